@@ -1,0 +1,13 @@
+#include "model/ApplicationDBVersion.h"
+
+EntityDescription ApplicationDBVersion::description()
+{
+    return EntityDescription(
+        QString::fromLatin1(kEntityName),
+        {
+            {QStringLiteral("versionNumber"), AttributeType::Text},
+        },
+        {
+        },
+        [] { return std::unique_ptr<Record>(new ApplicationDBVersion); });
+}

@@ -1,0 +1,17 @@
+#include "model/CashFlowReports.h"
+
+EntityDescription CashFlowReports::description()
+{
+    return EntityDescription(
+        QString::fromLatin1(kEntityName),
+        {
+            {QStringLiteral("genDateTime"), AttributeType::Date},
+            {QStringLiteral("endDate"), AttributeType::Date},
+            {QStringLiteral("reportName"), AttributeType::Text},
+            {QStringLiteral("startDate"), AttributeType::Date},
+            {QStringLiteral("columnString"), AttributeType::Text},
+        },
+        {
+        },
+        [] { return std::unique_ptr<Record>(new CashFlowReports); });
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "store/ObjectModel.h"
+#include "store/Record.h"
+
+class SqliteStore;
+
+template <class T>
+using Predicate = std::function<bool(const T*)>;
+template <class T>
+using SortOrder = std::function<bool(const T*, const T*)>;
+
+// An order by one key read through a member function, e.g.
+// sortBy(&Transaction::dateTime, false) for newest first.
+template <class T, class Key>
+SortOrder<T> sortBy(Key (T::*key)() const, bool ascending = true)
+{
+    return [key, ascending](const T* a, const T* b) {
+        return ascending ? (a->*key)() < (b->*key)() : (b->*key)() < (a->*key)();
+    };
+}
+
+// The outcome of a save or an open that failed: a one-line message and details.
+struct StoreError
+{
+    QString message;
+    QString detail;
+};
+
+// The one object context: holds every record of the store in memory, tracks what
+// changed since the last save, and writes those changes in one transaction.
+class Context
+{
+public:
+    explicit Context(const ObjectModel& model);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    const ObjectModel& model() const { return m_model; }
+
+    // Loads every record of the store file at `path`, creating or extending the
+    // file first. On failure the context stays empty and the file is untouched.
+    bool open(const QString& path, StoreError* error = nullptr);
+    bool isOpen() const;
+
+    Record* insert(const QString& entityName);
+    template <class T>
+    T* insert() { return static_cast<T*>(insert(QString::fromLatin1(T::kEntityName))); }
+
+    // Deletes the record and clears every reference to it.
+    void deleteObject(Record* record);
+
+    // Live records of an entity that pass `predicate`, in `order` (or in store
+    // order when none is given).
+    QList<Record*> fetch(const QString& entityName, const Predicate<Record>& predicate = {}) const;
+    template <class T>
+    QList<T*> fetch(const Predicate<T>& predicate = {}, const SortOrder<T>& order = {}) const;
+    template <class T>
+    int count(const Predicate<T>& predicate = {}) const;
+
+    bool hasChanges() const { return !m_changes.empty(); }
+    bool save(StoreError* error = nullptr);
+    // Returns every record to its last saved state: inserted records are deleted,
+    // deleted ones come back, values and relationships are restored.
+    void rollback();
+
+private:
+    friend class Record;
+    friend class SqliteStore;
+
+    struct EntityRecords
+    {
+        std::vector<std::unique_ptr<Record>> owned; // every record ever made, for pointer life
+        std::vector<Record*> live;                  // in store order; may hold deleted records until the next save
+        qint64 nextId = 1;
+    };
+
+    Record* make(int entityIndex, qint64 id);
+    void noteChanged(Record* record) { m_changes.push_back(record); }
+    void rebuildToMany();
+    void dropDeletedFromLive();
+    const std::vector<Record*>& liveRecords(const char* entityName) const;
+
+    const ObjectModel& m_model;
+    std::vector<EntityRecords> m_records;
+    std::vector<Record*> m_changes;
+    std::unique_ptr<SqliteStore> m_store;
+};
+
+template <class T>
+QList<T*> Context::fetch(const Predicate<T>& predicate, const SortOrder<T>& order) const
+{
+    QList<T*> result;
+    for (Record* r : liveRecords(T::kEntityName)) {
+        T* t = static_cast<T*>(r);
+        if (!r->isDeleted() && (!predicate || predicate(t)))
+            result.append(t);
+    }
+    if (order)
+        std::stable_sort(result.begin(), result.end(), order);
+    return result;
+}
+
+template <class T>
+int Context::count(const Predicate<T>& predicate) const
+{
+    int n = 0;
+    for (Record* r : liveRecords(T::kEntityName))
+        if (!r->isDeleted() && (!predicate || predicate(static_cast<const T*>(r))))
+            ++n;
+    return n;
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "store/ObjectModel.h"
+
+class Context;
+
+// One attribute value. An absent value reads as the empty text, NO, 0 or no date.
+struct AttributeValue
+{
+    QString text;
+    union {
+        double decimal;
+        qint64 integer; // integers, flags, and dates as seconds since 1970 (UTC)
+    };
+    bool present = false;
+
+    AttributeValue() : integer(0) {}
+};
+
+// A read-only view of a to-many relationship, typed to its destination. It is
+// valid until the relationship next changes: copy it with toList() before
+// changing the records it holds.
+template <class T>
+class ToMany
+{
+public:
+    explicit ToMany(const std::vector<Record*>& members) : m_members(members) {}
+
+    class iterator
+    {
+    public:
+        explicit iterator(std::vector<Record*>::const_iterator it) : m_it(it) {}
+        T* operator*() const { return static_cast<T*>(*m_it); }
+        iterator& operator++() { ++m_it; return *this; }
+        bool operator!=(const iterator& o) const { return m_it != o.m_it; }
+        bool operator==(const iterator& o) const { return m_it == o.m_it; }
+    private:
+        std::vector<Record*>::const_iterator m_it;
+    };
+
+    iterator begin() const { return iterator(m_members.begin()); }
+    iterator end() const { return iterator(m_members.end()); }
+    int size() const { return int(m_members.size()); }
+    int count() const { return size(); }
+    bool isEmpty() const { return m_members.empty(); }
+    T* at(int i) const { return static_cast<T*>(m_members[size_t(i)]); }
+    bool contains(const T* r) const
+    {
+        return std::find(m_members.begin(), m_members.end(), r) != m_members.end();
+    }
+    QList<T*> toList() const
+    {
+        QList<T*> list;
+        list.reserve(size());
+        for (Record* r : m_members)
+            list.append(static_cast<T*>(r));
+        return list;
+    }
+
+private:
+    const std::vector<Record*>& m_members;
+};
+
+// Base of every entity record. Records belong to their Context; a pointer to a
+// record stays valid for the life of the context, also after the record is
+// deleted (it then answers isDeleted()).
+class Record
+{
+public:
+    virtual ~Record();
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    const EntityDescription& entity() const { return *m_entity; }
+    Context* context() const { return m_context; }
+    qint64 objectId() const { return m_id; }
+
+    bool isDeleted() const { return m_deleted; }
+    bool isInserted() const { return !m_persisted && !m_deleted; }
+    bool hasChanges() const { return m_changed; }
+
+    // Access by attribute or relationship name, for generic code and tests.
+    // Relationships read as a Record* (to-one) or a QList<Record*> (to-many).
+    QVariant valueForKey(const QString& key) const;
+    void setValueForKey(const QString& key, const QVariant& value);
+    bool hasValue(const QString& attribute) const;
+    bool hasValue(int attribute) const { return m_values[size_t(attribute)].present; }
+
+    // A date attribute as seconds since 1970 (UTC), or `absent` when it has none:
+    // cheap to compare, for filters and sorts over many records.
+    qint64 dateSeconds(int attribute, qint64 absent = std::numeric_limits<qint64>::min()) const
+    {
+        const AttributeValue& v = m_values[size_t(attribute)];
+        return v.present ? v.integer : absent;
+    }
+
+protected:
+    Record() = default;
+
+    QString textValue(int a) const { return m_values[size_t(a)].text; }
+    void setTextValue(int a, const QString& v);
+    double decimalValue(int a) const;
+    void setDecimalValue(int a, double v);
+    qint64 integerValue(int a) const;
+    void setIntegerValue(int a, qint64 v);
+    bool flagValue(int a) const { return m_values[size_t(a)].present && m_values[size_t(a)].integer != 0; }
+    void setFlagValue(int a, bool v) { setIntegerValue(a, v ? 1 : 0); }
+    QDateTime dateValue(int a) const;
+    void setDateValue(int a, const QDateTime& v);
+
+    Record* toOneValue(int relationship) const;
+    void setToOneValue(int relationship, Record* target);
+    const std::vector<Record*>& toManyValue(int relationship) const;
+    void addToManyValue(int relationship, Record* member);
+    void removeToManyValue(int relationship, Record* member);
+
+    template <class T>
+    T* toOne(int relationship) const { return static_cast<T*>(toOneValue(relationship)); }
+    template <class T>
+    ToMany<T> toMany(int relationship) const { return ToMany<T>(toManyValue(relationship)); }
+
+private:
+    friend class Context;
+    friend class SqliteStore;
+
+    struct Snapshot
+    {
+        std::vector<AttributeValue> values;
+        std::vector<Record*> toOne;
+        bool deleted = false;
+    };
+
+    void attach(Context* context, const EntityDescription* entity, qint64 id);
+    void willChange();
+    void clearAttribute(int a);
+    void linkInverse(const RelationshipDescription& r, Record* target);
+    void unlinkInverse(const RelationshipDescription& r, Record* target);
+    std::vector<Record*>& manySlot(int slot) { return m_toMany[size_t(slot)]; }
+
+    Context* m_context = nullptr;
+    const EntityDescription* m_entity = nullptr;
+    qint64 m_id = 0;
+    bool m_persisted = false; // a row for it exists in the file
+    bool m_deleted = false;
+    bool m_changed = false;   // listed in the context's changes since the last save
+    std::vector<AttributeValue> m_values;
+    std::vector<Record*> m_toOne;
+    std::vector<std::vector<Record*>> m_toMany;
+    std::unique_ptr<Snapshot> m_saved; // the last saved state, kept from the first change on
+};

@@ -1,0 +1,378 @@
+#include "store/SqliteStore.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <sqlite3.h>
+
+#include "store/Context.h"
+#include "store/Record.h"
+
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+const char* columnType(AttributeType type)
+{
+    switch (type) {
+    case AttributeType::Text: return "TEXT";
+    case AttributeType::Decimal:
+    case AttributeType::Number: return "REAL";
+    case AttributeType::Date:
+    case AttributeType::Flag:
+    case AttributeType::Integer: return "INTEGER";
+    }
+    return "";
+}
+
+// Column names of an entity in the order of its row: attributes, then the
+// to-one relationships that keep their target's id.
+QStringList columnNames(const EntityDescription& entity)
+{
+    QStringList names;
+    for (const AttributeDescription& a : entity.attributes())
+        names << a.name;
+    for (const RelationshipDescription& r : entity.relationships())
+        if (r.storesColumn)
+            names << r.name;
+    return names;
+}
+
+struct PendingLink
+{
+    Record* source;
+    int relationship;
+    qint64 targetId;
+};
+
+Record* findById(const std::vector<Record*>& sortedById, qint64 id)
+{
+    auto it = std::lower_bound(sortedById.begin(), sortedById.end(), id,
+                               [](const Record* r, qint64 v) { return r->objectId() < v; });
+    return it != sortedById.end() && (*it)->objectId() == id ? *it : nullptr;
+}
+
+} // namespace
+
+SqliteStore::SqliteStore(const ObjectModel& model)
+    : m_model(model)
+    , m_statements(size_t(model.entities().size()))
+{
+}
+
+SqliteStore::~SqliteStore()
+{
+    for (Statements& s : m_statements) {
+        sqlite3_finalize(s.insert);
+        sqlite3_finalize(s.update);
+        sqlite3_finalize(s.remove);
+    }
+    if (m_db)
+        sqlite3_close(m_db);
+}
+
+bool SqliteStore::fail(StoreError* error, const QString& message)
+{
+    if (error) {
+        error->message = message;
+        error->detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+    }
+    return false;
+}
+
+bool SqliteStore::exec(const QString& sql)
+{
+    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The model version the file was written with; 0 for a file without one.
+int SqliteStore::storedVersion(bool* ok)
+{
+    *ok = true;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT \"value\" FROM %1 WHERE \"key\" = 'modelVersion'")
+                               .arg(quoted(QString::fromLatin1(kMetadataTable)))
+                               .toUtf8();
+    int rc = sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        // No metadata table: a store of the first model, or a new file.
+        *ok = QString::fromUtf8(sqlite3_errmsg(m_db)).startsWith(QLatin1String("no such table"));
+        return 0;
+    }
+    int version = 0;
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+    else if (rc != SQLITE_DONE)
+        *ok = false;
+    sqlite3_finalize(statement);
+    return version;
+}
+
+bool SqliteStore::open(const QString& path, StoreError* error)
+{
+    m_path = path;
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("The store path is not a file: %1").arg(path));
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK)
+        return fail(error, QStringLiteral("The store cannot be opened: %1").arg(path));
+
+    // Read before writing anything: a file that is no database fails here untouched.
+    if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return fail(error, QStringLiteral("The file is not a Zentrova store: %1").arg(path));
+    bool ok = false;
+    const int version = storedVersion(&ok);
+    if (!ok)
+        return fail(error, QStringLiteral("The store cannot be read: %1").arg(path));
+    if (version > m_model.version())
+        return fail(error, QStringLiteral("The store was written by a newer version of Zentrova (model %1, this program knows %2): %3")
+                               .arg(version).arg(m_model.version()).arg(path));
+
+    sqlite3_busy_timeout(m_db, 2000);
+    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        return fail(error, QStringLiteral("The store cannot be opened for writing: %1").arg(path));
+    if (!migrate())
+        return fail(error, QStringLiteral("The store cannot be brought up to date: %1").arg(path));
+    return true;
+}
+
+// Adds what an older model's file lacks, in one transaction; tables and columns
+// the model does not know are left alone.
+bool SqliteStore::migrate()
+{
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    bool ok = exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"key\" TEXT PRIMARY KEY, \"value\" TEXT)")
+                       .arg(quoted(QString::fromLatin1(kMetadataTable))));
+    for (const EntityDescription& entity : m_model.entities()) {
+        if (!ok)
+            break;
+        QStringList existing;
+        sqlite3_stmt* info = nullptr;
+        const QByteArray pragma = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(entity.name())).toUtf8();
+        ok = sqlite3_prepare_v2(m_db, pragma.constData(), -1, &info, nullptr) == SQLITE_OK;
+        while (ok && sqlite3_step(info) == SQLITE_ROW)
+            existing << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        sqlite3_finalize(info);
+
+        QList<QPair<QString, QString>> columns; // name, type
+        for (const AttributeDescription& a : entity.attributes())
+            columns.append({a.name, QString::fromLatin1(columnType(a.type))});
+        for (const RelationshipDescription& r : entity.relationships())
+            if (r.storesColumn)
+                columns.append({r.name, QStringLiteral("INTEGER")});
+
+        if (existing.isEmpty()) {
+            QStringList definitions{QStringLiteral("\"id\" INTEGER PRIMARY KEY")};
+            for (const auto& c : columns)
+                definitions << quoted(c.first) + QLatin1Char(' ') + c.second;
+            ok = ok && exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(entity.name()), definitions.join(QLatin1String(", "))));
+        } else {
+            for (const auto& c : columns)
+                if (ok && !existing.contains(c.first))
+                    ok = exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoted(entity.name()), quoted(c.first), c.second));
+        }
+    }
+    ok = ok && exec(QStringLiteral("INSERT OR REPLACE INTO %1 (\"key\", \"value\") VALUES ('modelVersion', '%2')")
+                        .arg(quoted(QString::fromLatin1(kMetadataTable))).arg(m_model.version()));
+    if (ok && exec(QStringLiteral("COMMIT")))
+        return true;
+    exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool SqliteStore::load(Context& context, StoreError* error)
+{
+    std::vector<PendingLink> links;
+    for (const EntityDescription& entity : m_model.entities()) {
+        const QStringList columns = columnNames(entity);
+        QStringList selected{QStringLiteral("\"id\"")};
+        for (const QString& c : columns)
+            selected << quoted(c);
+        const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\"")
+                                   .arg(selected.join(QLatin1String(", ")), quoted(entity.name()))
+                                   .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            return fail(error, QStringLiteral("The store cannot be read: %1").arg(m_path));
+
+        const QList<AttributeDescription>& attributes = entity.attributes();
+        const QList<RelationshipDescription>& relationships = entity.relationships();
+        qint64 lastId = 0;
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            lastId = sqlite3_column_int64(statement, 0);
+            Record* record = context.make(entity.index(), lastId);
+            record->m_persisted = true;
+            int column = 1;
+            for (int a = 0; a < attributes.size(); ++a, ++column) {
+                if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+                    continue;
+                AttributeValue& v = record->m_values[size_t(a)];
+                v.present = true;
+                switch (attributes[a].type) {
+                case AttributeType::Text:
+                    v.text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                               sqlite3_column_bytes(statement, column));
+                    break;
+                case AttributeType::Decimal:
+                case AttributeType::Number:
+                    v.decimal = sqlite3_column_double(statement, column);
+                    break;
+                case AttributeType::Date:
+                case AttributeType::Flag:
+                case AttributeType::Integer:
+                    v.integer = sqlite3_column_int64(statement, column);
+                    break;
+                }
+            }
+            for (int r = 0; r < relationships.size(); ++r) {
+                if (!relationships[r].storesColumn)
+                    continue;
+                if (sqlite3_column_type(statement, column) != SQLITE_NULL)
+                    links.push_back({record, r, sqlite3_column_int64(statement, column)});
+                ++column;
+            }
+        }
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            return fail(error, QStringLiteral("The store cannot be read: %1").arg(m_path));
+        context.m_records[size_t(entity.index())].nextId = lastId + 1;
+    }
+
+    // Tie the records together, both ends at once. A reference to a row that no
+    // longer exists reads as no reference.
+    for (const PendingLink& link : links) {
+        const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
+        Record* target = findById(context.m_records[size_t(rel.destinationEntity)].live, link.targetId);
+        if (!target)
+            continue;
+        link.source->m_toOne[size_t(rel.slot)] = target;
+        const RelationshipDescription& inv = target->entity().relationships()[rel.inverseIndex];
+        if (inv.toMany)
+            target->manySlot(inv.slot).push_back(link.source);
+        else
+            target->m_toOne[size_t(inv.slot)] = link.source;
+    }
+    return true;
+}
+
+SqliteStore::Statements& SqliteStore::statementsFor(const EntityDescription& entity)
+{
+    Statements& s = m_statements[size_t(entity.index())];
+    if (s.insert)
+        return s;
+    const QStringList columns = columnNames(entity);
+    QStringList names, placeholders, assignments;
+    for (const QString& c : columns) {
+        names << quoted(c);
+        placeholders << QStringLiteral("?");
+        assignments << quoted(c) + QStringLiteral(" = ?");
+    }
+    const QString table = quoted(entity.name());
+    const QByteArray insert = QStringLiteral("INSERT INTO %1 (%2, \"id\") VALUES (%3, ?)")
+                                  .arg(table, names.join(QLatin1String(", ")), placeholders.join(QLatin1String(", ")))
+                                  .toUtf8();
+    const QByteArray update = QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
+                                  .arg(table, assignments.join(QLatin1String(", ")))
+                                  .toUtf8();
+    const QByteArray remove = QStringLiteral("DELETE FROM %1 WHERE \"id\" = ?").arg(table).toUtf8();
+    sqlite3_prepare_v2(m_db, insert.constData(), -1, &s.insert, nullptr);
+    sqlite3_prepare_v2(m_db, update.constData(), -1, &s.update, nullptr);
+    sqlite3_prepare_v2(m_db, remove.constData(), -1, &s.remove, nullptr);
+    return s;
+}
+
+// Binds the row's columns from index 1 on, and the id after them.
+void SqliteStore::bindRow(sqlite3_stmt* statement, const Record* record)
+{
+    int index = 1;
+    const QList<AttributeDescription>& attributes = record->entity().attributes();
+    for (int a = 0; a < attributes.size(); ++a, ++index) {
+        const AttributeValue& v = record->m_values[size_t(a)];
+        if (!v.present) {
+            sqlite3_bind_null(statement, index);
+            continue;
+        }
+        switch (attributes[a].type) {
+        case AttributeType::Text: {
+            const QByteArray utf8 = v.text.toUtf8();
+            sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case AttributeType::Decimal:
+        case AttributeType::Number:
+            sqlite3_bind_double(statement, index, v.decimal);
+            break;
+        case AttributeType::Date:
+        case AttributeType::Flag:
+        case AttributeType::Integer:
+            sqlite3_bind_int64(statement, index, v.integer);
+            break;
+        }
+    }
+    for (const RelationshipDescription& r : record->entity().relationships()) {
+        if (!r.storesColumn)
+            continue;
+        const Record* target = record->m_toOne[size_t(r.slot)];
+        if (target)
+            sqlite3_bind_int64(statement, index, target->objectId());
+        else
+            sqlite3_bind_null(statement, index);
+        ++index;
+    }
+    sqlite3_bind_int64(statement, index, record->objectId());
+}
+
+bool SqliteStore::writeOne(Record* record)
+{
+    Statements& s = statementsFor(record->entity());
+    sqlite3_stmt* statement = nullptr;
+    if (record->isDeleted()) {
+        if (!record->m_persisted)
+            return true; // inserted and deleted again before any save
+        statement = s.remove;
+        sqlite3_bind_int64(statement, 1, record->objectId());
+    } else {
+        statement = record->m_persisted ? s.update : s.insert;
+        if (!statement)
+            return false;
+        bindRow(statement, record);
+    }
+    if (!statement)
+        return false;
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::write(const std::vector<Record*>& changes, StoreError* error)
+{
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(error, QStringLiteral("The store cannot be written: %1").arg(m_path));
+    for (Record* record : changes) {
+        if (!writeOne(record)) {
+            StoreError failure;
+            fail(&failure, QStringLiteral("The changes could not be saved: %1").arg(m_path));
+            exec(QStringLiteral("ROLLBACK"));
+            if (error)
+                *error = failure;
+            return false;
+        }
+    }
+    if (!exec(QStringLiteral("COMMIT"))) {
+        StoreError failure;
+        fail(&failure, QStringLiteral("The changes could not be saved: %1").arg(m_path));
+        exec(QStringLiteral("ROLLBACK"));
+        if (error)
+            *error = failure;
+        return false;
+    }
+    return true;
+}

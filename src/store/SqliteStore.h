@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "store/ObjectModel.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct StoreError;
+class Context;
+class Record;
+
+// The file behind a Context: one table per entity, one column per attribute, an
+// integer key "id", to-one relationships as columns holding the target's id, and
+// a metadata table with the model version. Opening a file of an older model adds
+// the missing tables and columns and keeps everything else.
+class SqliteStore
+{
+public:
+    static constexpr const char* kMetadataTable = "ZentrovaMetadata";
+
+    explicit SqliteStore(const ObjectModel& model);
+    ~SqliteStore();
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // Checks the file before changing anything in it: a file that is not a store,
+    // or that a newer model wrote, is refused and left as it was.
+    bool open(const QString& path, StoreError* error);
+    bool load(Context& context, StoreError* error);
+    bool write(const std::vector<Record*>& changes, StoreError* error);
+
+private:
+    struct Statements
+    {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_stmt* update = nullptr;
+        sqlite3_stmt* remove = nullptr;
+    };
+
+    bool fail(StoreError* error, const QString& message);
+    bool exec(const QString& sql);
+    int storedVersion(bool* ok);
+    bool migrate();
+    bool writeOne(Record* record);
+    void bindRow(sqlite3_stmt* statement, const Record* record);
+    Statements& statementsFor(const EntityDescription& entity);
+
+    const ObjectModel& m_model;
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    std::vector<Statements> m_statements;
+};

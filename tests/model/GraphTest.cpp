@@ -1,0 +1,222 @@
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include "ModelFixture.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
+#include "model/Payee.h"
+#include "model/Transaction.h"
+
+namespace {
+
+void execSql(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_close(db);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(ModelTest, SettingEitherEndMovesTheOtherEnd)
+{
+    auto c = openStore();
+    Accounts* cash = c->insert<Accounts>();
+    Accounts* bank = c->insert<Accounts>();
+    Transaction* t = c->insert<Transaction>();
+
+    cash->addExpenseTransactionsObject(t); // to-many end
+    EXPECT_EQ(t->expenseAccount(), cash);
+    t->setExpenseAccount(bank);            // to-one end
+    EXPECT_TRUE(cash->expenseTransactions().isEmpty());
+    EXPECT_EQ(bank->expenseTransactions().toList(), QList<Transaction*>{t});
+    bank->removeExpenseTransactionsObject(t);
+    EXPECT_EQ(t->expenseAccount(), nullptr);
+
+    // Split parent and children: both ends on the same entity.
+    Transaction* child = c->insert<Transaction>();
+    child->setParTransaction(t);
+    EXPECT_TRUE(t->childTransactions().contains(child));
+
+    // One-to-one: a budget taken over by another category leaves the first one.
+    Category* food = c->insert<Category>();
+    Category* fuel = c->insert<Category>();
+    BudgetTemplate* budget = c->insert<BudgetTemplate>();
+    food->setBudgetTemplate(budget);
+    EXPECT_EQ(budget->category(), food);
+    budget->setCategory(fuel);
+    EXPECT_EQ(food->budgetTemplate(), nullptr);
+    EXPECT_EQ(fuel->budgetTemplate(), budget);
+
+    // One-to-one on one entity: a bill series chain.
+    BillRule* first = c->insert<BillRule>();
+    BillRule* second = c->insert<BillRule>();
+    BillRule* third = c->insert<BillRule>();
+    second->setParentBillRule(first);
+    EXPECT_EQ(first->childBillRule(), second);
+    third->setParentBillRule(first);
+    EXPECT_EQ(second->parentBillRule(), nullptr);
+    EXPECT_EQ(first->childBillRule(), third);
+}
+
+TEST_F(ModelTest, DeleteClearsEveryReferenceAndIsSaved)
+{
+    auto c = openStore();
+    Category* auto_ = c->insert<Category>();
+    Payee* shell = c->insert<Payee>();
+    Accounts* cash = c->insert<Accounts>();
+    Transaction* t = c->insert<Transaction>();
+    t->setCategory(auto_);
+    t->setPayee(shell);
+    t->setExpenseAccount(cash);
+    BudgetTemplate* budget = c->insert<BudgetTemplate>();
+    budget->setCategory(auto_);
+    saveOrFail(*c);
+
+    c->deleteObject(auto_);
+    EXPECT_TRUE(auto_->isDeleted());
+    EXPECT_EQ(t->category(), nullptr);
+    EXPECT_EQ(budget->category(), nullptr);
+    EXPECT_TRUE(c->fetch<Category>().isEmpty());
+    c->deleteObject(t);
+    EXPECT_TRUE(shell->transaction().isEmpty());
+    EXPECT_TRUE(cash->expenseTransactions().isEmpty());
+    saveOrFail(*c);
+
+    auto reopened = openStore();
+    EXPECT_TRUE(reopened->fetch<Category>().isEmpty());
+    EXPECT_TRUE(reopened->fetch<Transaction>().isEmpty());
+    ASSERT_EQ(reopened->fetch<BudgetTemplate>().size(), 1);
+    EXPECT_EQ(reopened->fetch<BudgetTemplate>()[0]->category(), nullptr);
+}
+
+TEST_F(ModelTest, RollbackReturnsToTheLastSave)
+{
+    auto c = openStore();
+    Accounts* cash = c->insert<Accounts>();
+    Accounts* bank = c->insert<Accounts>();
+    Transaction* t = c->insert<Transaction>();
+    t->setAmount(10);
+    t->setExpenseAccount(cash);
+    Transaction* doomed = c->insert<Transaction>();
+    doomed->setIncomeAccount(bank);
+    saveOrFail(*c);
+    EXPECT_FALSE(c->hasChanges());
+
+    t->setAmount(99);
+    t->setExpenseAccount(bank);
+    c->deleteObject(doomed);
+    Transaction* added = c->insert<Transaction>();
+    added->setExpenseAccount(cash);
+    EXPECT_TRUE(c->hasChanges());
+
+    c->rollback();
+    EXPECT_FALSE(c->hasChanges());
+    EXPECT_EQ(t->amount(), 10);
+    EXPECT_EQ(t->expenseAccount(), cash);
+    EXPECT_EQ(cash->expenseTransactions().toList(), QList<Transaction*>{t});
+    EXPECT_TRUE(bank->expenseTransactions().isEmpty());
+    EXPECT_FALSE(doomed->isDeleted());
+    EXPECT_EQ(doomed->incomeAccount(), bank);
+    EXPECT_TRUE(added->isDeleted());
+    EXPECT_EQ(c->fetch<Transaction>().size(), 2);
+}
+
+TEST_F(ModelTest, FailedSaveKeepsEveryChangeForTheNextAttempt)
+{
+    auto c = openStore();
+    Transaction* t = c->insert<Transaction>();
+    t->setAmount(5);
+    saveOrFail(*c);
+
+    t->setAmount(7);
+    // Another program holds the write lock: the save cannot happen now.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    StoreError error;
+    EXPECT_FALSE(c->save(&error));
+    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_TRUE(c->hasChanges());
+    EXPECT_EQ(t->amount(), 7);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    saveOrFail(*c);
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->fetch<Transaction>()[0]->amount(), 7);
+}
+
+TEST_F(ModelTest, OlderFileGainsMissingTablesAndColumnsWithItsRowsIntact)
+{
+    // A file of an older model: a Category table without `hasBudget`, no
+    // BudgetTemplate table, and a column this model does not know.
+    execSql(storePath(),
+            "CREATE TABLE \"Category\" (\"id\" INTEGER PRIMARY KEY, \"categoryName\" TEXT, \"categoryType\" TEXT,"
+            " \"legacy\" TEXT);"
+            "INSERT INTO \"Category\" VALUES (4, 'Auto', 'EXPENSE', 'kept');"
+            "INSERT INTO \"Category\" VALUES (9, 'Auto: Gas', 'EXPENSE', 'kept');");
+    {
+        auto c = openStore();
+        const QList<Category*> rows = c->fetch<Category>({}, sortBy(&Category::categoryName));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[1]->categoryName(), QStringLiteral("Auto: Gas"));
+        EXPECT_FALSE(rows[0]->hasBudget());
+        rows[0]->setHasBudget(true);
+        BudgetTemplate* b = c->insert<BudgetTemplate>();
+        b->setCategory(rows[0]);
+        Category* added = c->insert<Category>();
+        EXPECT_EQ(added->objectId(), 10); // new rows follow the old ids
+        saveOrFail(*c);
+    }
+    auto c = openStore();
+    Category* auto_ = c->fetch<Category>([](const Category* x) { return x->categoryName() == QLatin1String("Auto"); })[0];
+    EXPECT_TRUE(auto_->hasBudget());
+    ASSERT_TRUE(auto_->budgetTemplate());
+    sqlite3* db = nullptr;
+    sqlite3_open(storePath().toUtf8().constData(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM \"Category\" WHERE \"legacy\" = 'kept'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 2);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST_F(ModelTest, UnopenableFilesAreRefusedAndLeftAsTheyWere)
+{
+    struct Case { const char* name; std::function<void(const QString&)> make; };
+    const QList<Case> cases = {
+        {"not a database", [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("this is not a store, just some text\n").repeated(200));
+         }},
+        {"newer model", [](const QString& path) {
+             execSql(path, "CREATE TABLE \"ZentrovaMetadata\" (\"key\" TEXT PRIMARY KEY, \"value\" TEXT);"
+                           "INSERT INTO \"ZentrovaMetadata\" VALUES ('modelVersion', '999');");
+         }},
+    };
+    for (const Case& testCase : cases) {
+        QFile::remove(storePath());
+        testCase.make(storePath());
+        const QByteArray before = fileBytes(storePath());
+        Context context(ZentrovaModel::shared());
+        StoreError error;
+        EXPECT_FALSE(context.open(storePath(), &error)) << testCase.name;
+        EXPECT_FALSE(error.message.isEmpty()) << testCase.name;
+        EXPECT_FALSE(context.isOpen());
+        EXPECT_EQ(fileBytes(storePath()), before) << testCase.name;
+    }
+}
