@@ -1,0 +1,114 @@
+#include "app/ZentrovaAppDelegate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kit/IconCount.h"
+#include "model/ZentrovaModel.h"
+
+namespace {
+
+// The integer at the start of a text, as a count: "12" and "12 bills" give 12;
+// no text, or text that does not start with a number, gives 0.
+int leadingInteger(const QString& text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negative = t[i++] == QLatin1Char('-');
+    qint64 value = 0;
+    for (; i < t.size() && t[i].isDigit() && value < 1000000000; ++i)
+        value = value * 10 + t[i].digitValue();
+    return int(negative ? -value : value);
+}
+
+} // namespace
+
+QString unresolvedErrorText(const StoreError& error)
+{
+    return QStringLiteral("Unresolved error %1, %2").arg(error.message, error.detail);
+}
+
+ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
+    : m_documentsDirectory(documentsDirectory.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               : QDir(documentsDirectory).absolutePath())
+{
+}
+
+ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;
+
+const ObjectModel& ZentrovaAppDelegate::managedObjectModel() const
+{
+    return ZentrovaModel::shared();
+}
+
+QString ZentrovaAppDelegate::storePath() const
+{
+    return QDir(m_documentsDirectory).filePath(QString::fromLatin1(kStoreFileName));
+}
+
+Context* ZentrovaAppDelegate::managedObjectContext()
+{
+    if (m_context)
+        return m_context.get();
+    QDir().mkpath(m_documentsDirectory);
+    copySeedStoreIfAbsent();
+    auto context = std::make_unique<Context>(managedObjectModel());
+    StoreError error;
+    if (!context->open(storePath(), &error)) {
+        storeCannotBeOpened(error);
+        return nullptr;
+    }
+    m_context = std::move(context);
+    return m_context.get();
+}
+
+// A missing or uncopyable seed is no problem: launch seeds an empty store.
+void ZentrovaAppDelegate::copySeedStoreIfAbsent() const
+{
+    const QString path = storePath();
+    if (QFile::exists(path) || !QFile::exists(QString::fromLatin1(kSeedResource)))
+        return;
+    if (QFile::copy(QString::fromLatin1(kSeedResource), path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool ZentrovaAppDelegate::saveContext()
+{
+    Context* context = managedObjectContext();
+    StoreError error;
+    if (!context || context->save(&error))
+        return true;
+    qWarning().noquote() << unresolvedErrorText(error);
+    saveFailed(error);
+    return false;
+}
+
+void ZentrovaAppDelegate::storeCannotBeOpened(const StoreError& error)
+{
+    qCritical().noquote() << unresolvedErrorText(error);
+    std::fprintf(stderr, "Zentrova cannot open its store. %s\nThe file was left as it was.\n",
+                 qPrintable(error.message));
+    std::exit(EXIT_FAILURE);
+}
+
+void ZentrovaAppDelegate::saveFailed(const StoreError&)
+{
+}
+
+void ZentrovaAppDelegate::updateScheduleBadge()
+{
+    setScheduleBadge(remindCount > 0 ? QString::number(remindCount) : QString());
+}
+
+void ZentrovaAppDelegate::setScheduleBadge(const QString& text)
+{
+    IconCount::shared().setCount(leadingInteger(text));
+}
