@@ -4,6 +4,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <sqlite3.h>
 
 #include "store/Context.h"
@@ -49,12 +53,59 @@ struct PendingLink
     qint64 targetId;
 };
 
-Record* findById(const std::vector<Record*>& sortedById, qint64 id)
+// Finds loaded records by id: by direct index where ids are dense, as they are
+// in any store this program wrote, else by binary search over the id order.
+class IdIndex
 {
-    auto it = std::lower_bound(sortedById.begin(), sortedById.end(), id,
-                               [](const Record* r, qint64 v) { return r->objectId() < v; });
-    return it != sortedById.end() && (*it)->objectId() == id ? *it : nullptr;
-}
+public:
+    explicit IdIndex(const std::vector<Record*>& sortedById) : m_sorted(sortedById)
+    {
+        const qint64 maxId = sortedById.empty() ? 0 : sortedById.back()->objectId();
+        if (maxId > 0 && maxId <= 4 * qint64(sortedById.size()) + 1024) {
+            m_direct.assign(size_t(maxId + 1), nullptr);
+            for (Record* r : sortedById)
+                if (r->objectId() > 0)
+                    m_direct[size_t(r->objectId())] = r;
+        }
+    }
+
+    Record* find(qint64 id) const
+    {
+        if (!m_direct.empty())
+            return id > 0 && id < qint64(m_direct.size()) ? m_direct[size_t(id)] : nullptr;
+        auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), id,
+                                   [](const Record* r, qint64 v) { return r->objectId() < v; });
+        return it != m_sorted.end() && (*it)->objectId() == id ? *it : nullptr;
+    }
+
+private:
+    const std::vector<Record*>& m_sorted;
+    std::vector<Record*> m_direct;
+};
+
+// Shares one QString among the many rows that hold the same short text
+// ("expense", "No Recurring", ...), which saves memory and time at load.
+class TextInterner
+{
+public:
+    QString text(const char* utf8, int size)
+    {
+        if (size > 32)
+            return QString::fromUtf8(utf8, size);
+        const std::string_view key(utf8, size_t(size));
+        auto it = m_texts.find(key);
+        if (it != m_texts.end())
+            return it->second;
+        if (m_texts.size() > 4096) // a column of unique texts: stop remembering
+            return QString::fromUtf8(utf8, size);
+        const std::string& stored = m_keys.emplace_back(key);
+        return m_texts.emplace(std::string_view(stored), QString::fromUtf8(utf8, size)).first->second;
+    }
+
+private:
+    std::deque<std::string> m_keys;
+    std::unordered_map<std::string_view, QString> m_texts;
+};
 
 } // namespace
 
@@ -189,6 +240,7 @@ bool SqliteStore::migrate()
 bool SqliteStore::load(Context& context, StoreError* error)
 {
     std::vector<PendingLink> links;
+    TextInterner interner;
     for (const EntityDescription& entity : m_model.entities()) {
         const QStringList columns = columnNames(entity);
         QStringList selected{QStringLiteral("\"id\"")};
@@ -203,6 +255,7 @@ bool SqliteStore::load(Context& context, StoreError* error)
 
         const QList<AttributeDescription>& attributes = entity.attributes();
         const QList<RelationshipDescription>& relationships = entity.relationships();
+        reserveRecords(context, entity);
         qint64 lastId = 0;
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -217,8 +270,8 @@ bool SqliteStore::load(Context& context, StoreError* error)
                 v.present = true;
                 switch (attributes[a].type) {
                 case AttributeType::Text:
-                    v.text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                               sqlite3_column_bytes(statement, column));
+                    v.text = interner.text(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                           sqlite3_column_bytes(statement, column));
                     break;
                 case AttributeType::Decimal:
                 case AttributeType::Number:
@@ -247,9 +300,13 @@ bool SqliteStore::load(Context& context, StoreError* error)
 
     // Tie the records together, both ends at once. A reference to a row that no
     // longer exists reads as no reference.
+    std::vector<IdIndex> indexes;
+    indexes.reserve(size_t(m_model.entities().size()));
+    for (const EntityDescription& entity : m_model.entities())
+        indexes.emplace_back(context.m_records[size_t(entity.index())].live);
     for (const PendingLink& link : links) {
         const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
-        Record* target = findById(context.m_records[size_t(rel.destinationEntity)].live, link.targetId);
+        Record* target = indexes[size_t(rel.destinationEntity)].find(link.targetId);
         if (!target)
             continue;
         link.source->m_toOne[size_t(rel.slot)] = target;
@@ -260,6 +317,19 @@ bool SqliteStore::load(Context& context, StoreError* error)
             target->m_toOne[size_t(inv.slot)] = link.source;
     }
     return true;
+}
+
+// Sizes the context's lists for the rows about to be loaded.
+void SqliteStore::reserveRecords(Context& context, const EntityDescription& entity)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT max(\"id\") FROM %1").arg(quoted(entity.name())).toUtf8();
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        const size_t rows = size_t(std::clamp<qint64>(sqlite3_column_int64(statement, 0), 0, 10000000));
+        context.m_records[size_t(entity.index())].owned.reserve(rows);
+        context.m_records[size_t(entity.index())].live.reserve(rows);
+    }
+    sqlite3_finalize(statement);
 }
 
 SqliteStore::Statements& SqliteStore::statementsFor(const EntityDescription& entity)

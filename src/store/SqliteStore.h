@@ -44,6 +44,7 @@ private:
     bool exec(const QString& sql);
     int storedVersion(bool* ok);
     bool migrate();
+    void reserveRecords(Context& context, const EntityDescription& entity);
     bool writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);
     Statements& statementsFor(const EntityDescription& entity);

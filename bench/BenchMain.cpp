@@ -1,0 +1,72 @@
+// Runs every benchmark, then prints the figures the store is held to.
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "BenchSupport.h"
+#include "model/Transaction.h"
+#include "model/ZentrovaModel.h"
+#include "store/Context.h"
+
+namespace {
+
+// Keeps each benchmark's mean real time per iteration, in milliseconds.
+class RecordingReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> milliseconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.iterations > 0)
+                milliseconds[run.benchmark_name()] = run.real_accumulated_time * 1000.0 / double(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// Measured before anything else runs, so that freed memory is not reused.
+double openedLedgerMegabytes(int* transactions)
+{
+    const qint64 before = BenchSupport::residentBytes();
+    Context context(ZentrovaModel::shared());
+    context.open(BenchSupport::ledgerPath());
+    *transactions = context.count<Transaction>();
+    return double(BenchSupport::residentBytes() - before) / (1024.0 * 1024.0);
+}
+
+void printStoreFigures(const RecordingReporter& reporter, double megabytes, int transactions)
+{
+    auto ms = [&](const char* name) {
+        auto it = reporter.milliseconds.find(name);
+        return it == reporter.milliseconds.end() ? 0.0 : it->second;
+    };
+    const double open = ms("BM_OpenLedgerIntoContext");
+    const double plain = ms("BM_PlainSqliteReadOfTheSameRows");
+    if (open > 0 && plain > 0)
+        std::printf("store: open %.1f ms, plain read %.1f ms, ratio open/plain %.2f (target <= 2)\n", open, plain, open / plain);
+    if (ms("BM_SaveOneEditedTransaction") > 0)
+        std::printf("store: one edited transaction saved in %.2f ms (target < 5)\n", ms("BM_SaveOneEditedTransaction"));
+    std::printf("store: memory of the opened ledger %.1f MB for %d transactions (target <= 150)\n",
+                megabytes, transactions);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BenchSupport::ledgerPath(); // generate before anything is timed
+    int transactions = 0;
+    const double megabytes = openedLedgerMegabytes(&transactions);
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printStoreFigures(reporter, megabytes, transactions);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,70 @@
+// The store on a ten-year ledger: opening it into the context, against a plain
+// read of the same rows, and saving one edited transaction.
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include "BenchSupport.h"
+#include "model/Transaction.h"
+#include "model/ZentrovaModel.h"
+#include "store/Context.h"
+#include "store/ObjectModel.h"
+
+static void BM_OpenLedgerIntoContext(benchmark::State& state)
+{
+    const QString path = BenchSupport::ledgerPath();
+    for (auto _ : state) {
+        Context context(ZentrovaModel::shared());
+        if (!context.open(path))
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(context.count<Transaction>());
+    }
+}
+BENCHMARK(BM_OpenLedgerIntoContext)->Unit(benchmark::kMillisecond);
+
+// Steps through every row and column of every entity table, reading each value
+// as its type, without making records.
+static void BM_PlainSqliteReadOfTheSameRows(benchmark::State& state)
+{
+    const QByteArray path = BenchSupport::ledgerPath().toUtf8();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        qint64 checksum = 0;
+        for (const EntityDescription& e : ZentrovaModel::shared().entities()) {
+            const QByteArray sql = "SELECT * FROM \"" + e.name().toUtf8() + "\" ORDER BY \"id\"";
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+            const int columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int col = 0; col < columns; ++col) {
+                    switch (sqlite3_column_type(st, col)) {
+                    case SQLITE_INTEGER: checksum += sqlite3_column_int64(st, col); break;
+                    case SQLITE_FLOAT: checksum += qint64(sqlite3_column_double(st, col)); break;
+                    case SQLITE_TEXT: checksum += sqlite3_column_bytes(st, col); break;
+                    default: break;
+                    }
+                }
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(checksum);
+    }
+}
+BENCHMARK(BM_PlainSqliteReadOfTheSameRows)->Unit(benchmark::kMillisecond);
+
+static void BM_SaveOneEditedTransaction(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    context.open(BenchSupport::ledgerPath());
+    const QList<Transaction*> rows = context.fetch<Transaction>();
+    double amount = 1;
+    int i = 0;
+    for (auto _ : state) {
+        rows[(i++ * 7919) % rows.size()]->setAmount(amount += 0.01);
+        if (!context.save())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveOneEditedTransaction)->Unit(benchmark::kMillisecond);
