@@ -1,12 +1,19 @@
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 int main(int argc, char** argv)
 {
-    // Tests never need a display; the environment normally sets this already.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test sees the same zone, locale and display, however it is started.
+    qputenv("TZ", "Europe/Berlin");
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    tzset();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return RUN_ALL_TESTS();
 }

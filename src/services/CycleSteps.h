@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Date arithmetic over the cycle names that transactions ("Every 2 Weeks"),
+// bills ("Two Weeks") and budgets ("No Cycle") store as text, with the older
+// aliases some records still carry. Names are compared exactly. A name that an
+// operation does not know leaves the date unchanged or counts 0 cycles, so a
+// caller that steps until it passes a date must stop when a step does not
+// advance.
+namespace CycleSteps {
+
+// One cycle forward (transactions, budgets, bill lists).
+QDateTime forward(const QDateTime& date, const QString& cycle);
+
+// One bill cycle forward or back.
+QDateTime nextBillDate(const QDateTime& date, const QString& cycle);
+QDateTime previousBillDate(const QDateTime& date, const QString& cycle);
+
+// The first occurrence of a bill series that started at `seriesStart`, on or
+// after `minimum`. A single occurrence (`isRule` false, or "Only Once") is the
+// series start itself.
+QDateTime firstOccurrence(const QDateTime& minimum, const QDateTime& seriesStart,
+                          const QString& cycle, bool isRule);
+
+// The number of whole cycles from `start` to `end`; 0 for a name without a length.
+int countCycles(const QDateTime& start, const QDateTime& end, const QString& cycle);
+
+// Whole days (or months) from `start` to `end` divided by the length, truncated
+// toward zero; a month length of -1 counts whole years. A length of 0 counts 0.
+int countByDays(const QDateTime& start, const QDateTime& end, int lengthInDays);
+int countByMonths(const QDateTime& start, const QDateTime& end, int lengthInMonths);
+
+} // namespace CycleSteps

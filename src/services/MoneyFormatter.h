@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The money text of the program: the locale's currency pattern (grouping,
+// decimal separator, symbol position) with the chosen currency symbol and at
+// most two decimals. The last digit is rounded half to even on the shortest
+// decimal form of the amount, so 0.125 gives 0.12 and 1.015 gives 1.02.
+class MoneyFormatter
+{
+public:
+    // Uses the default locale as it is when the formatter is made.
+    explicit MoneyFormatter(const QString& currencySymbol);
+    ~MoneyFormatter();
+    MoneyFormatter(const MoneyFormatter&) = delete;
+    MoneyFormatter& operator=(const MoneyFormatter&) = delete;
+
+    // A negative amount reads "- " and the text of its size; an amount that
+    // rounds to zero has no sign.
+    QString format(double amount) const;
+
+private:
+    struct IcuFormat; // keeps the ICU headers out of every caller
+    QString formatSize(double amount) const;
+
+    std::unique_ptr<IcuFormat> m_icu;
+};

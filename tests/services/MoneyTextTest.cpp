@@ -1,0 +1,172 @@
+#include <unicode/locid.h>
+
+#include "ServiceTestSupport.h"
+#include "model/ApplicationDBVersion.h"
+#include "model/Setting.h"
+#include "model/ZentrovaModel.h"
+#include "services/LocalNotificationCenter.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+
+namespace {
+
+// Fixes ICU's default locale, which decides the currency pattern, for the life
+// of a test and then puts the previous one back.
+class IcuLocaleScope
+{
+public:
+    explicit IcuLocaleScope(const char* name) : m_previous(icu::Locale::getDefault()) { set(name); }
+    ~IcuLocaleScope() { set(m_previous); }
+
+    static void set(const icu::Locale& locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(locale, status);
+        EXPECT_TRUE(U_SUCCESS(status)) << locale.getName();
+    }
+
+private:
+    icu::Locale m_previous;
+};
+
+class RecordingNotificationCenter : public LocalNotificationCenter
+{
+public:
+    void scheduleLocalNotification(const LocalNotification& notification) override
+    {
+        scheduled.append(notification);
+    }
+    QList<LocalNotification> scheduled;
+};
+
+// Every test starts in English (United States), before the formatter is made.
+class MoneyTextTest : public ::testing::Test
+{
+protected:
+    Setting* settingsWithCurrency(const char* currency)
+    {
+        Setting* settings = context.insert<Setting>();
+        settings->setCurrency(QString::fromUtf8(currency));
+        return settings;
+    }
+
+    IcuLocaleScope locale{"en_US"};
+    Context context{ZentrovaModel::shared()};
+    ZVNormalClass zvnc;
+};
+
+TEST_F(MoneyTextTest, AmountsInTheLocalePatternWithTheChosenSymbol)
+{
+    struct Case { const char* locale; const char* currency; double amount; const char* expected; };
+    const Case cases[] = {
+        {"en_US", "$ - US Dollar", 12.5, "$12.50"},
+        {"en_US", "$ - US Dollar", -12.5, "- $12.50"},
+        {"en_US", "$ - US Dollar", 0, "$0.00"},
+        {"en_US", "$ - US Dollar", 1234567.891, "$1,234,567.89"},
+        {"en_US", "$ - US Dollar", -1234.5, "- $1,234.50"},
+        // Ties go to the even digit, read from the shortest decimal form.
+        {"en_US", "$ - US Dollar", 0.125, "$0.12"},
+        {"en_US", "$ - US Dollar", 0.375, "$0.38"},
+        {"en_US", "$ - US Dollar", 1.015, "$1.02"},
+        {"en_US", "$ - US Dollar", -0.125, "- $0.12"},
+        {"en_US", "$ - US Dollar", 2.675, "$2.68"},
+        // A negative amount that rounds to nothing is not shown as "- $0.00".
+        {"en_US", "$ - US Dollar", -0.004, "$0.00"},
+        {"en_US", "$ - US Dollar", 0.1 + 0.2 - 0.3 - 1e-16, "$0.00"},
+        {"en_US", "\xE2\x82\xAC - Euro", 12.5, "\xE2\x82\xAC" "12.50"},
+        {"de_DE", "\xE2\x82\xAC - Euro", -1234.5, "- 1.234,50\xC2\xA0\xE2\x82\xAC"},
+        {"en_US", "kr - Swedish Krona", 12.5, "kr\xC2\xA0" "12.50"},
+        {"en_US", "Rs - Indian Rupee", -3, "- Rs\xC2\xA0" "3.00"},
+    };
+    for (const Case& c : cases) {
+        IcuLocaleScope::set(icu::Locale(c.locale));
+        zvnc.setCurrenyStrBySettings(settingsWithCurrency(c.currency));
+        EXPECT_EQ(zvnc.formatterString(c.amount).toStdString(), c.expected)
+            << c.locale << " " << c.currency << " " << c.amount;
+    }
+}
+
+TEST_F(MoneyTextTest, SymbolIsTheTextBeforeTheCurrencyName)
+{
+    struct Case { const char* currency; const char* symbol; };
+    const Case cases[] = {
+        {"$ - US Dollar", "$"},
+        {"\xE2\x82\xAC - Euro", "\xE2\x82\xAC"},
+        {"kr - Swedish Krona", "kr"},
+        {"CHF - Swiss Franc", "CHF"},
+        {"SEK", "SEK"},
+    };
+    for (const Case& c : cases) {
+        zvnc.setCurrenyStrBySettings(settingsWithCurrency(c.currency));
+        EXPECT_EQ(zvnc.currenyStr().toStdString(), c.symbol) << c.currency;
+    }
+}
+
+TEST_F(MoneyTextTest, DollarBeforeAnyCurrencyIsChosenAndWithoutSettings)
+{
+    EXPECT_EQ(zvnc.currenyStr(), QStringLiteral("$"));
+    EXPECT_EQ(zvnc.formatterString(12.5), QStringLiteral("$12.50"));
+
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("kr - Swedish Krona"));
+    zvnc.setCurrenyStrBySettings(nullptr);
+    EXPECT_EQ(zvnc.currenyStr(), QStringLiteral("$"));
+    EXPECT_EQ(zvnc.formatterString(12.5), QStringLiteral("$12.50"));
+}
+
+TEST_F(MoneyTextTest, PalettesHaveTenColoursThenGrey)
+{
+    EXPECT_EQ(zvnc.getExpColor(0), (RgbColor{0, 115, 120}));
+    EXPECT_EQ(zvnc.getExpColor(9), (RgbColor{187, 214, 216}));
+    EXPECT_EQ(zvnc.getIncColor(0), (RgbColor{191, 173, 108}));
+    EXPECT_EQ(zvnc.getIncColor(9), (RgbColor{14, 147, 153}));
+    for (int outside : {10, 11, -1}) {
+        EXPECT_EQ(zvnc.getExpColor(outside), (RgbColor{150, 150, 150})) << outside;
+        EXPECT_EQ(zvnc.getIncColor(outside), (RgbColor{150, 150, 150})) << outside;
+    }
+}
+
+TEST_F(MoneyTextTest, VersionStampIsTheSingleStampOrCurrent)
+{
+    zvnc.setDBVerString(context);
+    EXPECT_EQ(zvnc.dbVersionStr(), QStringLiteral("1.0.2"));
+
+    context.insert<ApplicationDBVersion>()->setVersionNumber(QStringLiteral("1.0.1"));
+    zvnc.setDBVerString(context);
+    EXPECT_EQ(zvnc.dbVersionStr(), QStringLiteral("1.0.1"));
+
+    context.insert<ApplicationDBVersion>()->setVersionNumber(QStringLiteral("1.0.0"));
+    zvnc.setDBVerString(context);
+    EXPECT_EQ(zvnc.dbVersionStr(), QStringLiteral("1.0.2"));
+}
+
+TEST_F(MoneyTextTest, NewExpenseNotificationNamesAmountAndCategory)
+{
+    RecordingNotificationCenter center;
+    zvnc.setNotificationCenter(&center);
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xE2\x82\xAC - Euro"));
+
+    const QDateTime fireDate = at("2015-04-01 10:30:00");
+    zvnc.addNotification(fireDate, 12.5, QStringLiteral("Auto: Gas"));
+    zvnc.addNotification(fireDate, 3, QString());
+
+    ASSERT_EQ(center.scheduled.size(), 2);
+    EXPECT_EQ(center.scheduled[0].fireDate, fireDate);
+    EXPECT_EQ(center.scheduled[0].alertBody.toStdString(),
+              "New expense log of \xE2\x82\xAC" "12.50 has been added to Auto: Gas.");
+    EXPECT_EQ(center.scheduled[0].alertAction, QStringLiteral("View"));
+    EXPECT_EQ(center.scheduled[1].alertBody.toStdString(),
+              "New expense log of \xE2\x82\xAC" "3.00 has been added to Not Sure.");
+}
+
+TEST_F(MoneyTextTest, NoNotificationWithoutACenter)
+{
+    zvnc.addNotification(at("2015-04-01 10:30:00"), 12.5, QStringLiteral("Dining")); // must not crash
+
+    RecordingNotificationCenter center;
+    zvnc.setNotificationCenter(&center);
+    zvnc.setNotificationCenter(nullptr);
+    zvnc.addNotification(at("2015-04-01 10:30:00"), 12.5, QStringLiteral("Dining"));
+    EXPECT_TRUE(center.scheduled.isEmpty());
+}
+
+} // namespace
