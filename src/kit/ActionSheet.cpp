@@ -1,0 +1,82 @@
+#include "kit/ActionSheet.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "kit/Fonts.h"
+#include "kit/Window.h"
+
+namespace {
+
+QStringList buttonList(const QString& cancel, const QString& destructive, const QStringList& others)
+{
+    QStringList buttons;
+    if (!destructive.isEmpty())
+        buttons.append(destructive);
+    buttons.append(others);
+    if (!cancel.isEmpty())
+        buttons.append(cancel);
+    return buttons;
+}
+
+} // namespace
+
+ActionSheet::ActionSheet(const QString& title, ActionSheetDelegate* delegate, const QString& cancelButtonTitle,
+                         const QString& destructiveButtonTitle, const QStringList& otherButtonTitles)
+    : PromptView(title, buttonList(cancelButtonTitle, destructiveButtonTitle, otherButtonTitles),
+                 cancelButtonTitle.isEmpty() ? -1 : int(otherButtonTitles.size()) + (destructiveButtonTitle.isEmpty() ? 0 : 1))
+    , m_destructiveIndex(destructiveButtonTitle.isEmpty() ? -1 : 0)
+    , m_delegate(delegate)
+{
+}
+
+void ActionSheet::showInView(QWidget* view)
+{
+    open(Window::of(view));
+}
+
+QList<ActionSheet*> ActionSheet::openSheets()
+{
+    QList<ActionSheet*> sheets;
+    for (PromptView* prompt : openPrompts()) {
+        if (auto* sheet = qobject_cast<ActionSheet*>(prompt))
+            sheets.append(sheet);
+    }
+    return sheets;
+}
+
+void ActionSheet::buildPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("sheetPanel"));
+    panel->setStyleSheet(QStringLiteral("#sheetPanel { background: rgba(40, 44, 52, 235); }"));
+
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(20, 14, 20, 14);
+    column->setSpacing(8);
+    if (!title().isEmpty()) {
+        auto* label = new QLabel(title(), panel);
+        label->setFont(Fonts::system(13));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220);"));
+        column->addWidget(label);
+    }
+    for (int i = 0; i < numberOfButtons(); ++i) {
+        QWidget* button = makeButton(i, panel);
+        if (i == m_destructiveIndex)
+            button->setStyleSheet(QStringLiteral("color: white; background: rgb(200, 40, 40);"));
+        column->addWidget(button);
+    }
+
+    auto* bottom = new QVBoxLayout(this);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addStretch();
+    bottom->addWidget(panel);
+}
+
+void ActionSheet::answer(int index)
+{
+    if (ActionSheetDelegate* delegate = m_delegate.get())
+        delegate->clickedButtonAtIndex(this, index);
+}

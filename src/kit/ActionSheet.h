@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/ActionSheetDelegate.h"
+#include "kit/DelegatePointer.h"
+#include "kit/PromptView.h"
+
+// A column of choices rising from the bottom of a window. The destructive
+// button (when given) has index 0, the other buttons follow, and the cancel
+// button comes last.
+//
+// The sheet deletes itself once answered or dismissed.
+class ActionSheet : public PromptView
+{
+    Q_OBJECT
+public:
+    ActionSheet(const QString& title, ActionSheetDelegate* delegate, const QString& cancelButtonTitle,
+                const QString& destructiveButtonTitle, const QStringList& otherButtonTitles = {});
+
+    int destructiveButtonIndex() const { return m_destructiveIndex; }
+    ActionSheetDelegate* delegate() const { return m_delegate.get(); }
+
+    // Opens over the window that holds the view (or the key window).
+    void showInView(QWidget* view);
+
+    static QList<ActionSheet*> openSheets();
+
+protected:
+    void buildPanel() override;
+    void answer(int index) override;
+
+private:
+    int m_destructiveIndex;
+    DelegatePointer<ActionSheetDelegate> m_delegate;
+};

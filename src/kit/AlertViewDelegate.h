@@ -1,0 +1,11 @@
+#pragma once
+
+class AlertView;
+
+// Hears which button of an alert was tapped.
+class AlertViewDelegate
+{
+public:
+    virtual ~AlertViewDelegate() = default;
+    virtual void clickedButtonAtIndex(AlertView* alertView, int buttonIndex) = 0;
+};

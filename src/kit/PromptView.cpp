@@ -1,0 +1,100 @@
+#include "kit/PromptView.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "kit/Fonts.h"
+#include "kit/Window.h"
+
+namespace {
+
+QList<PromptView*>& openList()
+{
+    static QList<PromptView*> list;
+    return list;
+}
+
+} // namespace
+
+PromptView::PromptView(const QString& title, const QStringList& buttons, int cancelIndex)
+    : m_title(title)
+    , m_buttons(buttons)
+    , m_cancelIndex(cancelIndex)
+{
+    hide();
+}
+
+PromptView::~PromptView()
+{
+    openList().removeAll(this);
+}
+
+QList<PromptView*> PromptView::openPrompts()
+{
+    return openList();
+}
+
+void PromptView::open(Window* window)
+{
+    if (m_open)
+        return;
+    buildPanel();
+    m_open = true;
+    openList().append(this);
+    if (!window)
+        window = Window::keyWindow();
+    if (window) {
+        window->addPrompt(this);
+    } else {
+        resize(Window::phoneSize());
+        show();
+    }
+}
+
+void PromptView::tapButton(int index)
+{
+    if (!m_open || index < 0 || index >= m_buttons.size())
+        return;
+    closePrompt();
+    answer(index);
+}
+
+bool PromptView::tapButton(const QString& title)
+{
+    const int index = indexOfButton(title);
+    if (!m_open || index < 0)
+        return false;
+    tapButton(index);
+    return true;
+}
+
+void PromptView::dismiss()
+{
+    if (m_open)
+        closePrompt();
+}
+
+void PromptView::closePrompt()
+{
+    m_open = false;
+    openList().removeAll(this);
+    hide();
+    // Later, not now: the delegate may still read the tag while answering.
+    deleteLater();
+}
+
+QWidget* PromptView::makeButton(int index, QWidget* parent)
+{
+    auto* button = new QPushButton(m_buttons.at(index), parent);
+    button->setFont(index == m_cancelIndex ? Fonts::bold(16) : Fonts::system(16));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumHeight(42);
+    connect(button, &QPushButton::clicked, this, [this, index] { tapButton(index); });
+    return button;
+}
+
+void PromptView::paintEvent(QPaintEvent*)
+{
+    // The window below is dimmed and takes no touches while a prompt is open.
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 102));
+}

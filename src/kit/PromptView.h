@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class Window;
+
+// A question with fixed buttons laid over a window: the shared part of
+// AlertView and ActionSheet. It never blocks: show it, and the answer arrives
+// later through the delegate. The open ones are listed, so a test can find one
+// and tap a button as the user would.
+class PromptView : public QWidget
+{
+    Q_OBJECT
+public:
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    QString title() const { return m_title; }
+
+    int numberOfButtons() const { return int(m_buttons.size()); }
+    QString buttonTitleAtIndex(int index) const { return m_buttons.value(index); }
+    int indexOfButton(const QString& title) const { return int(m_buttons.indexOf(title)); }
+    int cancelButtonIndex() const { return m_cancelIndex; }
+
+    bool isOpen() const { return m_open; }
+
+    // Answers as a tap on that button: the prompt closes, then its delegate
+    // hears the index. Ignored when closed or out of range; by title, false
+    // when no button has that title.
+    void tapButton(int index);
+    bool tapButton(const QString& title);
+
+    // Closes without an answer (the delegate hears nothing).
+    void dismiss();
+
+    static QList<PromptView*> openPrompts();
+
+protected:
+    PromptView(const QString& title, const QStringList& buttons, int cancelIndex);
+    ~PromptView() override;
+
+    // Opens over the window (or the key window), building the panel first.
+    void open(Window* window);
+    virtual void buildPanel() = 0;
+    virtual void answer(int index) = 0;
+
+    QWidget* makeButton(int index, QWidget* parent);
+
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void closePrompt();
+
+    QString m_title;
+    QStringList m_buttons;
+    int m_cancelIndex = -1;
+    int m_tag = 0;
+    bool m_open = false;
+};

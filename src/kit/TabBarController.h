@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+#include "kit/ViewController.h"
+
+#include "kit/TabBar.h"
+
+// Screens side by side, one on display at a time, above a tab bar. Switching
+// tabs tells the screen going off and the one coming on. Widgets that the
+// program adds to this view (a bar of its own over the tab bar) stay on top of
+// the tab contents.
+class TabBarController : public ViewController
+{
+    Q_OBJECT
+public:
+    explicit TabBarController(QObject* parent = nullptr);
+    ~TabBarController() override;
+
+    void setViewControllers(const QList<ViewController*>& controllers);
+    QList<ViewController*> viewControllers() const { return m_tabs; }
+
+    int selectedIndex() const { return m_selected; }
+    // Choosing the tab already shown changes nothing.
+    void setSelectedIndex(int index);
+    ViewController* selectedViewController() const;
+
+    TabBar* tabBar() const { return m_tabBar; }
+
+signals:
+    void selectedIndexChanged(int index);
+
+protected:
+    QWidget* loadView() override;
+    QList<ViewController*> childrenOnDisplay() const override;
+    void layoutChildViews() override;
+    void forgetChild(ViewController* child) override;
+
+private:
+    void refreshTitles();
+
+    QList<ViewController*> m_tabs;
+    int m_selected = -1;
+    QPointer<TabBar> m_tabBar;
+};

@@ -1,0 +1,286 @@
+#include "kit/Window.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<Window*>& openWindows()
+{
+    static QList<Window*> windows;
+    return windows;
+}
+
+const QSize formSheetSize(540, 620);
+const QSize pageSheetSize(768, 1024);
+const QColor dimmed(0, 0, 0, 102);
+
+QWidget* makeDimmer(QWidget* window)
+{
+    auto* dimmer = new QWidget(window);
+    dimmer->setAutoFillBackground(true);
+    QPalette palette = dimmer->palette();
+    palette.setColor(QPalette::Window, dimmed);
+    dimmer->setPalette(palette);
+    return dimmer;
+}
+
+} // namespace
+
+Window::Window(const QSize& size, QWidget* parent)
+    : QWidget(parent)
+{
+    resize(size);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    openWindows().append(this);
+}
+
+Window::~Window()
+{
+    // Being taken down is not the user sending the program away.
+    blockSignals(true);
+    openWindows().removeAll(this);
+    // Screens may outlive the window (their owner keeps them): their views
+    // must not be deleted with it.
+    for (const Modal& modal : std::as_const(m_modals)) {
+        if (modal.controller)
+            ViewController::takeOutView(modal.controller);
+    }
+    if (m_root)
+        ViewController::takeOutView(m_root);
+}
+
+Window* Window::keyWindow()
+{
+    const QList<Window*>& windows = openWindows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if ((*it)->isVisible())
+            return *it;
+    }
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+Window* Window::of(QWidget* widget)
+{
+    return widget ? qobject_cast<Window*>(widget->window()) : nullptr;
+}
+
+void Window::setRootViewController(ViewController* controller)
+{
+    if (controller == m_root)
+        return;
+    ViewController* old = m_root;
+    const bool live = m_startedDisplay && presentedViewControllers().isEmpty();
+    if (live && old)
+        old->beginAppearanceTransition(false, false);
+    if (live && controller)
+        controller->beginAppearanceTransition(true, false);
+    if (old) {
+        ViewController::takeOutView(old);
+        old->m_window = nullptr;
+    }
+    m_root = controller;
+    if (controller) {
+        if (!controller->parent()) {
+            controller->setParent(this);
+            controller->m_ownedByContainer = true;
+        }
+        controller->m_window = this;
+        QWidget* view = controller->view();
+        view->setParent(this);
+        view->setGeometry(rect());
+        view->show();
+        restack();
+    }
+    if (live && old)
+        old->endAppearanceTransition();
+    if (live && controller)
+        controller->endAppearanceTransition();
+    if (old)
+        old->releaseSelf();
+}
+
+void Window::addOverlay(QWidget* overlay)
+{
+    if (!overlay)
+        return;
+    if (!hasOverlay(overlay)) {
+        m_overlays.append(overlay);
+        overlay->setParent(this);
+    }
+    overlay->setGeometry(rect());
+    overlay->show();
+    restack();
+}
+
+void Window::removeOverlay(QWidget* overlay)
+{
+    if (!hasOverlay(overlay))
+        return;
+    m_overlays.removeAll(overlay);
+    overlay->hide();
+    overlay->setParent(nullptr);
+}
+
+bool Window::hasOverlay(QWidget* overlay) const
+{
+    return overlay && m_overlays.contains(overlay);
+}
+
+QList<ViewController*> Window::presentedViewControllers() const
+{
+    QList<ViewController*> controllers;
+    for (const Modal& modal : m_modals) {
+        if (modal.controller)
+            controllers.append(modal.controller);
+    }
+    return controllers;
+}
+
+void Window::addModal(ViewController* controller)
+{
+    QWidget* view = controller->view();
+    Modal modal{controller, view};
+    if (controller->modalPresentationStyle() == ModalPresentationStyle::FullScreen) {
+        view->setParent(this);
+    } else {
+        modal.layer = makeDimmer(this);
+        auto* frame = new QWidget(modal.layer);
+        auto* layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+    }
+    m_modals.append(modal);
+    fitLayers();
+    if (modal.layer != view)
+        placeSheet(modal);
+    view->show();
+    modal.layer->show();
+    restack();
+}
+
+void Window::removeModal(ViewController* controller)
+{
+    for (int i = 0; i < m_modals.size(); ++i) {
+        if (m_modals.at(i).controller != controller)
+            continue;
+        const Modal modal = m_modals.takeAt(i);
+        ViewController::takeOutView(controller);
+        if (modal.layer && modal.layer != controller->m_view.data())
+            delete modal.layer;
+        return;
+    }
+}
+
+void Window::placeSheet(const Modal& modal)
+{
+    // The sheet's frame is the presented view's parent: centred by default,
+    // and the presenting screen may move it.
+    const bool form = modal.controller->modalPresentationStyle() == ModalPresentationStyle::FormSheet;
+    const QSize size = (form ? formSheetSize : pageSheetSize).boundedTo(this->size());
+    QWidget* frame = modal.controller->view()->parentWidget();
+    frame->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    frame->show();
+}
+
+void Window::addPrompt(QWidget* prompt)
+{
+    m_prompts.append(prompt);
+    prompt->setParent(this);
+    prompt->setGeometry(rect());
+    prompt->show();
+    restack();
+}
+
+void Window::startDisplay()
+{
+    m_startedDisplay = true;
+    // The root and every presented screen above the last full-screen one.
+    QList<ViewController*> chain;
+    if (m_root)
+        chain.append(m_root);
+    for (ViewController* controller : presentedViewControllers()) {
+        if (controller->modalPresentationStyle() == ModalPresentationStyle::FullScreen)
+            chain.clear();
+        chain.append(controller);
+    }
+    for (ViewController* controller : chain)
+        controller->beginAppearanceTransition(true, false);
+    for (ViewController* controller : chain)
+        controller->endAppearanceTransition();
+}
+
+void Window::fitLayers()
+{
+    if (m_root && m_root->isViewLoaded())
+        m_root->view()->setGeometry(rect());
+    for (const Modal& modal : std::as_const(m_modals)) {
+        if (modal.layer)
+            modal.layer->setGeometry(rect());
+    }
+    m_overlays.removeAll(nullptr);
+    m_prompts.removeAll(nullptr);
+    for (QWidget* layer : std::as_const(m_overlays))
+        layer->setGeometry(rect());
+    for (QWidget* layer : std::as_const(m_prompts))
+        layer->setGeometry(rect());
+}
+
+void Window::restack()
+{
+    if (m_root && m_root->isViewLoaded())
+        m_root->view()->raise();
+    for (const Modal& modal : std::as_const(m_modals)) {
+        if (modal.layer)
+            modal.layer->raise();
+    }
+    m_overlays.removeAll(nullptr);
+    m_prompts.removeAll(nullptr);
+    for (QWidget* layer : std::as_const(m_overlays))
+        layer->raise();
+    for (QWidget* layer : std::as_const(m_prompts))
+        layer->raise();
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    openWindows().removeAll(this);
+    openWindows().append(this);
+    if (!m_startedDisplay)
+        startDisplay();
+    emit cameBack();
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit wentToBackground();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized())
+        emit wentToBackground();
+    else if (change->oldState() & Qt::WindowMinimized)
+        emit cameBack();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitLayers();
+}

@@ -1,0 +1,79 @@
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "kit/Images.h"
+
+namespace {
+QSize pointSize(const QPixmap& pixmap)
+{
+    return pixmap.deviceIndependentSize().toSize();
+}
+} // namespace
+
+TEST(ImagesTest, ImageNobodyDrewIsANeutralShapeSizedFromItsName)
+{
+    const struct
+    {
+        const char* name;
+        QSize size;
+    } cases[] = {
+        {"ipad_bg_1024_748.png", QSize(1024, 748)},
+        {"btn_Overview_sel_64_49.png", QSize(64, 49)},
+        {"ipad_icon_search_30_30.png", QSize(30, 30)},
+        {"502_1.png", QSize(502, 1)},
+        {"icon_20_20@2x.png", QSize(20, 20)},
+        {"nav_bar_768.png", Images::defaultSize()},
+        {"nav_btn_search_sel.png", Images::defaultSize()},
+        {"zero_0_44.png", Images::defaultSize()},
+        {"", Images::defaultSize()},
+    };
+    for (const auto& c : cases) {
+        const QPixmap image = Images::named(c.name);
+        EXPECT_FALSE(image.isNull()) << c.name;
+        EXPECT_EQ(pointSize(image), c.size) << c.name;
+        EXPECT_FALSE(Images::provides(c.name)) << c.name;
+    }
+}
+
+TEST(ImagesTest, KitDrawsItsOwnChrome)
+{
+    EXPECT_TRUE(Images::provides("btn_back.png"));
+    EXPECT_EQ(pointSize(Images::named("btn_back.png")), QSize(50, 30));
+    EXPECT_EQ(pointSize(Images::named("ipad_btn_back.png")), QSize(50, 28));
+    EXPECT_EQ(pointSize(Images::named("nav_bar.png")), QSize(320, 44));
+}
+
+TEST(ImagesTest, RegisteredPainterOrPixmapReplacesTheStandIn)
+{
+    EXPECT_EQ(pointSize(Images::named("kit_test_badge.png")), Images::defaultSize());
+
+    Images::registerPainter("kit_test_badge.png", QSize(12, 8),
+                            [](QPainter& p, const QSize& size) { p.fillRect(QRect(QPoint(), size), Qt::red); });
+    const QPixmap drawn = Images::named("kit_test_badge.png");
+    EXPECT_EQ(pointSize(drawn), QSize(12, 8));
+    EXPECT_EQ(drawn.toImage().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(Images::provides("kit_test_badge.png"));
+
+    QPixmap blue(5, 5);
+    blue.fill(Qt::blue);
+    Images::registerImage("kit_test_badge.png", blue);
+    EXPECT_EQ(Images::named("kit_test_badge.png").toImage().pixelColor(1, 1), QColor(Qt::blue));
+}
+
+TEST(ImagesTest, ImageFileInASearchFolderIsFoundEvenAfterAStandInWasMade)
+{
+    QTemporaryDir folder;
+    EXPECT_EQ(pointSize(Images::named("kit_test_file_10_10.png")), QSize(10, 10));
+
+    QImage file(7, 3, QImage::Format_ARGB32);
+    file.fill(Qt::green);
+    ASSERT_TRUE(file.save(folder.filePath("kit_test_file_10_10.png")));
+    Images::addSearchPath(folder.path());
+
+    const QPixmap found = Images::named("kit_test_file_10_10.png");
+    EXPECT_EQ(pointSize(found), QSize(7, 3));
+    EXPECT_EQ(found.toImage().pixelColor(0, 0), QColor(Qt::green));
+}
