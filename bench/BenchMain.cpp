@@ -55,6 +55,19 @@ void printStoreFigures(const RecordingReporter& reporter, double megabytes, int 
                 megabytes, transactions);
 }
 
+// The data maintenance's figures (MaintenanceBench.cpp).
+void printMaintenanceFigures(const RecordingReporter& reporter)
+{
+    auto ms = [&](const char* name) {
+        auto it = reporter.milliseconds.find(name);
+        return it == reporter.milliseconds.end() ? 0.0 : it->second;
+    };
+    const double recalculation = ms("BM_DailyRecalculationWithNothingDue");
+    if (recalculation > 0)
+        std::printf("maintenance: daily recalculation with nothing due %.2f ms (target < 20), plain scan of the transactions %.2f ms\n",
+                    recalculation, ms("BM_PlainScanOfTheTransactions"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +80,7 @@ int main(int argc, char** argv)
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printStoreFigures(reporter, megabytes, transactions);
+    printMaintenanceFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }

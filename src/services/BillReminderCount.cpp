@@ -1,0 +1,50 @@
+#include "services/BillReminderCount.h"
+
+#include "model/BillRule.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+
+namespace {
+
+// How many days before the due date a reminder choice starts to count; no
+// value for "No Reminder" (or none), 0 for "on date of event" and any other text.
+int daysAheadOf(const QString& remind, bool* reminds)
+{
+    *reminds = !remind.isEmpty() && remind != QLatin1String("No Reminder");
+    if (remind == QLatin1String("1 day before"))
+        return 1;
+    if (remind == QLatin1String("2 days before"))
+        return 2;
+    if (remind == QLatin1String("3 days before"))
+        return 3;
+    if (remind == QLatin1String("1 week before"))
+        return 7;
+    if (remind == QLatin1String("2 weeks before"))
+        return 14;
+    return 0;
+}
+
+} // namespace
+
+namespace BillReminderCount {
+
+int count(const Context& context, const ZVNormalClass& zvnc)
+{
+    const QDateTime now = Clock::now();
+    int due = 0;
+    for (const BillRule* bill : context.fetch<BillRule>()) {
+        bool reminds = false;
+        const int daysAhead = daysAheadOf(bill->remind(), &reminds);
+        if (!reminds || !(bill->amountPaid() < bill->amountDue()))
+            continue;
+        // Each bill record is one occurrence, due on its own start date; the
+        // later occurrences of a series are records of their own.
+        const QDateTime reminderDay = bill->startDate().addDays(-daysAhead);
+        if (reminderDay.isValid() && zvnc.dateCompare(reminderDay, now) <= 0)
+            ++due;
+    }
+    return due;
+}
+
+} // namespace BillReminderCount

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+struct StoreError;
+
+// Where the data maintenance tells the user something. The shells show both
+// kinds as alerts through the kit; tests connect one that records.
+class MaintenanceNotices
+{
+public:
+    virtual ~MaintenanceNotices() = default;
+
+    // An alert with one button that does nothing else when tapped, such as
+    // "New cycle of budget \"Dining\" started."
+    virtual void showNote(const QString& title, const QString& message, const QString& button) = 0;
+
+    // The store could not be saved. The changes are still in the context; the
+    // next save writes them.
+    virtual void saveFailed(const StoreError& error) = 0;
+};
