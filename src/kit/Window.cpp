@@ -11,7 +11,6 @@ QList<Window*>& openWindows()
     return windows;
 }
 
-const QSize formSheetSize(540, 620);
 const QSize pageSheetSize(768, 1024);
 const QColor dimmed(0, 0, 0, 102);
 
@@ -29,6 +28,7 @@ QWidget* makeDimmer(QWidget* window)
 
 Window::Window(const QSize& size, QWidget* parent)
     : QWidget(parent)
+    , m_orientation(orientationOfSize(size))
 {
     resize(size);
     setAutoFillBackground(true);
@@ -43,14 +43,22 @@ Window::~Window()
     // Being taken down is not the user sending the program away.
     blockSignals(true);
     openWindows().removeAll(this);
+    // Open popovers close with the window, before its lists go.
+    for (const QPointer<QWidget>& layer : std::as_const(m_popovers))
+        delete layer;
     // Screens may outlive the window (their owner keeps them): their views
-    // must not be deleted with it.
+    // must not be deleted with it, and they must not call back into it while
+    // it is taken down (its lists are gone before its children).
     for (const Modal& modal : std::as_const(m_modals)) {
-        if (modal.controller)
+        if (modal.controller) {
             ViewController::takeOutView(modal.controller);
+            modal.controller->m_window = nullptr;
+        }
     }
-    if (m_root)
+    if (m_root) {
         ViewController::takeOutView(m_root);
+        m_root->m_window = nullptr;
+    }
 }
 
 Window* Window::keyWindow()
@@ -143,7 +151,7 @@ QList<ViewController*> Window::presentedViewControllers() const
 void Window::addModal(ViewController* controller)
 {
     QWidget* view = controller->view();
-    Modal modal{controller, view};
+    Modal modal{controller, view, QRect(), QRect()};
     if (controller->modalPresentationStyle() == ModalPresentationStyle::FullScreen) {
         view->setParent(this);
     } else {
@@ -179,11 +187,55 @@ void Window::placeSheet(const Modal& modal)
 {
     // The sheet's frame is the presented view's parent: centred by default,
     // and the presenting screen may move it.
-    const bool form = modal.controller->modalPresentationStyle() == ModalPresentationStyle::FormSheet;
-    const QSize size = (form ? formSheetSize : pageSheetSize).boundedTo(this->size());
     QWidget* frame = modal.controller->view()->parentWidget();
-    frame->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    const QRect placed = isPortrait(m_orientation) ? modal.portraitFrame : modal.landscapeFrame;
+    if (!placed.isEmpty()) {
+        frame->setGeometry(placed);
+    } else {
+        const bool form = modal.controller->modalPresentationStyle() == ModalPresentationStyle::FormSheet;
+        const QSize size = (form ? formSheetSize() : pageSheetSize).boundedTo(this->size());
+        frame->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    }
     frame->show();
+}
+
+void Window::setSheetFrames(ViewController* presented, const QRect& portrait, const QRect& landscape)
+{
+    for (Modal& modal : m_modals) {
+        if (modal.controller != presented || modal.layer == presented->m_view.data())
+            continue;
+        modal.portraitFrame = portrait;
+        modal.landscapeFrame = landscape;
+        placeSheet(modal);
+    }
+}
+
+QWidget* Window::sheetFrame(ViewController* presented) const
+{
+    for (const Modal& modal : m_modals) {
+        if (modal.controller == presented && modal.layer != presented->m_view.data())
+            return presented->m_view->parentWidget();
+    }
+    return nullptr;
+}
+
+void Window::addPopover(QWidget* layer, ViewController* content)
+{
+    if (!m_popovers.contains(layer))
+        m_popovers.append(layer);
+    layer->setParent(this);
+    layer->setGeometry(rect());
+    layer->show();
+    if (content)
+        content->m_window = this;
+    restack();
+}
+
+void Window::removePopover(QWidget* layer, ViewController* content)
+{
+    m_popovers.removeAll(layer);
+    if (content && content->m_window == this)
+        content->m_window = nullptr;
 }
 
 void Window::addPrompt(QWidget* prompt)
@@ -221,8 +273,11 @@ void Window::fitLayers()
         if (modal.layer)
             modal.layer->setGeometry(rect());
     }
+    m_popovers.removeAll(nullptr);
     m_overlays.removeAll(nullptr);
     m_prompts.removeAll(nullptr);
+    for (QWidget* layer : std::as_const(m_popovers))
+        layer->setGeometry(rect());
     for (QWidget* layer : std::as_const(m_overlays))
         layer->setGeometry(rect());
     for (QWidget* layer : std::as_const(m_prompts))
@@ -237,8 +292,11 @@ void Window::restack()
         if (modal.layer)
             modal.layer->raise();
     }
+    m_popovers.removeAll(nullptr);
     m_overlays.removeAll(nullptr);
     m_prompts.removeAll(nullptr);
+    for (QWidget* layer : std::as_const(m_popovers))
+        layer->raise();
     for (QWidget* layer : std::as_const(m_overlays))
         layer->raise();
     for (QWidget* layer : std::as_const(m_prompts))
@@ -283,4 +341,21 @@ void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitLayers();
+    const Orientation shape = orientationOfSize(size());
+    if (shape != m_orientation)
+        turnTo(shape);
+}
+
+void Window::turnTo(Orientation orientation)
+{
+    const Orientation from = m_orientation;
+    m_orientation = orientation;
+    for (const Modal& modal : std::as_const(m_modals)) {
+        if (modal.controller && modal.layer && modal.layer != modal.controller->m_view.data())
+            placeSheet(modal);
+    }
+    if (auto* rotating = dynamic_cast<InterfaceRotation*>(m_root.data())) {
+        rotating->willAnimateRotationToInterfaceOrientation(orientation, rotationDuration);
+        rotating->didRotateFromInterfaceOrientation(from);
+    }
 }

@@ -5,12 +5,17 @@
 #include <QSize>
 #include <QWidget>
 
+#include "kit/Orientation.h"
 #include "kit/ViewController.h"
 
 // The program's top-level window. From the bottom up it holds the root
-// screen's view, the presented screens, the overlays (views laid over the whole
-// window, such as a passcode lock) and the open alerts and action sheets, each
-// layer over the window's full frame.
+// screen's view, the presented screens, the open popovers, the overlays (views
+// laid over the whole window, such as a passcode lock) and the open alerts and
+// action sheets, each layer over the window's full frame.
+//
+// Its orientation follows its shape. When a resize crosses the diagonal, the
+// sheets move to their frames for the new orientation and a root screen that
+// implements InterfaceRotation is told.
 //
 // It also reports what the desktop does to it as the program's life-cycle
 // events: minimised or hidden means gone to the background, shown again means
@@ -20,6 +25,14 @@ class Window : public QWidget
     Q_OBJECT
 public:
     static constexpr QSize phoneSize() { return QSize(320, 568); }
+    static constexpr QSize tabletSize(Orientation orientation)
+    {
+        return orientation == Orientation::Portrait ? QSize(768, 1024) : QSize(1024, 768);
+    }
+    // The size of a form sheet that no one has placed.
+    static constexpr QSize formSheetSize() { return QSize(540, 620); }
+    // How long the platform takes to turn the interface, in seconds.
+    static constexpr double rotationDuration = 0.4;
 
     explicit Window(const QSize& size = phoneSize(), QWidget* parent = nullptr);
     ~Window() override;
@@ -39,10 +52,23 @@ public:
     // The screens presented over the root, bottom to top.
     QList<ViewController*> presentedViewControllers() const;
 
+    Orientation interfaceOrientation() const { return m_orientation; }
+
+    // Places a presented sheet at a frame of its own in each orientation, in
+    // place of the centred default. It moves when the window turns.
+    void setSheetFrames(ViewController* presented, const QRect& portrait, const QRect& landscape);
+    // The widget that frames a presented sheet (the presented view's parent),
+    // or null when the screen is not presented as a sheet here.
+    QWidget* sheetFrame(ViewController* presented) const;
+
     // For the kit: presented screens and prompts come and go through these.
     void addModal(ViewController* controller);
     void removeModal(ViewController* controller);
     void addPrompt(QWidget* prompt);
+    // The layer of an open popover; its content screen finds the window
+    // through it (to present from inside the popover).
+    void addPopover(QWidget* layer, ViewController* content);
+    void removePopover(QWidget* layer, ViewController* content);
     // True once the window has been shown: screens are then on display.
     bool hasStartedDisplay() const { return m_startedDisplay; }
 
@@ -63,16 +89,21 @@ private:
     {
         QPointer<ViewController> controller;
         QPointer<QWidget> layer; // the view itself, or the dimmed backdrop of a sheet
+        QRect portraitFrame;     // empty: centred
+        QRect landscapeFrame;
     };
 
     void startDisplay();
     void fitLayers();
     void restack();
     void placeSheet(const Modal& modal);
+    void turnTo(Orientation orientation);
 
     QPointer<ViewController> m_root;
     QList<Modal> m_modals;
+    QList<QPointer<QWidget>> m_popovers;
     QList<QPointer<QWidget>> m_overlays;
     QList<QPointer<QWidget>> m_prompts;
     bool m_startedDisplay = false;
+    Orientation m_orientation;
 };
