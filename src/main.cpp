@@ -1,13 +1,32 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "app/ZentrovaAppDelegate.h"
+#include "app/AppDelegate_iPad.h"
+#include "app/AppDelegate_iPhone.h"
+#include "kit/Application.h"
+
+namespace {
+
+// Runs the program with the delegate of one device until its window closes.
+template <class Delegate>
+int run(QApplication& application, const QString& documents)
+{
+    Delegate delegate(documents);
+    Application lifeCycle(&delegate);
+    lifeCycle.watch(delegate.mainWindow());
+    lifeCycle.watchSessionLock();
+    return lifeCycle.launch() ? application.exec() : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentrova"));
     QApplication::setOrganizationName(QStringLiteral("Zentrova"));
+    QApplication::setApplicationVersion(QStringLiteral("4.5.1"));
+    QApplication::setDesktopFileName(QStringLiteral("zentrova"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zentrova, a personal finance tracker"));
@@ -19,8 +38,7 @@ int main(int argc, char** argv)
     parser.addOptions({phone, tablet, documents});
     parser.process(application);
 
-    ZentrovaAppDelegate delegate(parser.value(documents));
-    if (!delegate.managedObjectContext())
-        return 1;
-    return 0;
+    if (parser.isSet(tablet))
+        return run<AppDelegate_iPad>(application, parser.value(documents));
+    return run<AppDelegate_iPhone>(application, parser.value(documents));
 }

@@ -8,10 +8,28 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kit/AlertView.h"
 #include "kit/IconCount.h"
+#include "kit/LocalNotifications.h"
 #include "model/ZentrovaModel.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
 
 namespace {
+
+ZentrovaAppDelegate* sharedDelegate = nullptr;
+
+// Opens an alert unless the same one is open already: a store that fails to
+// save on every change would otherwise stack up alerts.
+void showAlertOnce(const QString& title, const QString& message, const QString& button)
+{
+    for (const AlertView* open : AlertView::openAlerts()) {
+        if (open->title() == title && open->message() == message)
+            return;
+    }
+    (new AlertView(title, message, nullptr, button))->show();
+}
 
 // The integer at the start of a text, as a count: "12" and "12 bills" give 12;
 // no text, or text that does not start with a number, gives 0.
@@ -40,9 +58,19 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                : QDir(documentsDirectory).absolutePath())
 {
+    sharedDelegate = this;
 }
 
-ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;
+ZentrovaAppDelegate::~ZentrovaAppDelegate()
+{
+    if (sharedDelegate == this)
+        sharedDelegate = nullptr;
+}
+
+ZentrovaAppDelegate* ZentrovaAppDelegate::shared()
+{
+    return sharedDelegate;
+}
 
 const ObjectModel& ZentrovaAppDelegate::managedObjectModel() const
 {
@@ -80,11 +108,30 @@ void ZentrovaAppDelegate::copySeedStoreIfAbsent() const
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+bool ZentrovaAppDelegate::createSharedServices()
+{
+    Context* context = managedObjectContext();
+    if (!context)
+        return false;
+    if (!m_notifications)
+        m_notifications = std::make_unique<LocalNotifications>(&Clock::now);
+    // The maintenance holds the helper it was made with: it goes first.
+    zvdc = nullptr;
+    m_zvdc.reset();
+    m_zvnc = std::make_unique<ZVNormalClass>();
+    m_zvnc->setNotificationCenter(m_notifications.get());
+    m_zvdc = std::make_unique<ZVDataBaseModifyClass>(*context, *m_zvnc);
+    m_zvdc->setNotices(this);
+    zvnc = m_zvnc.get();
+    zvdc = m_zvdc.get();
+    return true;
+}
+
 bool ZentrovaAppDelegate::saveContext()
 {
     Context* context = managedObjectContext();
     StoreError error;
-    if (!context || context->save(&error))
+    if (!context || !context->hasChanges() || context->save(&error))
         return true;
     qWarning().noquote() << unresolvedErrorText(error);
     saveFailed(error);
@@ -99,8 +146,18 @@ void ZentrovaAppDelegate::storeCannotBeOpened(const StoreError& error)
     std::exit(EXIT_FAILURE);
 }
 
-void ZentrovaAppDelegate::saveFailed(const StoreError&)
+void ZentrovaAppDelegate::showNote(const QString& title, const QString& message, const QString& button)
 {
+    showAlertOnce(title, message, button);
+}
+
+void ZentrovaAppDelegate::saveFailed(const StoreError& error)
+{
+    showAlertOnce(QStringLiteral("Not Saved"),
+                  QStringLiteral("Your changes could not be written to the store (%1). They are kept, "
+                                 "and saving is tried again with your next change.")
+                      .arg(error.message),
+                  QStringLiteral("OK"));
 }
 
 void ZentrovaAppDelegate::updateScheduleBadge()

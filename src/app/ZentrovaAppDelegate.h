@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+#include "kit/Popover.h"
+#include "services/MaintenanceNotices.h"
 #include "store/Context.h"
 
+class LocalNotifications;
 class ObjectModel;
-class Popover;
 class QWidget;
 class Setting;
 class TabBarController;
@@ -19,7 +22,10 @@ class ipad_PasscodeEnterViewController;
 // context, the settings row, the two shared services, the reminder count and
 // the flags that coordinate the passcode and reminder screens. The phone and
 // tablet delegates derive from it.
-class ZentrovaAppDelegate
+//
+// It is also where the data maintenance tells the user something: its notes
+// and every failed save become alerts.
+class ZentrovaAppDelegate : public MaintenanceNotices
 {
 public:
     static constexpr const char* kStoreFileName = "Zentrova1.0.0.sqlite";
@@ -27,9 +33,12 @@ public:
 
     // `documentsDirectory` empty: the user's application data folder.
     explicit ZentrovaAppDelegate(const QString& documentsDirectory = QString());
-    virtual ~ZentrovaAppDelegate();
+    ~ZentrovaAppDelegate() override;
     ZentrovaAppDelegate(const ZentrovaAppDelegate&) = delete;
     ZentrovaAppDelegate& operator=(const ZentrovaAppDelegate&) = delete;
+
+    // The program's delegate, for the screens; null before one is made.
+    static ZentrovaAppDelegate* shared();
 
     const ObjectModel& managedObjectModel() const;
     // The one context of the program, opened on first use. A store that cannot
@@ -38,9 +47,13 @@ public:
     QString applicationDocumentsDirectory() const { return m_documentsDirectory; }
     QString storePath() const;
 
-    // Saves the context. A failure is logged and reported through
-    // saveFailed(); the changes stay in the context for the next save.
+    // Saves the context when it has changes. A failure is logged and reported
+    // through saveFailed(); the changes stay in the context for the next save.
     bool saveContext();
+
+    // MaintenanceNotices: both show an alert.
+    void showNote(const QString& title, const QString& message, const QString& button) override;
+    void saveFailed(const StoreError& error) override;
 
     void updateScheduleBadge();
     void setScheduleBadge(const QString& text);
@@ -56,23 +69,30 @@ public:
     bool hasPWDView = false;
     bool isRestore = false;
     ipad_PasscodeEnterViewController* iPasscodeEnterViewController = nullptr;
-    Popover* AddPopoverController = nullptr;
-    Popover* AddSubPopoverController = nullptr;
-    Popover* AddThirdPopoverController = nullptr;
+    // Guarded: a popover owned by a sheet goes away with the sheet.
+    QPointer<Popover> AddPopoverController;
+    QPointer<Popover> AddSubPopoverController;
+    QPointer<Popover> AddThirdPopoverController;
     int pvt = 0;
     bool rotateFlag = false;
 
 protected:
     // Logs "Unresolved error ..." and ends the process with a clear message.
     virtual void storeCannotBeOpened(const StoreError& error);
-    // Tells the user; the shells show it in an alert.
-    virtual void saveFailed(const StoreError& error);
+
+    // Makes new zvnc and zvdc (replacing any made before) on the opened store,
+    // with the desktop's notifications and this delegate's alerts connected.
+    // False when the store cannot be opened.
+    bool createSharedServices();
 
 private:
     void copySeedStoreIfAbsent() const;
 
     QString m_documentsDirectory;
     std::unique_ptr<Context> m_context;
+    std::unique_ptr<LocalNotifications> m_notifications;
+    std::unique_ptr<ZVNormalClass> m_zvnc;
+    std::unique_ptr<ZVDataBaseModifyClass> m_zvdc;
 };
 
 // The text logged for every store failure, "Unresolved error %@, %@" filled in.

@@ -1,0 +1,22 @@
+#include "analysis/ipad_CategoryViewController.h"
+
+#include "kit/Popover.h"
+
+namespace {
+constexpr int kCategoryPopover = 3;
+constexpr int kBarPopover = 4;
+} // namespace
+
+ipad_CategoryViewController::ipad_CategoryViewController(QObject* parent)
+    : TabletModuleViewController(QStringLiteral("Spending"), parent)
+{
+}
+
+void ipad_CategoryViewController::reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView,
+                                                              double withDuration)
+{
+    TabletModuleViewController::reSetViewFrameByOrientation(orientation, isCurrentView, withDuration);
+    const int code = popoverCode();
+    if (Popover* open = openFirstLevelPopover(); open && (code == kCategoryPopover || code == kBarPopover))
+        open->dismissPopoverAnimated(true);
+}

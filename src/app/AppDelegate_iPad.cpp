@@ -1,0 +1,275 @@
+#include "app/AppDelegate_iPad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QtDebug>
+
+#include "app/OneTimeUpgrade.h"
+#include "app/SettingDefaults.h"
+#include "app/TabletArt.h"
+#include "app/TabletModuleViewController.h"
+#include "app/Vostrel.h"
+#include "app/ipad_MainViewController.h"
+#include "kit/IconCountDisplay.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/Popover.h"
+#include "kit/Window.h"
+#include "model/ApplicationDBVersion.h"
+#include "model/Setting.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
+#include "settings/ipad_PasscodeEnterViewController.h"
+
+namespace {
+
+const QString kNewStoreVersion = QStringLiteral("1.0.2");
+const QString kConfigFile = QStringLiteral("transacationConfig.plist");
+const QString kConfigResource = QStringLiteral(":/app/transacationConfig.plist");
+
+// The lock's box when the program comes back.
+const QRect kReturnPasscodeBoxPortrait(104, 153, 560, 358);
+const QRect kReturnPasscodeBoxLandscape(230, 23, 560, 358);
+
+// Every navigation bar of the tablet: its bar image one point wider than a
+// bar wider than the phone's, nothing on a narrower one. Leaving the tablet
+// puts back the phone's bars.
+void useTabletBars(bool tablet)
+{
+    if (tablet) {
+        NavigationBar::setDefaultBackground([](QPainter& p, const QRect& bar) {
+            if (bar.width() <= 320)
+                return;
+            const QPixmap image = Images::named(QStringLiteral("ipad_nav_502_44.png"));
+            p.drawPixmap(QRect(0, 0, bar.width() + 1, bar.height()), image);
+        });
+        NavigationBar::setBackImageName(QStringLiteral("ipad_btn_back.png"));
+    } else {
+        NavigationBar::setDefaultBackground(
+            [](QPainter& p, const QRect& bar) { p.drawPixmap(bar, Images::named(QStringLiteral("nav_bar.png"))); });
+        NavigationBar::setBackImageName(QStringLiteral("btn_back.png"));
+    }
+}
+
+void clearPasscodeEntry(ipad_PasscodeEnterViewController* lock)
+{
+    for (QLineEdit* field : {lock->txtP1, lock->txtP2, lock->txtP3, lock->txtP4, lock->txtPasscode}) {
+        const QSignalBlocker quiet(field);
+        field->clear();
+    }
+}
+
+} // namespace
+
+Orientation AppDelegate_iPad::orientationFittingScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int tall = Window::tabletSize(Orientation::Portrait).height();
+    return screen && screen->availableGeometry().height() >= tall ? Orientation::Portrait : Orientation::Landscape;
+}
+
+AppDelegate_iPad::AppDelegate_iPad(const QString& documentsDirectory, Orientation orientation, QObject* parent)
+    : QObject(parent)
+    , ZentrovaAppDelegate(documentsDirectory)
+{
+    TabletArt::registerImages();
+    useTabletBars(true);
+    m_window = std::make_unique<Window>(Window::tabletSize(orientation));
+    m_window->setWindowTitle(QStringLiteral("Zentrova"));
+    window = m_window.get();
+    m_iconCountDisplay = new IconCountDisplay(m_window.get(), this);
+}
+
+AppDelegate_iPad::~AppDelegate_iPad()
+{
+    // The lock goes before the window whose root screen may hold its view.
+    delete iPasscodeEnterViewController;
+    iPasscodeEnterViewController = nullptr;
+    m_window.reset();
+    useTabletBars(false);
+}
+
+AppDelegate_iPad* AppDelegate_iPad::shared()
+{
+    return dynamic_cast<AppDelegate_iPad*>(ZentrovaAppDelegate::shared());
+}
+
+bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
+{
+    qInfo().noquote() << "mainPath:" + applicationDocumentsDirectory();
+    pvt = 0;
+    iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(this);
+    mainViewController = new ipad_MainViewController;
+    iPasscodeEnterViewController->iMainViewController = mainViewController;
+    copyTransactionConfig();
+    if (!createSharedServices())
+        return false;
+    afterpassword_IPAD();
+    iPasscodeEnterViewController->setting = settings;
+
+    // The root screen's view loads now: it lays the lock or builds its first
+    // module.
+    m_window->setRootViewController(mainViewController);
+    m_window->show();
+    Vostrel::appLaunched();
+
+    if (OneTimeUpgrade::isNeeded(*settings)) {
+        setAccountOrderIndex_iPad();
+        setTransactionType_iPad();
+        settings->setOthers20(QString::fromLatin1(OneTimeUpgrade::kDoneMarker));
+        saveContext();
+    }
+    return true;
+}
+
+// The file travels with the documents folder's backups; nothing reads it.
+void AppDelegate_iPad::copyTransactionConfig() const
+{
+    const QString target = QDir(applicationDocumentsDirectory()).filePath(kConfigFile);
+    if (!QFile::exists(target) && QFile::exists(kConfigResource))
+        QFile::copy(kConfigResource, target);
+}
+
+void AppDelegate_iPad::afterpassword_IPAD()
+{
+    Context* context = managedObjectContext();
+    const QList<Setting*> rows = context->fetch<Setting>();
+    if (!rows.isEmpty()) {
+        // Several rows: the first one counts, the others are left alone.
+        settings = rows.first();
+        SettingDefaults::completeExistingRow(*settings, DeviceFamily::Tablet);
+        zvnc->setCurrenyStrBySettings(settings);
+        zvnc->setDBVerString(*context);
+        zvdc->CheckCategoryErrorIcon();
+        zvdc->CheckAccountTypeErrorName();
+        zvdc->AddCategory_V100ToV101();
+        zvdc->autoGenCategoryDataRelationShip();
+        zvdc->CheckErrorCategoryBudgetRelation();
+        zvdc->CheckErrorBudget();
+        remindCount = zvdc->getNeedRemindCount();
+        isShowRemind = remindCount != 0;
+        zvdc->AutoFillBudgetData(true);
+        zvdc->AutoFillTransactionData();
+    } else {
+        settings = context->insert<Setting>();
+        SettingDefaults::fillNewRow(*settings, DeviceFamily::Tablet);
+        context->insert<ApplicationDBVersion>()->setVersionNumber(kNewStoreVersion);
+        saveContext();
+        zvnc->setCurrenyStrBySettings(settings);
+        zvnc->setDBVerString(*context);
+        zvdc->initializeAccountType();
+        zvdc->initializeCategory_IPAD();
+        // A new store has no bills: nothing to remind of.
+    }
+    updateScheduleBadge();
+}
+
+void AppDelegate_iPad::setAccountOrderIndex_iPad()
+{
+    OneTimeUpgrade::setAccountOrderIndex(*managedObjectContext(), DeviceFamily::Tablet);
+}
+
+void AppDelegate_iPad::setTransactionType_iPad()
+{
+    OneTimeUpgrade::setTransactionType(*managedObjectContext(), DeviceFamily::Tablet);
+}
+
+void AppDelegate_iPad::applicationDidEnterBackground(Application*)
+{
+    finishPendingEdits();
+    dismissOpenSheet();
+    countRemindersForReturn();
+    if (hasPasscode())
+        layPasscodeForReturn();
+}
+
+void AppDelegate_iPad::applicationWillEnterForeground(Application*)
+{
+    for (Popover* popover : {AddPopoverController, AddSubPopoverController, AddThirdPopoverController}) {
+        if (popover)
+            popover->dismissPopoverAnimated(true);
+    }
+    zvdc->AutoFillBudgetData(true);
+    zvdc->AutoFillTransactionData();
+    // The module on display shows the copies and periods just added.
+    if (TabletModuleViewController* shown = mainViewController->currentModule())
+        shown->reFlashTableViewData();
+
+    mainViewController->needShowRemindAfterPWD = isShowRemind;
+    if (isShowRemind && !hasPasscode())
+        mainViewController->showRemindView();
+    Vostrel::appLaunched();
+}
+
+// Leaving by closing the window finishes pending edits as leaving for the
+// background does.
+void AppDelegate_iPad::applicationWillTerminate(Application*)
+{
+    finishPendingEdits();
+}
+
+bool AppDelegate_iPad::hasPasscode() const
+{
+    return settings && !settings->passcode().isEmpty();
+}
+
+bool AppDelegate_iPad::aPopoverIsOpen() const
+{
+    for (const Popover* popover : {AddPopoverController, AddSubPopoverController, AddThirdPopoverController}) {
+        if (popover && popover->isPopoverVisible())
+            return true;
+    }
+    return false;
+}
+
+// Edits made in a popover that is open now are unfinished: they are dropped.
+// Everything else is the user's and is kept; a save that fails keeps the
+// changes in the context for the next attempt.
+void AppDelegate_iPad::finishPendingEdits()
+{
+    Context* context = managedObjectContext();
+    if (!context || !context->hasChanges())
+        return;
+    if (aPopoverIsOpen())
+        context->rollback();
+    else
+        saveContext();
+}
+
+void AppDelegate_iPad::dismissOpenSheet()
+{
+    ViewController* sheet = mainViewController->popViewController;
+    if (ViewController* presenter = sheet ? sheet->presentingViewController() : nullptr)
+        presenter->dismissModal(false);
+}
+
+// The reminder state for the return comes from a count taken now.
+void AppDelegate_iPad::countRemindersForReturn()
+{
+    const int count = zvdc->getNeedRemindCount();
+    isShowRemind = count != 0;
+    setScheduleBadge(QString::number(count));
+}
+
+// The lock lies over the whole root screen with the keys going to it, ready
+// for the return; the modules stay as they are.
+void AppDelegate_iPad::layPasscodeForReturn()
+{
+    ipad_PasscodeEnterViewController* lock = iPasscodeEnterViewController;
+    QWidget* lockView = lock->view();
+    const bool portrait = isPortrait(mainViewController->interfaceOrientation());
+    lock->passcodeBGView->setGeometry(portrait ? kReturnPasscodeBoxPortrait : kReturnPasscodeBoxLandscape);
+    clearPasscodeEntry(lock);
+    lock->needReflashMainView = false;
+    QWidget* root = mainViewController->view();
+    if (lockView->parentWidget() != root)
+        lockView->setParent(root);
+    lockView->move(0, 0);
+    lockView->show();
+    lockView->raise();
+    lock->showCharEnteredkeyboard();
+}

@@ -1,0 +1,367 @@
+#include "app/AppDelegate_iPhone.h"
+
+#include <QLineEdit>
+#include <QtDebug>
+
+#include "accounts/AccountsViewController.h"
+#include "analysis/ExpenseViewController.h"
+#include "analysis/TodayOverViewController.h"
+#include "app/OneTimeUpgrade.h"
+#include "app/PhoneArt.h"
+#include "app/SettingDefaults.h"
+#include "app/Vostrel.h"
+#include "bills/BillsViewController.h"
+#include "bills/RemindViewController.h"
+#include "kit/AlertView.h"
+#include "kit/IconCountDisplay.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/TabBarController.h"
+#include "kit/Window.h"
+#include "model/Accounts.h"
+#include "model/ApplicationDBVersion.h"
+#include "model/Setting.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
+#include "settings/passcodeEnterViewController.h"
+#include "transactions/TranscactionQuickEditViewController.h"
+
+namespace {
+
+constexpr int kButtonWidth = 64;
+const QString kNewStoreVersion = QStringLiteral("1.0.2");
+
+// The normal and selected images of the four tab buttons, in tab order.
+struct TabButtonImages
+{
+    const char* normal;
+    const char* selected;
+};
+constexpr TabButtonImages kTabButtonImages[] = {
+    {"btn_Overview_64_49.png", "btn_Overview_sel_64_49.png"},
+    {"btn_account_64_49.png", "btn_account_sel_64_49.png"},
+    {"btn_transaction_64_49.png", "btn_transaction_sel_64_49.png"},
+    {"btn_bills_64_49.png", "btn_bills_sel_64_49.png"},
+};
+
+void clearPasscodeEntry(passcodeEnterViewController* lock)
+{
+    lock->view();
+    for (QLineEdit* field : {lock->txtP1, lock->txtP2, lock->txtP3, lock->txtP4, lock->txtPasscode}) {
+        const QSignalBlocker quiet(field);
+        field->clear();
+    }
+}
+
+} // namespace
+
+AppDelegate_iPhone::AppDelegate_iPhone(const QString& documentsDirectory, QObject* parent)
+    : QObject(parent)
+    , ZentrovaAppDelegate(documentsDirectory)
+{
+    PhoneArt::registerImages();
+    loadMainInterface();
+}
+
+AppDelegate_iPhone::~AppDelegate_iPhone()
+{
+    // The screens the delegate keeps go before the window that shows them.
+    delete enterView;
+    delete remindController;
+    m_window.reset();
+    delete tabBarController;
+}
+
+AppDelegate_iPhone* AppDelegate_iPhone::shared()
+{
+    return dynamic_cast<AppDelegate_iPhone*>(ZentrovaAppDelegate::shared());
+}
+
+// What the phone's main interface holds: the window, the tab bar controller
+// with its four tabs, and the bar of five buttons laid over its tab bar.
+void AppDelegate_iPhone::loadMainInterface()
+{
+    m_window = std::make_unique<Window>();
+    m_window->setWindowTitle(QStringLiteral("Zentrova"));
+    m_window->setFixedSize(Window::phoneSize());
+    window = m_window.get();
+    new IconCountDisplay(m_window.get(), this);
+
+    tabBarController = new TabBarController(this);
+    todayOverViewController = new TodayOverViewController;
+    accountsViewController = new AccountsViewController;
+    tabBarController->setViewControllers({
+        new NavigationController(todayOverViewController),
+        new NavigationController(accountsViewController),
+        new NavigationController(new ExpenseViewController),
+        new NavigationController(new BillsViewController),
+    });
+    buildCustomerTabbar();
+}
+
+void AppDelegate_iPhone::buildCustomerTabbar()
+{
+    customerTabbarView = new QWidget(tabBarController->view());
+    customerTabbarView->setAutoFillBackground(true);
+    QPalette palette = customerTabbarView->palette();
+    palette.setBrush(QPalette::Window, Images::named(QStringLiteral("tabbar.png")));
+    customerTabbarView->setPalette(palette);
+
+    cusBudgetBtn = new ImageButton(customerTabbarView);
+    cusAccountBtn = new ImageButton(customerTabbarView);
+    cusAddTranBtn = new ImageButton(customerTabbarView);
+    cusTranBtn = new ImageButton(customerTabbarView);
+    cusBillBtn = new ImageButton(customerTabbarView);
+    cusAddTranBtn->setImage(PhoneArt::addButtonImage());
+    int x = 0;
+    for (ImageButton* button : {cusBudgetBtn, cusAccountBtn, cusAddTranBtn, cusTranBtn, cusBillBtn}) {
+        button->setGeometry(x, 0, kButtonWidth, TabBar::barHeight);
+        x += kButtonWidth;
+    }
+    for (ImageButton* button : moduleButtons())
+        connect(button, &QAbstractButton::clicked, this, [this, button] { cusTabbarBtnSelect(button); });
+    connect(cusAddTranBtn, &QAbstractButton::clicked, this, &AppDelegate_iPhone::cusTabbarAddTran);
+}
+
+// The tag of each module button is its place in this list: the tab it shows.
+QList<ImageButton*> AppDelegate_iPhone::moduleButtons() const
+{
+    return {cusBudgetBtn, cusAccountBtn, cusTranBtn, cusBillBtn};
+}
+
+bool AppDelegate_iPhone::willFinishLaunchingWithOptions(Application*)
+{
+    return runLaunchSequence(false);
+}
+
+bool AppDelegate_iPhone::didFinishLaunchingWithOptions(Application*)
+{
+    return runLaunchSequence(true);
+}
+
+bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
+{
+    if (secondEvent)
+        qInfo().noquote() << "mainPath:" + applicationDocumentsDirectory();
+    isNeedCalData = true;
+    if (!createSharedServices())
+        return false;
+    initCustomerTabarStyle();
+    hasPWDView = false;
+    hasRemindView = false;
+    tabBarController->tabBar()->setBackgroundImage(Images::named(QStringLiteral("tabbar.png")));
+    tabBarController->setHidesBottomBarWhenPushed(true);
+    afterpassword();
+    m_window->setRootViewController(tabBarController);
+    showPSDView();
+    // Shown after the lock is laid: the desktop shows the window at once, and
+    // the overview must see the lock when it first comes into view.
+    m_window->show();
+    Vostrel::appLaunched();
+    if (!secondEvent)
+        return true;
+
+    qInfo().noquote() << "[settings.others20:" + settings->others20();
+    if (OneTimeUpgrade::isNeeded(*settings)) {
+        setAccountOrderIndex();
+        setTransactionType();
+        settings->setOthers20(QString::fromLatin1(OneTimeUpgrade::kDoneMarker));
+    }
+    saveContext();
+    return true;
+}
+
+void AppDelegate_iPhone::afterpassword()
+{
+    Context* context = managedObjectContext();
+    const QList<Setting*> rows = context->fetch<Setting>();
+    if (!rows.isEmpty()) {
+        // Several rows: the first one counts, the others are left alone.
+        settings = rows.first();
+        SettingDefaults::completeExistingRow(*settings, DeviceFamily::Phone);
+        zvnc->setCurrenyStrBySettings(settings);
+        zvnc->setDBVerString(*context);
+        zvdc->CheckCategoryErrorIcon();
+        zvdc->CheckAccountTypeErrorName();
+        zvdc->AddCategory_V100ToV101();
+        zvdc->autoGenCategoryDataRelationShip();
+        zvdc->CheckErrorCategoryBudgetRelation();
+        zvdc->CheckErrorBudget();
+        remindCount = zvdc->getNeedRemindCount();
+        isShowRemind = remindCount != 0;
+        return;
+    }
+
+    settings = context->insert<Setting>();
+    SettingDefaults::fillNewRow(*settings, DeviceFamily::Phone);
+    context->insert<ApplicationDBVersion>()->setVersionNumber(kNewStoreVersion);
+    saveContext();
+    zvnc->setCurrenyStrBySettings(settings);
+    zvnc->setDBVerString(*context);
+    zvdc->initializeAccountType();
+    zvdc->initializeCategory();
+    // A new store has no bills: nothing to remind of.
+}
+
+void AppDelegate_iPhone::setAccountOrderIndex()
+{
+    OneTimeUpgrade::setAccountOrderIndex(*managedObjectContext(), DeviceFamily::Phone);
+}
+
+void AppDelegate_iPhone::setTransactionType()
+{
+    OneTimeUpgrade::setTransactionType(*managedObjectContext(), DeviceFamily::Phone);
+}
+
+void AppDelegate_iPhone::initCustomerTabarStyle()
+{
+    const QList<ImageButton*> buttons = moduleButtons();
+    for (int tab = 0; tab < buttons.size(); ++tab) {
+        buttons[tab]->setImage(QString::fromLatin1(kTabButtonImages[tab].normal));
+        buttons[tab]->setImage(QString::fromLatin1(kTabButtonImages[tab].selected), ImageButton::State::Selected);
+        buttons[tab]->setSelected(tab == 0);
+    }
+    const int windowHeight = m_window->height();
+    customerTabbarView->setGeometry(0, windowHeight - TabBar::barHeight, Window::phoneSize().width(), TabBar::barHeight);
+    customerTabbarView->show();
+    customerTabbarView->raise();
+}
+
+void AppDelegate_iPhone::cusTabbarBtnSelect(ImageButton* button)
+{
+    const int tab = moduleButtons().indexOf(button);
+    if (tab < 0 || tab == tabBarController->selectedIndex())
+        return;
+    for (ImageButton* each : moduleButtons())
+        each->setSelected(each == button);
+    tabBarController->setSelectedIndex(tab);
+}
+
+void AppDelegate_iPhone::cusTabbarAddTran()
+{
+    if (noAccountExists()) {
+        (new AlertView(QStringLiteral("Warning"),
+                       QStringLiteral("In order to add transactions you need to add an account first."), this,
+                       QStringLiteral("Ok")))
+            ->show();
+        return;
+    }
+    auto* quickEntry = new TranscactionQuickEditViewController;
+    const int selected = accountsViewController->selAccountIndex;
+    if (selected >= 0 && selected < accountsViewController->accountArray.size()) {
+        // The row that sums up all accounts presets nothing.
+        if (Accounts* account = accountsViewController->accountArray.at(selected).accountsItem) {
+            quickEntry->accounts = account;
+            quickEntry->fromAccounts = account;
+        }
+    }
+    auto* navigation = new NavigationController(quickEntry);
+    tabBarController->selectedViewController()->presentModal(navigation, true);
+    navigation->setNavigationBarHidden(true);
+}
+
+// The accounts tab's rows when it has loaded them, otherwise the store.
+bool AppDelegate_iPhone::noAccountExists()
+{
+    if (accountsViewController->hasBeenViewDidLoad)
+        return accountsViewController->accountArray.isEmpty();
+    Context* context = managedObjectContext();
+    return !context || context->count<Accounts>() == 0;
+}
+
+void AppDelegate_iPhone::setAllBtnEnableStatus(bool enabled)
+{
+    for (ImageButton* button : {cusBudgetBtn, cusAccountBtn, cusTranBtn, cusBillBtn, cusAddTranBtn})
+        button->setEnabled(enabled);
+}
+
+void AppDelegate_iPhone::showPSDView()
+{
+    if (isShowRemind) {
+        isShowRemind = false;
+        presentRemindController();
+    }
+    if (!hasPasscode())
+        return;
+    layPasscodeOverWindow();
+    hasPWDView = true;
+}
+
+void AppDelegate_iPhone::presentRemindController()
+{
+    if (!remindController)
+        remindController = new RemindViewController(this);
+    const NavigationController* shownIn = remindController->navigationController();
+    if (shownIn && shownIn->presentingViewController())
+        return;
+    auto* navigation = new NavigationController(remindController);
+    remindController->initNavbarStyle();
+    tabBarController->presentModal(navigation, true);
+}
+
+void AppDelegate_iPhone::dismissRemindController(bool animated)
+{
+    if (!remindController)
+        return;
+    NavigationController* shownIn = remindController->navigationController();
+    if (!shownIn || !shownIn->presentingViewController())
+        return;
+    shownIn->presentingViewController()->dismissModal(animated);
+    // Gone now rather than later, so that the screen can be shown again at once.
+    delete shownIn;
+}
+
+bool AppDelegate_iPhone::hasPasscode() const
+{
+    return settings && !settings->passcode().isEmpty();
+}
+
+// Lays the lock over the whole window, reminder screen included. A lock that
+// is up already is emptied and laid again.
+void AppDelegate_iPhone::layPasscodeOverWindow()
+{
+    if (hasPWDView && enterView) {
+        clearPasscodeEntry(enterView);
+        m_window->removeOverlay(enterView->view());
+    }
+    if (!enterView)
+        enterView = new passcodeEnterViewController(this);
+    m_window->addOverlay(enterView->view());
+}
+
+void AppDelegate_iPhone::applicationDidEnterBackground(Application*)
+{
+    saveContext();
+    isNeedCalData = true;
+    dismissRemindController(false);
+    hasRemindView = false;
+    if (hasPasscode())
+        layPasscodeOverWindow();
+}
+
+void AppDelegate_iPhone::applicationWillEnterForeground(Application*)
+{
+    remindCount = zvdc->getNeedRemindCount();
+    if (remindCount != 0) {
+        isShowRemind = true;
+        if (!remindController)
+            remindController = new RemindViewController(this);
+        // With a passcode, the lock shows the reminder after the right code.
+        if (!hasPasscode()) {
+            presentRemindController();
+            hasRemindView = true;
+        }
+    } else {
+        isShowRemind = false;
+    }
+    Vostrel::appLaunched();
+}
+
+void AppDelegate_iPhone::applicationWillTerminate(Application*)
+{
+    // Whatever is still unsaved goes to the store before the program ends.
+    saveContext();
+    remindCount = zvdc ? zvdc->getNeedRemindCount() : 0;
+    updateScheduleBadge();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The images of the tablet shell, painted in the phone shell's flat style and
+// palette and registered with the kit's named images: the root screen's
+// backgrounds and its column of module buttons, the search and settings
+// buttons, the bars and buttons of the sheets, and the passcode backdrops.
+class TabletArt
+{
+public:
+    // Registers every image; later calls do nothing.
+    static void registerImages();
+    static QStringList imageNames();
+
+    // Backgrounds whose names the screens choose themselves.
+    static QString portraitModuleBackground() { return QStringLiteral("ipad_main_bg_718_960.png"); }
+    static QString portraitReportBackground() { return QStringLiteral("ipad_report_bg_718_960.png"); }
+    static QString passcodeLandscapeBackground() { return QStringLiteral("ipad_passcode_bg_1024_748.png"); }
+    static QString passcodePortraitBackground() { return QStringLiteral("ipad_passcode_bg_768_1004.png"); }
+};

@@ -1,0 +1,84 @@
+#include "app/TabletModuleViewController.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/EmptyListView.h"
+#include "app/ZentrovaAppDelegate.h"
+#include "kit/Fonts.h"
+#include "kit/Popover.h"
+
+namespace {
+
+constexpr int kTopBar = 44;
+constexpr int kColumn = 50;
+constexpr int kPageMargin = 10;
+constexpr int kTitleHeight = 44;
+
+// A white card with the module's name in a title strip over an empty list.
+QWidget* makeEmptyPage(const QString& title)
+{
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    outer->setSpacing(0);
+
+    auto* heading = new QLabel(title);
+    heading->setObjectName(QStringLiteral("moduleTitle"));
+    heading->setFixedHeight(kTitleHeight);
+    heading->setFont(Fonts::bold(17));
+    heading->setContentsMargins(15, 0, 15, 0);
+    heading->setAutoFillBackground(true);
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::Window, QColor(247, 248, 250));
+    palette.setColor(QPalette::WindowText, QColor(40, 56, 74));
+    heading->setPalette(palette);
+    outer->addWidget(heading);
+
+    auto* divider = new QWidget;
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    palette = divider->palette();
+    palette.setColor(QPalette::Window, QColor(214, 218, 224));
+    divider->setPalette(palette);
+    outer->addWidget(divider);
+    outer->addWidget(new EmptyListView, 1);
+    return page;
+}
+
+} // namespace
+
+TabletModuleViewController::TabletModuleViewController(const QString& title, QObject* parent)
+    : ViewController(parent)
+{
+    setTitle(title);
+}
+
+QRect TabletModuleViewController::moduleFrame(Orientation orientation)
+{
+    const QSize content = isPortrait(orientation) ? QSize(768, 1004) : QSize(1024, 748);
+    return QRect(kColumn, kTopBar, content.width() - kColumn, content.height() - kTopBar);
+}
+
+QWidget* TabletModuleViewController::loadView()
+{
+    return makeEmptyPage(title());
+}
+
+void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orientation, bool, double)
+{
+    view()->setGeometry(moduleFrame(orientation));
+}
+
+Popover* TabletModuleViewController::openFirstLevelPopover()
+{
+    ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared();
+    Popover* popover = app ? app->AddPopoverController : nullptr;
+    return popover && popover->isPopoverVisible() ? popover : nullptr;
+}
+
+int TabletModuleViewController::popoverCode()
+{
+    ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared();
+    return app ? app->pvt : 0;
+}

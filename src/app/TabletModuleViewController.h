@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRect>
+
+#include "kit/Orientation.h"
+#include "kit/ViewController.h"
+
+class Popover;
+
+// A module of the tablet's root screen (accounts, spending, budgets, bills,
+// reports). The root screen makes each on first use, keeps it, and calls these
+// two when it shows the module and when the interface turns.
+//
+// Until a module has its own page, it shows an empty titled page in the
+// module area.
+class TabletModuleViewController : public ViewController
+{
+    Q_OBJECT
+public:
+    // The module's area of the root screen's content, below the top bar and
+    // right of the button column.
+    static QRect moduleFrame(Orientation orientation);
+
+    // Fills the module again from the store.
+    virtual void reFlashTableViewData() {}
+    // Lays the module out for the orientation; the base places the view in
+    // the module area. Modules also close or re-anchor their open popover
+    // here, by the delegate's popover code.
+    virtual void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration);
+
+protected:
+    explicit TabletModuleViewController(const QString& title, QObject* parent = nullptr);
+
+    QWidget* loadView() override;
+
+    // The popover of the delegate's first slot, when one is open.
+    static Popover* openFirstLevelPopover();
+    static int popoverCode();
+};

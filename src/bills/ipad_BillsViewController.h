@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/TabletModuleViewController.h"
+
+// The tablet's Bills module: the month's bill occurrences, their totals and
+// the calendar.
+class ipad_BillsViewController : public TabletModuleViewController
+{
+    Q_OBJECT
+public:
+    explicit ipad_BillsViewController(QObject* parent = nullptr);
+
+    bool isV = false; // made in portrait
+};

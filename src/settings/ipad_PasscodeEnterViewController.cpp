@@ -1,0 +1,177 @@
+#include "settings/ipad_PasscodeEnterViewController.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "app/TabletArt.h"
+#include "app/ZentrovaAppDelegate.h"
+#include "app/ipad_MainViewController.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "model/Setting.h"
+
+namespace {
+
+constexpr int kDigits = 4;
+constexpr int kViewSide = 1024; // covers the screen in either orientation
+const QColor kSlate(40, 56, 74);
+const QColor kBackdropEnd(31, 38, 47); // where the backgrounds' gradient ends
+
+QLabel* makeBackground(const QString& imageName, QWidget* parent)
+{
+    auto* background = new QLabel(parent);
+    const QPixmap image = Images::named(imageName);
+    background->setPixmap(image);
+    background->setGeometry(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
+    return background;
+}
+
+QLineEdit* makeBox()
+{
+    auto* box = new QLineEdit;
+    box->setFixedSize(60, 60);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setEchoMode(QLineEdit::Password);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(Fonts::bold(26));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(236, 239, 242); color: rgb(40, 56, 74);"
+                                      " border: 1px solid rgb(200, 206, 214); border-radius: 8px; }"));
+    return box;
+}
+
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color)
+{
+    auto* label = new QLabel(text);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return label;
+}
+
+} // namespace
+
+ipad_PasscodeEnterViewController::ipad_PasscodeEnterViewController(QObject* parent)
+    : ViewController(parent)
+{
+}
+
+QWidget* ipad_PasscodeEnterViewController::loadView()
+{
+    auto* view = new QWidget;
+    view->resize(kViewSide, kViewSide);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, kBackdropEnd);
+    view->setPalette(palette);
+    bgH = makeBackground(TabletArt::passcodeLandscapeBackground(), view);
+    bgV = makeBackground(TabletArt::passcodePortraitBackground(), view);
+    bgV->hide();
+
+    passcodeBGView = new QWidget(view);
+    passcodeBGView->setObjectName(QStringLiteral("passcodeBox"));
+    passcodeBGView->setAttribute(Qt::WA_StyledBackground);
+    passcodeBGView->setStyleSheet(QStringLiteral("#passcodeBox { background: white; border-radius: 12px; }"));
+    auto* column = new QVBoxLayout(passcodeBGView);
+    column->setSpacing(18);
+    column->addStretch(1);
+    column->addWidget(makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(22), kSlate));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addStretch(1);
+    txtP1 = makeBox();
+    txtP2 = makeBox();
+    txtP3 = makeBox();
+    txtP4 = makeBox();
+    for (QLineEdit* box : boxes())
+        row->addWidget(box);
+    row->addStretch(1);
+    column->addLayout(row);
+    lblNotification = makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(15),
+                                QColor(200, 64, 64));
+    lblNotification->setFixedHeight(22);
+    lblNotification->setVisible(false);
+    lblNotification->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addWidget(lblNotification);
+    column->addStretch(1);
+
+    // Takes the keys; it stays out of sight behind the first box.
+    txtPasscode = new QLineEdit(passcodeBGView);
+    txtPasscode->setGeometry(0, 0, 1, 1);
+    txtPasscode->setStyleSheet(QStringLiteral("border: none; background: transparent; color: transparent;"));
+    txtPasscode->setMaxLength(kDigits);
+    txtPasscode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPasscode));
+    txtPasscode->lower();
+    connect(txtPasscode, &QLineEdit::textChanged, this, &ipad_PasscodeEnterViewController::charEntered);
+
+    view->installEventFilter(this);
+    return view;
+}
+
+bool ipad_PasscodeEnterViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The digits go to the lock whenever it comes on screen or is clicked.
+    if (watched == view() && (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonPress))
+        showCharEnteredkeyboard();
+    return ViewController::eventFilter(watched, event);
+}
+
+void ipad_PasscodeEnterViewController::showCharEnteredkeyboard()
+{
+    view();
+    txtPasscode->setFocus();
+}
+
+void ipad_PasscodeEnterViewController::showBackgroundFor(Orientation orientation)
+{
+    view();
+    bgV->setVisible(isPortrait(orientation));
+    bgH->setVisible(!isPortrait(orientation));
+}
+
+void ipad_PasscodeEnterViewController::charEntered()
+{
+    lblNotification->hide();
+    const QString entry = txtPasscode->text();
+    const QList<QLineEdit*> digitBoxes = boxes();
+    for (int i = 0; i < kDigits; ++i)
+        digitBoxes.at(i)->setText(i < entry.size() ? entry.mid(i, 1) : QString());
+    if (entry.size() < kDigits)
+        return;
+    if (isRightPasscode(entry))
+        unlock();
+    else
+        rejectEntry();
+}
+
+bool ipad_PasscodeEnterViewController::isRightPasscode(const QString& entry) const
+{
+    return setting && setting->passcode() == entry;
+}
+
+void ipad_PasscodeEnterViewController::unlock()
+{
+    if (ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared())
+        app->hasPWDView = true; // the root screen keeps placing the lock on rotation
+    lblNotification->hide();
+    if (needReflashMainView && iMainViewController)
+        iMainViewController->initFrameView();
+    view()->hide();
+    view()->setParent(nullptr);
+    txtPasscode->clearFocus();
+    if (iMainViewController && iMainViewController->needShowRemindAfterPWD)
+        iMainViewController->showRemindView();
+}
+
+void ipad_PasscodeEnterViewController::rejectEntry()
+{
+    const QSignalBlocker quiet(txtPasscode);
+    txtPasscode->clear();
+    for (QLineEdit* box : boxes())
+        box->clear();
+    lblNotification->show();
+}

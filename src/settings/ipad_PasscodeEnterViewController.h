@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/Orientation.h"
+#include "kit/ViewController.h"
+
+class QLabel;
+class QLineEdit;
+class Setting;
+class ipad_MainViewController;
+
+// The tablet's passcode lock, laid over the root screen at launch (over its
+// content area) and when the program goes to the background (over the whole
+// screen). The digits are typed into a hidden field and shown in four boxes
+// in a centred box; at the fourth digit a right code takes the lock away
+// (building the root screen's modules when it was laid at launch, then
+// showing a pending bill reminder), a wrong one is refused.
+class ipad_PasscodeEnterViewController : public ViewController
+{
+    Q_OBJECT
+public:
+    explicit ipad_PasscodeEnterViewController(QObject* parent = nullptr);
+
+    // Shows the field's digits in the boxes; at four digits checks them.
+    void charEntered();
+    // Gives the hidden field the keys again.
+    void showCharEnteredkeyboard();
+    // Shows the background of the orientation and hides the other.
+    void showBackgroundFor(Orientation orientation);
+
+    Setting* setting = nullptr;                           // its passcode is the right code
+    ipad_MainViewController* iMainViewController = nullptr; // rebuilt and asked for reminders
+    bool needReflashMainView = false;                     // build the modules after unlocking
+
+    QWidget* passcodeBGView = nullptr; // the centred box of title, digits and notice
+    QLabel* bgH = nullptr;             // landscape background
+    QLabel* bgV = nullptr;             // portrait background
+    QLineEdit* txtP1 = nullptr;
+    QLineEdit* txtP2 = nullptr;
+    QLineEdit* txtP3 = nullptr;
+    QLineEdit* txtP4 = nullptr;
+    QLineEdit* txtPasscode = nullptr;
+    QLabel* lblNotification = nullptr;
+
+protected:
+    QWidget* loadView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
+    bool isRightPasscode(const QString& entry) const;
+    void unlock();
+    void rejectEntry();
+};

@@ -1,0 +1,139 @@
+#include "settings/passcodeEnterViewController.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include "analysis/TodayOverViewController.h"
+#include "app/AppDelegate_iPhone.h"
+#include "kit/Fonts.h"
+#include "kit/Window.h"
+#include "model/Setting.h"
+
+namespace {
+
+constexpr int kDigits = 4;
+const QColor kBackground(40, 56, 74);
+
+QLineEdit* makeBox(QWidget* parent, int x)
+{
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(x, 170, 50, 50);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setEchoMode(QLineEdit::Password);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(Fonts::bold(24));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: rgb(40, 56, 74);"
+                                      " border: none; border-radius: 6px; }"));
+    return box;
+}
+
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return label;
+}
+
+} // namespace
+
+passcodeEnterViewController::passcodeEnterViewController(QObject* parent)
+    : ViewController(parent)
+{
+}
+
+QWidget* passcodeEnterViewController::loadView()
+{
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    view->setPalette(palette);
+
+    QLabel* title = makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(20), Qt::white, view);
+    title->setGeometry(0, 110, 320, 30);
+    txtP1 = makeBox(view, 37);
+    txtP2 = makeBox(view, 102);
+    txtP3 = makeBox(view, 167);
+    txtP4 = makeBox(view, 232);
+    lblNotification = makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(14),
+                                QColor(255, 170, 170), view);
+    lblNotification->setGeometry(0, 236, 320, 24);
+    lblNotification->hide();
+
+    // Takes the keys; it stays out of sight behind the first box.
+    txtPasscode = new QLineEdit(view);
+    txtPasscode->setGeometry(57, 190, 10, 10);
+    txtPasscode->setStyleSheet(QStringLiteral("background: transparent; border: none; color: transparent;"));
+    txtPasscode->setMaxLength(kDigits);
+    txtPasscode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPasscode));
+    txtPasscode->lower();
+    connect(txtPasscode, &QLineEdit::textChanged, this, &passcodeEnterViewController::charEntered);
+
+    view->installEventFilter(this);
+    return view;
+}
+
+bool passcodeEnterViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Whenever the lock comes on screen, the typed digits go to it.
+    if (watched == view() && event->type() == QEvent::Show)
+        txtPasscode->setFocus();
+    return ViewController::eventFilter(watched, event);
+}
+
+void passcodeEnterViewController::charEntered()
+{
+    lblNotification->hide();
+    const QString entry = txtPasscode->text();
+    const QList<QLineEdit*> digitBoxes = boxes();
+    for (int i = 0; i < kDigits; ++i)
+        digitBoxes.at(i)->setText(i < entry.size() ? entry.mid(i, 1) : QString());
+    if (entry.size() < kDigits)
+        return;
+    if (isRightPasscode(entry))
+        unlock();
+    else
+        rejectEntry();
+}
+
+bool passcodeEnterViewController::isRightPasscode(const QString& entry) const
+{
+    const AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
+    return app && app->settings && app->settings->passcode() == entry;
+}
+
+void passcodeEnterViewController::unlock()
+{
+    AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
+    lblNotification->hide();
+    if (app->isShowRemind && !app->hasRemindView) {
+        app->presentRemindController();
+        app->isShowRemind = false;
+        app->hasRemindView = true;
+    }
+    app->hasPWDView = false;
+    if (Window* window = Window::of(view()))
+        window->removeOverlay(view());
+    txtPasscode->clearFocus();
+    // Emptied without a second check of the now empty entry.
+    const QSignalBlocker quiet(txtPasscode);
+    txtPasscode->clear();
+    for (QLineEdit* box : boxes())
+        box->clear();
+    if (app->todayOverViewController)
+        app->todayOverViewController->calDataBaseData();
+}
+
+void passcodeEnterViewController::rejectEntry()
+{
+    const QSignalBlocker quiet(txtPasscode);
+    txtPasscode->clear();
+    for (QLineEdit* box : boxes())
+        box->clear();
+    lblNotification->show();
+}

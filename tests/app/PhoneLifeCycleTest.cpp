@@ -1,0 +1,165 @@
+// The phone program going to the background, coming back and ending.
+#include "PhoneShellFixture.h"
+
+#include <sqlite3.h>
+
+#include "analysis/TodayOverViewController.h"
+#include "bills/RemindViewController.h"
+#include "kit/ImageButton.h"
+#include "kit/IconCount.h"
+#include "kit/TabBarController.h"
+#include "model/Transaction.h"
+
+namespace {
+
+Transaction* addExpense(Context& context, double amount)
+{
+    Transaction* t = context.insert<Transaction>();
+    t->setAmount(amount);
+    t->setTransactionType(QStringLiteral("expense"));
+    t->setDateTime(at("2015-03-10 11:00:00"));
+    return t;
+}
+
+// Another connection makes every new transaction row fail to be written.
+void refuseNewTransactions(const QString& path, bool refuse)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const char* sql = refuse ? "CREATE TRIGGER refuse BEFORE INSERT ON \"Transaction\" "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+                             : "DROP TRIGGER refuse;";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST_F(PhoneShellTest, BackgroundSavesAndTheOverviewRecalculatesWhenNextShown)
+{
+    AppDelegate_iPhone& app = launch();
+    addExpense(context(), 12.5);
+
+    lifeCycle->enterBackground();
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+    EXPECT_TRUE(app.isNeedCalData);
+    EXPECT_FALSE(lockIsUp());
+
+    lifeCycle->enterForeground();
+    settle();
+    EXPECT_TRUE(presented().isEmpty());
+    EXPECT_TRUE(app.isNeedCalData) << "pending until the overview is shown again";
+
+    app.cusAccountBtn->click();
+    settle();
+    EXPECT_TRUE(app.isNeedCalData) << "the accounts tab does not recalculate";
+    app.cusBudgetBtn->click();
+    settle();
+    EXPECT_FALSE(app.isNeedCalData);
+}
+
+TEST_F(PhoneShellTest, BackgroundWithAPasscodeLaysTheLockAndTheRightCodeRecalculates)
+{
+    AppDelegate_iPhone& app = launch();
+    setPasscode(QStringLiteral("2468"));
+    addExpense(context(), 3);
+
+    lifeCycle->enterBackground();
+    EXPECT_TRUE(lockIsUp());
+    EXPECT_FALSE(app.hasPWDView) << "the background leaves the flag alone";
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+    lifeCycle->enterForeground();
+    lifeCycle->enterBackground();
+    EXPECT_TRUE(lockIsUp());
+    lifeCycle->enterForeground();
+    settle();
+    EXPECT_TRUE(app.isNeedCalData);
+
+    typePasscode(QStringLiteral("2468"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    EXPECT_FALSE(app.isNeedCalData);
+    EXPECT_TRUE(app.enterView->txtP1->text().isEmpty());
+    EXPECT_TRUE(app.enterView->txtPasscode->text().isEmpty());
+}
+
+TEST_F(PhoneShellTest, ADueReminderIsShownOnReturnAtOnceWithoutAPasscode)
+{
+    AppDelegate_iPhone& app = launch();
+    dueBill();
+
+    lifeCycle->enterBackground();
+    lifeCycle->enterForeground();
+    EXPECT_EQ(app.remindCount, 1);
+    EXPECT_TRUE(app.isShowRemind);
+    EXPECT_TRUE(app.hasRemindView);
+    ASSERT_EQ(presented().size(), 1);
+    EXPECT_EQ(IconCount::shared().count(), 1) << "set by the reminder screen";
+
+    // Away and back at once: the screen is put away and shown again.
+    lifeCycle->enterBackground();
+    EXPECT_TRUE(presented().isEmpty());
+    EXPECT_FALSE(app.hasRemindView);
+    lifeCycle->enterForeground();
+    settle();
+    ASSERT_EQ(presented().size(), 1);
+    EXPECT_EQ(app.remindController->appearance(), ViewController::Appearance::Shown);
+}
+
+TEST_F(PhoneShellTest, WithAPasscodeAReminderDueOnReturnWaitsForTheRightCode)
+{
+    AppDelegate_iPhone& app = launch();
+    setPasscode(QStringLiteral("1111"));
+    dueBill();
+
+    lifeCycle->enterBackground();
+    lifeCycle->enterForeground();
+    EXPECT_TRUE(app.isShowRemind);
+    EXPECT_TRUE(presented().isEmpty());
+    EXPECT_TRUE(lockIsUp());
+
+    typePasscode(QStringLiteral("1111"));
+    settle();
+    EXPECT_EQ(presented().size(), 1);
+    EXPECT_FALSE(app.isShowRemind);
+    EXPECT_TRUE(app.hasRemindView);
+    EXPECT_FALSE(lockIsUp());
+}
+
+TEST_F(PhoneShellTest, AFailedSaveOnTheWayToTheBackgroundKeepsTheChangesAndTellsTheUser)
+{
+    AppDelegate_iPhone& app = launch();
+    refuseNewTransactions(storePath(), true);
+    addExpense(context(), 40);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        lifeCycle->enterBackground();
+        EXPECT_TRUE(context().hasChanges());
+        EXPECT_EQ(countInFile<Transaction>(), 0);
+        lifeCycle->enterForeground();
+    }
+    ASSERT_EQ(AlertView::openAlerts().size(), 1) << "a repeated failure does not stack alerts";
+    AlertView* alert = AlertView::topAlert();
+    EXPECT_EQ(alert->title(), QStringLiteral("Not Saved"));
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("kept")));
+    EXPECT_TRUE(app.isNeedCalData);
+
+    refuseNewTransactions(storePath(), false);
+    lifeCycle->enterBackground();
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+}
+
+TEST_F(PhoneShellTest, TheEndSavesAndSetsTheIconCount)
+{
+    launch();
+    dueBill();
+    addExpense(context(), 7);
+    IconCount::shared().setCount(0);
+
+    lifeCycle->terminate();
+    EXPECT_EQ(IconCount::shared().count(), 1);
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Zentrova (1)"));
+    IconCount::shared().setCount(0);
+}

@@ -1,0 +1,199 @@
+// The tablet program going to the background and coming back.
+#include "TabletShellFixture.h"
+
+#include <sqlite3.h>
+
+#include "analysis/ipad_SearchViewController.h"
+#include "bills/ipad_RemindViewController.h"
+#include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+
+namespace {
+
+// Another connection makes every new transaction row fail to be written.
+void refuseNewTransactions(const QString& path, bool refuse)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const char* sql = refuse ? "CREATE TRIGGER refuse BEFORE INSERT ON \"Transaction\" "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+                             : "DROP TRIGGER refuse;";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+template <class Screen>
+Screen* topOf(ViewController* sheet)
+{
+    auto* navigation = qobject_cast<NavigationController*>(sheet);
+    return navigation ? qobject_cast<Screen*>(navigation->topViewController()) : nullptr;
+}
+
+} // namespace
+
+class TabletLifeCycleTest : public TabletShellTest
+{
+protected:
+    // Opens a popover in a slot of the delegate, as a screen of a module does.
+    Popover* openPopover(QPointer<Popover>& slot, int code)
+    {
+        auto* popover = new Popover(new ViewController, &root());
+        popover->setPopoverContentSize(QSize(320, 360));
+        popover->presentPopoverFromRect(QRect(300, 100, 40, 30), root().view(), Popover::ArrowDirectionUp);
+        slot = popover;
+        delegate->pvt = code;
+        return popover;
+    }
+
+    void setPasscode(const QString& code)
+    {
+        delegate->settings->setPasscode(code);
+        ASSERT_TRUE(delegate->saveContext());
+    }
+};
+
+TEST_F(TabletLifeCycleTest, BackgroundSavesWhatIsNotInAnOpenPopover)
+{
+    AppDelegate_iPad& app = launch();
+    // A slot that once held a popover is no reason to drop the user's work.
+    openPopover(app.AddPopoverController, 1)->dismissPopoverAnimated(false);
+    expense(context(), 12.5);
+
+    lifeCycle->enterBackground();
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+    EXPECT_FALSE(context().hasChanges());
+}
+
+TEST_F(TabletLifeCycleTest, BackgroundDropsTheUnfinishedEditsOfAnOpenPopover)
+{
+    struct Case
+    {
+        const char* slot;
+        QPointer<Popover> ZentrovaAppDelegate::*member;
+    };
+    const Case cases[] = {{"first", &AppDelegate_iPad::AddPopoverController},
+                          {"second", &AppDelegate_iPad::AddSubPopoverController},
+                          {"third", &AppDelegate_iPad::AddThirdPopoverController}};
+    for (const Case& k : cases) {
+        AppDelegate_iPad& app = launch();
+        Transaction* kept = expense(context(), 20);
+        ASSERT_TRUE(app.saveContext());
+        Popover* open = openPopover(app.*k.member, 5);
+        kept->setAmount(99);
+        expense(context(), 7);
+
+        lifeCycle->enterBackground();
+        EXPECT_FALSE(context().hasChanges()) << k.slot;
+        EXPECT_EQ(kept->amount(), 20) << k.slot;
+        EXPECT_EQ(countInFile<Transaction>(), 1) << k.slot;
+        EXPECT_TRUE(open->isPopoverVisible()) << k.slot << ": closed only on the return";
+
+        lifeCycle->enterForeground();
+        settle();
+        EXPECT_FALSE(open->isPopoverVisible()) << k.slot;
+        quit();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(storePath() + QLatin1String(suffix));
+    }
+}
+
+TEST_F(TabletLifeCycleTest, AFailedSaveKeepsTheChangesAndGoesOn)
+{
+    AppDelegate_iPad& app = launch();
+    expense(context(), 30);
+    refuseNewTransactions(storePath(), true);
+
+    lifeCycle->enterBackground();
+    EXPECT_TRUE(context().hasChanges());
+    EXPECT_EQ(countInFile<Transaction>(), 0);
+    ASSERT_TRUE(AlertView::topAlert());
+    EXPECT_EQ(AlertView::topAlert()->title(), "Not Saved");
+
+    lifeCycle->enterForeground();
+    refuseNewTransactions(storePath(), false);
+    lifeCycle->enterBackground();
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+    EXPECT_FALSE(app.managedObjectContext()->hasChanges());
+}
+
+TEST_F(TabletLifeCycleTest, BackgroundClosesTheOpenSheetAndCountsRemindersForTheReturn)
+{
+    AppDelegate_iPad& app = launch();
+    root().searchModuleBtnAction();
+    ASSERT_EQ(presented().size(), 1);
+    dueBill(context());
+    ASSERT_TRUE(app.saveContext());
+    EXPECT_FALSE(app.isShowRemind);
+
+    lifeCycle->enterBackground();
+    settle();
+    EXPECT_TRUE(presented().isEmpty());
+    EXPECT_TRUE(app.isShowRemind);
+    EXPECT_EQ(IconCount::shared().count(), 1);
+    EXPECT_EQ(app.remindCount, 0) << "the launch's count is kept";
+    EXPECT_FALSE(lockIsUp());
+
+    lifeCycle->enterForeground();
+    settle();
+    ASSERT_EQ(presented().size(), 1) << "no passcode: the reminder comes at once";
+    EXPECT_TRUE(topOf<ipad_RemindViewController>(presented().first()));
+    EXPECT_TRUE(root().needShowRemindAfterPWD);
+}
+
+TEST_F(TabletLifeCycleTest, WithAPasscodeTheLockWaitsOverTheRootScreenAndTheReminderAfterIt)
+{
+    AppDelegate_iPad& app = launch(Orientation::Portrait);
+    setPasscode(QStringLiteral("2468"));
+    root().categoryModuleBtnAction();
+    settle();
+    dueBill(context());
+
+    lifeCycle->enterBackground();
+    ASSERT_TRUE(lockIsUp());
+    EXPECT_EQ(lock().view()->parentWidget(), root().view());
+    EXPECT_EQ(lock().passcodeBGView->geometry(), QRect(104, 153, 560, 358));
+    EXPECT_FALSE(lock().needReflashMainView);
+    EXPECT_EQ(lock().txtPasscode->text(), "");
+    EXPECT_FALSE(app.hasPWDView) << "not changed on the way out";
+
+    lifeCycle->enterForeground();
+    settle();
+    EXPECT_TRUE(presented().isEmpty()) << "the reminder waits for the right code";
+    EXPECT_TRUE(root().needShowRemindAfterPWD);
+
+    typePasscode(QStringLiteral("2468"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    EXPECT_EQ(root().currentViewSelect, ipad_MainViewController::SpendingModule) << "the modules stay as they were";
+    ASSERT_EQ(presented().size(), 1);
+    EXPECT_TRUE(topOf<ipad_RemindViewController>(presented().first()));
+}
+
+TEST_F(TabletLifeCycleTest, TheLockLaidAgainIsEmptiedAndPlacedForTheLandscapeReturn)
+{
+    launch(Orientation::Landscape);
+    setPasscode(QStringLiteral("1357"));
+    lifeCycle->enterBackground();
+    lifeCycle->enterForeground();
+    typePasscode(QStringLiteral("13"));
+
+    lifeCycle->enterBackground();
+    EXPECT_EQ(lock().passcodeBGView->geometry(), QRect(230, 23, 560, 358));
+    EXPECT_EQ(lock().txtPasscode->text(), "");
+    EXPECT_EQ(lock().txtP1->text(), "");
+    EXPECT_EQ(root().view()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).count(lock().view()), 1);
+}
+
+TEST_F(TabletLifeCycleTest, TheReturnBringsRecurringCopiesUpToDate)
+{
+    launch();
+    expense(context(), 5, "2015-03-10 08:00:00")->setRecurringType(QStringLiteral("Daily"));
+    lifeCycle->enterBackground();
+    EXPECT_EQ(countInFile<Transaction>(), 1);
+
+    Clock::setFixedNow(at("2015-03-13 12:00:00"));
+    lifeCycle->enterForeground();
+    EXPECT_EQ(countInFile<Transaction>(), 4) << "the copies of the 10th, 11th and 12th";
+    EXPECT_TRUE(presented().isEmpty()) << "nothing was due when the program left";
+}
