@@ -3,13 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QtDebug>
 
 #include "app/OneTimeUpgrade.h"
-#include "app/SettingDefaults.h"
 #include "app/TabletArt.h"
 #include "app/TabletModuleViewController.h"
 #include "app/Vostrel.h"
@@ -19,7 +17,6 @@
 #include "kit/NavigationBar.h"
 #include "kit/Popover.h"
 #include "kit/Window.h"
-#include "model/ApplicationDBVersion.h"
 #include "model/Setting.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -27,7 +24,6 @@
 
 namespace {
 
-const QString kNewStoreVersion = QStringLiteral("1.0.2");
 const QString kConfigFile = QStringLiteral("transacationConfig.plist");
 const QString kConfigResource = QStringLiteral(":/app/transacationConfig.plist");
 
@@ -52,14 +48,6 @@ void useTabletBars(bool tablet)
         NavigationBar::setDefaultBackground(
             [](QPainter& p, const QRect& bar) { p.drawPixmap(bar, Images::named(QStringLiteral("nav_bar.png"))); });
         NavigationBar::setBackImageName(QStringLiteral("btn_back.png"));
-    }
-}
-
-void clearPasscodeEntry(ipad_PasscodeEnterViewController* lock)
-{
-    for (QLineEdit* field : {lock->txtP1, lock->txtP2, lock->txtP3, lock->txtP4, lock->txtPasscode}) {
-        const QSignalBlocker quiet(field);
-        field->clear();
     }
 }
 
@@ -136,34 +124,11 @@ void AppDelegate_iPad::copyTransactionConfig() const
 
 void AppDelegate_iPad::afterpassword_IPAD()
 {
-    Context* context = managedObjectContext();
-    const QList<Setting*> rows = context->fetch<Setting>();
-    if (!rows.isEmpty()) {
-        // Several rows: the first one counts, the others are left alone.
-        settings = rows.first();
-        SettingDefaults::completeExistingRow(*settings, DeviceFamily::Tablet);
-        zvnc->setCurrenyStrBySettings(settings);
-        zvnc->setDBVerString(*context);
-        zvdc->CheckCategoryErrorIcon();
-        zvdc->CheckAccountTypeErrorName();
-        zvdc->AddCategory_V100ToV101();
-        zvdc->autoGenCategoryDataRelationShip();
-        zvdc->CheckErrorCategoryBudgetRelation();
-        zvdc->CheckErrorBudget();
-        remindCount = zvdc->getNeedRemindCount();
-        isShowRemind = remindCount != 0;
+    if (openSettingsOrSeedStore(DeviceFamily::Tablet)) {
         zvdc->AutoFillBudgetData(true);
         zvdc->AutoFillTransactionData();
     } else {
-        settings = context->insert<Setting>();
-        SettingDefaults::fillNewRow(*settings, DeviceFamily::Tablet);
-        context->insert<ApplicationDBVersion>()->setVersionNumber(kNewStoreVersion);
-        saveContext();
-        zvnc->setCurrenyStrBySettings(settings);
-        zvnc->setDBVerString(*context);
-        zvdc->initializeAccountType();
         zvdc->initializeCategory_IPAD();
-        // A new store has no bills: nothing to remind of.
     }
     updateScheduleBadge();
 }
@@ -212,11 +177,6 @@ void AppDelegate_iPad::applicationWillTerminate(Application*)
     finishPendingEdits();
 }
 
-bool AppDelegate_iPad::hasPasscode() const
-{
-    return settings && !settings->passcode().isEmpty();
-}
-
 bool AppDelegate_iPad::aPopoverIsOpen() const
 {
     for (const Popover* popover : {AddPopoverController, AddSubPopoverController, AddThirdPopoverController}) {
@@ -263,7 +223,7 @@ void AppDelegate_iPad::layPasscodeForReturn()
     QWidget* lockView = lock->view();
     const bool portrait = isPortrait(mainViewController->interfaceOrientation());
     lock->passcodeBGView->setGeometry(portrait ? kReturnPasscodeBoxPortrait : kReturnPasscodeBoxLandscape);
-    clearPasscodeEntry(lock);
+    lock->clearEntry();
     lock->needReflashMainView = false;
     QWidget* root = mainViewController->view();
     if (lockView->parentWidget() != root)

@@ -54,7 +54,6 @@ public:
 
 private:
     void copyTransactionConfig() const;
-    bool hasPasscode() const;
     bool aPopoverIsOpen() const;
     void finishPendingEdits();
     void dismissOpenSheet();

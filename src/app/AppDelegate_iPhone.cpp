@@ -1,6 +1,5 @@
 #include "app/AppDelegate_iPhone.h"
 
-#include <QLineEdit>
 #include <QtDebug>
 
 #include "accounts/AccountsViewController.h"
@@ -8,7 +7,6 @@
 #include "analysis/TodayOverViewController.h"
 #include "app/OneTimeUpgrade.h"
 #include "app/PhoneArt.h"
-#include "app/SettingDefaults.h"
 #include "app/Vostrel.h"
 #include "bills/BillsViewController.h"
 #include "bills/RemindViewController.h"
@@ -20,7 +18,6 @@
 #include "kit/TabBarController.h"
 #include "kit/Window.h"
 #include "model/Accounts.h"
-#include "model/ApplicationDBVersion.h"
 #include "model/Setting.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -30,7 +27,6 @@
 namespace {
 
 constexpr int kButtonWidth = 64;
-const QString kNewStoreVersion = QStringLiteral("1.0.2");
 
 // The normal and selected images of the four tab buttons, in tab order.
 struct TabButtonImages
@@ -44,15 +40,6 @@ constexpr TabButtonImages kTabButtonImages[] = {
     {"btn_transaction_64_49.png", "btn_transaction_sel_64_49.png"},
     {"btn_bills_64_49.png", "btn_bills_sel_64_49.png"},
 };
-
-void clearPasscodeEntry(passcodeEnterViewController* lock)
-{
-    lock->view();
-    for (QLineEdit* field : {lock->txtP1, lock->txtP2, lock->txtP3, lock->txtP4, lock->txtPasscode}) {
-        const QSignalBlocker quiet(field);
-        field->clear();
-    }
-}
 
 } // namespace
 
@@ -174,34 +161,8 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
 
 void AppDelegate_iPhone::afterpassword()
 {
-    Context* context = managedObjectContext();
-    const QList<Setting*> rows = context->fetch<Setting>();
-    if (!rows.isEmpty()) {
-        // Several rows: the first one counts, the others are left alone.
-        settings = rows.first();
-        SettingDefaults::completeExistingRow(*settings, DeviceFamily::Phone);
-        zvnc->setCurrenyStrBySettings(settings);
-        zvnc->setDBVerString(*context);
-        zvdc->CheckCategoryErrorIcon();
-        zvdc->CheckAccountTypeErrorName();
-        zvdc->AddCategory_V100ToV101();
-        zvdc->autoGenCategoryDataRelationShip();
-        zvdc->CheckErrorCategoryBudgetRelation();
-        zvdc->CheckErrorBudget();
-        remindCount = zvdc->getNeedRemindCount();
-        isShowRemind = remindCount != 0;
-        return;
-    }
-
-    settings = context->insert<Setting>();
-    SettingDefaults::fillNewRow(*settings, DeviceFamily::Phone);
-    context->insert<ApplicationDBVersion>()->setVersionNumber(kNewStoreVersion);
-    saveContext();
-    zvnc->setCurrenyStrBySettings(settings);
-    zvnc->setDBVerString(*context);
-    zvdc->initializeAccountType();
-    zvdc->initializeCategory();
-    // A new store has no bills: nothing to remind of.
+    if (!openSettingsOrSeedStore(DeviceFamily::Phone))
+        zvdc->initializeCategory();
 }
 
 void AppDelegate_iPhone::setAccountOrderIndex()
@@ -312,17 +273,12 @@ void AppDelegate_iPhone::dismissRemindController(bool animated)
     delete shownIn;
 }
 
-bool AppDelegate_iPhone::hasPasscode() const
-{
-    return settings && !settings->passcode().isEmpty();
-}
-
 // Lays the lock over the whole window, reminder screen included. A lock that
 // is up already is emptied and laid again.
 void AppDelegate_iPhone::layPasscodeOverWindow()
 {
     if (hasPWDView && enterView) {
-        clearPasscodeEntry(enterView);
+        enterView->clearEntry();
         m_window->removeOverlay(enterView->view());
     }
     if (!enterView)

@@ -87,7 +87,6 @@ private:
     void buildCustomerTabbar();
     bool runLaunchSequence(bool secondEvent);
     QList<ImageButton*> moduleButtons() const;
-    bool hasPasscode() const;
     void layPasscodeOverWindow();
     void dismissRemindController(bool animated);
     bool noAccountExists();

@@ -4,35 +4,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ShellArt.h"
 #include "kit/Fonts.h"
-#include "kit/Images.h"
+
+using namespace ShellArt;
 
 namespace {
 
-// The phone shell's palette: a deep slate for the bars, a muted grey for what
-// is not chosen and the program's green for what is; a pale grey under the
-// module pages.
-const QColor kNavBar(40, 56, 74);
-const QColor kNavBarEdge(26, 38, 52);
-const QColor kColumn(31, 38, 47);
-const QColor kColumnEdge(55, 66, 79);
-const QColor kIdle(138, 151, 166);
-const QColor kChosen(72, 196, 140);
+// Beside the shared palette: the greys under the module and report pages.
 const QColor kPage(236, 239, 242);
 const QColor kReportDesk(208, 213, 219);
 
 constexpr int kBarHeight = 44;
 constexpr int kColumnWidth = 50;
-
-QRectF areaOf(const QSize& size)
-{
-    return QRectF(0, 0, size.width(), size.height());
-}
-
-QPen line(const QColor& color, qreal width = 2)
-{
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 // --- Backgrounds
 
@@ -42,8 +26,8 @@ void paintShellBackground(QPainter& p, const QSize& size)
     p.fillRect(areaOf(size), kPage);
     p.fillRect(QRectF(0, 0, size.width(), kBarHeight), kNavBar);
     p.fillRect(QRectF(0, kBarHeight - 1, size.width(), 1), kNavBarEdge);
-    p.fillRect(QRectF(0, kBarHeight, kColumnWidth, size.height() - kBarHeight), kColumn);
-    p.fillRect(QRectF(kColumnWidth - 1, kBarHeight, 1, size.height() - kBarHeight), kColumnEdge);
+    p.fillRect(QRectF(0, kBarHeight, kColumnWidth, size.height() - kBarHeight), kPanel);
+    p.fillRect(QRectF(kColumnWidth - 1, kBarHeight, 1, size.height() - kBarHeight), kPanelEdge);
 }
 
 // A page area with the soft shadow the bar casts on it.
@@ -62,30 +46,11 @@ void paintPasscodeBackdrop(QPainter& p, const QSize& size)
 {
     QLinearGradient gradient(0, 0, 0, size.height());
     gradient.setColorAt(0, kNavBar);
-    gradient.setColorAt(1, kColumn);
+    gradient.setColorAt(1, kPanel);
     p.fillRect(areaOf(size), gradient);
 }
 
-void paintSheetBar(QPainter& p, const QSize& size)
-{
-    p.fillRect(areaOf(size), kNavBar);
-    p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), kNavBarEdge);
-}
-
 // --- Bar buttons
-
-void paintBackButton(QPainter& p, const QSize& size)
-{
-    const qreal midY = size.height() / 2.0;
-    QPainterPath chevron;
-    chevron.moveTo(10, midY - 7);
-    chevron.lineTo(3, midY);
-    chevron.lineTo(10, midY + 7);
-    p.setPen(line(Qt::white, 2.2));
-    p.drawPath(chevron);
-    p.setFont(Fonts::bold(13));
-    p.drawText(areaOf(size).adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Back"));
-}
 
 Images::Painter textPlate(const QString& text)
 {
@@ -99,37 +64,8 @@ Images::Painter textPlate(const QString& text)
     };
 }
 
-// --- Glyphs, each drawn in a 24 x 24 box centred at the origin.
-
-void drawAccountGlyph(QPainter& p, const QColor& color)
-{
-    // A wallet with its clasp.
-    p.setPen(line(color));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(-11, -8, 22, 17), 3, 3);
-    p.drawRoundedRect(QRectF(2, -3, 9, 7), 2, 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(QPointF(6, 0.5), 1.6, 1.6);
-}
-
-void drawSpendingGlyph(QPainter& p, const QColor& color)
-{
-    // A pie with one slice drawn out.
-    p.setPen(line(color));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath rest;
-    rest.moveTo(-1, 1);
-    rest.arcTo(QRectF(-11, -9, 20, 20), 90, 270);
-    rest.closeSubpath();
-    p.drawPath(rest);
-    QPainterPath slice;
-    slice.moveTo(1.5, -1.5);
-    slice.arcTo(QRectF(-8.5, -11.5, 20, 20), 0, 90);
-    slice.closeSubpath();
-    p.setBrush(color);
-    p.drawPath(slice);
-}
+// --- Glyphs beside the shared icons, drawn like them in a 24 x 24 box
+// centred at the origin.
 
 void drawBudgetGlyph(QPainter& p, const QColor& color)
 {
@@ -143,26 +79,6 @@ void drawBudgetGlyph(QPainter& p, const QColor& color)
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(QPointF(0, 4), 2.4, 2.4);
-}
-
-void drawBillsGlyph(QPainter& p, const QColor& color)
-{
-    // A receipt with a torn lower edge.
-    QPainterPath receipt;
-    receipt.moveTo(-8, -11);
-    receipt.lineTo(8, -11);
-    receipt.lineTo(8, 10);
-    for (int i = 0; i < 4; ++i) {
-        receipt.lineTo(6 - 4 * i, 8);
-        receipt.lineTo(4 - 4 * i, 10);
-    }
-    receipt.lineTo(-8, 10);
-    receipt.closeSubpath();
-    p.setPen(line(color));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(receipt);
-    for (qreal y : {-6.0, -1.5, 3.0})
-        p.drawLine(QPointF(-4, y), QPointF(y > 0 ? 1 : 4, y));
 }
 
 void drawReportsGlyph(QPainter& p, const QColor& color)
@@ -213,11 +129,9 @@ void drawSettingsGlyph(QPainter& p, const QColor& color)
     p.drawPath(ring);
 }
 
-using GlyphDrawer = void (*)(QPainter&, const QColor&);
-
 // A button of the module column, 54 x 34; its glyph sits over the middle of
 // the 50-point column. The chosen one is lit with a plate and a green edge.
-Images::Painter columnButton(GlyphDrawer glyph, bool chosen)
+Images::Painter columnButton(IconDrawer glyph, bool chosen)
 {
     return [glyph, chosen](QPainter& p, const QSize& size) {
         const qreal middle = kColumnWidth / 2.0;
@@ -235,7 +149,7 @@ Images::Painter columnButton(GlyphDrawer glyph, bool chosen)
     };
 }
 
-Images::Painter barGlyph(GlyphDrawer glyph, const QColor& color)
+Images::Painter barGlyph(IconDrawer glyph, const QColor& color)
 {
     return [glyph, color](QPainter& p, const QSize& size) {
         p.translate(size.width() / 2.0, size.height() / 2.0);
@@ -244,13 +158,6 @@ Images::Painter barGlyph(GlyphDrawer glyph, const QColor& color)
     };
 }
 
-struct Piece
-{
-    QString name;
-    QSize size;
-    Images::Painter painter;
-};
-
 QList<Piece> pieces()
 {
     const QSize columnSize(54, 34);
@@ -258,13 +165,13 @@ QList<Piece> pieces()
     {
         const char* normal;
         const char* chosen;
-        GlyphDrawer glyph;
+        IconDrawer glyph;
     };
     const Module modules[] = {
-        {"ipad_icon_account_54_34.png", "ipad_btn_account_sel_54_34.png", drawAccountGlyph},
-        {"ipad_icon_category_54_34.png", "ipad_icon_category_sel_54_34.png", drawSpendingGlyph},
+        {"ipad_icon_account_54_34.png", "ipad_btn_account_sel_54_34.png", drawWalletIcon},
+        {"ipad_icon_category_54_34.png", "ipad_icon_category_sel_54_34.png", drawPieIcon},
         {"ipad_icon_budget_54_34.png", "ipad_icon_budget_sel_54_34.png", drawBudgetGlyph},
-        {"ipad_icon_bills_54_34.png", "ipad_icon_bills_sel_54_34.png", drawBillsGlyph},
+        {"ipad_icon_bills_54_34.png", "ipad_icon_bills_sel_54_34.png", drawReceiptIcon},
         {"ipad_icon_reports_54_34.png", "ipad_icon_reports_sel_54_34.png", drawReportsGlyph},
         {"ipad_icon_setting_54_34.png", "ipad_icon_setting_sel_54_34.png", drawSettingsGlyph},
     };
@@ -275,7 +182,7 @@ QList<Piece> pieces()
         {TabletArt::portraitReportBackground(), QSize(718, 960), pageBackground(kReportDesk)},
         {TabletArt::passcodeLandscapeBackground(), QSize(1024, 748), paintPasscodeBackdrop},
         {TabletArt::passcodePortraitBackground(), QSize(768, 1004), paintPasscodeBackdrop},
-        {QStringLiteral("ipad_nav_502_44.png"), QSize(502, 44), paintSheetBar},
+        {QStringLiteral("ipad_nav_502_44.png"), QSize(502, 44), paintNavBar},
         {QStringLiteral("502_1.png"), QSize(502, 1),
          [](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), kNavBarEdge); }},
         {QStringLiteral("ipad_btn_back.png"), QSize(50, 28), paintBackButton},
@@ -299,14 +206,10 @@ void TabletArt::registerImages()
     if (registered)
         return;
     registered = true;
-    for (const Piece& piece : pieces())
-        Images::registerPainter(piece.name, piece.size, piece.painter);
+    registerPieces(pieces());
 }
 
 QStringList TabletArt::imageNames()
 {
-    QStringList names;
-    for (const Piece& piece : pieces())
-        names.append(piece.name);
-    return names;
+    return namesOf(pieces());
 }

@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/SettingDefaults.h"
 #include "kit/AlertView.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
+#include "model/ApplicationDBVersion.h"
+#include "model/Setting.h"
 #include "model/ZentrovaModel.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -19,6 +22,8 @@
 namespace {
 
 ZentrovaAppDelegate* sharedDelegate = nullptr;
+
+const QString kNewStoreVersion = QStringLiteral("1.0.2");
 
 // Opens an alert unless the same one is open already: a store that fails to
 // save on every change would otherwise stack up alerts.
@@ -127,6 +132,38 @@ bool ZentrovaAppDelegate::createSharedServices()
     return true;
 }
 
+bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
+{
+    Context* context = managedObjectContext();
+    const QList<Setting*> rows = context->fetch<Setting>();
+    if (!rows.isEmpty()) {
+        // Several rows: the first one counts, the others are left alone.
+        settings = rows.first();
+        SettingDefaults::completeExistingRow(*settings, device);
+        zvnc->setCurrenyStrBySettings(settings);
+        zvnc->setDBVerString(*context);
+        zvdc->CheckCategoryErrorIcon();
+        zvdc->CheckAccountTypeErrorName();
+        zvdc->AddCategory_V100ToV101();
+        zvdc->autoGenCategoryDataRelationShip();
+        zvdc->CheckErrorCategoryBudgetRelation();
+        zvdc->CheckErrorBudget();
+        remindCount = zvdc->getNeedRemindCount();
+        isShowRemind = remindCount != 0;
+        return true;
+    }
+
+    settings = context->insert<Setting>();
+    SettingDefaults::fillNewRow(*settings, device);
+    context->insert<ApplicationDBVersion>()->setVersionNumber(kNewStoreVersion);
+    saveContext();
+    zvnc->setCurrenyStrBySettings(settings);
+    zvnc->setDBVerString(*context);
+    zvdc->initializeAccountType();
+    // A new store has no bills: nothing to remind of.
+    return false;
+}
+
 bool ZentrovaAppDelegate::saveContext()
 {
     Context* context = managedObjectContext();
@@ -168,4 +205,9 @@ void ZentrovaAppDelegate::updateScheduleBadge()
 void ZentrovaAppDelegate::setScheduleBadge(const QString& text)
 {
     IconCount::shared().setCount(leadingInteger(text));
+}
+
+bool ZentrovaAppDelegate::hasPasscode() const
+{
+    return settings && !settings->passcode().isEmpty();
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/DeviceFamily.h"
 #include "kit/Popover.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
@@ -58,6 +59,9 @@ public:
     void updateScheduleBadge();
     void setScheduleBadge(const QString& text);
 
+    // True when the settings row holds a passcode: the lock is shown.
+    bool hasPasscode() const;
+
     QWidget* window = nullptr;
     TabBarController* tabBarController = nullptr;
     Setting* settings = nullptr;
@@ -84,6 +88,13 @@ protected:
     // with the desktop's notifications and this delegate's alerts connected.
     // False when the store cannot be opened.
     bool createSharedServices();
+
+    // The launch step both devices begin with, on the shared services. On a
+    // store with a settings row (the first of several counts) it completes the
+    // row, repairs the data, counts the reminders and returns true. On a new
+    // store it makes the row, marks the store's version, saves and seeds the
+    // account types, and returns false: each device seeds its own categories.
+    bool openSettingsOrSeedStore(DeviceFamily device);
 
 private:
     void copySeedStoreIfAbsent() const;

@@ -136,7 +136,7 @@ ZentrovaAppDelegate* app()
 
 bool hasPasscode()
 {
-    return app() && app()->settings && !app()->settings->passcode().isEmpty();
+    return app() && app()->hasPasscode();
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "app/TabletArt.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kDigits = 4;
 constexpr int kViewSide = 1024; // covers the screen in either orientation
 const QColor kSlate(40, 56, 74);
 const QColor kBackdropEnd(31, 38, 47); // where the backgrounds' gradient ends
@@ -100,12 +98,9 @@ QWidget* ipad_PasscodeEnterViewController::loadView()
     column->addStretch(1);
 
     // Takes the keys; it stays out of sight behind the first box.
-    txtPasscode = new QLineEdit(passcodeBGView);
+    txtPasscode = PasscodeEntry::makeHiddenField(passcodeBGView);
     txtPasscode->setGeometry(0, 0, 1, 1);
-    txtPasscode->setStyleSheet(QStringLiteral("border: none; background: transparent; color: transparent;"));
-    txtPasscode->setMaxLength(kDigits);
-    txtPasscode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPasscode));
-    txtPasscode->lower();
+    m_entry.emplace(txtPasscode, boxes(), lblNotification);
     connect(txtPasscode, &QLineEdit::textChanged, this, &ipad_PasscodeEnterViewController::charEntered);
 
     view->installEventFilter(this);
@@ -135,22 +130,20 @@ void ipad_PasscodeEnterViewController::showBackgroundFor(Orientation orientation
 
 void ipad_PasscodeEnterViewController::charEntered()
 {
-    lblNotification->hide();
-    const QString entry = txtPasscode->text();
-    const QList<QLineEdit*> digitBoxes = boxes();
-    for (int i = 0; i < kDigits; ++i)
-        digitBoxes.at(i)->setText(i < entry.size() ? entry.mid(i, 1) : QString());
-    if (entry.size() < kDigits)
-        return;
-    if (isRightPasscode(entry))
+    if (m_entry->acceptsDigits(rightPasscode()))
         unlock();
-    else
-        rejectEntry();
 }
 
-bool ipad_PasscodeEnterViewController::isRightPasscode(const QString& entry) const
+void ipad_PasscodeEnterViewController::clearEntry()
 {
-    return setting && setting->passcode() == entry;
+    view();
+    m_entry->clear();
+}
+
+// Empty when there is none: no typed code matches it.
+QString ipad_PasscodeEnterViewController::rightPasscode() const
+{
+    return setting ? setting->passcode() : QString();
 }
 
 void ipad_PasscodeEnterViewController::unlock()
@@ -165,13 +158,4 @@ void ipad_PasscodeEnterViewController::unlock()
     txtPasscode->clearFocus();
     if (iMainViewController && iMainViewController->needShowRemindAfterPWD)
         iMainViewController->showRemindView();
-}
-
-void ipad_PasscodeEnterViewController::rejectEntry()
-{
-    const QSignalBlocker quiet(txtPasscode);
-    txtPasscode->clear();
-    for (QLineEdit* box : boxes())
-        box->clear();
-    lblNotification->show();
 }

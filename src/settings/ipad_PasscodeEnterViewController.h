@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/Orientation.h"
 #include "kit/ViewController.h"
+#include "settings/PasscodeEntry.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +25,8 @@ public:
 
     // Shows the field's digits in the boxes; at four digits checks them.
     void charEntered();
+    // Empties the field and the boxes.
+    void clearEntry();
     // Gives the hidden field the keys again.
     void showCharEnteredkeyboard();
     // Shows the background of the orientation and hides the other.
@@ -47,7 +52,8 @@ protected:
 
 private:
     QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
-    bool isRightPasscode(const QString& entry) const;
+    QString rightPasscode() const;
     void unlock();
-    void rejectEntry();
+
+    std::optional<PasscodeEntry> m_entry; // made with the view
 };

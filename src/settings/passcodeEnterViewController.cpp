@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include "analysis/TodayOverViewController.h"
 #include "app/AppDelegate_iPhone.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr int kDigits = 4;
 const QColor kBackground(40, 56, 74);
 
 QLineEdit* makeBox(QWidget* parent, int x)
@@ -66,12 +64,9 @@ QWidget* passcodeEnterViewController::loadView()
     lblNotification->hide();
 
     // Takes the keys; it stays out of sight behind the first box.
-    txtPasscode = new QLineEdit(view);
+    txtPasscode = PasscodeEntry::makeHiddenField(view);
     txtPasscode->setGeometry(57, 190, 10, 10);
-    txtPasscode->setStyleSheet(QStringLiteral("background: transparent; border: none; color: transparent;"));
-    txtPasscode->setMaxLength(kDigits);
-    txtPasscode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPasscode));
-    txtPasscode->lower();
+    m_entry.emplace(txtPasscode, boxes(), lblNotification);
     connect(txtPasscode, &QLineEdit::textChanged, this, &passcodeEnterViewController::charEntered);
 
     view->installEventFilter(this);
@@ -88,23 +83,21 @@ bool passcodeEnterViewController::eventFilter(QObject* watched, QEvent* event)
 
 void passcodeEnterViewController::charEntered()
 {
-    lblNotification->hide();
-    const QString entry = txtPasscode->text();
-    const QList<QLineEdit*> digitBoxes = boxes();
-    for (int i = 0; i < kDigits; ++i)
-        digitBoxes.at(i)->setText(i < entry.size() ? entry.mid(i, 1) : QString());
-    if (entry.size() < kDigits)
-        return;
-    if (isRightPasscode(entry))
+    if (m_entry->acceptsDigits(rightPasscode()))
         unlock();
-    else
-        rejectEntry();
 }
 
-bool passcodeEnterViewController::isRightPasscode(const QString& entry) const
+void passcodeEnterViewController::clearEntry()
+{
+    view();
+    m_entry->clear();
+}
+
+// Empty when there is none: no typed code matches it.
+QString passcodeEnterViewController::rightPasscode() const
 {
     const AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
-    return app && app->settings && app->settings->passcode() == entry;
+    return app && app->settings ? app->settings->passcode() : QString();
 }
 
 void passcodeEnterViewController::unlock()
@@ -120,20 +113,7 @@ void passcodeEnterViewController::unlock()
     if (Window* window = Window::of(view()))
         window->removeOverlay(view());
     txtPasscode->clearFocus();
-    // Emptied without a second check of the now empty entry.
-    const QSignalBlocker quiet(txtPasscode);
-    txtPasscode->clear();
-    for (QLineEdit* box : boxes())
-        box->clear();
+    m_entry->clear();
     if (app->todayOverViewController)
         app->todayOverViewController->calDataBaseData();
-}
-
-void passcodeEnterViewController::rejectEntry()
-{
-    const QSignalBlocker quiet(txtPasscode);
-    txtPasscode->clear();
-    for (QLineEdit* box : boxes())
-        box->clear();
-    lblNotification->show();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/ViewController.h"
+#include "settings/PasscodeEntry.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,6 +21,8 @@ public:
 
     // Shows the field's digits in the boxes; at four digits checks them.
     void charEntered();
+    // Empties the field and the boxes.
+    void clearEntry();
 
     QLineEdit* txtP1 = nullptr;
     QLineEdit* txtP2 = nullptr;
@@ -32,7 +37,8 @@ protected:
 
 private:
     QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
-    bool isRightPasscode(const QString& entry) const;
+    QString rightPasscode() const;
     void unlock();
-    void rejectEntry();
+
+    std::optional<PasscodeEntry> m_entry; // made with the view
 };

@@ -181,7 +181,7 @@ TEST_F(OldStoreTest, TheUpgradeDoesNotRunAgainOnTheNextLaunch)
 TEST_F(PhoneShellTest, ADueReminderAndAPasscodeAtLaunchShowTheReminderUnderTheLock)
 {
     launch();
-    dueBill();
+    dueBill(context());
     setPasscode(QStringLiteral("1234"));
     AppDelegate_iPhone& app = launch();
 
@@ -210,7 +210,7 @@ TEST_F(PhoneShellTest, ADueReminderAndAPasscodeAtLaunchShowTheReminderUnderTheLo
 TEST_F(PhoneShellTest, AReminderDueAtLaunchIsShownAndItsCountSet)
 {
     launch();
-    dueBill();
+    dueBill(context());
     delegate->saveContext();
     AppDelegate_iPhone& app = launch();
 

@@ -1,7 +1,6 @@
 // The phone program going to the background, coming back and ending.
 #include "PhoneShellFixture.h"
-
-#include <sqlite3.h>
+#include "RefusedWrites.h"
 
 #include "analysis/TodayOverViewController.h"
 #include "bills/RemindViewController.h"
@@ -10,35 +9,10 @@
 #include "kit/TabBarController.h"
 #include "model/Transaction.h"
 
-namespace {
-
-Transaction* addExpense(Context& context, double amount)
-{
-    Transaction* t = context.insert<Transaction>();
-    t->setAmount(amount);
-    t->setTransactionType(QStringLiteral("expense"));
-    t->setDateTime(at("2015-03-10 11:00:00"));
-    return t;
-}
-
-// Another connection makes every new transaction row fail to be written.
-void refuseNewTransactions(const QString& path, bool refuse)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    const char* sql = refuse ? "CREATE TRIGGER refuse BEFORE INSERT ON \"Transaction\" "
-                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
-                             : "DROP TRIGGER refuse;";
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-} // namespace
-
 TEST_F(PhoneShellTest, BackgroundSavesAndTheOverviewRecalculatesWhenNextShown)
 {
     AppDelegate_iPhone& app = launch();
-    addExpense(context(), 12.5);
+    expense(context(), 12.5);
 
     lifeCycle->enterBackground();
     EXPECT_EQ(countInFile<Transaction>(), 1);
@@ -62,7 +36,7 @@ TEST_F(PhoneShellTest, BackgroundWithAPasscodeLaysTheLockAndTheRightCodeRecalcul
 {
     AppDelegate_iPhone& app = launch();
     setPasscode(QStringLiteral("2468"));
-    addExpense(context(), 3);
+    expense(context(), 3);
 
     lifeCycle->enterBackground();
     EXPECT_TRUE(lockIsUp());
@@ -86,7 +60,7 @@ TEST_F(PhoneShellTest, BackgroundWithAPasscodeLaysTheLockAndTheRightCodeRecalcul
 TEST_F(PhoneShellTest, ADueReminderIsShownOnReturnAtOnceWithoutAPasscode)
 {
     AppDelegate_iPhone& app = launch();
-    dueBill();
+    dueBill(context());
 
     lifeCycle->enterBackground();
     lifeCycle->enterForeground();
@@ -110,7 +84,7 @@ TEST_F(PhoneShellTest, WithAPasscodeAReminderDueOnReturnWaitsForTheRightCode)
 {
     AppDelegate_iPhone& app = launch();
     setPasscode(QStringLiteral("1111"));
-    dueBill();
+    dueBill(context());
 
     lifeCycle->enterBackground();
     lifeCycle->enterForeground();
@@ -130,7 +104,7 @@ TEST_F(PhoneShellTest, AFailedSaveOnTheWayToTheBackgroundKeepsTheChangesAndTells
 {
     AppDelegate_iPhone& app = launch();
     refuseNewTransactions(storePath(), true);
-    addExpense(context(), 40);
+    expense(context(), 40);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         lifeCycle->enterBackground();
@@ -153,8 +127,8 @@ TEST_F(PhoneShellTest, AFailedSaveOnTheWayToTheBackgroundKeepsTheChangesAndTells
 TEST_F(PhoneShellTest, TheEndSavesAndSetsTheIconCount)
 {
     launch();
-    dueBill();
-    addExpense(context(), 7);
+    dueBill(context());
+    expense(context(), 7);
     IconCount::shared().setCount(0);
 
     lifeCycle->terminate();

@@ -61,7 +61,7 @@ TEST_F(PhoneScreenshotTest, TheShell)
         qobject_cast<NavigationController*>(presented().first())->topViewController())
         ->cancel();
 
-    dueBill();
+    dueBill(context());
     setPasscode(QStringLiteral("1234"));
     launch();
     typePasscode(QStringLiteral("12"));

@@ -1,7 +1,6 @@
 // The tablet program going to the background and coming back.
 #include "TabletShellFixture.h"
-
-#include <sqlite3.h>
+#include "RefusedWrites.h"
 
 #include "analysis/ipad_SearchViewController.h"
 #include "bills/ipad_RemindViewController.h"
@@ -10,18 +9,6 @@
 #include "kit/Popover.h"
 
 namespace {
-
-// Another connection makes every new transaction row fail to be written.
-void refuseNewTransactions(const QString& path, bool refuse)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    const char* sql = refuse ? "CREATE TRIGGER refuse BEFORE INSERT ON \"Transaction\" "
-                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
-                             : "DROP TRIGGER refuse;";
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 template <class Screen>
 Screen* topOf(ViewController* sheet)
@@ -44,12 +31,6 @@ protected:
         slot = popover;
         delegate->pvt = code;
         return popover;
-    }
-
-    void setPasscode(const QString& code)
-    {
-        delegate->settings->setPasscode(code);
-        ASSERT_TRUE(delegate->saveContext());
     }
 };
 

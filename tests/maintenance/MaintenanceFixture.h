@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Moments.h"
 #include "model/ModelFixture.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -26,22 +26,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-
-// A local moment written "yyyy-MM-dd HH:mm:ss", or "yyyy-MM-dd" for the day's start.
-inline QDateTime at(const char* text)
-{
-    QString written = QString::fromLatin1(text);
-    if (written.size() == 10)
-        written += QStringLiteral(" 00:00:00");
-    const QDateTime moment = QDateTime::fromString(written, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    EXPECT_TRUE(moment.isValid()) << text;
-    return moment;
-}
-
-inline std::string text(const QDateTime& moment)
-{
-    return moment.isValid() ? moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() : "(none)";
-}
 
 struct RecordedNote
 {
