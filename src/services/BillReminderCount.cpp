@@ -25,6 +25,13 @@ int daysAheadOf(const QString& remind, bool* reminds)
     return 0;
 }
 
+// Whether anything is still owed, in cents as amounts are shown: payments
+// summed in binary (10.10 + 20.20) may fall a hair short of what they paid.
+bool owesMoney(const BillRule* bill)
+{
+    return qRound64(bill->amountPaid() * 100) < qRound64(bill->amountDue() * 100);
+}
+
 } // namespace
 
 namespace BillReminderCount {
@@ -36,7 +43,7 @@ int count(const Context& context, const ZVNormalClass& zvnc)
     for (const BillRule* bill : context.fetch<BillRule>()) {
         bool reminds = false;
         const int daysAhead = daysAheadOf(bill->remind(), &reminds);
-        if (!reminds || !(bill->amountPaid() < bill->amountDue()))
+        if (!reminds || !owesMoney(bill))
             continue;
         // Each bill record is one occurrence, due on its own start date; the
         // later occurrences of a series are records of their own.

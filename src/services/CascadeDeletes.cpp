@@ -14,6 +14,13 @@
 
 namespace {
 
+// A bill is paid less by `amount`; it stays paid while anything is left.
+void payLess(BillRule* bill, double amount)
+{
+    bill->setAmountPaid(bill->amountPaid() - amount);
+    bill->setHasPaid(bill->amountPaid() > 0);
+}
+
 // A bill loses one of its payments. With none left it reads as unpaid, with
 // nothing paid and no payment date; otherwise it is paid the rest.
 void takePaymentOff(BillRule* bill, const Transaction* payment)
@@ -25,8 +32,7 @@ void takePaymentOff(BillRule* bill, const Transaction* payment)
         bill->setPaidDate(QDateTime());
         return;
     }
-    bill->setAmountPaid(bill->amountPaid() - payment->amount());
-    bill->setHasPaid(bill->amountPaid() > 0);
+    payLess(bill, payment->amount());
 }
 
 } // namespace
@@ -45,6 +51,9 @@ void CascadeDeletes::remove(Transaction* transaction, SplitParent parent, Budget
             lastPart = parts.at(0) == transaction ? parts.at(1) : parts.at(0);
         else
             splitParent->setAmount(splitParent->amount() - transaction->amount());
+        // A split that pays a bill pays it with the parts it keeps.
+        if (BillRule* bill = splitParent->billItem())
+            payLess(bill, transaction->amount());
     }
 
     for (Transaction* part : transaction->childTransactions().toList())
@@ -56,8 +65,10 @@ void CascadeDeletes::remove(Transaction* transaction, SplitParent parent, Budget
 
     if (lastPart) {
         // The one part left is an ordinary transaction with its own amount,
-        // category and accounts.
+        // category and accounts; it pays the split's bill in the split's place.
         lastPart->setParTransaction(nullptr);
+        if (BillRule* bill = splitParent->billItem())
+            lastPart->setBillItem(bill);
         context.deleteObject(splitParent);
     }
 }

@@ -1,9 +1,12 @@
 #include "services/StoreRepairs.h"
 
 #include "model/AccountType.h"
+#include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
+#include "services/BudgetPeriods.h"
+#include "services/BudgetRolloverRecount.h"
 #include "services/MaintenanceStore.h"
 #include "store/Context.h"
 
@@ -102,9 +105,17 @@ void clearBudgetFlagsWithoutBudget(const MaintenanceStore& store)
 void deleteBudgetsWithoutCategory(const MaintenanceStore& store)
 {
     Context& context = store.context();
-    for (BudgetTemplate* budget : context.fetch<BudgetTemplate>(FetchTemplates::fetchErrorRecord_Budget()))
-        if (!budget->category())
-            context.deleteObject(budget);
+    // The budget's periods and their transfers go with it, so that no budget
+    // keeps counting money moved to or from one that is gone.
+    BudgetsToRecount otherSides;
+    for (BudgetTemplate* budget : context.fetch<BudgetTemplate>(FetchTemplates::fetchErrorRecord_Budget())) {
+        if (budget->category())
+            continue;
+        for (BudgetItem* period : budget->budgetItems().toList())
+            BudgetPeriods::deletePeriod(period, otherSides);
+        context.deleteObject(budget);
+    }
+    otherSides.recountAll();
     store.save();
 }
 

@@ -17,7 +17,8 @@ void mendDebitCardName(const MaintenanceStore& store);
 void addMissingParentCategories(const MaintenanceStore& store);
 // A category marked as budgeted that has no budget is not budgeted.
 void clearBudgetFlagsWithoutBudget(const MaintenanceStore& store);
-// A budget whose category was deleted goes too.
+// A budget whose category was deleted goes too, with its periods and their
+// transfers; the budgets on the other side of those transfers are recounted.
 void deleteBudgetsWithoutCategory(const MaintenanceStore& store);
 
 } // namespace StoreRepairs
