@@ -127,8 +127,6 @@ void AppDelegate_iPad::afterpassword_IPAD()
     if (openSettingsOrSeedStore(DeviceFamily::Tablet)) {
         zvdc->AutoFillBudgetData(true);
         zvdc->AutoFillTransactionData();
-    } else {
-        zvdc->initializeCategory_IPAD();
     }
     updateScheduleBadge();
 }

@@ -161,8 +161,7 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
 
 void AppDelegate_iPhone::afterpassword()
 {
-    if (!openSettingsOrSeedStore(DeviceFamily::Phone))
-        zvdc->initializeCategory();
+    openSettingsOrSeedStore(DeviceFamily::Phone);
 }
 
 void AppDelegate_iPhone::setAccountOrderIndex()

@@ -12,7 +12,9 @@
 #include "kit/AlertView.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
+#include "model/AccountType.h"
 #include "model/ApplicationDBVersion.h"
+#include "model/Category.h"
 #include "model/Setting.h"
 #include "model/ZentrovaModel.h"
 #include "services/ZVDataBaseModifyClass.h"
@@ -142,6 +144,10 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
         SettingDefaults::completeExistingRow(*settings, device);
         zvnc->setCurrenyStrBySettings(settings);
         zvnc->setDBVerString(*context);
+        // A first launch that ended between saving the new row and seeding
+        // left a store with neither account types nor categories.
+        if (context->count<AccountType>() == 0 && context->count<Category>() == 0)
+            seedStore(device);
         zvdc->CheckCategoryErrorIcon();
         zvdc->CheckAccountTypeErrorName();
         zvdc->AddCategory_V100ToV101();
@@ -159,9 +165,18 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
     saveContext();
     zvnc->setCurrenyStrBySettings(settings);
     zvnc->setDBVerString(*context);
-    zvdc->initializeAccountType();
+    seedStore(device);
     // A new store has no bills: nothing to remind of.
     return false;
+}
+
+void ZentrovaAppDelegate::seedStore(DeviceFamily device)
+{
+    zvdc->initializeAccountType();
+    if (device == DeviceFamily::Phone)
+        zvdc->initializeCategory();
+    else
+        zvdc->initializeCategory_IPAD();
 }
 
 bool ZentrovaAppDelegate::saveContext()

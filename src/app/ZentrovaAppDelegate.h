@@ -92,12 +92,13 @@ protected:
     // The launch step both devices begin with, on the shared services. On a
     // store with a settings row (the first of several counts) it completes the
     // row, repairs the data, counts the reminders and returns true. On a new
-    // store it makes the row, marks the store's version, saves and seeds the
-    // account types, and returns false: each device seeds its own categories.
+    // store it makes the row, marks the store's version, saves, seeds the
+    // account types and the device's categories, and returns false.
     bool openSettingsOrSeedStore(DeviceFamily device);
 
 private:
     void copySeedStoreIfAbsent() const;
+    void seedStore(DeviceFamily device);
 
     QString m_documentsDirectory;
     std::unique_ptr<Context> m_context;

@@ -223,3 +223,19 @@ TEST_F(PhoneShellTest, AReminderDueAtLaunchIsShownAndItsCountSet)
     EXPECT_FALSE(app.hasRemindView);
     EXPECT_FALSE(app.isNeedCalData) << "the overview recalculates once uncovered";
 }
+
+TEST_F(PhoneShellTest, AFirstLaunchCutShortBeforeSeedingIsSeededNextTime)
+{
+    // The settings row reached the file, the seeding did not.
+    {
+        Context cut(ZentrovaModel::shared());
+        ASSERT_TRUE(cut.open(documentsFile(QStringLiteral("Zentrova1.0.0.sqlite"))));
+        cut.insert<Setting>()->setCurrency(QStringLiteral("$ - US Dollar"));
+        cut.insert<ApplicationDBVersion>()->setVersionNumber(QStringLiteral("1.0.2"));
+        ASSERT_TRUE(cut.save());
+    }
+    launch();
+    EXPECT_EQ(countInFile<AccountType>(), 8);
+    EXPECT_EQ(countInFile<Category>(), 48);
+    EXPECT_EQ(context().count<Category>(FetchTemplates::fetchDefaultCategory()), 1);
+}
