@@ -169,7 +169,8 @@ bool SqliteStore::open(const QString& path, StoreError* error)
     m_path = path;
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
         return fail(error, QStringLiteral("The store path is not a file: %1").arg(path));
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    // One connection, used from the main thread only: no locking per call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK)
         return fail(error, QStringLiteral("The store cannot be opened: %1").arg(path));
 
