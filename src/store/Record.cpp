@@ -109,6 +109,12 @@ void Record::setToOneValue(int relationship, Record* target)
     const RelationshipDescription& r = m_entity->relationships()[relationship];
     Q_ASSERT(!r.toMany);
     Q_ASSERT(!target || target->entity().index() == r.destinationEntity);
+    // A deleted record links to nothing, and nothing links to it: either would
+    // leave the graph holding a record that the file no longer has.
+    if (m_deleted || (target && target->isDeleted())) {
+        qWarning("Ignored a link %s.%s involving a deleted record", qPrintable(m_entity->name()), qPrintable(r.name));
+        return;
+    }
     Record* old = m_toOne[size_t(r.slot)];
     if (old == target)
         return;

@@ -220,3 +220,23 @@ TEST_F(ModelTest, UnopenableFilesAreRefusedAndLeftAsTheyWere)
         EXPECT_EQ(fileBytes(storePath()), before) << testCase.name;
     }
 }
+
+TEST_F(ModelTest, ADeletedRecordCannotBeLinkedAgain)
+{
+    auto c = openStore();
+    Category* food = c->insert<Category>();
+    Transaction* gone = c->insert<Transaction>();
+    Transaction* kept = c->insert<Transaction>();
+    c->deleteObject(gone);
+    gone->setCategory(food);          // a stale pointer used by mistake
+    food->addTransactionsObject(gone);
+    Category* removed = c->insert<Category>();
+    c->deleteObject(removed);
+    kept->setCategory(removed);
+    EXPECT_TRUE(food->transactions().isEmpty());
+    EXPECT_EQ(gone->category(), nullptr);
+    EXPECT_EQ(kept->category(), nullptr);
+    saveOrFail(*c);
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->fetch<Transaction>().size(), 1);
+}
