@@ -304,11 +304,11 @@ TEST_F(TabletRootScreenTest, APopoverGivenToTheRootScreenRefreshesTheModuleWhenC
     EXPECT_EQ(app.pvt, 0);
 }
 
-// Set ZENTROVA_SCREENSHOT_DIR to a folder to get the root screen in both
+// Set ZV_SCREENSHOT_DIR to a folder to get the root screen in both
 // orientations as PNG files there.
 TEST_F(TabletRootScreenTest, ScreenshotsOfTheRootScreen)
 {
-    const QString folder = qEnvironmentVariable("ZENTROVA_SCREENSHOT_DIR");
+    const QString folder = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
     for (Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
         launch(orientation);
         const QPixmap shot = window().grab();
