@@ -21,7 +21,7 @@ test: build
 	scripts/run-tests $(BUILD)
 
 bench: build
-	$(BUILD)/bench/zentrova-bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/zentrova-bench
 
 clean:
 	rm -rf $(BUILD)

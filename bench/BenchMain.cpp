@@ -1,5 +1,5 @@
 // Runs every benchmark, then prints the figures the store is held to.
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -68,11 +68,22 @@ void printMaintenanceFigures(const RecordingReporter& reporter)
                     recalculation, ms("BM_PlainScanOfTheTransactions"));
 }
 
+// The phone program's start on the ledger (LaunchBench.cpp).
+void printLaunchFigures(const RecordingReporter& reporter)
+{
+    auto it = reporter.milliseconds.find("BM_PhoneLaunchOnTheLedger/iterations:5");
+    if (it != reporter.milliseconds.end())
+        std::printf("launch: phone program ready on the ledger in %.0f ms\n", it->second);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The launch benchmark builds the real screens, off any display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BenchSupport::ledgerPath(); // generate before anything is timed
     int transactions = 0;
     const double megabytes = openedLedgerMegabytes(&transactions);
@@ -81,6 +92,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printStoreFigures(reporter, megabytes, transactions);
     printMaintenanceFigures(reporter);
+    printLaunchFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }
