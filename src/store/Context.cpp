@@ -93,13 +93,17 @@ bool Context::save(StoreError* error)
         return true;
     if (m_store && !m_store->write(m_changes, error))
         return false; // the changes stay in the context for the next attempt
+    bool deletedAny = false;
     for (Record* r : m_changes) {
         r->m_changed = false;
         r->m_saved.reset();
         r->m_persisted = !r->m_deleted;
+        deletedAny = deletedAny || r->m_deleted;
     }
     m_changes.clear();
-    dropDeletedFromLive();
+    // Most saves delete nothing: spare them a walk over every record.
+    if (deletedAny)
+        dropDeletedFromLive();
     return true;
 }
 

@@ -402,21 +402,16 @@ void SqliteStore::bindRow(sqlite3_stmt* statement, const Record* record)
 
 bool SqliteStore::writeOne(Record* record)
 {
+    if (record->isDeleted() && !record->m_persisted)
+        return true; // inserted and deleted again before any save
     Statements& s = statementsFor(record->entity());
-    sqlite3_stmt* statement = nullptr;
-    if (record->isDeleted()) {
-        if (!record->m_persisted)
-            return true; // inserted and deleted again before any save
-        statement = s.remove;
-        sqlite3_bind_int64(statement, 1, record->objectId());
-    } else {
-        statement = record->m_persisted ? s.update : s.insert;
-        if (!statement)
-            return false;
-        bindRow(statement, record);
-    }
+    sqlite3_stmt* statement = record->isDeleted() ? s.remove : record->m_persisted ? s.update : s.insert;
     if (!statement)
         return false;
+    if (record->isDeleted())
+        sqlite3_bind_int64(statement, 1, record->objectId());
+    else
+        bindRow(statement, record);
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -427,23 +422,13 @@ bool SqliteStore::write(const std::vector<Record*>& changes, StoreError* error)
 {
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
         return fail(error, QStringLiteral("The store cannot be written: %1").arg(m_path));
-    for (Record* record : changes) {
-        if (!writeOne(record)) {
-            StoreError failure;
-            fail(&failure, QStringLiteral("The changes could not be saved: %1").arg(m_path));
-            exec(QStringLiteral("ROLLBACK"));
-            if (error)
-                *error = failure;
-            return false;
-        }
-    }
-    if (!exec(QStringLiteral("COMMIT"))) {
-        StoreError failure;
-        fail(&failure, QStringLiteral("The changes could not be saved: %1").arg(m_path));
-        exec(QStringLiteral("ROLLBACK"));
-        if (error)
-            *error = failure;
-        return false;
-    }
-    return true;
+    bool written = true;
+    for (auto it = changes.begin(); written && it != changes.end(); ++it)
+        written = writeOne(*it);
+    if (written && exec(QStringLiteral("COMMIT")))
+        return true;
+    // Read the reason before the rollback replaces it.
+    fail(error, QStringLiteral("The changes could not be saved: %1").arg(m_path));
+    exec(QStringLiteral("ROLLBACK"));
+    return false;
 }
