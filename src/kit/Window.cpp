@@ -265,41 +265,34 @@ void Window::startDisplay()
         controller->endAppearanceTransition();
 }
 
-void Window::fitLayers()
+QList<QWidget*> Window::layers()
 {
-    if (m_root && m_root->isViewLoaded())
-        m_root->view()->setGeometry(rect());
-    for (const Modal& modal : std::as_const(m_modals)) {
-        if (modal.layer)
-            modal.layer->setGeometry(rect());
-    }
     m_popovers.removeAll(nullptr);
     m_overlays.removeAll(nullptr);
     m_prompts.removeAll(nullptr);
-    for (QWidget* layer : std::as_const(m_popovers))
-        layer->setGeometry(rect());
-    for (QWidget* layer : std::as_const(m_overlays))
-        layer->setGeometry(rect());
-    for (QWidget* layer : std::as_const(m_prompts))
+    QList<QWidget*> all;
+    if (m_root && m_root->isViewLoaded())
+        all.append(m_root->view());
+    for (const Modal& modal : std::as_const(m_modals)) {
+        if (modal.layer)
+            all.append(modal.layer);
+    }
+    for (const QList<QPointer<QWidget>>* list : {&m_popovers, &m_overlays, &m_prompts}) {
+        for (QWidget* layer : *list)
+            all.append(layer);
+    }
+    return all;
+}
+
+void Window::fitLayers()
+{
+    for (QWidget* layer : layers())
         layer->setGeometry(rect());
 }
 
 void Window::restack()
 {
-    if (m_root && m_root->isViewLoaded())
-        m_root->view()->raise();
-    for (const Modal& modal : std::as_const(m_modals)) {
-        if (modal.layer)
-            modal.layer->raise();
-    }
-    m_popovers.removeAll(nullptr);
-    m_overlays.removeAll(nullptr);
-    m_prompts.removeAll(nullptr);
-    for (QWidget* layer : std::as_const(m_popovers))
-        layer->raise();
-    for (QWidget* layer : std::as_const(m_overlays))
-        layer->raise();
-    for (QWidget* layer : std::as_const(m_prompts))
+    for (QWidget* layer : layers())
         layer->raise();
 }
 

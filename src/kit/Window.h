@@ -94,6 +94,8 @@ private:
     };
 
     void startDisplay();
+    // Every layer over the window's frame, bottom up (forgetting those gone).
+    QList<QWidget*> layers();
     void fitLayers();
     void restack();
     void placeSheet(const Modal& modal);

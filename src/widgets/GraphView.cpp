@@ -229,17 +229,23 @@ QRectF GraphView::dotBound() const
     return getDotBound(getGridLineBound(QRectF(0, 0, width(), height())));
 }
 
-GraphView::Component GraphView::componentAt(int index, bool barMode) const
+GraphView::Plot GraphView::plot() const
+{
+    auto rangeOf = [this](const QList<QList<float>>& side) {
+        return ChartView::valueRangeOf(side, chart->isStretch, chart->isBaselineFloating, chart->isStretch ? 3 : 4);
+    };
+    return {dotBound(), rangeOf(dataArray.mid(0, chart->leftComponentCount)),
+            rangeOf(dataArray.mid(chart->leftComponentCount))};
+}
+
+GraphView::Component GraphView::componentAt(int index, bool barMode, const Plot& shared) const
 {
     Component component;
     component.isLeft = index < chart->leftComponentCount;
     component.sharesPlot = component.isLeft ? chart->rightComponentCount > 0 : chart->leftComponentCount > 0;
 
-    const QList<QList<float>> side = component.isLeft ? dataArray.mid(0, chart->leftComponentCount)
-                                                       : dataArray.mid(chart->leftComponentCount);
-    const ChartView::ValueRange range = ChartView::valueRangeOf(side, chart->isStretch, chart->isBaselineFloating,
-                                                                chart->isStretch ? 3 : 4);
-    const QRectF dots = dotBound();
+    const ChartView::ValueRange& range = component.isLeft ? shared.left : shared.right;
+    const QRectF& dots = shared.dots;
     component.zeroY = getOriginYFromValue(0, dots, 0, range.min, range.max, chart->isStretch);
 
     // A component needs one value per position of the axis; one that has
@@ -264,13 +270,14 @@ void GraphView::drawLineChart(QPainter& context)
 {
     // Component c is drawn with bar image c; components beyond the images are not drawn.
     const qsizetype count = std::min(dataArray.size(), chart->barImageArray.size());
+    const Plot shared = plot();
     for (int c = 0; c < count; ++c) {
-        const Component component = componentAt(c, false);
+        const Component component = componentAt(c, false, shared);
         const bool besideOther = !component.isLeft && component.sharesPlot;
         const double width = component.sharesPlot ? 4 : 8;
+        const QPixmap& image = chart->barImageArray[c];
         for (const CVPoint& point : component.points) {
             const QRectF bar(besideOther ? point.X : point.X - 4, point.Y, width, component.zeroY - point.Y);
-            const QPixmap& image = chart->barImageArray[c];
             context.drawPixmap(bar.normalized(), image, image.rect());
         }
     }
@@ -278,20 +285,18 @@ void GraphView::drawLineChart(QPainter& context)
 
 void GraphView::drawBarChart(QPainter& context)
 {
-    const QList<QPixmap>& images = chart->barImageArray;
+    // Above the zero line the first (green) image, below it the second (red).
+    const QPixmap above = chart->barImageArray.value(0);
+    const QPixmap below = chart->barImageArray.value(1);
     const QPixmap onZero = WidgetArtwork::named(QStringLiteral("chart_blue.png"));
+    const Plot shared = plot();
     for (int c = 0; c < dataArray.size(); ++c) {
-        const Component component = componentAt(c, true);
+        const Component component = componentAt(c, true, shared);
         const BarPlacement placement = barPlacement(component.points.size(), component.isLeft, component.sharesPlot);
         if (placement.width <= 0)
             continue;
         for (const CVPoint& point : component.points) {
-            // Above the zero line the first (green) image, below it the second (red).
-            QPixmap image = onZero;
-            if (point.Y < component.zeroY)
-                image = images.value(0);
-            else if (point.Y > component.zeroY)
-                image = images.value(1);
+            const QPixmap& image = point.Y < component.zeroY ? above : point.Y > component.zeroY ? below : onZero;
             if (image.isNull())
                 continue;
             const QRectF bar(point.X + placement.offset, point.Y - 1, placement.width, component.zeroY - point.Y);

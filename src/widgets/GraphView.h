@@ -58,7 +58,16 @@ private:
         bool isLeft;
         bool sharesPlot; // the other side has components too
     };
-    Component componentAt(int index, bool barMode) const;
+    // What every component of one drawing shares: the dot area and the
+    // ranges of the two value axes.
+    struct Plot
+    {
+        QRectF dots;
+        ChartView::ValueRange left;
+        ChartView::ValueRange right;
+    };
+    Plot plot() const;
+    Component componentAt(int index, bool barMode, const Plot& shared) const;
     QRectF dotBound() const;
 
     ChartView* chart;

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "kit/Images.h"
+#include "kit/KitArtwork.h"
 
 namespace {
 
@@ -81,36 +82,24 @@ void paintColorCover(QPainter& p, const QSize& size)
     p.drawRoundedRect(areaOf(size).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
 }
 
-void registerOnce()
+void registerPieces()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-
-    struct Piece
-    {
-        const char* name;
-        QSize size;
-        Images::Painter painter;
+    const QList<KitArtwork::Piece> pieces = {
+        {QStringLiteral("chart-green-line.png"), QSize(4, 10), solid(green)},
+        {QStringLiteral("chart-red-line.png"), QSize(4, 10), solid(red)},
+        {QStringLiteral("chart_blue.png"), QSize(4, 10), solid(blue)},
+        {QStringLiteral("btn_default.png"), QSize(62, 24), roundedPlate(QColor(128, 136, 146), QColor())},
+        {QStringLiteral("btn_selected.png"), QSize(62, 24), roundedPlate(blue, QColor())},
+        {QStringLiteral("switchThumb.png"), QSize(39, 27), paintThumb},
+        {QStringLiteral("switchBlueBg.png"), QSize(90, 27), roundedPlate(QColor(40, 124, 222), QColor(30, 100, 190))},
+        {QStringLiteral("switchOffPlain.png"), QSize(90, 27), roundedPlate(QColor(244, 244, 244), QColor(190, 190, 190))},
+        {QStringLiteral("ipad_check_mark_30_30.png"), QSize(30, 30), paintCheckMarkOn},
+        {QStringLiteral("ipad_check_mark2_30_30.png"), QSize(30, 30), paintCheckMarkOff},
+        {QStringLiteral("color_cover.png"), QSize(18, 18), paintColorCover},
     };
-    const Piece pieces[] = {
-        {"chart-green-line.png", QSize(4, 10), solid(green)},
-        {"chart-red-line.png", QSize(4, 10), solid(red)},
-        {"chart_blue.png", QSize(4, 10), solid(blue)},
-        {"btn_default.png", QSize(62, 24), roundedPlate(QColor(128, 136, 146), QColor())},
-        {"btn_selected.png", QSize(62, 24), roundedPlate(blue, QColor())},
-        {"switchThumb.png", QSize(39, 27), paintThumb},
-        {"switchBlueBg.png", QSize(90, 27), roundedPlate(QColor(40, 124, 222), QColor(30, 100, 190))},
-        {"switchOffPlain.png", QSize(90, 27), roundedPlate(QColor(244, 244, 244), QColor(190, 190, 190))},
-        {"ipad_check_mark_30_30.png", QSize(30, 30), paintCheckMarkOn},
-        {"ipad_check_mark2_30_30.png", QSize(30, 30), paintCheckMarkOff},
-        {"color_cover.png", QSize(18, 18), paintColorCover},
-    };
-    for (const Piece& piece : pieces) {
-        const QString name = QString::fromLatin1(piece.name);
-        if (!Images::provides(name))
-            Images::registerPainter(name, piece.size, piece.painter);
+    for (const KitArtwork::Piece& piece : pieces) {
+        if (!Images::provides(piece.name))
+            Images::registerPainter(piece.name, piece.size, piece.painter);
     }
 }
 
@@ -118,6 +107,7 @@ void registerOnce()
 
 QPixmap WidgetArtwork::named(const QString& name)
 {
-    registerOnce();
+    static const bool registered = (registerPieces(), true);
+    Q_UNUSED(registered);
     return Images::named(name);
 }
