@@ -63,7 +63,7 @@ void TodayOverViewController::handleDate()
         app->isNeedCalData = false;
         app->zvdc->AutoFillBudgetData(false);
         app->zvdc->AutoFillTransactionData();
-        if (app->zvnc->dbVersionStr() != QLatin1String("1.0.2"))
+        if (app->zvnc->dbVersionStr() != QLatin1String(ZentrovaAppDelegate::kDataVersion))
             app->zvdc->autoReCountBudgetRollover_V101ToV102();
         app->updateScheduleBadge();
         app->setAllBtnEnableStatus(true);

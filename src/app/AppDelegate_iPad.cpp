@@ -106,9 +106,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     Vostrel::appLaunched();
 
     if (OneTimeUpgrade::isNeeded(*settings)) {
-        setAccountOrderIndex_iPad();
-        setTransactionType_iPad();
-        settings->setOthers20(QString::fromLatin1(OneTimeUpgrade::kDoneMarker));
+        OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Tablet);
         saveContext();
     }
     return true;

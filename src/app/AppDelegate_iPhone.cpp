@@ -150,11 +150,8 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
         return true;
 
     qInfo().noquote() << "[settings.others20:" + settings->others20();
-    if (OneTimeUpgrade::isNeeded(*settings)) {
-        setAccountOrderIndex();
-        setTransactionType();
-        settings->setOthers20(QString::fromLatin1(OneTimeUpgrade::kDoneMarker));
-    }
+    if (OneTimeUpgrade::isNeeded(*settings))
+        OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Phone);
     saveContext();
     return true;
 }

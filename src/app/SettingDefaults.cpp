@@ -30,18 +30,29 @@ void fillEmptyText(Setting& row, TextGetter get, TextSetter set, const QString& 
         (row.*set)(value);
 }
 
+// The payee flags default alike for a new row and an existing one.
+struct FlagDefault
+{
+    int attribute;
+    FlagSetter set;
+    bool value;
+};
+const FlagDefault kPayeeFlags[] = {
+    {Setting::Attr::payeeCategory, &Setting::setPayeeCategory, true},
+    {Setting::Attr::payeeName, &Setting::setPayeeName, true},
+    {Setting::Attr::payeeMemo, &Setting::setPayeeMemo, false},
+    {Setting::Attr::payeeTranAmount, &Setting::setPayeeTranAmount, true},
+    {Setting::Attr::payeeTranClear, &Setting::setPayeeTranClear, false},
+    {Setting::Attr::payeeTranType, &Setting::setPayeeTranType, true},
+};
+
 // An existing row without the budget style predates the new style and so
 // keeps the old one.
 void fillAbsentBudgetAndPayeeFlags(Setting& row)
 {
-    using A = Setting::Attr;
-    fillAbsentFlag(row, A::budgetNewStyle, &Setting::setBudgetNewStyle, false);
-    fillAbsentFlag(row, A::payeeCategory, &Setting::setPayeeCategory, true);
-    fillAbsentFlag(row, A::payeeName, &Setting::setPayeeName, true);
-    fillAbsentFlag(row, A::payeeMemo, &Setting::setPayeeMemo, false);
-    fillAbsentFlag(row, A::payeeTranAmount, &Setting::setPayeeTranAmount, true);
-    fillAbsentFlag(row, A::payeeTranClear, &Setting::setPayeeTranClear, false);
-    fillAbsentFlag(row, A::payeeTranType, &Setting::setPayeeTranType, true);
+    fillAbsentFlag(row, Setting::Attr::budgetNewStyle, &Setting::setBudgetNewStyle, false);
+    for (const FlagDefault& flag : kPayeeFlags)
+        fillAbsentFlag(row, flag.attribute, flag.set, flag.value);
 }
 
 } // namespace
@@ -52,12 +63,8 @@ void SettingDefaults::fillNewRow(Setting& row, DeviceFamily device)
     row.setWeekstartday(kWeekStart);
     row.setIsBefore(false);
     row.setBudgetNewStyle(true);
-    row.setPayeeCategory(true);
-    row.setPayeeName(true);
-    row.setPayeeMemo(false);
-    row.setPayeeTranAmount(true);
-    row.setPayeeTranClear(false);
-    row.setPayeeTranType(true);
+    for (const FlagDefault& flag : kPayeeFlags)
+        (row.*flag.set)(flag.value);
     row.setBudgetNewStyleCycle(kMonth);
     if (device == DeviceFamily::Phone) {
         row.setExpDRString(kMonth);

@@ -25,8 +25,6 @@ namespace {
 
 ZentrovaAppDelegate* sharedDelegate = nullptr;
 
-const QString kNewStoreVersion = QStringLiteral("1.0.2");
-
 // Opens an alert unless the same one is open already: a store that fails to
 // save on every change would otherwise stack up alerts.
 void showAlertOnce(const QString& title, const QString& message, const QString& button)
@@ -161,7 +159,7 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
 
     settings = context->insert<Setting>();
     SettingDefaults::fillNewRow(*settings, device);
-    context->insert<ApplicationDBVersion>()->setVersionNumber(kNewStoreVersion);
+    context->insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(kDataVersion));
     saveContext();
     zvnc->setCurrenyStrBySettings(settings);
     zvnc->setDBVerString(*context);

@@ -31,6 +31,9 @@ class ZentrovaAppDelegate : public MaintenanceNotices
 public:
     static constexpr const char* kStoreFileName = "Zentrova1.0.0.sqlite";
     static constexpr const char* kSeedResource = ":/seed/Zentrova1.0.0.sqlite";
+    // The data version stamp of a new store, and of one the migrations have
+    // brought up to date.
+    static constexpr const char* kDataVersion = "1.0.2";
 
     // `documentsDirectory` empty: the user's application data folder.
     explicit ZentrovaAppDelegate(const QString& documentsDirectory = QString());

@@ -31,7 +31,6 @@ using State = ImageButton::State;
 
 constexpr int kStatusBarHeight = 20;
 constexpr double kModuleLayoutDuration = 0.5;
-const QString kCurrentDataVersion = QStringLiteral("1.0.2");
 const QColor kStatusBar(26, 38, 52);
 const QColor kSheetBackdrop(50, 50, 50);
 
@@ -94,22 +93,19 @@ QRect settingsSheetLandscape()
     return centred.adjusted(-10, 0, 10, 0);
 }
 
-QWidget* filledWidget(const QColor& color, QWidget* parent)
-{
-    auto* widget = new QWidget(parent);
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    return widget;
-}
-
 void setBackdrop(QWidget* widget, const QColor& color)
 {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
+}
+
+QWidget* filledWidget(const QColor& color, QWidget* parent)
+{
+    auto* widget = new QWidget(parent);
+    setBackdrop(widget, color);
+    return widget;
 }
 
 QLabel* imageView(const QString& imageName, const QRect& frame, QWidget* parent)
@@ -216,7 +212,7 @@ void ipad_MainViewController::viewDidLoad()
     indicatorView = new ActivityIndicatorView(contentView);
     indicatorView->setGeometry(kLandscape.indicator);
 
-    if (app() && app()->zvnc && app()->zvdc && app()->zvnc->dbVersionStr() != kCurrentDataVersion)
+    if (app() && app()->zvnc && app()->zvdc && app()->zvnc->dbVersionStr() != QLatin1String(ZentrovaAppDelegate::kDataVersion))
         app()->zvdc->autoReCountBudgetRollover_V101ToV102();
 }
 
@@ -371,7 +367,6 @@ void ipad_MainViewController::initFrameView()
     settingModuleBtn->setImage(QStringLiteral("ipad_icon_setting_54_34.png"), State::Normal);
     settingModuleBtn->setImage(QStringLiteral("ipad_icon_setting_sel_54_34.png"), State::Highlighted);
 
-    TabletModuleViewController* previous = currentModule();
     if (!iAccountViewController)
         makeModule(AccountsModule);
     TabletModuleViewController* accounts = iAccountViewController;
@@ -380,12 +375,7 @@ void ipad_MainViewController::initFrameView()
 
     accountModuleBtn->setImage(QString::fromLatin1(lookOf(AccountsModule).selectedImage), State::Normal);
     accounts->reFlashTableViewData();
-    transition(previous, accounts, false, [&] {
-        if (previous && previous != accounts)
-            takeOutView(previous);
-        currentViewSelect = AccountsModule;
-        insertModuleView(accounts);
-    });
+    putModuleOnDisplay(AccountsModule);
 }
 
 void ipad_MainViewController::accountModuleBtnAction()
@@ -426,7 +416,6 @@ void ipad_MainViewController::switchToModule(int module)
 
 void ipad_MainViewController::showModule(int module)
 {
-    TabletModuleViewController* from = currentModule();
     TabletModuleViewController* to = moduleScreen(module);
     if (!to) {
         to = makeModule(module);
@@ -434,15 +423,23 @@ void ipad_MainViewController::showModule(int module)
     }
     showPortraitBackgrounds(module, interfaceOrientation());
     to->reFlashTableViewData();
+    putModuleOnDisplay(module);
+    appTitleLabel->setText(QString::fromLatin1(lookOf(module).title));
+    selectModuleButton(module);
+    indicatorView->stopAnimating();
+}
+
+// The module on display makes way for `module`, which is made already.
+void ipad_MainViewController::putModuleOnDisplay(int module)
+{
+    TabletModuleViewController* from = currentModule();
+    TabletModuleViewController* to = moduleScreen(module);
     transition(from, to, false, [&] {
         if (from && from != to)
             takeOutView(from);
         currentViewSelect = module;
         insertModuleView(to);
     });
-    appTitleLabel->setText(QString::fromLatin1(lookOf(module).title));
-    selectModuleButton(module);
-    indicatorView->stopAnimating();
 }
 
 void ipad_MainViewController::insertModuleView(TabletModuleViewController* module)
@@ -555,5 +552,5 @@ void ipad_MainViewController::showRemindOnceAfterRotation()
     if (oneTimesShowRemind || !app() || !app()->isShowRemind || hasPasscode())
         return;
     oneTimesShowRemind = true;
-    presentSheet(inSheetNavigation(new ipad_RemindViewController));
+    showRemindView();
 }

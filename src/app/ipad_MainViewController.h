@@ -115,6 +115,7 @@ private:
     void selectModuleButton(int module);
     void switchToModule(int module);
     void showModule(int module);
+    void putModuleOnDisplay(int module);
     void insertModuleView(TabletModuleViewController* module);
     void showPortraitBackgrounds(int module, Orientation orientation);
 
