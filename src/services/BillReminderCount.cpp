@@ -5,13 +5,16 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 
+#include <optional>
+
 namespace {
 
 // How many days before the due date a reminder choice starts to count; no
 // value for "No Reminder" (or none), 0 for "on date of event" and any other text.
-int daysAheadOf(const QString& remind, bool* reminds)
+std::optional<int> daysAheadOf(const QString& remind)
 {
-    *reminds = !remind.isEmpty() && remind != QLatin1String("No Reminder");
+    if (remind.isEmpty() || remind == QLatin1String("No Reminder"))
+        return std::nullopt;
     if (remind == QLatin1String("1 day before"))
         return 1;
     if (remind == QLatin1String("2 days before"))
@@ -41,13 +44,12 @@ int count(const Context& context, const ZVNormalClass& zvnc)
     const QDateTime now = Clock::now();
     int due = 0;
     for (const BillRule* bill : context.fetch<BillRule>()) {
-        bool reminds = false;
-        const int daysAhead = daysAheadOf(bill->remind(), &reminds);
-        if (!reminds || !owesMoney(bill))
+        const std::optional<int> daysAhead = daysAheadOf(bill->remind());
+        if (!daysAhead || !owesMoney(bill))
             continue;
         // Each bill record is one occurrence, due on its own start date; the
         // later occurrences of a series are records of their own.
-        const QDateTime reminderDay = bill->startDate().addDays(-daysAhead);
+        const QDateTime reminderDay = bill->startDate().addDays(-*daysAhead);
         if (reminderDay.isValid() && zvnc.dateCompare(reminderDay, now) <= 0)
             ++due;
     }

@@ -10,9 +10,6 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
 const QString kNoCycle = QStringLiteral("No Cycle");
@@ -20,16 +17,6 @@ const QString kNoCycle = QStringLiteral("No Cycle");
 bool hasCycle(const BudgetTemplate* budget)
 {
     return !budget->cycleType().isEmpty() && budget->cycleType() != kNoCycle;
-}
-
-QList<BudgetItem*> periodsOldestFirst(const BudgetTemplate* budget)
-{
-    constexpr qint64 absent = std::numeric_limits<qint64>::min();
-    QList<BudgetItem*> periods = budget->budgetItems().toList();
-    std::stable_sort(periods.begin(), periods.end(), [](const BudgetItem* a, const BudgetItem* b) {
-        return a->dateSeconds(BudgetItem::Attr::startDate, absent) < b->dateSeconds(BudgetItem::Attr::startDate, absent);
-    });
-    return periods;
 }
 
 } // namespace
@@ -108,7 +95,7 @@ void BudgetPeriods::addDuePeriods(BudgetTemplate* budget) const
         return;
     const ZVNormalClass& zvnc = m_store.zvnc();
     const QDateTime now = Clock::now();
-    const QList<BudgetItem*> periods = periodsOldestFirst(budget);
+    const QList<BudgetItem*> periods = BudgetRolloverRecount::periodsOldestFirst(budget);
 
     if (periods.isEmpty()) {
         // A budget set up to start on a later day gets its first period once
@@ -140,7 +127,7 @@ void BudgetPeriods::addDuePeriodsAhead(BudgetTemplate* budget) const
         return;
     const ZVNormalClass& zvnc = m_store.zvnc();
     const QDateTime now = Clock::now();
-    BudgetItem* last = periodsOldestFirst(budget).last();
+    BudgetItem* last = BudgetRolloverRecount::periodsOldestFirst(budget).last();
     QDateTime lastStart = last->startDate();
     if (zvnc.dateCompare(lastStart, now) >= 0 || !cycleAdvances(budget, lastStart))
         return;
@@ -175,8 +162,7 @@ void BudgetPeriods::addDuePeriodsToAll(bool isIpad) const
 {
     const QList<BudgetTemplate*> budgets = m_store.context().fetch<BudgetTemplate>(
         {}, [](const BudgetTemplate* a, const BudgetTemplate* b) {
-            constexpr qint64 absent = std::numeric_limits<qint64>::min();
-            return a->dateSeconds(BudgetTemplate::Attr::startDate, absent) < b->dateSeconds(BudgetTemplate::Attr::startDate, absent);
+            return a->dateSeconds(BudgetTemplate::Attr::startDate) < b->dateSeconds(BudgetTemplate::Attr::startDate);
         });
     for (BudgetTemplate* budget : budgets) {
         if (isIpad)
@@ -189,10 +175,15 @@ void BudgetPeriods::addDuePeriodsToAll(bool isIpad) const
 void BudgetPeriods::clear(BudgetTemplate* budget) const
 {
     BudgetsToRecount otherSides;
-    for (BudgetItem* period : budget->budgetItems().toList())
-        deletePeriod(period, otherSides);
+    deletePeriods(budget, otherSides);
     otherSides.recountAll();
     m_store.save();
+}
+
+void BudgetPeriods::deletePeriods(BudgetTemplate* budget, BudgetsToRecount& otherSides)
+{
+    for (BudgetItem* period : budget->budgetItems().toList())
+        deletePeriod(period, otherSides);
 }
 
 void BudgetPeriods::deletePeriod(BudgetItem* period, BudgetsToRecount& otherSides)

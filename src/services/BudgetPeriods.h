@@ -37,11 +37,13 @@ public:
     // it; the budgets that lose a transfer are recounted.
     void clear(BudgetTemplate* budget) const;
 
-    // Deletes a period with its transfers out and in (they leave the other
-    // budget's period too), noting the other budgets for a recount.
-    static void deletePeriod(BudgetItem* period, BudgetsToRecount& otherSides);
+    // Deletes every period of the budget with its transfers out and in (they
+    // leave the other budget's period too), noting the other budgets for a
+    // recount. Neither recounts nor saves.
+    static void deletePeriods(BudgetTemplate* budget, BudgetsToRecount& otherSides);
 
 private:
+    static void deletePeriod(BudgetItem* period, BudgetsToRecount& otherSides);
     BudgetItem* addPeriod(BudgetTemplate* budget, const QDateTime& start, const QDateTime& end) const;
     // A period starting on `day`'s date and ending where its cycle step says.
     void addPeriodFrom(BudgetTemplate* budget, const QDateTime& day) const;

@@ -91,19 +91,23 @@ Flow flowOf(const BudgetItem* period, const std::vector<Movement>& movements)
 
 namespace BudgetRolloverRecount {
 
+QList<BudgetItem*> periodsOldestFirst(const BudgetTemplate* budget)
+{
+    QList<BudgetItem*> periods = budget->budgetItems().toList();
+    std::stable_sort(periods.begin(), periods.end(), [](const BudgetItem* a, const BudgetItem* b) {
+        return a->dateSeconds(BudgetItem::Attr::startDate, kOpenStart) < b->dateSeconds(BudgetItem::Attr::startDate, kOpenStart);
+    });
+    return periods;
+}
+
 void recount(BudgetTemplate* budget)
 {
     if (!budget || !budget->isRollover() || budget->budgetItems().isEmpty())
         return;
 
-    QList<BudgetItem*> periods = budget->budgetItems().toList();
-    std::stable_sort(periods.begin(), periods.end(), [](const BudgetItem* a, const BudgetItem* b) {
-        return a->dateSeconds(BudgetItem::Attr::startDate, kOpenStart) < b->dateSeconds(BudgetItem::Attr::startDate, kOpenStart);
-    });
-
     const std::vector<Movement> movements = movementsOf(budget);
     double carry = 0.0;
-    for (BudgetItem* period : periods) {
+    for (BudgetItem* period : periodsOldestFirst(budget)) {
         const Flow flow = flowOf(period, movements);
         period->setRolloverAmount(carry);
         carry = flow.income + (carry + period->amount()) - flow.spent;

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class BudgetItem;
 class BudgetTemplate;
 class Category;
 
@@ -13,6 +14,10 @@ class Category;
 // expenses and incomes of its child categories; a child's budget counts only
 // its own.
 namespace BudgetRolloverRecount {
+
+// The budget's periods by start date, oldest first; periods without a start
+// come first, ties keep their order.
+QList<BudgetItem*> periodsOldestFirst(const BudgetTemplate* budget);
 
 // Recomputes every period's rolloverAmount. Does nothing for no budget, for a
 // budget that does not roll over, or for one without periods. Does not save.

@@ -145,7 +145,6 @@ void CascadeDeletes::deleteBudget(BudgetTemplate* budget)
 
 void CascadeDeletes::removeBudget(BudgetTemplate* budget, BudgetsToRecount& otherSides) const
 {
-    for (BudgetItem* period : budget->budgetItems().toList())
-        BudgetPeriods::deletePeriod(period, otherSides);
+    BudgetPeriods::deletePeriods(budget, otherSides);
     m_store.context().deleteObject(budget);
 }

@@ -10,8 +10,6 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 
-#include <limits>
-
 namespace {
 
 const QString kNoRecurring = QStringLiteral("No Recurring");
@@ -86,10 +84,8 @@ void RecurringCopies::announce(const Transaction* rule, const QDateTime& occurre
 void RecurringCopies::copyAllDue()
 {
     const QList<Transaction*> rules = m_store.context().fetch<Transaction>(
-        FetchTemplates::getAllRuleTransactions(), [](const Transaction* a, const Transaction* b) {
-            constexpr qint64 absent = std::numeric_limits<qint64>::min();
-            return a->dateSeconds(Transaction::Attr::dateTime, absent) < b->dateSeconds(Transaction::Attr::dateTime, absent);
-        });
+        FetchTemplates::getAllRuleTransactions(),
+        [](const Transaction* a, const Transaction* b) { return a->dateTimeSeconds() < b->dateTimeSeconds(); });
     for (Transaction* rule : rules)
         copyDueOccurrences(rule);
 }

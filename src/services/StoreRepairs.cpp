@@ -1,7 +1,6 @@
 #include "services/StoreRepairs.h"
 
 #include "model/AccountType.h"
-#include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -111,8 +110,7 @@ void deleteBudgetsWithoutCategory(const MaintenanceStore& store)
     for (BudgetTemplate* budget : context.fetch<BudgetTemplate>(FetchTemplates::fetchErrorRecord_Budget())) {
         if (budget->category())
             continue;
-        for (BudgetItem* period : budget->budgetItems().toList())
-            BudgetPeriods::deletePeriod(period, otherSides);
+        BudgetPeriods::deletePeriods(budget, otherSides);
         context.deleteObject(budget);
     }
     otherSides.recountAll();

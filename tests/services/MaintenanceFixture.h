@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Moments.h"
+#include "ServiceTestSupport.h"
 #include "model/ModelFixture.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -20,11 +20,9 @@
 #include "model/Category.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
-#include "services/LocalNotificationCenter.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
-#include "store/Clock.h"
 #include "store/Context.h"
 
 struct RecordedNote
@@ -45,13 +43,6 @@ public:
 
     std::vector<RecordedNote> notes;
     std::vector<StoreError> failures;
-};
-
-class RecordingNotifications : public LocalNotificationCenter
-{
-public:
-    void scheduleLocalNotification(const LocalNotification& notification) override { scheduled.push_back(notification); }
-    std::vector<LocalNotification> scheduled;
 };
 
 // A fresh store with the maintenance connected to recording notices, and
@@ -76,8 +67,6 @@ protected:
         saveOrFail(*c);
         open();
     }
-
-    static void setNow(const char* moment) { Clock::setFixedNow(at(moment)); }
 
     Setting* settings(bool isBefore)
     {

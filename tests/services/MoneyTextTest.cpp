@@ -4,7 +4,6 @@
 #include "model/ApplicationDBVersion.h"
 #include "model/Setting.h"
 #include "model/ZentrovaModel.h"
-#include "services/LocalNotificationCenter.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 
@@ -27,16 +26,6 @@ public:
 
 private:
     icu::Locale m_previous;
-};
-
-class RecordingNotificationCenter : public LocalNotificationCenter
-{
-public:
-    void scheduleLocalNotification(const LocalNotification& notification) override
-    {
-        scheduled.append(notification);
-    }
-    QList<LocalNotification> scheduled;
 };
 
 // Every test starts in English (United States), before the formatter is made.
@@ -141,7 +130,7 @@ TEST_F(MoneyTextTest, VersionStampIsTheSingleStampOrCurrent)
 
 TEST_F(MoneyTextTest, NewExpenseNotificationNamesAmountAndCategory)
 {
-    RecordingNotificationCenter center;
+    RecordingNotifications center;
     zvnc.setNotificationCenter(&center);
     zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xE2\x82\xAC - Euro"));
 
@@ -162,7 +151,7 @@ TEST_F(MoneyTextTest, NoNotificationWithoutACenter)
 {
     zvnc.addNotification(at("2015-04-01 10:30:00"), 12.5, QStringLiteral("Dining")); // must not crash
 
-    RecordingNotificationCenter center;
+    RecordingNotifications center;
     zvnc.setNotificationCenter(&center);
     zvnc.setNotificationCenter(nullptr);
     zvnc.addNotification(at("2015-04-01 10:30:00"), 12.5, QStringLiteral("Dining"));
