@@ -53,11 +53,6 @@ int leadingInteger(const QString& text)
 
 } // namespace
 
-QString unresolvedErrorText(const StoreError& error)
-{
-    return QStringLiteral("Unresolved error %1, %2").arg(error.message, error.detail);
-}
-
 ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     : m_documentsDirectory(documentsDirectory.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

@@ -110,5 +110,3 @@ private:
     std::unique_ptr<ZVDataBaseModifyClass> m_zvdc;
 };
 
-// The text logged for every store failure, "Unresolved error %@, %@" filled in.
-QString unresolvedErrorText(const StoreError& error);

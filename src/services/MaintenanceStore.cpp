@@ -15,7 +15,7 @@ bool MaintenanceStore::save() const
     StoreError error;
     if (m_context.save(&error))
         return true;
-    qWarning("%s", qUtf8Printable(QStringLiteral("Unresolved error %1, %2").arg(error.message, error.detail)));
+    qWarning("%s", qUtf8Printable(unresolvedErrorText(error)));
     if (m_notices)
         m_notices->saveFailed(error);
     return false;

@@ -2,6 +2,11 @@
 
 #include "store/SqliteStore.h"
 
+QString unresolvedErrorText(const StoreError& error)
+{
+    return QStringLiteral("Unresolved error %1, %2").arg(error.message, error.detail);
+}
+
 Context::Context(const ObjectModel& model)
     : m_model(model)
     , m_records(size_t(model.entities().size()))

@@ -34,6 +34,9 @@ struct StoreError
     QString detail;
 };
 
+// The line logged for every store failure: "Unresolved error <message>, <detail>".
+QString unresolvedErrorText(const StoreError& error);
+
 // The one object context: holds every record of the store in memory, tracks what
 // changed since the last save, and writes those changes in one transaction.
 class Context
