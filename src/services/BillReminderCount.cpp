@@ -1,6 +1,7 @@
 #include "services/BillReminderCount.h"
 
 #include "model/BillRule.h"
+#include "services/Money.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
@@ -32,7 +33,7 @@ std::optional<int> daysAheadOf(const QString& remind)
 // summed in binary (10.10 + 20.20) may fall a hair short of what they paid.
 bool owesMoney(const BillRule* bill)
 {
-    return qRound64(bill->amountPaid() * 100) < qRound64(bill->amountDue() * 100);
+    return Money::fromAmount(bill->amountPaid()) < Money::fromAmount(bill->amountDue());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
+#include "services/Money.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,8 +23,8 @@ bool isChildName(const QString& name) { return name.contains(QLatin1Char(':')); 
 struct Movement
 {
     qint64 seconds;
-    double spent;
-    double income;
+    Money spent;
+    Money income;
 };
 
 // The expenses and incomes a budget counts, sorted by date, so that each
@@ -43,9 +44,9 @@ std::vector<Movement> movementsOf(const BudgetTemplate* budget)
                 continue;
             const QString type = t->transactionType();
             if (type == QLatin1String("expense"))
-                movements.push_back({t->dateTimeSeconds(), t->amount(), 0.0});
+                movements.push_back({t->dateTimeSeconds(), Money::fromAmount(t->amount()), Money()});
             else if (type == QLatin1String("income"))
-                movements.push_back({t->dateTimeSeconds(), 0.0, t->amount()});
+                movements.push_back({t->dateTimeSeconds(), Money(), Money::fromAmount(t->amount())});
         }
     };
     collect(category);
@@ -63,8 +64,8 @@ std::vector<Movement> movementsOf(const BudgetTemplate* budget)
 
 struct Flow
 {
-    double spent = 0.0;
-    double income = 0.0;
+    Money spent;
+    Money income;
 };
 
 // What went out of and into one period, both ends of its range included; an
@@ -81,9 +82,9 @@ Flow flowOf(const BudgetItem* period, const std::vector<Movement>& movements)
         flow.income += it->income;
     }
     for (const BudgetTransfer* out : period->fromTransfer())
-        flow.spent += out->amount();
+        flow.spent += Money::fromAmount(out->amount());
     for (const BudgetTransfer* in : period->toTransfer())
-        flow.income += in->amount();
+        flow.income += Money::fromAmount(in->amount());
     return flow;
 }
 
@@ -106,11 +107,11 @@ void recount(BudgetTemplate* budget)
         return;
 
     const std::vector<Movement> movements = movementsOf(budget);
-    double carry = 0.0;
+    Money carry;
     for (BudgetItem* period : periodsOldestFirst(budget)) {
         const Flow flow = flowOf(period, movements);
-        period->setRolloverAmount(carry);
-        carry = flow.income + (carry + period->amount()) - flow.spent;
+        period->setRolloverAmount(carry.toAmount());
+        carry = flow.income + (carry + Money::fromAmount(period->amount())) - flow.spent;
     }
 }
 

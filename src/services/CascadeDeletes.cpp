@@ -10,6 +10,7 @@
 #include "services/BudgetPeriods.h"
 #include "services/BudgetRolloverRecount.h"
 #include "services/MaintenanceStore.h"
+#include "services/Money.h"
 #include "store/Context.h"
 
 namespace {
@@ -17,8 +18,9 @@ namespace {
 // A bill is paid less by `amount`; it stays paid while anything is left.
 void payLess(BillRule* bill, double amount)
 {
-    bill->setAmountPaid(bill->amountPaid() - amount);
-    bill->setHasPaid(bill->amountPaid() > 0);
+    const Money rest = Money::fromAmount(bill->amountPaid()) - Money::fromAmount(amount);
+    bill->setAmountPaid(rest.toAmount());
+    bill->setHasPaid(rest.isPositive());
 }
 
 // A bill loses one of its payments. With none left it reads as unpaid, with
@@ -50,7 +52,8 @@ void CascadeDeletes::remove(Transaction* transaction, SplitParent parent, Budget
         if (parts.size() == 2)
             lastPart = parts.at(0) == transaction ? parts.at(1) : parts.at(0);
         else
-            splitParent->setAmount(splitParent->amount() - transaction->amount());
+            splitParent->setAmount(
+                (Money::fromAmount(splitParent->amount()) - Money::fromAmount(transaction->amount())).toAmount());
         // A split that pays a bill pays it with the parts it keeps.
         if (BillRule* bill = splitParent->billItem())
             payLess(bill, transaction->amount());

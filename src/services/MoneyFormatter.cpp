@@ -39,22 +39,22 @@ MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
     symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, toIcu(currencySymbol));
     m_icu->format->setDecimalFormatSymbols(symbols);
     m_icu->format->setMaximumFractionDigits(2);
-    m_icu->format->setRoundingMode(icu::DecimalFormat::kRoundHalfEven);
 }
 
 MoneyFormatter::~MoneyFormatter() = default;
 
-QString MoneyFormatter::format(double amount) const
+QString MoneyFormatter::format(Money amount) const
 {
-    const QString size = formatSize(amount);
-    if (amount < 0 && size != formatSize(0.0))
-        return QStringLiteral("- ") + size;
-    return size;
+    const QString size = formatSize(amount.abs());
+    return amount.isNegative() ? QStringLiteral("- ") + size : size;
 }
 
-QString MoneyFormatter::formatSize(double amount) const
+// Formats the exact decimal of the cents, so ICU has nothing left to round.
+QString MoneyFormatter::formatSize(Money size) const
 {
+    const QByteArray decimal = size.decimalText().toLatin1();
     icu::UnicodeString text;
-    m_icu->format->format(amount < 0 ? -amount : amount, text);
+    UErrorCode status = U_ZERO_ERROR;
+    m_icu->format->format(icu::StringPiece(decimal.constData(), int32_t(decimal.size())), text, nullptr, status);
     return fromIcu(text);
 }

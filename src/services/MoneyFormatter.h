@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "services/Money.h"
+
 // The money text of the program: the locale's currency pattern (grouping,
 // decimal separator, symbol position) with the chosen currency symbol and at
 // most two decimals. The last digit is rounded half to even on the shortest
@@ -19,11 +21,12 @@ public:
 
     // A negative amount reads "- " and the text of its size; an amount that
     // rounds to zero has no sign.
-    QString format(double amount) const;
+    QString format(Money amount) const;
+    QString format(double amount) const { return format(Money::fromAmount(amount)); }
 
 private:
     struct IcuFormat; // keeps the ICU headers out of every caller
-    QString formatSize(double amount) const;
+    QString formatSize(Money size) const;
 
     std::unique_ptr<IcuFormat> m_icu;
 };

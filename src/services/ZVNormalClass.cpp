@@ -47,6 +47,11 @@ QString ZVNormalClass::formatterString(double amount) const
     return m_numberFmt->format(amount);
 }
 
+QString ZVNormalClass::formatterString(Money amount) const
+{
+    return m_numberFmt->format(amount);
+}
+
 void ZVNormalClass::addNotification(const QDateTime& fireDate, double withAmount, const QString& withCategoryName)
 {
     if (!m_notificationCenter)

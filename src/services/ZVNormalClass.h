@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "services/ChartPalette.h"
+#include "services/Money.h"
 
 class Context;
 class LocalNotificationCenter;
@@ -37,6 +38,7 @@ public:
     void setDBVerString(const Context& context);
 
     QString formatterString(double amount) const;
+    QString formatterString(Money amount) const;
 
     RgbColor getExpColor(int index) const { return ChartPalette::expenseColor(index); }
     RgbColor getIncColor(int index) const { return ChartPalette::incomeColor(index); }

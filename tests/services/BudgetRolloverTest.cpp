@@ -108,3 +108,21 @@ TEST_F(MaintenanceTest, OverspentPeriodCarriesANegativeAmount)
     // Jan overspent by 50; Feb spends nothing and passes 50 on.
     EXPECT_THAT(rolloversOf(b), ElementsAre(0.0, -50.0, 50.0));
 }
+
+TEST_F(MaintenanceTest, RolloverIsCountedInWholeCents)
+{
+    Category* coffee = category(QStringLiteral("Coffee"));
+    BudgetTemplate* b = budget(coffee, 30.30, "Monthly", "2015-01-01");
+    period(b, "2015-01-01", "2015-01-31");
+    period(b, "2015-02-01", "2015-02-28");
+    period(b, "2015-03-01", "2015-03-31");
+    expense(10.10, "2015-01-10 12:00:00", coffee);
+    expense(20.20, "2015-01-11 12:00:00", coffee);
+    expense(0.1, "2015-02-10 12:00:00", coffee);
+    expense(0.2, "2015-02-11 12:00:00", coffee);
+
+    zvdc->ReCountBudgetRollover(b);
+
+    // January spends exactly its amount; February carries 30.00 on.
+    EXPECT_THAT(rolloversOf(b), ElementsAre(0.0, 0.0, 30.0));
+}

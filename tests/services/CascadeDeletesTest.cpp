@@ -115,6 +115,35 @@ TEST_F(CascadeDeletesTest, BillIsPaidLessWhenAPaymentGoes)
     EXPECT_FALSE(c->hasChanges());
 }
 
+TEST_F(CascadeDeletesTest, BillIsPaidLessInWholeCents)
+{
+    // 10.10 + 20.20 is 30.299999999999997 in binary; less 20.20 it is 10.10.
+    Transaction* first = expense(10.10, "2015-01-10 12:00:00", dining, wallet);
+    Transaction* second = expense(20.20, "2015-01-12 12:00:00", dining, wallet);
+    BillRule* bill = billPaidBy({first, second});
+    zvdc->deleteTransactionRel(second);
+    EXPECT_EQ(bill->amountPaid(), 10.10);
+    EXPECT_TRUE(bill->hasPaid());
+
+    // Paid 0.10 + 0.20 (0.30000000000000004), then the 0.30 goes: what is left
+    // is nothing, not a sliver that still reads as paid.
+    Transaction* payment = expense(0.3, "2015-01-10 12:00:00", dining, wallet);
+    Transaction* nothing = expense(0, "2015-01-12 12:00:00", dining, wallet);
+    BillRule* tenths = billPaidBy({payment, nothing});
+    tenths->setAmountPaid(0.1 + 0.2);
+    zvdc->deleteTransactionRel(payment);
+    EXPECT_EQ(tenths->amountPaid(), 0);
+    EXPECT_FALSE(tenths->hasPaid());
+}
+
+TEST_F(CascadeDeletesTest, SplitLosesAPartInWholeCents)
+{
+    Transaction* parent = splitOf({{10.10, gas}, {20.20, dining}, {0.3, autoCat}});
+    parent->setAmount(10.10 + 20.20 + 0.3);
+    zvdc->deleteTransactionRel(parent->childTransactions().at(2));
+    EXPECT_EQ(parent->amount(), 30.30);
+}
+
 TEST_F(CascadeDeletesTest, DeletingAChildCategoryExpenseRecountsBothBudgets)
 {
     BudgetTemplate* parentBudget = twoMonthBudget(autoCat, 100);
