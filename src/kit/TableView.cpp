@@ -1,0 +1,950 @@
+#include "kit/TableView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "kit/SectionIndexBar.h"
+#include "kit/SwipeButtonsView.h"
+#include "kit/TableAppearance.h"
+#include "kit/TableHeaderFooterView.h"
+#include "kit/TableModel.h"
+#include "kit/TableViewCell.h"
+
+namespace A = TableAppearance;
+
+namespace {
+
+constexpr int dragThreshold = 8;
+constexpr int swipeOpenDistance = 30;
+// Cells without identifier are the data source's own and kept; past this many
+// a data source is making a fresh one per row, which will not scale.
+constexpr int ownedCellWarning = 500;
+
+} // namespace
+
+TableView::TableView(Style style, QWidget* parent)
+    : QAbstractItemView(parent)
+    , m_style(style)
+    , m_model(new TableModel(this))
+    , m_rowHeight(A::rowHeight)
+    , m_indexBar(new SectionIndexBar(this))
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(SingleSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setEditTriggers(NoEditTriggers);
+    viewport()->setAutoFillBackground(true);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, style == Style::Grouped ? A::groupedBackground : QColor(Qt::white));
+    viewport()->setPalette(palette);
+    setModel(m_model);
+    m_indexBar->hide();
+    m_indexBar->onEntry([this](int index) { jumpToSectionIndex(index); });
+}
+
+TableView::~TableView() = default;
+
+void TableView::setDataSource(TableViewDataSource* dataSource)
+{
+    m_dataSource = dataSource;
+}
+
+void TableView::setDelegate(TableViewDelegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+void TableView::setRowHeight(int height)
+{
+    m_rowHeight = height;
+}
+
+void TableView::setTableHeaderView(QWidget* view)
+{
+    if (m_tableHeaderView && m_tableHeaderView != view)
+        m_tableHeaderView->deleteLater();
+    m_tableHeaderView = view;
+    if (view) {
+        view->setParent(viewport());
+        view->show();
+    }
+    reloadKeepingOffset();
+}
+
+void TableView::setTableFooterView(QWidget* view)
+{
+    if (m_tableFooterView && m_tableFooterView != view)
+        m_tableFooterView->deleteLater();
+    m_tableFooterView = view;
+    if (view) {
+        view->setParent(viewport());
+        view->show();
+    }
+    reloadKeepingOffset();
+}
+
+// --- Content -----------------------------------------------------------------
+
+void TableView::reloadData()
+{
+    closeSwipe();
+    recycleAllCells();
+    for (auto& [key, view] : m_customSectionViews)
+        if (view)
+            view->deleteLater();
+    m_customSectionViews.clear();
+    rebuildLayout();
+    m_model->reset();
+    updateSectionIndex();
+    updateGeometries();
+}
+
+void TableView::reloadKeepingOffset()
+{
+    const int offset = contentOffset();
+    reloadData();
+    setContentOffset(offset);
+}
+
+void TableView::reloadSections(const QList<int>& sections)
+{
+    Q_UNUSED(sections)
+    // Heights of every later row may move: lay out again, keeping the place.
+    reloadKeepingOffset();
+}
+
+void TableView::reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
+{
+    Q_UNUSED(indexPaths)
+    reloadKeepingOffset();
+}
+
+void TableView::insertRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
+{
+    Q_UNUSED(indexPaths)
+    reloadKeepingOffset();
+}
+
+void TableView::deleteRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
+{
+    Q_UNUSED(indexPaths)
+    reloadKeepingOffset();
+}
+
+QString TableView::titleForHeaderInSection(int section) const
+{
+    TableViewDataSource* source = m_dataSource.get();
+    return source ? source->titleForHeaderInSection(const_cast<TableView*>(this), section) : QString();
+}
+
+QString TableView::titleForFooterInSection(int section) const
+{
+    TableViewDataSource* source = m_dataSource.get();
+    return source ? source->titleForFooterInSection(const_cast<TableView*>(this), section) : QString();
+}
+
+int TableView::headerHeight(int section, const QString& title)
+{
+    if (TableViewDelegate* delegate = m_delegate.get()) {
+        const int height = delegate->heightForHeaderInSection(this, section);
+        if (height >= 0)
+            return height;
+    }
+    if (m_style == Style::Grouped)
+        return title.isEmpty() ? A::groupedFooterHeight * 2 : A::groupedHeaderHeight;
+    return title.isEmpty() ? 0 : A::plainHeaderHeight;
+}
+
+int TableView::footerHeight(int section, const QString& title)
+{
+    if (TableViewDelegate* delegate = m_delegate.get()) {
+        const int height = delegate->heightForFooterInSection(this, section);
+        if (height >= 0)
+            return height;
+    }
+    if (m_style == Style::Grouped)
+        return TableHeaderFooterView::footerHeight(title, viewport()->width());
+    return title.isEmpty() ? 0 : A::plainHeaderHeight;
+}
+
+void TableView::rebuildLayout()
+{
+    m_laidOutWidth = viewport()->width();
+    m_layout.clear(m_tableHeaderView ? m_tableHeaderView->height() : 0);
+    TableViewDataSource* source = m_dataSource.get();
+    TableViewDelegate* delegate = m_delegate.get();
+    const int sections = source ? source->numberOfSections(this) : 0;
+    for (int s = 0; s < sections; ++s) {
+        const int rows = source->numberOfRowsInSection(this, s);
+        auto height = [&](int row) {
+            const int asked = delegate ? delegate->heightForRowAtIndexPath(this, IndexPath{s, row}) : -1;
+            return asked >= 0 ? asked : m_rowHeight;
+        };
+        m_layout.addSection(headerHeight(s, titleForHeaderInSection(s)),
+                            footerHeight(s, titleForFooterInSection(s)), rows, height);
+    }
+    m_layout.finish(m_tableFooterView ? m_tableFooterView->height() : 0);
+}
+
+// --- Cells -------------------------------------------------------------------
+
+TableViewCell* TableView::dequeueReusableCellWithIdentifier(const QString& identifier)
+{
+    auto found = m_reusableCells.find(identifier);
+    if (found == m_reusableCells.end() || found->isEmpty())
+        return nullptr;
+    return found->takeLast();
+}
+
+TableViewCell* TableView::cellForRowAtIndexPath(IndexPath indexPath) const
+{
+    auto found = m_visibleCells.find(indexPath);
+    return found == m_visibleCells.end() ? nullptr : found->second;
+}
+
+IndexPath TableView::indexPathForCell(const TableViewCell* cell) const
+{
+    for (const auto& [path, shown] : m_visibleCells)
+        if (shown == cell)
+            return path;
+    return {};
+}
+
+QList<TableViewCell*> TableView::visibleCells() const
+{
+    QList<TableViewCell*> cells;
+    for (const auto& entry : m_visibleCells)
+        cells.append(entry.second);
+    return cells;
+}
+
+QList<IndexPath> TableView::indexPathsForVisibleRows() const
+{
+    QList<IndexPath> paths;
+    for (const auto& entry : m_visibleCells)
+        paths.append(entry.first);
+    return paths;
+}
+
+int TableView::numberOfCellWidgets() const
+{
+    return int(viewport()->findChildren<TableViewCell*>(Qt::FindDirectChildrenOnly).size());
+}
+
+void TableView::recycle(TableViewCell* cell)
+{
+    cell->hide();
+    if (cell->reuseIdentifier().isEmpty())
+        return; // the data source's own (a form's designed cell): kept as it is
+    cell->setSelected(false);
+    cell->prepareForReuse();
+    m_reusableCells[cell->reuseIdentifier()].append(cell);
+}
+
+void TableView::recycleAllCells()
+{
+    for (auto& entry : m_visibleCells)
+        recycle(entry.second);
+    m_visibleCells.clear();
+}
+
+int TableView::cellWidth() const
+{
+    return viewport()->width() - (m_indexBar->isVisibleTo(this) ? A::indexBarWidth : 0);
+}
+
+void TableView::configureCell(TableViewCell* cell, IndexPath indexPath)
+{
+    TableViewDataSource* source = m_dataSource.get();
+    TableViewDelegate* delegate = m_delegate.get();
+    const bool editable = source && source->canEditRowAtIndexPath(this, indexPath);
+    const auto style = editable && delegate ? delegate->editingStyleForRowAtIndexPath(this, indexPath)
+                       : editable           ? TableViewCellEditingStyle::Delete
+                                            : TableViewCellEditingStyle::None;
+    const bool movable = source && source->canMoveRowAtIndexPath(this, indexPath);
+    cell->setEditing(m_editing, style, movable);
+    cell->setSelected(indexPathForSelectedRow() == indexPath);
+
+    const bool first = indexPath.row == 0;
+    const bool last = indexPath.row == numberOfRowsInSection(indexPath.section) - 1;
+    if (m_style == Style::Grouped)
+        cell->setSeparators(first, !last, last);
+    else
+        cell->setSeparators(false, !last, false);
+}
+
+void TableView::layoutCells(int top, int bottom)
+{
+    std::vector<std::pair<IndexPath, TableLayout::Span>> rows;
+    for (IndexPath path = m_layout.firstRowFrom(top); path.isValid(); path = m_layout.nextRow(path)) {
+        const TableLayout::Span span = m_layout.row(path);
+        if (span.top >= bottom)
+            break;
+        if (span.height > 0)
+            rows.emplace_back(path, span);
+    }
+    // Rows that left the screen give up their cells first, so the rows coming
+    // in can take them.
+    std::map<IndexPath, TableViewCell*> shown;
+    for (const auto& [path, span] : rows) {
+        auto kept = m_visibleCells.find(path);
+        if (kept != m_visibleCells.end()) {
+            shown[path] = kept->second;
+            m_visibleCells.erase(kept);
+        }
+    }
+    for (auto& entry : m_visibleCells)
+        recycle(entry.second);
+    m_visibleCells.clear();
+
+    TableViewDataSource* source = m_dataSource.get();
+    for (const auto& [path, span] : rows) {
+        TableViewCell* cell = shown.count(path) ? shown[path] : nullptr;
+        if (!cell && source) {
+            cell = source->cellForRowAtIndexPath(this, path);
+            if (!cell)
+                continue;
+            adopt(cell);
+            configureCell(cell, path);
+            shown[path] = cell;
+        }
+        if (!cell)
+            continue;
+        const int x = path == m_swipedRow && m_swipeButtons ? -m_swipeButtons->width() : 0;
+        cell->setGeometry(x, viewportY(span.top), cellWidth(), span.height);
+        cell->show();
+    }
+    m_visibleCells = std::move(shown);
+}
+
+void TableView::adopt(TableViewCell* cell)
+{
+    if (cell->parentWidget() == viewport())
+        return;
+    cell->setParent(viewport());
+    if (cell->reuseIdentifier().isEmpty()) {
+        if (++m_cellsWithoutIdentifier == ownedCellWarning)
+            qWarning("TableView: %d cells without a reuse identifier; give rows an identifier", ownedCellWarning);
+    }
+}
+
+// --- Section headers and footers ----------------------------------------------
+
+QWidget* TableView::customSectionView(int section, bool footer)
+{
+    const auto key = std::make_pair(section, footer);
+    auto found = m_customSectionViews.find(key);
+    if (found != m_customSectionViews.end())
+        return found->second;
+    QWidget* view = nullptr;
+    if (TableViewDelegate* delegate = m_delegate.get())
+        view = footer ? delegate->viewForFooterInSection(this, section) : delegate->viewForHeaderInSection(this, section);
+    if (view)
+        view->setParent(viewport());
+    m_customSectionViews[key] = view;
+    return view;
+}
+
+void TableView::placeSectionView(int section, bool footer, const TableLayout::Span& span, int y)
+{
+    QWidget* view = customSectionView(section, footer);
+    if (!view) {
+        const QString title = footer ? titleForFooterInSection(section) : titleForHeaderInSection(section);
+        if (title.isEmpty())
+            return;
+        using Kind = TableHeaderFooterView::Kind;
+        const Kind kind = m_style == Style::Grouped ? (footer ? Kind::GroupedFooter : Kind::GroupedHeader)
+                                                    : (footer ? Kind::PlainFooter : Kind::PlainHeader);
+        if (m_titleViewsUsed == m_titleViews.size())
+            m_titleViews.push_back(new TableHeaderFooterView(kind, viewport()));
+        auto* titleView = m_titleViews[m_titleViewsUsed++];
+        if (titleView->kind() != kind) {
+            titleView->deleteLater();
+            titleView = m_titleViews[m_titleViewsUsed - 1] = new TableHeaderFooterView(kind, viewport());
+        }
+        titleView->setText(title);
+        view = titleView;
+    }
+    view->setGeometry(0, y, viewport()->width() - (footer ? 0 : 0), span.height);
+    view->show();
+    view->raise();
+}
+
+void TableView::layoutSectionViews(int top, int bottom)
+{
+    for (auto& [key, view] : m_customSectionViews)
+        if (view)
+            view->hide();
+    m_titleViewsUsed = 0;
+    const int first = m_layout.sectionAt(top);
+    for (int s = std::max(0, first); s >= 0 && s < numberOfSections(); ++s) {
+        const TableLayout::Span section = m_layout.section(s);
+        if (section.top >= bottom)
+            break;
+        const TableLayout::Span header = m_layout.header(s);
+        if (header.height > 0) {
+            int y = header.top;
+            // A plain table keeps the header of the section at the top in
+            // view until the section's end pushes it away.
+            if (m_style == Style::Plain && y < top && section.bottom() > top)
+                y = std::min(top, section.bottom() - header.height);
+            if (y + header.height > top)
+                placeSectionView(s, false, header, viewportY(y));
+        }
+        const TableLayout::Span footer = m_layout.footer(s);
+        if (footer.height > 0 && footer.bottom() > top && footer.top < bottom)
+            placeSectionView(s, true, footer, viewportY(footer.top));
+    }
+    for (size_t i = m_titleViewsUsed; i < m_titleViews.size(); ++i)
+        m_titleViews[i]->hide();
+}
+
+void TableView::layoutSubviews()
+{
+    if (viewport()->width() != m_laidOutWidth && m_dataSource.get()) {
+        // Wrapped footers and cell widths follow the width.
+        rebuildLayout();
+        verticalScrollBar()->setRange(0, std::max(0, contentHeight() - viewport()->height()));
+    }
+    const int top = contentOffset();
+    const int bottom = top + viewport()->height();
+    if (m_tableHeaderView)
+        m_tableHeaderView->setGeometry(0, viewportY(0), viewport()->width(), m_layout.tableHeaderHeight());
+    if (m_tableFooterView) {
+        const TableLayout::Span footer = m_layout.tableFooter();
+        m_tableFooterView->setGeometry(0, viewportY(footer.top), viewport()->width(), footer.height);
+    }
+    layoutCells(top, bottom);
+    layoutSwipeButtons();
+    layoutSectionViews(top, bottom);
+    const QRect area = viewport()->geometry();
+    m_indexBar->setGeometry(area.right() + 1 - A::indexBarWidth, area.top(), A::indexBarWidth, area.height());
+    m_indexBar->raise();
+}
+
+// --- Geometry and scrolling -----------------------------------------------------
+
+QRect TableView::rectForRowAtIndexPath(IndexPath indexPath) const
+{
+    const TableLayout::Span span = m_layout.row(indexPath);
+    return m_layout.contains(indexPath) ? QRect(0, span.top, viewport()->width(), span.height) : QRect();
+}
+
+QRect TableView::rectForHeaderInSection(int section) const
+{
+    if (section < 0 || section >= numberOfSections())
+        return {};
+    const TableLayout::Span span = m_layout.header(section);
+    return QRect(0, span.top, viewport()->width(), span.height);
+}
+
+int TableView::contentOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TableView::setContentOffset(int y)
+{
+    verticalScrollBar()->setValue(y); // clamped by the bar; scrollContentsBy follows
+}
+
+IndexPath TableView::indexPathForRowAtPoint(const QPoint& viewportPoint) const
+{
+    return m_layout.rowAt(viewportPoint.y() + contentOffset());
+}
+
+void TableView::scrollToRowAtIndexPath(IndexPath indexPath, ScrollPosition position, bool animated)
+{
+    Q_UNUSED(animated)
+    if (!m_layout.contains(indexPath))
+        return;
+    const TableLayout::Span row = m_layout.row(indexPath);
+    // Rows below a plain table's pinned header are seen under it.
+    const int covered = m_style == Style::Plain ? m_layout.header(indexPath.section).height : 0;
+    const int visible = viewport()->height();
+    const int offset = contentOffset();
+    switch (position) {
+    case ScrollPosition::Top:
+        setContentOffset(row.top - covered);
+        break;
+    case ScrollPosition::Middle:
+        setContentOffset(row.top - (visible - row.height) / 2);
+        break;
+    case ScrollPosition::Bottom:
+        setContentOffset(row.bottom() - visible);
+        break;
+    case ScrollPosition::None:
+        if (row.top - covered < offset)
+            setContentOffset(row.top - covered);
+        else if (row.bottom() > offset + visible)
+            setContentOffset(row.bottom() - visible);
+        break;
+    }
+}
+
+void TableView::updateGeometries()
+{
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, contentHeight() - viewport()->height()));
+    bar->setPageStep(viewport()->height());
+    bar->setSingleStep(m_rowHeight);
+    QAbstractItemView::updateGeometries();
+    layoutSubviews();
+}
+
+void TableView::scrollContentsBy(int dx, int dy)
+{
+    Q_UNUSED(dx) Q_UNUSED(dy)
+    layoutSubviews();
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractItemView::resizeEvent(event); // updates the geometries
+}
+
+void TableView::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event) // the viewport's background is the whole of it
+}
+
+// --- QAbstractItemView -----------------------------------------------------------
+
+QRect TableView::visualRect(const QModelIndex& index) const
+{
+    const QRect row = rectForRowAtIndexPath(TableModel::indexPathOf(index));
+    return row.isNull() ? row : row.translated(0, -contentOffset());
+}
+
+void TableView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const ScrollPosition position = hint == PositionAtTop      ? ScrollPosition::Top
+                                    : hint == PositionAtBottom ? ScrollPosition::Bottom
+                                    : hint == PositionAtCenter ? ScrollPosition::Middle
+                                                               : ScrollPosition::None;
+    scrollToRowAtIndexPath(TableModel::indexPathOf(index), position);
+}
+
+QModelIndex TableView::indexAt(const QPoint& point) const
+{
+    return m_model->indexForRow(indexPathForRowAtPoint(point));
+}
+
+QModelIndex TableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    const IndexPath current = TableModel::indexPathOf(currentIndex());
+    if (cursorAction == MoveDown || cursorAction == MoveNext)
+        return m_model->indexForRow(current.isValid() ? m_layout.nextRow(current) : m_layout.firstRowFrom(0));
+    if ((cursorAction == MoveUp || cursorAction == MovePrevious) && current.isValid()) {
+        const TableLayout::Span row = m_layout.row(current);
+        return m_model->indexForRow(m_layout.firstRowFrom(row.top - 1));
+    }
+    return currentIndex();
+}
+
+int TableView::verticalOffset() const
+{
+    return contentOffset();
+}
+
+void TableView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    selectionModel()->select(indexAt(rect.topLeft()), command);
+}
+
+QRegion TableView::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region;
+    for (const QModelIndex& index : selection.indexes())
+        region += visualRect(index);
+    return region;
+}
+
+void TableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    for (const QModelIndex& index : deselected.indexes())
+        if (TableViewCell* cell = cellForRowAtIndexPath(TableModel::indexPathOf(index)))
+            cell->setSelected(false);
+    for (const QModelIndex& index : selected.indexes())
+        if (TableViewCell* cell = cellForRowAtIndexPath(TableModel::indexPathOf(index)))
+            cell->setSelected(true);
+}
+
+// --- Selection -------------------------------------------------------------------
+
+IndexPath TableView::indexPathForSelectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? IndexPath() : TableModel::indexPathOf(rows.first());
+}
+
+void TableView::selectRowAtIndexPath(IndexPath indexPath, bool animated, ScrollPosition position)
+{
+    changeSelection(indexPath, false);
+    if (indexPath.isValid() && position != ScrollPosition::None)
+        scrollToRowAtIndexPath(indexPath, position, animated);
+}
+
+void TableView::deselectRowAtIndexPath(IndexPath indexPath, bool animated)
+{
+    Q_UNUSED(animated)
+    const QModelIndex index = m_model->indexForRow(indexPath);
+    if (index.isValid())
+        selectionModel()->select(index, QItemSelectionModel::Deselect);
+}
+
+void TableView::changeSelection(IndexPath indexPath, bool tellDelegate)
+{
+    const IndexPath previous = indexPathForSelectedRow();
+    const QModelIndex index = m_model->indexForRow(indexPath);
+    if (index.isValid())
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+    if (!tellDelegate)
+        return;
+    TableViewDelegate* delegate = m_delegate.get();
+    if (delegate && previous.isValid() && previous != indexPath)
+        delegate->didDeselectRowAtIndexPath(this, previous);
+    if ((delegate = m_delegate.get()) && indexPath.isValid())
+        delegate->didSelectRowAtIndexPath(this, indexPath);
+}
+
+bool TableView::isRowSelectable(IndexPath indexPath) const
+{
+    if (!m_layout.contains(indexPath))
+        return false;
+    return m_editing ? m_allowsSelectionDuringEditing : m_allowsSelection;
+}
+
+// --- Editing ---------------------------------------------------------------------
+
+void TableView::setEditing(bool editing, bool animated)
+{
+    Q_UNUSED(animated)
+    if (editing == m_editing)
+        return;
+    closeSwipe();
+    m_editing = editing;
+    for (auto& [path, cell] : m_visibleCells)
+        configureCell(cell, path);
+}
+
+QList<TableViewRowAction> TableView::swipeActionsFor(IndexPath indexPath)
+{
+    TableViewDataSource* source = m_dataSource.get();
+    if (!m_layout.contains(indexPath) || !source || !source->canEditRowAtIndexPath(this, indexPath))
+        return {};
+    TableViewDelegate* delegate = m_delegate.get();
+    QList<TableViewRowAction> actions;
+    if (delegate)
+        actions = delegate->editActionsForRowAtIndexPath(this, indexPath);
+    const auto style = delegate ? delegate->editingStyleForRowAtIndexPath(this, indexPath)
+                                : TableViewCellEditingStyle::Delete;
+    if (actions.isEmpty() && style == TableViewCellEditingStyle::Delete) {
+        actions.append(TableViewRowAction{tr("Delete"), TableViewRowAction::Style::Destructive,
+                                          [](TableView* table, IndexPath path) {
+                                              if (TableViewDataSource* dataSource = table->dataSource())
+                                                  dataSource->commitEditingStyle(
+                                                      table, TableViewCellEditingStyle::Delete, path);
+                                          },
+                                          QColor()});
+    }
+    return actions;
+}
+
+bool TableView::openSwipe(IndexPath indexPath)
+{
+    closeSwipe();
+    const QList<TableViewRowAction> actions = swipeActionsFor(indexPath);
+    if (actions.isEmpty())
+        return false;
+    m_swipedRow = indexPath;
+    m_swipeButtons = new SwipeButtonsView(actions, viewport());
+    m_swipeButtons->onTap([this](int index) { tapSwipeButtonAt(index); });
+    m_swipeButtons->resize(m_swipeButtons->preferredWidth(), m_layout.row(indexPath).height);
+    layoutSubviews();
+    m_swipeButtons->show();
+    return true;
+}
+
+void TableView::closeSwipe()
+{
+    if (!m_swipedRow.isValid())
+        return;
+    m_swipedRow = IndexPath();
+    if (m_swipeButtons) {
+        m_swipeButtons->hide();
+        m_swipeButtons->deleteLater();
+        m_swipeButtons = nullptr;
+    }
+    layoutSubviews();
+}
+
+void TableView::layoutSwipeButtons()
+{
+    if (!m_swipeButtons)
+        return;
+    const TableLayout::Span row = m_layout.row(m_swipedRow);
+    const int width = m_swipeButtons->width();
+    m_swipeButtons->setGeometry(cellWidth() - width, viewportY(row.top), width, row.height);
+    m_swipeButtons->raise();
+}
+
+QStringList TableView::swipeButtonTitles() const
+{
+    QStringList titles;
+    if (m_swipeButtons)
+        for (const TableViewRowAction& action : m_swipeButtons->actions())
+            titles.append(action.title);
+    return titles;
+}
+
+void TableView::tapSwipeButtonAt(int index)
+{
+    if (!m_swipeButtons || index < 0 || index >= m_swipeButtons->actions().size())
+        return;
+    const TableViewRowAction action = m_swipeButtons->actions()[index];
+    const IndexPath row = m_swipedRow;
+    closeSwipe();
+    if (action.handler)
+        action.handler(this, row);
+}
+
+// --- Section index ---------------------------------------------------------------
+
+void TableView::updateSectionIndex()
+{
+    TableViewDataSource* source = m_dataSource.get();
+    m_indexBar->setTitles(source ? source->sectionIndexTitlesForTableView(this) : QStringList());
+}
+
+QStringList TableView::sectionIndexTitles() const
+{
+    return m_indexBar->titles();
+}
+
+void TableView::jumpToSectionIndex(int index)
+{
+    TableViewDataSource* source = m_dataSource.get();
+    const QStringList titles = m_indexBar->titles();
+    if (!source || index < 0 || index >= titles.size())
+        return;
+    const int section = source->sectionForSectionIndexTitle(this, titles[index], index);
+    if (section >= 0 && section < numberOfSections())
+        setContentOffset(m_layout.section(section).top);
+}
+
+// --- What a user does ------------------------------------------------------------
+
+bool TableView::tapRow(IndexPath indexPath)
+{
+    if (!m_layout.contains(indexPath))
+        return false;
+    scrollToRowAtIndexPath(indexPath, ScrollPosition::None);
+    if (m_swipedRow.isValid()) {
+        closeSwipe(); // a tap beside open swipe buttons only closes them
+        return true;
+    }
+    if (!isRowSelectable(indexPath))
+        return false;
+    IndexPath target = indexPath;
+    if (TableViewDelegate* delegate = m_delegate.get())
+        target = delegate->willSelectRowAtIndexPath(this, indexPath);
+    if (!m_layout.contains(target))
+        return false;
+    changeSelection(target, true);
+    return true;
+}
+
+bool TableView::tapAccessory(IndexPath indexPath)
+{
+    if (!m_layout.contains(indexPath))
+        return false;
+    scrollToRowAtIndexPath(indexPath, ScrollPosition::None);
+    TableViewCell* cell = cellForRowAtIndexPath(indexPath);
+    if (!cell || m_editing || cell->accessoryType() == TableViewCell::AccessoryType::None)
+        return false;
+    const auto type = cell->accessoryType();
+    if (type == TableViewCell::AccessoryType::DetailButton || type == TableViewCell::AccessoryType::DetailDisclosureButton) {
+        closeSwipe();
+        if (TableViewDelegate* delegate = m_delegate.get())
+            delegate->accessoryButtonTappedForRowWithIndexPath(this, indexPath);
+        return true;
+    }
+    return tapRow(indexPath); // a chevron or checkmark is part of the row
+}
+
+bool TableView::swipeRow(IndexPath indexPath)
+{
+    if (m_editing || !m_layout.contains(indexPath))
+        return false;
+    scrollToRowAtIndexPath(indexPath, ScrollPosition::None);
+    return openSwipe(indexPath);
+}
+
+bool TableView::tapSwipeButton(const QString& title)
+{
+    const int index = int(swipeButtonTitles().indexOf(title));
+    if (index < 0)
+        return false;
+    tapSwipeButtonAt(index);
+    return true;
+}
+
+bool TableView::tapEditingControl(IndexPath indexPath)
+{
+    if (!m_editing || !m_layout.contains(indexPath))
+        return false;
+    scrollToRowAtIndexPath(indexPath, ScrollPosition::None);
+    TableViewCell* cell = cellForRowAtIndexPath(indexPath);
+    if (!cell)
+        return false;
+    switch (cell->editingStyle()) {
+    case TableViewCellEditingStyle::None:
+        return false;
+    case TableViewCellEditingStyle::Delete:
+        // The minus uncovers the confirmation, as a swipe would.
+        return openSwipe(indexPath);
+    case TableViewCellEditingStyle::Insert:
+        if (TableViewDataSource* source = m_dataSource.get())
+            source->commitEditingStyle(this, TableViewCellEditingStyle::Insert, indexPath);
+        return true;
+    }
+    return false;
+}
+
+IndexPath TableView::dragRow(IndexPath from, IndexPath to)
+{
+    TableViewDataSource* source = m_dataSource.get();
+    if (!m_editing || !source || !m_layout.contains(from) || !source->canMoveRowAtIndexPath(this, from))
+        return from;
+    // A drop past the end of a section lands after its last row; within the
+    // same section the last place is the last row.
+    if (to.section < 0 || to.section >= numberOfSections())
+        return from;
+    const int places = numberOfRowsInSection(to.section) + (to.section == from.section ? 0 : 1);
+    IndexPath proposed{to.section, std::clamp(to.row, 0, std::max(0, places - 1))};
+    IndexPath target = proposed;
+    if (TableViewDelegate* delegate = m_delegate.get())
+        target = delegate->targetIndexPathForMoveFromRowAtIndexPath(this, from, proposed);
+    const int targetPlaces = target.section >= 0 && target.section < numberOfSections()
+        ? numberOfRowsInSection(target.section) + (target.section == from.section ? 0 : 1)
+        : 0;
+    if (target == from || target.row < 0 || target.row >= targetPlaces) {
+        layoutSubviews(); // the row slides back
+        return from;
+    }
+    source->moveRowAtIndexPath(this, from, target);
+    reloadKeepingOffset();
+    return target;
+}
+
+bool TableView::tapSectionIndex(const QString& title)
+{
+    const int index = int(m_indexBar->titles().indexOf(title));
+    if (index < 0)
+        return false;
+    jumpToSectionIndex(index);
+    return true;
+}
+
+// --- Pointer ---------------------------------------------------------------------
+
+void TableView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPoint = event->position().toPoint();
+    m_pressOffset = contentOffset();
+    m_pressedRow = indexPathForRowAtPoint(m_pressPoint);
+    m_gesture = Gesture::Undecided;
+    if (m_editing) {
+        TableViewCell* cell = cellForRowAtIndexPath(m_pressedRow);
+        if (cell && cell->partAt(cell->mapFrom(viewport(), m_pressPoint)) == TableViewCell::Part::ReorderControl)
+            m_gesture = Gesture::Reorder;
+    }
+    event->accept();
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint delta = event->position().toPoint() - m_pressPoint;
+    if (m_gesture == Gesture::Undecided) {
+        if (std::abs(delta.x()) > dragThreshold && std::abs(delta.x()) > std::abs(delta.y()) && !m_editing)
+            m_gesture = Gesture::Swipe;
+        else if (std::abs(delta.y()) > dragThreshold) {
+            m_gesture = Gesture::Scroll;
+            closeSwipe();
+        }
+    }
+    if (m_gesture == Gesture::Scroll)
+        setContentOffset(m_pressOffset - delta.y());
+    if (m_gesture == Gesture::Reorder) {
+        if (TableViewCell* cell = cellForRowAtIndexPath(m_pressedRow)) {
+            cell->move(0, viewportY(m_layout.row(m_pressedRow).top) + delta.y());
+            cell->raise();
+        }
+    }
+    event->accept();
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    const QPoint delta = point - m_pressPoint;
+    const Gesture gesture = m_gesture;
+    m_gesture = Gesture::None;
+    event->accept();
+    switch (gesture) {
+    case Gesture::Undecided:
+        tapAt(point);
+        break;
+    case Gesture::Swipe:
+        if (delta.x() < -swipeOpenDistance)
+            swipeRow(m_pressedRow);
+        else
+            closeSwipe();
+        break;
+    case Gesture::Reorder: {
+        IndexPath to = indexPathForRowAtPoint(point);
+        if (!to.isValid()) {
+            const int section = m_layout.sectionAt(point.y() + contentOffset());
+            to = IndexPath{section, numberOfRowsInSection(section)};
+        }
+        dragRow(m_pressedRow, to);
+        break;
+    }
+    case Gesture::None:
+    case Gesture::Scroll:
+        break;
+    }
+}
+
+void TableView::tapAt(const QPoint& viewportPoint)
+{
+    const IndexPath row = indexPathForRowAtPoint(viewportPoint);
+    TableViewCell* cell = cellForRowAtIndexPath(row);
+    if (!cell) {
+        closeSwipe();
+        return;
+    }
+    if (m_swipedRow.isValid()) {
+        closeSwipe();
+        return;
+    }
+    switch (cell->partAt(cell->mapFrom(viewport(), viewportPoint))) {
+    case TableViewCell::Part::Accessory:
+        tapAccessory(row);
+        break;
+    case TableViewCell::Part::EditingControl:
+        tapEditingControl(row);
+        break;
+    case TableViewCell::Part::ReorderControl:
+        break;
+    case TableViewCell::Part::Content:
+        tapRow(row);
+        break;
+    }
+}

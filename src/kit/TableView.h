@@ -1,0 +1,228 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <map>
+#include <vector>
+
+#include "kit/DelegatePointer.h"
+#include "kit/IndexPath.h"
+#include "kit/TableLayout.h"
+#include "kit/TableViewDataSource.h"
+#include "kit/TableViewDelegate.h"
+
+class SectionIndexBar;
+class SwipeButtonsView;
+class TableHeaderFooterView;
+class TableModel;
+class TableViewCell;
+
+// A scrolling list of rows in sections, fed by a data source and steered by a
+// delegate, on Qt's model/view classes (TableModel adapts the data source; the
+// view places cell widgets only for the rows on screen and reuses them).
+//
+// A list:
+//   class Payees : public TableViewDataSource, public TableViewDelegate {
+//       int numberOfRowsInSection(TableView*, int) override { return int(names.size()); }
+//       TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath path) override {
+//           TableViewCell* cell = table->dequeueReusableCellWithIdentifier("payee");
+//           if (!cell)
+//               cell = new TableViewCell(TableViewCell::CellStyle::Value1, "payee");
+//           cell->setText(names[path.row]);
+//           cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+//           return cell;
+//       }
+//       void didSelectRowAtIndexPath(TableView* table, IndexPath path) override {
+//           table->deselectRowAtIndexPath(path);
+//           ... open the payee ...
+//       }
+//   };
+//   auto* table = new TableView(TableView::Style::Plain, parentWidget);
+//   table->setDataSource(&payees);   // neither is owned: keep them alive
+//   table->setDelegate(&payees);     // (a QObject delegate that dies reads as null)
+//   table->reloadData();
+//
+// Sections: numberOfSections and titleForHeaderInSection (or the delegate's
+// viewForHeaderInSection); footers the same way. Heights: the delegate's
+// heightForRowAtIndexPath (negative: rowHeight()). Custom cells: subclass
+// TableViewCell and put child widgets in contentView() or override drawContent.
+// Side index: sectionIndexTitlesForTableView. Swipe buttons: canEditRowAtIndexPath
+// true, then either the default "Delete" (commitEditingStyle) or the delegate's
+// editActionsForRowAtIndexPath. Edit mode: setEditing(true); delete controls
+// from editingStyleForRowAtIndexPath, grips where canMoveRowAtIndexPath;
+// targetIndexPathForMoveFromRowAtIndexPath refuses a move by returning the source.
+// Static forms: StaticTableDataSource. A search field: setTableHeaderView(new SearchBar).
+//
+// Tests drive it as a user would, without coordinates: tapRow, tapAccessory,
+// swipeRow + tapSwipeButton, tapEditingControl, dragRow, tapSectionIndex.
+class TableView : public QAbstractItemView
+{
+    Q_OBJECT
+public:
+    enum class Style { Plain, Grouped };
+    enum class ScrollPosition { None, Top, Middle, Bottom };
+
+    explicit TableView(Style style = Style::Plain, QWidget* parent = nullptr);
+    ~TableView() override;
+
+    Style style() const { return m_style; }
+    TableViewDataSource* dataSource() const { return m_dataSource.get(); }
+    void setDataSource(TableViewDataSource* dataSource);
+    TableViewDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(TableViewDelegate* delegate);
+
+    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int height);
+
+    // A widget scrolled above the first section (a SearchBar) and one below
+    // the last; the table takes ownership and keeps their heights.
+    QWidget* tableHeaderView() const { return m_tableHeaderView; }
+    void setTableHeaderView(QWidget* view);
+    QWidget* tableFooterView() const { return m_tableFooterView; }
+    void setTableFooterView(QWidget* view);
+
+    // Asks the data source and delegate again for everything; keeps the
+    // scroll position where it can and clears the selection.
+    void reloadData();
+    void reloadSections(const QList<int>& sections);
+    void reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
+    // After the data source changed its rows: the table follows.
+    void insertRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
+    void deleteRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
+
+    int numberOfSections() const { return m_layout.numberOfSections(); }
+    int numberOfRowsInSection(int section) const { return m_layout.numberOfRowsInSection(section); }
+    QString titleForHeaderInSection(int section) const;
+
+    // A cell that scrolled away with this identifier, or null: make one then.
+    TableViewCell* dequeueReusableCellWithIdentifier(const QString& identifier);
+    // The cell showing that row, or null when it is not on screen.
+    TableViewCell* cellForRowAtIndexPath(IndexPath indexPath) const;
+    IndexPath indexPathForCell(const TableViewCell* cell) const;
+    QList<TableViewCell*> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleRows() const;
+    // Every cell widget the table holds, shown or waiting for reuse.
+    int numberOfCellWidgets() const;
+
+    // Geometry in content coordinates (0 is the top of the table header).
+    QRect rectForRowAtIndexPath(IndexPath indexPath) const;
+    QRect rectForHeaderInSection(int section) const;
+    int contentHeight() const { return m_layout.contentHeight(); }
+    int contentOffset() const;
+    void setContentOffset(int y);
+    IndexPath indexPathForRowAtPoint(const QPoint& viewportPoint) const;
+    void scrollToRowAtIndexPath(IndexPath indexPath, ScrollPosition position, bool animated = false);
+
+    // Selection: one row at a time. Selecting in code tells the delegate nothing.
+    bool allowsSelection() const { return m_allowsSelection; }
+    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
+    bool allowsSelectionDuringEditing() const { return m_allowsSelectionDuringEditing; }
+    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
+    IndexPath indexPathForSelectedRow() const;
+    void selectRowAtIndexPath(IndexPath indexPath, bool animated = false, ScrollPosition position = ScrollPosition::None);
+    void deselectRowAtIndexPath(IndexPath indexPath, bool animated = false);
+
+    bool isEditing() const { return m_editing; }
+    void setEditing(bool editing, bool animated = false);
+
+    // Swipe buttons: the open row (invalid when none) and its button titles.
+    IndexPath swipedRow() const { return m_swipedRow; }
+    QStringList swipeButtonTitles() const;
+    void closeSwipe();
+
+    QStringList sectionIndexTitles() const;
+
+    // What a user does, for tests and scripted use (never coordinates). Each
+    // scrolls the row into view first, as the user would have, and answers
+    // false when the user could not have done it.
+    bool tapRow(IndexPath indexPath);
+    bool tapAccessory(IndexPath indexPath);
+    bool swipeRow(IndexPath indexPath);
+    bool tapSwipeButton(const QString& title);
+    bool tapEditingControl(IndexPath indexPath);
+    // Drags a row by its grip (edit mode) and drops it at `to`; answers where
+    // it landed: `from` when the move was refused.
+    IndexPath dragRow(IndexPath from, IndexPath to);
+    bool tapSectionIndex(const QString& title);
+
+    // QAbstractItemView
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    enum class Gesture { None, Undecided, Scroll, Swipe, Reorder };
+
+    void rebuildLayout();
+    int headerHeight(int section, const QString& title);
+    int footerHeight(int section, const QString& title);
+    QString titleForFooterInSection(int section) const;
+    void layoutSubviews();
+    void layoutCells(int top, int bottom);
+    void layoutSectionViews(int top, int bottom);
+    void placeSectionView(int section, bool footer, const TableLayout::Span& span, int y);
+    QWidget* customSectionView(int section, bool footer);
+    void layoutSwipeButtons();
+    void configureCell(TableViewCell* cell, IndexPath indexPath);
+    void adopt(TableViewCell* cell);
+    void recycle(TableViewCell* cell);
+    void recycleAllCells();
+    int cellWidth() const;
+    int viewportY(int contentY) const { return contentY - contentOffset(); }
+    bool isRowSelectable(IndexPath indexPath) const;
+    void changeSelection(IndexPath indexPath, bool tellDelegate);
+    QList<TableViewRowAction> swipeActionsFor(IndexPath indexPath);
+    bool openSwipe(IndexPath indexPath);
+    void tapSwipeButtonAt(int index);
+    void reloadKeepingOffset();
+    void updateSectionIndex();
+    void jumpToSectionIndex(int index);
+    void tapAt(const QPoint& viewportPoint);
+
+    Style m_style;
+    DelegatePointer<TableViewDataSource> m_dataSource;
+    DelegatePointer<TableViewDelegate> m_delegate;
+    TableModel* m_model;
+    TableLayout m_layout;
+    int m_rowHeight;
+    bool m_allowsSelection = true;
+    bool m_allowsSelectionDuringEditing = false;
+    bool m_editing = false;
+    int m_laidOutWidth = -1;
+
+    std::map<IndexPath, TableViewCell*> m_visibleCells;
+    QHash<QString, QList<TableViewCell*>> m_reusableCells;
+    int m_cellsWithoutIdentifier = 0; // the data source's own, kept hidden off screen
+    QPointer<QWidget> m_tableHeaderView;
+    QPointer<QWidget> m_tableFooterView;
+    std::map<std::pair<int, bool>, QPointer<QWidget>> m_customSectionViews; // asked once per reload
+    std::vector<TableHeaderFooterView*> m_titleViews;
+    size_t m_titleViewsUsed = 0;
+    SectionIndexBar* m_indexBar;
+
+    IndexPath m_swipedRow;
+    QPointer<SwipeButtonsView> m_swipeButtons;
+
+    Gesture m_gesture = Gesture::None;
+    QPoint m_pressPoint;
+    int m_pressOffset = 0;
+    IndexPath m_pressedRow;
+};

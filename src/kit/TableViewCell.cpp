@@ -1,0 +1,313 @@
+#include "kit/TableViewCell.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "kit/Fonts.h"
+#include "kit/TableAppearance.h"
+
+namespace A = TableAppearance;
+
+namespace {
+
+constexpr int accessoryWidth = 38;
+constexpr int detailAccessoryWidth = 70; // detail button and chevron
+
+void drawChevron(QPainter& painter, const QPoint& centre)
+{
+    painter.setPen(QPen(A::chevron, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({centre + QPoint(-3, -6), centre + QPoint(3, 0), centre + QPoint(-3, 6)}));
+}
+
+void drawDetailButton(QPainter& painter, const QPoint& centre)
+{
+    painter.setPen(QPen(A::tint, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(centre), 10.5, 10.5);
+    painter.setFont(Fonts::bold(13));
+    painter.drawText(QRect(centre - QPoint(10, 10), QSize(21, 21)), Qt::AlignCenter, QStringLiteral("i"));
+}
+
+void drawCheckmark(QPainter& painter, const QPoint& centre)
+{
+    painter.setPen(QPen(A::tint, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({centre + QPoint(-6, 0), centre + QPoint(-2, 5), centre + QPoint(7, -6)}));
+}
+
+} // namespace
+
+TableViewCell::TableViewCell(CellStyle style, const QString& reuseIdentifier, QWidget* parent)
+    : QWidget(parent)
+    , m_reuseIdentifier(reuseIdentifier)
+    , m_style(style)
+    , m_textColor(Qt::black)
+    , m_detailTextColor(style == CellStyle::Value2 ? A::tint : A::secondaryText)
+    , m_backgroundColor(Qt::white)
+    , m_contentView(new QWidget(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(320, A::rowHeight);
+}
+
+void TableViewCell::setText(const QString& text)
+{
+    if (text != m_text) {
+        m_text = text;
+        update();
+    }
+}
+
+void TableViewCell::setDetailText(const QString& text)
+{
+    if (text != m_detailText) {
+        m_detailText = text;
+        update();
+    }
+}
+
+void TableViewCell::setImage(const QPixmap& image)
+{
+    m_image = image;
+    layoutContentView();
+    update();
+}
+
+void TableViewCell::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    update();
+}
+
+void TableViewCell::setDetailTextColor(const QColor& color)
+{
+    m_detailTextColor = color;
+    update();
+}
+
+void TableViewCell::setBackgroundColor(const QColor& color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void TableViewCell::setAccessoryType(AccessoryType type)
+{
+    if (type == m_accessoryType)
+        return;
+    m_accessoryType = type;
+    layoutContentView();
+    update();
+}
+
+void TableViewCell::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+void TableViewCell::setEditing(bool editing, EditingStyle style, bool showsReorderControl)
+{
+    if (editing == m_editing && style == m_editingStyle && showsReorderControl == m_showsReorderControl)
+        return;
+    m_editing = editing;
+    m_editingStyle = style;
+    m_showsReorderControl = showsReorderControl;
+    layoutContentView();
+    update();
+}
+
+void TableViewCell::setSeparators(bool topLine, bool bottomInset, bool bottomFull)
+{
+    m_topLine = topLine;
+    m_bottomInset = bottomInset;
+    m_bottomFull = bottomFull;
+    update();
+}
+
+QRect TableViewCell::editingControlRect() const
+{
+    if (!m_editing || m_editingStyle == EditingStyle::None)
+        return QRect();
+    return QRect(0, 0, A::editingControlWidth, height());
+}
+
+QRect TableViewCell::reorderControlRect() const
+{
+    if (!m_editing || !m_showsReorderControl)
+        return QRect();
+    return QRect(width() - A::reorderControlWidth, 0, A::reorderControlWidth, height());
+}
+
+QRect TableViewCell::accessoryRect() const
+{
+    if (!showsAccessory())
+        return QRect();
+    const int w = m_accessoryType == AccessoryType::DetailDisclosureButton ? detailAccessoryWidth : accessoryWidth;
+    return QRect(width() - w, 0, w, height());
+}
+
+QRect TableViewCell::contentRect() const
+{
+    int left = editingControlRect().width();
+    int right = width() - std::max(accessoryRect().width(), reorderControlRect().width());
+    return QRect(left, 0, std::max(0, right - left), height());
+}
+
+TableViewCell::Part TableViewCell::partAt(const QPoint& point) const
+{
+    const bool buttonAccessory = m_accessoryType == AccessoryType::DetailButton
+        || m_accessoryType == AccessoryType::DetailDisclosureButton;
+    if (buttonAccessory && accessoryRect().contains(point))
+        return Part::Accessory;
+    if (editingControlRect().contains(point))
+        return Part::EditingControl;
+    if (reorderControlRect().contains(point))
+        return Part::ReorderControl;
+    return Part::Content;
+}
+
+void TableViewCell::layoutContentView()
+{
+    m_contentView->setGeometry(contentRect());
+}
+
+void TableViewCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutContentView();
+}
+
+void TableViewCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool highlighted = m_selected && m_selectionStyle != SelectionStyle::None;
+    painter.fillRect(rect(), highlighted ? A::selectedBackground : m_backgroundColor);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawContent(painter, contentRect());
+    drawAccessory(painter);
+    drawEditingControls(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    drawSeparators(painter);
+}
+
+void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
+{
+    QRect area = contentRect.adjusted(A::separatorInset, 0, -A::separatorInset / 2, 0);
+    if (!m_image.isNull()) {
+        const QSize size = m_image.size().scaled(area.height() - 12, area.height() - 12, Qt::KeepAspectRatio)
+                               .boundedTo(m_image.size());
+        const QRect target(QPoint(area.left(), area.center().y() - size.height() / 2), size);
+        painter.drawPixmap(target, m_image);
+        area.setLeft(target.right() + 1 + A::separatorInset);
+    }
+
+    const QFont main = Fonts::system(17);
+    switch (m_style) {
+    case CellStyle::Default:
+        painter.setFont(main);
+        painter.setPen(m_textColor);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
+        break;
+    case CellStyle::Value1: {
+        painter.setFont(main);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int detailWidth = std::min(metrics.horizontalAdvance(m_detailText), area.width() / 2);
+        painter.setPen(m_detailTextColor);
+        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(m_detailText, Qt::ElideRight, detailWidth + 1));
+        const QRect left = area.adjusted(0, 0, -detailWidth - 8, 0);
+        painter.setPen(m_textColor);
+        painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(m_text, Qt::ElideRight, left.width()));
+        break;
+    }
+    case CellStyle::Value2: {
+        const QRect label(area.left(), area.top(), 76, area.height());
+        painter.setFont(Fonts::bold(12));
+        painter.setPen(m_detailTextColor);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, label.width()));
+        const QRect value = area.adjusted(label.width() + 6, 0, 0, 0);
+        painter.setFont(Fonts::system(15));
+        painter.setPen(m_textColor);
+        painter.drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(m_detailText, Qt::ElideRight, value.width()));
+        break;
+    }
+    case CellStyle::Subtitle: {
+        const int middle = area.center().y();
+        painter.setFont(main);
+        painter.setPen(m_textColor);
+        const QRect top(area.left(), area.top(), area.width(), middle + 3 - area.top());
+        painter.drawText(top, Qt::AlignLeft | Qt::AlignBottom,
+                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
+        painter.setFont(Fonts::system(12));
+        painter.setPen(m_detailTextColor);
+        const QRect bottom(area.left(), middle + 4, area.width(), area.bottom() - middle - 4);
+        painter.drawText(bottom, Qt::AlignLeft | Qt::AlignTop,
+                         painter.fontMetrics().elidedText(m_detailText, Qt::ElideRight, area.width()));
+        break;
+    }
+    }
+}
+
+void TableViewCell::drawAccessory(QPainter& painter) const
+{
+    const QRect box = accessoryRect();
+    if (box.isEmpty())
+        return;
+    const int y = box.center().y();
+    const int right = box.right() - A::separatorInset;
+    switch (m_accessoryType) {
+    case AccessoryType::None:
+        break;
+    case AccessoryType::DisclosureIndicator:
+        drawChevron(painter, QPoint(right - 3, y));
+        break;
+    case AccessoryType::Checkmark:
+        drawCheckmark(painter, QPoint(right - 7, y));
+        break;
+    case AccessoryType::DetailButton:
+        drawDetailButton(painter, QPoint(right - 10, y));
+        break;
+    case AccessoryType::DetailDisclosureButton:
+        drawChevron(painter, QPoint(right - 3, y));
+        drawDetailButton(painter, QPoint(right - 30, y));
+        break;
+    }
+}
+
+void TableViewCell::drawEditingControls(QPainter& painter) const
+{
+    const QRect control = editingControlRect();
+    if (!control.isEmpty()) {
+        const QPointF centre(control.left() + 19, control.center().y() + 0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_editingStyle == EditingStyle::Delete ? A::deleteRed : A::insertGreen);
+        painter.drawEllipse(centre, 11, 11);
+        painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(centre - QPointF(5, 0), centre + QPointF(5, 0));
+        if (m_editingStyle == EditingStyle::Insert)
+            painter.drawLine(centre - QPointF(0, 5), centre + QPointF(0, 5));
+    }
+    const QRect grip = reorderControlRect();
+    if (!grip.isEmpty()) {
+        painter.setPen(QPen(A::chevron, 1.5));
+        const int x = grip.left() + 10;
+        for (int dy : {-4, 0, 4})
+            painter.drawLine(QPointF(x, grip.center().y() + dy + 0.5), QPointF(x + 18, grip.center().y() + dy + 0.5));
+    }
+}
+
+void TableViewCell::drawSeparators(QPainter& painter) const
+{
+    painter.setPen(A::separator);
+    if (m_topLine)
+        painter.drawLine(0, 0, width(), 0);
+    if (m_bottomFull)
+        painter.drawLine(0, height() - 1, width(), height() - 1);
+    else if (m_bottomInset)
+        painter.drawLine(contentRect().left() + A::separatorInset, height() - 1, width(), height() - 1);
+}

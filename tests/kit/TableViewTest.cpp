@@ -1,0 +1,346 @@
+#include <QScrollBar>
+
+#include "TableFixtures.h"
+#include "kit/TableHeaderFooterView.h"
+
+namespace {
+
+using Accessory = TableViewCell::AccessoryType;
+
+// The most rows of 44 points a 568-point viewport can show at once, partly cut
+// rows at both ends included.
+constexpr int mostVisibleRows = 568 / 44 + 2;
+
+TEST_F(TableTest, CellsStayBoundedByTheVisibleRowsWhileScrolling100000Rows)
+{
+    LetteredRows source(100, 1000);
+    show(source);
+    ASSERT_EQ(source.cellsAsked, int(table->visibleCells().size()));
+
+    // Small steps through a stretch, then screen-sized steps and long jumps
+    // through the whole table, down and back up.
+    int maxCells = 0;
+    auto scrollTo = [&](int y) {
+        table->setContentOffset(y);
+        maxCells = std::max(maxCells, table->numberOfCellWidgets());
+        ASSERT_LE(int(table->visibleCells().size()), mostVisibleRows) << "at " << y;
+    };
+    for (int y = 0; y < 20000; y += 7)
+        scrollTo(y);
+    for (int step : {568, 12345, 600001}) {
+        for (int y = 0; y < table->contentHeight(); y += step)
+            scrollTo(y);
+        for (int y = table->contentHeight(); y > 0; y -= step * 3)
+            scrollTo(y);
+    }
+    EXPECT_LE(maxCells, mostVisibleRows);
+    EXPECT_EQ(table->numberOfCellWidgets(), maxCells) << "cells are reused, not remade";
+
+    table->setContentOffset(123456);
+    expectCellsMatchRows(source);
+    table->setContentOffset(table->contentHeight());
+    expectCellsMatchRows(source);
+    EXPECT_EQ(table->indexPathsForVisibleRows().last(), (IndexPath{99, 999}));
+}
+
+TEST_F(TableTest, VariableHeightsPlaceRowsAndFindThemAtPoints)
+{
+    LetteredRows source(3, 50);
+    source.height = [](IndexPath path) { return path.row % 3 == 0 ? 80 : 30; };
+    show(source);
+
+    // Section 1 starts after section 0's header (22) and rows (17 * 80 + 33 * 30).
+    const int section1 = 22 + 17 * 80 + 33 * 30;
+    EXPECT_EQ(table->rectForHeaderInSection(1).top(), section1);
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 0}), QRect(0, section1 + 22, 320, 80));
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 1}), QRect(0, section1 + 22 + 80, 320, 30));
+
+    table->setContentOffset(section1 + 22 + 80 - 10);
+    EXPECT_EQ(table->indexPathForRowAtPoint(QPoint(10, 9)), (IndexPath{1, 0}));
+    EXPECT_EQ(table->indexPathForRowAtPoint(QPoint(10, 10)), (IndexPath{1, 1}));
+    expectCellsMatchRows(source);
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_EQ(cell->height(), table->rectForRowAtIndexPath(table->indexPathForCell(cell)).height());
+}
+
+TEST_F(TableTest, PlainHeadersStayPinnedAtTheTopOfTheirSection)
+{
+    LetteredRows source(5, 20);
+    show(source);
+    table->setContentOffset(table->rectForRowAtIndexPath({2, 5}).top());
+
+    auto headerAtTop = [&]() -> QString {
+        for (auto* header : table->viewport()->findChildren<TableHeaderFooterView*>())
+            if (header->isVisible() && header->y() == 0)
+                return header->text();
+        return {};
+    };
+    EXPECT_EQ(headerAtTop(), "C");
+    // The next section's header pushes it up at the section's end.
+    table->setContentOffset(table->rectForHeaderInSection(3).top() - 10);
+    EXPECT_EQ(headerAtTop(), "");
+    table->setContentOffset(table->rectForHeaderInSection(3).top());
+    EXPECT_EQ(headerAtTop(), "D");
+}
+
+TEST_F(TableTest, ScrollToRowPutsItWhereAsked)
+{
+    LetteredRows source(10, 100);
+    show(source);
+    const IndexPath row{4, 50};
+    const QRect rect = table->rectForRowAtIndexPath(row);
+
+    table->scrollToRowAtIndexPath(row, TableView::ScrollPosition::Top);
+    EXPECT_EQ(table->contentOffset(), rect.top() - 22) << "below the pinned header";
+    table->scrollToRowAtIndexPath(row, TableView::ScrollPosition::Bottom);
+    EXPECT_EQ(table->contentOffset(), rect.bottom() + 1 - 568);
+    table->scrollToRowAtIndexPath(row, TableView::ScrollPosition::None);
+    EXPECT_EQ(table->contentOffset(), rect.bottom() + 1 - 568) << "already visible: stays";
+    table->scrollToRowAtIndexPath({9, 99}, TableView::ScrollPosition::Top);
+    EXPECT_EQ(table->contentOffset(), table->contentHeight() - 568) << "clamped at the end";
+    EXPECT_NE(table->cellForRowAtIndexPath({9, 99}), nullptr);
+}
+
+TEST_F(TableTest, ReloadAsksAgainAndKeepsTheScrollPosition)
+{
+    LetteredRows source(2, 500);
+    show(source);
+    table->setContentOffset(5000);
+    source.rows[0][0] = "changed";
+    source.rows[1].replace(300, "renamed");
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), 5000);
+    table->scrollToRowAtIndexPath({1, 300}, TableView::ScrollPosition::Middle);
+    EXPECT_EQ(table->cellForRowAtIndexPath({1, 300})->text(), "renamed");
+
+    source.rows[1] = source.rows[1].mid(0, 3);
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), table->contentHeight() - 568) << "clamped to the shorter table";
+    expectCellsMatchRows(source);
+}
+
+TEST_F(TableTest, TapsSelectOneRowAndTellTheDelegate)
+{
+    LetteredRows source(3, 30);
+    show(source);
+
+    EXPECT_TRUE(table->tapRow({0, 2}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 2})->isSelected());
+
+    EXPECT_TRUE(table->tapRow({2, 20})); // scrolled into view first
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{2, 20}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({2, 20})->isSelected());
+    EXPECT_EQ(source.told, QStringList({"select 0.2", "deselect 0.2", "select 2.20"}));
+
+    table->deselectRowAtIndexPath({2, 20});
+    EXPECT_FALSE(table->indexPathForSelectedRow().isValid());
+    EXPECT_FALSE(table->cellForRowAtIndexPath({2, 20})->isSelected());
+
+    // A reused cell does not carry a selection to another row.
+    table->tapRow({2, 21});
+    table->setContentOffset(0);
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_FALSE(cell->isSelected());
+    table->scrollToRowAtIndexPath({2, 21}, TableView::ScrollPosition::Middle);
+    EXPECT_TRUE(table->cellForRowAtIndexPath({2, 21})->isSelected());
+}
+
+TEST_F(TableTest, WillSelectRedirectsOrRefusesATap)
+{
+    LetteredRows source(1, 10);
+    source.willSelect = [](IndexPath path) { return path.row == 3 ? IndexPath() : IndexPath{0, path.row == 5 ? 6 : path.row}; };
+    show(source);
+
+    EXPECT_FALSE(table->tapRow({0, 3}));
+    EXPECT_FALSE(table->indexPathForSelectedRow().isValid());
+    EXPECT_TRUE(table->tapRow({0, 5}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 6}));
+    EXPECT_EQ(source.told, QStringList({"select 0.6"}));
+
+    table->setAllowsSelection(false);
+    EXPECT_FALSE(table->tapRow({0, 1}));
+    EXPECT_FALSE(table->tapRow({0, 10})) << "no such row";
+}
+
+TEST_F(TableTest, AccessoryTapsReachTheDelegateOnlyFromButtons)
+{
+    struct Case
+    {
+        Accessory accessory;
+        bool tapped;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {Accessory::DetailButton, true, {"accessory 0.1"}},
+        {Accessory::DetailDisclosureButton, true, {"accessory 0.1"}},
+        {Accessory::DisclosureIndicator, true, {"select 0.1"}},
+        {Accessory::Checkmark, true, {"select 0.1"}},
+        {Accessory::None, false, {}},
+    };
+    for (const Case& c : cases) {
+        LetteredRows source(1, 5);
+        source.accessory = c.accessory;
+        show(source);
+        EXPECT_EQ(table->tapAccessory({0, 1}), c.tapped) << int(c.accessory);
+        EXPECT_EQ(source.told, c.told) << int(c.accessory);
+    }
+}
+
+TEST_F(TableTest, SwipeUncoversDeleteThatCommitsTheDelete)
+{
+    LetteredRows source(2, 40);
+    source.editable = true;
+    show(source);
+
+    ASSERT_TRUE(table->swipeRow({1, 3}));
+    EXPECT_EQ(table->swipedRow(), (IndexPath{1, 3}));
+    EXPECT_EQ(table->swipeButtonTitles(), QStringList({"Delete"}));
+    TableViewCell* swiped = table->cellForRowAtIndexPath({1, 3});
+    EXPECT_LT(swiped->x(), 0) << "the row slides aside";
+
+    EXPECT_TRUE(table->tapSwipeButton("Delete"));
+    EXPECT_EQ(source.told, QStringList({"commit delete 1.3"}));
+    EXPECT_EQ(table->numberOfRowsInSection(1), 39);
+    EXPECT_FALSE(table->swipedRow().isValid());
+    EXPECT_TRUE(table->swipeButtonTitles().isEmpty());
+    expectCellsMatchRows(source);
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_EQ(cell->x(), 0);
+}
+
+TEST_F(TableTest, DelegateSwipeButtonsRunTheirHandlerForTheirRow)
+{
+    LetteredRows source(1, 20);
+    source.editable = true;
+    QStringList ran;
+    auto record = [&](const QString& what) {
+        return [&ran, what](TableView*, IndexPath path) { ran.append(QString("%1 %2").arg(what).arg(path.row)); };
+    };
+    source.actions = {{"Delete", TableViewRowAction::Style::Destructive, record("delete"), QColor()},
+                      {"Duplicate", TableViewRowAction::Style::Normal, record("duplicate"), QColor(0, 122, 255)}};
+    show(source);
+
+    ASSERT_TRUE(table->swipeRow({0, 7}));
+    EXPECT_EQ(table->swipeButtonTitles(), QStringList({"Delete", "Duplicate"}));
+    EXPECT_FALSE(table->tapSwipeButton("Archive"));
+    EXPECT_TRUE(table->tapSwipeButton("Duplicate"));
+    EXPECT_EQ(ran, QStringList({"duplicate 7"}));
+    EXPECT_TRUE(source.told.isEmpty()) << "the handler, not the default delete";
+
+    // A tap on any row while a swipe is open only closes it.
+    ASSERT_TRUE(table->swipeRow({0, 2}));
+    EXPECT_TRUE(table->tapRow({0, 5}));
+    EXPECT_FALSE(table->swipedRow().isValid());
+    EXPECT_FALSE(table->indexPathForSelectedRow().isValid());
+}
+
+TEST_F(TableTest, RowsThatCannotBeEditedDoNotSwipe)
+{
+    LetteredRows source(1, 5);
+    source.actions = {{"Duplicate", TableViewRowAction::Style::Normal, nullptr, QColor()}};
+    show(source);
+    EXPECT_FALSE(table->swipeRow({0, 1}));
+    EXPECT_TRUE(table->swipeButtonTitles().isEmpty());
+}
+
+TEST_F(TableTest, EditModeShowsControlsAndDeletesThroughTheConfirmation)
+{
+    LetteredRows source(1, 10);
+    source.editable = true;
+    source.movable = true;
+    show(source);
+    EXPECT_FALSE(table->tapEditingControl({0, 1})) << "not editing";
+
+    table->setEditing(true);
+    for (TableViewCell* cell : table->visibleCells()) {
+        EXPECT_TRUE(cell->isEditing());
+        EXPECT_EQ(cell->editingStyle(), TableViewCellEditingStyle::Delete);
+        EXPECT_TRUE(cell->showsReorderControl());
+    }
+    EXPECT_FALSE(table->tapRow({0, 1})) << "no selection while editing";
+    EXPECT_FALSE(table->swipeRow({0, 1})) << "no swipe while editing";
+
+    ASSERT_TRUE(table->tapEditingControl({0, 4}));
+    EXPECT_EQ(table->swipeButtonTitles(), QStringList({"Delete"}));
+    EXPECT_TRUE(table->tapSwipeButton("Delete"));
+    EXPECT_EQ(source.told, QStringList({"commit delete 0.4"}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 9);
+
+    table->setEditing(false);
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_FALSE(cell->isEditing());
+}
+
+TEST_F(TableTest, ReorderMovesRowsAndHonoursTheDelegatesRefusal)
+{
+    LetteredRows source(2, 6);
+    source.movable = true;
+    // Rows may move within their own section only.
+    source.moveTarget = [](IndexPath from, IndexPath proposed) {
+        return proposed.section == from.section ? proposed : from;
+    };
+    show(source);
+    EXPECT_EQ(table->dragRow({0, 1}, {0, 4}), (IndexPath{0, 1})) << "only in edit mode";
+
+    table->setEditing(true);
+    EXPECT_EQ(table->dragRow({0, 1}, {0, 4}), (IndexPath{0, 4}));
+    EXPECT_EQ(source.rows[0], QStringList({"0.0", "0.2", "0.3", "0.4", "0.1", "0.5"}));
+    expectCellsMatchRows(source);
+
+    EXPECT_EQ(table->dragRow({0, 0}, {1, 2}), (IndexPath{0, 0})) << "refused";
+    EXPECT_EQ(table->dragRow({0, 0}, {0, 99}), (IndexPath{0, 5})) << "dropped past the end";
+    EXPECT_EQ(source.told, QStringList({"move 0.1 to 0.4", "move 0.0 to 0.5"}));
+    expectCellsMatchRows(source);
+
+    source.movable = false;
+    EXPECT_EQ(table->dragRow({0, 0}, {0, 2}), (IndexPath{0, 0})) << "the row has no grip";
+    EXPECT_EQ(source.told.size(), 2);
+}
+
+TEST_F(TableTest, MovesAcrossSectionsWhenTheDelegateAllows)
+{
+    LetteredRows source(2, 3);
+    source.movable = true;
+    show(source);
+    table->setEditing(true);
+    EXPECT_EQ(table->dragRow({0, 0}, {1, 3}), (IndexPath{1, 3})) << "after the last row of another section";
+    EXPECT_EQ(source.rows[1], QStringList({"1.0", "1.1", "1.2", "0.0"}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 4);
+}
+
+TEST_F(TableTest, SectionIndexJumpsToTheSection)
+{
+    LetteredRows source(26, 200);
+    source.indexed = true;
+    show(source);
+    ASSERT_EQ(table->sectionIndexTitles().size(), 26);
+    EXPECT_EQ(table->sectionIndexTitles().first(), "A");
+
+    EXPECT_TRUE(table->tapSectionIndex("M"));
+    EXPECT_EQ(table->contentOffset(), table->rectForHeaderInSection(12).top());
+    EXPECT_EQ(table->indexPathsForVisibleRows().first(), (IndexPath{12, 0}));
+    expectCellsMatchRows(source);
+
+    EXPECT_TRUE(table->tapSectionIndex("Z"));
+    EXPECT_EQ(table->contentOffset(), table->rectForHeaderInSection(25).top());
+    EXPECT_FALSE(table->tapSectionIndex("#"));
+
+    // Cells leave room for the index at the right.
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_LT(cell->width(), 320);
+}
+
+TEST_F(TableTest, GroupedTablesDrawSectionEdges)
+{
+    LetteredRows source(2, 3);
+    show(source, TableView::Style::Grouped);
+    EXPECT_EQ(table->style(), TableView::Style::Grouped);
+    // The first header is 38 points; rows follow without gaps.
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).top(), 38);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}).top(), 38 + 88);
+    EXPECT_GT(table->rectForHeaderInSection(1).top(), table->rectForRowAtIndexPath({0, 2}).bottom());
+}
+
+} // namespace
