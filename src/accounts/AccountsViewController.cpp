@@ -1,11 +1,13 @@
 #include "accounts/AccountsViewController.h"
 
-#include "app/EmptyListView.h"
-#include "app/ZentrovaAppDelegate.h"
 #include "model/Accounts.h"
+#include "screens/EmptyListView.h"
+#include "screens/Session.h"
+#include "store/Context.h"
 
-AccountsViewController::AccountsViewController(QObject* parent)
+AccountsViewController::AccountsViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Accounts"));
 }
@@ -29,8 +31,7 @@ void AccountsViewController::viewWillAppear(bool)
 void AccountsViewController::fetchAccountRows()
 {
     accountArray.clear();
-    ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared();
-    Context* context = app ? app->managedObjectContext() : nullptr;
+    Context* context = m_session.context;
     if (!context)
         return;
     for (Accounts* account : context->fetch<Accounts>({}, sortBy(&Accounts::orderIndex)))

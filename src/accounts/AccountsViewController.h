@@ -5,13 +5,15 @@
 #include "accounts/AccountCount.h"
 #include "kit/ViewController.h"
 
+class Session;
+
 // The phone's accounts tab: the accounts with their balances. The tab bar's
 // quick-entry button reads its rows and its selection.
 class AccountsViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit AccountsViewController(QObject* parent = nullptr);
+    explicit AccountsViewController(Session& session, QObject* parent = nullptr);
 
     bool hasBeenViewDidLoad = false;
     QList<AccountCount> accountArray; // fetched afresh each time the tab comes into view
@@ -23,5 +25,7 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    Session& m_session;
+
     void fetchAccountRows();
 };

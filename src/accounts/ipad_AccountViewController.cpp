@@ -6,8 +6,8 @@ namespace {
 constexpr int kAccountListPopover = 2;
 } // namespace
 
-ipad_AccountViewController::ipad_AccountViewController(QObject* parent)
-    : TabletModuleViewController(QStringLiteral("Accounts"), parent)
+ipad_AccountViewController::ipad_AccountViewController(Session& session, QObject* parent)
+    : TabletModuleViewController(session, QStringLiteral("Accounts"), parent)
 {
 }
 

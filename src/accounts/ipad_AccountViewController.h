@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "app/TabletModuleViewController.h"
+#include "screens/TabletModuleViewController.h"
 
 // The tablet's Accounts module: the accounts with their balances beside the
 // chosen account's register.
@@ -11,7 +11,7 @@ class ipad_AccountViewController : public TabletModuleViewController
 {
     Q_OBJECT
 public:
-    explicit ipad_AccountViewController(QObject* parent = nullptr);
+    explicit ipad_AccountViewController(Session& session, QObject* parent = nullptr);
 
     // Closes the account list that portrait shows as a popover (code 2).
     void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration) override;

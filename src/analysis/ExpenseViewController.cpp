@@ -1,9 +1,10 @@
 #include "analysis/ExpenseViewController.h"
 
-#include "app/EmptyListView.h"
+#include "screens/EmptyListView.h"
 
-ExpenseViewController::ExpenseViewController(QObject* parent)
+ExpenseViewController::ExpenseViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Spending"));
 }

@@ -2,15 +2,18 @@
 
 #include <QTimer>
 
-#include "app/AppDelegate_iPhone.h"
-#include "app/EmptyListView.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/TabBarController.h"
+#include "screens/EmptyListView.h"
+#include "screens/PhoneShell.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 
-TodayOverViewController::TodayOverViewController(QObject* parent)
+TodayOverViewController::TodayOverViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Overview"));
 }
@@ -30,14 +33,11 @@ void TodayOverViewController::layoutChildViews()
 
 void TodayOverViewController::viewWillAppear(bool)
 {
-    AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
-    if (!app)
-        return;
-    if (app->customerTabbarView)
-        app->customerTabbarView->show();
+    PhoneShell& phone = *m_session.phoneShell;
+    phone.showCustomerTabbar();
     if (TabBarController* tabs = tabBarController())
         tabs->tabBar()->hide();
-    if (app->isNeedCalData && !app->hasPWDView)
+    if (phone.isNeedCalData && !m_session.shell->hasPWDView)
         calDataBaseData();
     else
         reloadRows();
@@ -50,23 +50,21 @@ void TodayOverViewController::calDataBaseData()
     m_calculationPending = true;
     view();
     m_activityIndicator->startAnimating();
-    if (AppDelegate_iPhone* app = AppDelegate_iPhone::shared())
-        app->setAllBtnEnableStatus(false);
+    m_session.phoneShell->setAllBtnEnableStatus(false);
     QTimer::singleShot(0, this, &TodayOverViewController::handleDate);
 }
 
 void TodayOverViewController::handleDate()
 {
     m_calculationPending = false;
-    AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
-    if (app && app->zvdc) {
-        app->isNeedCalData = false;
-        app->zvdc->AutoFillBudgetData(false);
-        app->zvdc->AutoFillTransactionData();
-        if (app->zvnc->dbVersionStr() != QLatin1String(ZentrovaAppDelegate::kDataVersion))
-            app->zvdc->autoReCountBudgetRollover_V101ToV102();
-        app->updateScheduleBadge();
-        app->setAllBtnEnableStatus(true);
+    if (ZVDataBaseModifyClass* zvdc = m_session.zvdc) {
+        m_session.phoneShell->isNeedCalData = false;
+        zvdc->AutoFillBudgetData(false);
+        zvdc->AutoFillTransactionData();
+        if (m_session.zvnc->dbVersionStr() != QLatin1String(ZVNormalClass::kDataVersion))
+            zvdc->autoReCountBudgetRollover_V101ToV102();
+        m_session.shell->updateScheduleBadge();
+        m_session.phoneShell->setAllBtnEnableStatus(true);
     }
     reloadRows();
     m_activityIndicator->stopAnimating();

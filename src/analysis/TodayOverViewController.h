@@ -4,6 +4,7 @@
 
 class ActivityIndicatorView;
 class EmptyListView;
+class Session;
 
 // The phone's overview tab: one day's transactions. It also runs the daily
 // recalculation (budget periods and rollover, recurring copies, the version
@@ -14,7 +15,7 @@ class TodayOverViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit TodayOverViewController(QObject* parent = nullptr);
+    explicit TodayOverViewController(Session& session, QObject* parent = nullptr);
 
     // The indicator turns and the tab bar is disabled; the work follows on the
     // next turn of the event loop, so the indicator is drawn first.
@@ -31,6 +32,8 @@ protected:
     void layoutChildViews() override;
 
 private:
+    Session& m_session;
+
     void reloadRows();
 
     ActivityIndicatorView* m_activityIndicator = nullptr;

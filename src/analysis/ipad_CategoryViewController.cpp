@@ -7,8 +7,8 @@ constexpr int kCategoryPopover = 3;
 constexpr int kBarPopover = 4;
 } // namespace
 
-ipad_CategoryViewController::ipad_CategoryViewController(QObject* parent)
-    : TabletModuleViewController(QStringLiteral("Spending"), parent)
+ipad_CategoryViewController::ipad_CategoryViewController(Session& session, QObject* parent)
+    : TabletModuleViewController(session, QStringLiteral("Spending"), parent)
 {
 }
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "app/TabletModuleViewController.h"
+#include "screens/TabletModuleViewController.h"
 
 // The tablet's Spending module: spending by category and payee over a named
 // period, with pie and bar charts.
@@ -11,7 +11,7 @@ class ipad_CategoryViewController : public TabletModuleViewController
 {
     Q_OBJECT
 public:
-    explicit ipad_CategoryViewController(QObject* parent = nullptr);
+    explicit ipad_CategoryViewController(Session& session, QObject* parent = nullptr);
 
     // Closes the popover of a chosen category (code 3) or of a bar of the bar
     // chart (code 4).

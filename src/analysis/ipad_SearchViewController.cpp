@@ -1,13 +1,14 @@
 #include "analysis/ipad_SearchViewController.h"
 
-#include "app/AppDelegate_iPad.h"
-#include "app/EmptyListView.h"
-#include "app/ipad_MainViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "screens/EmptyListView.h"
+#include "screens/Session.h"
+#include "screens/TabletRoot.h"
 
-ipad_SearchViewController::ipad_SearchViewController(QObject* parent)
+ipad_SearchViewController::ipad_SearchViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Search"));
     BarButton* done = BarButton::withImage(QStringLiteral("btn_done.png"));
@@ -22,9 +23,7 @@ QWidget* ipad_SearchViewController::loadView()
 
 void ipad_SearchViewController::cancel()
 {
-    if (hasDeleteRecord) {
-        if (AppDelegate_iPad* app = AppDelegate_iPad::shared(); app && app->mainViewController)
-            app->mainViewController->reFlashShownListModule();
-    }
+    if (hasDeleteRecord && m_session.tabletRoot)
+        m_session.tabletRoot->reFlashShownListModule();
     dismissModal(true);
 }

@@ -2,12 +2,14 @@
 
 #include "kit/ViewController.h"
 
+class Session;
+
 // The tablet's search sheet over the transactions.
 class ipad_SearchViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit ipad_SearchViewController(QObject* parent = nullptr);
+    explicit ipad_SearchViewController(Session& session, QObject* parent = nullptr);
 
     // YES once records changed while the sheet was open.
     bool hasDeleteRecord = false;
@@ -18,4 +20,7 @@ public:
 
 protected:
     QWidget* loadView() override;
+
+private:
+    Session& m_session;
 };

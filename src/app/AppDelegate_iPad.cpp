@@ -8,8 +8,6 @@
 #include <QtDebug>
 
 #include "app/OneTimeUpgrade.h"
-#include "app/TabletArt.h"
-#include "app/TabletModuleViewController.h"
 #include "app/Vostrel.h"
 #include "app/ipad_MainViewController.h"
 #include "kit/IconCountDisplay.h"
@@ -18,6 +16,8 @@
 #include "kit/Popover.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
+#include "screens/TabletArt.h"
+#include "screens/TabletModuleViewController.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "settings/ipad_PasscodeEnterViewController.h"
@@ -81,17 +81,13 @@ AppDelegate_iPad::~AppDelegate_iPad()
     useTabletBars(false);
 }
 
-AppDelegate_iPad* AppDelegate_iPad::shared()
-{
-    return dynamic_cast<AppDelegate_iPad*>(ZentrovaAppDelegate::shared());
-}
-
 bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
 {
     qInfo().noquote() << "mainPath:" + applicationDocumentsDirectory();
     pvt = 0;
-    iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(this);
-    mainViewController = new ipad_MainViewController;
+    iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(session(), this);
+    mainViewController = new ipad_MainViewController(*this);
+    tabletRoot = mainViewController;
     iPasscodeEnterViewController->iMainViewController = mainViewController;
     copyTransactionConfig();
     if (!createSharedServices())

@@ -34,8 +34,6 @@ public:
                               Orientation orientation = orientationFittingScreen(), QObject* parent = nullptr);
     ~AppDelegate_iPad() override;
 
-    // The program's tablet delegate, or null.
-    static AppDelegate_iPad* shared();
     Window* mainWindow() const { return m_window.get(); }
 
     bool didFinishLaunchingWithOptions(Application* application) override;

@@ -1,12 +1,13 @@
 #include "app/AppDelegate_iPhone.h"
 
+#include <QLineEdit>
 #include <QtDebug>
 
 #include "accounts/AccountsViewController.h"
 #include "analysis/ExpenseViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "app/OneTimeUpgrade.h"
-#include "app/PhoneArt.h"
+#include "screens/PhoneArt.h"
 #include "app/Vostrel.h"
 #include "bills/BillsViewController.h"
 #include "bills/RemindViewController.h"
@@ -19,6 +20,7 @@
 #include "kit/Window.h"
 #include "model/Accounts.h"
 #include "model/Setting.h"
+#include "screens/PhoneArt.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "settings/passcodeEnterViewController.h"
@@ -47,6 +49,7 @@ AppDelegate_iPhone::AppDelegate_iPhone(const QString& documentsDirectory, QObjec
     : QObject(parent)
     , ZentrovaAppDelegate(documentsDirectory)
 {
+    phoneShell = this;
     PhoneArt::registerImages();
     loadMainInterface();
 }
@@ -60,11 +63,6 @@ AppDelegate_iPhone::~AppDelegate_iPhone()
     delete tabBarController;
 }
 
-AppDelegate_iPhone* AppDelegate_iPhone::shared()
-{
-    return dynamic_cast<AppDelegate_iPhone*>(ZentrovaAppDelegate::shared());
-}
-
 // What the phone's main interface holds: the window, the tab bar controller
 // with its four tabs, and the bar of five buttons laid over its tab bar.
 void AppDelegate_iPhone::loadMainInterface()
@@ -76,13 +74,13 @@ void AppDelegate_iPhone::loadMainInterface()
     new IconCountDisplay(m_window.get(), this);
 
     tabBarController = new TabBarController(this);
-    todayOverViewController = new TodayOverViewController;
-    accountsViewController = new AccountsViewController;
+    todayOverViewController = new TodayOverViewController(session());
+    accountsViewController = new AccountsViewController(session());
     tabBarController->setViewControllers({
         new NavigationController(todayOverViewController),
         new NavigationController(accountsViewController),
-        new NavigationController(new ExpenseViewController),
-        new NavigationController(new BillsViewController),
+        new NavigationController(new ExpenseViewController(session())),
+        new NavigationController(new BillsViewController(session())),
     });
     buildCustomerTabbar();
 }
@@ -204,7 +202,7 @@ void AppDelegate_iPhone::cusTabbarAddTran()
             ->show();
         return;
     }
-    auto* quickEntry = new TranscactionQuickEditViewController;
+    auto* quickEntry = new TranscactionQuickEditViewController(session());
     const int selected = accountsViewController->selAccountIndex;
     if (selected >= 0 && selected < accountsViewController->accountArray.size()) {
         // The row that sums up all accounts presets nothing.
@@ -225,6 +223,24 @@ bool AppDelegate_iPhone::noAccountExists()
         return accountsViewController->accountArray.isEmpty();
     Context* context = managedObjectContext();
     return !context || context->count<Accounts>() == 0;
+}
+
+void AppDelegate_iPhone::showCustomerTabbar()
+{
+    if (customerTabbarView)
+        customerTabbarView->show();
+}
+
+void AppDelegate_iPhone::focusPasscodeEntry()
+{
+    if (hasPWDView && enterView)
+        enterView->txtPasscode->setFocus();
+}
+
+void AppDelegate_iPhone::startOverviewCalculation()
+{
+    if (todayOverViewController)
+        todayOverViewController->calDataBaseData();
 }
 
 void AppDelegate_iPhone::setAllBtnEnableStatus(bool enabled)
@@ -248,7 +264,7 @@ void AppDelegate_iPhone::showPSDView()
 void AppDelegate_iPhone::presentRemindController()
 {
     if (!remindController)
-        remindController = new RemindViewController(this);
+        remindController = new RemindViewController(session(), this);
     const NavigationController* shownIn = remindController->navigationController();
     if (shownIn && shownIn->presentingViewController())
         return;
@@ -278,7 +294,7 @@ void AppDelegate_iPhone::layPasscodeOverWindow()
         m_window->removeOverlay(enterView->view());
     }
     if (!enterView)
-        enterView = new passcodeEnterViewController(this);
+        enterView = new passcodeEnterViewController(session(), this);
     m_window->addOverlay(enterView->view());
 }
 
@@ -298,7 +314,7 @@ void AppDelegate_iPhone::applicationWillEnterForeground(Application*)
     if (remindCount != 0) {
         isShowRemind = true;
         if (!remindController)
-            remindController = new RemindViewController(this);
+            remindController = new RemindViewController(session(), this);
         // With a passcode, the lock shows the reminder after the right code.
         if (!hasPasscode()) {
             presentRemindController();

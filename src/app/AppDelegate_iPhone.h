@@ -8,6 +8,7 @@
 #include "app/ZentrovaAppDelegate.h"
 #include "kit/AlertViewDelegate.h"
 #include "kit/ApplicationDelegate.h"
+#include "screens/PhoneShell.h"
 
 class AccountsViewController;
 class ImageButton;
@@ -28,6 +29,7 @@ class passcodeEnterViewController;
 // tabs and, in the middle, quick entry.
 class AppDelegate_iPhone : public QObject,
                            public ZentrovaAppDelegate,
+                           public PhoneShell,
                            public ApplicationDelegate,
                            public AlertViewDelegate
 {
@@ -36,8 +38,6 @@ public:
     explicit AppDelegate_iPhone(const QString& documentsDirectory = QString(), QObject* parent = nullptr);
     ~AppDelegate_iPhone() override;
 
-    // The program's phone delegate, or null.
-    static AppDelegate_iPhone* shared();
     Window* mainWindow() const { return m_window.get(); }
 
     // Life cycle. Launch comes as two events; each runs the launch sequence,
@@ -58,14 +58,19 @@ public:
     void initCustomerTabarStyle();
     void cusTabbarBtnSelect(ImageButton* button);
     void cusTabbarAddTran();
-    void setAllBtnEnableStatus(bool enabled);
+
+    // PhoneShell.
+    void showCustomerTabbar() override;
+    void setAllBtnEnableStatus(bool enabled) override;
+    void focusPasscodeEntry() override;
+    void startOverviewCalculation() override;
 
     // At launch: the reminder screen when due, and the lock over everything
     // when a passcode is set.
     void showPSDView();
     // The reminder screen in a navigation controller of its own, presented
     // over the tab bar (made when first needed; once on display, left there).
-    void presentRemindController();
+    void presentRemindController() override;
 
     // The "Warning" alert's only button just closes it.
     void clickedButtonAtIndex(AlertView*, int) override {}
@@ -80,7 +85,6 @@ public:
     TodayOverViewController* todayOverViewController = nullptr;
     QPointer<RemindViewController> remindController;
     QPointer<passcodeEnterViewController> enterView;
-    bool isNeedCalData = false;
 
 private:
     void loadMainInterface();

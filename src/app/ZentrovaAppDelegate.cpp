@@ -23,8 +23,6 @@
 
 namespace {
 
-ZentrovaAppDelegate* sharedDelegate = nullptr;
-
 // Opens an alert unless the same one is open already: a store that fails to
 // save on every change would otherwise stack up alerts.
 void showAlertOnce(const QString& title, const QString& message, const QString& button)
@@ -58,19 +56,11 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                : QDir(documentsDirectory).absolutePath())
 {
-    sharedDelegate = this;
+    notices = this;
+    shell = this;
 }
 
-ZentrovaAppDelegate::~ZentrovaAppDelegate()
-{
-    if (sharedDelegate == this)
-        sharedDelegate = nullptr;
-}
-
-ZentrovaAppDelegate* ZentrovaAppDelegate::shared()
-{
-    return sharedDelegate;
-}
+ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;
 
 const ObjectModel& ZentrovaAppDelegate::managedObjectModel() const
 {
@@ -95,6 +85,7 @@ Context* ZentrovaAppDelegate::managedObjectContext()
         return nullptr;
     }
     m_context = std::move(context);
+    this->context = m_context.get();
     return m_context.get();
 }
 
@@ -154,7 +145,7 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
 
     settings = context->insert<Setting>();
     SettingDefaults::fillNewRow(*settings, device);
-    context->insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(kDataVersion));
+    context->insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(ZVNormalClass::kDataVersion));
     saveContext();
     zvnc->setCurrenyStrBySettings(settings);
     zvnc->setDBVerString(*context);

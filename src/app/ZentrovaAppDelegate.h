@@ -1,39 +1,34 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 #include "app/DeviceFamily.h"
-#include "kit/Popover.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
 
 class LocalNotifications;
 class ObjectModel;
 class QWidget;
-class Setting;
 class TabBarController;
-class ZVDataBaseModifyClass;
-class ZVNormalClass;
 class ipad_PasscodeEnterViewController;
 
 // The holder of everything more than one screen shares: the store and its one
 // context, the settings row, the two shared services, the reminder count and
-// the flags that coordinate the passcode and reminder screens. The phone and
-// tablet delegates derive from it.
+// the flags that coordinate the passcode and reminder screens. It is the
+// screens' session (they are made with session()) and the shell they ask for
+// things; the phone and tablet delegates derive from it.
 //
-// It is also where the data maintenance tells the user something: its notes
-// and every failed save become alerts.
-class ZentrovaAppDelegate : public MaintenanceNotices
+// It is also where the data maintenance and the screens tell the user
+// something: their notes and every failed save become alerts.
+class ZentrovaAppDelegate : public MaintenanceNotices, public Session, public ShellActions
 {
 public:
     static constexpr const char* kStoreFileName = "Zentrova1.0.0.sqlite";
     static constexpr const char* kSeedResource = ":/seed/Zentrova1.0.0.sqlite";
-    // The data version stamp of a new store, and of one the migrations have
-    // brought up to date.
-    static constexpr const char* kDataVersion = "1.0.2";
 
     // `documentsDirectory` empty: the user's application data folder.
     explicit ZentrovaAppDelegate(const QString& documentsDirectory = QString());
@@ -41,8 +36,8 @@ public:
     ZentrovaAppDelegate(const ZentrovaAppDelegate&) = delete;
     ZentrovaAppDelegate& operator=(const ZentrovaAppDelegate&) = delete;
 
-    // The program's delegate, for the screens; null before one is made.
-    static ZentrovaAppDelegate* shared();
+    // What the screens are made with.
+    Session& session() { return *this; }
 
     const ObjectModel& managedObjectModel() const;
     // The one context of the program, opened on first use. A store that cannot
@@ -59,29 +54,16 @@ public:
     void showNote(const QString& title, const QString& message, const QString& button) override;
     void saveFailed(const StoreError& error) override;
 
-    void updateScheduleBadge();
-    void setScheduleBadge(const QString& text);
+    // ShellActions.
+    void updateScheduleBadge() override;
+    void setScheduleBadge(const QString& text) override;
 
     // True when the settings row holds a passcode: the lock is shown.
     bool hasPasscode() const;
 
     QWidget* window = nullptr;
     TabBarController* tabBarController = nullptr;
-    Setting* settings = nullptr;
-    ZVNormalClass* zvnc = nullptr;
-    ZVDataBaseModifyClass* zvdc = nullptr;
-    int remindCount = 0;
-    bool isShowRemind = false;
-    bool hasRemindView = false;
-    bool hasPWDView = false;
-    bool isRestore = false;
     ipad_PasscodeEnterViewController* iPasscodeEnterViewController = nullptr;
-    // Guarded: a popover owned by a sheet goes away with the sheet.
-    QPointer<Popover> AddPopoverController;
-    QPointer<Popover> AddSubPopoverController;
-    QPointer<Popover> AddThirdPopoverController;
-    int pvt = 0;
-    bool rotateFlag = false;
 
 protected:
     // Logs "Unresolved error ..." and ends the process with a clear message.

@@ -6,7 +6,6 @@
 #include "accounts/ipad_AccountViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "analysis/ipad_SearchViewController.h"
-#include "app/TabletArt.h"
 #include "app/ZentrovaAppDelegate.h"
 #include "bills/ipad_BillsViewController.h"
 #include "bills/ipad_RemindViewController.h"
@@ -19,6 +18,7 @@
 #include "kit/Window.h"
 #include "model/Setting.h"
 #include "reports/ipad_ReportViewController.h"
+#include "screens/TabletArt.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "settings/VRSplitViewController.h"
@@ -125,20 +125,11 @@ NavigationController* inSheetNavigation(ViewController* screen)
     return navigation;
 }
 
-ZentrovaAppDelegate* app()
-{
-    return ZentrovaAppDelegate::shared();
-}
-
-bool hasPasscode()
-{
-    return app() && app()->hasPasscode();
-}
-
 } // namespace
 
-ipad_MainViewController::ipad_MainViewController(QObject* parent)
+ipad_MainViewController::ipad_MainViewController(ZentrovaAppDelegate& app, QObject* parent)
     : ViewController(parent)
+    , m_app(app)
 {
     TabletArt::registerImages();
 }
@@ -203,7 +194,7 @@ void ipad_MainViewController::viewDidLoad()
     // The desktop counts as the current platform generation: the content
     // area keeps its place under the status strip.
     oneTimesShowRemind = false;
-    if (hasPasscode())
+    if (m_app.hasPasscode())
         layPasscodeAtLaunch();
     else
         initFrameView();
@@ -212,19 +203,19 @@ void ipad_MainViewController::viewDidLoad()
     indicatorView = new ActivityIndicatorView(contentView);
     indicatorView->setGeometry(kLandscape.indicator);
 
-    if (app() && app()->zvnc && app()->zvdc && app()->zvnc->dbVersionStr() != QLatin1String(ZentrovaAppDelegate::kDataVersion))
-        app()->zvdc->autoReCountBudgetRollover_V101ToV102();
+    if (m_app.zvnc && m_app.zvdc && m_app.zvnc->dbVersionStr() != QLatin1String(ZVNormalClass::kDataVersion))
+        m_app.zvdc->autoReCountBudgetRollover_V101ToV102();
 }
 
 // The lock covers the content area until the right code; the modules are
 // built only then.
 void ipad_MainViewController::layPasscodeAtLaunch()
 {
-    ipad_PasscodeEnterViewController* lock = app()->iPasscodeEnterViewController;
+    ipad_PasscodeEnterViewController* lock = m_app.iPasscodeEnterViewController;
     if (!lock)
         return;
     lock->needReflashMainView = true;
-    app()->hasPWDView = true;
+    m_app.hasPWDView = true;
     QWidget* lockView = lock->view();
     lockView->setParent(contentView);
     lockView->move(0, 0);
@@ -316,25 +307,25 @@ TabletModuleViewController* ipad_MainViewController::makeModule(int module)
     QRect frame(50, 44, 974, 708);
     switch (module) {
     case AccountsModule:
-        screen = iAccountViewController = new ipad_AccountViewController;
+        screen = iAccountViewController = new ipad_AccountViewController(m_app.session());
         break;
     case SpendingModule:
-        screen = iCategoryViewController = new ipad_CategoryViewController;
+        screen = iCategoryViewController = new ipad_CategoryViewController(m_app.session());
         break;
     case BudgetsModule:
-        iBudgetViewController = new ipad_BudgetViewController;
+        iBudgetViewController = new ipad_BudgetViewController(m_app.session());
         iBudgetViewController->isV = isPortrait(orientation);
-        iBudgetViewController->isNewBudgetStyle = app() && app()->settings && app()->settings->budgetNewStyle();
+        iBudgetViewController->isNewBudgetStyle = m_app.settings && m_app.settings->budgetNewStyle();
         screen = iBudgetViewController;
         frame.setWidth(970);
         break;
     case BillsModule:
-        iBillsViewController = new ipad_BillsViewController;
+        iBillsViewController = new ipad_BillsViewController(m_app.session());
         iBillsViewController->isV = isPortrait(orientation);
         screen = iBillsViewController;
         break;
     case ReportsModule:
-        screen = iReportViewController = new ipad_ReportViewController;
+        screen = iReportViewController = new ipad_ReportViewController(m_app.session());
         break;
     default:
         return nullptr;
@@ -468,13 +459,13 @@ void ipad_MainViewController::reFlashShownListModule()
 
 void ipad_MainViewController::searchModuleBtnAction()
 {
-    presentSheet(inSheetNavigation(new ipad_SearchViewController));
+    presentSheet(inSheetNavigation(new ipad_SearchViewController(m_app.session())));
 }
 
 void ipad_MainViewController::settingModuleBtnAction()
 {
     auto* split = new VRSplitViewController;
-    split->setMasterViewController(new NavigationController(new ipad_SettingViewController));
+    split->setMasterViewController(new NavigationController(new ipad_SettingViewController(m_app.session())));
     split->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
     QPointer<VRSplitViewController> guard = split;
     presentModal(split, true);
@@ -487,8 +478,8 @@ void ipad_MainViewController::settingModuleBtnAction()
 
 void ipad_MainViewController::showRemindView()
 {
-    if (app() && app()->isShowRemind)
-        presentSheet(inSheetNavigation(new ipad_RemindViewController));
+    if (m_app.isShowRemind)
+        presentSheet(inSheetNavigation(new ipad_RemindViewController(m_app.session())));
 }
 
 void ipad_MainViewController::presentSheet(ViewController* sheet)
@@ -507,8 +498,7 @@ void ipad_MainViewController::presentSheet(ViewController* sheet)
 
 bool ipad_MainViewController::popoverControllerShouldDismissPopover(Popover*)
 {
-    if (app())
-        app()->pvt = 0;
+    m_app.pvt = 0;
     return true;
 }
 
@@ -521,8 +511,8 @@ void ipad_MainViewController::willAnimateRotationToInterfaceOrientation(Orientat
 {
     const TurnedLayout& layout = turnedLayout(toInterfaceOrientation);
     contentView->resize(layout.content);
-    if (app() && app()->hasPWDView) {
-        if (ipad_PasscodeEnterViewController* lock = app()->iPasscodeEnterViewController) {
+    if (m_app.hasPWDView) {
+        if (ipad_PasscodeEnterViewController* lock = m_app.iPasscodeEnterViewController) {
             lock->view();
             lock->passcodeBGView->setGeometry(layout.passcodeBox);
             lock->showBackgroundFor(toInterfaceOrientation);
@@ -549,7 +539,7 @@ void ipad_MainViewController::didRotateFromInterfaceOrientation(Orientation)
 // Without a passcode, a reminder due at launch comes with the first turn.
 void ipad_MainViewController::showRemindOnceAfterRotation()
 {
-    if (oneTimesShowRemind || !app() || !app()->isShowRemind || hasPasscode())
+    if (oneTimesShowRemind || !m_app.isShowRemind || m_app.hasPasscode())
         return;
     oneTimesShowRemind = true;
     showRemindView();

@@ -5,12 +5,14 @@
 #include "kit/Orientation.h"
 #include "kit/PopoverDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/TabletRoot.h"
 
 class ActivityIndicatorView;
 class ImageButton;
 class QLabel;
 class TabletModuleViewController;
 class VRSplitViewController;
+class ZentrovaAppDelegate;
 class ipad_AccountViewController;
 class ipad_BillsViewController;
 class ipad_BudgetViewController;
@@ -23,20 +25,26 @@ class ipad_ReportViewController;
 // search and the settings sheets, and the bill reminder sheet comes over it
 // too. It lays everything out again when the interface turns, hosts the
 // passcode lock at launch, and answers popovers that are given to it.
-class ipad_MainViewController : public ViewController, public InterfaceRotation, public PopoverDelegate
+//
+// It is the TabletRoot the tablet's screens ask, and makes them with the
+// delegate's session.
+class ipad_MainViewController : public ViewController,
+                                public InterfaceRotation,
+                                public PopoverDelegate,
+                                public TabletRoot
 {
     Q_OBJECT
 public:
     // Values of currentViewSelect.
     enum Module { NoModule = 0, AccountsModule = 1, SpendingModule, BudgetsModule, BillsModule, ReportsModule };
 
-    explicit ipad_MainViewController(QObject* parent = nullptr);
+    explicit ipad_MainViewController(ZentrovaAppDelegate& app, QObject* parent = nullptr);
 
     Orientation interfaceOrientation() const;
 
     // The first build, with Accounts on display: at launch, or after the
     // right passcode when the lock was laid at launch.
-    void initFrameView();
+    void initFrameView() override;
 
     void accountModuleBtnAction();
     void categoryModuleBtnAction();
@@ -46,7 +54,7 @@ public:
     void searchModuleBtnAction();
     void settingModuleBtnAction();
     // Presents the reminder sheet when a reminder is due; nothing otherwise.
-    void showRemindView();
+    void showRemindView() override;
 
     // Presents a sheet of the tablet over the root screen: a form sheet of
     // 502 x 564 at its place for each orientation, on grey, recorded as
@@ -60,7 +68,7 @@ public:
     QList<TabletModuleViewController*> modules() const;
     // Refreshes the module on display unless it is Reports (whose pages are
     // made on request).
-    void reFlashShownListModule();
+    void reFlashShownListModule() override;
 
     // PopoverDelegate, for popovers given to the root screen.
     bool popoverControllerShouldDismissPopover(Popover* popover) override;
@@ -79,7 +87,6 @@ public:
 
     QPointer<ViewController> popViewController;              // the sheet last presented over this screen
     QPointer<VRSplitViewController> splitViewController; // the settings sheet's container
-    bool needShowRemindAfterPWD = false; // the passcode lock shows the reminder after the right code
     bool oneTimesShowRemind = false;     // the reminder was offered once since launch
 
     // The screen's widgets, made with its view.
@@ -106,6 +113,8 @@ protected:
     QList<ViewController*> childrenOnDisplay() const override;
 
 private:
+    ZentrovaAppDelegate& m_app;
+
     QList<ImageButton*> moduleButtons() const;
     ImageButton* moduleButton(int module) const;
     TabletModuleViewController* moduleScreen(int module) const;

@@ -1,11 +1,13 @@
 #include "bills/BillsViewController.h"
 
-#include "app/EmptyListView.h"
-#include "app/ZentrovaAppDelegate.h"
+#include "screens/EmptyListView.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
 #include "services/ZVDataBaseModifyClass.h"
 
-BillsViewController::BillsViewController(QObject* parent)
+BillsViewController::BillsViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Bills"));
 }
@@ -17,7 +19,6 @@ QWidget* BillsViewController::loadView()
 
 void BillsViewController::viewDidAppear(bool)
 {
-    ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared();
-    if (app && app->zvdc)
-        app->setScheduleBadge(QString::number(app->zvdc->getNeedRemindCount()));
+    if (m_session.zvdc)
+        m_session.shell->setScheduleBadge(QString::number(m_session.zvdc->getNeedRemindCount()));
 }

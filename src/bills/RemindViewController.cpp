@@ -1,18 +1,18 @@
 #include "bills/RemindViewController.h"
 
-#include <QLineEdit>
-
-#include "app/AppDelegate_iPhone.h"
-#include "app/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "screens/EmptyListView.h"
+#include "screens/PhoneShell.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
 #include "services/ZVDataBaseModifyClass.h"
-#include "settings/passcodeEnterViewController.h"
 
-RemindViewController::RemindViewController(QObject* parent)
+RemindViewController::RemindViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Bill Reminder"));
 }
@@ -36,29 +36,25 @@ void RemindViewController::initNavbarStyle()
 
 void RemindViewController::cancel()
 {
-    if (AppDelegate_iPhone* app = AppDelegate_iPhone::shared())
-        app->hasRemindView = false;
+    m_session.shell->hasRemindView = false;
     dismissModal(true);
 }
 
 void RemindViewController::viewWillAppear(bool)
 {
-    AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
-    if (!app || !app->zvdc)
+    if (!m_session.zvdc)
         return;
     // The bills themselves are listed by the reminder list; the count follows
     // the same rule.
-    m_listedReminders = app->zvdc->getNeedRemindCount();
-    if (app->hasPWDView && app->enterView)
-        app->enterView->txtPasscode->setFocus();
-    app->setScheduleBadge(QString::number(m_listedReminders));
+    m_listedReminders = m_session.zvdc->getNeedRemindCount();
+    m_session.phoneShell->focusPasscodeEntry();
+    m_session.shell->setScheduleBadge(QString::number(m_listedReminders));
 }
 
 void RemindViewController::viewDidAppear(bool)
 {
     if (m_listedReminders > 0)
         return;
-    if (AppDelegate_iPhone* app = AppDelegate_iPhone::shared())
-        app->hasRemindView = false;
+    m_session.shell->hasRemindView = false;
     dismissModal(false);
 }

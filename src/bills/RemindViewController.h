@@ -2,6 +2,8 @@
 
 #include "kit/ViewController.h"
 
+class Session;
+
 // The phone's bill reminder screen: the unpaid bills whose reminder day has
 // come. The shell presents it in a navigation controller of its own; it closes
 // itself when there is nothing to remind of, or with its skip button.
@@ -9,7 +11,7 @@ class RemindViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit RemindViewController(QObject* parent = nullptr);
+    explicit RemindViewController(Session& session, QObject* parent = nullptr);
 
     // Call once the screen is in its navigation controller: the bar's image,
     // the title "Bill Reminder" and the skip button.
@@ -25,5 +27,7 @@ protected:
     void viewDidAppear(bool animated) override;
 
 private:
+    Session& m_session;
+
     int m_listedReminders = 0;
 };

@@ -1,6 +1,6 @@
 #include "bills/ipad_BillsViewController.h"
 
-ipad_BillsViewController::ipad_BillsViewController(QObject* parent)
-    : TabletModuleViewController(QStringLiteral("Bills"), parent)
+ipad_BillsViewController::ipad_BillsViewController(Session& session, QObject* parent)
+    : TabletModuleViewController(session, QStringLiteral("Bills"), parent)
 {
 }

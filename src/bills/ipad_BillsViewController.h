@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TabletModuleViewController.h"
+#include "screens/TabletModuleViewController.h"
 
 // The tablet's Bills module: the month's bill occurrences, their totals and
 // the calendar.
@@ -8,7 +8,7 @@ class ipad_BillsViewController : public TabletModuleViewController
 {
     Q_OBJECT
 public:
-    explicit ipad_BillsViewController(QObject* parent = nullptr);
+    explicit ipad_BillsViewController(Session& session, QObject* parent = nullptr);
 
     bool isV = false; // made in portrait
 };

@@ -1,11 +1,12 @@
 #include "bills/ipad_RemindViewController.h"
 
-#include "app/EmptyListView.h"
+#include "screens/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
 
-ipad_RemindViewController::ipad_RemindViewController(QObject* parent)
+ipad_RemindViewController::ipad_RemindViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Bill Reminder"));
     BarButton* skip = BarButton::withImage(QStringLiteral("ipad_btn_skip.png"));

@@ -7,8 +7,8 @@ constexpr int kBudgetRowPopover = 6;
 constexpr int kTransferPopover = 7;
 } // namespace
 
-ipad_BudgetViewController::ipad_BudgetViewController(QObject* parent)
-    : TabletModuleViewController(QStringLiteral("Budgets"), parent)
+ipad_BudgetViewController::ipad_BudgetViewController(Session& session, QObject* parent)
+    : TabletModuleViewController(session, QStringLiteral("Budgets"), parent)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TabletModuleViewController.h"
+#include "screens/TabletModuleViewController.h"
 
 // The tablet's Budgets module, in the old style (cycles with rollover and a
 // history panel) or the new one (one month at a time).
@@ -8,7 +8,7 @@ class ipad_BudgetViewController : public TabletModuleViewController
 {
     Q_OBJECT
 public:
-    explicit ipad_BudgetViewController(QObject* parent = nullptr);
+    explicit ipad_BudgetViewController(Session& session, QObject* parent = nullptr);
 
     // Closes a budget row's popover (code 6) when the module is on display,
     // and the budget transfer popover (code 7) in any case.

@@ -1,6 +1,6 @@
 #include "reports/ipad_ReportViewController.h"
 
-ipad_ReportViewController::ipad_ReportViewController(QObject* parent)
-    : TabletModuleViewController(QStringLiteral("Reports"), parent)
+ipad_ReportViewController::ipad_ReportViewController(Session& session, QObject* parent)
+    : TabletModuleViewController(session, QStringLiteral("Reports"), parent)
 {
 }

@@ -11,7 +11,6 @@
 namespace {
 
 const QString kDefaultCurrencySymbol = QStringLiteral("$");
-const QString kCurrentDataVersion = QStringLiteral("1.0.2");
 
 // The settings keep the currency as its symbol, " - " and its name
 // ("$ - US Dollar"); the symbol may be several characters long.
@@ -39,7 +38,7 @@ void ZVNormalClass::setCurrenyStrBySettings(const Setting* settings)
 void ZVNormalClass::setDBVerString(const Context& context)
 {
     const QList<ApplicationDBVersion*> stamps = context.fetch<ApplicationDBVersion>();
-    m_dbVersionStr = stamps.size() == 1 ? stamps.first()->versionNumber() : kCurrentDataVersion;
+    m_dbVersionStr = stamps.size() == 1 ? stamps.first()->versionNumber() : QString::fromLatin1(kDataVersion);
 }
 
 QString ZVNormalClass::formatterString(double amount) const

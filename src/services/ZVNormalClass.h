@@ -25,6 +25,10 @@ public:
     ZVNormalClass(const ZVNormalClass&) = delete;
     ZVNormalClass& operator=(const ZVNormalClass&) = delete;
 
+    // The data version stamp of a new store, and of one the migrations have
+    // brought up to date.
+    static constexpr const char* kDataVersion = "1.0.2";
+
     // --- Money, palettes, version stamp, notification
 
     const QString& currenyStr() const { return m_currenyStr; }

@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/TabletArt.h"
-#include "app/ZentrovaAppDelegate.h"
-#include "app/ipad_MainViewController.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "model/Setting.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "screens/TabletArt.h"
+#include "screens/TabletRoot.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color)
 
 } // namespace
 
-ipad_PasscodeEnterViewController::ipad_PasscodeEnterViewController(QObject* parent)
+ipad_PasscodeEnterViewController::ipad_PasscodeEnterViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
 }
 
@@ -148,8 +150,7 @@ QString ipad_PasscodeEnterViewController::rightPasscode() const
 
 void ipad_PasscodeEnterViewController::unlock()
 {
-    if (ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared())
-        app->hasPWDView = true; // the root screen keeps placing the lock on rotation
+    m_session.shell->hasPWDView = true; // the root screen keeps placing the lock on rotation
     lblNotification->hide();
     if (needReflashMainView && iMainViewController)
         iMainViewController->initFrameView();

@@ -8,8 +8,9 @@
 
 class QLabel;
 class QLineEdit;
+class Session;
 class Setting;
-class ipad_MainViewController;
+class TabletRoot;
 
 // The tablet's passcode lock, laid over the root screen at launch (over its
 // content area) and when the program goes to the background (over the whole
@@ -21,7 +22,7 @@ class ipad_PasscodeEnterViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit ipad_PasscodeEnterViewController(QObject* parent = nullptr);
+    explicit ipad_PasscodeEnterViewController(Session& session, QObject* parent = nullptr);
 
     // Shows the field's digits in the boxes; at four digits checks them.
     void charEntered();
@@ -33,7 +34,7 @@ public:
     void showBackgroundFor(Orientation orientation);
 
     Setting* setting = nullptr;                           // its passcode is the right code
-    ipad_MainViewController* iMainViewController = nullptr; // rebuilt and asked for reminders
+    TabletRoot* iMainViewController = nullptr;            // rebuilt and asked for reminders
     bool needReflashMainView = false;                     // build the modules after unlocking
 
     QWidget* passcodeBGView = nullptr; // the centred box of title, digits and notice
@@ -51,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Session& m_session;
+
     QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
     QString rightPasscode() const;
     void unlock();

@@ -2,13 +2,14 @@
 
 #include <QLabel>
 
-#include "app/EmptyListView.h"
+#include "screens/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
 
-ipad_SettingViewController::ipad_SettingViewController(QObject* parent)
+ipad_SettingViewController::ipad_SettingViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("Settings"));
     // The pane's bar is narrower than a phone's: it shows no bar image, so

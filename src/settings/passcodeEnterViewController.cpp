@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "analysis/TodayOverViewController.h"
-#include "app/AppDelegate_iPhone.h"
 #include "kit/Fonts.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
+#include "screens/PhoneShell.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
 
 } // namespace
 
-passcodeEnterViewController::passcodeEnterViewController(QObject* parent)
+passcodeEnterViewController::passcodeEnterViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
 }
 
@@ -96,24 +98,22 @@ void passcodeEnterViewController::clearEntry()
 // Empty when there is none: no typed code matches it.
 QString passcodeEnterViewController::rightPasscode() const
 {
-    const AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
-    return app && app->settings ? app->settings->passcode() : QString();
+    return m_session.settings ? m_session.settings->passcode() : QString();
 }
 
 void passcodeEnterViewController::unlock()
 {
-    AppDelegate_iPhone* app = AppDelegate_iPhone::shared();
+    ShellActions& shell = *m_session.shell;
     lblNotification->hide();
-    if (app->isShowRemind && !app->hasRemindView) {
-        app->presentRemindController();
-        app->isShowRemind = false;
-        app->hasRemindView = true;
+    if (shell.isShowRemind && !shell.hasRemindView) {
+        m_session.phoneShell->presentRemindController();
+        shell.isShowRemind = false;
+        shell.hasRemindView = true;
     }
-    app->hasPWDView = false;
+    shell.hasPWDView = false;
     if (Window* window = Window::of(view()))
         window->removeOverlay(view());
     txtPasscode->clearFocus();
     m_entry->clear();
-    if (app->todayOverViewController)
-        app->todayOverViewController->calDataBaseData();
+    m_session.phoneShell->startOverviewCalculation();
 }

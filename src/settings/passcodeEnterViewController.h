@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class Session;
 
 // The phone's passcode lock. The shell lays its view over the whole window at
 // launch and when the program goes to the background while a passcode is set.
@@ -17,7 +18,7 @@ class passcodeEnterViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit passcodeEnterViewController(QObject* parent = nullptr);
+    explicit passcodeEnterViewController(Session& session, QObject* parent = nullptr);
 
     // Shows the field's digits in the boxes; at four digits checks them.
     void charEntered();
@@ -36,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Session& m_session;
+
     QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
     QString rightPasscode() const;
     void unlock();

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/EmptyListView.h"
+#include "screens/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -27,8 +27,9 @@ protected:
 
 } // namespace
 
-TranscactionQuickEditViewController::TranscactionQuickEditViewController(QObject* parent)
+TranscactionQuickEditViewController::TranscactionQuickEditViewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(QStringLiteral("New Transaction"));
 }

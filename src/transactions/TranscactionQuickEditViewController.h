@@ -4,6 +4,7 @@
 
 class Accounts;
 class BarButton;
+class Session;
 
 // Quick entry: one new expense, income or transfer on a single screen. It is
 // shown in a navigation controller whose bar is hidden while it is on top, so
@@ -12,7 +13,7 @@ class TranscactionQuickEditViewController : public ViewController
 {
     Q_OBJECT
 public:
-    explicit TranscactionQuickEditViewController(QObject* parent = nullptr);
+    explicit TranscactionQuickEditViewController(Session& session, QObject* parent = nullptr);
 
     // Preset by the opener: the account of an expense or income, and the
     // source account of a transfer.
@@ -25,4 +26,7 @@ public:
 
 protected:
     QWidget* loadView() override;
+
+private:
+    Session& m_session;
 };

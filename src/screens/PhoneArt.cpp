@@ -1,8 +1,8 @@
-#include "app/PhoneArt.h"
+#include "screens/PhoneArt.h"
 
 #include <QPainter>
 
-#include "app/ShellArt.h"
+#include "screens/ShellArt.h"
 #include "kit/Fonts.h"
 
 using namespace ShellArt;

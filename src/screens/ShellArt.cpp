@@ -1,4 +1,4 @@
-#include "app/ShellArt.h"
+#include "screens/ShellArt.h"
 
 #include <QPainter>
 #include <QPainterPath>

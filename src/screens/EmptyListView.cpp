@@ -1,4 +1,4 @@
-#include "app/EmptyListView.h"
+#include "screens/EmptyListView.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "app/PhoneArt.h"
+#include "screens/PhoneArt.h"
 #include "kit/Images.h"
 
 // Every image the shell names is drawn, at the size its name gives, and the

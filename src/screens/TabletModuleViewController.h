@@ -6,6 +6,7 @@
 #include "kit/ViewController.h"
 
 class Popover;
+class Session;
 
 // A module of the tablet's root screen (accounts, spending, budgets, bills,
 // reports). The root screen makes each on first use, keeps it, and calls these
@@ -29,11 +30,14 @@ public:
     virtual void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration);
 
 protected:
-    explicit TabletModuleViewController(const QString& title, QObject* parent = nullptr);
+    TabletModuleViewController(Session& session, const QString& title, QObject* parent = nullptr);
 
     QWidget* loadView() override;
 
-    // The popover of the delegate's first slot, when one is open.
-    static Popover* openFirstLevelPopover();
-    static int popoverCode();
+    // The popover of the shell's first slot, when one is open, and the code
+    // of the screen that opened it.
+    Popover* openFirstLevelPopover() const;
+    int popoverCode() const;
+
+    Session& m_session;
 };

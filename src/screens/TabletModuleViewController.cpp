@@ -1,12 +1,13 @@
-#include "app/TabletModuleViewController.h"
+#include "screens/TabletModuleViewController.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/EmptyListView.h"
-#include "app/ZentrovaAppDelegate.h"
 #include "kit/Fonts.h"
 #include "kit/Popover.h"
+#include "screens/EmptyListView.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ QWidget* makeEmptyPage(const QString& title)
 
 } // namespace
 
-TabletModuleViewController::TabletModuleViewController(const QString& title, QObject* parent)
+TabletModuleViewController::TabletModuleViewController(Session& session, const QString& title, QObject* parent)
     : ViewController(parent)
+    , m_session(session)
 {
     setTitle(title);
 }
@@ -70,15 +72,13 @@ void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orienta
     view()->setGeometry(moduleFrame(orientation));
 }
 
-Popover* TabletModuleViewController::openFirstLevelPopover()
+Popover* TabletModuleViewController::openFirstLevelPopover() const
 {
-    ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared();
-    Popover* popover = app ? app->AddPopoverController : nullptr;
+    Popover* popover = m_session.shell ? m_session.shell->AddPopoverController : nullptr;
     return popover && popover->isPopoverVisible() ? popover : nullptr;
 }
 
-int TabletModuleViewController::popoverCode()
+int TabletModuleViewController::popoverCode() const
 {
-    ZentrovaAppDelegate* app = ZentrovaAppDelegate::shared();
-    return app ? app->pvt : 0;
+    return m_session.shell ? m_session.shell->pvt : 0;
 }

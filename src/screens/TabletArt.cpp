@@ -1,10 +1,10 @@
-#include "app/TabletArt.h"
+#include "screens/TabletArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/ShellArt.h"
+#include "screens/ShellArt.h"
 #include "kit/Fonts.h"
 
 using namespace ShellArt;

@@ -1,0 +1,32 @@
+#pragma once
+
+class Context;
+class MaintenanceNotices;
+class PhoneShell;
+class Setting;
+class ShellActions;
+class TabletRoot;
+class ZVDataBaseModifyClass;
+class ZVNormalClass;
+
+// What a screen is given at construction: everything it uses from the program
+// around it. The application owns the one session and keeps it current (the
+// store opens, the services are made and the settings row found at launch,
+// after the first screens exist), so a screen keeps the reference and reads
+// the members when it acts, never copies them at construction.
+//
+// Screens never reach the application itself: they ask the shell of their
+// device through the interfaces below, which the application implements.
+class Session
+{
+public:
+    Context* context = nullptr;               // the one context; null until the store is open
+    ZVNormalClass* zvnc = nullptr;            // money text, palettes, days, ranges, cycles
+    ZVDataBaseModifyClass* zvdc = nullptr;    // the data maintenance
+    Setting* settings = nullptr;              // the settings row that counts
+    MaintenanceNotices* notices = nullptr;    // where alerts and failed saves are reported
+
+    ShellActions* shell = nullptr;            // either device's shell
+    PhoneShell* phoneShell = nullptr;         // the phone's shell; null on the tablet
+    TabletRoot* tabletRoot = nullptr;         // the tablet's root screen; null on the phone
+};

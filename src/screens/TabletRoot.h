@@ -1,0 +1,22 @@
+#pragma once
+
+// What the tablet's screens ask of its root screen (the module column and the
+// sheets over it). The root screen implements it.
+class TabletRoot
+{
+public:
+    // The first build, with Accounts on display.
+    virtual void initFrameView() = 0;
+    // Presents the reminder sheet when a reminder is due; nothing otherwise.
+    virtual void showRemindView() = 0;
+    // Refreshes the module on display unless it is Reports.
+    virtual void reFlashShownListModule() = 0;
+
+    bool needShowRemindAfterPWD = false; // the passcode lock shows the reminder after the right code
+
+protected:
+    TabletRoot() = default;
+    ~TabletRoot() = default;
+    TabletRoot(const TabletRoot&) = delete;
+    TabletRoot& operator=(const TabletRoot&) = delete;
+};
