@@ -76,6 +76,18 @@ void printLaunchFigures(const RecordingReporter& reporter)
         std::printf("launch: phone program ready on the ledger in %.0f ms\n", it->second);
 }
 
+// The table kit's figures (TableBench.cpp).
+void printTableFigures(const RecordingReporter& reporter)
+{
+    auto ms = [&](const char* name) {
+        auto it = reporter.milliseconds.find(name);
+        return it == reporter.milliseconds.end() ? 0.0 : it->second;
+    };
+    if (ms("BM_TableViewAppearsOver100000Rows") > 0)
+        std::printf("table: 100,000 rows on screen in %.2f ms (target < 50), one screen scrolled in %.2f ms (target < 8)\n",
+                    ms("BM_TableViewAppearsOver100000Rows"), ms("BM_TableViewScrollsOneScreen"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,6 +105,7 @@ int main(int argc, char** argv)
     printStoreFigures(reporter, megabytes, transactions);
     printMaintenanceFigures(reporter);
     printLaunchFigures(reporter);
+    printTableFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }
