@@ -50,6 +50,14 @@ TableView::~TableView() = default;
 void TableView::setDataSource(TableViewDataSource* dataSource)
 {
     m_dataSource = dataSource;
+    m_needsReload = true;
+}
+
+void TableView::showEvent(QShowEvent* event)
+{
+    QAbstractItemView::showEvent(event);
+    if (m_needsReload)
+        reloadData(); // a table shown without a reload shows its data all the same
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate)
@@ -90,6 +98,7 @@ void TableView::setTableFooterView(QWidget* view)
 
 void TableView::reloadData()
 {
+    m_needsReload = false;
     closeSwipe();
     recycleAllCells();
     for (auto& [key, view] : m_customSectionViews)
@@ -112,14 +121,23 @@ void TableView::reloadKeepingOffset()
 void TableView::reloadSections(const QList<int>& sections)
 {
     Q_UNUSED(sections)
-    // Heights of every later row may move: lay out again, keeping the place.
-    reloadKeepingOffset();
+    reloadKeepingSelection();
 }
 
 void TableView::reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
 {
     Q_UNUSED(indexPaths)
+    reloadKeepingSelection();
+}
+
+void TableView::reloadKeepingSelection()
+{
+    // Heights of every later row may move: lay out again, keeping the place
+    // and the selected row (the rows themselves stay where they were).
+    const IndexPath selected = indexPathForSelectedRow();
     reloadKeepingOffset();
+    if (m_layout.contains(selected))
+        changeSelection(selected, false);
 }
 
 void TableView::insertRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
@@ -368,7 +386,7 @@ void TableView::placeSectionView(int section, bool footer, const TableLayout::Sp
         titleView->setText(title);
         view = titleView;
     }
-    view->setGeometry(0, y, viewport()->width() - (footer ? 0 : 0), span.height);
+    view->setGeometry(0, y, viewport()->width(), span.height);
     view->show();
     view->raise();
 }

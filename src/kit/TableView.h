@@ -84,8 +84,10 @@ public:
     void setTableFooterView(QWidget* view);
 
     // Asks the data source and delegate again for everything; keeps the
-    // scroll position where it can and clears the selection.
+    // scroll position where it can and clears the selection. A table shown
+    // after setDataSource without a reload makes this call itself.
     void reloadData();
+    // The same, keeping the selected row: the rows stay, their content changed.
     void reloadSections(const QList<int>& sections);
     void reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
     // After the data source changed its rows: the table follows.
@@ -167,6 +169,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Gesture { None, Undecided, Scroll, Swipe, Reorder };
@@ -193,6 +196,7 @@ private:
     bool openSwipe(IndexPath indexPath);
     void tapSwipeButtonAt(int index);
     void reloadKeepingOffset();
+    void reloadKeepingSelection();
     void updateSectionIndex();
     void jumpToSectionIndex(int index);
     void tapAt(const QPoint& viewportPoint);
@@ -206,6 +210,7 @@ private:
     bool m_allowsSelection = true;
     bool m_allowsSelectionDuringEditing = false;
     bool m_editing = false;
+    bool m_needsReload = false;
     int m_laidOutWidth = -1;
 
     std::map<IndexPath, TableViewCell*> m_visibleCells;

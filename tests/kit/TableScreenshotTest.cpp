@@ -58,6 +58,9 @@ TEST(TableScreenshotTest, HundredThousandRowsWithSectionsIndexAndSwipe)
     table.resize(320, 568);
     table.reloadData();
     table.show();
+    table.selectRowAtIndexPath({0, 2});
+    table.grab().save(QDir(dir).filePath("table-top.png"));
+    table.deselectRowAtIndexPath({0, 2});
     table.setContentOffset(table.rectForRowAtIndexPath({12, 3841}).top() - 100);
     ASSERT_TRUE(table.swipeRow({12, 3843}));
     const QString path = QDir(dir).filePath("table-100000-rows.png");

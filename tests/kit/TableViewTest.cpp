@@ -1,6 +1,9 @@
-#include <QScrollBar>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include "TableFixtures.h"
+#include "kit/SectionIndexBar.h"
+#include "kit/SwipeButtonsView.h"
 #include "kit/TableHeaderFooterView.h"
 
 namespace {
@@ -341,6 +344,77 @@ TEST_F(TableTest, GroupedTablesDrawSectionEdges)
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).top(), 38);
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}).top(), 38 + 88);
     EXPECT_GT(table->rectForHeaderInSection(1).top(), table->rectForRowAtIndexPath({0, 2}).bottom());
+}
+
+// The pointer as a user moves it: press, moves in steps, release.
+void drag(QWidget* widget, QPoint from, QPoint to)
+{
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void click(QWidget* widget, QPoint at)
+{
+    drag(widget, at, at);
+}
+
+TEST_F(TableTest, ThePointerTapsSwipesScrollsAndUsesTheIndex)
+{
+    LetteredRows source(26, 40);
+    source.editable = true;
+    source.indexed = true;
+    source.accessory = Accessory::DetailDisclosureButton;
+    show(source);
+    QWidget* viewport = table->viewport();
+    auto middleOf = [&](IndexPath path) {
+        return table->rectForRowAtIndexPath(path).translated(0, -table->contentOffset()).center();
+    };
+
+    click(viewport, middleOf({0, 2}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+
+    TableViewCell* cell = table->cellForRowAtIndexPath({0, 3});
+    click(viewport, QPoint(cell->geometry().right() - 40, middleOf({0, 3}).y()));
+    EXPECT_EQ(source.told.last(), "accessory 0.3");
+
+    drag(viewport, middleOf({0, 4}), middleOf({0, 4}) - QPoint(120, 0));
+    EXPECT_EQ(table->swipedRow(), (IndexPath{0, 4}));
+    auto* buttons = viewport->findChild<SwipeButtonsView*>();
+    ASSERT_NE(buttons, nullptr);
+    click(buttons, QPoint(buttons->width() - 5, buttons->height() / 2));
+    EXPECT_EQ(source.told.last(), "commit delete 0.4");
+
+    drag(viewport, QPoint(100, 400), QPoint(100, 100));
+    EXPECT_EQ(table->contentOffset(), 300);
+
+    auto* index = table->findChild<SectionIndexBar*>();
+    ASSERT_NE(index, nullptr);
+    ASSERT_TRUE(index->isVisible());
+    click(index, QPoint(index->width() / 2, index->height() - 1));
+    EXPECT_EQ(table->contentOffset(), table->rectForHeaderInSection(25).top()) << "the last entry";
+}
+
+TEST_F(TableTest, ReloadingRowsKeepsTheSelectionAndAShownTableLoadsItself)
+{
+    LetteredRows source(1, 10);
+    table = std::make_unique<TableView>();
+    table->setDataSource(&source);
+    table->resize(320, 568);
+    table->show();
+    ASSERT_EQ(table->numberOfRowsInSection(0), 10);
+
+    table->selectRowAtIndexPath({0, 4});
+    source.rows[0][4] = "edited";
+    table->reloadRowsAtIndexPaths({{0, 4}});
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 4}));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 4})->text(), "edited");
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 4})->isSelected());
 }
 
 } // namespace
