@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+#include "TempDocuments.h"
+#include "model/Setting.h"
+#include "model/ZentrovaModel.h"
+#include "screens/PhoneShell.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "screens/TabletRoot.h"
+#include "services/MaintenanceNotices.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+
+// Notes and failed saves, as the screens reported them.
+class RecordingNotices : public MaintenanceNotices
+{
+public:
+    void showNote(const QString& title, const QString&, const QString&) override { notes.append(title); }
+    void saveFailed(const StoreError&) override { ++failedSaves; }
+
+    QStringList notes;
+    int failedSaves = 0;
+};
+
+// Each shell records what it was asked, in order, by the name of the call.
+class RecordingShell : public ShellActions
+{
+public:
+    void updateScheduleBadge() override { calls.append(QStringLiteral("updateScheduleBadge")); }
+    void setScheduleBadge(const QString& text) override { calls.append(QStringLiteral("setScheduleBadge ") + text); }
+
+    QStringList calls;
+};
+
+class RecordingPhoneShell : public PhoneShell
+{
+public:
+    void showCustomerTabbar() override { calls.append(QStringLiteral("showCustomerTabbar")); }
+    void setAllBtnEnableStatus(bool enabled) override
+    {
+        calls.append(QStringLiteral("setAllBtnEnableStatus ") + (enabled ? "on" : "off"));
+    }
+    void presentRemindController() override { calls.append(QStringLiteral("presentRemindController")); }
+    void focusPasscodeEntry() override { calls.append(QStringLiteral("focusPasscodeEntry")); }
+    void startOverviewCalculation() override { calls.append(QStringLiteral("startOverviewCalculation")); }
+
+    QStringList calls;
+};
+
+class RecordingTabletRoot : public TabletRoot
+{
+public:
+    void initFrameView() override { calls.append(QStringLiteral("initFrameView")); }
+    void showRemindView() override { calls.append(QStringLiteral("showRemindView")); }
+    void reFlashShownListModule() override { calls.append(QStringLiteral("reFlashShownListModule")); }
+
+    QStringList calls;
+};
+
+// A screen's surroundings without the app: a session over a context on a
+// temporary store, with both services, a settings row, and recording notices
+// and shells of both devices. Screen tests make their screens with `session`.
+class ScreenSessionTest : public TempDocumentsTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(context.open(documentsFile(QStringLiteral("screens.sqlite"))));
+        session.context = &context;
+        session.zvnc = &zvnc;
+        session.zvdc = zvdc.get();
+        session.settings = context.insert<Setting>();
+        session.notices = &notices;
+        session.shell = &shell;
+        session.phoneShell = &phone;
+        session.tabletRoot = &root;
+    }
+
+    Context context{ZentrovaModel::shared()};
+    ZVNormalClass zvnc;
+    std::unique_ptr<ZVDataBaseModifyClass> zvdc = std::make_unique<ZVDataBaseModifyClass>(context, zvnc);
+    RecordingNotices notices;
+    RecordingShell shell;
+    RecordingPhoneShell phone;
+    RecordingTabletRoot root;
+    Session session;
+};
