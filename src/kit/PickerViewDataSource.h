@@ -1,0 +1,12 @@
+#pragma once
+
+class PickerView;
+
+// Tells a wheel how many components (side-by-side wheels) and rows it has.
+class PickerViewDataSource
+{
+public:
+    virtual ~PickerViewDataSource() = default;
+    virtual int numberOfComponentsInPickerView(PickerView* pickerView) = 0;
+    virtual int numberOfRowsInComponent(PickerView* pickerView, int component) = 0;
+};

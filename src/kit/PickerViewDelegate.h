@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class PickerView;
+
+// Gives a wheel its titles and sizes, and hears the rows the user turns to.
+// Everything has a default: an empty title, 32-point rows, components sharing
+// the width equally (a width of 0 or less means "a fair share").
+class PickerViewDelegate
+{
+public:
+    virtual ~PickerViewDelegate() = default;
+    virtual QString titleForRow(PickerView* pickerView, int row, int forComponent)
+    {
+        (void)pickerView;
+        (void)row;
+        (void)forComponent;
+        return QString();
+    }
+    virtual void didSelectRow(PickerView* pickerView, int row, int inComponent)
+    {
+        (void)pickerView;
+        (void)row;
+        (void)inComponent;
+    }
+    virtual int rowHeightForComponent(PickerView* pickerView, int component)
+    {
+        (void)pickerView;
+        (void)component;
+        return 32;
+    }
+    virtual int widthForComponent(PickerView* pickerView, int component)
+    {
+        (void)pickerView;
+        (void)component;
+        return 0;
+    }
+};

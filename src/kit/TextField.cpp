@@ -1,0 +1,252 @@
+#include "kit/TextField.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "kit/Fonts.h"
+
+namespace {
+
+// The round grey clear button with its white cross.
+QIcon clearButtonIcon()
+{
+    QPixmap pixmap(QSize(38, 38));
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(178, 178, 184));
+    painter.drawEllipse(QRectF(2, 2, 15, 15));
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(6.8, 6.8), QPointF(12.2, 12.2));
+    painter.drawLine(QPointF(12.2, 6.8), QPointF(6.8, 12.2));
+    return QIcon(pixmap);
+}
+
+bool typedCharacterAllowed(TextField::KeyboardType type, QChar c)
+{
+    const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    switch (type) {
+    case TextField::KeyboardType::NumberPad:
+        return digit;
+    case TextField::KeyboardType::DecimalPad:
+        return digit || c == QLatin1Char('.');
+    case TextField::KeyboardType::PhonePad:
+        return digit || QStringLiteral("+*#").contains(c);
+    default:
+        return true;
+    }
+}
+
+Qt::InputMethodHints hintsFor(TextField::KeyboardType type)
+{
+    switch (type) {
+    case TextField::KeyboardType::NumberPad:
+        return Qt::ImhDigitsOnly;
+    case TextField::KeyboardType::DecimalPad:
+        return Qt::ImhFormattedNumbersOnly;
+    case TextField::KeyboardType::EmailAddress:
+        return Qt::ImhEmailCharactersOnly;
+    case TextField::KeyboardType::Url:
+        return Qt::ImhUrlCharactersOnly;
+    case TextField::KeyboardType::PhonePad:
+        return Qt::ImhDialableCharactersOnly;
+    case TextField::KeyboardType::Default:
+        break;
+    }
+    return Qt::ImhNone;
+}
+
+} // namespace
+
+TextField::TextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFont(Fonts::system(16));
+    QPalette colors = palette();
+    colors.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
+    colors.setColor(QPalette::Text, QColor(30, 30, 30));
+    setPalette(colors);
+    setBorderStyle(BorderStyle::None);
+
+    m_clearButton = addAction(clearButtonIcon(), QLineEdit::TrailingPosition);
+    m_clearButton->setVisible(false);
+    connect(m_clearButton, &QAction::triggered, this, &TextField::tapClearButton);
+    connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
+    connect(this, &QLineEdit::textChanged, this, &TextField::textShown);
+}
+
+void TextField::setKeyboardType(KeyboardType type)
+{
+    m_keyboardType = type;
+    setInputMethodHints(hintsFor(type));
+}
+
+void TextField::setClearButtonMode(ClearButtonMode mode)
+{
+    m_clearButtonMode = mode;
+    updateClearButton();
+}
+
+void TextField::setBorderStyle(BorderStyle style)
+{
+    if (style == BorderStyle::RoundedRect)
+        setStyleSheet(QStringLiteral("TextField { background: white; border: 1px solid rgb(204, 204, 209);"
+                                     " border-radius: 5px; padding: 0 6px; }"));
+    else
+        setStyleSheet(QStringLiteral("TextField { background: transparent; border: none; padding: 0; }"));
+}
+
+bool TextField::becomeFirstResponder()
+{
+    if (!beginEditing())
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TextField::resignFirstResponder()
+{
+    clearFocus();
+    endEditing();
+}
+
+void TextField::typeText(const QString& text)
+{
+    if (!becomeFirstResponder())
+        return;
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(this, &press);
+    }
+}
+
+void TextField::deleteBackward()
+{
+    if (!becomeFirstResponder())
+        return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+void TextField::tapClearButton()
+{
+    if (!m_clearButton->isVisible() || !beginEditing())
+        return;
+    if (TextFieldDelegate* listener = delegate(); listener && !listener->textFieldShouldClear(this))
+        return;
+    const QString before = text();
+    clear();
+    if (before != text())
+        emit editingChanged();
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!beginEditing())
+        clearFocus();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A menu or another window taking the keyboard for a moment ends nothing.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        endEditing();
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (TextFieldDelegate* listener = delegate(); listener && !listener->textFieldShouldReturn(this))
+            return;
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (printable && !std::all_of(typed.begin(), typed.end(), [this](QChar c) {
+            return typedCharacterAllowed(m_keyboardType, c);
+        }))
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+// The line edit has already applied the user's edit: put the text back, ask,
+// and apply it only when the delegate agrees.
+void TextField::userEdited(const QString& edited)
+{
+    const QString before = m_shownText;
+    const int caret = cursorPosition();
+    const TextChange change = TextChange::between(before, edited, caret);
+
+    m_asking = true;
+    setText(before);
+    TextFieldDelegate* listener = delegate();
+    const bool accepted = !listener || listener->shouldChangeCharactersInRange(this, change.range, change.replacement);
+    if (accepted && text() == before) {
+        setText(edited);
+        setCursorPosition(caret);
+    }
+    m_asking = false;
+    textShown();
+    if (text() != before)
+        emit editingChanged();
+}
+
+void TextField::textShown()
+{
+    if (m_asking)
+        return;
+    m_shownText = text();
+    updateClearButton();
+}
+
+bool TextField::beginEditing()
+{
+    if (m_editing)
+        return true;
+    if (TextFieldDelegate* listener = delegate(); listener && !listener->textFieldShouldBeginEditing(this))
+        return false;
+    m_editing = true;
+    updateClearButton();
+    if (TextFieldDelegate* listener = delegate())
+        listener->textFieldDidBeginEditing(this);
+    emit editingDidBegin();
+    return true;
+}
+
+void TextField::endEditing()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    updateClearButton();
+    if (TextFieldDelegate* listener = delegate())
+        listener->textFieldDidEndEditing(this);
+    emit editingDidEnd();
+}
+
+void TextField::updateClearButton()
+{
+    bool shown = false;
+    switch (m_clearButtonMode) {
+    case ClearButtonMode::Never:
+        break;
+    case ClearButtonMode::WhileEditing:
+        shown = m_editing;
+        break;
+    case ClearButtonMode::UnlessEditing:
+        shown = !m_editing;
+        break;
+    case ClearButtonMode::Always:
+        shown = true;
+        break;
+    }
+    m_clearButton->setVisible(shown && !text().isEmpty());
+}

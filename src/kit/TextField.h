@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "kit/DelegatePointer.h"
+#include "kit/TextFieldDelegate.h"
+
+// A one-line text field with the editing events of a phone form.
+//
+//   auto* name = new TextField(cell);
+//   name->setPlaceholderText("Name");
+//   name->setKeyboardType(TextField::KeyboardType::NumberPad);
+//   name->setClearButtonMode(TextField::ClearButtonMode::WhileEditing);
+//   name->setBorderStyle(TextField::BorderStyle::RoundedRect);  // None in table cells
+//   name->setDelegate(this);                      // the veto and the events
+//   connect(name, &TextField::editingChanged, ...);  // or the signals
+//
+// Events: editingDidBegin, editingChanged (after every user edit that changed
+// the text, also when the delegate rewrote it), editingDidEnd, returnPressed.
+// setText() from code sends no event. Tests type through typeText() and
+// deleteBackward(), which go through the same key handling as a keyboard.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    // The keyboard the field asks for; on a desktop it also limits what a
+    // hardware keyboard can type where that is plain (digits only).
+    enum class KeyboardType { Default, NumberPad, DecimalPad, EmailAddress, Url, PhonePad };
+    enum class ClearButtonMode { Never, WhileEditing, UnlessEditing, Always };
+    enum class BorderStyle { None, RoundedRect };
+
+    explicit TextField(QWidget* parent = nullptr);
+
+    void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
+    TextFieldDelegate* delegate() const { return m_delegate.get(); }
+
+    KeyboardType keyboardType() const { return m_keyboardType; }
+    void setKeyboardType(KeyboardType type);
+    ClearButtonMode clearButtonMode() const { return m_clearButtonMode; }
+    void setClearButtonMode(ClearButtonMode mode);
+
+    void setBorderStyle(BorderStyle style);
+
+    bool isEditing() const { return m_editing; }
+    // Starts editing as a tap on the field would (the delegate may refuse).
+    bool becomeFirstResponder();
+    // Ends editing; the keyboard goes away.
+    void resignFirstResponder();
+
+    // Test hooks: as typed on a keyboard at the caret, editing begun first.
+    void typeText(const QString& text);
+    void deleteBackward();
+    void tapClearButton();
+
+signals:
+    void editingDidBegin();
+    void editingChanged();
+    void editingDidEnd();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void userEdited(const QString& edited);
+    void textShown();
+    bool beginEditing();
+    void endEditing();
+    void updateClearButton();
+
+    DelegatePointer<TextFieldDelegate> m_delegate;
+    KeyboardType m_keyboardType = KeyboardType::Default;
+    ClearButtonMode m_clearButtonMode = ClearButtonMode::Never;
+    QAction* m_clearButton = nullptr;
+    QString m_shownText; // the text before the edit being asked about
+    bool m_editing = false;
+    bool m_asking = false;
+};

@@ -1,0 +1,140 @@
+#include "kit/TextView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+#include "kit/Fonts.h"
+
+TextView::TextView(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setFont(Fonts::system(16));
+    setFrameShape(QFrame::NoFrame);
+    // A phone's text view scrolls without bars.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette colors = palette();
+    colors.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
+    colors.setColor(QPalette::Text, QColor(30, 30, 30));
+    colors.setColor(QPalette::Base, Qt::white);
+    setPalette(colors);
+    document()->setDocumentMargin(8);
+    connect(this, &QPlainTextEdit::textChanged, this, &TextView::userEdited);
+}
+
+void TextView::setText(const QString& text)
+{
+    m_fromCode = true;
+    setPlainText(text);
+    moveCursor(QTextCursor::End); // where a memo goes on
+    m_fromCode = false;
+    m_shownText = text;
+}
+
+bool TextView::becomeFirstResponder()
+{
+    if (!beginEditing())
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TextView::resignFirstResponder()
+{
+    clearFocus();
+    endEditing();
+}
+
+void TextView::typeText(const QString& text)
+{
+    if (!becomeFirstResponder())
+        return;
+    for (const QChar c : text) {
+        const int key = c == QLatin1Char('\n') ? Qt::Key_Return : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(this, &press);
+    }
+}
+
+void TextView::deleteBackward()
+{
+    if (!becomeFirstResponder())
+        return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+void TextView::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (!beginEditing())
+        clearFocus();
+}
+
+void TextView::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        endEditing();
+}
+
+// The document already holds the user's edit: put the text back, ask, and
+// apply the edit only when the delegate agrees.
+void TextView::userEdited()
+{
+    if (m_fromCode)
+        return;
+    const QString before = m_shownText;
+    const QString edited = toPlainText();
+    if (edited == before)
+        return;
+    const int caret = textCursor().position();
+    const TextChange change = TextChange::between(before, edited, caret);
+
+    m_fromCode = true;
+    restore(before, change.range.location + change.range.length);
+    TextViewDelegate* listener = delegate();
+    const bool accepted = !listener || listener->shouldChangeTextInRange(this, change.range, change.replacement);
+    if (accepted && toPlainText() == before)
+        restore(edited, caret);
+    m_fromCode = false;
+    m_shownText = toPlainText();
+    if (m_shownText == before)
+        return;
+    if (TextViewDelegate* listener = delegate())
+        listener->textViewDidChange(this);
+    emit editingChanged();
+}
+
+void TextView::restore(const QString& text, int caret)
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.setPosition(qBound(0, caret, int(text.size())));
+    setTextCursor(cursor);
+}
+
+bool TextView::beginEditing()
+{
+    if (m_editing)
+        return true;
+    if (TextViewDelegate* listener = delegate(); listener && !listener->textViewShouldBeginEditing(this))
+        return false;
+    m_editing = true;
+    if (TextViewDelegate* listener = delegate())
+        listener->textViewDidBeginEditing(this);
+    emit editingDidBegin();
+    return true;
+}
+
+void TextView::endEditing()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    if (TextViewDelegate* listener = delegate())
+        listener->textViewDidEndEditing(this);
+    emit editingDidEnd();
+}

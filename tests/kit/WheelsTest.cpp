@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "KitTest.h"
+#include "kit/DatePicker.h"
+#include "kit/PickerView.h"
+#include "kit/SegmentedControl.h"
+
+namespace {
+
+// Two components of named rows; records the rows the user turned to.
+class Rows : public PickerViewDataSource, public PickerViewDelegate
+{
+public:
+    QList<QStringList> components = {{"Daily", "Weekly", "Monthly", "Yearly"}, {"1", "2"}};
+    QStringList selections;
+
+    int numberOfComponentsInPickerView(PickerView*) override { return int(components.size()); }
+    int numberOfRowsInComponent(PickerView*, int component) override { return int(components[component].size()); }
+    QString titleForRow(PickerView*, int row, int component) override { return components[component][row]; }
+    void didSelectRow(PickerView* picker, int row, int component) override
+    {
+        selections << QStringLiteral("%1:%2").arg(component).arg(titleForRow(picker, row, component));
+    }
+};
+
+QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+} // namespace
+
+TEST(PickerViewTest, OnlyTheUserTurningAWheelIsTold)
+{
+    Rows rows;
+    PickerView wheel;
+    wheel.setDataSource(&rows);
+    wheel.setDelegate(&rows);
+    EXPECT_EQ(wheel.numberOfComponents(), 2);
+    EXPECT_EQ(wheel.selectedRowInComponent(0), 0);
+
+    wheel.selectRow(2, 0);
+    EXPECT_EQ(wheel.selectedRowInComponent(0), 2);
+    wheel.spinToRow(3, 0);
+    wheel.spinToRow(3, 0); // already there: nothing to tell
+    wheel.spinToRow(9, 1); // past the end: the last row
+    EXPECT_EQ(rows.selections, (QStringList{"0:Yearly", "1:2"}));
+    EXPECT_EQ(wheel.selectedRowInComponent(1), 1);
+}
+
+TEST(PickerViewTest, ReloadKeepsSelectionsThatStillFit)
+{
+    Rows rows;
+    PickerView wheel;
+    wheel.setDataSource(&rows);
+    wheel.setDelegate(&rows);
+    wheel.selectRow(3, 0);
+    rows.components[0] = {"Only Once", "Daily"};
+    wheel.reloadComponent(0);
+    EXPECT_EQ(wheel.selectedRowInComponent(0), 1);
+
+    rows.components[0].clear();
+    wheel.reloadAllComponents();
+    EXPECT_EQ(wheel.selectedRowInComponent(0), -1);
+    wheel.spinToRow(0, 0);
+    EXPECT_TRUE(rows.selections.isEmpty());
+}
+
+TEST(DatePickerTest, ValuesAreHeldWithinTheBounds)
+{
+    DatePicker picker(DatePicker::Mode::Date);
+    QList<QDateTime> told;
+    QObject::connect(&picker, &DatePicker::valueChanged, [&told](const QDateTime& date) { told << date; });
+    picker.setDate(at(2014, 5, 10));
+    picker.setMinimumDate(at(2014, 3, 1));
+    picker.setMaximumDate(at(2014, 12, 31, 23, 59));
+
+    picker.setDate(at(2013, 1, 1)); // from code: clamped, untold
+    EXPECT_EQ(picker.date(), at(2014, 3, 1));
+    picker.spinToDate(at(2015, 6, 1)); // past the maximum: springs back to it
+    EXPECT_EQ(picker.date(), at(2014, 12, 31, 23, 59));
+    picker.spinToDate(at(2014, 7, 4));
+    EXPECT_EQ(told, (QList<QDateTime>{at(2014, 12, 31, 23, 59), at(2014, 7, 4)}));
+
+    // A new bound moves the value inside it without an event; a cleared one frees it.
+    picker.setMaximumDate(at(2014, 6, 30));
+    EXPECT_EQ(picker.date(), at(2014, 6, 30));
+    picker.setMaximumDate(QDateTime());
+    picker.spinToDate(at(2030, 1, 1));
+    EXPECT_EQ(picker.date(), at(2030, 1, 1));
+    EXPECT_EQ(told.size(), 3);
+}
+
+TEST(DatePickerTest, TurningOneWheelChangesOnlyItsPart)
+{
+    DatePicker picker(DatePicker::Mode::Date);
+    picker.setMinimumDate(at(2014, 1, 1));
+    picker.setDate(at(2014, 1, 31, 9, 30));
+    PickerView* wheels = picker.wheels();
+    ASSERT_EQ(wheels->numberOfComponents(), 3); // month, day, year
+
+    wheels->spinToRow(1, 0); // February has no 31st: its last day
+    EXPECT_EQ(picker.date(), at(2014, 2, 28, 9, 30));
+    wheels->spinToRow(2, 2); // 2016, a leap year: still the 28th
+    EXPECT_EQ(picker.date(), at(2016, 2, 28, 9, 30));
+    wheels->spinToRow(0, 0); // January 2016 stays above the minimum
+    EXPECT_EQ(picker.date(), at(2016, 1, 28, 9, 30));
+
+    picker.setDatePickerMode(DatePicker::Mode::Time); // hour, minute, AM/PM in this locale
+    ASSERT_EQ(wheels->numberOfComponents(), 3);
+    wheels->spinToRow(1, 2); // PM
+    wheels->spinToRow(44, 1);
+    EXPECT_EQ(picker.date(), at(2016, 1, 28, 21, 44));
+
+    picker.setDatePickerMode(DatePicker::Mode::DateAndTime);
+    ASSERT_EQ(wheels->numberOfComponents(), 4);
+    wheels->spinToRow(0, 0); // the first day offered is the minimum's
+    EXPECT_EQ(picker.date(), at(2014, 1, 1, 21, 44));
+    wheels->spinToRow(11, 1); // 12 o'clock in the PM half is noon
+    EXPECT_EQ(picker.date(), at(2014, 1, 1, 12, 44));
+}
+
+TEST(SegmentedControlTest, NoneSelectedUntilTappedAndOnlyTapsAreTold)
+{
+    SegmentedControl type({"Expense", "Income", "Transfer"});
+    QList<int> told;
+    QObject::connect(&type, &SegmentedControl::valueChanged, [&told](int index) { told << index; });
+    EXPECT_EQ(type.selectedSegmentIndex(), SegmentedControl::noSegment);
+
+    type.tapSegment(2);
+    type.tapSegment(2); // already selected
+    type.tapSegment(5); // no such segment
+    type.setSelectedSegmentIndex(0);
+    EXPECT_EQ(told, (QList<int>{2}));
+    EXPECT_EQ(type.selectedSegmentIndex(), 0);
+
+    type.setSelectedSegmentIndex(-1);
+    EXPECT_EQ(type.selectedSegmentIndex(), SegmentedControl::noSegment);
+    type.setSelectedSegmentIndex(7);
+    EXPECT_EQ(type.selectedSegmentIndex(), SegmentedControl::noSegment);
+
+    type.setSelectedSegmentIndex(1);
+    type.insertSegmentWithTitle("All", 0); // the selection stays on "Income"
+    EXPECT_EQ(type.titleForSegmentAtIndex(type.selectedSegmentIndex()), "Income");
+    type.setEnabled(false);
+    type.tapSegment(0);
+    EXPECT_EQ(told.size(), 1);
+}
