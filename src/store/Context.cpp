@@ -23,6 +23,7 @@ bool Context::open(const QString& path, StoreError* error)
         m_changes.clear();
         return false;
     }
+    store->settle();
     m_store = std::move(store);
     return true;
 }

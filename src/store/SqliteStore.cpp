@@ -12,39 +12,14 @@
 
 #include "store/Context.h"
 #include "store/Record.h"
+#include "store/StoreFailures.h"
+#include "store/StoreInspection.h"
+#include "store/StoreSchema.h"
 
 namespace {
 
-QString quoted(const QString& identifier)
-{
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-const char* columnType(AttributeType type)
-{
-    switch (type) {
-    case AttributeType::Text: return "TEXT";
-    case AttributeType::Decimal:
-    case AttributeType::Number: return "REAL";
-    case AttributeType::Date:
-    case AttributeType::Flag:
-    case AttributeType::Integer: return "INTEGER";
-    }
-    return "";
-}
-
-// Column names of an entity in the order of its row: attributes, then the
-// to-one relationships that keep their target's id.
-QStringList columnNames(const EntityDescription& entity)
-{
-    QStringList names;
-    for (const AttributeDescription& a : entity.attributes())
-        names << a.name;
-    for (const RelationshipDescription& r : entity.relationships())
-        if (r.storesColumn)
-            names << r.name;
-    return names;
-}
+using StoreSchema::columnNames;
+using StoreSchema::quoted;
 
 struct PendingLink
 {
@@ -71,8 +46,9 @@ public:
 
     Record* find(qint64 id) const
     {
-        if (!m_direct.empty())
-            return id > 0 && id < qint64(m_direct.size()) ? m_direct[size_t(id)] : nullptr;
+        if (id > 0 && id < qint64(m_direct.size()))
+            return m_direct[size_t(id)];
+        // Ids of 0 and below are kept like any other.
         auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), id,
                                    [](const Record* r, qint64 v) { return r->objectId() < v; });
         return it != m_sorted.end() && (*it)->objectId() == id ? *it : nullptr;
@@ -140,28 +116,9 @@ bool SqliteStore::exec(const QString& sql)
     return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The model version the file was written with; 0 for a file without one.
-int SqliteStore::storedVersion(bool* ok)
+bool SqliteStore::failForCode(StoreError* error, const QString& otherwise)
 {
-    *ok = true;
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT \"value\" FROM %1 WHERE \"key\" = 'modelVersion'")
-                               .arg(quoted(QString::fromLatin1(kMetadataTable)))
-                               .toUtf8();
-    int rc = sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        // No metadata table: a store of the first model, or a new file.
-        *ok = QString::fromUtf8(sqlite3_errmsg(m_db)).startsWith(QLatin1String("no such table"));
-        return 0;
-    }
-    int version = 0;
-    rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW)
-        version = sqlite3_column_int(statement, 0);
-    else if (rc != SQLITE_DONE)
-        *ok = false;
-    sqlite3_finalize(statement);
-    return version;
+    return fail(error, StoreFailures::forCode(sqlite3_extended_errcode(m_db), m_path, otherwise));
 }
 
 bool SqliteStore::open(const QString& path, StoreError* error)
@@ -169,71 +126,55 @@ bool SqliteStore::open(const QString& path, StoreError* error)
     m_path = path;
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
         return fail(error, QStringLiteral("The store path is not a file: %1").arg(path));
+    // Read before writing anything: a refused file is never opened for writing.
+    StoreInspection inspection;
+    if (!inspection.inspect(path, m_model, error))
+        return false;
+
     // One connection, used from the main thread only: no locking per call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK)
-        return fail(error, QStringLiteral("The store cannot be opened: %1").arg(path));
-
-    // Read before writing anything: a file that is no database fails here untouched.
-    if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return fail(error, QStringLiteral("The file is not a Zentrova store: %1").arg(path));
-    bool ok = false;
-    const int version = storedVersion(&ok);
-    if (!ok)
-        return fail(error, QStringLiteral("The store cannot be read: %1").arg(path));
-    if (version > m_model.version())
-        return fail(error, QStringLiteral("The store was written by a newer version of Zentrova (model %1, this program knows %2): %3")
-                               .arg(version).arg(m_model.version()).arg(path));
-
-    sqlite3_busy_timeout(m_db, 2000);
-    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=FULL")))
-        return fail(error, QStringLiteral("The store cannot be opened for writing: %1").arg(path));
-    if (!migrate())
-        return fail(error, QStringLiteral("The store cannot be brought up to date: %1").arg(path));
-    return true;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    sqlite3_extended_result_codes(m_db, 1);
+    if (rc != SQLITE_OK)
+        return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    // Until the records are loaded, closing must not fold the "-wal" into the file.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        // The file cannot be written: it opens for reading when nothing needs
+        // writing, and every save then fails for that reason.
+        m_readOnlyReason = StoreFailures::readOnlyFile(path);
+        return !inspection.needsWrite() || fail(error, m_readOnlyReason);
+    }
+    if (!exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
+    return !inspection.needsWrite() || migrate(error);
 }
 
-// Adds what an older model's file lacks, in one transaction; tables and columns
-// the model does not know are left alone.
-bool SqliteStore::migrate()
+void SqliteStore::settle()
 {
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// Brings the file up to this model in one transaction: write-ahead journal,
+// the missing tables and columns, the version stamp.
+bool SqliteStore::migrate(StoreError* error)
+{
+    const QString failure = QStringLiteral("The store cannot be brought up to date: %1");
+    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failForCode(error, failure);
     bool ok = exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"key\" TEXT PRIMARY KEY, \"value\" TEXT)")
                        .arg(quoted(QString::fromLatin1(kMetadataTable))));
-    for (const EntityDescription& entity : m_model.entities()) {
-        if (!ok)
-            break;
-        QStringList existing;
-        sqlite3_stmt* info = nullptr;
-        const QByteArray pragma = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(entity.name())).toUtf8();
-        ok = sqlite3_prepare_v2(m_db, pragma.constData(), -1, &info, nullptr) == SQLITE_OK;
-        while (ok && sqlite3_step(info) == SQLITE_ROW)
-            existing << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-        sqlite3_finalize(info);
-
-        QList<QPair<QString, QString>> columns; // name, type
-        for (const AttributeDescription& a : entity.attributes())
-            columns.append({a.name, QString::fromLatin1(columnType(a.type))});
-        for (const RelationshipDescription& r : entity.relationships())
-            if (r.storesColumn)
-                columns.append({r.name, QStringLiteral("INTEGER")});
-
-        if (existing.isEmpty()) {
-            QStringList definitions{QStringLiteral("\"id\" INTEGER PRIMARY KEY")};
-            for (const auto& c : columns)
-                definitions << quoted(c.first) + QLatin1Char(' ') + c.second;
-            ok = ok && exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(entity.name()), definitions.join(QLatin1String(", "))));
-        } else {
-            for (const auto& c : columns)
-                if (ok && !existing.contains(c.first))
-                    ok = exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoted(entity.name()), quoted(c.first), c.second));
-        }
-    }
+    QStringList schemaStatements;
+    ok = ok && StoreSchema::missingParts(m_db, m_model, &schemaStatements);
+    for (const QString& statement : schemaStatements)
+        ok = ok && exec(statement);
     ok = ok && exec(QStringLiteral("INSERT OR REPLACE INTO %1 (\"key\", \"value\") VALUES ('modelVersion', '%2')")
                         .arg(quoted(QString::fromLatin1(kMetadataTable))).arg(m_model.version()));
     if (ok && exec(QStringLiteral("COMMIT")))
         return true;
+    // Read the reason before the rollback replaces it.
+    failForCode(error, failure);
     exec(QStringLiteral("ROLLBACK"));
     return false;
 }
@@ -252,7 +193,7 @@ bool SqliteStore::load(Context& context, StoreError* error)
                                    .toUtf8();
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
-            return fail(error, QStringLiteral("The store cannot be read: %1").arg(m_path));
+            return failForCode(error, QStringLiteral("The store cannot be read: %1"));
 
         const QList<AttributeDescription>& attributes = entity.attributes();
         const QList<RelationshipDescription>& relationships = entity.relationships();
@@ -295,7 +236,7 @@ bool SqliteStore::load(Context& context, StoreError* error)
         }
         sqlite3_finalize(statement);
         if (rc != SQLITE_DONE)
-            return fail(error, QStringLiteral("The store cannot be read: %1").arg(m_path));
+            return failForCode(error, QStringLiteral("The store cannot be read: %1"));
         context.m_records[size_t(entity.index())].nextId = lastId + 1;
     }
 
@@ -400,35 +341,51 @@ void SqliteStore::bindRow(sqlite3_stmt* statement, const Record* record)
     sqlite3_bind_int64(statement, index, record->objectId());
 }
 
-bool SqliteStore::writeOne(Record* record)
+// SQLITE_DONE when the row was written. An update or delete that finds no
+// row (another program removed it) is a failure too, never a silent success.
+int SqliteStore::writeOne(Record* record)
 {
     if (record->isDeleted() && !record->m_persisted)
-        return true; // inserted and deleted again before any save
+        return SQLITE_DONE; // inserted and deleted again before any save
     Statements& s = statementsFor(record->entity());
     sqlite3_stmt* statement = record->isDeleted() ? s.remove : record->m_persisted ? s.update : s.insert;
     if (!statement)
-        return false;
+        return SQLITE_ERROR;
     if (record->isDeleted())
         sqlite3_bind_int64(statement, 1, record->objectId());
     else
         bindRow(statement, record);
-    const int rc = sqlite3_step(statement);
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE && record->m_persisted && sqlite3_changes(m_db) == 0)
+        rc = SQLITE_NOTFOUND;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 bool SqliteStore::write(const std::vector<Record*>& changes, StoreError* error)
 {
+    if (!m_readOnlyReason.isEmpty())
+        return fail(error, m_readOnlyReason);
+    const QString failure = QStringLiteral("The changes could not be saved: %1");
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(error, QStringLiteral("The store cannot be written: %1").arg(m_path));
-    bool written = true;
-    for (auto it = changes.begin(); written && it != changes.end(); ++it)
-        written = writeOne(*it);
-    if (written && exec(QStringLiteral("COMMIT")))
+        return failForCode(error, failure);
+    int rc = SQLITE_DONE;
+    Record* failed = nullptr;
+    for (auto it = changes.begin(); rc == SQLITE_DONE && it != changes.end(); ++it) {
+        rc = writeOne(*it);
+        failed = *it;
+    }
+    if (rc == SQLITE_DONE && exec(QStringLiteral("COMMIT")))
         return true;
     // Read the reason before the rollback replaces it.
-    fail(error, QStringLiteral("The changes could not be saved: %1").arg(m_path));
+    if (rc == SQLITE_NOTFOUND) {
+        fail(error, QStringLiteral("The changes could not be saved, a record is no longer in the store: %1").arg(m_path));
+        if (error)
+            error->detail = QStringLiteral("no %1 row with id %2").arg(failed->entity().name()).arg(failed->objectId());
+    } else {
+        failForCode(error, failure);
+    }
     exec(QStringLiteral("ROLLBACK"));
     return false;
 }

@@ -20,6 +20,8 @@ class SqliteStore
 {
 public:
     static constexpr const char* kMetadataTable = "ZentrovaMetadata";
+    // How long a lock held by another program is waited for.
+    static constexpr int kBusyTimeoutMs = 2000;
 
     explicit SqliteStore(const ObjectModel& model);
     ~SqliteStore();
@@ -30,6 +32,8 @@ public:
     // or that a newer model wrote, is refused and left as it was.
     bool open(const QString& path, StoreError* error);
     bool load(Context& context, StoreError* error);
+    // The records are loaded: from now on closing may fold the "-wal" into the file.
+    void settle();
     bool write(const std::vector<Record*>& changes, StoreError* error);
 
 private:
@@ -41,16 +45,17 @@ private:
     };
 
     bool fail(StoreError* error, const QString& message);
+    bool failForCode(StoreError* error, const QString& otherwise);
     bool exec(const QString& sql);
-    int storedVersion(bool* ok);
-    bool migrate();
+    bool migrate(StoreError* error);
     void reserveRecords(Context& context, const EntityDescription& entity);
-    bool writeOne(Record* record);
+    int writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);
     Statements& statementsFor(const EntityDescription& entity);
 
     const ObjectModel& m_model;
     sqlite3* m_db = nullptr;
     QString m_path;
+    QString m_readOnlyReason; // set when the file opened for reading only
     std::vector<Statements> m_statements;
 };

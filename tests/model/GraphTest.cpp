@@ -1,7 +1,3 @@
-#include <QFile>
-
-#include <sqlite3.h>
-
 #include "ModelFixture.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -9,25 +5,6 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "model/Transaction.h"
-
-namespace {
-
-void execSql(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* message = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-    sqlite3_close(db);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST_F(ModelTest, SettingEitherEndMovesTheOtherEnd)
 {
@@ -192,33 +169,6 @@ TEST_F(ModelTest, OlderFileGainsMissingTablesAndColumnsWithItsRowsIntact)
     EXPECT_EQ(sqlite3_column_int(st, 0), 2);
     sqlite3_finalize(st);
     sqlite3_close(db);
-}
-
-TEST_F(ModelTest, UnopenableFilesAreRefusedAndLeftAsTheyWere)
-{
-    struct Case { const char* name; std::function<void(const QString&)> make; };
-    const QList<Case> cases = {
-        {"not a database", [](const QString& path) {
-             QFile f(path);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(QByteArray("this is not a store, just some text\n").repeated(200));
-         }},
-        {"newer model", [](const QString& path) {
-             execSql(path, "CREATE TABLE \"ZentrovaMetadata\" (\"key\" TEXT PRIMARY KEY, \"value\" TEXT);"
-                           "INSERT INTO \"ZentrovaMetadata\" VALUES ('modelVersion', '999');");
-         }},
-    };
-    for (const Case& testCase : cases) {
-        QFile::remove(storePath());
-        testCase.make(storePath());
-        const QByteArray before = fileBytes(storePath());
-        Context context(ZentrovaModel::shared());
-        StoreError error;
-        EXPECT_FALSE(context.open(storePath(), &error)) << testCase.name;
-        EXPECT_FALSE(error.message.isEmpty()) << testCase.name;
-        EXPECT_FALSE(context.isOpen());
-        EXPECT_EQ(fileBytes(storePath()), before) << testCase.name;
-    }
 }
 
 TEST_F(ModelTest, ADeletedRecordCannotBeLinkedAgain)

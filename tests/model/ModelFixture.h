@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFile>
+#include <sqlite3.h>
+
 #include <memory>
 
 #include "TempDocuments.h"
@@ -18,6 +21,23 @@ protected:
         StoreError error;
         EXPECT_TRUE(context->open(storePath(), &error)) << error.message.toStdString() << " " << error.detail.toStdString();
         return context;
+    }
+
+    // Runs SQL on the file through a connection of its own.
+    static void execSql(const QString& path, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     void saveOrFail(Context& context)

@@ -1,0 +1,29 @@
+#include "store/StoreFailures.h"
+
+#include <sqlite3.h>
+
+QString StoreFailures::readOnlyFile(const QString& path)
+{
+    return QStringLiteral("The store file is read-only: %1").arg(path);
+}
+
+QString StoreFailures::forCode(int extendedCode, const QString& path, const QString& otherwise)
+{
+    switch (extendedCode) {
+    // The folder refuses the "-wal" and "-shm" files beside the store.
+    case SQLITE_READONLY_CANTINIT:
+    case SQLITE_READONLY_DIRECTORY:
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("The folder of the store is read-only: %1").arg(path);
+    default:
+        break;
+    }
+    switch (extendedCode & 0xff) {
+    case SQLITE_READONLY: return readOnlyFile(path);
+    case SQLITE_FULL: return QStringLiteral("The disk holding the store is full: %1").arg(path);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("The store is locked by another program: %1").arg(path);
+    case SQLITE_NOTADB: return QStringLiteral("The file is not a Zentrova store: %1").arg(path);
+    default: return otherwise.arg(path);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The words a store failure is reported in, chosen from SQLite's result code so
+// that the user reads the real reason: a read-only file or folder, a full disk,
+// a lock held by another program, a file of another kind.
+namespace StoreFailures {
+
+// The message for an extended SQLite result code; `otherwise` (with %1 for the
+// path) when the code names no reason of its own.
+QString forCode(int extendedCode, const QString& path, const QString& otherwise);
+
+QString readOnlyFile(const QString& path);
+
+} // namespace StoreFailures

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include "store/ObjectModel.h"
+
+struct sqlite3;
+
+// How the model lies in the file: one table per entity named as the entity, an
+// integer key "id", one column per attribute and per to-one end that keeps its
+// target's id, every identifier quoted.
+namespace StoreSchema {
+
+QString quoted(const QString& identifier);
+
+// Column names of an entity in the order of its row: attributes, then the
+// to-one relationships that keep their target's id.
+QStringList columnNames(const EntityDescription& entity);
+
+// The statements that add the tables and columns the file lacks; tables and
+// columns the model does not know are left alone. False when the file's
+// tables cannot be read.
+bool missingParts(sqlite3* db, const ObjectModel& model, QStringList* statements);
+
+} // namespace StoreSchema
