@@ -7,7 +7,6 @@
 #include "analysis/ExpenseViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "app/OneTimeUpgrade.h"
-#include "screens/PhoneArt.h"
 #include "app/Vostrel.h"
 #include "bills/BillsViewController.h"
 #include "bills/RemindViewController.h"

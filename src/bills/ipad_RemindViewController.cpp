@@ -1,8 +1,8 @@
 #include "bills/ipad_RemindViewController.h"
 
-#include "screens/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "screens/EmptyListView.h"
 
 ipad_RemindViewController::ipad_RemindViewController(Session& session, QObject* parent)
     : ViewController(parent)

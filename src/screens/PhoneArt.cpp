@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "screens/ShellArt.h"
 #include "kit/Fonts.h"
+#include "screens/ShellArt.h"
 
 using namespace ShellArt;
 

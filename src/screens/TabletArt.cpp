@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "screens/ShellArt.h"
 #include "kit/Fonts.h"
+#include "screens/ShellArt.h"
 
 using namespace ShellArt;
 

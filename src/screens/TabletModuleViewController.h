@@ -26,7 +26,7 @@ public:
     virtual void reFlashTableViewData() {}
     // Lays the module out for the orientation; the base places the view in
     // the module area. Modules also close or re-anchor their open popover
-    // here, by the delegate's popover code.
+    // here, by the shell's popover code (ShellActions::pvt).
     virtual void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration);
 
 protected:

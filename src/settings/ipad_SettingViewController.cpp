@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "screens/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
+#include "screens/EmptyListView.h"
 
 ipad_SettingViewController::ipad_SettingViewController(Session& session, QObject* parent)
     : ViewController(parent)

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "screens/EmptyListView.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
+#include "screens/EmptyListView.h"
 
 namespace {
 
