@@ -2,11 +2,10 @@
 
 #include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
-#include "model/BudgetTransfer.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
-#include "services/Money.h"
+#include "services/BudgetActivity.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,8 +22,7 @@ bool isChildName(const QString& name) { return name.contains(QLatin1Char(':')); 
 struct Movement
 {
     qint64 seconds;
-    Money spent;
-    Money income;
+    BudgetActivity::Flow flow;
 };
 
 // The expenses and incomes a budget counts, sorted by date, so that each
@@ -38,53 +36,30 @@ std::vector<Movement> movementsOf(const BudgetTemplate* budget)
     if (!category)
         return movements;
 
-    auto collect = [&movements](const Category* c) {
-        for (const Transaction* t : c->transactions()) {
-            if (!t->hasValue(Transaction::Attr::dateTime))
-                continue;
-            const QString type = t->transactionType();
-            if (type == QLatin1String("expense"))
-                movements.push_back({t->dateTimeSeconds(), Money::fromAmount(t->amount()), Money()});
-            else if (type == QLatin1String("income"))
-                movements.push_back({t->dateTimeSeconds(), Money(), Money::fromAmount(t->amount())});
+    for (const Category* counted : BudgetActivity::countedCategories(category)) {
+        for (const Transaction* t : counted->transactions()) {
+            const BudgetActivity::Flow flow = BudgetActivity::flowOf(t);
+            if (t->hasValue(Transaction::Attr::dateTime) && (!flow.spent.isZero() || !flow.income.isZero()))
+                movements.push_back({t->dateTimeSeconds(), flow});
         }
-    };
-    collect(category);
-    if (!isChildName(category->categoryName())) {
-        const QList<Category*> children =
-            category->context()->fetch<Category>(FetchTemplates::fetchAllChildCategoyByName(category->categoryName()));
-        for (const Category* child : children)
-            if (child != category)
-                collect(child);
     }
     std::stable_sort(movements.begin(), movements.end(),
                      [](const Movement& a, const Movement& b) { return a.seconds < b.seconds; });
     return movements;
 }
 
-struct Flow
-{
-    Money spent;
-    Money income;
-};
-
 // What went out of and into one period, both ends of its range included; an
 // absent start or end leaves that side open.
-Flow flowOf(const BudgetItem* period, const std::vector<Movement>& movements)
+BudgetActivity::Flow flowOf(const BudgetItem* period, const std::vector<Movement>& movements)
 {
     const qint64 start = period->dateSeconds(BudgetItem::Attr::startDate, kOpenStart);
     const qint64 end = period->dateSeconds(BudgetItem::Attr::endDate, kOpenEnd);
-    Flow flow;
+    BudgetActivity::Flow flow;
     auto it = std::lower_bound(movements.begin(), movements.end(), start,
                                [](const Movement& m, qint64 s) { return m.seconds < s; });
-    for (; it != movements.end() && it->seconds <= end; ++it) {
-        flow.spent += it->spent;
-        flow.income += it->income;
-    }
-    for (const BudgetTransfer* out : period->fromTransfer())
-        flow.spent += Money::fromAmount(out->amount());
-    for (const BudgetTransfer* in : period->toTransfer())
-        flow.income += Money::fromAmount(in->amount());
+    for (; it != movements.end() && it->seconds <= end; ++it)
+        flow += it->flow;
+    flow += BudgetActivity::transfersOf(period);
     return flow;
 }
 
@@ -109,7 +84,7 @@ void recount(BudgetTemplate* budget)
     const std::vector<Movement> movements = movementsOf(budget);
     Money carry;
     for (BudgetItem* period : periodsOldestFirst(budget)) {
-        const Flow flow = flowOf(period, movements);
+        const BudgetActivity::Flow flow = flowOf(period, movements);
         period->setRolloverAmount(carry.toAmount());
         carry = flow.income + (carry + Money::fromAmount(period->amount())) - flow.spent;
     }

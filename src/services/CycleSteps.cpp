@@ -193,6 +193,71 @@ QDateTime firstOccurrence(const QDateTime& minimum, const QDateTime& seriesStart
     return seriesStart;
 }
 
+bool hasBillStep(const QString& cycle)
+{
+    return lookUp(cycle).billNext.unit != Unit::None;
+}
+
+namespace {
+
+// Half months counted from year 0: the 1st of a month is even, the 15th odd.
+int halfMonthIndex(const QDate& day)
+{
+    return (day.year() * 12 + day.month() - 1) * 2 + (day.day() >= 15 ? 1 : 0);
+}
+
+QDateTime halfMonthAt(int index)
+{
+    const int month = index / 2;
+    return startOfDay(QDate(month / 12, month % 12 + 1, index % 2 ? 15 : 1));
+}
+
+// About how many steps lie between the start and `day`; the caller corrects it.
+int estimatedSteps(const QDateTime& seriesStart, Span step, const QDate& day)
+{
+    const QDate start = seriesStart.date();
+    switch (step.unit) {
+    case Unit::None: return 0;
+    case Unit::Days: return int(start.daysTo(day) / step.amount);
+    case Unit::Months: return ((day.year() - start.year()) * 12 + day.month() - start.month()) / step.amount;
+    case Unit::Years: return day.year() - start.year();
+    case Unit::HalfMonth: return halfMonthIndex(day) - halfMonthIndex(start);
+    }
+    return 0;
+}
+
+} // namespace
+
+QDateTime nthBillDate(const QDateTime& seriesStart, const QString& cycle, int n)
+{
+    const Span step = lookUp(cycle).billNext;
+    if (n <= 0)
+        return seriesStart;
+    switch (step.unit) {
+    case Unit::None: return seriesStart;
+    case Unit::Days: return seriesStart.addDays(qint64(n) * step.amount);
+    case Unit::Months: return seriesStart.addMonths(n * step.amount);
+    case Unit::Years: return seriesStart.addYears(n);
+    case Unit::HalfMonth: return halfMonthAt(halfMonthIndex(seriesStart.date()) + n);
+    }
+    return seriesStart;
+}
+
+int firstBillIndexFrom(const QDateTime& seriesStart, const QString& cycle, const QDate& day)
+{
+    const Span step = lookUp(cycle).billNext;
+    if (step.unit == Unit::None || seriesStart.date() >= day)
+        return 0;
+    // The estimate is off by at most one step either way (a month's clamped
+    // day, a half month's position); correct it with a bounded walk.
+    int n = qMax(0, estimatedSteps(seriesStart, step, day) - 1);
+    for (int guard = 0; guard < 4 && n > 0 && nthBillDate(seriesStart, cycle, n - 1).date() >= day; ++guard)
+        --n;
+    for (int guard = 0; guard < 4 && nthBillDate(seriesStart, cycle, n).date() < day; ++guard)
+        ++n;
+    return n;
+}
+
 int countCycles(const QDateTime& start, const QDateTime& end, const QString& cycle)
 {
     const Span length = lookUp(cycle).length;

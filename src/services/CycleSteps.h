@@ -24,6 +24,17 @@ QDateTime previousBillDate(const QDateTime& date, const QString& cycle);
 QDateTime firstOccurrence(const QDateTime& minimum, const QDateTime& seriesStart,
                           const QString& cycle, bool isRule);
 
+// The due dates of a bill series: its start, then the start plus whole bill
+// cycles, so a series on the 31st falls on the last day of a shorter month and
+// on the 31st again after it. A half-month series continues on the 1sts and
+// 15ths after its start, at 00:00:00. A name without a bill step ("Only Once",
+// an unknown name) has the start as its only due date.
+bool hasBillStep(const QString& cycle);
+QDateTime nthBillDate(const QDateTime& seriesStart, const QString& cycle, int n);
+// The index of the series' first due date on `day` or later; 0 when the start
+// is on or after it. Needs a cycle with a bill step.
+int firstBillIndexFrom(const QDateTime& seriesStart, const QString& cycle, const QDate& day);
+
 // The number of whole cycles from `start` to `end`; 0 for a name without a length.
 int countCycles(const QDateTime& start, const QDateTime& end, const QString& cycle);
 

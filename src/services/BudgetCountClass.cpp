@@ -1,0 +1,8 @@
+#include "services/BudgetCountClass.h"
+
+#include "model/BudgetTemplate.h"
+
+Money BudgetCountClass::base() const
+{
+    return Money::fromAmount(bt->amount()) + btTotalRellover + btTotalIncome;
+}

@@ -1,0 +1,126 @@
+#include "services/BudgetFigures.h"
+
+#include "model/BudgetItem.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
+#include "model/FetchTemplates.h"
+#include "services/BudgetActivity.h"
+#include "services/CalendarMath.h"
+#include "services/DateRanges.h"
+#include "store/Context.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 kOpenStart = std::numeric_limits<qint64>::min();
+constexpr qint64 kOpenEnd = std::numeric_limits<qint64>::max();
+
+qint64 dayStartSeconds(const QDate& day)
+{
+    return CalendarMath::startOfDay(day).toSecsSinceEpoch();
+}
+
+QList<BudgetTemplate*> byCategoryName(QList<BudgetTemplate*> budgets)
+{
+    // Each name is read once, not in every comparison.
+    QList<std::pair<QString, BudgetTemplate*>> named;
+    named.reserve(budgets.size());
+    for (BudgetTemplate* b : budgets)
+        named.append({b->category() ? b->category()->categoryName() : QString(), b});
+    std::stable_sort(named.begin(), named.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (int i = 0; i < named.size(); ++i)
+        budgets[i] = named[i].second;
+    return budgets;
+}
+
+} // namespace
+
+namespace BudgetFigures {
+
+BudgetItem* currentPeriod(const BudgetTemplate* budget, const QDateTime& today)
+{
+    // By seconds: a period holds the day when it starts before the next day
+    // begins and ends once the day has begun. A period without a start holds
+    // no day; one without an end holds every day from its start.
+    const qint64 dayStart = dayStartSeconds(today.date());
+    const qint64 nextDayStart = dayStartSeconds(today.date().addDays(1));
+    BudgetItem* current = nullptr;
+    qint64 currentStart = kOpenStart;
+    for (BudgetItem* period : budget->budgetItems()) {
+        const qint64 start = period->dateSeconds(BudgetItem::Attr::startDate, kOpenEnd);
+        const qint64 end = period->dateSeconds(BudgetItem::Attr::endDate, kOpenEnd);
+        if (start < nextDayStart && end >= dayStart && (!current || start > currentStart)) {
+            current = period;
+            currentStart = start;
+        }
+    }
+    return current;
+}
+
+Month viewedMonth(int monthIndex)
+{
+    static const QString names[] = {QStringLiteral("Last Month"), QStringLiteral("This Month"),
+                                    QStringLiteral("Next Month")};
+    const QDateTime start = DateRanges::rangeStart(names[std::clamp(monthIndex, -1, 1) + 1]);
+    return {start, DateRanges::rangeEnd(start, QStringLiteral("Last Month"))};
+}
+
+BudgetListFigures oldStyleList(const Context& context, const QDateTime& today)
+{
+    BudgetListFigures list;
+    for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>(FetchTemplates::fetchOldStyleBudget()))) {
+        if (budget->budgetItems().isEmpty())
+            continue;
+        BudgetCountClass row(budget);
+        const BudgetItem* period = currentPeriod(budget, today);
+        if (period) {
+            ++list.currentBudgetItem;
+            if (budget->isRollover())
+                row.btTotalRellover = Money::fromAmount(period->rolloverAmount());
+            if (const Category* category = budget->category()) {
+                BudgetActivity::Flow flow =
+                    BudgetActivity::over(category, period->dateSeconds(BudgetItem::Attr::startDate, kOpenStart),
+                                         period->dateSeconds(BudgetItem::Attr::endDate, kOpenEnd));
+                flow += BudgetActivity::transfersOf(period);
+                row.btTotalExpense = flow.spent;
+                row.btTotalIncome = flow.income;
+            }
+        }
+        list.totalAmount += Money::fromAmount(budget->amount()) + row.btTotalRellover;
+        list.totalAvailable += row.btTotalIncome - row.btTotalExpense;
+        list.rows.append(row);
+    }
+    list.totalAvailable += list.totalAmount;
+    return list;
+}
+
+BudgetListFigures newStyleList(const Context& context, const Month& month)
+{
+    const qint64 start = month.start.toSecsSinceEpoch();
+    const qint64 end = month.end.toSecsSinceEpoch();
+    // Transfers count by calendar day, so the whole of both end days.
+    const qint64 firstDay = dayStartSeconds(month.start.date());
+    const qint64 lastDayEnd = dayStartSeconds(month.end.date().addDays(1)) - 1;
+
+    BudgetListFigures list;
+    for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget()))) {
+        BudgetCountClass row(budget);
+        if (const Category* category = budget->category()) {
+            const BudgetActivity::Flow activity = BudgetActivity::over(category, start, end);
+            list.totalAvailable += activity.income - activity.spent;
+            BudgetActivity::Flow flow = activity;
+            if (!budget->budgetItems().isEmpty())
+                flow += BudgetActivity::transfersOf(budget->budgetItems().at(0), firstDay, lastDayEnd);
+            row.btTotalExpense = flow.spent;
+            row.btTotalIncome = flow.income;
+        }
+        list.totalAmount += Money::fromAmount(budget->amount());
+        list.rows.append(row);
+    }
+    list.totalAvailable += list.totalAmount;
+    return list;
+}
+
+} // namespace BudgetFigures
