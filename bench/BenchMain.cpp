@@ -88,6 +88,16 @@ void printTableFigures(const RecordingReporter& reporter)
                     ms("BM_TableViewAppearsOver100000Rows"), ms("BM_TableViewScrollsOneScreen"));
 }
 
+// The bills and budgets figures (BillsBudgetsBench.cpp).
+void printBillsBudgetsFigures(const RecordingReporter& reporter)
+{
+    for (const char* name : {"BM_BillOccurrencesOfOneMonth", "BM_BudgetListOfSixtyBudgets"}) {
+        auto it = reporter.milliseconds.find(name);
+        if (it != reporter.milliseconds.end())
+            std::printf("bills and budgets: %s %.2f ms (target < 20)\n", name + 3, it->second);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +116,7 @@ int main(int argc, char** argv)
     printMaintenanceFigures(reporter);
     printLaunchFigures(reporter);
     printTableFigures(reporter);
+    printBillsBudgetsFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }
