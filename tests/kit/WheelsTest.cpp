@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "KitTest.h"
@@ -23,6 +26,14 @@ public:
     }
 };
 
+void sendMouse(QWidget& widget, QEvent::Type type, const QPointF& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
 QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute));
@@ -46,6 +57,30 @@ TEST(PickerViewTest, OnlyTheUserTurningAWheelIsTold)
     wheel.spinToRow(9, 1); // past the end: the last row
     EXPECT_EQ(rows.selections, (QStringList{"0:Yearly", "1:2"}));
     EXPECT_EQ(wheel.selectedRowInComponent(1), 1);
+}
+
+TEST(PickerViewTest, DragsWheelNotchesAndTapsTurnTheComponentUnderThem)
+{
+    Rows rows;
+    rows.components = {{"a", "b", "c", "d", "e", "f"}, {"1", "2", "3"}};
+    PickerView wheel;
+    wheel.setDataSource(&rows);
+    wheel.setDelegate(&rows);
+    wheel.resize(320, 216); // two components of 32-point rows, the band at y 108
+
+    sendMouse(wheel, QEvent::MouseButtonPress, {80, 108});
+    sendMouse(wheel, QEvent::MouseMove, {80, 60});
+    sendMouse(wheel, QEvent::MouseMove, {80, 44}); // two rows up
+    sendMouse(wheel, QEvent::MouseButtonRelease, {80, 44});
+
+    QWheelEvent notch({240, 108}, wheel.mapToGlobal(QPointF(240, 108)), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&wheel, &notch);
+
+    sendMouse(wheel, QEvent::MouseButtonPress, {80, 140}); // the row just below the band
+    sendMouse(wheel, QEvent::MouseButtonRelease, {80, 140});
+
+    EXPECT_EQ(rows.selections, (QStringList{"0:c", "1:2", "0:d"}));
 }
 
 TEST(PickerViewTest, ReloadKeepsSelectionsThatStillFit)

@@ -1,7 +1,7 @@
-#include <QDir>
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "ScreenshotPage.h"
 #include "WidgetTestSupport.h"
 #include "widgets/ChartView.h"
 #include "widgets/ClearCusBtn.h"
@@ -16,31 +16,6 @@
 // Without the variable these tests are skipped.
 
 namespace {
-
-QString screenshotDir()
-{
-    return qEnvironmentVariable("ZV_SCREENSHOT_DIR");
-}
-
-// A white page holding the widgets of one picture.
-struct Page
-{
-    explicit Page(const QSize& size)
-    {
-        widget.resize(size);
-        widget.setAutoFillBackground(true);
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        widget.setPalette(palette);
-    }
-    void save(const QString& name)
-    {
-        const QString path = QDir(screenshotDir()).filePath(name);
-        ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
-    }
-
-    QWidget widget;
-};
 
 QWidget* panel(const QRect& frame, const QColor& color, QWidget* parent)
 {
@@ -60,22 +35,15 @@ const QList<QColor> palette = {
     QColor(236, 112, 160), QColor(127, 140, 141),
 };
 
-class ScreenshotsTest : public ::testing::Test
+class ScreenshotsTest : public ScreenshotTest
 {
-protected:
-    void SetUp() override
-    {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-    }
 };
 
 } // namespace
 
 TEST_F(ScreenshotsTest, TwelveMonthLineChart)
 {
-    Page page(QSize(720, 300));
+    ScreenshotPage page(QSize(720, 300));
     FakeChartDelegate delegate;
     delegate.sections = 2;
     delegate.titles = {"Monthly", "Yearly"};
@@ -99,7 +67,7 @@ TEST_F(ScreenshotsTest, TwelveMonthLineChart)
 
 TEST_F(ScreenshotsTest, TwelveMonthBarChart)
 {
-    Page page(QSize(720, 260));
+    ScreenshotPage page(QSize(720, 260));
     FakeChartDelegate delegate; // the tablet account screen's answers
     delegate.autoStretch = true;
     delegate.offered.insert(ChartViewDelegate::Optional::AllowAutoStretchOfLeftComponent);
@@ -117,7 +85,7 @@ TEST_F(ScreenshotsTest, TwelveMonthBarChart)
 
 TEST_F(ScreenshotsTest, ScrollingDayChart)
 {
-    Page page(QSize(520, 220));
+    ScreenshotPage page(QSize(520, 220));
     FakeChartDelegate delegate;
     delegate.unit = 1;
     delegate.segments = 30;
@@ -136,7 +104,7 @@ TEST_F(ScreenshotsTest, ScrollingDayChart)
 
 TEST_F(ScreenshotsTest, PieWithTenSlicesAndLegend)
 {
-    Page page(QSize(480, 320));
+    ScreenshotPage page(QSize(480, 320));
     const double amounts[] = {420, 310, 260, 190, 150, 120, 90, 70, 50, 40};
     double total = 0;
     for (double amount : amounts)
@@ -168,7 +136,7 @@ TEST_F(ScreenshotsTest, PieWithTenSlicesAndLegend)
 
 TEST_F(ScreenshotsTest, SmallControls)
 {
-    Page page(QSize(420, 260));
+    ScreenshotPage page(QSize(420, 260));
 
     auto* off = new UICustomSwitch(QRect(10, 10, 90, 27), &page.widget);
     off->setOn(false);
