@@ -227,6 +227,29 @@ QString DatePicker::titleForRow(PickerView*, int row, int forComponent)
     return QString();
 }
 
+// Whole days and months outside the bounds; the clock wheels stay enabled, the
+// spring back to a bound tells the rest.
+bool DatePicker::isRowEnabled(PickerView*, int row, int forComponent)
+{
+    const QDate shown = m_date.date();
+    QDate first;
+    QDate last;
+    switch (m_parts.value(forComponent)) {
+    case Part::Month:
+        first = QDate(shown.year(), row + 1, 1);
+        last = first.addMonths(1).addDays(-1);
+        break;
+    case Part::Day:
+        if (row + 1 > shown.daysInMonth())
+            return false;
+        first = last = QDate(shown.year(), shown.month(), row + 1);
+        break;
+    default:
+        return true;
+    }
+    return last >= earliest().date() && first <= latest().date();
+}
+
 void DatePicker::didSelectRow(PickerView*, int row, int inComponent)
 {
     userChose(withRow(m_parts.value(inComponent), row));

@@ -22,8 +22,9 @@ class PickerView;
 // 12-hour locale, AM/PM) and Time (hour, minute, AM/PM). Turning a wheel
 // changes only what it shows; the rest of the value is kept. A value turned
 // past a bound springs back to the bound, and valueChanged tells the value
-// that results. Without bounds the wheel spans the years 1900 to 2100. The
-// value starts at 1 January 2001, midnight: screens set it.
+// that results; days and months outside the bounds are greyed. Without
+// bounds the wheel spans the years 1900 to 2100. The value starts at
+// 1 January 2001, midnight: screens set it.
 class DatePicker : public QWidget, private PickerViewDataSource, private PickerViewDelegate
 {
     Q_OBJECT
@@ -64,6 +65,7 @@ private:
     int numberOfComponentsInPickerView(PickerView*) override { return int(m_parts.size()); }
     int numberOfRowsInComponent(PickerView*, int component) override;
     QString titleForRow(PickerView*, int row, int forComponent) override;
+    bool isRowEnabled(PickerView*, int row, int forComponent) override;
     void didSelectRow(PickerView*, int row, int inComponent) override;
     int widthForComponent(PickerView*, int component) override;
 

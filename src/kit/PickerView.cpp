@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -21,7 +22,17 @@ constexpr qreal tapSlop = 4;
 
 PickerView::PickerView(QWidget* parent)
     : QWidget(parent)
+    , m_glide(new QVariantAnimation(this))
 {
+    m_glide->setStartValue(1.0);
+    m_glide->setEndValue(0.0);
+    m_glide->setDuration(220);
+    m_glide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& left) {
+        for (Component& wheel : m_components)
+            wheel.drag = wheel.glideFrom * left.toReal();
+        update();
+    });
     setFont(Fonts::system(20));
     setAutoFillBackground(true);
     QPalette colors = palette();
@@ -75,16 +86,38 @@ void PickerView::refreshComponent(int component)
     wheel.rows = dataSource ? qMax(0, dataSource->numberOfRowsInComponent(this, component)) : 0;
     wheel.selected = wheel.rows == 0 ? -1 : qBound(0, wheel.selected, wheel.rows - 1);
     wheel.drag = 0;
+    wheel.glideFrom = 0;
 }
 
-void PickerView::selectRow(int row, int inComponent, bool)
+void PickerView::selectRow(int row, int inComponent, bool animated)
 {
     if (inComponent < 0 || inComponent >= numberOfComponents() || m_components[inComponent].rows == 0)
         return;
     Component& wheel = m_components[inComponent];
+    const qreal position = wheel.selected + wheel.drag;
     wheel.selected = qBound(0, row, wheel.rows - 1);
     wheel.drag = 0;
+    wheel.glideFrom = 0;
+    if (animated)
+        glide(inComponent, position);
     update();
+}
+
+void PickerView::glide(int component, qreal fromPosition)
+{
+    Component& wheel = m_components[component];
+    m_glide->stop();
+    for (Component& other : m_components)
+        other.glideFrom = other.drag;
+    wheel.glideFrom = wheel.drag = fromPosition - wheel.selected;
+    m_glide->start();
+}
+
+void PickerView::stopGliding()
+{
+    m_glide->stop();
+    for (Component& wheel : m_components)
+        wheel.drag = wheel.glideFrom = 0;
 }
 
 void PickerView::spinToRow(int row, int inComponent)
@@ -198,7 +231,8 @@ void PickerView::paintComponent(QPainter& painter, int component, const QRectF& 
             continue;
         const QString title = delegate ? delegate->titleForRow(this, row, component) : QString();
         const bool inBand = std::abs(distance) < 0.5;
-        QColor ink = inBand ? QColor(0, 0, 0) : QColor(128, 128, 133);
+        const bool enabled = !delegate || delegate->isRowEnabled(this, row, component);
+        QColor ink = !enabled ? QColor(196, 196, 200) : inBand ? QColor(0, 0, 0) : QColor(128, 128, 133);
         ink.setAlphaF(inBand ? 1.0 : 0.35 + 0.65 * std::cos(angle));
 
         painter.save();
@@ -215,6 +249,7 @@ void PickerView::paintComponent(QPainter& painter, int component, const QRectF& 
 
 void PickerView::mousePressEvent(QMouseEvent* event)
 {
+    stopGliding();
     m_dragged = numberOfComponents() > 0 ? componentAt(event->position().x()) : -1;
     m_pressY = event->position().y();
     m_moved = false;
@@ -250,11 +285,11 @@ void PickerView::mouseReleaseEvent(QMouseEvent* event)
         const qreal offset = qBound<qreal>(-1, (event->position().y() - height() / 2.0) / radius, 1);
         target = int(std::lround(wheel.selected + std::asin(offset) * radius / rowHeight(m_dragged)));
     }
-    wheel.drag = 0;
+    const qreal releasedAt = wheel.selected + wheel.drag;
     const int component = m_dragged;
     m_dragged = -1;
     spinToRow(target, component);
-    update();
+    glide(component, releasedAt);
 }
 
 void PickerView::wheelEvent(QWheelEvent* event)
@@ -263,5 +298,8 @@ void PickerView::wheelEvent(QWheelEvent* event)
     if (steps == 0 || numberOfComponents() == 0)
         return;
     const int component = componentAt(event->position().x());
-    spinToRow(selectedRowInComponent(component) - steps, component);
+    const Component& wheel = m_components[component];
+    const qreal position = wheel.selected + wheel.drag;
+    spinToRow(wheel.selected - steps, component);
+    glide(component, position);
 }

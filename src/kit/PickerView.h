@@ -21,6 +21,8 @@
 // The user turns a component by dragging it or with the mouse wheel, or taps a
 // row above or below the band; didSelectRow is told when the row in the band
 // changed. Rows are drawn for the visible part only, so a wheel can hold many.
+class QVariantAnimation;
+
 class PickerView : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     void reloadAllComponents();
     void reloadComponent(int component);
 
+    // From code: no event; animated, the drum glides to the row.
     void selectRow(int row, int inComponent, bool animated = false);
     // As the user turning the wheel to the row (clamped to the rows there).
     void spinToRow(int row, int inComponent);
@@ -56,7 +59,8 @@ private:
     {
         int rows = 0;
         int selected = -1;
-        qreal drag = 0; // rows turned by a drag in progress, upwards positive
+        qreal drag = 0; // rows turned away from the selection, upwards positive
+        qreal glideFrom = 0; // the turn a glide started from
     };
 
     int rowHeight(int component) const;
@@ -64,10 +68,14 @@ private:
     int componentAt(qreal x) const;
     void refreshComponent(int component);
     void paintComponent(QPainter& painter, int component, const QRectF& column);
+    // Lets the drum glide from where it stood to its selected row.
+    void glide(int component, qreal fromPosition);
+    void stopGliding();
 
     DelegatePointer<PickerViewDataSource> m_dataSource;
     DelegatePointer<PickerViewDelegate> m_delegate;
     QList<Component> m_components;
+    QVariantAnimation* m_glide;
     int m_dragged = -1;
     qreal m_pressY = 0;
     bool m_moved = false;

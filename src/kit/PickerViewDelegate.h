@@ -6,7 +6,8 @@ class PickerView;
 
 // Gives a wheel its titles and sizes, and hears the rows the user turns to.
 // Everything has a default: an empty title, 32-point rows, components sharing
-// the width equally (a width of 0 or less means "a fair share").
+// the width equally (a width of 0 or less means "a fair share"), every row
+// enabled (a disabled row is drawn greyed; it can still be turned to).
 class PickerViewDelegate
 {
 public:
@@ -17,6 +18,13 @@ public:
         (void)row;
         (void)forComponent;
         return QString();
+    }
+    virtual bool isRowEnabled(PickerView* pickerView, int row, int forComponent)
+    {
+        (void)pickerView;
+        (void)row;
+        (void)forComponent;
+        return true;
     }
     virtual void didSelectRow(PickerView* pickerView, int row, int inComponent)
     {

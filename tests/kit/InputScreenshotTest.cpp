@@ -134,7 +134,7 @@ TEST_F(InputScreenshotTest, DateWheels)
         sectionHeader(&page.widget, title, y);
         auto* picker = new DatePicker(mode, &page.widget);
         picker->setGeometry(0, y + 24, 320, 216);
-        picker->setMinimumDate(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
+        picker->setMinimumDate(QDateTime(QDate(2014, 3, 10), QTime(0, 0))); // earlier days greyed
         picker->setDate(moment);
         y += 24 + 216 + 6;
     }
