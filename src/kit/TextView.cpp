@@ -20,6 +20,9 @@ TextView::TextView(QWidget* parent)
     colors.setColor(QPalette::Base, Qt::white);
     setPalette(colors);
     document()->setDocumentMargin(8);
+    // Each edit is applied by the view after its delegate agreed; an undo
+    // history would replay those steps rather than the user's edits.
+    setUndoRedoEnabled(false);
     connect(this, &QPlainTextEdit::textChanged, this, &TextView::userEdited);
 }
 
