@@ -53,6 +53,8 @@ TEST_F(MoneyTextTest, AmountsInTheLocalePatternWithTheChosenSymbol)
         {"en_US", "$ - US Dollar", 0, "$0.00"},
         {"en_US", "$ - US Dollar", 1234567.891, "$1,234,567.89"},
         {"en_US", "$ - US Dollar", -1234.5, "- $1,234.50"},
+        {"en_US", "$ - US Dollar", 9999999999999.99, "$9,999,999,999,999.99"},
+        {"en_US", "$ - US Dollar", 10.10 + 20.20, "$30.30"},
         // Ties go to the even digit, read from the shortest decimal form.
         {"en_US", "$ - US Dollar", 0.125, "$0.12"},
         {"en_US", "$ - US Dollar", 0.375, "$0.38"},
