@@ -30,6 +30,7 @@ struct DayBounds
     }
 };
 
+// Hands each due date of `bill` within the range to `visit`, earliest first.
 template <class Visit>
 void expand(const BillRule* bill, const QDateTime& rangeStart, const QDateTime& rangeEnd, const DayBounds& days,
             Visit visit)
