@@ -1,7 +1,6 @@
 #include "kit/TableView.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 
 #include "kit/SectionIndexBar.h"
@@ -9,14 +8,14 @@
 #include "kit/TableAppearance.h"
 #include "kit/TableHeaderFooterView.h"
 #include "kit/TableModel.h"
+#include "kit/TablePointerGestures.h"
+#include "kit/TableSectionViews.h"
 #include "kit/TableViewCell.h"
 
 namespace A = TableAppearance;
 
 namespace {
 
-constexpr int dragThreshold = 8;
-constexpr int swipeOpenDistance = 30;
 // Cells without identifier are the data source's own and kept; past this many
 // a data source is making a fresh one per row, which will not scale.
 constexpr int ownedCellWarning = 500;
@@ -28,6 +27,8 @@ TableView::TableView(Style style, QWidget* parent)
     , m_style(style)
     , m_model(new TableModel(this))
     , m_rowHeight(A::rowHeight)
+    , m_sectionViews(std::make_unique<TableSectionViews>(this))
+    , m_pointer(std::make_unique<TablePointerGestures>(this))
     , m_indexBar(new SectionIndexBar(this))
 {
     setFrameShape(QFrame::NoFrame);
@@ -101,10 +102,7 @@ void TableView::reloadData()
     m_needsReload = false;
     closeSwipe();
     recycleAllCells();
-    for (auto& [key, view] : m_customSectionViews)
-        if (view)
-            view->deleteLater();
-    m_customSectionViews.clear();
+    m_sectionViews->forget();
     rebuildLayout();
     m_model->reset();
     updateSectionIndex();
@@ -349,77 +347,6 @@ void TableView::adopt(TableViewCell* cell)
     }
 }
 
-// --- Section headers and footers ----------------------------------------------
-
-QWidget* TableView::customSectionView(int section, bool footer)
-{
-    const auto key = std::make_pair(section, footer);
-    auto found = m_customSectionViews.find(key);
-    if (found != m_customSectionViews.end())
-        return found->second;
-    QWidget* view = nullptr;
-    if (TableViewDelegate* delegate = m_delegate.get())
-        view = footer ? delegate->viewForFooterInSection(this, section) : delegate->viewForHeaderInSection(this, section);
-    if (view)
-        view->setParent(viewport());
-    m_customSectionViews[key] = view;
-    return view;
-}
-
-void TableView::placeSectionView(int section, bool footer, const TableLayout::Span& span, int y)
-{
-    QWidget* view = customSectionView(section, footer);
-    if (!view) {
-        const QString title = footer ? titleForFooterInSection(section) : titleForHeaderInSection(section);
-        if (title.isEmpty())
-            return;
-        using Kind = TableHeaderFooterView::Kind;
-        const Kind kind = m_style == Style::Grouped ? (footer ? Kind::GroupedFooter : Kind::GroupedHeader)
-                                                    : (footer ? Kind::PlainFooter : Kind::PlainHeader);
-        if (m_titleViewsUsed == m_titleViews.size())
-            m_titleViews.push_back(new TableHeaderFooterView(kind, viewport()));
-        auto* titleView = m_titleViews[m_titleViewsUsed++];
-        if (titleView->kind() != kind) {
-            titleView->deleteLater();
-            titleView = m_titleViews[m_titleViewsUsed - 1] = new TableHeaderFooterView(kind, viewport());
-        }
-        titleView->setText(title);
-        view = titleView;
-    }
-    view->setGeometry(0, y, viewport()->width(), span.height);
-    view->show();
-    view->raise();
-}
-
-void TableView::layoutSectionViews(int top, int bottom)
-{
-    for (auto& [key, view] : m_customSectionViews)
-        if (view)
-            view->hide();
-    m_titleViewsUsed = 0;
-    const int first = m_layout.sectionAt(top);
-    for (int s = std::max(0, first); s >= 0 && s < numberOfSections(); ++s) {
-        const TableLayout::Span section = m_layout.section(s);
-        if (section.top >= bottom)
-            break;
-        const TableLayout::Span header = m_layout.header(s);
-        if (header.height > 0) {
-            int y = header.top;
-            // A plain table keeps the header of the section at the top in
-            // view until the section's end pushes it away.
-            if (m_style == Style::Plain && y < top && section.bottom() > top)
-                y = std::min(top, section.bottom() - header.height);
-            if (y + header.height > top)
-                placeSectionView(s, false, header, viewportY(y));
-        }
-        const TableLayout::Span footer = m_layout.footer(s);
-        if (footer.height > 0 && footer.bottom() > top && footer.top < bottom)
-            placeSectionView(s, true, footer, viewportY(footer.top));
-    }
-    for (size_t i = m_titleViewsUsed; i < m_titleViews.size(); ++i)
-        m_titleViews[i]->hide();
-}
-
 void TableView::layoutSubviews()
 {
     if (viewport()->width() != m_laidOutWidth && m_dataSource.get()) {
@@ -437,7 +364,7 @@ void TableView::layoutSubviews()
     }
     layoutCells(top, bottom);
     layoutSwipeButtons();
-    layoutSectionViews(top, bottom);
+    m_sectionViews->layout(m_layout, top, bottom);
     const QRect area = viewport()->geometry();
     m_indexBar->setGeometry(area.right() + 1 - A::indexBarWidth, area.top(), A::indexBarWidth, area.height());
     m_indexBar->raise();
@@ -517,16 +444,6 @@ void TableView::scrollContentsBy(int dx, int dy)
 {
     Q_UNUSED(dx) Q_UNUSED(dy)
     layoutSubviews();
-}
-
-void TableView::resizeEvent(QResizeEvent* event)
-{
-    QAbstractItemView::resizeEvent(event); // updates the geometries
-}
-
-void TableView::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event) // the viewport's background is the whole of it
 }
 
 // --- QAbstractItemView -----------------------------------------------------------
@@ -874,95 +791,18 @@ bool TableView::tapSectionIndex(const QString& title)
 
 void TableView::mousePressEvent(QMouseEvent* event)
 {
-    m_pressPoint = event->position().toPoint();
-    m_pressOffset = contentOffset();
-    m_pressedRow = indexPathForRowAtPoint(m_pressPoint);
-    m_gesture = Gesture::Undecided;
-    if (m_editing) {
-        TableViewCell* cell = cellForRowAtIndexPath(m_pressedRow);
-        if (cell && cell->partAt(cell->mapFrom(viewport(), m_pressPoint)) == TableViewCell::Part::ReorderControl)
-            m_gesture = Gesture::Reorder;
-    }
+    m_pointer->press(event->position().toPoint());
     event->accept();
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint delta = event->position().toPoint() - m_pressPoint;
-    if (m_gesture == Gesture::Undecided) {
-        if (std::abs(delta.x()) > dragThreshold && std::abs(delta.x()) > std::abs(delta.y()) && !m_editing)
-            m_gesture = Gesture::Swipe;
-        else if (std::abs(delta.y()) > dragThreshold) {
-            m_gesture = Gesture::Scroll;
-            closeSwipe();
-        }
-    }
-    if (m_gesture == Gesture::Scroll)
-        setContentOffset(m_pressOffset - delta.y());
-    if (m_gesture == Gesture::Reorder) {
-        if (TableViewCell* cell = cellForRowAtIndexPath(m_pressedRow)) {
-            cell->move(0, viewportY(m_layout.row(m_pressedRow).top) + delta.y());
-            cell->raise();
-        }
-    }
+    m_pointer->move(event->position().toPoint());
     event->accept();
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    const QPoint delta = point - m_pressPoint;
-    const Gesture gesture = m_gesture;
-    m_gesture = Gesture::None;
     event->accept();
-    switch (gesture) {
-    case Gesture::Undecided:
-        tapAt(point);
-        break;
-    case Gesture::Swipe:
-        if (delta.x() < -swipeOpenDistance)
-            swipeRow(m_pressedRow);
-        else
-            closeSwipe();
-        break;
-    case Gesture::Reorder: {
-        IndexPath to = indexPathForRowAtPoint(point);
-        if (!to.isValid()) {
-            const int section = m_layout.sectionAt(point.y() + contentOffset());
-            to = IndexPath{section, numberOfRowsInSection(section)};
-        }
-        dragRow(m_pressedRow, to);
-        break;
-    }
-    case Gesture::None:
-    case Gesture::Scroll:
-        break;
-    }
-}
-
-void TableView::tapAt(const QPoint& viewportPoint)
-{
-    const IndexPath row = indexPathForRowAtPoint(viewportPoint);
-    TableViewCell* cell = cellForRowAtIndexPath(row);
-    if (!cell) {
-        closeSwipe();
-        return;
-    }
-    if (m_swipedRow.isValid()) {
-        closeSwipe();
-        return;
-    }
-    switch (cell->partAt(cell->mapFrom(viewport(), viewportPoint))) {
-    case TableViewCell::Part::Accessory:
-        tapAccessory(row);
-        break;
-    case TableViewCell::Part::EditingControl:
-        tapEditingControl(row);
-        break;
-    case TableViewCell::Part::ReorderControl:
-        break;
-    case TableViewCell::Part::Content:
-        tapRow(row);
-        break;
-    }
+    m_pointer->release(event->position().toPoint());
 }

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <map>
-#include <vector>
+#include <memory>
 
 #include "kit/DelegatePointer.h"
 #include "kit/IndexPath.h"
@@ -15,48 +15,56 @@
 
 class SectionIndexBar;
 class SwipeButtonsView;
-class TableHeaderFooterView;
 class TableModel;
+class TablePointerGestures;
+class TableSectionViews;
 class TableViewCell;
 
 // A scrolling list of rows in sections, fed by a data source and steered by a
-// delegate, on Qt's model/view classes (TableModel adapts the data source; the
-// view places cell widgets only for the rows on screen and reuses them).
+// delegate, on Qt's model/view classes: TableModel adapts the data source, and
+// the view places cell widgets only for the rows on screen, handing a row that
+// scrolls away to the next one coming in (100,000 rows hold about 14 cells).
 //
-// A list:
-//   class Payees : public TableViewDataSource, public TableViewDelegate {
-//       int numberOfRowsInSection(TableView*, int) override { return int(names.size()); }
-//       TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath path) override {
-//           TableViewCell* cell = table->dequeueReusableCellWithIdentifier("payee");
-//           if (!cell)
-//               cell = new TableViewCell(TableViewCell::CellStyle::Value1, "payee");
-//           cell->setText(names[path.row]);
-//           cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-//           return cell;
-//       }
-//       void didSelectRowAtIndexPath(TableView* table, IndexPath path) override {
-//           table->deselectRowAtIndexPath(path);
-//           ... open the payee ...
-//       }
-//   };
-//   auto* table = new TableView(TableView::Style::Plain, parentWidget);
-//   table->setDataSource(&payees);   // neither is owned: keep them alive
-//   table->setDelegate(&payees);     // (a QObject delegate that dies reads as null)
-//   table->reloadData();
+// A list (the screen is often both data source and delegate; neither is owned,
+// and a QObject one that is deleted reads as null):
+//   int numberOfRowsInSection(TableView*, int) override { return int(payees.size()); }
+//   TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath path) override {
+//       TableViewCell* cell = table->dequeueReusableCellWithIdentifier("payee");
+//       if (!cell)
+//           cell = new TableViewCell(TableViewCell::CellStyle::Value1, "payee");
+//       cell->setText(payees[path.row]->name());          // set everything:
+//       cell->setDetailText(...);                          // the cell may have
+//       cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator); // shown another row
+//       return cell;
+//   }
+//   void didSelectRowAtIndexPath(TableView* table, IndexPath path) override {
+//       table->deselectRowAtIndexPath(path, true); ... open the payee ...
+//   }
+//   table = new TableView(TableView::Style::Plain, parent);  // or Grouped
+//   table->setDataSource(this); table->setDelegate(this); table->reloadData();
 //
-// Sections: numberOfSections and titleForHeaderInSection (or the delegate's
-// viewForHeaderInSection); footers the same way. Heights: the delegate's
-// heightForRowAtIndexPath (negative: rowHeight()). Custom cells: subclass
-// TableViewCell and put child widgets in contentView() or override drawContent.
-// Side index: sectionIndexTitlesForTableView. Swipe buttons: canEditRowAtIndexPath
-// true, then either the default "Delete" (commitEditingStyle) or the delegate's
-// editActionsForRowAtIndexPath. Edit mode: setEditing(true); delete controls
-// from editingStyleForRowAtIndexPath, grips where canMoveRowAtIndexPath;
-// targetIndexPathForMoveFromRowAtIndexPath refuses a move by returning the source.
-// Static forms: StaticTableDataSource. A search field: setTableHeaderView(new SearchBar).
+// Sections: numberOfSections, titleForHeaderInSection / titleForFooterInSection
+// or the delegate's viewForHeaderInSection / viewForFooterInSection (with
+// heightForHeaderInSection). Heights: heightForRowAtIndexPath (negative: rowHeight()).
+// Custom cells: subclass TableViewCell; put child widgets in contentView() (it
+// makes room for edit controls and accessory) or override drawContent; clear
+// leftovers in prepareForReuse.
+// Swipe buttons: canEditRowAtIndexPath true, then either the default "Delete"
+// (commitEditingStyle(Delete), where the data source removes the row and calls
+// deleteRowsAtIndexPaths) or the delegate's editActionsForRowAtIndexPath
+// ({"Duplicate", Style::Normal, handler}).
+// Edit mode: setEditing(true); editingStyleForRowAtIndexPath picks the minus
+// (Delete, confirmed by the same buttons) or plus (Insert); rows where
+// canMoveRowAtIndexPath show a grip, moveRowAtIndexPath hears the drop, and
+// targetIndexPathForMoveFromRowAtIndexPath refuses by returning the source.
+// Side index: sectionIndexTitlesForTableView (+ sectionForSectionIndexTitle).
+// Static forms: StaticTableDataSource. Search: setTableHeaderView(new SearchBar).
+// Choices with checkmarks: MultiSelectList.
 //
-// Tests drive it as a user would, without coordinates: tapRow, tapAccessory,
-// swipeRow + tapSwipeButton, tapEditingControl, dragRow, tapSectionIndex.
+// Tests drive it as a user would, never by coordinates: tapRow, tapAccessory,
+// swipeRow + tapSwipeButton("Delete"), tapEditingControl, dragRow (answers
+// where the row landed), tapSectionIndex("M"); the pointer goes through the
+// same operations (TablePointerGestures).
 class TableView : public QAbstractItemView
 {
     Q_OBJECT
@@ -97,6 +105,7 @@ public:
     int numberOfSections() const { return m_layout.numberOfSections(); }
     int numberOfRowsInSection(int section) const { return m_layout.numberOfRowsInSection(section); }
     QString titleForHeaderInSection(int section) const;
+    QString titleForFooterInSection(int section) const;
 
     // A cell that scrolled away with this identifier, or null: make one then.
     TableViewCell* dequeueReusableCellWithIdentifier(const QString& identifier);
@@ -164,25 +173,17 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Gesture { None, Undecided, Scroll, Swipe, Reorder };
-
     void rebuildLayout();
     int headerHeight(int section, const QString& title);
     int footerHeight(int section, const QString& title);
-    QString titleForFooterInSection(int section) const;
     void layoutSubviews();
     void layoutCells(int top, int bottom);
-    void layoutSectionViews(int top, int bottom);
-    void placeSectionView(int section, bool footer, const TableLayout::Span& span, int y);
-    QWidget* customSectionView(int section, bool footer);
     void layoutSwipeButtons();
     void configureCell(TableViewCell* cell, IndexPath indexPath);
     void adopt(TableViewCell* cell);
@@ -199,7 +200,6 @@ private:
     void reloadKeepingSelection();
     void updateSectionIndex();
     void jumpToSectionIndex(int index);
-    void tapAt(const QPoint& viewportPoint);
 
     Style m_style;
     DelegatePointer<TableViewDataSource> m_dataSource;
@@ -218,16 +218,10 @@ private:
     int m_cellsWithoutIdentifier = 0; // the data source's own, kept hidden off screen
     QPointer<QWidget> m_tableHeaderView;
     QPointer<QWidget> m_tableFooterView;
-    std::map<std::pair<int, bool>, QPointer<QWidget>> m_customSectionViews; // asked once per reload
-    std::vector<TableHeaderFooterView*> m_titleViews;
-    size_t m_titleViewsUsed = 0;
+    std::unique_ptr<TableSectionViews> m_sectionViews;
+    std::unique_ptr<TablePointerGestures> m_pointer;
     SectionIndexBar* m_indexBar;
 
     IndexPath m_swipedRow;
     QPointer<SwipeButtonsView> m_swipeButtons;
-
-    Gesture m_gesture = Gesture::None;
-    QPoint m_pressPoint;
-    int m_pressOffset = 0;
-    IndexPath m_pressedRow;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "TableFixtures.h"
@@ -415,6 +416,59 @@ TEST_F(TableTest, ReloadingRowsKeepsTheSelectionAndAShownTableLoadsItself)
     EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 4}));
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 4})->text(), "edited");
     EXPECT_TRUE(table->cellForRowAtIndexPath({0, 4})->isSelected());
+}
+
+} // namespace
+
+namespace {
+
+// Rows whose section headers are the delegate's own widgets.
+class LabelledSections : public LetteredRows
+{
+public:
+    using LetteredRows::LetteredRows;
+    QList<int> asked;
+    QWidget* viewForHeaderInSection(TableView*, int section) override
+    {
+        asked.append(section);
+        auto* label = new QLabel(QString("Header %1").arg(section));
+        label->setObjectName("custom");
+        return label;
+    }
+    int heightForHeaderInSection(TableView*, int) override { return 30; }
+};
+
+TEST_F(TableTest, DelegateHeaderViewsAreAskedForWhenTheyComeIntoView)
+{
+    LabelledSections source(50, 10);
+    show(source);
+    EXPECT_EQ(source.asked, QList<int>({0, 1})) << "10 rows of 44 points: the second header shows";
+    table->setContentOffset(table->rectForHeaderInSection(30).top());
+    table->setContentOffset(0);
+    EXPECT_EQ(source.asked, QList<int>({0, 1, 30, 31})) << "kept, not asked again";
+
+    QLabel* header = nullptr;
+    for (auto* label : table->viewport()->findChildren<QLabel*>("custom"))
+        if (label->isVisible() && label->text() == "Header 1")
+            header = label;
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->geometry(), QRect(0, 30 + 10 * 44, 320, 30));
+}
+
+TEST_F(TableTest, WidthAndWheelFollowTheUser)
+{
+    LetteredRows source(3, 100);
+    show(source);
+    table->resize(768, 1024);
+    for (TableViewCell* cell : table->visibleCells())
+        EXPECT_EQ(cell->width(), 768);
+    EXPECT_GE(int(table->visibleCells().size()), 1024 / 44);
+
+    QWheelEvent wheel(QPointF(100, 100), table->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->viewport(), &wheel);
+    EXPECT_GT(table->contentOffset(), 0);
+    expectCellsMatchRows(source);
 }
 
 } // namespace
