@@ -5,13 +5,9 @@
 #include <memory>
 #include <ostream>
 
+#include "KitTest.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline std::ostream& operator<<(std::ostream& out, const IndexPath& path)
 {

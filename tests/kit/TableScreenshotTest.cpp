@@ -1,5 +1,4 @@
-#include <QDir>
-
+#include "ScreenshotPage.h"
 #include "TableFixtures.h"
 #include "kit/SearchBar.h"
 
@@ -43,12 +42,13 @@ public:
     }
 };
 
-TEST(TableScreenshotTest, HundredThousandRowsWithSectionsIndexAndSwipe)
+class TableScreenshotTest : public ScreenshotTest
 {
-    const QString dir = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the picture";
-    QDir().mkpath(dir);
+};
+
+TEST_F(TableScreenshotTest, HundredThousandRowsWithSectionsIndexAndSwipe)
+{
+    const QString dir = screenshotDir();
 
     Payees payees;
     TableView table;
