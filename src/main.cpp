@@ -1,19 +1,29 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
 
 #include "app/AppDelegate_iPad.h"
 #include "app/AppDelegate_iPhone.h"
+#include "app/SingleInstance.h"
 #include "kit/Application.h"
+#include "kit/Window.h"
 
 namespace {
 
 // Runs the program with the delegate of one device until its window closes.
 template <class Delegate>
-int run(QApplication& application, const QString& documents)
+int run(QApplication& application, const QString& documents, SingleInstance& instance)
 {
     Delegate delegate(documents);
     Application lifeCycle(&delegate);
     lifeCycle.watch(delegate.mainWindow());
+    QObject::connect(&instance, &SingleInstance::activationRequested, delegate.mainWindow(), [&delegate] {
+        delegate.mainWindow()->showNormal();
+        delegate.mainWindow()->raise();
+        delegate.mainWindow()->activateWindow();
+    });
     lifeCycle.watchSessionLock();
     return lifeCycle.launch() ? application.exec() : 1;
 }
@@ -38,7 +48,16 @@ int main(int argc, char** argv)
     parser.addOptions({phone, tablet, documents});
     parser.process(application);
 
+    // A second launch on the same store shows the running program instead.
+    const QString folder = ZentrovaAppDelegate::documentsDirectoryFor(parser.value(documents));
+    QDir().mkpath(folder);
+    SingleInstance instance(ZentrovaAppDelegate::storePathIn(folder));
+    if (!instance.claim()) {
+        if (!instance.activateRunning())
+            std::fprintf(stderr, "Zentrova is already running on this store and did not answer.\n");
+        return 0;
+    }
     if (parser.isSet(tablet))
-        return run<AppDelegate_iPad>(application, parser.value(documents));
-    return run<AppDelegate_iPhone>(application, parser.value(documents));
+        return run<AppDelegate_iPad>(application, folder, instance);
+    return run<AppDelegate_iPhone>(application, folder, instance);
 }

@@ -52,9 +52,7 @@ int leadingInteger(const QString& text)
 } // namespace
 
 ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
-    : m_documentsDirectory(documentsDirectory.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               : QDir(documentsDirectory).absolutePath())
+    : m_documentsDirectory(documentsDirectoryFor(documentsDirectory))
 {
     notices = this;
     shell = this;
@@ -67,9 +65,20 @@ const ObjectModel& ZentrovaAppDelegate::managedObjectModel() const
     return ZentrovaModel::shared();
 }
 
+QString ZentrovaAppDelegate::documentsDirectoryFor(const QString& documentsDirectory)
+{
+    return documentsDirectory.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                        : QDir(documentsDirectory).absolutePath();
+}
+
+QString ZentrovaAppDelegate::storePathIn(const QString& documentsDirectory)
+{
+    return QDir(documentsDirectory).filePath(QString::fromLatin1(kStoreFileName));
+}
+
 QString ZentrovaAppDelegate::storePath() const
 {
-    return QDir(m_documentsDirectory).filePath(QString::fromLatin1(kStoreFileName));
+    return storePathIn(m_documentsDirectory);
 }
 
 Context* ZentrovaAppDelegate::managedObjectContext()

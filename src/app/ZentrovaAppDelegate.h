@@ -45,6 +45,10 @@ public:
     Context* managedObjectContext();
     QString applicationDocumentsDirectory() const { return m_documentsDirectory; }
     QString storePath() const;
+    // The documents folder of a launch given `documentsDirectory` (empty: the
+    // user's application data folder), and the store file in a folder.
+    static QString documentsDirectoryFor(const QString& documentsDirectory);
+    static QString storePathIn(const QString& documentsDirectory);
 
     // Saves the context when it has changes. A failure is logged and reported
     // through saveFailed(); the changes stay in the context for the next save.
