@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <functional>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -66,10 +67,19 @@ protected:
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
-    // Waits until the running program has made its settings row.
+    // Waits until the running program has made its settings row and seeded its categories.
     void waitForLaunch()
     {
-        ASSERT_TRUE(waitFor([this] { return countRows(storePath(), "Setting") == 1; }, 30000));
+        ASSERT_TRUE(waitFor([this] {
+            return countRows(storePath(), "Setting") == 1 && countRows(storePath(), "Category") > 0;
+        }, 30000));
+        // Seeding is over once the count stays put.
+        int seen = -1;
+        ASSERT_TRUE(waitFor([&] {
+            const int now = countRows(storePath(), "Category");
+            QThread::msleep(300);
+            return std::exchange(seen, now) == now;
+        }, 30000));
     }
 
     QProcess m_first;
