@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -14,66 +15,98 @@
 
 namespace {
 
-// Keeps each benchmark's mean real time per iteration, in milliseconds.
+// Keeps each benchmark's mean real time per iteration, in milliseconds, and its counters.
 class RecordingReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> milliseconds;
+    std::map<std::string, double> counters; // "benchmark/counter"
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                milliseconds[run.benchmark_name()] = run.real_accumulated_time * 1000.0 / double(run.iterations);
+        for (const Run& run : runs) {
+            if (run.iterations <= 0)
+                continue;
+            const std::string name = run.benchmark_name();
+            milliseconds[name] = run.real_accumulated_time * 1000.0 / double(run.iterations);
+            for (const auto& [counter, value] : run.counters)
+                counters[name.substr(0, name.find('/')) + "/" + counter] = value.value;
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    double ms(const char* name) const
+    {
+        auto it = milliseconds.find(name);
+        return it == milliseconds.end() ? 0.0 : it->second;
+    }
+    double counter(const std::string& name) const
+    {
+        auto it = counters.find(name);
+        return it == counters.end() ? 0.0 : it->second;
     }
 };
 
-// Measured before anything else runs, so that freed memory is not reused.
-double openedLedgerMegabytes(int* transactions)
+// The child side of BM_OpenLedgerMemoryInAFreshProcess: opens the ledger in
+// this fresh process and prints the resident memory it added.
+int measureOpen(const char* path)
 {
     const qint64 before = BenchSupport::residentBytes();
     Context context(ZentrovaModel::shared());
-    context.open(BenchSupport::ledgerPath());
-    *transactions = context.count<Transaction>();
-    return double(BenchSupport::residentBytes() - before) / (1024.0 * 1024.0);
+    if (!context.open(QString::fromUtf8(path)))
+        return 1;
+    const qint64 after = BenchSupport::residentBytes();
+    std::printf("opened %.2f MB for %d transactions\n", double(after - before) / (1024.0 * 1024.0),
+                context.count<Transaction>());
+    return 0;
 }
 
-void printStoreFigures(const RecordingReporter& reporter, double megabytes, int transactions)
+void printStoreFigures(const RecordingReporter& reporter)
 {
-    auto ms = [&](const char* name) {
-        auto it = reporter.milliseconds.find(name);
-        return it == reporter.milliseconds.end() ? 0.0 : it->second;
-    };
-    const double open = ms("BM_OpenLedgerIntoContext");
-    const double plain = ms("BM_PlainSqliteReadOfTheSameRows");
+    const double open = reporter.ms("BM_OpenLedgerIntoContext");
+    const double plain = reporter.ms("BM_PlainSqliteReadOfTheSameRows");
     if (open > 0 && plain > 0)
-        std::printf("store: open %.1f ms, plain read %.1f ms, ratio open/plain %.2f (target <= 2)\n", open, plain, open / plain);
-    if (ms("BM_SaveOneEditedTransaction") > 0)
-        std::printf("store: one edited transaction saved in %.2f ms (target < 5)\n", ms("BM_SaveOneEditedTransaction"));
-    std::printf("store: memory of the opened ledger %.1f MB for %d transactions (target <= 150)\n",
-                megabytes, transactions);
+        std::printf("store: open %.1f ms, plain read %.1f ms, ratio open/plain %.2f (target <= 1.2)\n", open, plain, open / plain);
+    if (reporter.ms("BM_SaveOneEditedTransaction") > 0)
+        std::printf("store: one edited transaction saved in %.2f ms (target < 5)\n", reporter.ms("BM_SaveOneEditedTransaction"));
+    const std::string memory = "BM_OpenLedgerMemoryInAFreshProcess/";
+    if (reporter.counter(memory + "100k_MB") > 0)
+        std::printf("store: memory of the opened ledger in a fresh process %.1f MB at 100,000 transactions, %.1f MB at 10,000: %.3f MB per thousand\n",
+                    reporter.counter(memory + "100k_MB"), reporter.counter(memory + "10k_MB"),
+                    (reporter.counter(memory + "100k_MB") - reporter.counter(memory + "10k_MB")) / 90.0);
+}
+
+// The whole program's start (ProcessStartBench.cpp).
+void printProcessFigures(const RecordingReporter& reporter)
+{
+    const std::string start = "BM_ProcessStartToFirstScreen/";
+    auto figure = [&](const char* counter) { return reporter.counter(start + counter); };
+    if (figure("100k_ms") <= 0)
+        return;
+    std::printf("start: to the first screen, median of runs: empty store %.0f ms, 10,000 transactions %.0f ms, 100,000 transactions %.0f ms\n",
+                figure("empty_ms"), figure("10k_ms"), figure("100k_ms"));
+    std::printf("start: 100,000 against empty %.2f times (target <= 2.5)\n", figure("100k_ms") / figure("empty_ms"));
+    std::printf("start: peak resident memory: empty %.1f MB, 10,000 %.1f MB, 100,000 %.1f MB (target <= 100)\n",
+                figure("empty_MB"), figure("10k_MB"), figure("100k_MB"));
+    std::printf("start: growth from 10,000 to 100,000 transactions, per thousand: %.2f ms (target <= 2.5), %.3f MB (target <= 0.55)\n",
+                (figure("100k_ms") - figure("10k_ms")) / 90.0, (figure("100k_MB") - figure("10k_MB")) / 90.0);
 }
 
 // The data maintenance's figures (MaintenanceBench.cpp).
 void printMaintenanceFigures(const RecordingReporter& reporter)
 {
-    auto ms = [&](const char* name) {
-        auto it = reporter.milliseconds.find(name);
-        return it == reporter.milliseconds.end() ? 0.0 : it->second;
-    };
-    const double recalculation = ms("BM_DailyRecalculationWithNothingDue");
+    const double recalculation = reporter.ms("BM_DailyRecalculationWithNothingDue");
     if (recalculation > 0)
         std::printf("maintenance: daily recalculation with nothing due %.2f ms (target < 20), plain scan of the transactions %.2f ms\n",
-                    recalculation, ms("BM_PlainScanOfTheTransactions"));
+                    recalculation, reporter.ms("BM_PlainScanOfTheTransactions"));
 }
 
-// The phone program's start on the ledger (LaunchBench.cpp).
+// The phone program's start on the ledger, in this process (LaunchBench.cpp).
 void printLaunchFigures(const RecordingReporter& reporter)
 {
-    auto it = reporter.milliseconds.find("BM_PhoneLaunchOnTheLedger/iterations:5");
-    if (it != reporter.milliseconds.end())
-        std::printf("launch: phone program ready on the ledger in %.0f ms\n", it->second);
+    const double launch = reporter.ms("BM_PhoneLaunchOnTheLedger/iterations:5");
+    if (launch > 0)
+        std::printf("launch: phone program ready on the ledger in %.0f ms\n", launch);
 }
 
 // The table kit's figures (TableBench.cpp).
@@ -102,17 +135,19 @@ void printBillsBudgetsFigures(const RecordingReporter& reporter)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--measure-open") == 0)
+        return measureOpen(argv[2]);
     // The launch benchmark builds the real screens, off any display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchSupport::ledgerPath(); // generate before anything is timed
-    int transactions = 0;
-    const double megabytes = openedLedgerMegabytes(&transactions);
+    BenchSupport::ledgerPath(10000);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printStoreFigures(reporter, megabytes, transactions);
+    printStoreFigures(reporter);
+    printProcessFigures(reporter);
     printMaintenanceFigures(reporter);
     printLaunchFigures(reporter);
     printTableFigures(reporter);

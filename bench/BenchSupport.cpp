@@ -3,24 +3,40 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "LedgerGenerator.h"
 
+extern char** environ;
+
 QString BenchSupport::ledgerPath()
 {
-    static const QString path = [] {
-        const QString dir = QDir::temp().filePath(QStringLiteral("zentrova-bench"));
-        QDir().mkpath(dir);
-        const QString file = QDir(dir).filePath(QStringLiteral("ledger-100k-v1.sqlite"));
-        if (!LedgerGenerator().ensureStoreFile(file)) {
-            std::fprintf(stderr, "cannot create the benchmark ledger at %s\n", qPrintable(file));
-            std::exit(1);
-        }
-        return file;
-    }();
+    static const QString path = ledgerPath(LedgerShape().transactions);
     return path;
+}
+
+QString BenchSupport::ledgerPath(int transactions)
+{
+    const QString dir = QDir::temp().filePath(QStringLiteral("zentrova-bench"));
+    QDir().mkpath(dir);
+    // The 100,000 ledger keeps the name it always had, so an existing one is reused.
+    const QString name = transactions == 100000 ? QStringLiteral("ledger-100k-v1.sqlite")
+                                                : QStringLiteral("ledger-%1-v1.sqlite").arg(transactions);
+    const QString file = QDir(dir).filePath(name);
+    LedgerShape shape;
+    shape.transactions = transactions;
+    if (!LedgerGenerator(shape).ensureStoreFile(file)) {
+        std::fprintf(stderr, "cannot create the benchmark ledger at %s\n", qPrintable(file));
+        std::exit(1);
+    }
+    return file;
 }
 
 qint64 BenchSupport::residentBytes()
@@ -32,4 +48,99 @@ qint64 BenchSupport::residentBytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
+}
+
+namespace {
+
+// The environment of this process with `extra` entries added or replacing
+// those of the same name.
+std::vector<QByteArray> childEnvironment(const QStringList& extra)
+{
+    std::vector<QByteArray> entries;
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        const QByteArray name = entry.left(entry.indexOf('=') + 1);
+        const bool replaced = std::any_of(extra.begin(), extra.end(),
+                                          [&](const QString& x) { return x.toUtf8().startsWith(name); });
+        if (!replaced)
+            entries.push_back(entry);
+    }
+    for (const QString& x : extra)
+        entries.push_back(x.toUtf8());
+    return entries;
+}
+
+std::vector<char*> pointers(std::vector<QByteArray>& strings)
+{
+    std::vector<char*> list;
+    for (QByteArray& s : strings)
+        list.push_back(s.data());
+    list.push_back(nullptr);
+    return list;
+}
+
+} // namespace
+
+BenchSupport::ChildRun BenchSupport::runChild(const QString& program, const QStringList& arguments,
+                                              const QStringList& environment, const QString& marker)
+{
+    ChildRun run;
+    std::vector<QByteArray> argv{program.toUtf8()};
+    for (const QString& a : arguments)
+        argv.push_back(a.toUtf8());
+    std::vector<QByteArray> envp = childEnvironment(environment);
+    std::vector<char*> argvPointers = pointers(argv);
+    std::vector<char*> envPointers = pointers(envp);
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argvPointers[0], &actions, nullptr, argvPointers.data(), envPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return run;
+    }
+
+    QByteArray received;
+    const QByteArray wanted = marker.toUtf8();
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        received.append(buffer, n);
+        const qsizetype at = received.indexOf(wanted);
+        if (at >= 0 && received.indexOf('\n', at) >= 0) {
+            run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.ok = true;
+            break;
+        }
+    }
+    while (read(out[0], buffer, sizeof buffer) > 0) {
+    } // let the child finish writing
+    close(out[0]);
+
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.ok = run.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.output = QString::fromUtf8(received);
+    return run;
+}
+
+double BenchSupport::median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }

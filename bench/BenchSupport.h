@@ -1,13 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace BenchSupport {
 
 // Path of the generated 100,000-transaction ledger, made on first use.
 QString ledgerPath();
+// Path of the same ledger with another number of top-level transactions.
+QString ledgerPath(int transactions);
 
 // Resident memory of this process in bytes.
 qint64 residentBytes();
+
+// One run of a child program until it printed `marker` on a line of its own.
+struct ChildRun
+{
+    bool ok = false;
+    double milliseconds = 0; // from the start until the marker line
+    QString output;          // what it printed
+};
+
+// Starts `program` with `arguments` and the extra `environment` entries
+// ("NAME=value"), stderr discarded, and waits for it to end.
+ChildRun runChild(const QString& program, const QStringList& arguments, const QStringList& environment,
+                  const QString& marker);
+
+double median(QList<double> values);
 
 } // namespace BenchSupport

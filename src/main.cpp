@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -11,6 +13,33 @@
 #include "kit/Window.h"
 
 namespace {
+
+// For the start-up benchmark only: with ZENTROVA_QUIT_AFTER_FIRST_SCREEN set,
+// the program prints one line once its first screen is painted, with its peak
+// memory so far (which its parent cannot read once it has quit), and quits.
+class FirstScreenProbe : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // After the rest of this frame is painted.
+            QTimer::singleShot(0, [] {
+                QFile status(QStringLiteral("/proc/self/status"));
+                const QByteArray peak = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+                const qsizetype at = peak.indexOf("VmHWM:");
+                std::printf("first screen shown, %s\n", peak.mid(at, peak.indexOf('\n', at) - at).simplified().constData());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_painted = false;
+};
 
 // Runs the program with the delegate of one device until its window closes.
 template <class Delegate>
@@ -25,6 +54,9 @@ int run(QApplication& application, const QString& documents, SingleInstance& ins
         delegate.mainWindow()->activateWindow();
     });
     lifeCycle.watchSessionLock();
+    FirstScreenProbe probe;
+    if (qEnvironmentVariableIsSet("ZENTROVA_QUIT_AFTER_FIRST_SCREEN"))
+        application.installEventFilter(&probe);
     return lifeCycle.launch() ? application.exec() : 1;
 }
 

@@ -1,0 +1,133 @@
+// What a user waits for: the built program started as a process on a ledger,
+// from the start until its first screen is painted, beside the same start on
+// an empty store; with the peak resident memory (VmHWM) of each run. The runs on the
+// three stores are interleaved so that a busy machine slows them alike; each
+// figure is the median of the runs.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "BenchSupport.h"
+
+namespace {
+
+constexpr int kRounds = 7;
+const QString kMarker = QStringLiteral("first screen shown");
+
+// The program's peak resident memory in MB, from the "VmHWM: <n> kB" that its
+// line carries. (The rusage of a child started from this large process would
+// count this process's own peak.)
+double peakMegabytes(const QString& output)
+{
+    const qsizetype at = output.indexOf(QLatin1String("VmHWM:"));
+    return at < 0 ? 0 : output.mid(at + 6).simplified().section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
+}
+
+// A documents folder holding a copy of a ledger (or nothing: an empty store).
+bool prepareDocuments(const QTemporaryDir& documents, const QString& ledger)
+{
+    if (ledger.isEmpty())
+        return true;
+    const QString store = QDir(documents.path()).filePath(QStringLiteral("Zentrova1.0.0.sqlite"));
+    return QFile::copy(ledger, store)
+           && QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+struct Start
+{
+    const char* name = "";
+    QString ledger;
+    QTemporaryDir documents;
+    QList<double> milliseconds;
+    QList<double> megabytes;
+};
+
+} // namespace
+
+static void BM_ProcessStartToFirstScreen(benchmark::State& state)
+{
+    QTemporaryDir home; // the program's user defaults and caches, away from the user's
+    const QStringList environment{
+        QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+        QStringLiteral("ZENTROVA_QUIT_AFTER_FIRST_SCREEN=1"),
+        QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral("config")),
+        QStringLiteral("XDG_CACHE_HOME=") + home.filePath(QStringLiteral("cache")),
+        QStringLiteral("XDG_DATA_HOME=") + home.filePath(QStringLiteral("data")),
+    };
+    // The build puts the program beside this one's folder.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/zentrova");
+    std::vector<std::unique_ptr<Start>> starts;
+    for (const auto& [name, ledger] : {std::pair{"empty", QString()},
+                                       std::pair{"10k", BenchSupport::ledgerPath(10000)},
+                                       std::pair{"100k", BenchSupport::ledgerPath()}}) {
+        starts.push_back(std::make_unique<Start>());
+        starts.back()->name = name;
+        starts.back()->ledger = ledger;
+    }
+
+    auto runOnce = [&](Start& start) {
+        return BenchSupport::runChild(program,
+                                      {QStringLiteral("--documents"), start.documents.path()}, environment, kMarker);
+    };
+    for (auto& start : starts) {
+        // The first run seeds the empty store and brings the ledgers up to date,
+        // as on any day after the first.
+        if (!prepareDocuments(start->documents, start->ledger) || !runOnce(*start).ok) {
+            state.SkipWithError("the program did not show its first screen");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            for (auto& start : starts) {
+                const BenchSupport::ChildRun run = runOnce(*start);
+                if (!run.ok) {
+                    state.SkipWithError("the program did not show its first screen");
+                    return;
+                }
+                start->milliseconds << run.milliseconds;
+                start->megabytes << peakMegabytes(run.output);
+            }
+        }
+        state.SetIterationTime(BenchSupport::median(starts.back()->milliseconds) / 1000.0);
+    }
+    for (auto& start : starts) {
+        state.counters[std::string(start->name) + "_ms"] = BenchSupport::median(start->milliseconds);
+        state.counters[std::string(start->name) + "_MB"] = BenchSupport::median(start->megabytes);
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The memory one open ledger takes, measured in a fresh process of this
+// program each time, so that nothing that ran before in this process (such as
+// generating the ledger) lends it freed memory.
+static void BM_OpenLedgerMemoryInAFreshProcess(benchmark::State& state)
+{
+    const std::map<std::string, QString> ledgers{{"10k", BenchSupport::ledgerPath(10000)},
+                                                 {"100k", BenchSupport::ledgerPath()}};
+    std::map<std::string, QList<double>> megabytes;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& [name, path] : ledgers) {
+                const BenchSupport::ChildRun run = BenchSupport::runChild(
+                    QCoreApplication::applicationFilePath(), {QStringLiteral("--measure-open"), path}, {},
+                    QStringLiteral("opened"));
+                if (!run.ok) {
+                    state.SkipWithError("the ledger did not open in a child process");
+                    return;
+                }
+                megabytes[name] << run.output.section(QLatin1Char(' '), 1, 1).toDouble();
+            }
+        }
+    }
+    for (const auto& [name, values] : megabytes)
+        state.counters[name + "_MB"] = BenchSupport::median(values);
+}
+BENCHMARK(BM_OpenLedgerMemoryInAFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
