@@ -9,8 +9,17 @@ QString unresolvedErrorText(const StoreError& error)
 
 Context::Context(const ObjectModel& model)
     : m_model(model)
-    , m_records(size_t(model.entities().size()))
+    , m_records(noRecords(model))
 {
+}
+
+std::vector<Context::EntityRecords> Context::noRecords(const ObjectModel& model)
+{
+    std::vector<EntityRecords> records;
+    records.reserve(size_t(model.entities().size()));
+    for (const EntityDescription& entity : model.entities())
+        records.emplace_back(entity);
+    return records;
 }
 
 Context::~Context() = default;
@@ -19,7 +28,7 @@ bool Context::open(const QString& path, StoreError* error)
 {
     auto store = std::make_unique<SqliteStore>(m_model);
     if (!store->open(path, error) || !store->load(*this, error)) {
-        m_records = std::vector<EntityRecords>(size_t(m_model.entities().size()));
+        m_records = noRecords(m_model);
         m_changes.clear();
         return false;
     }
@@ -36,10 +45,10 @@ bool Context::isOpen() const
 Record* Context::make(int entityIndex, qint64 id)
 {
     const EntityDescription& description = m_model.entities()[entityIndex];
-    std::unique_ptr<Record> record = description.make();
-    record->attach(this, &description, id);
-    Record* raw = record.get();
     EntityRecords& records = m_records[size_t(entityIndex)];
+    std::unique_ptr<Record> record = description.make();
+    record->attach(this, &description, id, quint32(records.owned.size()), records.arena.allocate());
+    Record* raw = record.get();
     records.owned.push_back(std::move(record));
     records.live.push_back(raw);
     return raw;
@@ -118,12 +127,10 @@ void Context::rollback()
     for (Record* r : m_changes) {
         if (!r->m_persisted) {
             // Inserted since the last save: it never existed.
-            std::fill(r->m_toOne.begin(), r->m_toOne.end(), nullptr);
+            std::fill_n(r->oneSlots(), r->entity().toOneCount(), nullptr);
             r->m_deleted = true;
         } else if (r->m_saved) {
-            r->m_values = std::move(r->m_saved->values);
-            r->m_toOne = std::move(r->m_saved->toOne);
-            r->m_deleted = r->m_saved->deleted;
+            r->restore(*r->m_saved);
         }
         r->m_changed = false;
         r->m_saved.reset();
@@ -133,28 +140,60 @@ void Context::rollback()
     rebuildToMany();
 }
 
-// To-many ends mirror the to-one ends; after a rollback they are derived again.
+// To-many ends mirror the to-one ends; after a load or a rollback they are
+// derived from them in one pass, each list sized first to what it will hold.
 void Context::rebuildToMany()
 {
-    for (EntityRecords& records : m_records)
-        for (const auto& r : records.owned)
-            for (std::vector<Record*>& members : r->m_toMany)
+    // The to-one ends whose inverse is a list, per entity.
+    struct Feed
+    {
+        int toOneSlot;
+        int destination;
+        int listSlot;
+    };
+    std::vector<std::vector<Feed>> feeds(m_records.size());
+    for (const EntityDescription& entity : m_model.entities()) {
+        for (const RelationshipDescription& rel : entity.relationships()) {
+            const RelationshipDescription& inv = m_model.entities()[rel.destinationEntity].relationships()[rel.inverseIndex];
+            if (!rel.toMany && inv.toMany)
+                feeds[size_t(entity.index())].push_back({rel.slot, rel.destinationEntity, inv.slot});
+        }
+    }
+    auto forEachLink = [&](auto&& visit) {
+        for (size_t e = 0; e < m_records.size(); ++e) {
+            if (feeds[e].empty())
+                continue;
+            for (Record* r : m_records[e].live) {
+                if (r->isDeleted())
+                    continue;
+                Record** targets = r->oneSlots();
+                for (const Feed& feed : feeds[e])
+                    if (Record* target = targets[feed.toOneSlot])
+                        visit(r, target, feed);
+            }
+        }
+    };
+
+    // sizes[entity][ordinal * lists + slot]: the members each list gets.
+    std::vector<std::vector<quint32>> sizes(m_records.size());
+    std::vector<size_t> lists(m_records.size());
+    for (size_t e = 0; e < m_records.size(); ++e) {
+        lists[e] = size_t(m_model.entities()[int(e)].toManyCount());
+        sizes[e].assign(m_records[e].owned.size() * lists[e], 0);
+    }
+    forEachLink([&](Record*, Record* target, const Feed& feed) {
+        ++sizes[size_t(feed.destination)][target->m_ordinal * lists[size_t(feed.destination)] + size_t(feed.listSlot)];
+    });
+    for (size_t e = 0; e < m_records.size(); ++e) {
+        for (size_t slot = 0; slot < lists[e]; ++slot) {
+            for (const auto& r : m_records[e].owned) {
+                std::vector<Record*>& members = r->manySlot(int(slot));
                 members.clear();
-    for (EntityRecords& records : m_records) {
-        for (Record* r : records.live) {
-            const QList<RelationshipDescription>& relationships = r->entity().relationships();
-            for (const RelationshipDescription& rel : relationships) {
-                if (rel.toMany)
-                    continue;
-                Record* target = r->m_toOne[size_t(rel.slot)];
-                if (!target)
-                    continue;
-                const RelationshipDescription& inv = target->entity().relationships()[rel.inverseIndex];
-                if (inv.toMany)
-                    target->manySlot(inv.slot).push_back(r);
+                members.reserve(sizes[e][r->m_ordinal * lists[e] + slot]);
             }
         }
     }
+    forEachLink([](Record* source, Record* target, const Feed& feed) { target->manySlot(feed.listSlot).push_back(source); });
 }
 
 void Context::dropDeletedFromLive()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/ObjectModel.h"
+#include "store/RecordArena.h"
 #include "store/Record.h"
 
 class SqliteStore;
@@ -81,11 +82,15 @@ private:
 
     struct EntityRecords
     {
+        explicit EntityRecords(const EntityDescription& entity) : arena(size_t(entity.layout().size)) {}
+
+        RecordArena arena; // the records' values; declared first, so it goes last
         std::vector<std::unique_ptr<Record>> owned; // every record ever made, for pointer life
         std::vector<Record*> live;                  // in store order; may hold deleted records until the next save
         qint64 nextId = 1;
     };
 
+    static std::vector<EntityRecords> noRecords(const ObjectModel& model);
     Record* make(int entityIndex, qint64 id);
     void noteChanged(Record* record) { m_changes.push_back(record); }
     void rebuildToMany();

@@ -2,6 +2,8 @@
 
 #include "store/Record.h"
 
+#include <vector>
+
 EntityDescription::EntityDescription(QString name, QList<AttributeDescription> attributes,
                                      QList<RelationshipDescription> relationships, Factory factory)
     : m_name(std::move(name))
@@ -16,6 +18,33 @@ EntityDescription::EntityDescription(QString name, QList<AttributeDescription> a
         m_relationshipIndex.insert(r.name, i);
         r.slot = r.toMany ? m_toManyCount++ : m_toOneCount++;
     }
+    layOut();
+}
+
+void EntityDescription::layOut()
+{
+    RecordLayout& l = m_layout;
+    l.presenceWords = int((m_attributes.size() + 63) / 64);
+    int offset = l.presenceWords * int(sizeof(quint64));
+    for (AttributeDescription& a : m_attributes) {
+        if (a.type != AttributeType::Text) {
+            a.offset = offset;
+            offset += int(sizeof(qint64));
+        }
+    }
+    l.toOneOffset = offset;
+    offset += m_toOneCount * int(sizeof(Record*));
+    l.textOffset = offset;
+    for (AttributeDescription& a : m_attributes) {
+        if (a.type == AttributeType::Text) {
+            a.offset = offset;
+            offset += int(sizeof(QString));
+            ++m_textCount;
+        }
+    }
+    l.toManyOffset = offset;
+    offset += m_toManyCount * int(sizeof(std::vector<Record*>));
+    l.size = offset;
 }
 
 ObjectModel::ObjectModel(int version, QList<EntityDescription> entities)

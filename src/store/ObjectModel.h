@@ -17,6 +17,26 @@ struct AttributeDescription
 {
     QString name;
     AttributeType type;
+
+    // Filled in by EntityDescription: where a record keeps the value (see RecordLayout).
+    int offset = -1;
+};
+
+// Where a record keeps its values, in one block of memory per record that its
+// entity's arena hands out (records of one entity sit side by side):
+//   one bit per attribute telling whether it has a value,
+//   8 bytes per number, flag and date attribute,
+//   a Record* per to-one relationship,
+//   a QString per text attribute,
+//   a std::vector<Record*> per to-many relationship.
+// Everything before `textOffset` is plain bytes that a copy may take whole.
+struct RecordLayout
+{
+    int presenceWords = 0;
+    int toOneOffset = 0;
+    int textOffset = 0;
+    int toManyOffset = 0;
+    int size = 0;
 };
 
 struct RelationshipDescription
@@ -47,6 +67,8 @@ public:
     int index() const { return m_index; }
     int toOneCount() const { return m_toOneCount; }
     int toManyCount() const { return m_toManyCount; }
+    int textCount() const { return m_textCount; }
+    const RecordLayout& layout() const { return m_layout; }
 
     int attributeIndex(const QString& name) const { return m_attributeIndex.value(name, -1); }
     int relationshipIndex(const QString& name) const { return m_relationshipIndex.value(name, -1); }
@@ -55,6 +77,8 @@ public:
 
 private:
     friend class ObjectModel;
+
+    void layOut();
 
     QString m_name;
     QList<AttributeDescription> m_attributes;
@@ -65,6 +89,8 @@ private:
     int m_index = -1;
     int m_toOneCount = 0;
     int m_toManyCount = 0;
+    int m_textCount = 0;
+    RecordLayout m_layout;
 };
 
 // The set of entities of one store, with every relationship tied to its inverse.

@@ -2,16 +2,50 @@
 
 #include "store/Context.h"
 
-Record::~Record() = default;
+#include <cstring>
+#include <new>
 
-void Record::attach(Context* context, const EntityDescription* entity, qint64 id)
+Record::~Record()
+{
+    if (!m_block)
+        return;
+    const RecordLayout& l = m_entity->layout();
+    std::destroy_n(part<QString>(l.textOffset), m_entity->textCount());
+    std::destroy_n(part<std::vector<Record*>>(l.toManyOffset), m_entity->toManyCount());
+}
+
+void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block)
 {
     m_context = context;
     m_entity = entity;
     m_id = id;
-    m_values.resize(size_t(entity->attributes().size()));
-    m_toOne.assign(size_t(entity->toOneCount()), nullptr);
-    m_toMany.resize(size_t(entity->toManyCount()));
+    m_ordinal = ordinal;
+    m_block = block;
+    const RecordLayout& l = entity->layout();
+    std::memset(block, 0, size_t(l.textOffset)); // no values, numbers 0, no links
+    std::uninitialized_value_construct_n(part<QString>(l.textOffset), entity->textCount());
+    std::uninitialized_value_construct_n(part<std::vector<Record*>>(l.toManyOffset), entity->toManyCount());
+}
+
+std::unique_ptr<Record::Snapshot> Record::snapshot() const
+{
+    const RecordLayout& l = m_entity->layout();
+    auto saved = std::make_unique<Snapshot>();
+    saved->plain = std::make_unique_for_overwrite<std::byte[]>(size_t(l.textOffset));
+    std::memcpy(saved->plain.get(), m_block, size_t(l.textOffset));
+    saved->texts.assign(part<QString>(l.textOffset), part<QString>(l.textOffset) + m_entity->textCount());
+    saved->deleted = m_deleted;
+    return saved;
+}
+
+// Values and to-one links only: the to-many ends are derived from the to-one
+// ends of every record once all are restored.
+void Record::restore(Snapshot& saved)
+{
+    const RecordLayout& l = m_entity->layout();
+    std::memcpy(m_block, saved.plain.get(), size_t(l.textOffset));
+    std::move(saved.texts.begin(), saved.texts.end(), part<QString>(l.textOffset));
+    m_deleted = saved.deleted;
 }
 
 void Record::willChange()
@@ -20,65 +54,62 @@ void Record::willChange()
         return;
     m_changed = true;
     if (m_persisted && !m_saved)
-        m_saved.reset(new Snapshot{m_values, m_toOne, m_deleted});
+        m_saved = snapshot();
     m_context->noteChanged(this);
 }
 
 void Record::clearAttribute(int a)
 {
-    AttributeValue& v = m_values[size_t(a)];
-    if (!v.present)
+    if (!hasValue(a))
         return;
     willChange();
-    v = AttributeValue();
+    setPresent(a, false);
+    if (m_entity->attributes()[a].type == AttributeType::Text)
+        text(a) = QString();
+    else
+        number(a).integer = 0;
 }
 
 void Record::setTextValue(int a, const QString& value)
 {
-    AttributeValue& v = m_values[size_t(a)];
-    if (v.present && v.text == value)
+    if (hasValue(a) && text(a) == value)
         return;
     willChange();
-    v.text = value;
-    v.present = true;
+    text(a) = value;
+    setPresent(a, true);
 }
 
 double Record::decimalValue(int a) const
 {
-    const AttributeValue& v = m_values[size_t(a)];
-    return v.present ? v.decimal : 0.0;
+    return hasValue(a) ? number(a).decimal : 0.0;
 }
 
 void Record::setDecimalValue(int a, double value)
 {
-    AttributeValue& v = m_values[size_t(a)];
-    if (v.present && v.decimal == value)
+    if (hasValue(a) && number(a).decimal == value)
         return;
     willChange();
-    v.decimal = value;
-    v.present = true;
+    number(a).decimal = value;
+    setPresent(a, true);
 }
 
 qint64 Record::integerValue(int a) const
 {
-    const AttributeValue& v = m_values[size_t(a)];
-    return v.present ? v.integer : 0;
+    return hasValue(a) ? number(a).integer : 0;
 }
 
 void Record::setIntegerValue(int a, qint64 value)
 {
-    AttributeValue& v = m_values[size_t(a)];
-    if (v.present && v.integer == value)
+    if (hasValue(a) && number(a).integer == value)
         return;
     willChange();
-    v.integer = value;
-    v.present = true;
+    number(a).integer = value;
+    setPresent(a, true);
 }
 
 QDateTime Record::dateValue(int a) const
 {
-    const AttributeValue& v = m_values[size_t(a)];
-    return v.present ? QDateTime::fromSecsSinceEpoch(v.integer) : QDateTime();
+    return hasValue(a) ? QDateTime::fromSecsSinceEpoch(number(a).integer) : QDateTime();
 }
 
 void Record::setDateValue(int a, const QDateTime& value)
@@ -94,14 +125,14 @@ Record* Record::toOneValue(int relationship) const
 {
     const RelationshipDescription& r = m_entity->relationships()[relationship];
     Q_ASSERT(!r.toMany);
-    return m_toOne[size_t(r.slot)];
+    return oneSlot(r.slot);
 }
 
 const std::vector<Record*>& Record::toManyValue(int relationship) const
 {
     const RelationshipDescription& r = m_entity->relationships()[relationship];
     Q_ASSERT(r.toMany);
-    return m_toMany[size_t(r.slot)];
+    return manySlot(r.slot);
 }
 
 void Record::setToOneValue(int relationship, Record* target)
@@ -115,13 +146,13 @@ void Record::setToOneValue(int relationship, Record* target)
         qWarning("Ignored a link %s.%s involving a deleted record", qPrintable(m_entity->name()), qPrintable(r.name));
         return;
     }
-    Record* old = m_toOne[size_t(r.slot)];
+    Record* old = oneSlot(r.slot);
     if (old == target)
         return;
     willChange();
     if (old)
         unlinkInverse(r, old);
-    m_toOne[size_t(r.slot)] = target;
+    oneSlot(r.slot) = target;
     if (target)
         linkInverse(r, target);
 }
@@ -150,15 +181,15 @@ void Record::linkInverse(const RelationshipDescription& r, Record* target)
         return;
     }
     // One-to-one: whoever pointed at `target` before lets go of it.
-    Record* previous = target->m_toOne[size_t(inv.slot)];
+    Record* previous = target->oneSlot(inv.slot);
     if (previous == this)
         return;
     if (previous) {
         previous->willChange();
-        previous->m_toOne[size_t(r.slot)] = nullptr;
+        previous->oneSlot(r.slot) = nullptr;
     }
     target->willChange();
-    target->m_toOne[size_t(inv.slot)] = this;
+    target->oneSlot(inv.slot) = this;
 }
 
 void Record::unlinkInverse(const RelationshipDescription& r, Record* target)
@@ -172,9 +203,9 @@ void Record::unlinkInverse(const RelationshipDescription& r, Record* target)
             members.erase(std::next(it).base());
         return;
     }
-    if (target->m_toOne[size_t(inv.slot)] == this) {
+    if (target->oneSlot(inv.slot) == this) {
         target->willChange();
-        target->m_toOne[size_t(inv.slot)] = nullptr;
+        target->oneSlot(inv.slot) = nullptr;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -13,19 +15,6 @@
 #include "store/ObjectModel.h"
 
 class Context;
-
-// One attribute value. An absent value reads as the empty text, NO, 0 or no date.
-struct AttributeValue
-{
-    QString text;
-    union {
-        double decimal;
-        qint64 integer; // integers, flags, and dates as seconds since 1970 (UTC)
-    };
-    bool present = false;
-
-    AttributeValue() : integer(0) {}
-};
 
 // A read-only view of a to-many relationship, typed to its destination. It is
 // valid until the relationship next changes: copy it with toList() before
@@ -94,26 +83,25 @@ public:
     QVariant valueForKey(const QString& key) const;
     void setValueForKey(const QString& key, const QVariant& value);
     bool hasValue(const QString& attribute) const;
-    bool hasValue(int attribute) const { return m_values[size_t(attribute)].present; }
+    bool hasValue(int attribute) const { return presence()[attribute >> 6] >> (attribute & 63) & 1u; }
 
     // A date attribute as seconds since 1970 (UTC), or `absent` when it has none:
     // cheap to compare, for filters and sorts over many records.
     qint64 dateSeconds(int attribute, qint64 absent = std::numeric_limits<qint64>::min()) const
     {
-        const AttributeValue& v = m_values[size_t(attribute)];
-        return v.present ? v.integer : absent;
+        return hasValue(attribute) ? number(attribute).integer : absent;
     }
 
 protected:
     Record() = default;
 
-    QString textValue(int a) const { return m_values[size_t(a)].text; }
+    QString textValue(int a) const { return text(a); }
     void setTextValue(int a, const QString& v);
     double decimalValue(int a) const;
     void setDecimalValue(int a, double v);
     qint64 integerValue(int a) const;
     void setIntegerValue(int a, qint64 v);
-    bool flagValue(int a) const { return m_values[size_t(a)].present && m_values[size_t(a)].integer != 0; }
+    bool flagValue(int a) const { return hasValue(a) && number(a).integer != 0; }
     void setFlagValue(int a, bool v) { setIntegerValue(a, v ? 1 : 0); }
     QDateTime dateValue(int a) const;
     void setDateValue(int a, const QDateTime& v);
@@ -133,28 +121,51 @@ private:
     friend class Context;
     friend class SqliteStore;
 
+    // A number, flag or date value; absent values hold 0.
+    union Number {
+        double decimal;
+        qint64 integer; // integers, flags, and dates as seconds since 1970 (UTC)
+    };
+
+    // The values and to-one links as they were at the last save, and the texts.
     struct Snapshot
     {
-        std::vector<AttributeValue> values;
-        std::vector<Record*> toOne;
+        std::unique_ptr<std::byte[]> plain; // the block up to its texts
+        std::vector<QString> texts;
         bool deleted = false;
     };
 
-    void attach(Context* context, const EntityDescription* entity, qint64 id);
+    // Takes `block` (from the entity's arena, `layout().size` bytes) for its values.
+    void attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block);
     void willChange();
     void clearAttribute(int a);
     void linkInverse(const RelationshipDescription& r, Record* target);
     void unlinkInverse(const RelationshipDescription& r, Record* target);
-    std::vector<Record*>& manySlot(int slot) { return m_toMany[size_t(slot)]; }
+    std::unique_ptr<Snapshot> snapshot() const;
+    void restore(Snapshot& saved);
+
+    // The parts of the value block (see RecordLayout).
+    template <class T>
+    T* part(int offset) const { return reinterpret_cast<T*>(m_block + offset); }
+    quint64* presence() const { return part<quint64>(0); }
+    void setPresent(int a, bool present)
+    {
+        const quint64 bit = quint64(1) << (a & 63);
+        presence()[a >> 6] = present ? presence()[a >> 6] | bit : presence()[a >> 6] & ~bit;
+    }
+    Number& number(int a) const { return *part<Number>(m_entity->attributes()[a].offset); }
+    QString& text(int a) const { return *part<QString>(m_entity->attributes()[a].offset); }
+    Record*& oneSlot(int slot) const { return part<Record*>(m_entity->layout().toOneOffset)[slot]; }
+    Record** oneSlots() const { return part<Record*>(m_entity->layout().toOneOffset); }
+    std::vector<Record*>& manySlot(int slot) const { return part<std::vector<Record*>>(m_entity->layout().toManyOffset)[slot]; }
 
     Context* m_context = nullptr;
     const EntityDescription* m_entity = nullptr;
     qint64 m_id = 0;
+    std::byte* m_block = nullptr;
+    std::unique_ptr<Snapshot> m_saved; // the last saved state, kept from the first change on
+    quint32 m_ordinal = 0;    // place among the records ever made of its entity
     bool m_persisted = false; // a row for it exists in the file
     bool m_deleted = false;
     bool m_changed = false;   // listed in the context's changes since the last save
-    std::vector<AttributeValue> m_values;
-    std::vector<Record*> m_toOne;
-    std::vector<std::vector<Record*>> m_toMany;
-    std::unique_ptr<Snapshot> m_saved; // the last saved state, kept from the first change on
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,30 +61,63 @@ private:
 };
 
 // Shares one QString among the many rows that hold the same short text
-// ("expense", "No Recurring", ...), which saves memory and time at load.
+// ("expense", "No Recurring", ...), which saves memory and time at load. Most
+// rows repeat the text of the row before in the same column: that is checked first.
 class TextInterner
 {
 public:
-    QString text(const char* utf8, int size)
+    QString text(int column, const char* utf8, int size)
     {
-        if (size > 32)
-            return QString::fromUtf8(utf8, size);
         const std::string_view key(utf8, size_t(size));
-        auto it = m_texts.find(key);
-        if (it != m_texts.end())
-            return it->second;
-        if (m_texts.size() > 4096) // a column of unique texts: stop remembering
+        if (size_t(column) >= m_previous.size())
+            m_previous.resize(size_t(column) + 1);
+        Previous& previous = m_previous[size_t(column)];
+        if (previous.text && previous.key == key)
+            return *previous.text;
+        const Entry* shared = find(key);
+        if (!shared)
             return QString::fromUtf8(utf8, size);
-        const std::string& stored = m_keys.emplace_back(key);
-        return m_texts.emplace(std::string_view(stored), QString::fromUtf8(utf8, size)).first->second;
+        previous = {shared->first, &shared->second};
+        return shared->second;
     }
 
 private:
+    struct Previous
+    {
+        std::string_view key;
+        const QString* text = nullptr;
+    };
+
+    using Texts = std::unordered_map<std::string_view, QString>; // keys point into m_keys
+    using Entry = Texts::value_type;
+
+    const Entry* find(std::string_view key)
+    {
+        if (key.size() > 32)
+            return nullptr;
+        auto it = m_texts.find(key);
+        if (it != m_texts.end())
+            return &*it;
+        if (m_texts.size() > 4096) // a column of unique texts: stop remembering
+            return nullptr;
+        const std::string& stored = m_keys.emplace_back(key);
+        return &*m_texts.emplace(std::string_view(stored), QString::fromUtf8(key.data(), qsizetype(key.size()))).first;
+    }
+
     std::deque<std::string> m_keys;
-    std::unordered_map<std::string_view, QString> m_texts;
+    Texts m_texts;
+    std::vector<Previous> m_previous; // per column
 };
 
 } // namespace
+
+// What a load keeps while it reads the tables.
+struct SqliteStore::Loading
+{
+    std::vector<std::unique_ptr<IdIndex>> indexes; // per entity, once its table is read
+    std::vector<PendingLink> pending;              // links to a table not yet read
+    TextInterner interner;
+};
 
 SqliteStore::SqliteStore(const ObjectModel& model)
     : m_model(model)
@@ -179,97 +213,113 @@ bool SqliteStore::migrate(StoreError* error)
     return false;
 }
 
+// Reads every table, then derives the to-many ends from the to-one ends in
+// one pass. A reference to a row that no longer exists reads as no reference.
 bool SqliteStore::load(Context& context, StoreError* error)
 {
-    std::vector<PendingLink> links;
-    TextInterner interner;
+    Loading loading;
+    loading.indexes.resize(size_t(m_model.entities().size()));
     for (const EntityDescription& entity : m_model.entities()) {
-        const QStringList columns = columnNames(entity);
-        QStringList selected{QStringLiteral("\"id\"")};
-        for (const QString& c : columns)
-            selected << quoted(c);
-        const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\"")
-                                   .arg(selected.join(QLatin1String(", ")), quoted(entity.name()))
-                                   .toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        if (!loadRows(context, entity, loading))
             return failForCode(error, QStringLiteral("The store cannot be read: %1"));
-
-        const QList<AttributeDescription>& attributes = entity.attributes();
-        const QList<RelationshipDescription>& relationships = entity.relationships();
-        reserveRecords(context, entity);
-        qint64 lastId = 0;
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            lastId = sqlite3_column_int64(statement, 0);
-            Record* record = context.make(entity.index(), lastId);
-            record->m_persisted = true;
-            int column = 1;
-            for (int a = 0; a < attributes.size(); ++a, ++column) {
-                if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-                    continue;
-                AttributeValue& v = record->m_values[size_t(a)];
-                v.present = true;
-                switch (attributes[a].type) {
-                case AttributeType::Text:
-                    v.text = interner.text(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                           sqlite3_column_bytes(statement, column));
-                    break;
-                case AttributeType::Decimal:
-                case AttributeType::Number:
-                    v.decimal = sqlite3_column_double(statement, column);
-                    break;
-                case AttributeType::Date:
-                case AttributeType::Flag:
-                case AttributeType::Integer:
-                    v.integer = sqlite3_column_int64(statement, column);
-                    break;
-                }
-            }
-            for (int r = 0; r < relationships.size(); ++r) {
-                if (!relationships[r].storesColumn)
-                    continue;
-                if (sqlite3_column_type(statement, column) != SQLITE_NULL)
-                    links.push_back({record, r, sqlite3_column_int64(statement, column)});
-                ++column;
-            }
-        }
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE)
-            return failForCode(error, QStringLiteral("The store cannot be read: %1"));
-        context.m_records[size_t(entity.index())].nextId = lastId + 1;
+        loading.indexes[size_t(entity.index())] = std::make_unique<IdIndex>(context.m_records[size_t(entity.index())].live);
     }
-
-    // Tie the records together, both ends at once. A reference to a row that no
-    // longer exists reads as no reference.
-    std::vector<IdIndex> indexes;
-    indexes.reserve(size_t(m_model.entities().size()));
-    for (const EntityDescription& entity : m_model.entities())
-        indexes.emplace_back(context.m_records[size_t(entity.index())].live);
-    for (const PendingLink& link : links) {
+    for (const PendingLink& link : loading.pending) {
         const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
-        Record* target = indexes[size_t(rel.destinationEntity)].find(link.targetId);
-        if (!target)
-            continue;
-        link.source->m_toOne[size_t(rel.slot)] = target;
-        const RelationshipDescription& inv = target->entity().relationships()[rel.inverseIndex];
-        if (inv.toMany)
-            target->manySlot(inv.slot).push_back(link.source);
-        else
-            target->m_toOne[size_t(inv.slot)] = link.source;
+        linkLoaded(link.source, rel, loading.indexes[size_t(rel.destinationEntity)]->find(link.targetId));
     }
+    context.rebuildToMany();
     return true;
 }
 
-// Sizes the context's lists for the rows about to be loaded.
+// Makes the records of one table. A link to a table already read is tied at
+// once; the others wait until every table is in.
+bool SqliteStore::loadRows(Context& context, const EntityDescription& entity, Loading& loading)
+{
+    const QStringList columns = columnNames(entity);
+    QStringList selected{QStringLiteral("\"id\"")};
+    for (const QString& c : columns)
+        selected << quoted(c);
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\"")
+                               .arg(selected.join(QLatin1String(", ")), quoted(entity.name()))
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+
+    const QList<AttributeDescription>& attributes = entity.attributes();
+    const QList<RelationshipDescription>& relationships = entity.relationships();
+    reserveRecords(context, entity);
+    qint64 lastId = 0;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        lastId = sqlite3_column_int64(statement, 0);
+        Record* record = context.make(entity.index(), lastId);
+        record->m_persisted = true;
+        int column = 1;
+        for (int a = 0; a < attributes.size(); ++a, ++column) {
+            if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+                continue;
+            record->setPresent(a, true);
+            switch (attributes[a].type) {
+            case AttributeType::Text:
+                record->text(a) = loading.interner.text(column, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                                sqlite3_column_bytes(statement, column));
+                break;
+            case AttributeType::Decimal:
+            case AttributeType::Number:
+                record->number(a).decimal = sqlite3_column_double(statement, column);
+                break;
+            case AttributeType::Date:
+            case AttributeType::Flag:
+            case AttributeType::Integer:
+                record->number(a).integer = sqlite3_column_int64(statement, column);
+                break;
+            }
+        }
+        for (int r = 0; r < relationships.size(); ++r) {
+            const RelationshipDescription& rel = relationships[r];
+            if (!rel.storesColumn)
+                continue;
+            if (sqlite3_column_type(statement, column) != SQLITE_NULL) {
+                const qint64 targetId = sqlite3_column_int64(statement, column);
+                if (const IdIndex* loaded = loading.indexes[size_t(rel.destinationEntity)].get())
+                    linkLoaded(record, rel, loaded->find(targetId));
+                else
+                    loading.pending.push_back({record, r, targetId});
+            }
+            ++column;
+        }
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        return false;
+    context.m_records[size_t(entity.index())].nextId = lastId + 1;
+    return true;
+}
+
+// Ties a loaded to-one link and, for a one-to-one pair, its inverse.
+void SqliteStore::linkLoaded(Record* source, const RelationshipDescription& rel, Record* target)
+{
+    if (!target)
+        return;
+    source->oneSlot(rel.slot) = target;
+    const RelationshipDescription& inv = target->entity().relationships()[rel.inverseIndex];
+    if (!inv.toMany)
+        target->oneSlot(inv.slot) = source;
+}
+
+// Sizes the context's lists and the entity's arena for the rows about to be loaded.
 void SqliteStore::reserveRecords(Context& context, const EntityDescription& entity)
 {
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT max(\"id\") FROM %1").arg(quoted(entity.name())).toUtf8();
+    const QByteArray sql = QStringLiteral("SELECT count(*) FROM %1").arg(quoted(entity.name())).toUtf8();
     if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
-        const size_t rows = size_t(std::clamp<qint64>(sqlite3_column_int64(statement, 0), 0, 10000000));
-        context.m_records[size_t(entity.index())].owned.reserve(rows);
-        context.m_records[size_t(entity.index())].live.reserve(rows);
+        const size_t rows = size_t(sqlite3_column_int64(statement, 0));
+        Context::EntityRecords& records = context.m_records[size_t(entity.index())];
+        records.owned.reserve(rows);
+        records.live.reserve(rows);
+        records.arena.reserve(rows);
     }
     sqlite3_finalize(statement);
 }
@@ -306,32 +356,31 @@ void SqliteStore::bindRow(sqlite3_stmt* statement, const Record* record)
     int index = 1;
     const QList<AttributeDescription>& attributes = record->entity().attributes();
     for (int a = 0; a < attributes.size(); ++a, ++index) {
-        const AttributeValue& v = record->m_values[size_t(a)];
-        if (!v.present) {
+        if (!record->hasValue(a)) {
             sqlite3_bind_null(statement, index);
             continue;
         }
         switch (attributes[a].type) {
         case AttributeType::Text: {
-            const QByteArray utf8 = v.text.toUtf8();
+            const QByteArray utf8 = record->text(a).toUtf8();
             sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
             break;
         }
         case AttributeType::Decimal:
         case AttributeType::Number:
-            sqlite3_bind_double(statement, index, v.decimal);
+            sqlite3_bind_double(statement, index, record->number(a).decimal);
             break;
         case AttributeType::Date:
         case AttributeType::Flag:
         case AttributeType::Integer:
-            sqlite3_bind_int64(statement, index, v.integer);
+            sqlite3_bind_int64(statement, index, record->number(a).integer);
             break;
         }
     }
     for (const RelationshipDescription& r : record->entity().relationships()) {
         if (!r.storesColumn)
             continue;
-        const Record* target = record->m_toOne[size_t(r.slot)];
+        const Record* target = record->oneSlot(r.slot);
         if (target)
             sqlite3_bind_int64(statement, index, target->objectId());
         else

@@ -44,10 +44,14 @@ private:
         sqlite3_stmt* remove = nullptr;
     };
 
+    struct Loading;
+
     bool fail(StoreError* error, const QString& message);
     bool failForCode(StoreError* error, const QString& otherwise);
     bool exec(const QString& sql);
     bool migrate(StoreError* error);
+    bool loadRows(Context& context, const EntityDescription& entity, Loading& loading);
+    static void linkLoaded(Record* source, const RelationshipDescription& rel, Record* target);
     void reserveRecords(Context& context, const EntityDescription& entity);
     int writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);

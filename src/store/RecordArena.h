@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// Hands out the value blocks of one entity's records from a few large chunks
+// instead of several heap blocks per record. Blocks are never given back one
+// by one: a record lives as long as its context, and the arena with it.
+class RecordArena
+{
+public:
+    explicit RecordArena(std::size_t blockSize) : m_blockSize(blockSize) {}
+
+    // The next chunk holds at least `blocks` blocks: one chunk for a whole table.
+    void reserve(std::size_t blocks);
+    // Uninitialised memory for one block, aligned for any value a record keeps.
+    std::byte* allocate();
+
+private:
+    std::size_t m_blockSize;
+    std::size_t m_nextChunkBlocks = 16;
+    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    std::byte* m_free = nullptr;
+    std::size_t m_freeBlocks = 0;
+};
