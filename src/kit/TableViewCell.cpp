@@ -47,6 +47,11 @@ TableViewCell::TableViewCell(CellStyle style, const QString& reuseIdentifier, QW
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(320, A::rowHeight);
+    // Fields and other widgets in the cell sit on white, whatever the table's
+    // own background.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    setPalette(palette);
 }
 
 void TableViewCell::setText(const QString& text)

@@ -1,6 +1,10 @@
 #include "ScreenshotPage.h"
 #include "TableFixtures.h"
+#include <QLineEdit>
+#include <QPainter>
+
 #include "kit/SearchBar.h"
+#include "kit/StaticTableDataSource.h"
 
 // Writes a picture of a long list for a person to look at:
 //   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_kit --gtest_filter='TableScreenshotTest.*'
@@ -80,6 +84,57 @@ TEST_F(TableScreenshotTest, HundredThousandRowsWithSectionsIndexAndSwipe)
     grouped.grab().save(QDir(dir).filePath("table-grouped.png"));
     grouped.setEditing(true);
     grouped.grab().save(QDir(dir).filePath("table-editing.png"));
+}
+
+QPixmap swatch(const QColor& color)
+{
+    QPixmap pixmap(29, 29);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(color);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(0, 0, 29, 29), 6, 6);
+    return pixmap;
+}
+
+TEST_F(TableScreenshotTest, StaticFormOfDesignedCells)
+{
+    StaticTableDataSource form;
+    form.addSection("Account");
+    auto* name = new TableViewCell;
+    name->setText("Name");
+    auto* field = new QLineEdit("Everyday checking", name->contentView());
+    field->setFrame(false);
+    field->setAlignment(Qt::AlignRight);
+    field->setGeometry(110, 7, 160, 30);
+    form.addCell(name);
+    auto* type = new TableViewCell(TableViewCell::CellStyle::Value1);
+    type->setText("Type");
+    type->setDetailText("Checking");
+    type->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    form.addCell(type);
+    auto* colour = new TableViewCell(TableViewCell::CellStyle::Subtitle);
+    colour->setImage(swatch(QColor(52, 152, 219)));
+    colour->setText("Colour");
+    colour->setDetailText("Shown beside the account in every list");
+    form.addCell(colour, 60);
+    form.addSection("Options", "A hidden account keeps its transactions and leaves the totals.");
+    auto* hidden = new TableViewCell;
+    hidden->setText("Hidden");
+    hidden->setAccessoryType(TableViewCell::AccessoryType::Checkmark);
+    form.addCell(hidden);
+    auto* currency = new TableViewCell(TableViewCell::CellStyle::Value2);
+    currency->setText("currency");
+    currency->setDetailText("US Dollar - USD");
+    form.addCell(currency);
+
+    TableView table(TableView::Style::Grouped);
+    table.setDataSource(&form);
+    table.setDelegate(&form);
+    table.resize(320, 568);
+    table.show();
+    table.grab().save(QDir(screenshotDir()).filePath("table-form.png"));
 }
 
 } // namespace
