@@ -3,6 +3,7 @@
 #include "model/BillRule.h"
 #include "services/CalendarMath.h"
 #include "services/CycleSteps.h"
+#include "services/LedgerDates.h"
 #include "store/Context.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void expand(const BillRule* bill, const QDateTime& rangeStart, const QDateTime& 
 {
     constexpr qint64 kAbsent = std::numeric_limits<qint64>::min();
     const qint64 start = bill->dateSeconds(BillRule::Attr::startDate, kAbsent);
-    if (start == kAbsent || start >= days.afterLast)
+    if (start == kAbsent || start >= days.afterLast || !LedgerDates::accept(start, *bill))
         return;
     if (isSingle(bill)) {
         if (start >= days.first)

@@ -5,6 +5,7 @@
 #include "model/BudgetTransfer.h"
 #include "model/Category.h"
 #include "services/BudgetRolloverRecount.h"
+#include "services/LedgerDates.h"
 #include "services/MaintenanceStore.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -71,15 +72,17 @@ int BudgetPeriods::appendPeriodsThroughToday(BudgetTemplate* budget, QDateTime& 
 // budget gets no periods rather than the same period again and again.
 bool BudgetPeriods::cycleAdvances(const BudgetTemplate* budget, const QDateTime& from) const
 {
+    if (!from.isValid() || !LedgerDates::accept(from, *budget))
+        return false;
     const QDateTime next = m_store.zvnc().getDate(from, budget->cycleType());
-    return from.isValid() && next.isValid() && next > from;
+    return next.isValid() && next > from;
 }
 
 void BudgetPeriods::generate(BudgetTemplate* budget, const QDateTime& endDate, bool isIpad) const
 {
     const QDateTime budgetStart = budget->startDate();
     const int more = m_store.zvnc().getCountOfInsert(budgetStart, endDate, budget->cycleType()) + (isIpad ? 2 : 1);
-    if (more <= 0 || !cycleAdvances(budget, budgetStart))
+    if (more <= 0 || !cycleAdvances(budget, budgetStart) || !LedgerDates::accept(endDate, *budget))
         return;
     addPeriodFrom(budget, budgetStart);
     QDateTime previousStart = budgetStart;

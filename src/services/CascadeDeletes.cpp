@@ -59,12 +59,15 @@ void CascadeDeletes::remove(Transaction* transaction, SplitParent parent, Budget
             payLess(bill, transaction->amount());
     }
 
-    for (Transaction* part : transaction->childTransactions().toList())
-        remove(part, SplitParent::Untouched, budgets);
+    // Deleted before its parts: a damaged store whose split parents form a
+    // loop then meets this transaction deleted and stops there.
+    const QList<Transaction*> parts = transaction->childTransactions().toList();
     if (BillRule* bill = transaction->billItem())
         takePaymentOff(bill, transaction);
     budgets.noteBudgetsOf(transaction->category());
     context.deleteObject(transaction);
+    for (Transaction* part : parts)
+        remove(part, SplitParent::Untouched, budgets);
 
     if (lastPart) {
         // The one part left is an ordinary transaction with its own amount,

@@ -5,6 +5,7 @@
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "services/BudgetRolloverRecount.h"
+#include "services/LedgerDates.h"
 #include "services/MaintenanceStore.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -24,7 +25,7 @@ void RecurringCopies::copyDueOccurrences(Transaction* rule)
     const ZVNormalClass& zvnc = m_store.zvnc();
     const QDateTime now = Clock::now();
     QDateTime occurrence = rule->dateTime();
-    if (!occurrence.isValid() || zvnc.dateCompare(occurrence, now) > 0)
+    if (!occurrence.isValid() || !LedgerDates::accept(occurrence, *rule) || zvnc.dateCompare(occurrence, now) > 0)
         return;
 
     // Stepping from the rule's own date copies it first, whatever day it falls
