@@ -1,6 +1,6 @@
 #include "accounts/AccountsViewController.h"
 
-#include "model/Accounts.h"
+#include "services/AccountBalances.h"
 #include "screens/EmptyListView.h"
 #include "screens/Session.h"
 #include "store/Context.h"
@@ -31,11 +31,8 @@ void AccountsViewController::viewWillAppear(bool)
 void AccountsViewController::fetchAccountRows()
 {
     accountArray.clear();
-    Context* context = m_session.context;
-    if (!context)
-        return;
-    for (Accounts* account : context->fetch<Accounts>({}, sortBy(&Accounts::orderIndex)))
-        accountArray.append(AccountCount{account});
+    if (Context* context = m_session.context)
+        accountArray = AccountBalances::accountRows(*context);
     if (selAccountIndex >= accountArray.size())
         selAccountIndex = -1;
 }

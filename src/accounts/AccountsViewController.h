@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "accounts/AccountCount.h"
+#include "services/AccountCount.h"
 #include "kit/ViewController.h"
 
 class Session;

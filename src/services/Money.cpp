@@ -66,7 +66,17 @@ Money Money::fromAmount(double amount)
         return Money();
     if (std::isinf(amount))
         return Money(amount < 0 ? -kMaxCents : kMaxCents);
-    const qint64 cents = centsOf(std::fabs(amount));
+    const double size = std::fabs(amount);
+    // Most stored amounts are whole cents: when the nearest cent reads back as
+    // the very same double, that cent is the amount's shortest form, and the
+    // decimal digits need not be written out. Below 10^13 no two cents share
+    // a double, so the shortcut cannot pick the wrong one.
+    if (size < 1e13) {
+        const double nearest = std::nearbyint(size * 100);
+        if (nearest / 100 == size)
+            return Money(amount < 0 ? -qint64(nearest) : qint64(nearest));
+    }
+    const qint64 cents = centsOf(size);
     return Money(amount < 0 ? -cents : cents);
 }
 

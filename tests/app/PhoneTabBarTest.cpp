@@ -90,8 +90,8 @@ TEST_F(PhoneShellTest, QuickEntryOpensWithTheSelectedAccountPreset)
     EXPECT_TRUE(presented().isEmpty());
 
     app.cusAccountBtn->click();
-    ASSERT_EQ(app.accountsViewController->accountArray.size(), 2);
-    app.accountsViewController->selAccountIndex = 1;
+    ASSERT_EQ(app.accountsViewController->accountArray.size(), 3); // "All", Cash, Visa
+    app.accountsViewController->selAccountIndex = 2;
     app.cusAddTranBtn->click();
     ASSERT_EQ(presented().size(), 1);
     quickEntry = qobject_cast<TranscactionQuickEditViewController*>(

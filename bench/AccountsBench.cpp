@@ -1,0 +1,81 @@
+// The accounts on the ten-year ledger: every account's balance for the account
+// list, and the register (rows newest first, cleared and outstanding totals)
+// of an account that holds 50,000 of the ledger's transactions.
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "model/Accounts.h"
+#include "model/Transaction.h"
+#include "model/ZentrovaModel.h"
+#include "services/AccountBalances.h"
+#include "services/AccountRegister.h"
+#include "store/Context.h"
+
+namespace {
+
+constexpr int kRegisterRows = 50000;
+
+// The ledger with its first account made to hold 50,000 top-level rows: the
+// others' expenses and incomes move over to it (in memory; nothing is saved).
+struct LedgerWithBigAccount
+{
+    Context context{ZentrovaModel::shared()};
+    Accounts* big = nullptr;
+
+    bool open()
+    {
+        if (!context.open(BenchSupport::ledgerPath()))
+            return false;
+        const QList<Accounts*> accounts = context.fetch<Accounts>({}, sortBy(&Accounts::orderIndex));
+        if (accounts.isEmpty())
+            return false;
+        big = accounts.first();
+        int held = int(AccountRegister::transactionsOf(context, big).size());
+        for (Transaction* t : context.fetch<Transaction>()) {
+            if (held >= kRegisterRows)
+                break;
+            if (t->parTransaction() || t->expenseAccount() == big || t->incomeAccount() == big)
+                continue;
+            if (AccountRegister::isExpense(t))
+                t->setExpenseAccount(big);
+            else if (AccountRegister::isIncome(t))
+                t->setIncomeAccount(big);
+            else
+                continue;
+            for (Transaction* part : t->childTransactions())
+                part->setExpenseAccount(big);
+            ++held;
+        }
+        return held == kRegisterRows;
+    }
+};
+
+} // namespace
+
+static void BM_AccountListBalances(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AccountBalances::accountRows(context));
+    state.counters["transactions"] = double(context.count<Transaction>());
+}
+BENCHMARK(BM_AccountListBalances)->Unit(benchmark::kMillisecond);
+
+static void BM_RegisterOfAccountWith50000Rows(benchmark::State& state)
+{
+    LedgerWithBigAccount ledger;
+    if (!ledger.open()) {
+        state.SkipWithError("cannot prepare the ledger");
+        return;
+    }
+    for (auto _ : state) {
+        const QList<Transaction*> rows = AccountRegister::transactionsOf(ledger.context, ledger.big);
+        benchmark::DoNotOptimize(AccountRegister::panelOf(rows, ledger.big));
+    }
+    state.counters["rows"] = double(AccountRegister::transactionsOf(ledger.context, ledger.big).size());
+}
+BENCHMARK(BM_RegisterOfAccountWith50000Rows)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,46 @@
+#include "services/AccountBalances.h"
+
+#include "model/Accounts.h"
+#include "model/Transaction.h"
+#include "store/Context.h"
+
+namespace {
+
+template <class Transactions>
+Money sumOfTopLevel(const Transactions& transactions)
+{
+    Money sum;
+    for (const Transaction* t : transactions)
+        if (!t->parTransaction())
+            sum += Money::fromAmount(t->amount());
+    return sum;
+}
+
+} // namespace
+
+AccountCount AccountBalances::rowOf(Accounts* account)
+{
+    AccountCount row;
+    row.accountsItem = account;
+    row.totalIncome = Money::fromAmount(account->amount()) + sumOfTopLevel(account->incomeTransactions());
+    row.totalExpense = sumOfTopLevel(account->expenseTransactions());
+    row.totalBalance = row.totalIncome - row.totalExpense;
+    return row;
+}
+
+QList<AccountCount> AccountBalances::accountRows(const Context& context)
+{
+    QList<AccountCount> rows;
+    AccountCount all;
+    for (Accounts* account : context.fetch<Accounts>({}, sortBy(&Accounts::orderIndex))) {
+        const AccountCount row = rowOf(account);
+        all.totalIncome += row.totalIncome;
+        all.totalExpense += row.totalExpense;
+        rows.append(row);
+    }
+    if (rows.size() >= 2) {
+        all.totalBalance = all.totalIncome - all.totalExpense;
+        rows.prepend(all);
+    }
+    return rows;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+
+#include "services/AccountCount.h"
+
+class Accounts;
+class Context;
+
+// How much an account holds: its opening amount, plus every income-side
+// transaction, less every expense-side transaction, whatever their dates,
+// cleared state or recurrence. Split parts never count (their parent carries
+// the whole amount); a transfer counts on both sides, as an expense of its
+// source and an income of its target. Every figure is a Money sum.
+class AccountBalances
+{
+public:
+    // One account's row.
+    static AccountCount rowOf(Accounts* account);
+    static Money balanceOf(Accounts* account) { return rowOf(account).totalBalance; }
+
+    // The rows of the phone's account list: every account by `orderIndex`,
+    // and in front, with two accounts or more, the "All" row summing them.
+    static QList<AccountCount> accountRows(const Context& context);
+};

@@ -1,0 +1,94 @@
+#include "services/AccountRegister.h"
+
+#include "model/Accounts.h"
+#include "model/Category.h"
+#include "model/FetchTemplates.h"
+#include "model/Payee.h"
+#include "model/Transaction.h"
+#include "store/Context.h"
+
+QList<Transaction*> AccountRegister::transactionsOf(const Context& context, const Accounts* account)
+{
+    const Predicate<Transaction> rows = account ? FetchTemplates::getAllTranscationByAccountForParent(account, account)
+                                                : FetchTemplates::getAllTransfromAccountforparent();
+    // Seconds, not dates: a register sorts tens of thousands of rows.
+    return context.fetch<Transaction>(rows, [](const Transaction* a, const Transaction* b) {
+        return a->dateTimeSeconds() > b->dateTimeSeconds();
+    });
+}
+
+bool AccountRegister::isReconciled(const Accounts* account)
+{
+    return !account || !account->hasValue(Accounts::Attr::reconcile) || account->reconcile();
+}
+
+bool AccountRegister::isExpense(const Transaction* transaction)
+{
+    return transaction->transactionType() == QLatin1String("expense");
+}
+
+bool AccountRegister::isIncome(const Transaction* transaction)
+{
+    return transaction->transactionType() == QLatin1String("income");
+}
+
+Money AccountRegister::effectOn(const Transaction* transaction, const Accounts* account)
+{
+    const Money amount = Money::fromAmount(transaction->amount());
+    if (isExpense(transaction))
+        return -amount;
+    if (isIncome(transaction))
+        return amount;
+    if (!account)
+        return Money();
+    if (transaction->expenseAccount() == account)
+        return -amount;
+    if (transaction->incomeAccount() == account)
+        return amount;
+    return Money();
+}
+
+RegisterPanel AccountRegister::panelOf(const QList<Transaction*>& transactions, const Accounts* account)
+{
+    RegisterPanel panel;
+    for (const Transaction* t : transactions)
+        (t->isClear() ? panel.cleared : panel.outstanding) += effectOn(t, account);
+    return panel;
+}
+
+RegisterAmount AccountRegister::amountOf(const Transaction* transaction, const Accounts* account)
+{
+    const Money amount = Money::fromAmount(transaction->amount());
+    if (isIncome(transaction))
+        return {amount, RegisterAmount::Tone::Received};
+    if (!isTransfer(transaction))
+        return {-amount, RegisterAmount::Tone::Spent};
+    if (account && transaction->expenseAccount() == account)
+        return {-amount, RegisterAmount::Tone::Spent};
+    if (account && transaction->incomeAccount() == account)
+        return {amount, RegisterAmount::Tone::Received};
+    return {amount, RegisterAmount::Tone::Neutral};
+}
+
+QString AccountRegister::nameOf(const Transaction* transaction)
+{
+    if (isTransfer(transaction)) {
+        const Accounts* from = transaction->expenseAccount();
+        const Accounts* to = transaction->incomeAccount();
+        return QStringLiteral("%1 > %2").arg(from ? from->accName() : QString(), to ? to->accName() : QString());
+    }
+    if (!transaction->childTransactions().isEmpty())
+        return QStringLiteral("- Split -");
+    if (const Category* category = transaction->category())
+        return category->categoryName();
+    return QStringLiteral("Not Sure");
+}
+
+QString AccountRegister::memoOf(const Transaction* transaction)
+{
+    if (const Payee* payee = transaction->payee(); payee && !payee->name().isEmpty())
+        return payee->name();
+    if (!transaction->notes().isEmpty())
+        return transaction->notes();
+    return QStringLiteral("-");
+}
