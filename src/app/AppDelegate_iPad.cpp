@@ -20,6 +20,7 @@
 #include "screens/TabletModuleViewController.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
+#include "store/UnitOfWork.h"
 #include "settings/ipad_PasscodeEnterViewController.h"
 
 namespace {
@@ -74,6 +75,8 @@ AppDelegate_iPad::AppDelegate_iPad(const QString& documentsDirectory, Orientatio
 
 AppDelegate_iPad::~AppDelegate_iPad()
 {
+    if (m_storeObserver)
+        managedObjectContext()->removeChangeObserver(m_storeObserver);
     // The lock goes before the window whose root screen may hold its view.
     delete iPasscodeEnterViewController;
     iPasscodeEnterViewController = nullptr;
@@ -92,6 +95,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     copyTransactionConfig();
     if (!createSharedServices())
         return false;
+    followStoreChanges();
     afterpassword_IPAD();
     iPasscodeEnterViewController->setting = settings;
 
@@ -102,10 +106,24 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     Vostrel::appLaunched();
 
     if (OneTimeUpgrade::isNeeded(*settings)) {
+        UnitOfWork upgrade(*managedObjectContext());
         OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Tablet);
-        saveContext();
+        finish(upgrade);
     }
     return true;
+}
+
+// The modules follow the store: whatever an action saves or a failed save
+// rolls back, the module on display shows at once.
+void AppDelegate_iPad::followStoreChanges()
+{
+    if (m_storeObserver)
+        return;
+    const QPointer<ipad_MainViewController> root = mainViewController;
+    m_storeObserver = managedObjectContext()->addChangeObserver([root](const ContextChanges&) {
+        if (root)
+            root->storeDidChange();
+    });
 }
 
 // The file travels with the documents folder's backups; nothing reads it.
@@ -152,7 +170,8 @@ void AppDelegate_iPad::applicationWillEnterForeground(Application*)
     }
     zvdc->AutoFillBudgetData(true);
     zvdc->AutoFillTransactionData();
-    // The module on display shows the copies and periods just added.
+    // The module on display shows the copies and periods just added (it
+    // follows the store already, so this costs nothing).
     if (TabletModuleViewController* shown = mainViewController->currentModule())
         shown->reFlashTableViewData();
 

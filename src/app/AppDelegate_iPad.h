@@ -57,7 +57,9 @@ private:
     void dismissOpenSheet();
     void countRemindersForReturn();
     void layPasscodeForReturn();
+    void followStoreChanges();
 
     std::unique_ptr<Window> m_window;
+    int m_storeObserver = 0;
     IconCountDisplay* m_iconCountDisplay = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "screens/PhoneArt.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
+#include "store/UnitOfWork.h"
 #include "settings/passcodeEnterViewController.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 
@@ -147,9 +148,10 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
         return true;
 
     qInfo().noquote() << "[settings.others20:" + settings->others20();
+    UnitOfWork upgrade(*managedObjectContext());
     if (OneTimeUpgrade::isNeeded(*settings))
         OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Phone);
-    saveContext();
+    finish(upgrade);
     return true;
 }
 

@@ -13,13 +13,16 @@
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
 #include "model/AccountType.h"
+#include "model/Accounts.h"
 #include "model/ApplicationDBVersion.h"
 #include "model/Category.h"
 #include "model/Setting.h"
+#include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -130,55 +133,73 @@ bool ZentrovaAppDelegate::createSharedServices()
 bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
 {
     Context* context = managedObjectContext();
-    const QList<Setting*> rows = context->fetch<Setting>();
-    if (!rows.isEmpty()) {
-        // Several rows: the first one counts, the others are left alone.
-        settings = rows.first();
-        SettingDefaults::completeExistingRow(*settings, device);
-        zvnc->setCurrenyStrBySettings(settings);
-        zvnc->setDBVerString(*context);
-        // A first launch that ended between saving the new row and seeding
-        // left a store with neither account types nor categories.
-        if (context->count<AccountType>() == 0 && context->count<Category>() == 0)
-            seedStore(device);
+    // One unit of work: the settings row, the version stamp, the rows a new
+    // store starts with and the repairs are written together or not at all,
+    // so a launch that ends halfway leaves a store the next launch completes.
+    UnitOfWork launch(*context);
+    const bool existingStore = setUpStore(device);
+    zvnc->setCurrenyStrBySettings(settings);
+    zvnc->setDBVerString(*context);
+    if (existingStore) {
         zvdc->CheckCategoryErrorIcon();
         zvdc->CheckAccountTypeErrorName();
         zvdc->AddCategory_V100ToV101();
         zvdc->autoGenCategoryDataRelationShip();
         zvdc->CheckErrorCategoryBudgetRelation();
         zvdc->CheckErrorBudget();
-        remindCount = zvdc->getNeedRemindCount();
-        isShowRemind = remindCount != 0;
-        return true;
     }
-
-    settings = context->insert<Setting>();
-    SettingDefaults::fillNewRow(*settings, device);
-    context->insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(ZVNormalClass::kDataVersion));
-    saveContext();
-    zvnc->setCurrenyStrBySettings(settings);
-    zvnc->setDBVerString(*context);
-    seedStore(device);
-    // A new store has no bills: nothing to remind of.
-    return false;
+    finish(launch);
+    if (!existingStore)
+        return false; // a new store has no bills: nothing to remind of
+    remindCount = zvdc->getNeedRemindCount();
+    isShowRemind = remindCount != 0;
+    return true;
 }
 
-void ZentrovaAppDelegate::seedStore(DeviceFamily device)
+bool ZentrovaAppDelegate::setUpStore(DeviceFamily device)
 {
-    zvdc->initializeAccountType();
-    if (device == DeviceFamily::Phone)
-        zvdc->initializeCategory();
-    else
-        zvdc->initializeCategory_IPAD();
+    Context* context = managedObjectContext();
+    const QList<Setting*> rows = context->fetch<Setting>();
+    const bool existingStore = !rows.isEmpty() || context->count<AccountType>() > 0
+                               || context->count<Category>() > 0 || context->count<Accounts>() > 0
+                               || context->count<Transaction>() > 0;
+    if (!rows.isEmpty()) {
+        // Several rows: the first one counts, the others are left alone.
+        settings = rows.first();
+        SettingDefaults::completeExistingRow(*settings, device);
+    } else {
+        settings = context->insert<Setting>();
+        SettingDefaults::fillNewRow(*settings, device);
+    }
+    if (!existingStore && context->count<ApplicationDBVersion>() == 0)
+        context->insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(ZVNormalClass::kDataVersion));
+    // Each kind of seeded row comes when the store has none of it, so a store
+    // that an earlier program left half seeded gets only what it lacks.
+    if (context->count<AccountType>() == 0)
+        zvdc->initializeAccountType();
+    if (context->count<Category>() == 0) {
+        if (device == DeviceFamily::Phone)
+            zvdc->initializeCategory();
+        else
+            zvdc->initializeCategory_IPAD();
+    }
+    return existingStore;
 }
 
 bool ZentrovaAppDelegate::saveContext()
 {
     Context* context = managedObjectContext();
-    StoreError error;
-    if (!context || !context->hasChanges() || context->save(&error))
+    if (!context)
         return true;
-    qWarning().noquote() << unresolvedErrorText(error);
+    UnitOfWork work(*context);
+    return finish(work);
+}
+
+bool ZentrovaAppDelegate::finish(UnitOfWork& work)
+{
+    StoreError error;
+    if (work.save(&error))
+        return true;
     saveFailed(error);
     return false;
 }
@@ -199,8 +220,8 @@ void ZentrovaAppDelegate::showNote(const QString& title, const QString& message,
 void ZentrovaAppDelegate::saveFailed(const StoreError& error)
 {
     showAlertOnce(QStringLiteral("Not Saved"),
-                  QStringLiteral("Your changes could not be written to the store (%1). They are kept, "
-                                 "and saving is tried again with your next change.")
+                  QStringLiteral("Your changes could not be written to the store (%1). They were undone; "
+                                 "the store is as it was before them.")
                       .arg(error.message),
                   QStringLiteral("OK"));
 }

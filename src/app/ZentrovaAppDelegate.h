@@ -14,6 +14,7 @@ class LocalNotifications;
 class ObjectModel;
 class QWidget;
 class TabBarController;
+class UnitOfWork;
 class ipad_PasscodeEnterViewController;
 
 // The holder of everything more than one screen shares: the store and its one
@@ -50,9 +51,12 @@ public:
     static QString documentsDirectoryFor(const QString& documentsDirectory);
     static QString storePathIn(const QString& documentsDirectory);
 
-    // Saves the context when it has changes. A failure is logged and reported
-    // through saveFailed(); the changes stay in the context for the next save.
+    // Saves whatever changes the context holds, as one unit of work. A failure
+    // is logged, rolled back and reported through saveFailed().
     bool saveContext();
+    // Ends a unit of work that a launch step or an action opened; a failed
+    // save is reported through saveFailed(). False when it failed.
+    bool finish(UnitOfWork& work);
 
     // MaintenanceNotices: both show an alert.
     void showNote(const QString& title, const QString& message, const QString& button) override;
@@ -78,16 +82,18 @@ protected:
     // False when the store cannot be opened.
     bool createSharedServices();
 
-    // The launch step both devices begin with, on the shared services. On a
-    // store with a settings row (the first of several counts) it completes the
-    // row, repairs the data, counts the reminders and returns true. On a new
-    // store it makes the row, marks the store's version, saves, seeds the
-    // account types and the device's categories, and returns false.
+    // The launch step both devices begin with, on the shared services, as one
+    // unit of work. On a store that holds data it completes or makes the
+    // settings row (the first of several counts), adds the seeded rows it
+    // lacks, repairs the data, counts the reminders and returns true. On a new
+    // store it makes the row, marks the store's version, seeds the account
+    // types and the device's categories, and returns false.
     bool openSettingsOrSeedStore(DeviceFamily device);
 
 private:
     void copySeedStoreIfAbsent() const;
-    void seedStore(DeviceFamily device);
+    // The settings row and the seeded rows; true when the store held data.
+    bool setUpStore(DeviceFamily device);
 
     QString m_documentsDirectory;
     std::unique_ptr<Context> m_context;

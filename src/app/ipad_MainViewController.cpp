@@ -457,6 +457,13 @@ void ipad_MainViewController::reFlashShownListModule()
     }
 }
 
+void ipad_MainViewController::storeDidChange()
+{
+    for (TabletModuleViewController* module : modules())
+        module->setNeedsReload();
+    reFlashShownListModule();
+}
+
 void ipad_MainViewController::searchModuleBtnAction()
 {
     presentSheet(inSheetNavigation(new ipad_SearchViewController(m_app.session())));

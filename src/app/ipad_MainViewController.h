@@ -69,6 +69,9 @@ public:
     // Refreshes the module on display unless it is Reports (whose pages are
     // made on request).
     void reFlashShownListModule() override;
+    // The store changed: every module made so far is marked for refreshing,
+    // and the module on display refreshes now.
+    void storeDidChange();
 
     // PopoverDelegate, for popovers given to the root screen.
     bool popoverControllerShouldDismissPopover(Popover* popover) override;

@@ -67,6 +67,14 @@ QWidget* TabletModuleViewController::loadView()
     return makeEmptyPage(title());
 }
 
+void TabletModuleViewController::reFlashTableViewData()
+{
+    if (!m_needsReload)
+        return;
+    m_needsReload = false;
+    reloadFromStore();
+}
+
 void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orientation, bool, double)
 {
     view()->setGeometry(moduleFrame(orientation));

@@ -22,8 +22,11 @@ public:
     // right of the button column.
     static QRect moduleFrame(Orientation orientation);
 
-    // Fills the module again from the store.
-    virtual void reFlashTableViewData() {}
+    // Fills the module again from the store when the store changed since it
+    // last did, so it is cheap to call at any time.
+    void reFlashTableViewData();
+    // The root screen marks every module when the context announces changes.
+    void setNeedsReload() { m_needsReload = true; }
     // Lays the module out for the orientation; the base places the view in
     // the module area. Modules also close or re-anchor their open popover
     // here, by the shell's popover code (ShellActions::pvt).
@@ -34,10 +37,17 @@ protected:
 
     QWidget* loadView() override;
 
+    // Fills the module from the store; its lists follow the store themselves,
+    // so this is for what they do not cover.
+    virtual void reloadFromStore() {}
+
     // The popover of the shell's first slot, when one is open, and the code
     // of the screen that opened it.
     Popover* openFirstLevelPopover() const;
     int popoverCode() const;
 
     Session& m_session;
+
+private:
+    bool m_needsReload = true;
 };

@@ -25,7 +25,6 @@ bool hasCycle(const BudgetTemplate* budget)
 void BudgetPeriods::insertBudgetItem(BudgetTemplate* budget, const QDateTime& withStartDate, const QDateTime& EndDate) const
 {
     addPeriod(budget, withStartDate, EndDate);
-    m_store.save();
 }
 
 BudgetItem* BudgetPeriods::addPeriod(BudgetTemplate* budget, const QDateTime& start, const QDateTime& end) const
@@ -89,7 +88,6 @@ void BudgetPeriods::generate(BudgetTemplate* budget, const QDateTime& endDate, b
     for (int i = 0; i < more; ++i)
         previousStart = appendPeriodAfter(budget, previousStart);
     BudgetRolloverRecount::recount(budget);
-    m_store.save();
 }
 
 void BudgetPeriods::addDuePeriods(BudgetTemplate* budget) const
@@ -156,7 +154,6 @@ void BudgetPeriods::addDuePeriodsAhead(BudgetTemplate* budget) const
 void BudgetPeriods::completeNewPeriods(BudgetTemplate* budget, const QString& noteFormat) const
 {
     BudgetRolloverRecount::recount(budget);
-    m_store.save();
     const Category* category = budget->category();
     m_store.showNote(noteFormat.arg(category ? category->categoryName() : QString()));
 }
@@ -180,7 +177,6 @@ void BudgetPeriods::clear(BudgetTemplate* budget) const
     BudgetsToRecount otherSides;
     deletePeriods(budget, otherSides);
     otherSides.recountAll();
-    m_store.save();
 }
 
 void BudgetPeriods::deletePeriods(BudgetTemplate* budget, BudgetsToRecount& otherSides)

@@ -11,7 +11,7 @@ class MaintenanceStore;
 // Cuts budgets into periods. A period runs from 00:00:00 of its first day to
 // 23:59:59 of the day before the next one starts, and the next one starts one
 // cycle step after it. A new period copies the budget's amount and rollover
-// flag. Every operation here ends with the store saved.
+// flag. Nothing here saves: the caller's unit of work does.
 class BudgetPeriods
 {
 public:
@@ -27,7 +27,7 @@ public:
 
     // The daily recalculation. The phone adds the periods that have begun
     // since the last one, up to today's; the tablet keeps one period ahead of
-    // today. A budget that received periods is recounted, saved and announced
+    // today. A budget that received periods is recounted and announced
     // in a note ("New cycle of budget ... started.").
     void addDuePeriods(BudgetTemplate* budget) const;
     void addDuePeriodsAhead(BudgetTemplate* budget) const;

@@ -82,7 +82,6 @@ void CascadeDeletes::remove(Transaction* transaction, SplitParent parent, Budget
 void CascadeDeletes::finish(const BudgetsToRecount& budgets) const
 {
     budgets.recountAll();
-    m_store.save();
 }
 
 void CascadeDeletes::deleteTransaction(Transaction* transaction)

@@ -10,8 +10,8 @@ class Transaction;
 
 // Deleting a record that others depend on. Each operation removes or adjusts
 // the dependent records (split transactions, bill payments, budget periods and
-// transfers), recounts the rollover of every budget the deletion changes, and
-// ends with one save.
+// transfers) and recounts the rollover of every budget the deletion changes;
+// the caller's unit of work saves it all at once.
 class CascadeDeletes
 {
 public:

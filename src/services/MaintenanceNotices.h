@@ -15,7 +15,7 @@ public:
     // "New cycle of budget \"Dining\" started."
     virtual void showNote(const QString& title, const QString& message, const QString& button) = 0;
 
-    // The store could not be saved. The changes are still in the context; the
-    // next save writes them.
+    // The store could not be saved: the action's changes were rolled back and
+    // the store is as it was before it.
     virtual void saveFailed(const StoreError& error) = 0;
 };

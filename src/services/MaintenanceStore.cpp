@@ -3,6 +3,7 @@
 #include "model/Setting.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
+#include "store/UnitOfWork.h"
 
 const Setting* MaintenanceStore::settings() const
 {
@@ -10,12 +11,13 @@ const Setting* MaintenanceStore::settings() const
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
-bool MaintenanceStore::save() const
+bool MaintenanceStore::perform(const std::function<void()>& operation) const
 {
+    UnitOfWork work(m_context);
+    operation();
     StoreError error;
-    if (m_context.save(&error))
+    if (work.save(&error))
         return true;
-    qWarning("%s", qUtf8Printable(unresolvedErrorText(error)));
     if (m_notices)
         m_notices->saveFailed(error);
     return false;

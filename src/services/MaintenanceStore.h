@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Context;
 class MaintenanceNotices;
 class Setting;
@@ -22,10 +24,11 @@ public:
     // store that has not been set up.
     const Setting* settings() const;
 
-    // Saves the context. A failure is logged as "Unresolved error <message>,
-    // <detail>" and reported; the changes stay in the context and the program
-    // goes on.
-    bool save() const;
+    // Runs one operation as a unit of work. Inside an action's unit of work it
+    // joins that one, which saves and reports; alone it saves on its own, and a
+    // failure (logged, rolled back) also goes to the notices. False only when
+    // this call saved and that failed.
+    bool perform(const std::function<void()>& operation) const;
 
     // An alert titled "Note" with the button "OK".
     void showNote(const QString& message) const;

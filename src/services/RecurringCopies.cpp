@@ -48,7 +48,6 @@ void RecurringCopies::copyDueOccurrences(Transaction* rule)
         BudgetsToRecount budgets;
         budgets.noteBudgetsOf(rule->category());
         budgets.recountAll();
-        m_store.save();
     }
 
     const Setting* settings = m_store.settings();

@@ -19,7 +19,7 @@ public:
     explicit RecurringCopies(const MaintenanceStore& store) : m_store(store) {}
 
     // Makes the rule's due copies, moves the rule, recounts the budgets its
-    // category counts in and saves; announces the next occurrence when the
+    // category counts in; announces the next occurrence when the
     // settings ask for it.
     void copyDueOccurrences(Transaction* rule);
     // The same for every rule, oldest first.

@@ -52,7 +52,6 @@ void toVersion101(const MaintenanceStore& store)
     stamp->setVersionNumber(kVersion101);
     addExpenseCategoryUnlessNamed(context, QStringLiteral("House Hold"), QStringLiteral("house_hold.png"));
     addExpenseCategoryUnlessNamed(context, QStringLiteral("Utilities: Gas& Electric"), QStringLiteral("utility_gas.png"));
-    store.save();
 }
 
 void toVersion102(const MaintenanceStore& store)
@@ -67,7 +66,6 @@ void toVersion102(const MaintenanceStore& store)
     for (BudgetTemplate* budget : budgets)
         BudgetRolloverRecount::recount(budget);
     store.zvnc().setDBVerString(context);
-    store.save();
 }
 
 } // namespace StoreMigrations

@@ -22,7 +22,6 @@ void mendTheOnlyRow(const MaintenanceStore& store, const Predicate<T>& faulty, v
     const QList<T*> rows = store.context().template fetch<T>(faulty);
     if (rows.size() == 1)
         (rows.first()->*mend)(value);
-    store.save();
 }
 
 struct ParentStyle
@@ -91,14 +90,12 @@ void addMissingParentCategories(const MaintenanceStore& store)
         if (!types[i].isEmpty())
             parent->setCategoryType(types[i]);
     }
-    store.save();
 }
 
 void clearBudgetFlagsWithoutBudget(const MaintenanceStore& store)
 {
     for (Category* category : store.context().fetch<Category>(FetchTemplates::fetchErrorRecord_Category()))
         category->setHasBudget(false);
-    store.save();
 }
 
 void deleteBudgetsWithoutCategory(const MaintenanceStore& store)
@@ -114,7 +111,6 @@ void deleteBudgetsWithoutCategory(const MaintenanceStore& store)
         context.deleteObject(budget);
     }
     otherSides.recountAll();
-    store.save();
 }
 
 } // namespace StoreRepairs

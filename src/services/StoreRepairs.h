@@ -6,7 +6,7 @@ class MaintenanceStore;
 // mendCategoryIcons, mendDebitCardName, (the 1.0.0 to 1.0.1 migration),
 // addMissingParentCategories, clearBudgetFlagsWithoutBudget,
 // deleteBudgetsWithoutCategory. A repaired store gives them nothing to do at
-// the next launch. Each ends with the store saved.
+// the next launch. None saves: the launch's unit of work does.
 namespace StoreRepairs {
 
 // The seeded "Cash" and "Loan" categories take their own icons.

@@ -97,7 +97,6 @@ void insertAccountTypes(const MaintenanceStore& store)
         type->setIconName(QString::fromUtf8(row.icon));
         type->setIsDefault(true);
     }
-    store.save();
 }
 
 void insertCategories(const MaintenanceStore& store, NotSureType notSureType)
@@ -118,7 +117,6 @@ void insertCategories(const MaintenanceStore& store, NotSureType notSureType)
             break;
         }
     }
-    store.save();
 }
 
 } // namespace StoreSeeding

@@ -16,52 +16,52 @@ ZVDataBaseModifyClass::ZVDataBaseModifyClass(Context& context, ZVNormalClass& zv
 
 void ZVDataBaseModifyClass::initializeAccountType()
 {
-    StoreSeeding::insertAccountTypes(m_store);
+    m_store.perform([&] { StoreSeeding::insertAccountTypes(m_store); });
 }
 
 void ZVDataBaseModifyClass::initializeCategory()
 {
-    StoreSeeding::insertCategories(m_store, StoreSeeding::NotSureType::EmptyText);
+    m_store.perform([&] { StoreSeeding::insertCategories(m_store, StoreSeeding::NotSureType::EmptyText); });
 }
 
 void ZVDataBaseModifyClass::initializeCategory_IPAD()
 {
-    StoreSeeding::insertCategories(m_store, StoreSeeding::NotSureType::Absent);
+    m_store.perform([&] { StoreSeeding::insertCategories(m_store, StoreSeeding::NotSureType::Absent); });
 }
 
 void ZVDataBaseModifyClass::CheckCategoryErrorIcon()
 {
-    StoreRepairs::mendCategoryIcons(m_store);
+    m_store.perform([&] { StoreRepairs::mendCategoryIcons(m_store); });
 }
 
 void ZVDataBaseModifyClass::CheckAccountTypeErrorName()
 {
-    StoreRepairs::mendDebitCardName(m_store);
+    m_store.perform([&] { StoreRepairs::mendDebitCardName(m_store); });
 }
 
 void ZVDataBaseModifyClass::AddCategory_V100ToV101()
 {
-    StoreMigrations::toVersion101(m_store);
+    m_store.perform([&] { StoreMigrations::toVersion101(m_store); });
 }
 
 void ZVDataBaseModifyClass::autoGenCategoryDataRelationShip()
 {
-    StoreRepairs::addMissingParentCategories(m_store);
+    m_store.perform([&] { StoreRepairs::addMissingParentCategories(m_store); });
 }
 
 void ZVDataBaseModifyClass::CheckErrorCategoryBudgetRelation()
 {
-    StoreRepairs::clearBudgetFlagsWithoutBudget(m_store);
+    m_store.perform([&] { StoreRepairs::clearBudgetFlagsWithoutBudget(m_store); });
 }
 
 void ZVDataBaseModifyClass::CheckErrorBudget()
 {
-    StoreRepairs::deleteBudgetsWithoutCategory(m_store);
+    m_store.perform([&] { StoreRepairs::deleteBudgetsWithoutCategory(m_store); });
 }
 
 void ZVDataBaseModifyClass::autoReCountBudgetRollover_V101ToV102()
 {
-    StoreMigrations::toVersion102(m_store);
+    m_store.perform([&] { StoreMigrations::toVersion102(m_store); });
 }
 
 void ZVDataBaseModifyClass::ReCountBudgetRollover(BudgetTemplate* budget)
@@ -71,42 +71,42 @@ void ZVDataBaseModifyClass::ReCountBudgetRollover(BudgetTemplate* budget)
 
 void ZVDataBaseModifyClass::ClearBudget(BudgetTemplate* budget)
 {
-    m_budgetPeriods.clear(budget);
+    m_store.perform([&] { m_budgetPeriods.clear(budget); });
 }
 
 void ZVDataBaseModifyClass::insertBudgetItem(BudgetTemplate* budget, const QDateTime& withStartDate, const QDateTime& EndDate)
 {
-    m_budgetPeriods.insertBudgetItem(budget, withStartDate, EndDate);
+    m_store.perform([&] { m_budgetPeriods.insertBudgetItem(budget, withStartDate, EndDate); });
 }
 
 void ZVDataBaseModifyClass::autoGenCycleBudgetItem(BudgetTemplate* budget, const QDateTime& withEndDate, bool isIpad)
 {
-    m_budgetPeriods.generate(budget, withEndDate, isIpad);
+    m_store.perform([&] { m_budgetPeriods.generate(budget, withEndDate, isIpad); });
 }
 
 void ZVDataBaseModifyClass::autoInsertBudgets(BudgetTemplate* budget)
 {
-    m_budgetPeriods.addDuePeriods(budget);
+    m_store.perform([&] { m_budgetPeriods.addDuePeriods(budget); });
 }
 
 void ZVDataBaseModifyClass::autoInsertBudgets_ipad(BudgetTemplate* budget)
 {
-    m_budgetPeriods.addDuePeriodsAhead(budget);
+    m_store.perform([&] { m_budgetPeriods.addDuePeriodsAhead(budget); });
 }
 
 void ZVDataBaseModifyClass::AutoFillBudgetData(bool isIpad)
 {
-    m_budgetPeriods.addDuePeriodsToAll(isIpad);
+    m_store.perform([&] { m_budgetPeriods.addDuePeriodsToAll(isIpad); });
 }
 
 void ZVDataBaseModifyClass::autoInsertTransaction(Transaction* transaction)
 {
-    m_recurringCopies.copyDueOccurrences(transaction);
+    m_store.perform([&] { m_recurringCopies.copyDueOccurrences(transaction); });
 }
 
 void ZVDataBaseModifyClass::AutoFillTransactionData()
 {
-    m_recurringCopies.copyAllDue();
+    m_store.perform([&] { m_recurringCopies.copyAllDue(); });
 }
 
 int ZVDataBaseModifyClass::getNeedRemindCount() const
@@ -116,30 +116,30 @@ int ZVDataBaseModifyClass::getNeedRemindCount() const
 
 void ZVDataBaseModifyClass::deleteTransactionRel(Transaction* transaction)
 {
-    m_cascadeDeletes.deleteTransaction(transaction);
+    m_store.perform([&] { m_cascadeDeletes.deleteTransaction(transaction); });
 }
 
 void ZVDataBaseModifyClass::deleteChildTransactionRel(Transaction* transaction)
 {
-    m_cascadeDeletes.deleteSplitParts(transaction);
+    m_store.perform([&] { m_cascadeDeletes.deleteSplitParts(transaction); });
 }
 
 void ZVDataBaseModifyClass::deleteTransferRel(BudgetTransfer* transfer)
 {
-    m_cascadeDeletes.deleteTransfer(transfer);
+    m_store.perform([&] { m_cascadeDeletes.deleteTransfer(transfer); });
 }
 
 void ZVDataBaseModifyClass::deleteAccountRel(Accounts* account)
 {
-    m_cascadeDeletes.deleteAccount(account);
+    m_store.perform([&] { m_cascadeDeletes.deleteAccount(account); });
 }
 
 void ZVDataBaseModifyClass::deleteCategoryAndDeleteRel(Category* category)
 {
-    m_cascadeDeletes.deleteCategory(category);
+    m_store.perform([&] { m_cascadeDeletes.deleteCategory(category); });
 }
 
 void ZVDataBaseModifyClass::deleteBudgetRel(BudgetTemplate* budget)
 {
-    m_cascadeDeletes.deleteBudget(budget);
+    m_store.perform([&] { m_cascadeDeletes.deleteBudget(budget); });
 }

@@ -20,9 +20,10 @@ class ZVNormalClass;
 // the launch repairs and data migrations, budget periods and rollover,
 // recurring copies, the reminder count, and the deletions that cascade.
 //
-// Every operation that changes the store ends with it saved. A failed save is
-// logged ("Unresolved error ...") and reported to the connected notices; the
-// changes stay in the context and the program goes on. Budget notes ("New
+// Every operation that changes the store is a unit of work: called inside an
+// action's or a launch step's UnitOfWork it joins it and that one saves;
+// called alone it saves itself. A failed save is logged ("Unresolved error
+// ..."), rolled back and reported to the connected notices. Budget notes ("New
 // cycle of budget ... started.") go to the same notices.
 class ZVDataBaseModifyClass
 {

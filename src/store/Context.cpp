@@ -108,6 +108,7 @@ bool Context::save(StoreError* error)
         return true;
     if (m_store && !m_store->write(m_changes, error))
         return false; // the changes stay in the context for the next attempt
+    const ContextChanges saved = m_observers.empty() ? ContextChanges() : changesBeingSaved();
     bool deletedAny = false;
     for (Record* r : m_changes) {
         r->m_changed = false;
@@ -119,11 +120,13 @@ bool Context::save(StoreError* error)
     // Most saves delete nothing: spare them a walk over every record.
     if (deletedAny)
         dropDeletedFromLive();
+    announce(saved);
     return true;
 }
 
 void Context::rollback()
 {
+    const ContextChanges rolledBack = m_observers.empty() ? ContextChanges() : changesBeingRolledBack();
     for (Record* r : m_changes) {
         if (!r->m_persisted) {
             // Inserted since the last save: it never existed.
@@ -138,6 +141,73 @@ void Context::rollback()
     m_changes.clear();
     dropDeletedFromLive();
     rebuildToMany();
+    announce(rolledBack);
+}
+
+ContextChanges Context::changesBeingSaved() const
+{
+    ContextChanges changes;
+    for (Record* r : m_changes) {
+        if (r->m_deleted && !r->m_persisted)
+            continue; // inserted and deleted again: the file never had it
+        changes.entities.insert(r->entity().name());
+        if (r->m_deleted)
+            changes.deleted.push_back(r);
+        else if (!r->m_persisted)
+            changes.inserted.push_back(r);
+        else
+            changes.updated.push_back(r);
+    }
+    return changes;
+}
+
+ContextChanges Context::changesBeingRolledBack() const
+{
+    ContextChanges changes;
+    changes.cause = ContextChanges::Cause::Rollback;
+    for (Record* r : m_changes) {
+        if (!r->m_persisted) {
+            if (r->m_deleted)
+                continue; // inserted and deleted again: nobody saw it
+            changes.deleted.push_back(r);
+        } else if (r->m_deleted && !(r->m_saved && r->m_saved->deleted)) {
+            changes.inserted.push_back(r);
+        } else {
+            changes.updated.push_back(r);
+        }
+        changes.entities.insert(r->entity().name());
+    }
+    return changes;
+}
+
+int Context::addChangeObserver(ChangeObserver observer)
+{
+    const int id = m_nextObserverId++;
+    m_observers.emplace(id, std::move(observer));
+    return id;
+}
+
+void Context::removeChangeObserver(int id)
+{
+    m_observers.erase(id);
+}
+
+void Context::announce(const ContextChanges& changes)
+{
+    if (changes.isEmpty())
+        return;
+    // Observers may come and go while they are told: walk by id, not by iterator.
+    std::vector<int> ids;
+    ids.reserve(m_observers.size());
+    for (const auto& entry : m_observers)
+        ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = m_observers.find(id);
+        if (it != m_observers.end()) {
+            const ChangeObserver observer = it->second; // survives its own removal
+            observer(changes);
+        }
+    }
 }
 
 // To-many ends mirror the to-one ends; after a load or a rollback they are

@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "store/ContextChanges.h"
 #include "store/ObjectModel.h"
 #include "store/RecordArena.h"
 #include "store/Record.h"
@@ -71,14 +73,25 @@ public:
     int count(const Predicate<T>& predicate = {}) const;
 
     bool hasChanges() const { return !m_changes.empty(); }
+    // Writes every change in one transaction. A failure leaves the changes in
+    // the context; actions save through a UnitOfWork, which rolls them back.
     bool save(StoreError* error = nullptr);
     // Returns every record to its last saved state: inserted records are deleted,
     // deleted ones come back, values and relationships are restored.
     void rollback();
+    // True while a UnitOfWork is open on this context.
+    bool isInUnitOfWork() const { return m_workDepth > 0; }
+
+    // Observers hear what changed after each save and each rollback that
+    // changed anything, in the order they were added. The returned id removes
+    // the observer; an observer may add or remove observers while it is told.
+    int addChangeObserver(ChangeObserver observer);
+    void removeChangeObserver(int id);
 
 private:
     friend class Record;
     friend class SqliteStore;
+    friend class UnitOfWork;
 
     struct EntityRecords
     {
@@ -96,11 +109,17 @@ private:
     void rebuildToMany();
     void dropDeletedFromLive();
     const std::vector<Record*>& liveRecords(const char* entityName) const;
+    ContextChanges changesBeingSaved() const;
+    ContextChanges changesBeingRolledBack() const;
+    void announce(const ContextChanges& changes);
 
     const ObjectModel& m_model;
     std::vector<EntityRecords> m_records;
     std::vector<Record*> m_changes;
     std::unique_ptr<SqliteStore> m_store;
+    int m_workDepth = 0;
+    std::map<int, ChangeObserver> m_observers;
+    int m_nextObserverId = 1;
 };
 
 template <class T>

@@ -100,25 +100,28 @@ TEST_F(PhoneShellTest, WithAPasscodeAReminderDueOnReturnWaitsForTheRightCode)
     EXPECT_FALSE(lockIsUp());
 }
 
-TEST_F(PhoneShellTest, AFailedSaveOnTheWayToTheBackgroundKeepsTheChangesAndTellsTheUser)
+TEST_F(PhoneShellTest, AFailedSaveOnTheWayToTheBackgroundIsUndoneAndTellsTheUser)
 {
     AppDelegate_iPhone& app = launch();
     refuseNewTransactions(storePath(), true);
-    expense(context(), 40);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
+        expense(context(), 40);
         lifeCycle->enterBackground();
-        EXPECT_TRUE(context().hasChanges());
+        EXPECT_FALSE(context().hasChanges());
+        EXPECT_EQ(context().count<Transaction>(), 0);
         EXPECT_EQ(countInFile<Transaction>(), 0);
         lifeCycle->enterForeground();
     }
     ASSERT_EQ(AlertView::openAlerts().size(), 1) << "a repeated failure does not stack alerts";
     AlertView* alert = AlertView::topAlert();
     EXPECT_EQ(alert->title(), QStringLiteral("Not Saved"));
-    EXPECT_TRUE(alert->message().contains(QStringLiteral("kept")));
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("undone")));
     EXPECT_TRUE(app.isNeedCalData);
 
+    // Nothing of the failed attempts is left for the next save.
     refuseNewTransactions(storePath(), false);
+    expense(context(), 12);
     lifeCycle->enterBackground();
     EXPECT_FALSE(context().hasChanges());
     EXPECT_EQ(countInFile<Transaction>(), 1);

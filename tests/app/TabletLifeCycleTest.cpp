@@ -79,20 +79,22 @@ TEST_F(TabletLifeCycleTest, BackgroundDropsTheUnfinishedEditsOfAnOpenPopover)
     }
 }
 
-TEST_F(TabletLifeCycleTest, AFailedSaveKeepsTheChangesAndGoesOn)
+TEST_F(TabletLifeCycleTest, AFailedSaveIsUndoneAndGoesOn)
 {
     AppDelegate_iPad& app = launch();
     expense(context(), 30);
     refuseNewTransactions(storePath(), true);
 
     lifeCycle->enterBackground();
-    EXPECT_TRUE(context().hasChanges());
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(context().count<Transaction>(), 0);
     EXPECT_EQ(countInFile<Transaction>(), 0);
     ASSERT_TRUE(AlertView::topAlert());
     EXPECT_EQ(AlertView::topAlert()->title(), "Not Saved");
 
     lifeCycle->enterForeground();
     refuseNewTransactions(storePath(), false);
+    expense(context(), 31);
     lifeCycle->enterBackground();
     EXPECT_EQ(countInFile<Transaction>(), 1);
     EXPECT_FALSE(app.managedObjectContext()->hasChanges());

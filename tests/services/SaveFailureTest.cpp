@@ -1,5 +1,5 @@
-// A save that fails is logged and reported; nothing is thrown away and the
-// program goes on.
+// A save that fails is logged and reported, and the whole operation is undone:
+// nothing of it is written, and nothing is left for a later save.
 #include "MaintenanceFixture.h"
 #include "RefusedWrites.h"
 
@@ -14,7 +14,7 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 
 } // namespace
 
-TEST_F(MaintenanceTest, FailedSaveIsReportedAndKeepsTheChanges)
+TEST_F(MaintenanceTest, FailedSaveIsReportedAndRolledBack)
 {
     settings(false);
     Transaction* rule = expense(10, "2015-03-01 10:00:00", category(QStringLiteral("Dining")));
@@ -31,14 +31,16 @@ TEST_F(MaintenanceTest, FailedSaveIsReportedAndKeepsTheChanges)
     ASSERT_EQ(notices.failures.size(), 1u);
     ASSERT_EQ(g_log.size(), 1);
     EXPECT_TRUE(g_log.first().startsWith(QStringLiteral("Unresolved error ")));
-    EXPECT_TRUE(c->hasChanges());
-    EXPECT_EQ(countOf<Transaction>(), 4);
+    EXPECT_FALSE(c->hasChanges());
+    EXPECT_EQ(countOf<Transaction>(), 1);
+    EXPECT_EQ(rule->dateTime(), at("2015-03-01 10:00:00"));
 
-    // A second run makes no second set of copies from the unsaved state.
+    // The next run makes the copies once, from the saved state.
+    refuseNewTransactions(storePath(), false);
     zvdc->AutoFillTransactionData();
     EXPECT_EQ(countOf<Transaction>(), 4);
-
-    refuseNewTransactions(storePath(), false);
+    zvdc->AutoFillTransactionData();
+    EXPECT_EQ(countOf<Transaction>(), 4);
     reopen();
     EXPECT_EQ(countOf<Transaction>(), 4);
 }

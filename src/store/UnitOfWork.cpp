@@ -1,0 +1,51 @@
+#include "store/UnitOfWork.h"
+
+#include <QtDebug>
+
+#include <exception>
+
+#include "store/Context.h"
+
+UnitOfWork::UnitOfWork(Context& context)
+    : m_context(context)
+    , m_outermost(context.m_workDepth == 0)
+    , m_uncaughtAtStart(std::uncaught_exceptions())
+{
+    ++m_context.m_workDepth;
+}
+
+UnitOfWork::~UnitOfWork()
+{
+    if (!m_open)
+        return;
+    if (std::uncaught_exceptions() > m_uncaughtAtStart) {
+        // The action did not finish: none of it stays.
+        --m_context.m_workDepth;
+        m_open = false;
+        if (m_outermost)
+            m_context.rollback();
+        return;
+    }
+    end(nullptr);
+}
+
+bool UnitOfWork::save(StoreError* error)
+{
+    return !m_open || end(error);
+}
+
+bool UnitOfWork::end(StoreError* error)
+{
+    --m_context.m_workDepth;
+    m_open = false;
+    if (!m_outermost)
+        return true;
+    StoreError failure;
+    if (m_context.save(&failure))
+        return true;
+    qWarning().noquote() << unresolvedErrorText(failure);
+    m_context.rollback();
+    if (error)
+        *error = failure;
+    return false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+struct StoreError;
+class Context;
+
+// One user action or launch step: every change made while it is open is saved
+// together, in one SQLite transaction, or not at all. Scopes nest; only the
+// outermost one saves, so a service that opens its own scope joins the action
+// that called it.
+//
+//     UnitOfWork work(context);
+//     ... change records, call services ...
+//     if (!work.save(&error)) ... alert, keep the form open ...
+//
+// A failed save logs "Unresolved error <message>, <detail>" and returns the
+// context to its last saved state: no half of an action is ever written, and
+// none is left behind for a later save. An outermost scope that ends without
+// save() saves on its way out (the result is then only logged), unless it ends
+// by an exception: then its changes are rolled back.
+class UnitOfWork
+{
+public:
+    explicit UnitOfWork(Context& context);
+    ~UnitOfWork();
+    UnitOfWork(const UnitOfWork&) = delete;
+    UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+    // Ends the scope. The outermost scope saves and returns false when that
+    // failed, with the reason in `error`; an inner scope returns true and leaves
+    // the save to the outermost one. Later calls do nothing and return true.
+    bool save(StoreError* error = nullptr);
+
+    bool isOutermost() const { return m_outermost; }
+
+private:
+    bool end(StoreError* error);
+
+    Context& m_context;
+    bool m_outermost;
+    bool m_open = true;
+    int m_uncaughtAtStart;
+};

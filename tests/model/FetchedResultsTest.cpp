@@ -1,0 +1,188 @@
+// A fetched-results list follows the context's announcements: inserts, edits
+// that move a row within or between sections, deletes and rollbacks, and ends
+// up as a fresh fetch would lay it out.
+#include <string>
+
+#include "ModelFixture.h"
+#include "Moments.h"
+#include "RefusedWrites.h"
+#include "model/Transaction.h"
+#include "store/FetchedResults.h"
+#include "store/UnitOfWork.h"
+
+namespace {
+
+using Kind = ResultsChange::Kind;
+
+// Expenses newest first, in sections by month.
+class FetchedResultsTest : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        c = openStore();
+        march10 = expense(10, "2015-03-10 09:00:00");
+        march20 = expense(20, "2015-03-20 09:00:00");
+        april5 = expense(5, "2015-04-05 09:00:00");
+        income = expense(99, "2015-03-15 09:00:00");
+        income->setTransactionType(QStringLiteral("income"));
+        saveOrFail(*c);
+        list = makeList();
+        list->setObserver([this](const std::vector<ResultsChange>& changes) { steps = changes; });
+    }
+
+    std::unique_ptr<FetchedResultsController<Transaction>> makeList() const
+    {
+        return std::make_unique<FetchedResultsController<Transaction>>(
+            *c, [](const Transaction* t) { return t->transactionType() == QLatin1String("expense"); },
+            sortBy(&Transaction::dateTimeSeconds, false),
+            [](const Transaction* t) { return t->dateTime().toString(QStringLiteral("yyyy-MM")); });
+    }
+
+    Transaction* expense(double amount, const char* when)
+    {
+        Transaction* t = c->insert<Transaction>();
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setAmount(amount);
+        t->setDateTime(at(when));
+        return t;
+    }
+
+    // "2015-04: 5 | 2015-03: 20 10": the sections and their rows' amounts.
+    static std::string layout(const FetchedResultsController<Transaction>& l)
+    {
+        std::string text;
+        for (int s = 0; s < l.numberOfSections(); ++s) {
+            text += (s ? " | " : "") + l.sectionName(s).toStdString() + ":";
+            for (int r = 0; r < l.numberOfRows(s); ++r)
+                text += " " + QString::number(l.objectAtIndexPath({s, r})->amount()).toStdString();
+        }
+        return text;
+    }
+
+    // The list as it followed, checked against a fresh fetch.
+    std::string followed() const
+    {
+        const std::string now = layout(*list);
+        EXPECT_EQ(now, layout(*makeList())) << "a fresh fetch lays it out the same";
+        return now;
+    }
+
+    void save()
+    {
+        UnitOfWork work(*c);
+        ASSERT_TRUE(work.save());
+    }
+
+    std::unique_ptr<Context> c;
+    Transaction* march10 = nullptr;
+    Transaction* march20 = nullptr;
+    Transaction* april5 = nullptr;
+    Transaction* income = nullptr;
+    std::unique_ptr<FetchedResultsController<Transaction>> list;
+    std::vector<ResultsChange> steps;
+};
+
+} // namespace
+
+TEST_F(FetchedResultsTest, ServesSectionsAndRowsInOrder)
+{
+    EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 10");
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->indexPathForObject(march10), (IndexPath{1, 1}));
+    EXPECT_FALSE(list->indexPathForObject(income));
+}
+
+TEST_F(FetchedResultsTest, FollowsAnInsertIntoASectionAndIntoANewOne)
+{
+    Transaction* march15 = expense(15, "2015-03-15 12:00:00");
+    save();
+    EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 15 10");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].kind, Kind::InsertRow);
+    EXPECT_EQ(steps[0].record, march15);
+    EXPECT_EQ(steps[0].to, (IndexPath{1, 1}));
+
+    expense(7, "2015-05-01 00:00:00");
+    save();
+    EXPECT_EQ(followed(), "2015-05: 7 | 2015-04: 5 | 2015-03: 20 15 10");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, Kind::InsertSection);
+    EXPECT_EQ(steps[0].to.section, 0);
+    EXPECT_EQ(steps[1].kind, Kind::InsertRow);
+    EXPECT_EQ(steps[1].to, (IndexPath{0, 0}));
+}
+
+TEST_F(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
+{
+    // Same place: an update.
+    march10->setAmount(11);
+    save();
+    EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 11");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].kind, Kind::UpdateRow);
+    EXPECT_EQ(steps[0].from, (IndexPath{1, 1}));
+
+    // Later in the same month: a move within the section.
+    march10->setDateTime(at("2015-03-25 09:00:00"));
+    save();
+    EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 11 20");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].kind, Kind::MoveRow);
+    EXPECT_EQ(steps[0].from, (IndexPath{1, 1}));
+    EXPECT_EQ(steps[0].to, (IndexPath{1, 0}));
+
+    // One row into April, April's row into a new section for May; each step
+    // is valid after the ones before it.
+    march20->setDateTime(at("2015-04-02 09:00:00"));
+    april5->setDateTime(at("2015-05-02 09:00:00"));
+    save();
+    EXPECT_EQ(followed(), "2015-05: 5 | 2015-04: 20 | 2015-03: 11");
+    std::vector<Kind> kinds;
+    for (const ResultsChange& step : steps)
+        kinds.push_back(step.kind);
+    EXPECT_EQ(kinds.size(), 5u);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::InsertSection), 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::DeleteRow), 2);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::InsertRow), 2);
+}
+
+TEST_F(FetchedResultsTest, FollowsDeletesAndRowsThatStopOrStartMatching)
+{
+    c->deleteObject(april5);
+    save();
+    EXPECT_EQ(followed(), "2015-03: 20 10");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, Kind::DeleteRow);
+    EXPECT_EQ(steps[0].from, (IndexPath{0, 0}));
+    EXPECT_EQ(steps[1].kind, Kind::DeleteSection);
+
+    march20->setTransactionType(QStringLiteral("income"));
+    income->setTransactionType(QStringLiteral("expense"));
+    save();
+    EXPECT_EQ(followed(), "2015-03: 99 10");
+}
+
+TEST_F(FetchedResultsTest, FollowsTheRollbackOfAFailedSave)
+{
+    expense(1, "2015-03-01 00:00:00");
+    march20->setDateTime(at("2015-06-01 00:00:00"));
+    c->deleteObject(march10);
+    {
+        WriteLockHeldElsewhere lock(storePath());
+        UnitOfWork work(*c);
+        EXPECT_FALSE(work.save());
+    }
+    EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 10");
+}
+
+TEST_F(FetchedResultsTest, ManyChangesAtOnceReloadTheList)
+{
+    for (int day = 0; day < 300; ++day)
+        expense(1, "2015-02-01 00:00:00");
+    save();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].kind, Kind::Reload);
+    EXPECT_EQ(list->count(), 303);
+    followed();
+}
