@@ -1,7 +1,5 @@
 #include "services/TransactionSaver.h"
 
-#include <QDebug>
-
 #include "model/BillRule.h"
 #include "model/Category.h"
 #include "model/Payee.h"
@@ -13,6 +11,7 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -74,6 +73,8 @@ bool TransactionSaver::save(const TransactionDraft& draft, const Setting* settin
     const bool split = draft.isSplit();
     const bool transfer = draft.type == TransactionDraft::Transfer;
     BudgetsToRecount budgets;
+    // The recurring copies join this unit of work: one save for the whole edit.
+    UnitOfWork work(m_context);
 
     Transaction* t = draft.transaction;
     if (isNew) {
@@ -114,12 +115,8 @@ bool TransactionSaver::save(const TransactionDraft& draft, const Setting* settin
     noteBudgetsOf(t, budgets);
     budgets.recountAll();
 
-    if (!m_context.save(error)) {
-        if (error)
-            qWarning().noquote() << unresolvedErrorText(*error);
-        m_context.rollback();
+    if (!work.save(error))
         return false;
-    }
     if (announce)
         m_zvnc.addNotification(date, draft.amount.toAmount(), categoryName);
     if (saved)
