@@ -27,6 +27,7 @@ public:
     void reFlashTableViewData();
     // The root screen marks every module when the context announces changes.
     void setNeedsReload() { m_needsReload = true; }
+    bool needsReload() const { return m_needsReload; }
     // Lays the module out for the orientation; the base places the view in
     // the module area. Modules also close or re-anchor their open popover
     // here, by the shell's popover code (ShellActions::pvt).

@@ -91,6 +91,30 @@ TEST_F(TabletRootScreenTest, ModulesAreMadeOnFirstUseAndKeepTheirState)
     EXPECT_EQ(r.iCategoryViewController->dateRangeString, "Yearly");
 }
 
+// The modules follow the store: a save marks every module made so far, the one
+// on display refreshes at once, and the others when they are shown.
+TEST_F(TabletRootScreenTest, ModulesFollowWhatTheStoreAnnounces)
+{
+    launch();
+    ipad_MainViewController& r = root();
+    press(r.billsModuleBtn);
+    press(r.accountModuleBtn);
+    TabletModuleViewController* accounts = r.currentModule();
+    TabletModuleViewController* bills = r.iBillsViewController;
+    EXPECT_FALSE(accounts->needsReload());
+    EXPECT_FALSE(bills->needsReload());
+
+    expense(context(), 12);
+    ASSERT_TRUE(delegate->saveContext());
+    EXPECT_FALSE(accounts->needsReload()) << "the module on display refreshed at once";
+    EXPECT_TRUE(bills->needsReload());
+    press(r.billsModuleBtn);
+    EXPECT_FALSE(bills->needsReload());
+
+    r.reFlashShownListModule(); // nothing changed since: nothing to do
+    EXPECT_FALSE(bills->needsReload());
+}
+
 TEST_F(TabletRootScreenTest, PressingTheModuleOnDisplayDoesNothing)
 {
     launch();
