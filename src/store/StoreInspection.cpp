@@ -61,7 +61,8 @@ bool StoreInspection::inspect(const QString& path, const ObjectModel& model, Sto
     if (!QFileInfo::exists(path))
         return true;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const bool ok = refuseForCode(QStringLiteral("The store cannot be opened: %1"));
+        // The file is there but cannot even be read.
+        const bool ok = refuse(QStringLiteral("The store file cannot be read: %1").arg(path));
         sqlite3_close(m_db);
         m_db = nullptr;
         return ok;
