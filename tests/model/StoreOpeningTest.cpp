@@ -117,6 +117,26 @@ TEST_F(StoreOpeningTest, ANewerStampInTheWalLeavesBothFilesAsTheyWere)
     EXPECT_GT(fileBytes(walPath()).size(), 0);
 }
 
+TEST_F(StoreOpeningTest, ARefusalAtLoadLeavesTheWalUnfolded)
+{
+    makeStore(300);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO \"Category\" (\"categoryName\") VALUES ('Fuel')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    QFile f(storePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() - 3 * 4096);
+    f.write(QByteArray(4096, '\xA5'));
+    f.close();
+
+    // Up to date, so nothing is checked ahead: the load finds the damage, and
+    // closing folds nothing of the "-wal" into the file.
+    expectRefused("cannot be read", "damaged rows of an up-to-date store");
+    EXPECT_GT(fileBytes(walPath()).size(), 0);
+}
+
 TEST_F(StoreOpeningTest, AnEmptyFileBecomesANewStore)
 {
     QFile f(storePath());
