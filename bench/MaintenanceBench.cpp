@@ -4,50 +4,19 @@
 // and one cascading delete.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <memory>
 
 #include "BenchSupport.h"
+#include "LedgerCopy.h"
 #include "model/Category.h"
 #include "model/Transaction.h"
-#include "model/ZentrovaModel.h"
-#include "services/ZVDataBaseModifyClass.h"
-#include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 
 namespace {
 
-// The recalculation writes to its store, and the store benchmarks share the
-// ledger: work on a copy.
-bool copyLedger(const QString& target)
-{
-    const QString source = BenchSupport::ledgerPath();
-    if (!QFile::copy(source, target))
-        return false;
-    const QString wal = source + QStringLiteral("-wal");
-    return !QFile::exists(wal) || QFile::copy(wal, target + QStringLiteral("-wal"));
-}
-
 // A moment two weeks after the ledger's last day.
 const QDateTime kNow(QDate(2026, 12, 15), QTime(9, 0));
-
-// A context on a private copy of the ledger, with the maintenance over it.
-struct LedgerCopy
-{
-    QTemporaryDir dir;
-    Context context{ZentrovaModel::shared()};
-    ZVNormalClass zvnc;
-    ZVDataBaseModifyClass zvdc{context, zvnc};
-
-    bool open()
-    {
-        const QString path = dir.filePath(QStringLiteral("ledger.sqlite"));
-        return copyLedger(path) && context.open(path);
-    }
-};
 
 } // namespace
 
