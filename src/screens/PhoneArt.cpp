@@ -93,6 +93,10 @@ QList<Piece> pieces()
         {QStringLiteral("btn_back.png"), QSize(50, 30), paintBackButton},
         {QStringLiteral("btn_skip.png"), QSize(46, 30),
          [](QPainter& p, const QSize& size) { paintTextPlate(p, size, QStringLiteral("Skip")); }},
+        {QStringLiteral("btn_Cancel.png"), QSize(52, 30),
+         [](QPainter& p, const QSize& size) { paintTextPlate(p, size, QStringLiteral("Cancel")); }},
+        {QStringLiteral("btn_save.png"), QSize(46, 30),
+         [](QPainter& p, const QSize& size) { paintTextPlate(p, size, QStringLiteral("Save")); }},
         {PhoneArt::addButtonImage(), tab, paintAddButton},
     };
     for (const Tab& t : tabs) {

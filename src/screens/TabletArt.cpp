@@ -188,6 +188,8 @@ QList<Piece> pieces()
         {QStringLiteral("ipad_btn_back.png"), QSize(50, 28), paintBackButton},
         {QStringLiteral("btn_done.png"), QSize(46, 28), textPlate(QStringLiteral("Done"))},
         {QStringLiteral("ipad_btn_skip.png"), QSize(46, 28), textPlate(QStringLiteral("Skip"))},
+        {QStringLiteral("ipad_btn_cancel.png"), QSize(52, 28), textPlate(QStringLiteral("Cancel"))},
+        {QStringLiteral("ipad_btn_save.png"), QSize(46, 28), textPlate(QStringLiteral("Save"))},
         {QStringLiteral("ipad_icon_search_30_30.png"), QSize(30, 30), barGlyph(drawSearchGlyph, Qt::white)},
         {QStringLiteral("nav_btn_search_sel.png"), QSize(30, 30), barGlyph(drawSearchGlyph, kChosen)},
     };

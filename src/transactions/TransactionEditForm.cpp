@@ -87,6 +87,11 @@ bool TransactionEditForm::isEditMode() const
     return typeOftodo == kEdit || typeOftodo == kIpadEdit || typeOftodo == kIpadSearchEdit;
 }
 
+QString TransactionEditForm::title() const
+{
+    return isEditMode() ? QStringLiteral("Edit Transaction") : QStringLiteral("Add Transaction");
+}
+
 // --- Filling
 
 void TransactionEditForm::fill()

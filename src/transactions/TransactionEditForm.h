@@ -85,6 +85,7 @@ public:
     // "IPAD_SEARCH_EDIT"): its type, accounts, category, payee and rule flag.
     void setTransactionToEdit(Transaction* t, const QString& mode);
     bool isEditMode() const;
+    QString title() const; // "Edit Transaction" or "Add Transaction"
 
     // --- Filling
     // Fills the draft once, when the screen loads (setControlShowTextWithTranscation).

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kit/ViewController.h"
+#include "transactions/TransactionEditForm.h"
+
+class Session;
+class TransactionEditPanel;
+
+// The phone's transaction editor. Openers set the form's fields for a mode
+// ("EDIT": form.setTransactionToEdit(t, "EDIT") and push; "ADD": preset
+// form.isShow and a category and present it in its own navigation
+// controller; "QUICKADD": quick entry's values and push onto its stack).
+//
+// Screens opened from the editor (pickers, notes, split editor) keep it as
+// their back-pointer (teControl), write their choice into `form` and call
+// SetCellArray() to show it.
+class TransacationEditViewController : public ViewController
+{
+    Q_OBJECT
+public:
+    explicit TransacationEditViewController(Session& session, QObject* parent = nullptr);
+
+    TransactionEditForm form;
+
+    // Rebuilds the rows and shows the form's values.
+    void SetCellArray();
+    TransactionEditPanel* panel() const { return m_panel; }
+
+public slots:
+    // Closes without saving: dismissed in "ADD" and "QUICKADD", popped in "EDIT".
+    void back() override;
+    // Checks the form ("Note" alert on a problem), then saves on the next
+    // turn of the run loop.
+    void save();
+    // Saves and closes; on a failure shows an alert and stays open.
+    void saveAction();
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void initNavBar();
+    void close();
+
+    Session& m_session;
+    TransactionEditPanel* m_panel = nullptr;
+};

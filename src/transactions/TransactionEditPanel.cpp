@@ -1,0 +1,383 @@
+#include "transactions/TransactionEditPanel.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include "kit/AlertView.h"
+#include "kit/CashRegisterField.h"
+#include "kit/DatePicker.h"
+#include "kit/Fonts.h"
+#include "kit/PickerView.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TableAppearance.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "model/Accounts.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+#include "transactions/TransactionEditForm.h"
+#include "widgets/UICustomSwitch.h"
+
+namespace {
+
+using Form = TransactionEditForm;
+
+constexpr int kWheelHeight = 216;
+constexpr int kRecurrenceWheelWidth = 270;
+constexpr int kDateWheelWidth = 320;
+constexpr int kCaptionWidth = 100; // the room the cell's own caption takes
+constexpr int kValueColumnEnd = 41; // the amount ends where the other rows' values do
+
+// The band the wheels turn in: white under a hairline, as a keyboard would sit.
+class WheelBackground : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.fillRect(QRect(0, 0, width(), 1), QColor(200, 199, 204));
+    }
+};
+
+// A row's widget on the right of its caption: one that keeps its size sits
+// at the right end, any other fills the room up to the row's edge.
+void putBesideCaption(TableViewCell* cell, QWidget* widget, bool keepsItsSize, int rightMargin = 10)
+{
+    auto* row = new QHBoxLayout(cell->contentView());
+    row->setContentsMargins(kCaptionWidth, 0, rightMargin, 0);
+    if (keepsItsSize)
+        row->addWidget(widget, 0, Qt::AlignRight | Qt::AlignVCenter);
+    else
+        row->addWidget(widget, 1, Qt::AlignVCenter);
+}
+
+bool opensAScreen(const QString& caption)
+{
+    return caption == Form::kPayeeRow || caption == Form::kNoteRow || caption == Form::kCategoryRow
+           || caption == Form::kImageRow;
+}
+
+} // namespace
+
+TransactionEditPanel::TransactionEditPanel(TransactionEditForm& form, Metrics metrics, QWidget* parent)
+    : QWidget(parent)
+    , m_form(form)
+    , m_metrics(metrics)
+    , m_table(new TableView(TableView::Style::Grouped, this))
+{
+    // A sheet wider than the table shows the table's own colour beside it.
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, TableAppearance::groupedBackground);
+    setPalette(colors);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    // Room under the last row, so every row can scroll above an open wheel.
+    auto* room = new QWidget;
+    room->setFixedHeight(kWheelHeight);
+    m_table->setTableFooterView(room);
+    makeCells();
+
+    pickerBackground = new WheelBackground(this);
+    customerPick = new PickerView(pickerBackground);
+    customerPick->setDataSource(this);
+    customerPick->setDelegate(this);
+    datePicker = new DatePicker(DatePicker::Mode::Date, pickerBackground);
+    connect(datePicker, &DatePicker::valueChanged, this, &TransactionEditPanel::dateSelected);
+    pickerBackground->hide();
+}
+
+TransactionEditPanel::~TransactionEditPanel()
+{
+    // The table may ask its data source while it goes; it goes first.
+    delete m_table;
+}
+
+void TransactionEditPanel::makeCells()
+{
+    const QStringList all = {Form::kAccountRow, Form::kFromAccountRow, Form::kToAccountRow, Form::kDateRow,
+                             Form::kPayeeRow,   Form::kNoteRow,        Form::kCategoryRow,  Form::kAmountRow,
+                             Form::kTypeRow,    Form::kImageRow,       Form::kRecurringRow, Form::kClearRow};
+    for (const QString& caption : all) {
+        auto* cell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), this);
+        cell->hide();
+        cell->setText(caption);
+        const bool plain = caption == Form::kAmountRow || caption == Form::kTypeRow || caption == Form::kClearRow;
+        if (!plain)
+            cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        if (plain)
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        m_cells.insert(caption, cell);
+    }
+    m_cells[Form::kFromAccountRow]->setText(QStringLiteral("From Account"));
+    m_cells[Form::kToAccountRow]->setText(QStringLiteral("To Account"));
+
+    AmountText = new TextField;
+    AmountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+    AmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AmountText->setBorderStyle(TextField::BorderStyle::None);
+    AmountText->setTextMargins(0, 0, 0, 0);
+    AmountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    AmountText->setDelegate(this);
+    AmountText->setFocusPolicy(Qt::ClickFocus); // editing begins with a tap, never by itself
+    putBesideCaption(m_cells[Form::kAmountRow], AmountText, false, kValueColumnEnd);
+
+    tranTypeSeg = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income"), QStringLiteral("Transfer")});
+    tranTypeSeg->setFixedHeight(29);
+    connect(tranTypeSeg, &SegmentedControl::valueChanged, this, &TransactionEditPanel::typeChosen);
+    putBesideCaption(m_cells[Form::kTypeRow], tranTypeSeg, false);
+
+    clearSwitch = new UICustomSwitch(QRect(0, 0, 90, 27));
+    clearSwitch->setFixedSize(90, 27);
+    connect(clearSwitch, &UICustomSwitch::valueChanged, this, [this] { m_form.isClear = clearSwitch->isOn(); });
+    putBesideCaption(m_cells[Form::kClearRow], clearSwitch, true);
+}
+
+// --- Rows
+
+void TransactionEditPanel::SetCellArray()
+{
+    m_rows = m_form.rows();
+    showValues();
+    m_table->reloadData();
+}
+
+void TransactionEditPanel::showValues()
+{
+    m_cells[Form::kAccountRow]->setDetailText(m_form.accountText());
+    m_cells[Form::kFromAccountRow]->setDetailText(m_form.fromAccountText());
+    m_cells[Form::kToAccountRow]->setDetailText(m_form.toAccountText());
+    m_cells[Form::kDateRow]->setText(m_form.dateCaption());
+    m_cells[Form::kDateRow]->setDetailText(m_form.dateText());
+    m_cells[Form::kPayeeRow]->setDetailText(m_form.payeeText());
+    m_cells[Form::kNoteRow]->setDetailText(m_form.noteString);
+    m_cells[Form::kCategoryRow]->setDetailText(m_form.categoryText());
+    m_cells[Form::kRecurringRow]->setDetailText(m_form.recurringType);
+    if (!AmountText->isEditing())
+        AmountText->setText(m_form.amountText());
+    AmountText->setReadOnly(m_form.isNeedLock);
+    tranTypeSeg->setSelectedSegmentIndex(m_form.transcationClassType);
+    clearSwitch->setOn(m_form.isClear);
+}
+
+TableViewCell* TransactionEditPanel::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return m_cells.value(m_rows.value(indexPath.row));
+}
+
+void TransactionEditPanel::didSelectRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    chooseRow(m_rows.value(indexPath.row));
+}
+
+bool TransactionEditPanel::tapRow(const QString& caption)
+{
+    const int row = int(m_rows.indexOf(caption));
+    return row >= 0 && m_table->tapRow(IndexPath::forRow(row, 0));
+}
+
+void TransactionEditPanel::chooseRow(const QString& caption)
+{
+    const int row = int(m_rows.indexOf(caption));
+    const bool keepsSelection = caption == Form::kAccountRow || caption == Form::kFromAccountRow
+                                || caption == Form::kToAccountRow || caption == Form::kDateRow
+                                || caption == Form::kRecurringRow;
+    if (!keepsSelection)
+        m_table->deselectRowAtIndexPath(IndexPath::forRow(row, 0), true);
+    if (caption != Form::kAmountRow)
+        hideKeyBoard();
+
+    if (caption == Form::kAmountRow) {
+        AmountText->becomeFirstResponder();
+        hideWheels();
+        setScrollViewOffSetByTableView(row);
+    } else if (caption == Form::kAccountRow) {
+        openAccountWheel(Form::AccountOfEntry);
+    } else if (caption == Form::kFromAccountRow) {
+        openAccountWheel(Form::FromAccount);
+    } else if (caption == Form::kToAccountRow) {
+        openAccountWheel(Form::ToAccount);
+    } else if (caption == Form::kDateRow) {
+        openDateWheel();
+        setScrollViewOffSetByTableView(row);
+    } else if (caption == Form::kRecurringRow) {
+        openRecurrenceWheel();
+        setScrollViewOffSetByTableView(row);
+    } else if (caption == Form::kTypeRow) {
+        hideWheels();
+    } else if (opensAScreen(caption)) {
+        hideWheels();
+        emit rowChosen(caption);
+    }
+}
+
+void TransactionEditPanel::setScrollViewOffSetByTableView(int row)
+{
+    if (row > 3)
+        m_table->scrollToRowAtIndexPath(IndexPath::forRow(row, 0), TableView::ScrollPosition::Top, true);
+}
+
+// --- Wheels
+
+void TransactionEditPanel::openAccountWheel(int slot)
+{
+    accountFormPickType = slot;
+    picktype = 0;
+    m_pickItemArray = m_form.accountNames();
+    customerPick->reloadAllComponents();
+    const auto accountSlot = Form::AccountSlot(slot);
+    if (!m_form.accountIn(accountSlot)) {
+        m_form.ensureAccountIn(accountSlot);
+        showValues();
+    }
+    const int position = int(m_form.accountArray().indexOf(m_form.accountIn(accountSlot)));
+    if (position >= 0)
+        customerPick->selectRow(position, 0);
+    showWheel(customerPick);
+}
+
+void TransactionEditPanel::openRecurrenceWheel()
+{
+    picktype = 3;
+    m_pickItemArray = Form::cycleTypeArray();
+    customerPick->reloadAllComponents();
+    customerPick->selectRow(qMax(0, int(m_pickItemArray.indexOf(m_form.recurringType))), 0);
+    showWheel(customerPick);
+}
+
+void TransactionEditPanel::openDateWheel()
+{
+    datePicker->setDate(m_form.bgdate.isValid() ? m_form.bgdate : Clock::now());
+    showWheel(datePicker);
+}
+
+void TransactionEditPanel::showWheel(QWidget* wheel)
+{
+    customerPick->setVisible(wheel == customerPick);
+    datePicker->setVisible(wheel == datePicker);
+    pickerBackground->show();
+    pickerBackground->raise();
+}
+
+void TransactionEditPanel::hideWheels()
+{
+    pickerBackground->hide();
+}
+
+bool TransactionEditPanel::wheelShown() const
+{
+    return pickerBackground->isVisible() && customerPick->isVisible();
+}
+
+bool TransactionEditPanel::dateWheelShown() const
+{
+    return pickerBackground->isVisible() && datePicker->isVisible();
+}
+
+void TransactionEditPanel::didSelectRow(PickerView*, int row, int)
+{
+    if (row < 0 || row >= m_pickItemArray.size())
+        return;
+    if (picktype == 3) {
+        m_form.recurringType = m_pickItemArray[row];
+    } else {
+        const QList<Accounts*> accounts = m_form.accountArray();
+        if (row < accounts.size())
+            m_form.setAccountIn(Form::AccountSlot(accountFormPickType), accounts[row]);
+    }
+    showValues();
+}
+
+void TransactionEditPanel::dateSelected()
+{
+    m_form.bgdate = datePicker->date();
+    showValues();
+}
+
+// --- Type
+
+void TransactionEditPanel::typeChosen(int segment)
+{
+    hideKeyBoard();
+    if (m_form.setTransactionType(segment))
+        SetCellArray();
+    else
+        showValues();
+    hideWheels();
+}
+
+// --- The amount field
+
+void TransactionEditPanel::hideKeyBoard()
+{
+    if (AmountText->isEditing())
+        AmountText->resignFirstResponder();
+}
+
+bool TransactionEditPanel::textFieldShouldBeginEditing(TextField*)
+{
+    return !m_form.isNeedLock;
+}
+
+void TransactionEditPanel::textFieldDidBeginEditing(TextField*)
+{
+    AmountText->setText(m_form.amountEditingText());
+    hideWheels();
+    setScrollViewOffSetByTableView(int(m_rows.indexOf(Form::kAmountRow)));
+}
+
+bool TransactionEditPanel::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+{
+    CashRegisterField::enter(field, replacement);
+    m_form.amountNum = Money::fromCents(CashRegisterAmount::fromText(field->text()).cents());
+    return false;
+}
+
+void TransactionEditPanel::textFieldDidEndEditing(TextField*)
+{
+    AmountText->setText(m_form.amountText());
+}
+
+// --- Validation and save
+
+bool TransactionEditPanel::validateWithAlert()
+{
+    const QString problem = m_form.validate();
+    if (problem.isEmpty())
+        return true;
+    (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    return false;
+}
+
+bool TransactionEditPanel::saveWithAlert()
+{
+    hideKeyBoard();
+    StoreError error;
+    if (m_form.save(&error)) {
+        showValues();
+        return true;
+    }
+    (new AlertView(QStringLiteral("Not Saved"),
+                   QStringLiteral("The transaction could not be written to the store (%1). "
+                                  "Nothing of it was saved; it stays here as you typed it.")
+                       .arg(error.message),
+                   nullptr, QStringLiteral("OK")))
+        ->show();
+    return false;
+}
+
+// --- Layout
+
+void TransactionEditPanel::resizeEvent(QResizeEvent*)
+{
+    const int tableWidth = qMin(width(), m_metrics.width);
+    m_table->setGeometry((width() - tableWidth) / 2, 0, tableWidth, height());
+    pickerBackground->setGeometry(0, height() - kWheelHeight, width(), kWheelHeight);
+    customerPick->setGeometry((width() - kRecurrenceWheelWidth) / 2, 0, kRecurrenceWheelWidth, kWheelHeight);
+    datePicker->setGeometry((width() - kDateWheelWidth) / 2, 0, kDateWheelWidth, kWheelHeight);
+}

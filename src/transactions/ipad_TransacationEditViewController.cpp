@@ -1,0 +1,154 @@
+#include "transactions/ipad_TransacationEditViewController.h"
+
+#include "analysis/ipad_SearchViewController.h"
+#include "kit/BarButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableViewCell.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "screens/TabletModuleViewController.h"
+#include "transactions/TransactionEditPanel.h"
+
+namespace {
+
+using Form = TransactionEditForm;
+
+// The Split button sits in the Category row, after its caption.
+constexpr QPoint kSplitButtonPlace(100, 8);
+
+} // namespace
+
+ipad_TransacationEditViewController::ipad_TransacationEditViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , form(session, Form::Device::Tablet)
+    , m_session(session)
+{
+}
+
+QWidget* ipad_TransacationEditViewController::loadView()
+{
+    m_panel = new TransactionEditPanel(form, TransactionEditPanel::tablet());
+    btnSplit = BarButton::withText(QStringLiteral("Split"), m_panel->cellFor(Form::kCategoryRow)->contentView());
+    btnSplit->move(kSplitButtonPlace);
+    connect(btnSplit, &QAbstractButton::clicked, this, &ipad_TransacationEditViewController::btnSplitAction);
+    return m_panel;
+}
+
+void ipad_TransacationEditViewController::viewDidLoad()
+{
+    initNavBar();
+    form.fill();
+    m_panel->SetCellArray();
+    m_panel->hideWheels();
+}
+
+void ipad_TransacationEditViewController::initNavBar()
+{
+    setTitle(form.title());
+    const bool fromSearch = form.typeOftodo == Form::kIpadSearchEdit;
+    BarButton* left = BarButton::withImage(fromSearch ? QStringLiteral("ipad_btn_back.png")
+                                                      : QStringLiteral("ipad_btn_cancel.png"));
+    if (fromSearch)
+        connect(left, &QAbstractButton::clicked, this, &ipad_TransacationEditViewController::back);
+    else
+        connect(left, &QAbstractButton::clicked, this, &ipad_TransacationEditViewController::cancel);
+    navigationItem()->setLeftBarButton(left);
+    BarButton* right = BarButton::withImage(QStringLiteral("ipad_btn_save.png"));
+    connect(right, &QAbstractButton::clicked, this, &ipad_TransacationEditViewController::save);
+    navigationItem()->setRightBarButton(right);
+}
+
+void ipad_TransacationEditViewController::viewWillAppear(bool)
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    form.fillDefaultCategory();
+    form.updateLock();
+    SetCellArray();
+    m_panel->hideWheels();
+}
+
+void ipad_TransacationEditViewController::SetCellArray()
+{
+    if (m_panel)
+        m_panel->SetCellArray();
+}
+
+void ipad_TransacationEditViewController::setControlValueByPayee()
+{
+    form.setControlValueByPayee();
+    SetCellArray();
+}
+
+void ipad_TransacationEditViewController::setCategoryValue()
+{
+    form.fillDefaultCategory();
+    SetCellArray();
+}
+
+void ipad_TransacationEditViewController::btnSplitAction()
+{
+    m_panel->hideKeyBoard();
+    form.ensureAccountIn(Form::AccountOfEntry);
+    m_panel->showValues();
+}
+
+// --- Save and close
+
+void ipad_TransacationEditViewController::save()
+{
+    view();
+    m_panel->hideKeyBoard();
+    if (m_panel->validateWithAlert())
+        saveAction();
+}
+
+void ipad_TransacationEditViewController::saveAction()
+{
+    if (!m_panel->saveWithAlert())
+        return;
+    ShellActions* shell = m_session.shell; // closing may end this screen
+    closeAfterSave();
+    if (shell)
+        shell->pvt = 0;
+}
+
+void ipad_TransacationEditViewController::closeAfterSave()
+{
+    TabletModuleViewController* module = iAccountViewController ? iAccountViewController.data()
+                                         : iCategoryViewController ? iCategoryViewController.data()
+                                                                   : iBudgetViewController.data();
+    if (module) {
+        QPointer<TabletModuleViewController> refreshed = module;
+        dismissModal(true);
+        if (refreshed)
+            refreshed->reFlashTableViewData();
+    } else if (ipad_SearchViewController* search = iSearchViewController) {
+        // Popping shows the results again, fetched anew; closing the search
+        // later refreshes the module under it.
+        search->hasDeleteRecord = true;
+        ViewController::back();
+    }
+    // Opened from a bill's payment list: the editor stays on the saved record.
+}
+
+void ipad_TransacationEditViewController::cancel()
+{
+    if (form.typeOftodo == Form::kIpadEdit) {
+        if (iCategoryViewController)
+            iCategoryViewController->reFlashTableViewData();
+        if (m_session.shell)
+            m_session.shell->pvt = 0;
+        dismissModal(true);
+    } else if (form.typeOftodo == Form::kQuickAdd) {
+        dismissModal(true);
+    }
+}
+
+void ipad_TransacationEditViewController::back()
+{
+    if (form.typeOftodo == Form::kIpadSearchEdit)
+        ViewController::back();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+
+#include "kit/ViewController.h"
+#include "transactions/TransactionEditForm.h"
+
+class BarButton;
+class Session;
+class TabletModuleViewController;
+class TransactionEditPanel;
+class ipad_SearchViewController;
+
+// The tablet's transaction editor, in a 502 x 564 sheet. Openers set the form
+// for a mode ("IPAD_EDIT": form.setTransactionToEdit(t, "IPAD_EDIT") from a
+// module, presented in a navigation controller, or pushed from a bill's
+// payment list; "IPAD_SEARCH_EDIT" pushed from search; "QUICKADD" pushed onto
+// quick entry's stack) and the module to refresh after a save.
+//
+// Pickers keep it as teControl: the payee picker sets form.payees and
+// form.payeeString and calls setControlValueByPayee(); the others write into
+// `form` and call SetCellArray().
+class ipad_TransacationEditViewController : public ViewController
+{
+    Q_OBJECT
+public:
+    explicit ipad_TransacationEditViewController(Session& session, QObject* parent = nullptr);
+
+    TransactionEditForm form;
+
+    // The module that opened the editor (or the quick entry that handed over
+    // to it), refreshed after a save; the first one set decides.
+    QPointer<TabletModuleViewController> iAccountViewController;
+    QPointer<TabletModuleViewController> iCategoryViewController;
+    QPointer<TabletModuleViewController> iBudgetViewController;
+    QPointer<ipad_SearchViewController> iSearchViewController;
+
+    BarButton* btnSplit = nullptr;
+
+    void SetCellArray();
+    // Fills the form from the chosen payee as the settings ask.
+    void setControlValueByPayee();
+    // The default category when none is chosen.
+    void setCategoryValue();
+    TransactionEditPanel* panel() const { return m_panel; }
+
+public slots:
+    void save();
+    void saveAction();
+    void cancel();
+    void back() override;
+    // Readies the split: the amount field gives up the keyboard and the first
+    // account is chosen when none is.
+    void btnSplitAction();
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void initNavBar();
+    void closeAfterSave();
+
+    Session& m_session;
+    TransactionEditPanel* m_panel = nullptr;
+};

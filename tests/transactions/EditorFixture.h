@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include "Moments.h"
+#include "screens/ScreenSessionFixture.h"
+#include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "kit/Window.h"
+#include "model/Accounts.h"
+#include "model/Category.h"
+#include "model/Transaction.h"
+#include "store/Clock.h"
+
+// The editor screens' surroundings: a session on a store with two accounts
+// and a few categories, a fixed "now", and a window to show screens in.
+class EditorScreenTest : public ScreenSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenSessionTest::SetUp();
+        Clock::setFixedNow(at("2026-03-10 14:25:00"));
+        cash = account("Cash");
+        bank = account("Bank");
+        notSure = category("Not Sure", "EXPENSE");
+        notSure->setIsDefault(true);
+        food = category("Food", "EXPENSE");
+        salary = category("Salary", "INCOME");
+        ASSERT_TRUE(context.save());
+    }
+    void TearDown() override
+    {
+        for (AlertView* alert : AlertView::openAlerts())
+            alert->tapButton(0);
+        settle();
+        Clock::release();
+    }
+
+    Accounts* account(const char* name)
+    {
+        auto* a = context.insert<Accounts>();
+        a->setAccName(QString::fromLatin1(name));
+        return a;
+    }
+    Category* category(const char* name, const char* type)
+    {
+        auto* x = context.insert<Category>();
+        x->setCategoryName(QString::fromLatin1(name));
+        x->setCategoryType(QString::fromLatin1(type));
+        return x;
+    }
+    Transaction* stored(const char* type, double amount, Category* cat)
+    {
+        auto* t = context.insert<Transaction>();
+        t->setTransactionType(QString::fromLatin1(type));
+        t->setAmount(amount);
+        t->setCategory(cat);
+        t->setExpenseAccount(QLatin1String(type) == QLatin1String("income") ? nullptr : cash);
+        t->setIncomeAccount(QLatin1String(type) == QLatin1String("expense") ? nullptr : bank);
+        t->setDateTime(at("2026-03-01 08:30:00"));
+        t->setRecurringType(QStringLiteral("No Recurring"));
+        t->setNotes(QStringLiteral("weekly shop"));
+        EXPECT_TRUE(context.save());
+        return t;
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    static QString alertText()
+    {
+        AlertView* alert = AlertView::topAlert();
+        return alert ? alert->title() + QStringLiteral(": ") + alert->message() : QString();
+    }
+
+    Accounts* cash = nullptr;
+    Accounts* bank = nullptr;
+    Category* notSure = nullptr;
+    Category* food = nullptr;
+    Category* salary = nullptr;
+};

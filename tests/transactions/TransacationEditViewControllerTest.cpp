@@ -1,0 +1,168 @@
+#include "EditorFixture.h"
+#include "RefusedWrites.h"
+#include "kit/DatePicker.h"
+#include "kit/PickerView.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TextField.h"
+#include "transactions/TransacationEditViewController.h"
+#include "transactions/TransactionEditPanel.h"
+#include "widgets/UICustomSwitch.h"
+
+namespace {
+
+using Form = TransactionEditForm;
+
+class PhoneEditorTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        window.setRootViewController(root = new NavigationController(new ViewController));
+        window.show();
+    }
+
+    // "ADD", presented in its own navigation controller.
+    TransacationEditViewController* presentAdd()
+    {
+        auto* editor = new TransacationEditViewController(session);
+        editor->form.isShow = true;
+        root->presentModal(new NavigationController(editor), false);
+        settle();
+        return editor;
+    }
+    TransacationEditViewController* pushEdit(Transaction* t)
+    {
+        auto* editor = new TransacationEditViewController(session);
+        editor->form.setTransactionToEdit(t, Form::kEdit);
+        root->push(editor, false);
+        settle();
+        return editor;
+    }
+    static void type(TransacationEditViewController* editor, const char* digits)
+    {
+        ASSERT_TRUE(editor->panel()->tapRow(Form::kAmountRow));
+        for (const char digit : QByteArray(digits))
+            editor->panel()->AmountText->typeText(QString(QLatin1Char(digit)));
+    }
+    void save(TransacationEditViewController* editor)
+    {
+        editor->save();
+        settle();
+    }
+
+    Window window{Window::phoneSize()};
+    NavigationController* root = nullptr;
+};
+
+TEST_F(PhoneEditorTest, AddingAnExpenseThroughTheFormStoresItAndCloses)
+{
+    QPointer<TransacationEditViewController> editor = presentAdd();
+    EXPECT_EQ(editor->title(), QStringLiteral("Add Transaction"));
+    TransactionEditPanel* panel = editor->panel();
+
+    save(editor);
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
+    AlertView::topAlert()->tapButton(0);
+
+    type(editor, "1234");
+    EXPECT_EQ(panel->AmountText->text(), QStringLiteral("12.34"));
+    panel->AmountText->deleteBackward();
+    EXPECT_EQ(panel->AmountText->text(), QStringLiteral("1.23"));
+    panel->AmountText->typeText(QStringLiteral("4"));
+    save(editor);
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Account is required."));
+    AlertView::topAlert()->tapButton(0);
+
+    // The account wheel starts on the first account by name and turns to the next.
+    ASSERT_TRUE(panel->tapRow(Form::kAccountRow));
+    EXPECT_TRUE(panel->wheelShown());
+    EXPECT_EQ(editor->form.accounts, bank);
+    panel->customerPick->spinToRow(1, 0);
+    EXPECT_EQ(editor->form.accounts, cash);
+    EXPECT_EQ(panel->cellFor(Form::kAccountRow)->detailText(), QStringLiteral("Cash"));
+
+    ASSERT_TRUE(panel->tapRow(Form::kRecurringRow));
+    panel->customerPick->spinToRow(7, 0);
+    EXPECT_EQ(editor->form.recurringType, QStringLiteral("Monthly"));
+    EXPECT_EQ(panel->cellFor(Form::kDateRow)->text(), QStringLiteral("Start Date"));
+    panel->customerPick->spinToRow(0, 0);
+    EXPECT_EQ(panel->cellFor(Form::kDateRow)->text(), QStringLiteral("Date"));
+
+    ASSERT_TRUE(panel->tapRow(Form::kDateRow));
+    EXPECT_TRUE(panel->dateWheelShown());
+    panel->datePicker->spinToDate(at("2026-03-08"));
+    EXPECT_EQ(panel->cellFor(Form::kDateRow)->detailText(), QStringLiteral("Mar 8, 2026"));
+
+    save(editor);
+    EXPECT_EQ(alertText(), QString());
+    EXPECT_TRUE(editor.isNull()); // dismissed
+    const QList<Transaction*> all = context.fetch<Transaction>();
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_DOUBLE_EQ(all[0]->amount(), 12.34);
+    EXPECT_EQ(all[0]->expenseAccount(), cash);
+    EXPECT_EQ(all[0]->category(), notSure);
+    EXPECT_TRUE(all[0]->isClear());
+    EXPECT_EQ(text(all[0]->dateTime()), "2026-03-08 14:25:00");
+    EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(PhoneEditorTest, EditingATransferAndTurningItIntoAnIncome)
+{
+    Transaction* t = stored("transfer", 40, nullptr);
+    QPointer<TransacationEditViewController> editor = pushEdit(t);
+    TransactionEditPanel* panel = editor->panel();
+    EXPECT_EQ(editor->title(), QStringLiteral("Edit Transaction"));
+    EXPECT_EQ(panel->cellFor(Form::kFromAccountRow)->detailText(), QStringLiteral("Cash"));
+    EXPECT_EQ(panel->AmountText->text(), QStringLiteral("$40.00"));
+    EXPECT_EQ(panel->tranTypeSeg->selectedSegmentIndex(), 2);
+
+    panel->tranTypeSeg->tapSegment(1);
+    EXPECT_EQ(editor->form.rows().first(), Form::kAccountRow);
+    ASSERT_TRUE(panel->tapRow(Form::kAccountRow)); // the first account is chosen
+    panel->clearSwitch->setOn(false);
+    save(editor);
+    EXPECT_TRUE(editor.isNull()); // popped
+    EXPECT_EQ(t->transactionType(), QStringLiteral("income"));
+    EXPECT_EQ(t->incomeAccount(), bank);
+    EXPECT_EQ(t->expenseAccount(), nullptr);
+    EXPECT_EQ(t->category(), notSure);
+    EXPECT_EQ(text(t->dateTime()), "2026-03-01 08:30:00");
+    EXPECT_EQ(context.count<Transaction>(), 1);
+}
+
+TEST_F(PhoneEditorTest, TheSameAccountOnBothSidesIsRefused)
+{
+    QPointer<TransacationEditViewController> editor = presentAdd();
+    editor->panel()->tranTypeSeg->tapSegment(2);
+    type(editor, "500");
+    ASSERT_TRUE(editor->panel()->tapRow(Form::kFromAccountRow));
+    ASSERT_TRUE(editor->panel()->tapRow(Form::kToAccountRow));
+    save(editor);
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Accounts can not be same."));
+    EXPECT_FALSE(editor.isNull());
+    EXPECT_EQ(context.count<Transaction>(), 0);
+}
+
+TEST_F(PhoneEditorTest, AFailedSaveShowsAnAlertAndKeepsWhatWasTyped)
+{
+    QPointer<TransacationEditViewController> editor = presentAdd();
+    type(editor, "995");
+    ASSERT_TRUE(editor->panel()->tapRow(Form::kAccountRow));
+    refuseNewTransactions(documentsFile(QStringLiteral("screens.sqlite")), true);
+    save(editor);
+    EXPECT_TRUE(alertText().startsWith(QStringLiteral("Not Saved: ")));
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(editor->form.amountNum, Money::fromCents(995));
+    EXPECT_EQ(editor->form.accounts, bank);
+    EXPECT_EQ(editor->form.transaction, nullptr);
+    EXPECT_EQ(context.count<Transaction>(), 0);
+    AlertView::topAlert()->tapButton(0);
+
+    refuseNewTransactions(documentsFile(QStringLiteral("screens.sqlite")), false);
+    save(editor);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(context.count<Transaction>(), 1);
+}
+
+} // namespace

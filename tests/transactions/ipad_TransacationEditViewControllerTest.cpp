@@ -1,0 +1,167 @@
+#include "EditorFixture.h"
+#include "analysis/ipad_SearchViewController.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TextField.h"
+#include "model/Payee.h"
+#include "screens/TabletModuleViewController.h"
+#include "transactions/TransactionEditPanel.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+
+namespace {
+
+using Form = TransactionEditForm;
+
+// A module that counts its refreshes.
+class CountingModule : public TabletModuleViewController
+{
+public:
+    explicit CountingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Accounts")) {}
+    void reFlashTableViewData() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+class TabletEditorTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        module = new CountingModule(session);
+        window.setRootViewController(module);
+        window.show();
+        shell.pvt = 6;
+    }
+
+    // Presented from a module in its own navigation controller.
+    ipad_TransacationEditViewController* presentEdit(Transaction* t)
+    {
+        auto* editor = new ipad_TransacationEditViewController(session);
+        editor->form.setTransactionToEdit(t, Form::kIpadEdit);
+        editor->iAccountViewController = module;
+        auto* sheet = new NavigationController(editor);
+        sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+        module->presentModal(sheet, false);
+        settle();
+        return editor;
+    }
+
+    Window window{Window::tabletSize(Orientation::Portrait)};
+    CountingModule* module = nullptr;
+};
+
+TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndRefreshesTheModule)
+{
+    Transaction* t = stored("expense", 12, food);
+    QPointer<ipad_TransacationEditViewController> editor = presentEdit(t);
+    EXPECT_EQ(editor->title(), QStringLiteral("Edit Transaction"));
+    TransactionEditPanel* panel = editor->panel();
+    ASSERT_TRUE(panel->tapRow(Form::kAmountRow));
+    EXPECT_EQ(panel->AmountText->text(), QStringLiteral("12.00"));
+    panel->AmountText->typeText(QStringLiteral("5"));
+    editor->save();
+    settle();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_DOUBLE_EQ(t->amount(), 120.05);
+    EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(TabletEditorTest, CancelClosesWithoutSaving)
+{
+    Transaction* t = stored("expense", 12, food);
+    QPointer<ipad_TransacationEditViewController> editor = presentEdit(t);
+    editor->iCategoryViewController = module;
+    editor->panel()->tranTypeSeg->tapSegment(1);
+    editor->cancel();
+    settle();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(t->transactionType(), QStringLiteral("expense"));
+    EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResultsMarkedChanged)
+{
+    Transaction* t = stored("income", 300, salary);
+    auto* search = new ipad_SearchViewController(session);
+    auto* sheet = new NavigationController(search);
+    module->presentModal(sheet, false);
+    auto* editor = new ipad_TransacationEditViewController(session);
+    editor->form.setTransactionToEdit(t, Form::kIpadSearchEdit);
+    editor->iSearchViewController = search;
+    sheet->push(editor, false);
+    settle();
+
+    editor->form.noteString = QStringLiteral("March pay");
+    editor->save();
+    settle();
+    EXPECT_EQ(sheet->topViewController(), search);
+    EXPECT_TRUE(search->hasDeleteRecord);
+    EXPECT_EQ(t->notes(), QStringLiteral("March pay"));
+}
+
+TEST_F(TabletEditorTest, WithoutAnOpenerTheEditorStaysOnTheSavedRecord)
+{
+    Transaction* t = stored("expense", 12, food);
+    auto* editor = new ipad_TransacationEditViewController(session);
+    editor->form.setTransactionToEdit(t, Form::kIpadEdit);
+    auto* sheet = new NavigationController(new ViewController);
+    module->presentModal(sheet, false);
+    sheet->push(editor, false);
+    settle();
+    editor->form.amountNum = Money::fromCents(1500);
+    editor->save();
+    editor->form.amountNum = Money::fromCents(1600);
+    editor->save();
+    settle();
+    EXPECT_EQ(sheet->topViewController(), editor);
+    EXPECT_DOUBLE_EQ(t->amount(), 16.0);
+    EXPECT_EQ(context.count<Transaction>(), 1);
+}
+
+TEST_F(TabletEditorTest, QuickEntryHandOverLinksAPayeeOfTheTypedName)
+{
+    auto* grocer = context.insert<Payee>();
+    grocer->setName(QStringLiteral("Grocer"));
+    auto* editor = new ipad_TransacationEditViewController(session);
+    Form& f = editor->form;
+    f.typeOftodo = Form::kQuickAdd;
+    f.isShow = true;
+    f.accounts = cash;
+    f.bgdate = Clock::now();
+    f.payeeString = QStringLiteral("Grocer");
+    f.amountNum = Money::fromCents(700);
+    f.categories = food;
+    editor->iAccountViewController = module;
+    module->presentModal(new NavigationController(editor), false);
+    settle();
+    EXPECT_EQ(editor->form.title(), QStringLiteral("Add Transaction"));
+    editor->save();
+    settle();
+    const QList<Transaction*> all = context.fetch<Transaction>();
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0]->payee(), grocer);
+    EXPECT_EQ(context.count<Payee>(), 1);
+    EXPECT_EQ(module->refreshes, 1);
+}
+
+TEST_F(TabletEditorTest, ChoosingAPayeeFillsTheFormAsTheSettingsAsk)
+{
+    session.settings->setPayeeTranType(true);
+    session.settings->setPayeeCategory(true);
+    auto* employer = context.insert<Payee>();
+    employer->setName(QStringLiteral("Employer"));
+    employer->setTranType(QStringLiteral("income"));
+    employer->setCategory(salary);
+    QPointer<ipad_TransacationEditViewController> editor = presentEdit(stored("transfer", 50, nullptr));
+    editor->form.payees = employer;
+    editor->form.payeeString = employer->name();
+    editor->setControlValueByPayee();
+    EXPECT_EQ(editor->form.rows().first(), Form::kAccountRow);
+    EXPECT_EQ(editor->panel()->cellFor(Form::kCategoryRow)->detailText(), QStringLiteral("Salary"));
+    EXPECT_EQ(editor->panel()->cellFor(Form::kPayeeRow)->detailText(), QStringLiteral("Employer"));
+    EXPECT_EQ(editor->panel()->tranTypeSeg->selectedSegmentIndex(), 1);
+}
+
+} // namespace
