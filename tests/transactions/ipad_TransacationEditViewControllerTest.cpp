@@ -11,13 +11,19 @@ namespace {
 
 using Form = TransactionEditForm;
 
-// A module that counts its refreshes.
+// A module that counts its refreshes; the store has changed for it each time.
 class CountingModule : public TabletModuleViewController
 {
 public:
     explicit CountingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Accounts")) {}
-    void reFlashTableViewData() override { ++refreshes; }
     int refreshes = 0;
+
+protected:
+    void reloadFromStore() override
+    {
+        ++refreshes;
+        setNeedsReload();
+    }
 };
 
 class TabletEditorTest : public EditorScreenTest
