@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
 
 class Context;
@@ -14,7 +16,10 @@ class ZVNormalClass;
 class MaintenanceStore
 {
 public:
-    MaintenanceStore(Context& context, ZVNormalClass& zvnc) : m_context(context), m_zvnc(zvnc) {}
+    MaintenanceStore(Context& context, ZVNormalClass& zvnc);
+    ~MaintenanceStore();
+    MaintenanceStore(const MaintenanceStore&) = delete;
+    MaintenanceStore& operator=(const MaintenanceStore&) = delete;
 
     Context& context() const { return m_context; }
     ZVNormalClass& zvnc() const { return m_zvnc; }
@@ -30,11 +35,16 @@ public:
     // this call saved and that failed.
     bool perform(const std::function<void()>& operation) const;
 
-    // An alert titled "Note" with the button "OK".
+    // An alert titled "Note" with the button "OK". Inside a unit of work it
+    // waits for the save: a note of a change that was rolled back never shows.
     void showNote(const QString& message) const;
 
 private:
+    void showWaitingNotes() const;
+
     Context& m_context;
     ZVNormalClass& m_zvnc;
     MaintenanceNotices* m_notices = nullptr;
+    mutable QStringList m_waitingNotes;
+    int m_observer = 0;
 };

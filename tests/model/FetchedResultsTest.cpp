@@ -1,6 +1,7 @@
 // A fetched-results list follows the context's announcements: inserts, edits
 // that move a row within or between sections, deletes and rollbacks, and ends
-// up as a fresh fetch would lay it out.
+// up as a fresh fetch would lay it out; its steps, replayed one by one by a
+// list view, give the same rows.
 #include <string>
 
 #include "ModelFixture.h"
@@ -28,7 +29,58 @@ protected:
         income->setTransactionType(QStringLiteral("income"));
         saveOrFail(*c);
         list = makeList();
-        list->setObserver([this](const std::vector<ResultsChange>& changes) { steps = changes; });
+        replayed = rowsOf(*list);
+        list->setObserver([this](const std::vector<ResultsChange>& changes) {
+            steps = changes;
+            replay(changes);
+        });
+    }
+
+    using Rows = std::vector<std::vector<Record*>>;
+
+    static std::string dump(const Rows& rows)
+    {
+        std::string t;
+        for (const auto& s : rows) {
+            t += "|";
+            for (Record* r : s)
+                t += " " + std::to_string(static_cast<Transaction*>(r)->amount());
+        }
+        return t;
+    }
+
+    static Rows rowsOf(const FetchedResultsController<Transaction>& l)
+    {
+        Rows rows(size_t(l.numberOfSections()));
+        for (int s = 0; s < l.numberOfSections(); ++s)
+            for (int r = 0; r < l.numberOfRows(s); ++r)
+                rows[size_t(s)].push_back(l.objectAtIndexPath({s, r}));
+        return rows;
+    }
+
+    // What a list view does with the steps: applies them one by one to the
+    // rows it shows.
+    void replay(const std::vector<ResultsChange>& changes)
+    {
+        for (const ResultsChange& step : changes) {
+            auto& from = step.from;
+            auto& to = step.to;
+            switch (step.kind) {
+            case Kind::InsertSection: replayed.insert(replayed.begin() + to.section, std::vector<Record*>()); break;
+            case Kind::DeleteSection: replayed.erase(replayed.begin() + from.section); break;
+            case Kind::InsertRow: replayed[size_t(to.section)].insert(replayed[size_t(to.section)].begin() + to.row, step.record); break;
+            case Kind::DeleteRow:
+                EXPECT_EQ(replayed[size_t(from.section)][size_t(from.row)], step.record);
+                replayed[size_t(from.section)].erase(replayed[size_t(from.section)].begin() + from.row);
+                break;
+            case Kind::MoveRow:
+                replayed[size_t(from.section)].erase(replayed[size_t(from.section)].begin() + from.row);
+                replayed[size_t(to.section)].insert(replayed[size_t(to.section)].begin() + to.row, step.record);
+                break;
+            case Kind::UpdateRow: EXPECT_EQ(replayed[size_t(from.section)][size_t(from.row)], step.record); break;
+            case Kind::Reload: replayed = rowsOf(*list); break;
+            }
+        }
     }
 
     std::unique_ptr<FetchedResultsController<Transaction>> makeList() const
@@ -65,6 +117,7 @@ protected:
     {
         const std::string now = layout(*list);
         EXPECT_EQ(now, layout(*makeList())) << "a fresh fetch lays it out the same";
+        EXPECT_TRUE(replayed == rowsOf(*list)) << "the steps replayed give the same rows" << dump(replayed) << " vs " << dump(rowsOf(*list));
         return now;
     }
 
@@ -81,6 +134,7 @@ protected:
     Transaction* income = nullptr;
     std::unique_ptr<FetchedResultsController<Transaction>> list;
     std::vector<ResultsChange> steps;
+    Rows replayed; // the rows as a list view following the steps shows them
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Budget periods: made for a new budget, added by the daily recalculation,
 // cleared by an edit.
 #include "MaintenanceFixture.h"
+#include "RefusedWrites.h"
 
 using ::testing::ElementsAre;
 
@@ -103,6 +104,27 @@ TEST_F(BudgetPeriodsTest, PhoneCatchesUpToTodaysPeriodAndNoFurther)
     EXPECT_EQ(spansOf(b).size(), 6u);
     EXPECT_EQ(notices.notes.size(), 1u);
     EXPECT_FALSE(c->hasChanges());
+}
+
+// A note tells of periods that are in the store: none for a recalculation
+// whose save failed, one when the next recalculation makes them.
+TEST_F(BudgetPeriodsTest, NoNoteForPeriodsWhoseSaveFailed)
+{
+    BudgetTemplate* b = budget(dining, 100, "Monthly", "2015-01-01");
+    period(b, "2015-01-01", "2015-01-31")->setIsCurrent(true);
+    saveOrFail(*c);
+    setNow("2015-03-10 08:00:00");
+    refuseNewRows(storePath(), QStringLiteral("BudgetItem"), true);
+
+    zvdc->AutoFillBudgetData(false);
+    EXPECT_EQ(notices.failures.size(), 1u);
+    EXPECT_TRUE(notices.notes.empty());
+    EXPECT_EQ(spansOf(b).size(), 1u);
+
+    refuseNewRows(storePath(), QStringLiteral("BudgetItem"), false);
+    zvdc->AutoFillBudgetData(false);
+    EXPECT_EQ(spansOf(b).size(), 3u);
+    EXPECT_THAT(messages(), ElementsAre("New cycle of budget \"Dining\" started."));
 }
 
 TEST_F(BudgetPeriodsTest, PhoneLeavesTheCurrentPeriodAlone)
