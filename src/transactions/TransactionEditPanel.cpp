@@ -1,6 +1,7 @@
 #include "transactions/TransactionEditPanel.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "kit/AlertView.h"
@@ -81,6 +82,7 @@ TransactionEditPanel::TransactionEditPanel(TransactionEditForm& form, Metrics me
     auto* room = new QWidget;
     room->setFixedHeight(kWheelHeight);
     m_table->setTableFooterView(room);
+    m_table->viewport()->installEventFilter(this);
     makeCells();
 
     pickerBackground = new WheelBackground(this);
@@ -372,6 +374,18 @@ bool TransactionEditPanel::saveWithAlert()
 }
 
 // --- Layout
+
+bool TransactionEditPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!m_table->indexPathForRowAtPoint(point).isValid()) {
+            hideKeyBoard();
+            hideWheels();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void TransactionEditPanel::resizeEvent(QResizeEvent*)
 {

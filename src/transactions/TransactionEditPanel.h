@@ -86,6 +86,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A touch beside the rows puts the keyboard and the wheels away.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The table

@@ -1,8 +1,11 @@
+#include <QMouseEvent>
+
 #include "EditorFixture.h"
 #include "RefusedWrites.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
 #include "kit/SegmentedControl.h"
+#include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
@@ -129,6 +132,20 @@ TEST_F(PhoneEditorTest, EditingATransferAndTurningItIntoAnIncome)
     EXPECT_EQ(t->category(), notSure);
     EXPECT_EQ(text(t->dateTime()), "2026-03-01 08:30:00");
     EXPECT_EQ(context.count<Transaction>(), 1);
+}
+
+TEST_F(PhoneEditorTest, ATouchBesideTheRowsPutsTheKeyboardAndTheWheelsAway)
+{
+    TransacationEditViewController* editor = presentAdd();
+    TransactionEditPanel* panel = editor->panel();
+    ASSERT_TRUE(panel->tapRow(Form::kAccountRow));
+    ASSERT_TRUE(panel->wheelShown());
+    QWidget* viewport = panel->tableView()->viewport();
+    const QPointF below(160, panel->tableView()->contentHeight() - 20);
+    QMouseEvent press(QEvent::MouseButtonPress, below, viewport->mapToGlobal(below), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    EXPECT_FALSE(panel->wheelShown());
 }
 
 TEST_F(PhoneEditorTest, TheSameAccountOnBothSidesIsRefused)
