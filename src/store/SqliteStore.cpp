@@ -172,6 +172,8 @@ bool SqliteStore::open(const QString& path, StoreError* error)
     if (rc != SQLITE_OK)
         return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    if (inspection.needsPrivateIndex() && !exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))
+        return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
     // Until the records are loaded, closing must not fold the "-wal" into the file.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(m_db, "main") == 1) {

@@ -7,6 +7,11 @@ QString StoreFailures::readOnlyFile(const QString& path)
     return QStringLiteral("The store file is read-only: %1").arg(path);
 }
 
+bool StoreFailures::meansNoSpace(int extendedCode)
+{
+    return (extendedCode & 0xff) == SQLITE_FULL || extendedCode == SQLITE_IOERR_SHMSIZE;
+}
+
 QString StoreFailures::forCode(int extendedCode, const QString& path, const QString& otherwise)
 {
     switch (extendedCode) {
@@ -18,9 +23,10 @@ QString StoreFailures::forCode(int extendedCode, const QString& path, const QStr
     default:
         break;
     }
+    if (meansNoSpace(extendedCode))
+        return QStringLiteral("The disk holding the store is full: %1").arg(path);
     switch (extendedCode & 0xff) {
     case SQLITE_READONLY: return readOnlyFile(path);
-    case SQLITE_FULL: return QStringLiteral("The disk holding the store is full: %1").arg(path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("The store is locked by another program: %1").arg(path);
     case SQLITE_NOTADB: return QStringLiteral("The file is not a Zentrova store: %1").arg(path);

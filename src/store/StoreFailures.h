@@ -13,4 +13,8 @@ QString forCode(int extendedCode, const QString& path, const QString& otherwise)
 
 QString readOnlyFile(const QString& path);
 
+// True when the code says the disk has no room: for the store's pages, or for
+// the shared index SQLite keeps beside a write-ahead store.
+bool meansNoSpace(int extendedCode);
+
 } // namespace StoreFailures

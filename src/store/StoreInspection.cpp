@@ -58,22 +58,35 @@ bool StoreInspection::inspect(const QString& path, const ObjectModel& model, Sto
     m_path = path;
     m_error = error;
     m_needsWrite = true;
+    m_privateIndex = false;
     if (!QFileInfo::exists(path))
         return true;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        // The file is there but cannot even be read.
-        const bool ok = refuse(QStringLiteral("The store file cannot be read: %1").arg(path));
+    bool ok = openReadOnly(path) && run(model);
+    if (!ok && m_db && StoreFailures::meansNoSpace(sqlite3_extended_errcode(m_db))) {
         sqlite3_close(m_db);
-        m_db = nullptr;
-        return ok;
+        m_privateIndex = true;
+        ok = openReadOnly(path) && run(model);
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    // A momentary lock held by another program is waited out, not taken for a broken file.
-    sqlite3_busy_timeout(m_db, SqliteStore::kBusyTimeoutMs);
-    const bool ok = run(model);
     sqlite3_close(m_db);
     m_db = nullptr;
     return ok;
+}
+
+// A connection that writes nothing. SQLite cannot read a write-ahead store
+// read-only with an index in memory, so that one is a writable connection
+// that is asked for nothing but reads and never folds the "-wal" in.
+bool StoreInspection::openReadOnly(const QString& path)
+{
+    const int flags = (m_privateIndex ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK)
+        return refuse(QStringLiteral("The store file cannot be read: %1").arg(path)); // there, but not readable
+    sqlite3_extended_result_codes(m_db, 1);
+    // A momentary lock held by another program is waited out, not taken for a broken file.
+    sqlite3_busy_timeout(m_db, SqliteStore::kBusyTimeoutMs);
+    if (!m_privateIndex)
+        return true;
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool StoreInspection::run(const ObjectModel& model)

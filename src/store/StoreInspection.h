@@ -21,8 +21,13 @@ public:
     // True when opening must write: a new file, an older model's stamp, missing
     // tables or columns, or a journal not yet in write-ahead mode.
     bool needsWrite() const { return m_needsWrite; }
+    // True when the disk had no room for the index SQLite shares between the
+    // programs reading a store: the store is then read with an index in this
+    // program's memory, which keeps other programs out while it is open.
+    bool needsPrivateIndex() const { return m_privateIndex; }
 
 private:
+    bool openReadOnly(const QString& path);
     bool run(const ObjectModel& model);
     bool checkStamp(const QStringList& tables, const ObjectModel& model);
     bool checkIdsLeaveRoom(const QStringList& tables, const ObjectModel& model);
@@ -35,4 +40,5 @@ private:
     QString m_path;
     StoreError* m_error = nullptr;
     bool m_needsWrite = true;
+    bool m_privateIndex = false;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "FullDisk.h"
 #include "ModelFixture.h"
 #include "ReadOnlyPaths.h"
 #include "model/Category.h"
@@ -238,4 +239,27 @@ TEST_F(StoreOpeningTest, LinksToIdsOfZeroAndBelowAreKept)
         transactions[0]->setAmount(12 + pass); // a save writes the links back
         saveOrFail(*context);
     }
+}
+
+TEST_F(StoreOpeningTest, AStoreOnAFullDiskOpensForReading)
+{
+    makeStore();
+    {
+        FullDisk full;
+        auto context = openStore();
+        ASSERT_EQ(context->fetch<Payee>().size(), 1);
+        context->fetch<Payee>()[0]->setName(QStringLiteral("Renamed"));
+        StoreError error;
+        EXPECT_FALSE(context->save(&error));
+        EXPECT_TRUE(error.message.contains(QLatin1String("The disk holding the store is full"))) << error.message.toStdString();
+    }
+    auto reopened = openStore();
+    ASSERT_EQ(reopened->fetch<Payee>().size(), 1);
+    EXPECT_NE(reopened->fetch<Payee>()[0]->name(), QStringLiteral("Renamed"));
+
+    // A store that needs bringing up to date cannot be opened there.
+    reopened.reset();
+    setStamp("0");
+    FullDisk full;
+    expectRefused("The disk holding the store is full", "older model on a full disk");
 }
