@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,35 @@ namespace {
 constexpr int kSwitchTagBit = 1 << 24;
 constexpr double kLabelGrey = 108 / 255.0;
 constexpr int kPlotPointsPerSegment = 45;
+constexpr double kLabelPoints = 8;
+// Room between a value label and its axis line, and between a text and the border.
+constexpr double kAxisGap = 3;
+constexpr double kBorderGap = 2;
+constexpr double kLegendSampleWidth = 30;
+
+QFont labelFont()
+{
+    return Fonts::named(QStringLiteral("HelveticaNeue"), kLabelPoints);
+}
+
+// A value in thousands (K), millions (M) or billions (B) from 1,000 on.
+QString scaledText(float value, int decimals)
+{
+    const double magnitude = std::abs(std::trunc(double(value)));
+    double scaled = value;
+    const char* suffix = "";
+    if (magnitude >= 1e9) {
+        scaled = value / 1e9;
+        suffix = "B";
+    } else if (magnitude >= 1e6) {
+        scaled = value / 1e6;
+        suffix = "M";
+    } else if (magnitude >= 1e3) {
+        scaled = value / 1e3;
+        suffix = "K";
+    }
+    return QString::asprintf("%.*f%s", decimals, scaled, suffix);
+}
 
 // The largest magnitude among the values, where a value takes over only when
 // the magnitude of its whole-number part is greater than the largest so far.
@@ -224,20 +254,117 @@ ChartView::ValueRange ChartView::valueRangeOf(const QList<QList<float>>& compone
 
 QString ChartView::valueText(float value, bool isLeftAxis)
 {
-    const double magnitude = std::abs(std::trunc(double(value)));
-    double scaled = value;
-    const char* suffix = "";
-    if (magnitude >= 1e9) {
-        scaled = value / 1e9;
-        suffix = "B";
-    } else if (magnitude >= 1e6) {
-        scaled = value / 1e6;
-        suffix = "M";
-    } else if (magnitude >= 1e3) {
-        scaled = value / 1e3;
-        suffix = "K";
+    return scaledText(value, isLeftAxis ? 1 : 0);
+}
+
+QStringList ChartView::axisTexts(const ValueRange& range, bool isLeftAxis)
+{
+    // The range is at least 4 wide, so a step is at least 1 and six decimals
+    // tell any two labels apart, even in billions.
+    QStringList texts;
+    for (int decimals = isLeftAxis ? 1 : 0; decimals <= 9; ++decimals) {
+        texts.clear();
+        for (int i = 0; i <= 4; ++i)
+            texts << scaledText(range.min + i * (range.max - range.min) / 4, decimals);
+        if (QSet<QString>(texts.begin(), texts.end()).size() == texts.size())
+            break;
     }
-    return QString::asprintf(isLeftAxis ? "%.1f%s" : "%.0f%s", scaled, suffix);
+    return texts;
+}
+
+QStringList ChartView::sideTexts(bool left) const
+{
+    return axisTexts(valueRangeOf(componentsOfSide(left), isStretch, isBaselineFloating, 4), left);
+}
+
+double ChartView::widestText(const QStringList& texts) const
+{
+    const QFontMetricsF metrics(labelFont());
+    double widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+QRectF ChartView::labelRect(const QString& text, double x, double centreY, Qt::Alignment side) const
+{
+    const QFontMetricsF metrics(labelFont());
+    const double width = metrics.horizontalAdvance(text);
+    const double height = metrics.height();
+    const double left = side == Qt::AlignRight ? x - width : side == Qt::AlignHCenter ? x - width / 2 : x;
+    const QRectF border = getBorderBound();
+    const double top = std::clamp(centreY - height / 2, border.top() + kBorderGap,
+                                  border.bottom() - kBorderGap - height);
+    return QRectF(left, top, width, height);
+}
+
+QList<ChartView::PlacedText> ChartView::leftAxisLabels() const
+{
+    QList<PlacedText> labels;
+    if (leftComponentCount <= 0)
+        return labels;
+    const QRectF column = getLeftTextBound();
+    const double axis = getChartBound().x();
+    const QStringList texts = sideTexts(true);
+    for (int i = 0; i < texts.size(); ++i) {
+        const double y = column.bottom() - i * column.height() / 4;
+        labels.append({texts[i], labelRect(texts[i], axis - kAxisGap, y, Qt::AlignRight)});
+    }
+    return labels;
+}
+
+QList<ChartView::PlacedText> ChartView::rightAxisLabels() const
+{
+    QList<PlacedText> labels;
+    if (rightComponentCount <= 0)
+        return labels;
+    const QRectF column = getRightTextBound();
+    const double axis = getChartBound().right();
+    const QStringList texts = sideTexts(false);
+    for (int i = 0; i < texts.size(); ++i) {
+        const double y = column.bottom() - i * column.height() / 4;
+        QRectF rect = labelRect(texts[i], column.center().x(), y, Qt::AlignHCenter);
+        if (rect.left() < axis + kAxisGap)
+            rect.moveLeft(axis + kAxisGap);
+        labels.append({texts[i], rect});
+    }
+    return labels;
+}
+
+QList<ChartView::LegendEntry> ChartView::legendEntries() const
+{
+    QList<LegendEntry> entries;
+    if (!delegate)
+        return entries;
+    auto* self = const_cast<ChartView*>(this);
+    QStringList texts;
+    if (delegate->respondsTo(ChartViewDelegate::Optional::LegendOfLeftComponent))
+        for (int i = 0; i < leftComponentCount; ++i)
+            texts << delegate->legendOfLeftComponent(self, i, selectedSection, selectedPage);
+    if (delegate->respondsTo(ChartViewDelegate::Optional::LegendOfRightComponent))
+        for (int i = 0; i < rightComponentCount; ++i)
+            texts << delegate->legendOfRightComponent(self, i, selectedSection, selectedPage);
+    if (texts.isEmpty())
+        return entries;
+
+    const QRectF legend = getLegendBound();
+    const double slot = legend.width() / texts.size();
+    const double middle = legend.center().y();
+    const QFontMetricsF metrics(labelFont());
+    for (int i = 0; i < texts.size(); ++i) {
+        const double x = legend.x() + slot * i + 5;
+        // Entries beyond the available samples go without one.
+        QRectF swatch;
+        if (chartType == 1 && i < barImageArray.size())
+            swatch = QRectF(x + kLegendSampleWidth / 2 - 2, middle - 5, 4, 10);
+        else if (chartType != 1 && i < colorArray.size())
+            swatch = QRectF(x, middle - 1, kLegendSampleWidth, 2);
+        const double height = metrics.height();
+        const QRectF label(x + kLegendSampleWidth + 5, middle - height / 2, metrics.horizontalAdvance(texts[i]),
+                           height);
+        entries.append({texts[i], swatch, label});
+    }
+    return entries;
 }
 
 // Layout rectangles
@@ -268,7 +395,9 @@ QRectF ChartView::getLeftTextBound() const
     const double switcherHeight = getHSwitcherBound().height();
     if (askedLeftComponents() <= 0)
         return QRectF(border.x(), border.y() + switcherHeight, 0, 0);
-    return QRectF(border.x(), border.y() + switcherHeight + 7, 30, border.height() - 25 - switcherHeight - 7);
+    // Wide enough for the widest label clear of the border and the axis.
+    const double width = std::max(30.0, std::ceil(widestText(sideTexts(true)) + kAxisGap + 2 * kBorderGap));
+    return QRectF(border.x(), border.y() + switcherHeight + 7, width, border.height() - 25 - switcherHeight - 7);
 }
 
 QRectF ChartView::getRightTextBound() const
@@ -277,7 +406,8 @@ QRectF ChartView::getRightTextBound() const
     const double switcherHeight = getHSwitcherBound().height();
     if (askedRightComponents() <= 0)
         return QRectF(border.x() + border.width(), border.y() + switcherHeight, 0, 0);
-    return QRectF(border.x() + border.width() - 40, border.y() + switcherHeight, 40,
+    const double width = std::max(40.0, std::ceil(widestText(sideTexts(false)) + kAxisGap + 3 * kBorderGap));
+    return QRectF(border.x() + border.width() - width, border.y() + switcherHeight, width,
                   border.height() - 25 - switcherHeight);
 }
 
@@ -394,79 +524,67 @@ void ChartView::drawBorderWithRounded(QPainter& context, bool rounded)
 
 void ChartView::drawLeftText(QPainter& context)
 {
-    if (leftComponentCount <= 0)
-        return;
-    const QRectF labels = getLeftTextBound();
-    const ValueRange range = valueRangeOf(componentsOfSide(true), isStretch, isBaselineFloating, 4);
-    const QFontMetricsF measure(Fonts::system(10));
-    const double h = labels.height();
-    for (int i = 0; i <= 4; ++i) {
-        const float value = range.min + i * (range.max - range.min) / 4;
-        const QString text = valueText(value, true);
-        double width = measure.boundingRect(QRectF(0, 0, 260, 1e6), Qt::TextWordWrap, text).width();
-        if (value == 0)
-            width += 5;
-        drawText(context, text, labels.x() + 10 + labels.width() - width, labels.y() + h - i * h / 4 - 7,
-                 kLabelGrey, kLabelGrey, kLabelGrey, 1, false, 8);
-    }
+    drawLabels(context, leftAxisLabels(), QColor::fromRgbF(kLabelGrey, kLabelGrey, kLabelGrey));
 }
 
 void ChartView::drawRightText(QPainter& context)
 {
-    if (rightComponentCount <= 0)
-        return;
-    const QRectF labels = getRightTextBound();
-    const ValueRange range = valueRangeOf(componentsOfSide(false), isStretch, isBaselineFloating, 4);
-    const double h = labels.height();
-    for (int i = 0; i <= 4; ++i) {
-        const float value = range.min + i * (range.max - range.min) / 4;
-        drawText(context, valueText(value, false), labels.center().x(), labels.y() + h - i * h / 4 - 9, 0, 0, 0,
-                 1, true, 8);
-    }
+    drawLabels(context, rightAxisLabels(), Qt::black);
 }
 
-void ChartView::drawAxis(QPainter& context)
+void ChartView::drawLabels(QPainter& context, const QList<PlacedText>& labels, const QColor& color)
+{
+    context.save();
+    context.setRenderHint(QPainter::TextAntialiasing, true);
+    context.setFont(labelFont());
+    context.setPen(color);
+    for (const PlacedText& label : labels)
+        context.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+    context.restore();
+}
+
+QList<QLineF> ChartView::axisLines() const
 {
     const QRectF chart = getChartBound();
     const QRectF left = getLeftTextBound();
     const QRectF right = getRightTextBound();
     const double baseline = chart.y() + chart.height() - 25;
+    QList<QLineF> lines;
     if (leftComponentCount > 0)
-        drawLine(context, chart.x(), chart.y(), chart.x(), baseline, Qt::black, 0, 0);
-    drawLine(context, left.x() + left.width(), baseline, right.x() + right.width(), baseline, Qt::black, 0, 0);
-    if (rightComponentCount > 0)
-        drawLine(context, chart.x() + chart.width(), chart.y(), chart.x() + chart.width(), baseline, Qt::black, 0, 0);
+        lines.append(QLineF(chart.x(), chart.y(), chart.x(), baseline));
+    // With a right axis the baseline stops at it, below the right labels' lowest one.
+    if (rightComponentCount > 0) {
+        lines.append(QLineF(left.x() + left.width(), baseline, chart.right(), baseline));
+        lines.append(QLineF(chart.right(), chart.y(), chart.right(), baseline));
+    } else {
+        lines.append(QLineF(left.x() + left.width(), baseline, right.x() + right.width(), baseline));
+    }
+    return lines;
+}
+
+void ChartView::drawAxis(QPainter& context)
+{
+    for (const QLineF& line : axisLines())
+        drawLine(context, line.x1(), line.y1(), line.x2(), line.y2(), Qt::black, 0, 0);
 }
 
 void ChartView::drawLegend(QPainter& context)
 {
-    if (!delegate)
-        return;
-    QStringList entries;
-    if (delegate->respondsTo(ChartViewDelegate::Optional::LegendOfLeftComponent))
-        for (int i = 0; i < leftComponentCount; ++i)
-            entries << delegate->legendOfLeftComponent(this, i, selectedSection, selectedPage);
-    if (delegate->respondsTo(ChartViewDelegate::Optional::LegendOfRightComponent))
-        for (int i = 0; i < rightComponentCount; ++i)
-            entries << delegate->legendOfRightComponent(this, i, selectedSection, selectedPage);
-    if (entries.isEmpty())
-        return;
-
-    const QRectF legend = getLegendBound();
-    const double slot = legend.width() / entries.size();
+    const QList<LegendEntry> entries = legendEntries();
     for (int i = 0; i < entries.size(); ++i) {
-        drawText(context, entries[i], legend.x() + slot * i + 5, legend.y() + 3, 0, 0, 0, 1, false, 8);
-        // The sample ends 5 points before the slot's end; entries beyond the
-        // available samples go without one.
-        const double sampleEnd = legend.x() + slot * (i + 1) - 5;
-        if (chartType == 1) {
-            if (i < barImageArray.size())
-                context.drawPixmap(QRectF(sampleEnd - 30, legend.y() + 5, 4, 10), barImageArray[i],
-                                   barImageArray[i].rect());
-        } else if (i < colorArray.size()) {
-            drawLine(context, sampleEnd - 30, legend.y() + 10, sampleEnd, legend.y() + 10, colorArray[i], 2, 0);
+        const LegendEntry& entry = entries[i];
+        if (!entry.swatch.isEmpty()) {
+            if (chartType == 1)
+                context.drawPixmap(entry.swatch, barImageArray[i], barImageArray[i].rect());
+            else
+                drawLine(context, entry.swatch.left(), entry.swatch.center().y(), entry.swatch.right(),
+                         entry.swatch.center().y(), colorArray[i], entry.swatch.height(), 0);
         }
     }
+    QList<PlacedText> labels;
+    for (const LegendEntry& entry : entries)
+        labels.append({entry.text, entry.label});
+    drawLabels(context, labels, Qt::black);
 }
 
 void ChartView::drawLeftUnit(QPainter& context)

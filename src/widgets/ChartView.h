@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 class CVButton;
@@ -76,6 +78,30 @@ public:
     // The text of a value label: "%.1f" on the left axis, "%.0f" on the right,
     // in thousands (K), millions (M) or billions (B) from 1,000 on.
     static QString valueText(float value, bool isLeftAxis);
+    // The five label texts of an axis from bottom to top: valueText() with as
+    // many more decimals as it takes for no two to read the same.
+    static QStringList axisTexts(const ValueRange& range, bool isLeftAxis);
+
+    // Where the frame puts a text, in the chart's coordinates.
+    struct PlacedText
+    {
+        QString text;
+        QRectF rect;
+    };
+    // The value labels from bottom to top: each beside its axis, clear of the
+    // axis lines and inside the border.
+    QList<PlacedText> leftAxisLabels() const;
+    QList<PlacedText> rightAxisLabels() const;
+    struct LegendEntry
+    {
+        QString text;
+        QRectF swatch; // empty for an entry beyond the sample colours
+        QRectF label;
+    };
+    // The value axes and the baseline.
+    QList<QLineF> axisLines() const;
+    // Each entry's sample just before its text, both on the legend's middle line.
+    QList<LegendEntry> legendEntries() const;
 
     QRectF getBorderBound() const;
     QRectF getHSwitcherBound() const;
@@ -99,6 +125,9 @@ private:
     int askedLeftComponents() const;
     int askedRightComponents() const;
     bool offersLegend() const;
+    QStringList sideTexts(bool left) const;
+    double widestText(const QStringList& texts) const;
+    QRectF labelRect(const QString& text, double x, double centreY, Qt::Alignment side) const;
 
     void removeSwitchButtons();
     void drawHSwitcher();
@@ -108,6 +137,7 @@ private:
     void drawBorderWithRounded(QPainter& context, bool rounded);
     void drawLeftText(QPainter& context);
     void drawRightText(QPainter& context);
+    static void drawLabels(QPainter& context, const QList<PlacedText>& labels, const QColor& color);
     void drawAxis(QPainter& context);
     void drawLegend(QPainter& context);
     void drawLeftUnit(QPainter& context);

@@ -27,14 +27,15 @@ SubCateRect::SubCateRect(const QRect& frame, QWidget* parent) : QWidget(parent)
 
     // The swatch shows only its background (the palette's Window colour, set
     // by the owner); its text is clear.
-    colorLabel = textLabel(QRect(2, 2, 12, 12), Qt::AlignRight, Qt::transparent, this);
+    // The swatch and its frame sit on the middle line of the texts beside them.
+    colorLabel = textLabel(QRect(2, 3, 12, 12), Qt::AlignRight, Qt::transparent, this);
     colorLabel->setAutoFillBackground(true);
     QPalette swatch = colorLabel->palette();
     swatch.setColor(QPalette::Window, Qt::transparent);
     colorLabel->setPalette(swatch);
 
     auto* cover = new QLabel(this);
-    cover->setGeometry(0, 0, 18, 18);
+    cover->setGeometry(0, 1, 18, 18);
     cover->setPixmap(WidgetArtwork::named(QStringLiteral("color_cover.png")));
 
     nameLabel = textLabel(QRect(20, 0, 60, 20), Qt::AlignLeft, QColor(122, 122, 122), this);

@@ -16,9 +16,7 @@ QLabel* endLabel(const QString& text, const QColor& color, const QRect& frame, Q
     auto* label = new QLabel(text, parent);
     label->setGeometry(frame);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    // Centred across; held to the top, the text of a 27-point label placed
-    // 4 points down sits in the middle of the track.
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -45,11 +43,12 @@ void UICustomSwitch::awakeFromNib()
     connect(animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setSliderValue(value.toDouble()); });
 
+    // The labels slide with the thumb inside the switch's own frame, which
+    // cuts them off at its border.
     clippingView = new QWidget(this);
-    clippingView->setGeometry(0, 2, 91, 27);
     clippingView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    leftLabel = endLabel(QStringLiteral("YES"), Qt::white, QRect(0, 2, 51, 27), clippingView);
-    rightLabel = endLabel(QStringLiteral("NO"), QColor(128, 128, 128), QRect(91, 0, 51, 27), clippingView);
+    leftLabel = endLabel(QStringLiteral("YES"), Qt::white, QRect(), clippingView);
+    rightLabel = endLabel(QStringLiteral("NO"), QColor(128, 128, 128), QRect(), clippingView);
     layoutSubviews();
 }
 
@@ -96,13 +95,14 @@ QRectF UICustomSwitch::thumbFrame() const
 
 void UICustomSwitch::layoutSubviews()
 {
+    clippingView->setGeometry(rect());
     clippingView->raise();
+    // Each label fills the track beside the thumb: "YES" left of it, "NO" right of it.
     const double w = width();
     const double d = travel();
-    const double c = clippingView->x();
     const int labelWidth = int(d);
-    leftLabel->setGeometry(int(std::trunc(d * sliderValue - d - c)), 2, labelWidth, 27);
-    rightLabel->setGeometry(int(std::trunc(w + d * sliderValue - d - c)), 2, labelWidth, 27);
+    leftLabel->setGeometry(int(std::trunc(d * sliderValue - d)), 0, labelWidth, height());
+    rightLabel->setGeometry(int(std::trunc(w + d * sliderValue - d)), 0, labelWidth, height());
 }
 
 void UICustomSwitch::resizeEvent(QResizeEvent*)

@@ -1,4 +1,6 @@
+#include <QDebug>
 #include <QScrollBar>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
@@ -408,4 +410,107 @@ TEST(ChartViewPlot, MoreLegendEntriesThanSamplesStillDraws)
     const QList<QPair<int, int>> samples = runsInRow(image, 190, barGreen);
     EXPECT_EQ(samples.size(), 1u);
     EXPECT_EQ(runsInRow(image, 190, barRed).size(), 1u);
+}
+
+TEST(ChartViewValues, AxisTextsTakeMoreDecimalsUntilNoTwoReadTheSame)
+{
+    struct Case
+    {
+        Range range;
+        bool left;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {{0, 4}, true, {"0.0", "1.0", "2.0", "3.0", "4.0"}},
+        {{0, 1200}, false, {"0", "300", "600", "900", "1K"}},
+        {{0, 1420}, false, {"0.0", "355.0", "710.0", "1.1K", "1.4K"}},
+        {{1000, 1004}, true, {"1.000K", "1.001K", "1.002K", "1.003K", "1.004K"}},
+        {{-3150, 3150}, true, {"-3.1K", "-1.6K", "0.0", "1.6K", "3.1K"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChartView::axisTexts(c.range, c.left), c.texts) << c.texts.join(' ').toStdString();
+}
+
+namespace {
+
+bool crosses(const QRectF& rect, const QLineF& line)
+{
+    return rect.intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
+}
+
+QString named(const char* name, const QRectF& rect)
+{
+    QString text;
+    QDebug(&text) << name << rect;
+    return text;
+}
+
+} // namespace
+
+// The frame as a person sees it: every value label inside the border and
+// clear of the axis lines, no axis showing one text twice, and each legend
+// sample on the line of its own text, just before it.
+TEST(ChartViewFrame, LabelsAndLegendStayReadable)
+{
+    struct Case
+    {
+        const char* name;
+        int chartType;
+        bool floating;
+        int sections;
+        QList<float> left;
+        QList<float> right;
+    };
+    const Case cases[] = {
+        {"months on both axes with switches", 0, false, 2,
+         {1200, 1350, 980, 1500, 1620, 1480, 1750, 1900, 1820, 2100, 2300, 2250},
+         {800, 950, 1100, 870, 1020, 1230, 990, 1140, 1280, 1190, 1360, 1420}},
+        {"floating bars across zero", 1, true, 1, {2400, 2650, -350, -820, 3150, 2800}, {}},
+        {"days up to 129", 0, false, 1, {40, 77, 114, 129, 91}, {}},
+        {"millions against single figures", 1, false, 1, {-2.5e6f, 7.3e6f, 1e5f}, {0.2f, 3.9f}},
+        {"thousands in a narrow range", 0, false, 2, {1000, 1003}, {99999, 100002}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartFixture f(c.chartType);
+        f.delegate.sections = c.sections;
+        f.delegate.titles = {"Monthly", "Yearly"};
+        f.delegate.left = {c.left};
+        if (!c.right.isEmpty())
+            f.delegate.right = {c.right};
+        f.delegate.leftLegends = {"Income"};
+        f.delegate.rightLegends = {"Expense"};
+        f.delegate.offered.insert(
+            {ChartViewDelegate::Optional::LegendOfLeftComponent, ChartViewDelegate::Optional::LegendOfRightComponent});
+        f.chart.isBaselineFloating = c.floating;
+        f.chart.reDraw();
+
+        const QRectF inside = f.chart.getBorderBound().adjusted(1, 1, -1, -1);
+        const QList<QLineF> axes = f.chart.axisLines();
+        for (const auto& side : {f.chart.leftAxisLabels(), f.chart.rightAxisLabels()}) {
+            QSet<QString> texts;
+            for (const ChartView::PlacedText& label : side) {
+                texts.insert(label.text);
+                EXPECT_TRUE(inside.contains(label.rect)) << named(qPrintable(label.text), label.rect).toStdString();
+                for (const QLineF& axis : axes)
+                    EXPECT_FALSE(crosses(label.rect, axis)) << named(qPrintable(label.text), label.rect).toStdString();
+            }
+            EXPECT_EQ(texts.size(), side.size());
+        }
+        EXPECT_EQ(f.chart.leftAxisLabels().size(), 5);
+
+        const QList<ChartView::LegendEntry> legend = f.chart.legendEntries();
+        ASSERT_EQ(legend.size(), c.right.isEmpty() ? 1 : 2);
+        for (int i = 0; i < legend.size(); ++i) {
+            const ChartView::LegendEntry& entry = legend[i];
+            EXPECT_TRUE(QRectF(f.chart.rect()).contains(entry.label)) << qPrintable(entry.text);
+            ASSERT_FALSE(entry.swatch.isEmpty()) << qPrintable(entry.text);
+            EXPECT_NEAR(entry.swatch.center().y(), entry.label.center().y(), 0.5) << qPrintable(entry.text);
+            EXPECT_LT(entry.swatch.right(), entry.label.left());
+            EXPECT_LE(entry.label.left() - entry.swatch.right(), 20);
+            if (i + 1 < legend.size()) {
+                EXPECT_LT(entry.label.right(), legend[i + 1].swatch.left());
+            }
+        }
+    }
 }

@@ -59,16 +59,42 @@ TEST(UICustomSwitch, SetOnShowsYesOnBlueWithoutAnEvent)
     f.sw.setOn(true);
     EXPECT_DOUBLE_EQ(f.sw.value(), 1);
     EXPECT_TRUE(f.readStates.isEmpty());
-    EXPECT_EQ(f.sw.leftLabel->geometry(), QRect(0, 2, 51, 27));
     EXPECT_EQ(f.sw.leftLabel->text(), "YES");
     const QImage image = renderOf(f.sw);
     EXPECT_GT(qBlue(image.pixel(3, 13)), 180) << "blue track";
     EXPECT_LT(qRed(image.pixel(3, 13)), 100);
 
     f.sw.setOn(false);
-    EXPECT_EQ(f.sw.rightLabel->geometry(), QRect(39, 2, 51, 27));
     EXPECT_EQ(f.sw.rightLabel->text(), "NO");
     EXPECT_TRUE(f.readStates.isEmpty());
+}
+
+namespace {
+
+QRect inSwitch(const UICustomSwitch& sw, const QWidget* label)
+{
+    return QRect(label->mapTo(&sw, QPoint(0, 0)), label->size());
+}
+
+} // namespace
+
+// Whichever end shows, its word fills the track beside the thumb, inside the
+// switch's border and on its middle line; the other word is wholly outside.
+TEST(UICustomSwitch, TheShownWordStaysInsideTheBorder)
+{
+    SwitchFixture f;
+    for (bool on : {true, false}) {
+        f.sw.setOn(on);
+        const QLabel* shown = on ? f.sw.leftLabel : f.sw.rightLabel;
+        const QLabel* hidden = on ? f.sw.rightLabel : f.sw.leftLabel;
+        const QRect word = inSwitch(f.sw, shown);
+        EXPECT_TRUE(f.sw.rect().contains(word)) << on;
+        EXPECT_EQ(word.center().y(), f.sw.rect().center().y()) << on;
+        EXPECT_TRUE(shown->alignment() & Qt::AlignVCenter) << on;
+        EXPECT_FALSE(f.sw.rect().intersects(inSwitch(f.sw, hidden))) << on;
+        const QRect clip(shown->parentWidget()->mapTo(&f.sw, QPoint(0, 0)), shown->parentWidget()->size());
+        EXPECT_TRUE(f.sw.rect().contains(clip)) << on;
+    }
 }
 
 TEST(ColorLabelView, AnyFrameBecomes280By44)
@@ -121,4 +147,19 @@ TEST(SubCateRect, SwatchShowsTheColourItsOwnerSets)
     tile.nameLabel->setText("Food");
     tile.perLabel->setText("12.50%");
     EXPECT_TRUE(sameColor(renderOf(tile).pixel(8, 8), QColor(200, 40, 40)));
+}
+
+// A legend row: the framed swatch sits on the middle line of the name and share beside it.
+TEST(SubCateRect, SwatchInLineWithItsTexts)
+{
+    SubCateRect tile(QRect(5, 30, 150, 20));
+    const QLabel* frame = nullptr;
+    for (const QLabel* label : tile.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            frame = label;
+    ASSERT_NE(frame, nullptr);
+    const int middle = tile.nameLabel->geometry().center().y();
+    EXPECT_EQ(tile.perLabel->geometry().center().y(), middle);
+    EXPECT_EQ(frame->geometry().center().y(), middle);
+    EXPECT_TRUE(tile.rect().contains(frame->geometry()));
 }
