@@ -67,27 +67,90 @@ Month viewedMonth(int monthIndex)
     return {start, DateRanges::rangeEnd(start, QStringLiteral("Last Month"))};
 }
 
+namespace {
+
+// The month's activity and, apart, the transfers of the budget's period
+// dated in it by calendar day: the header totals leave the transfers out.
+struct MonthFlows
+{
+    BudgetActivity::Flow activity;
+    BudgetActivity::Flow transfers;
+};
+
+MonthFlows monthFlows(const BudgetTemplate* budget, const Month& month)
+{
+    MonthFlows flows;
+    const Category* category = budget->category();
+    if (!category)
+        return flows;
+    flows.activity = BudgetActivity::over(category, month.start.toSecsSinceEpoch(), month.end.toSecsSinceEpoch());
+    if (!budget->budgetItems().isEmpty()) {
+        const qint64 firstDay = dayStartSeconds(month.start.date());
+        const qint64 lastDayEnd = dayStartSeconds(month.end.date().addDays(1)) - 1;
+        flows.transfers = BudgetActivity::transfersOf(budget->budgetItems().at(0), firstDay, lastDayEnd);
+    }
+    return flows;
+}
+
+BudgetCountClass rowOf(BudgetTemplate* budget, const MonthFlows& flows)
+{
+    BudgetCountClass row(budget);
+    row.btTotalExpense = flows.activity.spent + flows.transfers.spent;
+    row.btTotalIncome = flows.activity.income + flows.transfers.income;
+    return row;
+}
+
+} // namespace
+
+BudgetCountClass periodRow(BudgetTemplate* budget, const BudgetItem* period)
+{
+    BudgetCountClass row(budget);
+    if (!period)
+        return row;
+    if (budget->isRollover())
+        row.btTotalRellover = Money::fromAmount(period->rolloverAmount());
+    if (const Category* category = budget->category()) {
+        BudgetActivity::Flow flow = BudgetActivity::over(category, period->dateSeconds(BudgetItem::Attr::startDate, kOpenStart),
+                                                         period->dateSeconds(BudgetItem::Attr::endDate, kOpenEnd));
+        flow += BudgetActivity::transfersOf(period);
+        row.btTotalExpense = flow.spent;
+        row.btTotalIncome = flow.income;
+    }
+    return row;
+}
+
+BudgetCountClass monthRow(BudgetTemplate* budget, const Month& month)
+{
+    return rowOf(budget, monthFlows(budget, month));
+}
+
+QList<BudgetCountClass> currentPeriodRows(const Context& context, const QDateTime& today)
+{
+    QList<BudgetCountClass> rows;
+    for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>()))
+        if (const BudgetItem* period = currentPeriod(budget, today))
+            rows.append(periodRow(budget, period));
+    return rows;
+}
+
+QList<BudgetCountClass> monthRows(const Context& context, const Month& month)
+{
+    QList<BudgetCountClass> rows;
+    for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget())))
+        rows.append(monthRow(budget, month));
+    return rows;
+}
+
 BudgetListFigures oldStyleList(const Context& context, const QDateTime& today)
 {
     BudgetListFigures list;
     for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>(FetchTemplates::fetchOldStyleBudget()))) {
         if (budget->budgetItems().isEmpty())
             continue;
-        BudgetCountClass row(budget);
         const BudgetItem* period = currentPeriod(budget, today);
-        if (period) {
+        if (period)
             ++list.currentBudgetItem;
-            if (budget->isRollover())
-                row.btTotalRellover = Money::fromAmount(period->rolloverAmount());
-            if (const Category* category = budget->category()) {
-                BudgetActivity::Flow flow =
-                    BudgetActivity::over(category, period->dateSeconds(BudgetItem::Attr::startDate, kOpenStart),
-                                         period->dateSeconds(BudgetItem::Attr::endDate, kOpenEnd));
-                flow += BudgetActivity::transfersOf(period);
-                row.btTotalExpense = flow.spent;
-                row.btTotalIncome = flow.income;
-            }
-        }
+        const BudgetCountClass row = periodRow(budget, period);
         list.totalAmount += Money::fromAmount(budget->amount()) + row.btTotalRellover;
         list.totalAvailable += row.btTotalIncome - row.btTotalExpense;
         list.rows.append(row);
@@ -98,26 +161,12 @@ BudgetListFigures oldStyleList(const Context& context, const QDateTime& today)
 
 BudgetListFigures newStyleList(const Context& context, const Month& month)
 {
-    const qint64 start = month.start.toSecsSinceEpoch();
-    const qint64 end = month.end.toSecsSinceEpoch();
-    // Transfers count by calendar day, so the whole of both end days.
-    const qint64 firstDay = dayStartSeconds(month.start.date());
-    const qint64 lastDayEnd = dayStartSeconds(month.end.date().addDays(1)) - 1;
-
     BudgetListFigures list;
     for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget()))) {
-        BudgetCountClass row(budget);
-        if (const Category* category = budget->category()) {
-            const BudgetActivity::Flow activity = BudgetActivity::over(category, start, end);
-            list.totalAvailable += activity.income - activity.spent;
-            BudgetActivity::Flow flow = activity;
-            if (!budget->budgetItems().isEmpty())
-                flow += BudgetActivity::transfersOf(budget->budgetItems().at(0), firstDay, lastDayEnd);
-            row.btTotalExpense = flow.spent;
-            row.btTotalIncome = flow.income;
-        }
+        const MonthFlows flows = monthFlows(budget, month);
+        list.totalAvailable += flows.activity.income - flows.activity.spent;
         list.totalAmount += Money::fromAmount(budget->amount());
-        list.rows.append(row);
+        list.rows.append(rowOf(budget, flows));
     }
     list.totalAvailable += list.totalAmount;
     return list;

@@ -38,6 +38,24 @@ struct Month
 };
 Month viewedMonth(int monthIndex);
 
+// One budget's figures over one of its periods, as old-style lists and the
+// transfer screen show them: the category's activity in the period with all
+// of the period's transfers, and the period's rollover when the budget rolls
+// over. Without a period, or without a category, nothing spent or received.
+BudgetCountClass periodRow(BudgetTemplate* budget, const BudgetItem* period);
+
+// One new-style budget's figures over a month: the category's activity in
+// the month and its period's transfers dated in it; no rollover.
+BudgetCountClass monthRow(BudgetTemplate* budget, const Month& month);
+
+// Every budget's current period, as the old-style transfer screen offers
+// them: budgets of both styles by category name, those without a current
+// period left out.
+QList<BudgetCountClass> currentPeriodRows(const Context& context, const QDateTime& today);
+
+// Every new-style budget by category name over the month.
+QList<BudgetCountClass> monthRows(const Context& context, const Month& month);
+
 // Old style, the budgets in order of their category's name; a budget without
 // periods has no row. A budget without a current period shows nothing spent
 // or received and still counts its amount in the totals. The rollover shows

@@ -41,9 +41,10 @@ public:
     // leave the other budget's period too), noting the other budgets for a
     // recount. Neither recounts nor saves.
     static void deletePeriods(BudgetTemplate* budget, BudgetsToRecount& otherSides);
+    // One period the same way.
+    static void deletePeriod(BudgetItem* period, BudgetsToRecount& otherSides);
 
 private:
-    static void deletePeriod(BudgetItem* period, BudgetsToRecount& otherSides);
     BudgetItem* addPeriod(BudgetTemplate* budget, const QDateTime& start, const QDateTime& end) const;
     // A period starting on `day`'s date and ending where its cycle step says.
     void addPeriodFrom(BudgetTemplate* budget, const QDateTime& day) const;
