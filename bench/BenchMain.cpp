@@ -63,10 +63,11 @@ int measureOpen(const char* path)
 
 void printStoreFigures(const RecordingReporter& reporter)
 {
-    const double open = reporter.ms("BM_OpenLedgerIntoContext");
-    const double plain = reporter.ms("BM_PlainSqliteReadOfTheSameRows");
+    const double open = reporter.counter("BM_OpenAgainstPlainReadInTurns/open_ms");
+    const double plain = reporter.counter("BM_OpenAgainstPlainReadInTurns/plain_ms");
     if (open > 0 && plain > 0)
-        std::printf("store: open %.1f ms, plain read %.1f ms, ratio open/plain %.2f (target <= 1.2)\n", open, plain, open / plain);
+        std::printf("store: taken in turns, median open %.1f ms, plain read %.1f ms, ratio open/plain %.2f (target <= 1.2)\n",
+                    open, plain, open / plain);
     if (reporter.ms("BM_SaveOneEditedTransaction") > 0)
         std::printf("store: one edited transaction saved in %.2f ms (target < 5)\n", reporter.ms("BM_SaveOneEditedTransaction"));
     const std::string memory = "BM_OpenLedgerMemoryInAFreshProcess/";

@@ -140,7 +140,12 @@ void Context::rollback()
     }
     m_changes.clear();
     dropDeletedFromLive();
-    rebuildToMany();
+    // The lists follow the restored to-one ends.
+    for (EntityRecords& records : m_records)
+        for (const auto& r : records.owned)
+            for (int slot = 0; slot < r->entity().toManyCount(); ++slot)
+                r->manySlot(slot).clear();
+    fillLists(countListMembers());
     announce(rolledBack);
 }
 
@@ -210,60 +215,68 @@ void Context::announce(const ContextChanges& changes)
     }
 }
 
-// To-many ends mirror the to-one ends; after a load or a rollback they are
-// derived from them in one pass, each list sized first to what it will hold.
-void Context::rebuildToMany()
+void Context::ListSizes::count(const Record* target, int listSlot)
 {
-    // The to-one ends whose inverse is a list, per entity.
-    struct Feed
-    {
-        int toOneSlot;
-        int destination;
-        int listSlot;
-    };
+    std::vector<quint32>& entityCounts = counts[size_t(target->entity().index())];
+    const size_t i = size_t(target->m_ordinal) * size_t(target->entity().toManyCount()) + size_t(listSlot);
+    if (i >= entityCounts.size())
+        entityCounts.resize(std::max(i + 1, entityCounts.size() * 2));
+    ++entityCounts[i];
+}
+
+std::vector<std::vector<Context::Feed>> Context::feeds() const
+{
     std::vector<std::vector<Feed>> feeds(m_records.size());
     for (const EntityDescription& entity : m_model.entities()) {
         for (const RelationshipDescription& rel : entity.relationships()) {
             const RelationshipDescription& inv = m_model.entities()[rel.destinationEntity].relationships()[rel.inverseIndex];
             if (!rel.toMany && inv.toMany)
-                feeds[size_t(entity.index())].push_back({rel.slot, rel.destinationEntity, inv.slot});
+                feeds[size_t(entity.index())].push_back({rel.slot, inv.slot});
         }
     }
-    auto forEachLink = [&](auto&& visit) {
-        for (size_t e = 0; e < m_records.size(); ++e) {
-            if (feeds[e].empty())
-                continue;
-            for (Record* r : m_records[e].live) {
-                if (r->isDeleted())
-                    continue;
-                Record** targets = r->oneSlots();
-                for (const Feed& feed : feeds[e])
-                    if (Record* target = targets[feed.toOneSlot])
-                        visit(r, target, feed);
-            }
-        }
-    };
+    return feeds;
+}
 
-    // sizes[entity][ordinal * lists + slot]: the members each list gets.
-    std::vector<std::vector<quint32>> sizes(m_records.size());
-    std::vector<size_t> lists(m_records.size());
-    for (size_t e = 0; e < m_records.size(); ++e) {
-        lists[e] = size_t(m_model.entities()[int(e)].toManyCount());
-        sizes[e].assign(m_records[e].owned.size() * lists[e], 0);
+// Calls visit(source, target, list slot) for every link of a live record of
+// one entity whose inverse end is a list, in store order.
+template <class Visit>
+void Context::forEachListedLink(const std::vector<Feed>& feeds, const std::vector<Record*>& live, Visit&& visit)
+{
+    if (feeds.empty())
+        return;
+    for (Record* r : live)
+        if (!r->isDeleted())
+            for (const Feed& feed : feeds)
+                if (Record* target = r->oneSlots()[feed.toOneSlot])
+                    visit(r, target, feed.listSlot);
+}
+
+Context::ListSizes Context::countListMembers() const
+{
+    ListSizes sizes;
+    sizes.counts.resize(m_records.size());
+    const auto listed = feeds();
+    for (size_t e = 0; e < m_records.size(); ++e)
+        forEachListedLink(listed[e], m_records[e].live,
+                          [&](Record*, Record* target, int listSlot) { sizes.count(target, listSlot); });
+    return sizes;
+}
+
+// To-many ends mirror the to-one ends: after a load or a rollback they are
+// filled from them in one pass, each list sized first to what it will hold.
+void Context::fillLists(const ListSizes& sizes)
+{
+    for (size_t e = 0; e < sizes.counts.size(); ++e) {
+        const size_t lists = size_t(m_model.entities()[int(e)].toManyCount());
+        for (size_t i = 0; i < sizes.counts[e].size(); ++i)
+            if (sizes.counts[e][i] > 0)
+                m_records[e].owned[i / lists]->manySlot(int(i % lists)).reserve(sizes.counts[e][i]);
     }
-    forEachLink([&](Record*, Record* target, const Feed& feed) {
-        ++sizes[size_t(feed.destination)][target->m_ordinal * lists[size_t(feed.destination)] + size_t(feed.listSlot)];
-    });
-    for (size_t e = 0; e < m_records.size(); ++e) {
-        for (size_t slot = 0; slot < lists[e]; ++slot) {
-            for (const auto& r : m_records[e].owned) {
-                std::vector<Record*>& members = r->manySlot(int(slot));
-                members.clear();
-                members.reserve(sizes[e][r->m_ordinal * lists[e] + slot]);
-            }
-        }
-    }
-    forEachLink([](Record* source, Record* target, const Feed& feed) { target->manySlot(feed.listSlot).push_back(source); });
+    const auto listed = feeds();
+    for (size_t e = 0; e < m_records.size(); ++e)
+        forEachListedLink(listed[e], m_records[e].live, [](Record* source, Record* target, int listSlot) {
+            target->manySlot(listSlot).push_back(source);
+        });
 }
 
 void Context::dropDeletedFromLive()

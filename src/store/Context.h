@@ -106,7 +106,25 @@ private:
     static std::vector<EntityRecords> noRecords(const ObjectModel& model);
     Record* make(int entityIndex, qint64 id);
     void noteChanged(Record* record) { m_changes.push_back(record); }
-    void rebuildToMany();
+    // How many members each to-many list gets: counted as the links are tied,
+    // so that every list is sized once before it is filled.
+    struct ListSizes
+    {
+        std::vector<std::vector<quint32>> counts; // per entity: [ordinal * lists + list slot]
+        void count(const Record* target, int listSlot);
+    };
+    // The to-one ends whose inverse is a list, per entity.
+    struct Feed
+    {
+        int toOneSlot;
+        int listSlot;
+    };
+    std::vector<std::vector<Feed>> feeds() const;
+    template <class Visit>
+    static void forEachListedLink(const std::vector<Feed>& feeds, const std::vector<Record*>& live, Visit&& visit);
+    ListSizes countListMembers() const;
+    // Fills the empty lists from the live records' to-one ends.
+    void fillLists(const ListSizes& sizes);
     void dropDeletedFromLive();
     const std::vector<Record*>& liveRecords(const char* entityName) const;
     ContextChanges changesBeingSaved() const;

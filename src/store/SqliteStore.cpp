@@ -62,43 +62,51 @@ private:
 
 // Shares one QString among the many rows that hold the same short text
 // ("expense", "No Recurring", ...), which saves memory and time at load. Most
-// rows repeat the text of the row before in the same column: that is checked first.
+// rows repeat the text of the row before in the same column: that is checked
+// first. A column of texts that seldom repeat (notes) is not looked up at all.
 class TextInterner
 {
 public:
+    // Columns are those of the table read next.
+    void nextTable() { m_columns.clear(); }
+
     QString text(int column, const char* utf8, int size)
     {
         const std::string_view key(utf8, size_t(size));
-        if (size_t(column) >= m_previous.size())
-            m_previous.resize(size_t(column) + 1);
-        Previous& previous = m_previous[size_t(column)];
-        if (previous.text && previous.key == key)
-            return *previous.text;
-        const Entry* shared = find(key);
+        if (size_t(column) >= m_columns.size())
+            m_columns.resize(size_t(column) + 1);
+        Column& c = m_columns[size_t(column)];
+        if (c.previousText && c.previousKey == key)
+            return *c.previousText;
+        const Entry* shared = c.newTexts < kNewTextsOfAVariedColumn ? find(key, &c.newTexts) : nullptr;
         if (!shared)
             return QString::fromUtf8(utf8, size);
-        previous = {shared->first, &shared->second};
+        c.previousKey = shared->first;
+        c.previousText = &shared->second;
         return shared->second;
     }
 
 private:
-    struct Previous
+    static constexpr int kNewTextsOfAVariedColumn = 256;
+
+    struct Column
     {
-        std::string_view key;
-        const QString* text = nullptr;
+        std::string_view previousKey;
+        const QString* previousText = nullptr;
+        int newTexts = 0;
     };
 
     using Texts = std::unordered_map<std::string_view, QString>; // keys point into m_keys
     using Entry = Texts::value_type;
 
-    const Entry* find(std::string_view key)
+    const Entry* find(std::string_view key, int* newTexts)
     {
         if (key.size() > 32)
             return nullptr;
         auto it = m_texts.find(key);
         if (it != m_texts.end())
             return &*it;
-        if (m_texts.size() > 4096) // a column of unique texts: stop remembering
+        if (++*newTexts >= kNewTextsOfAVariedColumn)
             return nullptr;
         const std::string& stored = m_keys.emplace_back(key);
         return &*m_texts.emplace(std::string_view(stored), QString::fromUtf8(key.data(), qsizetype(key.size()))).first;
@@ -106,7 +114,7 @@ private:
 
     std::deque<std::string> m_keys;
     Texts m_texts;
-    std::vector<Previous> m_previous; // per column
+    std::vector<Column> m_columns;
 };
 
 } // namespace
@@ -116,6 +124,7 @@ struct SqliteStore::Loading
 {
     std::vector<std::unique_ptr<IdIndex>> indexes; // per entity, once its table is read
     std::vector<PendingLink> pending;              // links to a table not yet read
+    Context::ListSizes listSizes;
     TextInterner interner;
 };
 
@@ -215,12 +224,13 @@ bool SqliteStore::migrate(StoreError* error)
     return false;
 }
 
-// Reads every table, then derives the to-many ends from the to-one ends in
+// Reads every table, then fills the to-many ends from the to-one ends in
 // one pass. A reference to a row that no longer exists reads as no reference.
 bool SqliteStore::load(Context& context, StoreError* error)
 {
     Loading loading;
     loading.indexes.resize(size_t(m_model.entities().size()));
+    loading.listSizes.counts.resize(size_t(m_model.entities().size()));
     for (const EntityDescription& entity : m_model.entities()) {
         if (!loadRows(context, entity, loading))
             return failForCode(error, QStringLiteral("The store cannot be read: %1"));
@@ -228,9 +238,9 @@ bool SqliteStore::load(Context& context, StoreError* error)
     }
     for (const PendingLink& link : loading.pending) {
         const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
-        linkLoaded(link.source, rel, loading.indexes[size_t(rel.destinationEntity)]->find(link.targetId));
+        linkLoaded(link.source, rel, loading.indexes[size_t(rel.destinationEntity)]->find(link.targetId), loading);
     }
-    context.rebuildToMany();
+    context.fillLists(loading.listSizes);
     return true;
 }
 
@@ -252,30 +262,33 @@ bool SqliteStore::loadRows(Context& context, const EntityDescription& entity, Lo
     const QList<AttributeDescription>& attributes = entity.attributes();
     const QList<RelationshipDescription>& relationships = entity.relationships();
     reserveRecords(context, entity);
+    loading.interner.nextTable();
     qint64 lastId = 0;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         lastId = sqlite3_column_int64(statement, 0);
         Record* record = context.make(entity.index(), lastId);
         record->m_persisted = true;
+        // One call per column for its value, then cheap reads of it.
         int column = 1;
         for (int a = 0; a < attributes.size(); ++a, ++column) {
-            if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+            sqlite3_value* value = sqlite3_column_value(statement, column);
+            if (sqlite3_value_type(value) == SQLITE_NULL)
                 continue;
             record->setPresent(a, true);
             switch (attributes[a].type) {
             case AttributeType::Text:
-                record->text(a) = loading.interner.text(column, reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                                sqlite3_column_bytes(statement, column));
+                record->text(a) = loading.interner.text(column, reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                                        sqlite3_value_bytes(value));
                 break;
             case AttributeType::Decimal:
             case AttributeType::Number:
-                record->number(a).decimal = sqlite3_column_double(statement, column);
+                record->number(a).decimal = sqlite3_value_double(value);
                 break;
             case AttributeType::Date:
             case AttributeType::Flag:
             case AttributeType::Integer:
-                record->number(a).integer = sqlite3_column_int64(statement, column);
+                record->number(a).integer = sqlite3_value_int64(value);
                 break;
             }
         }
@@ -283,14 +296,14 @@ bool SqliteStore::loadRows(Context& context, const EntityDescription& entity, Lo
             const RelationshipDescription& rel = relationships[r];
             if (!rel.storesColumn)
                 continue;
-            if (sqlite3_column_type(statement, column) != SQLITE_NULL) {
-                const qint64 targetId = sqlite3_column_int64(statement, column);
-                if (const IdIndex* loaded = loading.indexes[size_t(rel.destinationEntity)].get())
-                    linkLoaded(record, rel, loaded->find(targetId));
-                else
-                    loading.pending.push_back({record, r, targetId});
-            }
-            ++column;
+            sqlite3_value* value = sqlite3_column_value(statement, column++);
+            if (sqlite3_value_type(value) == SQLITE_NULL)
+                continue;
+            const qint64 targetId = sqlite3_value_int64(value);
+            if (const IdIndex* loaded = loading.indexes[size_t(rel.destinationEntity)].get())
+                linkLoaded(record, rel, loaded->find(targetId), loading);
+            else
+                loading.pending.push_back({record, r, targetId});
         }
     }
     sqlite3_finalize(statement);
@@ -300,14 +313,17 @@ bool SqliteStore::loadRows(Context& context, const EntityDescription& entity, Lo
     return true;
 }
 
-// Ties a loaded to-one link and, for a one-to-one pair, its inverse.
-void SqliteStore::linkLoaded(Record* source, const RelationshipDescription& rel, Record* target)
+// Ties a loaded to-one link and, for a one-to-one pair, its inverse; a list
+// at the other end is counted, and filled once every table is in.
+void SqliteStore::linkLoaded(Record* source, const RelationshipDescription& rel, Record* target, Loading& loading)
 {
     if (!target)
         return;
     source->oneSlot(rel.slot) = target;
     const RelationshipDescription& inv = target->entity().relationships()[rel.inverseIndex];
-    if (!inv.toMany)
+    if (inv.toMany)
+        loading.listSizes.count(target, inv.slot);
+    else
         target->oneSlot(inv.slot) = source;
 }
 

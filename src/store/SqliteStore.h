@@ -51,7 +51,7 @@ private:
     bool exec(const QString& sql);
     bool migrate(StoreError* error);
     bool loadRows(Context& context, const EntityDescription& entity, Loading& loading);
-    static void linkLoaded(Record* source, const RelationshipDescription& rel, Record* target);
+    static void linkLoaded(Record* source, const RelationshipDescription& rel, Record* target, Loading& loading);
     void reserveRecords(Context& context, const EntityDescription& entity);
     int writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);
