@@ -96,8 +96,14 @@ TransactionEditPanel::TransactionEditPanel(TransactionEditForm& form, Metrics me
 
 TransactionEditPanel::~TransactionEditPanel()
 {
-    // The table may ask its data source while it goes; it goes first.
-    delete m_table;
+    // The table, the wheel and the field outlive this part of the panel while
+    // QWidget deletes its children: none of them may call back into it.
+    m_table->setDataSource(nullptr);
+    m_table->setDelegate(nullptr);
+    customerPick->setDataSource(nullptr);
+    customerPick->setDelegate(nullptr);
+    AmountText->setDelegate(nullptr);
+    m_table->viewport()->removeEventFilter(this);
 }
 
 void TransactionEditPanel::makeCells()
