@@ -59,6 +59,7 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
 {
     notices = this;
     shell = this;
+    documentsPath = m_documentsDirectory;
 }
 
 ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;

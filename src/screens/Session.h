@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Context;
 class MaintenanceNotices;
 class PhoneShell;
@@ -25,6 +27,7 @@ public:
     ZVDataBaseModifyClass* zvdc = nullptr;    // the data maintenance
     Setting* settings = nullptr;              // the settings row that counts
     MaintenanceNotices* notices = nullptr;    // where alerts and failed saves are reported
+    QString documentsPath;                    // the documents folder (the store, the photos)
 
     ShellActions* shell = nullptr;            // either device's shell
     PhoneShell* phoneShell = nullptr;         // the phone's shell; null on the tablet

@@ -36,6 +36,18 @@ void paintBackButton(QPainter& p, const QSize& size)
     p.drawText(areaOf(size).adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Back"));
 }
 
+Images::Painter textPlate(const QString& text)
+{
+    return [text](QPainter& p, const QSize& size) {
+        p.setPen(line(QColor(255, 255, 255, 150), 1));
+        p.setBrush(QColor(255, 255, 255, 28));
+        p.drawRoundedRect(areaOf(size).adjusted(1, 1, -1, -1), 6, 6);
+        p.setPen(Qt::white);
+        p.setFont(Fonts::bold(12));
+        p.drawText(areaOf(size), Qt::AlignCenter, text);
+    };
+}
+
 void drawWalletIcon(QPainter& p, const QColor& color)
 {
     p.setPen(line(color));

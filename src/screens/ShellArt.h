@@ -35,6 +35,8 @@ QPen line(const QColor& color, qreal width = 2);
 void paintNavBar(QPainter& p, const QSize& size);
 // A white chevron and "Back".
 void paintBackButton(QPainter& p, const QSize& size);
+// A short white text on a faint rounded plate: a text button of a bar.
+Images::Painter textPlate(const QString& text);
 
 // --- Icons, each drawn in a 24 x 24 box centred at the origin.
 using IconDrawer = void (*)(QPainter&, const QColor&);

@@ -50,20 +50,6 @@ void paintPasscodeBackdrop(QPainter& p, const QSize& size)
     p.fillRect(areaOf(size), gradient);
 }
 
-// --- Bar buttons
-
-Images::Painter textPlate(const QString& text)
-{
-    return [text](QPainter& p, const QSize& size) {
-        p.setPen(line(QColor(255, 255, 255, 150), 1));
-        p.setBrush(QColor(255, 255, 255, 28));
-        p.drawRoundedRect(areaOf(size).adjusted(1, 1, -1, -1), 6, 6);
-        p.setPen(Qt::white);
-        p.setFont(Fonts::bold(12));
-        p.drawText(areaOf(size), Qt::AlignCenter, text);
-    };
-}
-
 // --- Glyphs beside the shared icons, drawn like them in a 24 x 24 box
 // centred at the origin.
 

@@ -76,6 +76,7 @@ protected:
         session.zvdc = zvdc.get();
         session.settings = context.insert<Setting>();
         session.notices = &notices;
+        session.documentsPath = documents();
         session.shell = &shell;
         session.phoneShell = &phone;
         session.tabletRoot = &root;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/TableViewCell.h"
+
+class QLabel;
+
+// The phone's category row: a background image, the icon, the name and a
+// shadow strip along the top (shown under a parent row). In edit mode the
+// icon and the name move right to make room for the delete control.
+class CategoryCell : public TableViewCell
+{
+    Q_OBJECT
+public:
+    explicit CategoryCell(const QString& reuseIdentifier, QWidget* parent = nullptr);
+
+    QLabel* nameLabel = nullptr;
+    QLabel* headImageView = nullptr;
+    QLabel* bgImageView = nullptr;
+    QLabel* subShadowImageView = nullptr;
+
+    bool thisCellisEdit() const { return m_edit; }
+    void setThisCellisEdit(bool edit);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutParts();
+
+    bool m_edit = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kit/DelegatePointer.h"
+#include "transactions/PickerOpeners.h"
+#include "transactions/PickerScreen.h"
+
+class TextView;
+
+// The memo of a transaction, a bill or a payee, typed on its own screen
+// ("Memo"). Each time it is shown it copies the opener's memo in and opens the
+// keyboard; the back button writes the text back unchanged and closes. Any
+// other way of leaving writes nothing.
+class NotesEditor : public PickerScreen
+{
+    Q_OBJECT
+public:
+    // The opener; exactly one is set.
+    DelegatePointer<TransactionEditorOpener> transacationEditViewController;
+    DelegatePointer<BillEditorOpener> billEditViewController;
+
+    TextView* notesText = nullptr;
+
+    void back() override;
+    // Closes without writing.
+    void cancel();
+
+protected:
+    NotesEditor(Session& session, PickerDevice device, QObject* parent);
+
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    DelegatePointer<PayeeEditorOpener> m_payeeEditor;
+
+private:
+    // The phone looks at the transaction, bill and payee editor in that
+    // order, the tablet at the transaction, payee and bill editor.
+    NotesOpener* opener() const;
+};
+
+class NotesViewController : public NotesEditor
+{
+    Q_OBJECT
+public:
+    explicit NotesViewController(Session& session, QObject* parent = nullptr)
+        : NotesEditor(session, PickerDevice::Phone, parent)
+    {
+    }
+    DelegatePointer<PayeeEditorOpener>& editPayeeController = m_payeeEditor;
+};
+
+class ipad_NotesViewController : public NotesEditor
+{
+    Q_OBJECT
+public:
+    explicit ipad_NotesViewController(Session& session, QObject* parent = nullptr)
+        : NotesEditor(session, PickerDevice::Tablet, parent)
+    {
+    }
+    DelegatePointer<PayeeEditorOpener>& payeeEditViewController = m_payeeEditor;
+};

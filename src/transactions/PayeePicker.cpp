@@ -1,0 +1,175 @@
+#include "transactions/PayeePicker.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "kit/ActionSheet.h"
+#include "kit/BarButton.h"
+#include "kit/Fonts.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "model/Payee.h"
+#include "screens/Session.h"
+#include "services/ZVNormalClass.h"
+#include "transactions/PayeesCell.h"
+#include "transactions/ipad_PayeeCell.h"
+
+namespace {
+
+PayeePicker::EditorFactory& editorFactory()
+{
+    static PayeePicker::EditorFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void PayeePicker::setPayeeEditorFactory(EditorFactory factory)
+{
+    editorFactory() = std::move(factory);
+}
+
+PayeePicker::PayeePicker(Session& session, PickerDevice device, QObject* parent)
+    : PickerScreen(session, device, parent)
+{
+}
+
+QWidget* PayeePicker::loadView()
+{
+    QWidget* view = PickerScreen::loadView();
+    mytableview = new TableView(TableView::Style::Plain, view);
+    mytableview->setStyleSheet(QStringLiteral("background: transparent;"));
+    noRecordView = new QLabel(QStringLiteral("No Payees"), view);
+    noRecordView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    noRecordView->setContentsMargins(0, 80, 0, 0);
+    noRecordView->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    noRecordView->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(mytableview, 1);
+    column->addWidget(noRecordView, 1);
+    mytableview->setDataSource(this);
+    mytableview->setDelegate(this);
+    return view;
+}
+
+void PayeePicker::viewDidLoad()
+{
+    setBarTitle(QStringLiteral("Payees"), 100);
+    installBackButton();
+    if (!editorFactory())
+        return;
+    BarButton* addButton = barButton(QStringLiteral("btn_add.png"), QStringLiteral("ipad_btn_add.png"));
+    connect(addButton, &QAbstractButton::clicked, this, &PayeePicker::add);
+    navigationItem()->setRightBarButton(addButton);
+}
+
+void PayeePicker::viewWillAppear(bool animated)
+{
+    PickerScreen::viewWillAppear(animated);
+    getDataSouce();
+}
+
+void PayeePicker::getDataSouce()
+{
+    payeesArray = rules().payees();
+    const bool empty = payeesArray.isEmpty();
+    if (noRecordView) {
+        noRecordView->setVisible(empty);
+        mytableview->setVisible(!empty);
+        mytableview->reloadData();
+    }
+}
+
+TableViewCell* PayeePicker::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    Payee* payee = payeesArray.at(indexPath.row);
+    const auto accessory = editorFactory() ? TableViewCell::AccessoryType::DetailButton
+                                           : TableViewCell::AccessoryType::None;
+    if (m_device == PickerDevice::Phone) {
+        auto* cell = static_cast<PayeesCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
+        if (!cell)
+            cell = new PayeesCell(QStringLiteral("Cell"));
+        cell->payeenameLabel->setText(payee->name());
+        cell->phoneLabel->setText(payee->phone().isEmpty() ? QString() : QStringLiteral("tel: %1").arg(payee->phone()));
+        cell->setAccessoryType(accessory);
+        return cell;
+    }
+    auto* cell = static_cast<ipad_PayeeCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
+    if (!cell)
+        cell = new ipad_PayeeCell(QStringLiteral("Cell"));
+    const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
+    cell->payeeLabel->setText(payee->name());
+    cell->memoLabel->setText(payee->memo());
+    cell->categoryLabel->setText(look.category);
+    cell->spentLabel->setText(m_session.zvnc ? m_session.zvnc->formatterString(look.shownAmount)
+                                             : QString::number(look.shownAmount, 'f', 2));
+    cell->spentLabel->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
+    cell->setAccessoryType(accessory);
+    return cell;
+}
+
+int PayeePicker::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return m_device == PickerDevice::Phone ? 44 : 41;
+}
+
+void PayeePicker::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    rules().choose(payeesArray.value(indexPath.row));
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (NavigationController* navigation = navigationController())
+        navigation->pop(true);
+}
+
+bool PayeePicker::canEditRowAtIndexPath(TableView* tableView, IndexPath)
+{
+    // Deleting by swipe only, never from edit mode.
+    return !payeesArray.isEmpty() && !tableView->isEditing();
+}
+
+void PayeePicker::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete || indexPath.row >= payeesArray.size())
+        return;
+    deleteIndex = indexPath.row;
+    auto* sheet = new ActionSheet(PayeePickerRules::deletionQuestion(payeesArray.at(deleteIndex)), this,
+                                  QStringLiteral("Cancel"), QStringLiteral("Remove"));
+    sheet->showInView(view());
+}
+
+void PayeePicker::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    if (buttonIndex != actionSheet->destructiveButtonIndex())
+        return;
+    rules().deletePayee(payeesArray.value(deleteIndex));
+    deleteIndex = -1;
+    getDataSouce();
+}
+
+void PayeePicker::add()
+{
+    open(nullptr);
+}
+
+void PayeePicker::editPayeeAction(int row)
+{
+    if (Payee* payee = payeesArray.value(row))
+        open(payee);
+}
+
+void PayeePicker::open(Payee* payee)
+{
+    if (!editorFactory())
+        return;
+    ViewController* editor = editorFactory()(m_session, m_device, payee);
+    if (!editor)
+        return;
+    // The phone adds in a sheet of its own; everything else is pushed.
+    if (!payee && m_device == PickerDevice::Phone)
+        presentModal(new NavigationController(editor), true);
+    else if (navigationController())
+        navigationController()->push(editor, true);
+}

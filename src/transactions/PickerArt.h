@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+// The images of the pickers, the small editors and the transaction row,
+// painted in the shells' flat style and registered with the kit's named
+// images: bar buttons, row backgrounds, the detail button, the swipe buttons
+// and the cleared check.
+namespace PickerArt {
+
+// The slate behind the picker lists, matching their row backgrounds.
+inline const QColor kListBackground(34, 43, 54);
+// The text of a row on that slate, and of the lines under it.
+inline const QColor kRowText(220, 220, 220);
+inline const QColor kChildText(150, 150, 150);
+
+// Registers every image once; later calls do nothing.
+void registerImages();
+QStringList imageNames();
+
+} // namespace PickerArt

@@ -1,0 +1,129 @@
+#include "transactions/TransactionPhotoRow.h"
+
+#include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "transactions/SelectImageViewController.h"
+#include "transactions/TransactionPhoto.h"
+
+namespace {
+
+const QString kCancel = QStringLiteral("Cancel");
+const QString kLibrary = QStringLiteral("Photo from Library");
+
+} // namespace
+
+TransactionPhotoRow::TransactionPhotoRow(Session& session, PickerDevice device, ViewController* editor)
+    : QObject(editor)
+    , m_session(session)
+    , m_device(device)
+    , m_editor(editor)
+    , m_chooser(std::make_unique<FileDialogPhotoChooser>())
+{
+}
+
+TransactionPhotoRow::~TransactionPhotoRow() = default;
+
+void TransactionPhotoRow::load(const QString& photoName)
+{
+    m_photosName.clear();
+    m_thumbnail = QImage();
+    if (TransactionPhoto::isIdentifier(photoName)) {
+        m_photosName = photoName;
+        m_thumbnail = TransactionPhoto::thumbnail(TransactionPhoto::load(m_session.documentsPath, photoName));
+    }
+    emit thumbnailChanged();
+}
+
+void TransactionPhotoRow::tap()
+{
+    ActionSheet* sheet = nullptr;
+    if (hasPhoto()) {
+        sheet = new ActionSheet(QString(), this, kCancel, QStringLiteral("Delete this Photo"),
+                                {QStringLiteral("View this Photo")});
+        sheet->setTag(PhotoActions);
+    } else if (m_chooser->hasCamera()) {
+        sheet = new ActionSheet(QString(), this, kCancel, QString(), {QStringLiteral("Photo from Camera"), kLibrary});
+        sheet->setTag(ChooseWithCamera);
+    } else {
+        sheet = new ActionSheet(QString(), this, kCancel, QString(), {kLibrary});
+        sheet->setTag(ChooseFromLibrary);
+    }
+    sheet->showInView(m_editor ? m_editor->view() : nullptr);
+}
+
+void TransactionPhotoRow::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    if (buttonIndex == actionSheet->cancelButtonIndex())
+        return;
+    switch (actionSheet->tag()) {
+    case ChooseWithCamera:
+        choose(buttonIndex == 0 ? PhotoChooser::Source::Camera : PhotoChooser::Source::Library);
+        break;
+    case ChooseFromLibrary:
+        choose(PhotoChooser::Source::Library);
+        break;
+    case PhotoActions:
+        if (buttonIndex == 1) {
+            showPhoto();
+        } else {
+            auto* confirm = new ActionSheet(QString(), this, kCancel, QStringLiteral("Remove this Photo"));
+            confirm->setTag(RemoveConfirm);
+            confirm->showInView(m_editor ? m_editor->view() : nullptr);
+        }
+        break;
+    case RemoveConfirm:
+        remove();
+        break;
+    }
+}
+
+void TransactionPhotoRow::choose(PhotoChooser::Source source)
+{
+    const QImage picture = m_chooser->choosePicture(source, m_editor ? m_editor->view() : nullptr);
+    if (picture.isNull()) {
+        // Cancelled: the chooser is only offered while there is no photo.
+        remove();
+        return;
+    }
+    const QString identifier = TransactionPhoto::store(picture, m_session.documentsPath);
+    if (identifier.isEmpty()) {
+        remove();
+        (new AlertView(QStringLiteral("Note"), QStringLiteral("The photo could not be saved."), nullptr,
+                       QStringLiteral("OK")))
+            ->show();
+        return;
+    }
+    load(identifier);
+}
+
+void TransactionPhotoRow::showPhoto()
+{
+    auto* photo = new SelectImageViewController;
+    photo->documentsPath = m_session.documentsPath;
+    photo->imageName = m_photosName;
+    auto* navigation = new NavigationController(photo);
+    if (m_device == PickerDevice::Phone || !m_session.shell || !m_editor) {
+        if (m_editor)
+            m_editor->presentModal(navigation, true);
+        return;
+    }
+    photo->isIpadShow = true;
+    ShellActions* shell = m_session.shell;
+    auto* popover = new Popover(navigation, m_editor);
+    popover->setPopoverContentSize(QSize(500, 416));
+    photo->closePopover = [popover] { popover->dismissPopoverAnimated(true); };
+    shell->AddSubPopoverController = popover;
+    popover->presentPopoverFromRect(QRect(0, 0, 500, 416), m_editor->view(), Popover::ArrowDirectionRight);
+}
+
+void TransactionPhotoRow::remove()
+{
+    // The file stays: the transaction loses the photo only when it is saved.
+    m_photosName.clear();
+    m_thumbnail = QImage();
+    emit thumbnailChanged();
+}

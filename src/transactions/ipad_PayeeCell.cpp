@@ -1,0 +1,30 @@
+#include "transactions/ipad_PayeeCell.h"
+
+#include <QLabel>
+
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+
+ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
+    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+{
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(SelectionStyle::None);
+    bgImageView = new QLabel(this);
+    bgImageView->setScaledContents(true);
+    bgImageView->setPixmap(Images::named(QStringLiteral("cell_460_40.png")));
+    bgImageView->setGeometry(10, 0, 460, 40);
+    bgImageView->lower();
+    auto label = [this](const QRect& frame, qreal points, int grey, Qt::Alignment alignment) {
+        auto* l = new QLabel(this);
+        l->setGeometry(frame);
+        l->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
+        l->setAlignment(alignment | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1); background: transparent;").arg(grey));
+        return l;
+    };
+    payeeLabel = label(QRect(20, 0, 210, 22), 14, 220, Qt::AlignLeft);
+    memoLabel = label(QRect(20, 18, 210, 20), 12, 150, Qt::AlignLeft);
+    spentLabel = label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight);
+    categoryLabel = label(QRect(250, 18, 170, 22), 14, 105, Qt::AlignRight);
+}
