@@ -50,6 +50,7 @@ void BillDatePicker::viewWillAppear(bool animated)
     const BillDateRules::Setup setup = m_rules->setup();
     setBarTitle(setup.title);
     const bool endDate = m_rules->isEndDate() && !setup.onlyOnce;
+    dateCell->setTitle(endDate ? QStringLiteral("End Date") : QStringLiteral("Due Date"));
     noEndDateCell->setVisible(endDate);
     datePicker->setMinimumDate(QDateTime());
     datePicker->setMaximumDate(QDateTime());

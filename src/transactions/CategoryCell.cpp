@@ -6,12 +6,8 @@
 #include "kit/Images.h"
 
 CategoryCell::CategoryCell(const QString& reuseIdentifier, QWidget* parent)
-    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+    : ImageBackedCell(reuseIdentifier, parent)
 {
-    setBackgroundColor(Qt::transparent);
-    setSelectionStyle(SelectionStyle::None);
-    bgImageView = new QLabel(this);
-    bgImageView->setScaledContents(true);
     headImageView = new QLabel(this);
     headImageView->setScaledContents(true);
     nameLabel = new QLabel(this);
@@ -33,14 +29,12 @@ void CategoryCell::setThisCellisEdit(bool edit)
 
 void CategoryCell::resizeEvent(QResizeEvent* event)
 {
-    TableViewCell::resizeEvent(event);
+    ImageBackedCell::resizeEvent(event);
     layoutParts();
 }
 
 void CategoryCell::layoutParts()
 {
-    bgImageView->setGeometry(0, 0, width(), height());
-    bgImageView->lower();
     const int shift = m_edit ? 30 : 0;
     headImageView->setGeometry(10 + shift, (height() - 32) / 2, 32, 32);
     nameLabel->setGeometry(50 + shift, 0, 200, height());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "kit/TableViewCell.h"
+#include "transactions/ImageBackedCell.h"
 
 class QLabel;
 
 // The phone's category row: a background image, the icon, the name and a
 // shadow strip along the top (shown under a parent row). In edit mode the
 // icon and the name move right to make room for the delete control.
-class CategoryCell : public TableViewCell
+class CategoryCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
@@ -15,7 +15,6 @@ public:
 
     QLabel* nameLabel = nullptr;
     QLabel* headImageView = nullptr;
-    QLabel* bgImageView = nullptr;
     QLabel* subShadowImageView = nullptr;
 
     bool thisCellisEdit() const { return m_edit; }

@@ -161,7 +161,7 @@ TableViewCell* CategoryPicker::cellForRowAtIndexPath(TableView* tableView, Index
         if (!cell)
             cell = new CategorySelectCell(QStringLiteral("Cell"));
         cell->nameLabel->setText(category->categoryName());
-        cell->headImageView->setPixmap(Images::named(category->iconName()));
+        cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
         cell->showChosenBackground(chosen);
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
         return cell;
@@ -172,15 +172,14 @@ TableViewCell* CategoryPicker::cellForRowAtIndexPath(TableView* tableView, Index
     auto* cell = static_cast<CategoryCell*>(tableView->dequeueReusableCellWithIdentifier(identifier));
     if (!cell)
         cell = new CategoryCell(identifier);
-    cell->bgImageView->setPixmap(Images::named(child ? QStringLiteral("cell_320_38.png")
-                                                     : QStringLiteral("cell_320_44.png")));
+    cell->setBackgroundImage(Images::named(child ? QStringLiteral("cell_320_38.png") : QStringLiteral("cell_320_44.png")));
     const QColor text = child ? PickerArt::kChildText : PickerArt::kRowText;
     cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
     cell->nameLabel->setText(child ? row.cateName : category->categoryName());
     if (child)
         cell->headImageView->clear();
     else
-        cell->headImageView->setPixmap(Images::named(category->iconName()));
+        cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
     const bool underParent = child && indexPath.row > 0
         && categoryArray.at(indexPath.row - 1).pcType == CategoryCount::Parent;
     cell->subShadowImageView->setVisible(underParent);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/TableViewCell.h"
+#include "transactions/ImageBackedCell.h"
 
 class QLabel;
 
 // The tablet's category row: the icon and the full name over one of two
 // backgrounds, the normal one or the chosen one; the list installs one.
-class CategorySelectCell : public TableViewCell
+class CategorySelectCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
@@ -19,10 +19,6 @@ public:
     void showChosenBackground(bool chosen);
     bool showsChosenBackground() const { return m_chosen; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     bool m_chosen = false;
-    bool m_installed = false;
 };

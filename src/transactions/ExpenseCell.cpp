@@ -37,13 +37,11 @@ QLabel* imageView(QWidget* parent, const QRect& frame, const QString& image = QS
 } // namespace
 
 ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
-    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+    : ImageBackedCell(reuseIdentifier, parent)
 {
     PickerArt::registerImages();
-    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::white);
     QWidget* content = contentView();
-    bgImageView = imageView(content, QRect(0, 0, 320, 44));
-    bgImageView->lower();
     nameLabel = textLine(content, QRect(8, 24, 200, 20), 12, 99, Qt::AlignLeft);
     cycleImageView = imageView(content, QRect(215, 23, 20, 20), QStringLiteral("ipad_icon_cycle.png"));
     cycleImageView->hide();

@@ -3,8 +3,8 @@
 #include <QList>
 
 #include "kit/IndexPath.h"
-#include "kit/TableViewCell.h"
 #include "kit/TableViewRowAction.h"
+#include "transactions/ImageBackedCell.h"
 
 class ClearCusBtn;
 class QLabel;
@@ -28,10 +28,10 @@ protected:
 };
 
 // The transaction row of the phone's lists. The owning list fills the texts,
-// images and colours; the row lays them out (with or without the reconcile
+// images (the background with setBackgroundImage) and colours; the row lays them out (with or without the reconcile
 // mark and its cleared toggle). Its swipe buttons are the table's: an owner
 // answers the table's editActionsForRowAtIndexPath with swipeActions().
-class ExpenseCell : public TableViewCell
+class ExpenseCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
@@ -41,7 +41,6 @@ public:
 
     explicit ExpenseCell(const QString& reuseIdentifier = QStringLiteral("ExpenseCell"), QWidget* parent = nullptr);
 
-    QLabel* bgImageView = nullptr;
     QLabel* nameLabel = nullptr;
     QLabel* memoLabel = nullptr;
     QLabel* spentLabel = nullptr;

@@ -6,15 +6,9 @@
 #include "kit/Images.h"
 
 PayeesCell::PayeesCell(const QString& reuseIdentifier, QWidget* parent)
-    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+    : ImageBackedCell(reuseIdentifier, parent)
 {
-    setBackgroundColor(Qt::transparent);
-    setSelectionStyle(SelectionStyle::None);
-    bgImageView = new QLabel(this);
-    bgImageView->setScaledContents(true);
-    bgImageView->setPixmap(Images::named(QStringLiteral("cell_320_44.png")));
-    bgImageView->setGeometry(0, 0, 320, 44);
-    bgImageView->lower();
+    setBackgroundImage(Images::named(QStringLiteral("cell_320_44.png")), QRect(0, 0, 320, 44));
     auto label = [this](const QRect& frame, qreal points) {
         auto* l = new QLabel(this);
         l->setGeometry(frame);

@@ -4,7 +4,9 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "model/Category.h"
 #include "screens/ShellArt.h"
+#include "services/CategoryTree.h"
 
 using namespace ShellArt;
 
@@ -87,7 +89,7 @@ Images::Painter clearCheck(bool on)
     return [on](QPainter& p, const QSize& size) {
         const QPointF centre(size.width() / 2.0, size.height() / 2.0);
         p.setPen(line(on ? kChosen : QColor(170, 170, 170), 1.6));
-        p.setBrush(on ? kChosen : Qt::NoBrush);
+        p.setBrush(on ? QBrush(kChosen) : QBrush(Qt::NoBrush));
         p.drawEllipse(centre, 10, 10);
         if (!on)
             return;
@@ -128,6 +130,26 @@ QList<Piece> pieces()
 } // namespace
 
 namespace PickerArt {
+
+QPixmap categoryIcon(const Category* category)
+{
+    const QString icon = category->iconName();
+    if (Images::provides(icon))
+        return Images::named(icon);
+    const QString name = category->categoryName();
+    const QColor colour = QColor::fromHsv(int(qHash(CategoryTree::parentName(name)) % 360), 120, 200);
+    QPixmap badge(64, 64);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    p.setPen(Qt::white);
+    p.setFont(Fonts::bold(30));
+    p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, name.left(1).toUpper());
+    return badge;
+}
 
 void registerImages()
 {

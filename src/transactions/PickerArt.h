@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QStringList>
 
 // The images of the pickers, the small editors and the transaction row,
 // painted in the shells' flat style and registered with the kit's named
 // images: bar buttons, row backgrounds, the detail button, the swipe buttons
 // and the cleared check.
+class Category;
+
 namespace PickerArt {
 
 // The slate behind the picker lists, matching their row backgrounds.
@@ -14,6 +17,10 @@ inline const QColor kListBackground(34, 43, 54);
 // The text of a row on that slate, and of the lines under it.
 inline const QColor kRowText(220, 220, 220);
 inline const QColor kChildText(150, 150, 150);
+
+// A category's icon; a category whose icon the program does not have shows
+// a round badge with its initial in a colour of its own.
+QPixmap categoryIcon(const Category* category);
 
 // Registers every image once; later calls do nothing.
 void registerImages();

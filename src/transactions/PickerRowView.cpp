@@ -19,10 +19,17 @@ PickerRowView::PickerRowView(const QString& title, QWidget* parent)
     m_value->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void PickerRowView::setTitle(const QString& title)
+{
+    setText(title);
+    layoutValue();
+    update();
+}
+
 void PickerRowView::setCheckmark(bool checked)
 {
     m_checked = checked;
-    resizeEvent(nullptr);
+    layoutValue();
     update();
 }
 
@@ -34,11 +41,15 @@ void PickerRowView::setHighlightedRow(bool highlighted)
 
 void PickerRowView::resizeEvent(QResizeEvent*)
 {
-    const int right = m_checked ? 40 : 12;
-    m_value->setGeometry(text().isEmpty() ? 12 : width() / 3, 0, width() - right - (text().isEmpty() ? 12 : width() / 3),
-                         height());
-    if (text().isEmpty())
-        m_value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layoutValue();
+}
+
+void PickerRowView::layoutValue()
+{
+    const bool titled = !text().isEmpty();
+    const int left = titled ? width() / 3 : 12;
+    m_value->setGeometry(left, 0, width() - left - (m_checked ? 40 : 12), height());
+    m_value->setAlignment((titled ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void PickerRowView::paintEvent(QPaintEvent*)

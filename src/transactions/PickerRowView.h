@@ -13,6 +13,8 @@ class PickerRowView : public QAbstractButton
 public:
     explicit PickerRowView(const QString& title, QWidget* parent = nullptr);
 
+    // The title on the left; a row without one shows its value there.
+    void setTitle(const QString& title);
     QLabel* valueLabel() const { return m_value; }
     bool hasCheckmark() const { return m_checked; }
     void setCheckmark(bool checked);
@@ -24,6 +26,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutValue();
+
     QLabel* m_value;
     bool m_checked = false;
     bool m_highlighted = false;

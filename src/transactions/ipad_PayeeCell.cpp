@@ -6,15 +6,9 @@
 #include "kit/Images.h"
 
 ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
-    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+    : ImageBackedCell(reuseIdentifier, parent)
 {
-    setBackgroundColor(Qt::transparent);
-    setSelectionStyle(SelectionStyle::None);
-    bgImageView = new QLabel(this);
-    bgImageView->setScaledContents(true);
-    bgImageView->setPixmap(Images::named(QStringLiteral("cell_460_40.png")));
-    bgImageView->setGeometry(10, 0, 460, 40);
-    bgImageView->lower();
+    setBackgroundImage(Images::named(QStringLiteral("cell_460_40.png")), QRect(10, 0, 460, 40));
     auto label = [this](const QRect& frame, qreal points, int grey, Qt::Alignment alignment) {
         auto* l = new QLabel(this);
         l->setGeometry(frame);

@@ -1,0 +1,156 @@
+#include <QFile>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "PickerFixture.h"
+#include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
+#include "transactions/SelectImageViewController.h"
+#include "transactions/TransactionPhoto.h"
+#include "transactions/TransactionPhotoRow.h"
+
+namespace {
+
+// Hands out one picture per request, or a cancellation.
+class ScriptedChooser : public PhotoChooser
+{
+public:
+    ScriptedChooser(QImage picture, bool camera) : m_picture(std::move(picture)), m_camera(camera) {}
+    bool hasCamera() const override { return m_camera; }
+    QImage choosePicture(Source, QWidget*) override { return m_picture; }
+
+private:
+    QImage m_picture;
+    bool m_camera;
+};
+
+QImage picture(int width, int height)
+{
+    // Left half red, right half blue; top quarter green across.
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, y < height / 4 ? qRgb(0, 255, 0) : x < width / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return image;
+}
+
+} // namespace
+
+class TransactionPhotoTest : public PickerTest
+{
+protected:
+    TransactionPhotoRow* rowFor(FakeTransactionEditor* editor, PickerDevice device, QImage chosen, bool camera = false)
+    {
+        push(editor, new FakeQuickEntry);
+        navigation->pop(false);
+        auto* row = new TransactionPhotoRow(session, device, editor);
+        row->setChooser(std::make_unique<ScriptedChooser>(std::move(chosen), camera));
+        return row;
+    }
+
+    static ActionSheet* sheet()
+    {
+        const QList<ActionSheet*> open = ActionSheet::openSheets();
+        return open.isEmpty() ? nullptr : open.last();
+    }
+    static QStringList buttons(const ActionSheet* s)
+    {
+        QStringList titles;
+        for (int i = 0; i < s->numberOfButtons(); ++i)
+            titles.append(s->buttonTitleAtIndex(i));
+        return titles;
+    }
+};
+
+TEST_F(TransactionPhotoTest, APickedPhotoIsStoredShownAndRemovedWhileItsFileStays)
+{
+    auto* editor = new FakeTransactionEditor;
+    TransactionPhotoRow* row = rowFor(editor, PickerDevice::Phone, picture(120, 80));
+
+    row->tap();
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(buttons(sheet()), QStringList({"Photo from Library", "Cancel"})) << "no camera here";
+    sheet()->tapButton(QStringLiteral("Photo from Library"));
+    ASSERT_TRUE(TransactionPhoto::isIdentifier(row->photosName()));
+    const QString file = TransactionPhoto::filePath(documents(), row->photosName());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QImage(file).size(), QSize(120, 80));
+    EXPECT_EQ(row->photoImageDetail().size(), QSize(40, 40));
+
+    row->tap();
+    EXPECT_EQ(buttons(sheet()), QStringList({"Delete this Photo", "View this Photo", "Cancel"}));
+    sheet()->tapButton(QStringLiteral("View this Photo"));
+    ASSERT_EQ(window->presentedViewControllers().size(), 1);
+    auto* shown = qobject_cast<NavigationController*>(window->presentedViewControllers().first());
+    ASSERT_TRUE(shown);
+    auto* photo = qobject_cast<SelectImageViewController*>(shown->topViewController());
+    ASSERT_TRUE(photo);
+    EXPECT_FALSE(photo->viewImage->pixmap().isNull());
+    photo->cancel();
+    EXPECT_TRUE(window->presentedViewControllers().isEmpty());
+
+    row->tap();
+    sheet()->tapButton(QStringLiteral("Delete this Photo"));
+    EXPECT_EQ(buttons(sheet()), QStringList({"Remove this Photo", "Cancel"}));
+    sheet()->tapButton(QStringLiteral("Remove this Photo"));
+    EXPECT_TRUE(row->photosName().isEmpty());
+    EXPECT_FALSE(row->hasPhoto());
+    EXPECT_TRUE(QFile::exists(file)) << "the file stays";
+}
+
+TEST_F(TransactionPhotoTest, WithACameraBothSourcesAreOffered)
+{
+    TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, QImage(), true);
+    row->tap();
+    EXPECT_EQ(buttons(sheet()), QStringList({"Photo from Camera", "Photo from Library", "Cancel"}));
+    sheet()->tapButton(QStringLiteral("Photo from Camera"));
+    EXPECT_FALSE(row->hasPhoto()) << "cancelled";
+}
+
+TEST_F(TransactionPhotoTest, OnlyAGeneratedIdentifierNamesAFile)
+{
+    TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, QImage());
+    for (const char* stored : {"../Zentrova1.0.0", "/etc/passwd", "", "abc", "5f0e8e0a-3c1b-4c39-9a5e-1d2c3b4a5f60"}) {
+        row->load(QString::fromLatin1(stored));
+        EXPECT_FALSE(row->hasPhoto()) << stored;
+        EXPECT_TRUE(TransactionPhoto::filePath(documents(), QString::fromLatin1(stored)).isEmpty()) << stored;
+    }
+    const QString missing = TransactionPhoto::newIdentifier();
+    row->load(missing);
+    EXPECT_TRUE(row->hasPhoto()) << "an unreadable file still counts as a photo";
+    EXPECT_EQ(row->photosName(), missing);
+    EXPECT_EQ(row->photoImageDetail().pixel(20, 20), qRgb(255, 255, 255)) << "with a blank thumbnail";
+}
+
+TEST_F(TransactionPhotoTest, APhotoThatCannotBeWrittenIsReportedAndNotKept)
+{
+    // A plain file where the documents folder should be: nothing can be
+    // written below it, whoever runs the test.
+    const QString notAFolder = documentsFile(QStringLiteral("not-a-folder"));
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    session.documentsPath = notAFolder;
+    TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, picture(10, 10));
+    row->tap();
+    sheet()->tapButton(QStringLiteral("Photo from Library"));
+    EXPECT_FALSE(row->hasPhoto());
+    EXPECT_TRUE(row->photosName().isEmpty());
+    ASSERT_TRUE(AlertView::topAlert());
+    EXPECT_EQ(AlertView::topAlert()->title(), "Note");
+}
+
+TEST_F(TransactionPhotoTest, TheThumbnailIsCutFromTheCentre)
+{
+    // A wide picture loses its sides: the centre column holds both halves.
+    const QImage wide = TransactionPhoto::thumbnail(picture(400, 100));
+    EXPECT_EQ(wide.size(), QSize(40, 40));
+    EXPECT_EQ(QColor(wide.pixel(5, 30)).red(), 255);
+    EXPECT_EQ(QColor(wide.pixel(35, 30)).blue(), 255);
+    // A tall picture loses its top and bottom: the green band is cut away.
+    const QImage tall = TransactionPhoto::thumbnail(picture(100, 400));
+    EXPECT_NE(QColor(tall.pixel(20, 1)).green(), 255);
+    // A square picture is scaled whole: the green band stays on top.
+    const QImage square = TransactionPhoto::thumbnail(picture(200, 200));
+    EXPECT_EQ(QColor(square.pixel(20, 2)).green(), 255);
+}
