@@ -3,16 +3,16 @@
 #include "screens/Session.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
+#include "store/UnitOfWork.h"
 
 bool runPickerAction(Session& session, const std::function<void()>& change)
 {
-    Context& context = *session.context;
+    UnitOfWork work(*session.context);
     change();
     StoreError error;
-    if (context.save(&error))
+    if (work.save(&error))
         return true;
-    qWarning("%s", qUtf8Printable(unresolvedErrorText(error)));
-    context.rollback();
+    // The unit of work has logged the failure and rolled the context back.
     if (session.notices)
         session.notices->saveFailed(error);
     return false;

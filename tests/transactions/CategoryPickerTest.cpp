@@ -18,7 +18,7 @@ class RecordingModule : public TabletModuleViewController
 {
 public:
     explicit RecordingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Module")) {}
-    void reFlashTableViewData() override { ++refreshes; }
+    void reloadFromStore() override { ++refreshes; }
     int refreshes = 0;
 };
 
