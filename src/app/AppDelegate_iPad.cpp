@@ -198,8 +198,8 @@ bool AppDelegate_iPad::aPopoverIsOpen() const
 }
 
 // Edits made in a popover that is open now are unfinished: they are dropped.
-// Everything else is the user's and is kept; a save that fails keeps the
-// changes in the context for the next attempt.
+// Everything else is the user's and is saved; a save that fails is reported
+// and rolled back, like any other.
 void AppDelegate_iPad::finishPendingEdits()
 {
     Context* context = managedObjectContext();
