@@ -23,7 +23,13 @@ struct CategoryPickerOpeners
     // transaction editor first.
     CategoryChoiceOpener* chooser(PickerDevice device) const;
     // Only transaction screens split an amount over categories.
-    bool offersSplit() const { return teControl.get() || tqeControl.get(); }
+    bool offersSplit() const
+    {
+        if (TransactionEditorOpener* te = teControl.get())
+            return te->canSplit();
+        QuickEntryOpener* tqe = tqeControl.get();
+        return tqe && tqe->canSplit();
+    }
 };
 
 // What the category pickers of both devices do with a choice and a deletion;

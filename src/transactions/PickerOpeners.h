@@ -67,7 +67,9 @@ public:
 
     // The split editor, made and prepared for this editor (its total amount and
     // back-pointer set, the split memory initialised); the picker pushes it.
+    // The category picker offers the split only while canSplit() holds.
     virtual ViewController* makeSplitEditor() = 0;
+    virtual bool canSplit() const { return true; }
 
     // Tablet: how the editor was opened ("IPAD_ADD", "IPAD_EDIT",
     // "IPAD_SEARCH_EDIT", ...) and the module that opened it (the first of its
@@ -87,6 +89,7 @@ public:
     virtual void setPayees(Payee* payee) = 0;
     virtual void setControlValueByPayee() = 0;
     virtual ViewController* makeSplitEditor() = 0;
+    virtual bool canSplit() const { return true; }
 
 protected:
     ~QuickEntryOpener() = default;

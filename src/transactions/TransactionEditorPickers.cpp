@@ -1,0 +1,178 @@
+#include "transactions/TransactionEditorPickers.h"
+
+#include "kit/NavigationController.h"
+#include "kit/TableViewCell.h"
+#include "screens/TabletModuleViewController.h"
+#include "transactions/CategoryPicker.h"
+#include "transactions/NotesEditor.h"
+#include "transactions/PayeePicker.h"
+#include "transactions/TransacationEditViewController.h"
+#include "transactions/TransactionEditPanel.h"
+#include "transactions/TransactionPhotoRow.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+
+using Form = TransactionEditForm;
+
+TransactionEditorPickers* TransactionEditorPickers::attach(Session& session, TransacationEditViewController* editor)
+{
+    editor->view();
+    return new TransactionEditorPickers(session, PickerDevice::Phone, editor, editor->form, editor->panel(),
+                                        [editor] { editor->SetCellArray(); });
+}
+
+TransactionEditorPickers* TransactionEditorPickers::attach(Session& session, ipad_TransacationEditViewController* editor)
+{
+    editor->view();
+    auto* pickers = new TransactionEditorPickers(session, PickerDevice::Tablet, editor, editor->form, editor->panel(),
+                                                 [editor] { editor->SetCellArray(); });
+    pickers->m_tabletEditor = editor;
+    return pickers;
+}
+
+TransactionEditorPickers::TransactionEditorPickers(Session& session, PickerDevice device, ViewController* editor,
+                                                   TransactionEditForm& form, TransactionEditPanel* panel,
+                                                   std::function<void()> refresh)
+    : QObject(editor)
+    , m_session(session)
+    , m_device(device)
+    , m_editor(editor)
+    , m_form(form)
+    , m_panel(panel)
+    , m_refresh(std::move(refresh))
+    , m_photo(new TransactionPhotoRow(session, device, editor))
+{
+    connect(panel, &TransactionEditPanel::rowChosen, this, &TransactionEditorPickers::open);
+    connect(m_photo, &TransactionPhotoRow::thumbnailChanged, this, &TransactionEditorPickers::showThumbnail);
+    m_photo->load(form.photosName);
+}
+
+void TransactionEditorPickers::open(const QString& caption)
+{
+    if (caption == Form::kCategoryRow) {
+        if (m_device == PickerDevice::Phone) {
+            auto* picker = new TranOrBillCategorySelectViewController(m_session);
+            picker->teControl = this;
+            push(picker);
+        } else {
+            auto* picker = new ipad_TranscationCategorySelectViewController(m_session);
+            picker->teControl = this;
+            picker->isExpenseCategory = m_form.transcationClassType == Form::Expense;
+            push(picker);
+        }
+    } else if (caption == Form::kPayeeRow) {
+        PayeePicker* picker = m_device == PickerDevice::Phone
+            ? static_cast<PayeePicker*>(new TranscationPayeeSelectViewController(m_session))
+            : new ipad_TranscationPayeeSelectViewController(m_session);
+        picker->teControl = this;
+        push(picker);
+    } else if (caption == Form::kNoteRow) {
+        NotesEditor* notes = m_device == PickerDevice::Phone
+            ? static_cast<NotesEditor*>(new NotesViewController(m_session))
+            : new ipad_NotesViewController(m_session);
+        notes->transacationEditViewController = this;
+        push(notes);
+    } else if (caption == Form::kImageRow) {
+        m_photo->tap();
+    }
+}
+
+void TransactionEditorPickers::push(ViewController* screen)
+{
+    NavigationController* navigation = m_editor ? m_editor->navigationController() : nullptr;
+    if (navigation)
+        navigation->push(screen, true);
+    else
+        delete screen;
+}
+
+void TransactionEditorPickers::showThumbnail()
+{
+    m_form.photosName = m_photo->photosName();
+    if (TableViewCell* row = m_panel->cellFor(Form::kImageRow))
+        row->setImage(m_photo->hasPhoto() ? QPixmap::fromImage(m_photo->photoImageDetail()) : QPixmap());
+}
+
+Category* TransactionEditorPickers::categories() const
+{
+    return m_form.categories;
+}
+
+void TransactionEditorPickers::setCategories(Category* category)
+{
+    m_form.categories = category;
+    m_refresh();
+}
+
+void TransactionEditorPickers::setCategoryCaption(const QString&)
+{
+    // The Category row reads the form's category.
+    m_refresh();
+}
+
+QString TransactionEditorPickers::noteText() const
+{
+    return m_form.noteString;
+}
+
+void TransactionEditorPickers::setNoteText(const QString& text)
+{
+    m_form.noteString = text;
+    m_refresh();
+}
+
+Transaction* TransactionEditorPickers::transaction() const
+{
+    return m_form.transaction;
+}
+
+void TransactionEditorPickers::setThisTransisBeenDelete(bool deleted)
+{
+    m_form.thisTransisBeenDelete = deleted;
+}
+
+Payee* TransactionEditorPickers::payees() const
+{
+    return m_form.payees;
+}
+
+void TransactionEditorPickers::setPayees(Payee* payee)
+{
+    m_form.payees = payee;
+    if (!payee)
+        m_form.payeeString.clear();
+    m_refresh();
+}
+
+void TransactionEditorPickers::setPayeeCaption(const QString&)
+{
+    // The Payee row reads the form's payee.
+    m_refresh();
+}
+
+void TransactionEditorPickers::setPayeeString(const QString& name)
+{
+    m_form.payeeString = name;
+    m_refresh();
+}
+
+void TransactionEditorPickers::setControlValueByPayee()
+{
+    if (m_tabletEditor)
+        m_tabletEditor->setControlValueByPayee();
+}
+
+QString TransactionEditorPickers::typeOftodo() const
+{
+    return m_form.typeOftodo;
+}
+
+TabletModuleViewController* TransactionEditorPickers::openingModule() const
+{
+    if (!m_tabletEditor)
+        return nullptr;
+    if (m_tabletEditor->iCategoryViewController)
+        return m_tabletEditor->iCategoryViewController;
+    if (m_tabletEditor->iAccountViewController)
+        return m_tabletEditor->iAccountViewController;
+    return m_tabletEditor->iBudgetViewController;
+}
