@@ -138,7 +138,8 @@ TEST_F(OldStyleFiguresTest, RolloverOffShowsNoneAlthoughPeriodsKeepIt)
 {
     BudgetTemplate* plain = monthly(category(QStringLiteral("Books")), 60, false);
     periodOf(plain, 1)->setRolloverAmount(25);
-    const BudgetCountClass& row = rowOf(listOn("2015-02-10 12:00:00"), plain);
+    const BudgetListFigures list = listOn("2015-02-10 12:00:00");
+    const BudgetCountClass& row = rowOf(list, plain);
     EXPECT_EQ(row.btTotalRellover, Money());
     EXPECT_EQ(row.available(), money(60));
 }
