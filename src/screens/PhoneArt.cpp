@@ -15,17 +15,6 @@ void paintTabBar(QPainter& p, const QSize& size)
     p.fillRect(QRectF(0, 0, size.width(), 1), kPanelEdge);
 }
 
-// Like the kit's text buttons, so that image and text buttons on a bar match.
-void paintTextPlate(QPainter& p, const QSize& size, const QString& text)
-{
-    p.setPen(QPen(QColor(20, 30, 46), 1));
-    p.setBrush(QColor(54, 78, 110));
-    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-    p.setPen(Qt::white);
-    p.setFont(Fonts::bold(12));
-    p.drawText(areaOf(size), Qt::AlignCenter, text);
-}
-
 // A calendar page with today marked: the overview of one day. Like the shared
 // icons, drawn in a 24 x 24 box centred at the origin.
 void drawOverviewIcon(QPainter& p, const QColor& color)

@@ -48,6 +48,16 @@ Images::Painter textPlate(const QString& text)
     };
 }
 
+void paintTextPlate(QPainter& p, const QSize& size, const QString& text)
+{
+    p.setPen(QPen(QColor(20, 30, 46), 1));
+    p.setBrush(QColor(54, 78, 110));
+    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    p.setPen(Qt::white);
+    p.setFont(Fonts::bold(12));
+    p.drawText(areaOf(size), Qt::AlignCenter, text);
+}
+
 void drawWalletIcon(QPainter& p, const QColor& color)
 {
     p.setPen(line(color));

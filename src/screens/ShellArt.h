@@ -37,6 +37,9 @@ void paintNavBar(QPainter& p, const QSize& size);
 void paintBackButton(QPainter& p, const QSize& size);
 // A short white text on a faint rounded plate: a text button of a bar.
 Images::Painter textPlate(const QString& text);
+// A phone bar button: a short white word on a slate plate, like the kit's
+// text buttons, so that image and text buttons on a bar match.
+void paintTextPlate(QPainter& p, const QSize& size, const QString& text);
 
 // --- Icons, each drawn in a 24 x 24 box centred at the origin.
 using IconDrawer = void (*)(QPainter&, const QColor&);

@@ -1,0 +1,393 @@
+#include "accounts/AccountEditViewController.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "accounts/ipad_AccountTypeViewController.h"
+#include "accounts/AccountsArt.h"
+#include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
+#include "kit/BarButton.h"
+#include "kit/CashRegisterField.h"
+#include "kit/DatePicker.h"
+#include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/StaticTableDataSource.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "screens/Session.h"
+#include "services/MaintenanceNotices.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+#include "widgets/UICustomSwitch.h"
+
+namespace {
+
+constexpr int kRowHeight = 42;
+const QColor kFormBackground(241, 243, 246);
+constexpr CashRegisterAmount::Kind kSigned = CashRegisterAmount::Kind::Signed;
+
+enum Row { NameRow, AmountRow, DateRow, TypeRow, FirstSwitchRow, SecondSwitchRow };
+
+QLabel* valueLabel(QWidget* parent, const QRect& frame)
+{
+    return AccountsArt::label(parent, frame, AccountsArt::bold(14), AccountsArt::kNameText, Qt::AlignRight);
+}
+
+TableViewCell* captionCell(const QString& caption, bool transparent)
+{
+    auto* cell = new TableViewCell;
+    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    if (transparent)
+        cell->setBackgroundColor(Qt::transparent);
+    AccountsArt::label(cell->contentView(), QRect(12, 0, 110, kRowHeight), AccountsArt::regular(14),
+                       AccountsArt::kDimText)
+        ->setText(caption);
+    return cell;
+}
+
+TextField* field(QWidget* parent, const QRect& frame, const QString& placeholder)
+{
+    auto* f = new TextField(parent);
+    f->setGeometry(frame);
+    f->setBorderStyle(TextField::BorderStyle::None);
+    f->setPlaceholderText(placeholder);
+    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setFont(AccountsArt::bold(14));
+    return f;
+}
+
+ImageButton* signButton(QWidget* parent, const QString& name, int x)
+{
+    auto* button = new ImageButton(parent);
+    button->setImage(name + QStringLiteral(".png"));
+    button->setImage(name + QStringLiteral("_sel.png"), ImageButton::State::Selected);
+    button->setGeometry(x, 6, 44, 30);
+    return button;
+}
+
+} // namespace
+
+AccountEditViewController::AccountEditViewController(Session& session, QObject* parent)
+    : AccountEditViewController(session, AccountForm::Device::Phone, parent)
+{
+}
+
+AccountEditViewController::AccountEditViewController(Session& session, AccountForm::Device device, QObject* parent)
+    : ViewController(parent)
+    , form(session, device)
+    , m_session(session)
+{
+    AccountsArt::registerImages();
+}
+
+AccountEditViewController::~AccountEditViewController() = default;
+
+QWidget* AccountEditViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, kFormBackground);
+    root->installEventFilter(this);
+
+    tableView = new TableView(TableView::Style::Plain, root);
+    tableView->setGeometry(0, 5, 320, 320);
+    pickerViewBG = new QWidget(root);
+    AccountsArt::fillBackground(pickerViewBG, kFormBackground);
+    datePicker = new DatePicker(DatePicker::Mode::Date, pickerViewBG);
+    datePicker->setGeometry(0, 0, 320, 216);
+    amountView = new QLabel(QStringLiteral("Type the digits: the last two are the cents.\nChoose the sign with + or \u2212."),
+                            root);
+    static_cast<QLabel*>(amountView)->setAlignment(Qt::AlignCenter);
+    amountView->setFont(AccountsArt::regular(13));
+    amountView->hide();
+    return root;
+}
+
+void AccountEditViewController::viewDidLoad()
+{
+    form.fill();
+
+    navigationItem()->setTitleView(AccountsArt::titleLabel(form.title(), 200));
+    BarButton* cancelButton = BarButton::withImage(isPhone() ? QStringLiteral("btn_Cancel.png")
+                                                             : QStringLiteral("ipad_btn_cancel.png"));
+    BarButton* saveButton = BarButton::withImage(isPhone() ? QStringLiteral("btn_save.png")
+                                                           : QStringLiteral("ipad_btn_save.png"));
+    connect(cancelButton, &BarButton::clicked, this, &AccountEditViewController::cancel);
+    connect(saveButton, &BarButton::clicked, this, &AccountEditViewController::save);
+    navigationItem()->setLeftBarButton(cancelButton);
+    navigationItem()->setRightBarButton(saveButton);
+
+    buildForm();
+    showValues();
+    connect(datePicker, &DatePicker::valueChanged, this, &AccountEditViewController::dateSelected);
+    pickerViewBG->setVisible(!isPhone());
+
+    if (isPhone() && form.typeOftodo == AccountForm::kEdit) {
+        auto* footer = new QWidget;
+        footer->setFixedSize(320, 60);
+        deleteBtn = new ImageButton(footer);
+        deleteBtn->setImage(QStringLiteral("btn_delete_account.png"));
+        deleteBtn->setGeometry(31, 10, 248, 40);
+        connect(deleteBtn, &ImageButton::clicked, this, &AccountEditViewController::removeBtnAction);
+        tableView->setTableFooterView(footer);
+    }
+    tableView->setDataSource(m_rows.get());
+    tableView->setDelegate(m_rows.get());
+    tableView->reloadData();
+    if (!isPhone() || form.typeOftodo == AccountForm::kAdd)
+        nameText->becomeFirstResponder();
+}
+
+void AccountEditViewController::buildForm()
+{
+    // The rows answer taps through the form's own table delegate.
+    class Rows : public StaticTableDataSource
+    {
+    public:
+        explicit Rows(AccountEditViewController* editor) : m_editor(editor) {}
+        void didSelectRowAtIndexPath(TableView*, IndexPath path) override { m_editor->tapRow(path.row); }
+
+    private:
+        AccountEditViewController* m_editor;
+    };
+    m_rows = std::make_unique<Rows>(this);
+    const bool clear = !isPhone();
+
+    TableViewCell* nameCell = captionCell(QStringLiteral("Name"), clear);
+    nameText = field(nameCell->contentView(), QRect(110, 0, 196, kRowHeight), QStringLiteral("Account name"));
+    connect(nameText, &TextField::editingChanged, this, [this] { form.name = nameText->text(); });
+
+    TableViewCell* amountCell = captionCell(QStringLiteral("Balance"), clear);
+    positiveBtn = signButton(amountCell->contentView(), QStringLiteral("positive"), 100);
+    negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
+    amountText = field(amountCell->contentView(), QRect(194, 0, 112, kRowHeight), QString());
+    amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    amountText->setDelegate(this);
+    connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
+    connect(negativeBtn, &ImageButton::clicked, this, &AccountEditViewController::negativeBtnPressed);
+    connect(amountText, &TextField::editingDidBegin, this, &AccountEditViewController::amountEditingBegan);
+    connect(amountText, &TextField::editingChanged, this, &AccountEditViewController::amountEditingChanged);
+    connect(amountText, &TextField::editingDidEnd, this, &AccountEditViewController::amountEditingEnded);
+
+    TableViewCell* timeCell = captionCell(QStringLiteral("Start Date"), clear);
+    TimeLabel = valueLabel(timeCell->contentView(), QRect(110, 0, 196, kRowHeight));
+
+    TableViewCell* typeCell = captionCell(QStringLiteral("Type"), clear);
+    typeCell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    typeLabel = valueLabel(typeCell->contentView(), QRect(110, 0, 170, kRowHeight));
+
+    const int height = isPhone() ? kRowHeight : 43;
+    for (TableViewCell* cell : {nameCell, amountCell, timeCell, typeCell})
+        m_rows->addCell(cell, height);
+    if (isPhone()) {
+        TableViewCell* reconcileCell = captionCell(QStringLiteral("Reconcile"), clear);
+        reconcileSwith = new UICustomSwitch(QRect(216, 8, 90, 27), reconcileCell->contentView());
+        connect(reconcileSwith, &UICustomSwitch::valueChanged, this, [this] { form.reconcile = reconcileSwith->isOn(); });
+        m_rows->addCell(reconcileCell, height);
+    }
+    TableViewCell* autoClearCell = captionCell(QStringLiteral("Auto Clear"), clear);
+    autoClearSwitch = new UICustomSwitch(isPhone() ? QRect(216, 8, 90, 27) : QRect(389, 8, 90, 27),
+                                         autoClearCell->contentView());
+    connect(autoClearSwitch, &UICustomSwitch::valueChanged, this, [this] { form.autoClear = autoClearSwitch->isOn(); });
+    m_rows->addCell(autoClearCell, height);
+}
+
+void AccountEditViewController::showValues()
+{
+    nameText->setText(form.name);
+    amountText->setText(isPhone() ? form.plainAmountText() : m_session.zvnc->formatterString(form.accAmount));
+    showSign();
+    datePicker->setDate(form.startDate);
+    TimeLabel->setText(form.startDateText());
+    typeLabel->setText(form.typeName());
+    if (reconcileSwith)
+        reconcileSwith->setOn(form.reconcile);
+    autoClearSwitch->setOn(form.autoClear);
+}
+
+void AccountEditViewController::viewWillAppear(bool)
+{
+    if (isPhone())
+        form.countAccounts();
+    // Back from the type picker: its choice, or nothing when it was deleted.
+    typeLabel->setText(form.typeName());
+}
+
+bool AccountEditViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize) {
+        const int bottom = view()->height();
+        pickerViewBG->setGeometry(0, bottom - 216, view()->width(), 216);
+        tableView->resize(view()->width(), tableView->height());
+        amountView->setGeometry(0, 5 + 132, view()->width(), 60);
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void AccountEditViewController::chooseAccountType(AccountType* type)
+{
+    form.accountType = type;
+    typeLabel->setText(form.typeName());
+}
+
+// --- The amount
+
+bool AccountEditViewController::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+{
+    if (field != amountText)
+        return true;
+    // The sign has its own buttons: only digits are typed.
+    if (!replacement.isEmpty() && !replacement.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return false;
+    return CashRegisterField::enter(field, replacement, kSigned);
+}
+
+void AccountEditViewController::amountEditingBegan()
+{
+    if (isPhone()) {
+        amountView->show();
+        pickerViewBG->hide();
+        setTableHeight(132);
+    } else {
+        amountText->setText(form.accAmount.isZero() ? QString() : form.accAmount.decimalText());
+    }
+}
+
+void AccountEditViewController::amountEditingChanged()
+{
+    form.accAmount = Money::fromCents(CashRegisterAmount::fromText(amountText->text(), kSigned).cents());
+}
+
+void AccountEditViewController::amountEditingEnded()
+{
+    amountText->setText(m_session.zvnc->formatterString(form.accAmount));
+    amountView->hide();
+}
+
+void AccountEditViewController::showSign()
+{
+    positiveBtn->setSelected(!form.negative);
+    negativeBtn->setSelected(form.negative);
+}
+
+void AccountEditViewController::positiveBtnPressed()
+{
+    form.selectSign(false, amountText->text());
+    showSign();
+}
+
+void AccountEditViewController::negativeBtnPressed()
+{
+    form.selectSign(true, amountText->text());
+    showSign();
+}
+
+// --- The date and the rows
+
+void AccountEditViewController::dateSelected()
+{
+    form.startDate = datePicker->date();
+    TimeLabel->setText(form.startDateText());
+}
+
+void AccountEditViewController::setTableHeight(int height)
+{
+    tableView->setGeometry(0, 5, view()->width(), height);
+}
+
+void AccountEditViewController::tapRow(int row)
+{
+    if (!isPhone()) {
+        if (row == NameRow)
+            nameText->becomeFirstResponder();
+        else if (row == AmountRow)
+            amountText->becomeFirstResponder();
+        else if (row <= TypeRow) {
+            nameText->resignFirstResponder();
+            amountText->resignFirstResponder();
+        }
+        if (row == TypeRow)
+            navigationController()->push(new ipad_AccountTypeViewController(m_session, this));
+        return;
+    }
+    if (row >= FirstSwitchRow)
+        return;
+    tableView->scrollToRowAtIndexPath(IndexPath::forRow(row, 0), TableView::ScrollPosition::Top);
+    amountView->setVisible(row == AmountRow);
+    pickerViewBG->setVisible(row == DateRow);
+    switch (row) {
+    case NameRow:
+        setTableHeight(176);
+        nameText->becomeFirstResponder();
+        break;
+    case AmountRow:
+        setTableHeight(132);
+        amountText->becomeFirstResponder();
+        break;
+    case DateRow:
+        setTableHeight(176);
+        nameText->resignFirstResponder();
+        amountText->resignFirstResponder();
+        break;
+    default:
+        setTableHeight(320);
+        nameText->resignFirstResponder();
+        amountText->resignFirstResponder();
+        navigationController()->push(new AccountTypeViewController(m_session, this));
+    }
+}
+
+// --- Save, cancel and delete
+
+void AccountEditViewController::save()
+{
+    if (const QString problem = form.validate(); !problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    StoreError error;
+    if (!form.save(&error)) {
+        if (m_session.notices)
+            m_session.notices->saveFailed(error);
+        return;
+    }
+    didSave();
+    emit accountSaved();
+    close();
+}
+
+void AccountEditViewController::cancel()
+{
+    close();
+}
+
+void AccountEditViewController::close()
+{
+    dismissModal(true);
+}
+
+void AccountEditViewController::removeBtnAction()
+{
+    if (!form.accounts)
+        return;
+    auto* sheet = new ActionSheet(form.deleteQuestion(), this, QStringLiteral("Cancel"), QStringLiteral("Delete"));
+    sheet->showInView(view());
+}
+
+void AccountEditViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    if (buttonIndex != actionSheet->destructiveButtonIndex())
+        return;
+    StoreError error;
+    if (!form.deleteAccount(&error)) {
+        if (m_session.notices)
+            m_session.notices->saveFailed(error);
+        return;
+    }
+    if (navController)
+        navController->popToRoot(false);
+    close();
+}

@@ -1,0 +1,158 @@
+#include "accounts/AccountForm.h"
+
+#include <QLocale>
+
+#include "model/AccountType.h"
+#include "model/Accounts.h"
+#include "screens/Session.h"
+#include "services/AccountRegister.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+#include "store/UnitOfWork.h"
+
+const QString AccountForm::kAdd = QStringLiteral("ADD");
+const QString AccountForm::kEdit = QStringLiteral("EDIT");
+const QString AccountForm::kIpadAdd = QStringLiteral("IPAD_ADD");
+const QString AccountForm::kIpadEdit = QStringLiteral("IPAD_EDIT");
+const QString AccountForm::kIpadPayAdd = QStringLiteral("IPAD_PAY_ADD");
+const QString AccountForm::kDefaultTypeName = QStringLiteral("Checking");
+
+AccountForm::AccountForm(Session& session, Device device)
+    : m_session(session)
+    , m_device(device)
+{
+}
+
+void AccountForm::fill()
+{
+    if (accounts) {
+        name = accounts->accName();
+        const Money stored = Money::fromAmount(accounts->amount());
+        negative = stored.isNegative();
+        // The phone edits the signed amount, the tablet its size.
+        accAmount = m_device == Device::Phone ? stored : stored.abs();
+        startDate = accounts->dateTime().isValid() ? accounts->dateTime() : Clock::now();
+        accountType = accounts->accountType();
+        reconcile = AccountRegister::isReconciled(accounts);
+        // Like reconcile, auto-clear is on until switched off.
+        autoClear = !accounts->hasValue(Accounts::Attr::autoClear) || accounts->autoClear();
+    } else {
+        name.clear();
+        accAmount = Money();
+        negative = false;
+        startDate = Clock::now();
+        accountType = defaultType();
+        reconcile = true;
+        autoClear = true;
+    }
+    countAccounts();
+}
+
+void AccountForm::countAccounts()
+{
+    accountCount = m_session.context ? m_session.context->count<Accounts>() : 0;
+}
+
+AccountType* AccountForm::defaultType() const
+{
+    if (!m_session.context)
+        return nullptr;
+    const QList<AccountType*> types = m_session.context->fetch<AccountType>({}, sortBy(&AccountType::typeName));
+    for (AccountType* type : types)
+        if (type->typeName() == kDefaultTypeName)
+            return type;
+    return types.isEmpty() ? nullptr : types.first();
+}
+
+QString AccountForm::title() const
+{
+    return isEditMode() ? QStringLiteral("Edit Account") : QStringLiteral("Add Account");
+}
+
+QString AccountForm::startDateText() const
+{
+    if (m_session.zvnc && m_session.zvnc->dateIsToday(startDate))
+        return QStringLiteral("Today");
+    return QLocale().toString(startDate, QStringLiteral("MMM dd, yyyy"));
+}
+
+QString AccountForm::typeName() const
+{
+    return accountType && !accountType->isDeleted() ? accountType->typeName() : QString();
+}
+
+void AccountForm::selectSign(bool toNegative, const QString& shownAmountText)
+{
+    if (toNegative && m_device == Device::Phone
+        && (shownAmountText.isEmpty() || shownAmountText == QLatin1String("0.00")))
+        return;
+    negative = toNegative;
+}
+
+QString AccountForm::validate() const
+{
+    if (name.isEmpty())
+        return m_device == Device::Phone ? QStringLiteral("Account/Nickname is needed.")
+                                         : QStringLiteral("Account is needed.");
+    // Exact and untrimmed: "cash" and "Cash " are other names than "Cash".
+    const int taken = m_session.context->count<Accounts>(
+        [this](const Accounts* other) { return other != accounts && other->accName() == name; });
+    if (taken > 0)
+        return QStringLiteral("Account Name already exists.");
+    return QString();
+}
+
+QDateTime AccountForm::storedStartDate() const
+{
+    if (m_device == Device::Tablet)
+        return m_session.zvnc->getFirstSecByDate(startDate);
+    return QDateTime(startDate.date(), QTime(0, 0, 1));
+}
+
+bool AccountForm::save(StoreError* error)
+{
+    Context& context = *m_session.context;
+    UnitOfWork work(context);
+    const bool adding = !accounts || accounts->isDeleted();
+    Accounts* account = adding ? context.insert<Accounts>() : accounts;
+    account->setAccName(name);
+    const Money size = accAmount.abs();
+    account->setAmount((negative ? -size : size).toAmount());
+    // A type deleted while the editor held it is no type.
+    account->setAccountType(accountType && !accountType->isDeleted() ? accountType : nullptr);
+    account->setDateTime(storedStartDate());
+    account->setAutoClear(autoClear);
+    if (m_device == Device::Phone) {
+        account->setReconcile(reconcile);
+        if (adding)
+            account->setOrderIndex(accountCount);
+    }
+    if (!work.save(error))
+        return false;
+    accounts = account;
+    return true;
+}
+
+QString AccountForm::deleteQuestion() const
+{
+    const QString accountName = accounts ? accounts->accName() : QString();
+    return QStringLiteral("Deleting %1 will cause to also delete all its transactions, bills and income reminders. "
+                          "Are you sure want to delete %1 with all its transactions, bills and income reminders?")
+        .arg(accountName);
+}
+
+bool AccountForm::deleteAccount(StoreError* error)
+{
+    return deleteAccount(m_session, accounts, error);
+}
+
+bool AccountForm::deleteAccount(Session& session, Accounts* account, StoreError* error)
+{
+    if (!account || account->isDeleted())
+        return true;
+    UnitOfWork work(*session.context);
+    session.zvdc->deleteAccountRel(account);
+    return work.save(error);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "services/Money.h"
+
+class AccountType;
+class Accounts;
+class Session;
+struct StoreError;
+
+// The account editor without its widgets, shared by the phone's
+// AccountEditViewController and the tablet's ipad_AccountEditViewController:
+// the draft, its validation with the alert texts, the save and the phone's
+// delete, each as one unit of work. Nothing reaches the record before Save,
+// and a refused or failed save leaves the draft as the user typed it.
+//
+//   AccountForm form(session, AccountForm::Device::Phone);
+//   form.typeOftodo = "EDIT"; form.accounts = account;   // set by the opener
+//   form.fill();                                         // once, when the view loads
+//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
+//   else if (!form.save(&error)) ... alert, the editor stays open
+class AccountForm
+{
+public:
+    enum class Device { Phone, Tablet };
+
+    // Modes (typeOftodo).
+    static const QString kAdd, kEdit, kIpadAdd, kIpadEdit, kIpadPayAdd;
+    static const QString kDefaultTypeName; // "Checking"
+
+    AccountForm(Session& session, Device device);
+
+    Device device() const { return m_device; }
+
+    // --- Set by the opener.
+    QString typeOftodo = kAdd;
+    // The account to edit; none: Save inserts a new one. The tablet's pay
+    // screen hands over none either: its account exists only once saved.
+    Accounts* accounts = nullptr;
+
+    // --- The draft, filled by fill() and changed by the controls.
+    QString name;
+    Money accAmount;            // as entered; its sign is the buttons', applied on Save
+    bool negative = false;      // the − button is selected
+    QDateTime startDate;        // the wheel's date
+    AccountType* accountType = nullptr;
+    bool reconcile = true;      // phone only
+    bool autoClear = true;
+    int accountCount = 0;       // accounts in the store when the phone editor was last shown
+
+    // Fills the draft from the record, or with a new account's values (the
+    // type "Checking", else the first type by name, else none).
+    void fill();
+    // The phone counts the accounts each time its editor is shown: a new
+    // account sorts last.
+    void countAccounts();
+
+    bool isEditMode() const { return typeOftodo == kEdit || typeOftodo == kIpadEdit; }
+    QString title() const;
+    // The start date row: "Today", or "MMM dd, yyyy".
+    QString startDateText() const;
+    // The chosen type's name; empty without one (or when it was deleted).
+    QString typeName() const;
+    // The amount as the phone shows it while editing ("-25.00"), and the
+    // phone's − button, which does nothing on an empty or zero amount.
+    QString plainAmountText() const { return accAmount.decimalText(); }
+    void selectSign(bool negative, const QString& shownAmountText);
+
+    // The alert text of the first check that fails, or empty.
+    QString validate() const;
+    // Writes the draft into the record (inserted when there is none) and saves.
+    // False when the store refused: nothing is kept, the draft stays.
+    bool save(StoreError* error = nullptr);
+
+    // Phone, edit mode: the question before deleting, and the delete with
+    // everything that hangs on the account.
+    QString deleteQuestion() const;
+    bool deleteAccount(StoreError* error = nullptr);
+    // Deletes an account with its transactions and bills, as one unit of work.
+    static bool deleteAccount(Session& session, Accounts* account, StoreError* error = nullptr);
+
+    // The start date as stored: the phone keeps 00:00:01, the tablet 00:00:00.
+    QDateTime storedStartDate() const;
+
+private:
+    AccountType* defaultType() const;
+
+    Session& m_session;
+    Device m_device;
+};

@@ -1,0 +1,44 @@
+#include "accounts/AccountSelectCell.h"
+
+#include <QLabel>
+
+#include "accounts/AccountsArt.h"
+#include "kit/Images.h"
+
+AccountSelectCell::AccountSelectCell(const QString& reuseIdentifier)
+    : TableViewCell(CellStyle::Default, reuseIdentifier)
+    , headImageView(new QLabel(contentView()))
+    , nameLabel(new QLabel(contentView()))
+{
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::white);
+    headImageView->setGeometry(10, 6, 32, 32);
+    nameLabel->setGeometry(70, 0, 220, 44);
+    nameLabel->setFont(AccountsArt::bold(15));
+    AccountsArt::setTextColor(nameLabel, QColor(150, 150, 150));
+}
+
+void AccountSelectCell::setType(const QString& iconName, const QString& typeName)
+{
+    headImageView->setPixmap(Images::named(iconName));
+    nameLabel->setText(typeName);
+}
+
+void AccountSelectCell::setChosen(bool chosen)
+{
+    setAccessoryType(chosen ? AccessoryType::Checkmark : AccessoryType::None);
+}
+
+ipad_AccountTypeCell::ipad_AccountTypeCell(const QString& reuseIdentifier)
+    : AccountSelectCell(reuseIdentifier)
+{
+    headImageView->setGeometry(40, 4, 32, 32);
+    nameLabel->setGeometry(90, 0, 400, 44);
+    AccountsArt::setTextColor(nameLabel, QColor(220, 220, 220));
+    setChosen(false);
+}
+
+void ipad_AccountTypeCell::setChosen(bool chosen)
+{
+    setBackgroundColor(chosen ? QColor(72, 104, 140) : QColor(52, 62, 74));
+}

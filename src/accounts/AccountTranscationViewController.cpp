@@ -1,0 +1,295 @@
+#include "accounts/AccountTranscationViewController.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "accounts/AccountEditViewController.h"
+#include "accounts/AccountsArt.h"
+#include "accounts/AccountsViewController.h"
+#include "accounts/GuideOverlay.h"
+#include "accounts/RegisterCell.h"
+#include "accounts/TransactionOpening.h"
+#include "kit/BarButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "kit/UserDefaults.h"
+#include "model/Accounts.h"
+#include "model/Transaction.h"
+#include "screens/PhoneShell.h"
+#include "screens/Session.h"
+#include "services/MaintenanceNotices.h"
+#include "services/RegisterActions.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+#include "widgets/ClearCusBtn.h"
+
+const QString AccountTranscationViewController::kSwipeGuide = QStringLiteral("atvc_swipfirsttoBeTransactionView");
+const QString AccountTranscationViewController::kTapGuide = QStringLiteral("atvc_tapOverViewDefault");
+
+namespace {
+
+const QString kCell = QStringLiteral("Cell");
+
+// One figure of the panel: its caption above its amount.
+QLabel* panelFigure(QGridLayout* grid, int column, const QString& caption)
+{
+    QLabel* name = AccountsArt::label(nullptr, QRect(), AccountsArt::regular(11), QColor(150, 160, 172), Qt::AlignHCenter);
+    name->setText(caption);
+    QLabel* figure = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(14), AccountsArt::kPanelText, Qt::AlignHCenter);
+    grid->addWidget(name, 0, column);
+    grid->addWidget(figure, 1, column);
+    return figure;
+}
+
+} // namespace
+
+AccountTranscationViewController::AccountTranscationViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    AccountsArt::registerImages();
+}
+
+QWidget* AccountTranscationViewController::loadView()
+{
+    auto* root = new QWidget;
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    detailPanelView = new QWidget;
+    detailPanelView->setFixedHeight(52);
+    AccountsArt::fillBackground(detailPanelView, QColor(44, 52, 62));
+    auto* grid = new QGridLayout(detailPanelView);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(2);
+    clearLabel = panelFigure(grid, 0, QStringLiteral("Cleared"));
+    outStandingLabel = panelFigure(grid, 1, QStringLiteral("Outstanding"));
+    balanceLabel = panelFigure(grid, 2, QStringLiteral("Balance"));
+    column->addWidget(detailPanelView);
+
+    auto* area = new QWidget;
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    mytableview = new TableView(TableView::Style::Plain);
+    stack->addWidget(mytableview, 0, 0);
+    QLabel* empty = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(15), AccountsArt::kDimText, Qt::AlignHCenter);
+    empty->setText(QStringLiteral("No transactions yet"));
+    AccountsArt::fillBackground(empty, Qt::white);
+    noRecordView = empty;
+    stack->addWidget(noRecordView, 0, 0);
+    atvc_swipView = new GuideOverlay(QStringLiteral("Swipe a transaction to duplicate or delete it."),
+                                     QStringLiteral("Got it"), area);
+    atvc_tapOverView = new GuideOverlay(QStringLiteral("Tap any row to close the buttons again."),
+                                        QStringLiteral("Got it"), area);
+    stack->addWidget(atvc_swipView, 0, 0);
+    stack->addWidget(atvc_tapOverView, 0, 0);
+    column->addWidget(area, 1);
+    return root;
+}
+
+void AccountTranscationViewController::viewDidLoad()
+{
+    for (auto [overlay, key] : {std::pair{atvc_swipView, kSwipeGuide}, std::pair{atvc_tapOverView, kTapGuide}}) {
+        GuideOverlay* guide = overlay;
+        const QString guideKey = key;
+        connect(guide->button(), &QPushButton::clicked, guide, [guide, guideKey] {
+            UserDefaults::standard().setValue(guideKey, true);
+            guide->hide();
+        });
+    }
+    m_title = AccountsArt::titleLabel(QString(), 200);
+    navigationItem()->setTitleView(m_title);
+    BarButton* backButton = BarButton::withImage(QStringLiteral("btn_back.png"));
+    connect(backButton, &BarButton::clicked, this, &AccountTranscationViewController::back);
+    navigationItem()->setLeftBarButton(backButton);
+    m_editButton = BarButton::withImage(QStringLiteral("btn_edit2.png"));
+    connect(m_editButton, &BarButton::clicked, this, &AccountTranscationViewController::editAccount);
+    navigationItem()->setRightBarButton(m_editButton);
+    mytableview->setDataSource(this);
+    mytableview->setDelegate(this);
+}
+
+void AccountTranscationViewController::viewWillAppear(bool)
+{
+    refresh();
+    if (m_session.phoneShell)
+        m_session.phoneShell->showCustomerTabbar();
+    UserDefaults& defaults = UserDefaults::standard();
+    const bool showSwipe = !transactionArray.isEmpty() && !defaults.contains(kSwipeGuide);
+    if (showSwipe)
+        defaults.setValue(kSwipeGuide, true);
+    atvc_swipView->setVisible(showSwipe);
+    atvc_tapOverView->hide();
+}
+
+void AccountTranscationViewController::refresh()
+{
+    getDataSouce();
+    setLabelLayoutAndValueByTransactions();
+    noRecordView->setVisible(transactionArray.isEmpty());
+    mytableview->reloadData();
+}
+
+Accounts* AccountTranscationViewController::account() const
+{
+    if (!accountsViewController)
+        return nullptr;
+    Accounts* item = accountsViewController->accountArray.value(indexOfAccount).accountsItem;
+    return item && !item->isDeleted() ? item : nullptr;
+}
+
+void AccountTranscationViewController::getDataSouce()
+{
+    transactionArray.clear();
+    Accounts* shown = account();
+    isReconcile = AccountRegister::isReconciled(shown);
+    m_title->setText(shown ? shown->accName() : QStringLiteral("All"));
+    navigationItem()->setRightBarButton(shown ? m_editButton : nullptr);
+    if (m_session.context)
+        transactionArray = AccountRegister::transactionsOf(*m_session.context, shown);
+}
+
+void AccountTranscationViewController::setLabelLayoutAndValueByTransactions()
+{
+    panel = AccountRegister::panelOf(transactionArray, account());
+    const std::pair<QLabel*, Money> figures[] = {
+        {clearLabel, panel.cleared}, {outStandingLabel, panel.outstanding}, {balanceLabel, panel.balance()}};
+    for (const auto& [label, amount] : figures) {
+        label->setText(m_session.zvnc->formatterString(amount));
+        AccountsArt::setTextColor(label, amount.isNegative() ? AccountsArt::kExpense : AccountsArt::kPanelText);
+    }
+    detailPanelView->setVisible(isReconcile);
+}
+
+// --- Rows
+
+int AccountTranscationViewController::numberOfRowsInSection(TableView*, int)
+{
+    return int(transactionArray.size());
+}
+
+int AccountTranscationViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return RegisterCell::kHeight;
+}
+
+TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<RegisterCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell) {
+        cell = new RegisterCell(kCell);
+        ClearCusBtn* toggle = cell->clearBtn;
+        connect(toggle, &ClearCusBtn::clicked, this, [this, toggle] { clearTranAction(toggle->property("row").toInt()); });
+    }
+    const int row = indexPath.row;
+    const Transaction* t = transactionArray.at(row);
+    const Accounts* shown = account();
+    const RegisterAmount amount = AccountRegister::amountOf(t, shown);
+    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
+    cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
+    QColor tone = Qt::black;
+    if (amount.tone == RegisterAmount::Tone::Spent)
+        tone = AccountsArt::kExpense;
+    else if (amount.tone == RegisterAmount::Tone::Received)
+        tone = AccountsArt::kIncome;
+    AccountsArt::setTextColor(cell->spentLabel, tone);
+    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
+    cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    const QString background = row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png");
+    cell->bgImageView->setPixmap(Images::named(background));
+    cell->setBackgroundColor(row % 2 ? Qt::white : QColor(246, 247, 249));
+    cell->clearBtn->setVisible(isReconcile);
+    cell->clearBtn->t = const_cast<Transaction*>(t);
+    cell->clearBtn->setSelected(t->isClear());
+    cell->clearBtn->setProperty("row", row);
+    cell->setStringPostionByStatus(isReconcile);
+    return cell;
+}
+
+void AccountTranscationViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    openTransactionEditor(*this, m_session, transactionArray.at(indexPath.row));
+}
+
+QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*, IndexPath)
+{
+    swiped();
+    return {
+        {QStringLiteral("Delete"), TableViewRowAction::Style::Destructive,
+         [this](TableView*, IndexPath path) { cellDeleteBtnPresses(path.row); }, QColor()},
+        {QStringLiteral("Duplicate"), TableViewRowAction::Style::Normal,
+         [this](TableView*, IndexPath path) { cellDuplicateBtnPressed(path.row); }, QColor()},
+    };
+}
+
+// The first swipe retires the swipe guide and brings the tap guide, once.
+void AccountTranscationViewController::swiped()
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setValue(kSwipeGuide, true);
+    atvc_swipView->hide();
+    if (!defaults.contains(kTapGuide)) {
+        defaults.setValue(kTapGuide, true);
+        atvc_tapOverView->show();
+        atvc_tapOverView->raise();
+    }
+}
+
+// --- Row actions
+
+void AccountTranscationViewController::clearTranAction(int row)
+{
+    Transaction* t = transactionArray.value(row);
+    if (!t)
+        return;
+    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
+    StoreError error;
+    if (!actions.setCleared(t, !t->isClear(), &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+    setLabelLayoutAndValueByTransactions();
+    mytableview->reloadRowsAtIndexPaths({IndexPath::forRow(row, 0)});
+}
+
+void AccountTranscationViewController::cellDuplicateBtnPressed(int row)
+{
+    Transaction* t = transactionArray.value(row);
+    if (!t)
+        return;
+    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
+    StoreError error;
+    if (!actions.duplicate(t, &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+    refresh();
+}
+
+void AccountTranscationViewController::cellDeleteBtnPresses(int row)
+{
+    Transaction* t = transactionArray.value(row);
+    if (!t)
+        return;
+    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
+    StoreError error;
+    if (!actions.remove(t, &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+    refresh();
+}
+
+void AccountTranscationViewController::editAccount()
+{
+    Accounts* shown = account();
+    if (!shown)
+        return;
+    auto* editor = new AccountEditViewController(m_session);
+    editor->form.typeOftodo = AccountForm::kEdit;
+    editor->form.accounts = shown;
+    editor->navController = navigationController();
+    presentModal(new NavigationController(editor));
+}

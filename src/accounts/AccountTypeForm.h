@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AccountType;
+class Session;
+struct StoreError;
+
+// The account types without widgets, shared by the phone's and the tablet's
+// type pickers and type editors: the list by name, which types may go, and the
+// new type's draft with its checks, each change one unit of work.
+class AccountTypeForm
+{
+public:
+    // The icons a type may show, in the order of the editor's grid.
+    static const QStringList& iconNameArray();
+
+    explicit AccountTypeForm(Session& session) : m_session(session) {}
+
+    // Every type by name.
+    QList<AccountType*> types() const;
+    // Seeded types stay; the user's own may go.
+    static bool canDelete(const AccountType* type);
+    // Deletes a type of the user's; its accounts stay and lose the type.
+    bool deleteType(AccountType* type, StoreError* error = nullptr);
+
+    // --- The new type's draft.
+    QString name;
+    int selectIndex = 0;
+    QString iconName() const { return iconNameArray().value(selectIndex); }
+
+    // "Type name is needed.", "The type was exist." or empty.
+    QString validate() const;
+    // Inserts the type and saves; none when the store refused.
+    AccountType* save(StoreError* error = nullptr);
+
+private:
+    Session& m_session;
+};

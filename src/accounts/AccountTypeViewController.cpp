@@ -1,0 +1,150 @@
+#include "accounts/AccountTypeViewController.h"
+
+#include "accounts/AccountSelectCell.h"
+#include "accounts/AccountTypeChooser.h"
+#include "accounts/ipad_AccountTypeEditViewController.h"
+#include "accounts/AccountsArt.h"
+#include "kit/BarButton.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "model/AccountType.h"
+#include "screens/Session.h"
+#include "services/MaintenanceNotices.h"
+#include "store/Context.h"
+
+namespace {
+
+const QString kCell = QStringLiteral("AccountSelectCell");
+
+} // namespace
+
+AccountTypeViewController::AccountTypeViewController(Session& session, AccountTypeChooser* chooser, Device device,
+                                                     QObject* parent)
+    : ViewController(parent)
+    , accEditView(chooser)
+    , m_session(session)
+    , m_device(device)
+    , m_types(session)
+{
+    AccountsArt::registerImages();
+    setTitle(QStringLiteral("Select Type"));
+}
+
+QWidget* AccountTypeViewController::loadView()
+{
+    type_tableView = new TableView(TableView::Style::Plain);
+    return type_tableView;
+}
+
+void AccountTypeViewController::viewDidLoad()
+{
+    navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Select Type"), 100));
+
+    const QString prefix = isPhone() ? QString() : QStringLiteral("ipad_");
+    m_back = BarButton::withImage(prefix + QStringLiteral("btn_back.png"));
+    m_edit = BarButton::withImage(prefix + QStringLiteral("btn_edit.png"));
+    m_add = BarButton::withImage(prefix + QStringLiteral("btn_add.png"));
+    m_done = BarButton::withImage(QStringLiteral("btn_done.png"));
+    connect(m_back, &BarButton::clicked, this, &AccountTypeViewController::back);
+    connect(m_edit, &BarButton::clicked, this, &AccountTypeViewController::editBtn);
+    connect(m_add, &BarButton::clicked, this, &AccountTypeViewController::add);
+    connect(m_done, &BarButton::clicked, this, &AccountTypeViewController::donBtn);
+    showButtons();
+
+    type_tableView->setDataSource(this);
+    type_tableView->setDelegate(this);
+    type_tableView->setAllowsSelectionDuringEditing(isPhone());
+}
+
+void AccountTypeViewController::viewWillAppear(bool)
+{
+    accountTypeList = m_types.types();
+    type_tableView->reloadData();
+}
+
+void AccountTypeViewController::showButtons()
+{
+    navigationItem()->setLeftBarButton(m_editing ? m_add : m_back);
+    navigationItem()->setRightBarButton(m_editing ? m_done : m_edit);
+}
+
+int AccountTypeViewController::numberOfRowsInSection(TableView*, int)
+{
+    return int(accountTypeList.size());
+}
+
+TableViewCell* AccountTypeViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<AccountSelectCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell)
+        cell = isPhone() ? new AccountSelectCell(kCell) : new ipad_AccountTypeCell(kCell);
+    const AccountType* type = accountTypeList.at(indexPath.row);
+    cell->setType(type->iconName(), type->typeName());
+    cell->setChosen(accEditView && accEditView->accountType() == type);
+    return cell;
+}
+
+int AccountTypeViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return AccountSelectCell::kHeight;
+}
+
+void AccountTypeViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (tableView->isEditing())
+        return;
+    if (accEditView)
+        accEditView->chooseAccountType(accountTypeList.at(indexPath.row));
+    tableView->reloadData();
+    navigationController()->pop();
+}
+
+TableViewCellEditingStyle AccountTypeViewController::editingStyleForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return AccountTypeForm::canDelete(accountTypeList.value(indexPath.row)) ? TableViewCellEditingStyle::Delete
+                                                                            : TableViewCellEditingStyle::None;
+}
+
+void AccountTypeViewController::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,
+                                                   IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete)
+        return;
+    StoreError error;
+    if (!m_types.deleteType(accountTypeList.at(indexPath.row), &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+    accountTypeList = m_types.types();
+    tableView->reloadData();
+}
+
+void AccountTypeViewController::back()
+{
+    navigationController()->pop();
+}
+
+void AccountTypeViewController::editBtn()
+{
+    m_editing = true;
+    if (!isPhone())
+        type_tableView->setEditing(true, true);
+    showButtons();
+}
+
+void AccountTypeViewController::donBtn()
+{
+    m_editing = false;
+    type_tableView->setEditing(false, !isPhone());
+    showButtons();
+}
+
+void AccountTypeViewController::add()
+{
+    if (isPhone()) {
+        auto* editor = new AccountTypeEditViewController(m_session);
+        presentModal(new NavigationController(editor));
+    } else {
+        navigationController()->push(new ipad_AccountTypeEditViewController(m_session));
+    }
+}

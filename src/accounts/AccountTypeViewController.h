@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+
+#include "accounts/AccountTypeForm.h"
+#include "kit/TableViewDataSource.h"
+#include "kit/TableViewDelegate.h"
+#include "kit/ViewController.h"
+
+class AccountType;
+class AccountTypeChooser;
+class BarButton;
+class Session;
+class TableView;
+
+// The type picker pushed by the account editor: every type by name, the
+// editor's choice marked; a tap chooses and goes back. Edit turns the left
+// button into Add and lets the user's own types be deleted (the phone by a
+// swipe, the tablet with the table's delete controls).
+class AccountTypeViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
+{
+    Q_OBJECT
+public:
+    enum class Device { Phone, Tablet };
+
+    AccountTypeViewController(Session& session, AccountTypeChooser* accEditView, Device device = Device::Phone,
+                              QObject* parent = nullptr);
+
+    AccountTypeChooser* accEditView;
+    QList<AccountType*> accountTypeList;
+    TableView* type_tableView = nullptr;
+    bool isEditingTypes() const { return m_editing; }
+
+    int numberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style, IndexPath indexPath) override;
+    int heightForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+
+public slots:
+    void back() override;
+    void editBtn();
+    void donBtn();
+    void add();
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    bool isPhone() const { return m_device == Device::Phone; }
+    void showButtons();
+
+    Session& m_session;
+    Device m_device;
+    AccountTypeForm m_types;
+    bool m_editing = false;
+    BarButton* m_back = nullptr;
+    BarButton* m_edit = nullptr;
+    BarButton* m_add = nullptr;
+    BarButton* m_done = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+// The images of the account screens, painted in the shells' flat style and
+// registered with the kit's named images: the bar buttons, the rows'
+// backgrounds, the sign buttons, the big buttons under the lists and the
+// icons of the account types.
+class AccountsArt
+{
+public:
+    // Registers every image; later calls do nothing.
+    static void registerImages();
+    static QStringList imageNames();
+
+    // The screens' labels: HelveticaNeue in points, coloured, on a clear
+    // background. Colours go in a style sheet: rows keep them when a table
+    // takes them in.
+    static QFont bold(qreal points);
+    static QFont regular(qreal points);
+    static QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+                         Qt::Alignment alignment = Qt::AlignLeft);
+    static void setTextColor(QLabel* label, const QColor& color);
+    // Shortened with "…" when it does not fit the label's width.
+    static void setElidedText(QLabel* label, const QString& text);
+    // A navigation bar's title: white, bold 16, centred.
+    static QLabel* titleLabel(const QString& text, int width);
+    static void fillBackground(QWidget* widget, const QColor& color);
+
+    // Text colours of the lists.
+    static inline const QColor kNameText{50, 50, 50};
+    static inline const QColor kDimText{152, 152, 152};
+    static inline const QColor kIncome{66, 194, 135};
+    static inline const QColor kExpense{232, 92, 92};
+    static inline const QColor kPanelText{220, 220, 220};
+};

@@ -1,0 +1,173 @@
+// The account editor's screen: amount entry, the sign, alerts that keep the
+// form open, Save and Cancel, and the type picker and editor it leads to.
+#include <gtest/gtest.h>
+
+#include "AccountsScreenFixture.h"
+#include "accounts/AccountEditViewController.h"
+#include "accounts/AccountTypeEditViewController.h"
+#include "accounts/AccountTypeViewController.h"
+#include "accounts/ipad_AccountEditViewController.h"
+#include "kit/ImageButton.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "model/AccountType.h"
+#include "services/ZVNormalClass.h"
+
+namespace {
+
+class AccountEditViewControllerTest : public AccountsScreenTest
+{
+protected:
+    // Presents the editor as the list does, over a plain screen.
+    template <class Editor = AccountEditViewController>
+    Editor* present(const QString& mode, Accounts* edited = nullptr)
+    {
+        root = new NavigationController(new ViewController);
+        window.setRootViewController(root);
+        window.show();
+        auto* editor = new Editor(session);
+        editor->form.typeOftodo = mode;
+        editor->form.accounts = edited;
+        root->presentModal(new NavigationController(editor), false);
+        settle();
+        return editor;
+    }
+    AccountType* type(const char* name, bool isDefault = true)
+    {
+        auto* t = context.insert<AccountType>();
+        t->setTypeName(QString::fromLatin1(name));
+        t->setIconName(QStringLiteral("cash.png"));
+        t->setIsDefault(isDefault);
+        return t;
+    }
+
+    NavigationController* root = nullptr;
+};
+
+TEST_F(AccountEditViewControllerTest, DigitsComeInFromTheRightAndDeletionShiftsThemOut)
+{
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.00"));
+    editor->tapRow(1);
+    const char* shown[] = {"0.05", "0.53", "5.37"};
+    for (int i = 0; i < 3; ++i) {
+        editor->amountText->typeText(QString::number("537"[i] - '0'));
+        EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(shown[i]));
+    }
+    editor->amountText->deleteBackward();
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.53"));
+    editor->amountText->typeText(QStringLiteral("."));
+    editor->amountText->typeText(QStringLiteral("-"));
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.53"));
+    EXPECT_EQ(editor->form.accAmount, Money::fromCents(53));
+}
+
+TEST_F(AccountEditViewControllerTest, MinusWaitsForAnAmountAndSaveStoresTheSignedOpening)
+{
+    for (const char* name : {"A", "B", "C", "D"})
+        account(name, 0, 0);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    editor->negativeBtn->click();
+    EXPECT_TRUE(editor->positiveBtn->isSelected());
+    editor->nameText->typeText(QStringLiteral("Loan"));
+    editor->tapRow(1);
+    editor->amountText->typeText(QStringLiteral("2537"));
+    editor->negativeBtn->click();
+    EXPECT_TRUE(editor->negativeBtn->isSelected());
+    EXPECT_FALSE(editor->positiveBtn->isSelected());
+    editor->save();
+    settle();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    const QList<Accounts*> loans =
+        context.fetch<Accounts>([](const Accounts* x) { return x->accName() == QLatin1String("Loan"); });
+    ASSERT_EQ(loans.size(), 1);
+    EXPECT_DOUBLE_EQ(loans.first()->amount(), -25.37);
+    EXPECT_EQ(loans.first()->orderIndex(), 4);
+}
+
+TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)
+{
+    account("Cash", 0, 0);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    editor->save();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Account/Nickname is needed."));
+    AlertView::topAlert()->tapButton(0);
+    editor->nameText->typeText(QStringLiteral("Cash"));
+    editor->save();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Account Name already exists."));
+    AlertView::topAlert()->tapButton(0);
+    settle();
+    EXPECT_NE(root->presentedViewController(), nullptr);
+    EXPECT_EQ(editor->nameText->text(), QStringLiteral("Cash"));
+    EXPECT_EQ(context.count<Accounts>(), 1);
+
+    ipad_AccountEditViewController* tablet = nullptr;
+    root->dismissModal(false);
+    settle();
+    tablet = present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
+    tablet->save();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Account is needed."));
+}
+
+TEST_F(AccountEditViewControllerTest, CancelLeavesTheRecordAsItWasWhateverWasPicked)
+{
+    Accounts* cash = account("Cash", 10, 0);
+    AccountType* mine = type("Mine", false);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("EDIT"), cash);
+    editor->nameText->selectAll();
+    editor->nameText->typeText(QStringLiteral("Other"));
+    editor->chooseAccountType(mine);
+    editor->cancel();
+    settle();
+    EXPECT_EQ(cash->accName(), QStringLiteral("Cash"));
+    EXPECT_EQ(cash->accountType(), nullptr);
+    EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(AccountEditViewControllerTest, ThePickerChoosesAndTheTypeEditorAdds)
+{
+    type("Cash");
+    AccountType* checking = type("Checking");
+    AccountType* mine = type("Mine", false);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    EXPECT_EQ(editor->typeLabel->text(), QStringLiteral("Checking"));
+    editor->tapRow(3);
+    settle();
+    auto* picker = qobject_cast<AccountTypeViewController*>(editor->navigationController()->topViewController());
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->accountTypeList.size(), 3);
+    EXPECT_EQ(picker->accountTypeList.at(1), checking);
+
+    // Only the user's own type can be swiped away.
+    EXPECT_FALSE(picker->type_tableView->swipeRow(IndexPath::forRow(0, 0)));
+    picker->editBtn();
+    picker->add();
+    settle();
+    auto* typeEditor = qobject_cast<AccountTypeEditViewController*>(
+        qobject_cast<NavigationController*>(picker->navigationController()->presentedViewController())->topViewController());
+    ASSERT_TRUE(typeEditor);
+    typeEditor->nameText->typeText(QStringLiteral("Cash"));
+    typeEditor->save();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: The type was exist."));
+    AlertView::topAlert()->tapButton(0);
+    typeEditor->nameText->typeText(QStringLiteral(" box"));
+    typeEditor->selectIcon(3);
+    typeEditor->save();
+    settle();
+    ASSERT_EQ(picker->accountTypeList.size(), 4);
+    EXPECT_EQ(picker->accountTypeList.at(1)->typeName(), QStringLiteral("Cash box"));
+    EXPECT_EQ(picker->accountTypeList.at(1)->iconName(), QStringLiteral("credit-card.png"));
+
+    // With Done showing a tap still chooses on the phone.
+    ASSERT_TRUE(picker->type_tableView->tapRow(IndexPath::forRow(3, 0)));
+    settle();
+    EXPECT_EQ(editor->form.accountType, mine);
+    EXPECT_EQ(editor->typeLabel->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(editor->navigationController()->topViewController(), editor);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The phone's register: rows of one account or all, the panel, the cleared
+// toggle, duplicate and delete, and the editors it opens.
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "AccountsScreenFixture.h"
+#include "accounts/AccountEditViewController.h"
+#include "accounts/AccountTranscationViewController.h"
+#include "accounts/AccountsViewController.h"
+#include "accounts/RegisterCell.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "services/ZVNormalClass.h"
+#include "transactions/TransacationEditViewController.h"
+#include "widgets/ClearCusBtn.h"
+
+namespace {
+
+class AccountTranscationViewControllerTest : public AccountsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        a = account("A", 100, 0);
+        b = account("B", 0, 1);
+        spent = transaction("expense", 30, "2015-06-01", a);
+        spent->setIsClear(true);
+        received = transaction("income", 50, "2015-06-02", a);
+        moved = transaction("transfer", 40, "2015-06-03", a, b);
+        save();
+    }
+
+    // Opens the list, then the register of the list's row.
+    AccountTranscationViewController* open(int row)
+    {
+        list = new AccountsViewController(session);
+        navigation = new NavigationController(list);
+        window.setRootViewController(navigation);
+        window.show();
+        settle();
+        list->mytableview->tapRow(IndexPath::forRow(row, 0));
+        settle();
+        reg = qobject_cast<AccountTranscationViewController*>(navigation->topViewController());
+        return reg;
+    }
+    RegisterCell* cell(int row)
+    {
+        return static_cast<RegisterCell*>(reg->mytableview->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+    }
+    QString money(qint64 cents) const { return zvnc.formatterString(Money::fromCents(cents)); }
+
+    Accounts* a = nullptr;
+    Accounts* b = nullptr;
+    Transaction* spent = nullptr;
+    Transaction* received = nullptr;
+    Transaction* moved = nullptr;
+    AccountsViewController* list = nullptr;
+    NavigationController* navigation = nullptr;
+    AccountTranscationViewController* reg = nullptr;
+};
+
+TEST_F(AccountTranscationViewControllerTest, OneAccountsRowsAndPanel)
+{
+    ASSERT_TRUE(open(1)); // "All", A, B
+    EXPECT_EQ(reg->transactionArray, (QList<Transaction*>{moved, received, spent}));
+    EXPECT_TRUE(reg->detailPanelView->isVisible());
+    EXPECT_EQ(reg->clearLabel->text(), money(-3000));
+    EXPECT_EQ(reg->outStandingLabel->text(), money(1000));
+    EXPECT_EQ(reg->balanceLabel->text(), money(-2000));
+    EXPECT_EQ(reg->navigationItem()->rightBarButton() != nullptr, true);
+    ASSERT_TRUE(cell(0));
+    EXPECT_EQ(cell(0)->nameLabel->text(), QStringLiteral("A > B"));
+    EXPECT_EQ(cell(0)->spentLabel->text(), money(-4000));
+    EXPECT_TRUE(cell(2)->clearBtn->isSelected());
+    EXPECT_FALSE(reg->noRecordView->isVisible());
+}
+
+TEST_F(AccountTranscationViewControllerTest, AllAccountsLeaveTransfersOutOfThePanelAndHaveNoEditButton)
+{
+    ASSERT_TRUE(open(0));
+    EXPECT_EQ(reg->transactionArray.size(), 3);
+    EXPECT_EQ(reg->balanceLabel->text(), money(2000));
+    EXPECT_EQ(reg->navigationItem()->rightBarButton(), nullptr);
+    EXPECT_EQ(cell(0)->spentLabel->text(), money(4000));
+}
+
+TEST_F(AccountTranscationViewControllerTest, AnAccountThatDoesNotReconcileHasNoPanelNorToggles)
+{
+    a->setReconcile(false);
+    save();
+    ASSERT_TRUE(open(1));
+    EXPECT_FALSE(reg->detailPanelView->isVisible());
+    EXPECT_FALSE(cell(0)->clearBtn->isVisible());
+}
+
+TEST_F(AccountTranscationViewControllerTest, TheToggleMovesAnAmountBetweenClearedAndOutstanding)
+{
+    ASSERT_TRUE(open(1));
+    cell(1)->clearBtn->click(); // the income of 50
+    EXPECT_TRUE(received->isClear());
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(reg->clearLabel->text(), money(2000));
+    EXPECT_EQ(reg->outStandingLabel->text(), money(-4000));
+    EXPECT_EQ(reg->balanceLabel->text(), money(-2000));
+}
+
+TEST_F(AccountTranscationViewControllerTest, DuplicateAndDeleteFromTheSwipeButtons)
+{
+    ASSERT_TRUE(open(1));
+    ASSERT_TRUE(reg->mytableview->swipeRow(IndexPath::forRow(2, 0)));
+    ASSERT_TRUE(reg->mytableview->tapSwipeButton(QStringLiteral("Duplicate")));
+    settle();
+    ASSERT_EQ(reg->transactionArray.size(), 4);
+    EXPECT_EQ(reg->clearLabel->text(), money(-6000));
+    EXPECT_FALSE(context.hasChanges());
+
+    for (int left = 4; left > 0; --left) {
+        ASSERT_TRUE(reg->mytableview->swipeRow(IndexPath::forRow(0, 0)));
+        ASSERT_TRUE(reg->mytableview->tapSwipeButton(QStringLiteral("Delete")));
+        settle();
+        EXPECT_EQ(reg->transactionArray.size(), left - 1);
+    }
+    EXPECT_TRUE(spent->isDeleted());
+    EXPECT_TRUE(reg->noRecordView->isVisible());
+    EXPECT_EQ(reg->balanceLabel->text(), money(0));
+}
+
+TEST_F(AccountTranscationViewControllerTest, ARowOpensTheTransactionEditor)
+{
+    ASSERT_TRUE(open(1));
+    ASSERT_TRUE(reg->mytableview->tapRow(IndexPath::forRow(1, 0)));
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form.transaction, received);
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("EDIT"));
+}
+
+TEST_F(AccountTranscationViewControllerTest, DeletingTheAccountFromItsEditorEndsOnTheList)
+{
+    ASSERT_TRUE(open(1));
+    reg->editAccount();
+    settle();
+    auto* editor = qobject_cast<AccountEditViewController*>(
+        qobject_cast<NavigationController*>(navigation->presentedViewController())->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("EDIT"));
+    EXPECT_EQ(editor->form.accounts, a);
+    editor->removeBtnAction();
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Delete"));
+    settle();
+    EXPECT_TRUE(a->isDeleted());
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(navigation->topViewController(), list);
+}
+
+} // namespace

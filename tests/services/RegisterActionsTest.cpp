@@ -1,0 +1,148 @@
+// A register's row actions: cleared toggle, duplicate and delete, each saved
+// whole or not at all.
+#include "MaintenanceFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "RefusedWrites.h"
+#include "model/Payee.h"
+#include "services/RegisterActions.h"
+
+using ::testing::SizeIs;
+
+namespace {
+
+class RegisterActionsTest : public MaintenanceTest
+{
+protected:
+    void SetUp() override
+    {
+        MaintenanceTest::SetUp();
+        setNow("2015-06-20 12:00:00");
+        wallet = account(QStringLiteral("Wallet"));
+        dining = category(QStringLiteral("Dining"));
+        actions = std::make_unique<RegisterActions>(*c, *zvdc, QFileInfo(storePath()).absolutePath());
+    }
+
+    Accounts* wallet = nullptr;
+    Category* dining = nullptr;
+    std::unique_ptr<RegisterActions> actions;
+};
+
+TEST_F(RegisterActionsTest, ClearedToggleIsSaved)
+{
+    Transaction* t = expense(5, "2015-06-01", dining, wallet);
+    saveOrFail(*c);
+    ASSERT_TRUE(actions->setCleared(t, true));
+    EXPECT_TRUE(t->isClear());
+    EXPECT_FALSE(c->hasChanges());
+}
+
+TEST_F(RegisterActionsTest, DuplicateCopiesTheRowAndNamesAMemolessCopy)
+{
+    Transaction* t = expense(12.5, "2015-06-01 08:30:00", dining, wallet);
+    Payee* deli = c->insert<Payee>();
+    deli->setName(QStringLiteral("Deli"));
+    t->setPayee(deli);
+    t->setIsClear(true);
+    saveOrFail(*c);
+
+    Transaction* copy = actions->duplicate(t);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, t);
+    EXPECT_EQ(copy->dateTime(), t->dateTime());
+    EXPECT_DOUBLE_EQ(copy->amount(), 12.5);
+    EXPECT_EQ(copy->notes(), QStringLiteral("copy"));
+    EXPECT_EQ(copy->transactionType(), QStringLiteral("expense"));
+    EXPECT_EQ(copy->expenseAccount(), wallet);
+    EXPECT_EQ(copy->payee(), deli);
+    EXPECT_EQ(copy->category(), dining);
+    EXPECT_TRUE(copy->isClear());
+    EXPECT_EQ(copy->recurringType(), QStringLiteral("No Recurring"));
+    EXPECT_FALSE(c->hasChanges());
+
+    t->setNotes(QStringLiteral("lunch"));
+    EXPECT_EQ(actions->duplicate(t)->notes(), QStringLiteral("lunch"));
+}
+
+TEST_F(RegisterActionsTest, DuplicateOfASplitCopiesEveryPartClearedAndNotRecurring)
+{
+    Transaction* parent = expense(100, "2015-06-01", nullptr, wallet);
+    Category* gas = category(QStringLiteral("Gas"));
+    Transaction* a = expense(60, "2015-06-01", dining, wallet);
+    Transaction* b = expense(40, "2015-06-01", gas, wallet);
+    a->setParTransaction(parent);
+    b->setParTransaction(parent);
+    saveOrFail(*c);
+
+    Transaction* copy = actions->duplicate(parent);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->category(), nullptr);
+    ASSERT_THAT(copy->childTransactions().toList(), SizeIs(2));
+    for (Transaction* part : copy->childTransactions()) {
+        EXPECT_TRUE(part->isClear());
+        EXPECT_EQ(part->recurringType(), QStringLiteral("No Recurring"));
+        EXPECT_EQ(part->expenseAccount(), wallet);
+        EXPECT_NE(part, a);
+        EXPECT_NE(part, b);
+    }
+    EXPECT_EQ(copy->childTransactions().at(0)->category(), dining);
+    EXPECT_EQ(dining->others(), QStringLiteral("HASUSE"));
+    EXPECT_EQ(c->count<Transaction>(), 6);
+}
+
+TEST_F(RegisterActionsTest, DuplicateOfARecurringRowGetsItsDueCopies)
+{
+    Transaction* rent = expense(500, "2015-04-01 09:00:00", dining, wallet);
+    rent->setRecurringType(QStringLiteral("Monthly"));
+    saveOrFail(*c);
+    const int before = c->count<Transaction>();
+    ASSERT_TRUE(actions->duplicate(rent));
+    // The copy starts in April: May and June are due by June 20th.
+    EXPECT_EQ(c->count<Transaction>(), before + 3);
+}
+
+TEST_F(RegisterActionsTest, DuplicateGivesThePhotoAFileOfItsOwn)
+{
+    const QString photo = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
+    QFile file(actions->photoPath(photo));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg");
+    file.close();
+    Transaction* t = expense(5, "2015-06-01", dining, wallet);
+    t->setPhotoName(photo);
+    saveOrFail(*c);
+
+    Transaction* copy = actions->duplicate(t);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->photoName(), photo);
+    EXPECT_EQ(copy->photoName().size(), 36);
+    QFile copied(actions->photoPath(copy->photoName()));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("jpeg"));
+}
+
+TEST_F(RegisterActionsTest, ARefusedDuplicateLeavesNothing)
+{
+    Transaction* t = expense(5, "2015-06-01", dining, wallet);
+    saveOrFail(*c);
+    refuseNewTransactions(storePath(), true);
+    StoreError error;
+    EXPECT_EQ(actions->duplicate(t, &error), nullptr);
+    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_EQ(c->count<Transaction>(), 1);
+    EXPECT_FALSE(c->hasChanges());
+}
+
+TEST_F(RegisterActionsTest, DeleteTakesTheRowWithItsParts)
+{
+    Transaction* parent = expense(100, "2015-06-01", nullptr, wallet);
+    expense(100, "2015-06-01", dining, wallet)->setParTransaction(parent);
+    saveOrFail(*c);
+    ASSERT_TRUE(actions->remove(parent));
+    EXPECT_EQ(c->count<Transaction>(), 0);
+    EXPECT_FALSE(c->hasChanges());
+}
+
+} // namespace
