@@ -29,15 +29,11 @@ void moveTo(QWidget* widget, int x, bool animated)
 } // namespace
 
 AccountCell::AccountCell(const QString& reuseIdentifier)
-    : TableViewCell(CellStyle::Default, reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
 {
-    setBackgroundColor(QColor(250, 250, 251));
-    setSelectionStyle(SelectionStyle::None);
+    setBackgroundImage(Images::named(QStringLiteral("cell_gray_50.png")), QRect(0, 0, 320, 52));
     setAccessoryType(AccessoryType::DisclosureIndicator);
     QWidget* content = contentView();
-    bgImageView = new QLabel(content);
-    bgImageView->setGeometry(0, 0, 320, 52);
-    bgImageView->setPixmap(Images::named(QStringLiteral("cell_gray_50.png")));
     nameLabel = AccountsArt::label(content, QRect(10, 0, 160, 30), AccountsArt::bold(14), AccountsArt::kNameText);
     typeLabel = AccountsArt::label(content, QRect(10, 24, 160, 22), AccountsArt::bold(12), AccountsArt::kDimText);
     blanceLabel = AccountsArt::label(content, QRect(kBalanceX, 0, kBalanceWidth, 50), AccountsArt::bold(14),

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "kit/TableViewCell.h"
+#include "transactions/ImageBackedCell.h"
 
 class ImageButton;
 class QLabel;
 
 // A row of the phone's account list: the account's name and type on the left,
 // its balance on the right, and in edit mode a delete button before them.
-class AccountCell : public TableViewCell
+class AccountCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
@@ -15,7 +15,6 @@ public:
 
     explicit AccountCell(const QString& reuseIdentifier);
 
-    QLabel* bgImageView;
     QLabel* nameLabel;
     QLabel* typeLabel;
     QLabel* blanceLabel;

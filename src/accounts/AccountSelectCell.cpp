@@ -6,12 +6,11 @@
 #include "kit/Images.h"
 
 AccountSelectCell::AccountSelectCell(const QString& reuseIdentifier)
-    : TableViewCell(CellStyle::Default, reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
     , headImageView(new QLabel(contentView()))
     , nameLabel(new QLabel(contentView()))
 {
-    setSelectionStyle(SelectionStyle::None);
-    setBackgroundColor(Qt::white);
+    setBackgroundImage(Images::named(QStringLiteral("cell_320_44.png")));
     headImageView->setGeometry(10, 6, 32, 32);
     nameLabel->setGeometry(70, 0, 220, 44);
     nameLabel->setFont(AccountsArt::bold(15));
@@ -40,5 +39,6 @@ ipad_AccountTypeCell::ipad_AccountTypeCell(const QString& reuseIdentifier)
 
 void ipad_AccountTypeCell::setChosen(bool chosen)
 {
-    setBackgroundColor(chosen ? QColor(72, 104, 140) : QColor(52, 62, 74));
+    setBackgroundImage(Images::named(chosen ? QStringLiteral("ipad_cell_sel_484_44.png")
+                                            : QStringLiteral("ipad_cell_484_44.png")));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/TableViewCell.h"
+#include "transactions/ImageBackedCell.h"
 
 class QLabel;
 
 // A row of the phone's type picker: the type's icon and name on a white row.
-class AccountSelectCell : public TableViewCell
+class AccountSelectCell : public ImageBackedCell
 {
     Q_OBJECT
 public:

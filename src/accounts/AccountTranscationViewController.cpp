@@ -10,7 +10,6 @@
 #include "accounts/AccountsArt.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/GuideOverlay.h"
-#include "accounts/RegisterCell.h"
 #include "accounts/TransactionOpening.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
@@ -27,9 +26,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "widgets/ClearCusBtn.h"
-
-const QString AccountTranscationViewController::kSwipeGuide = QStringLiteral("atvc_swipfirsttoBeTransactionView");
-const QString AccountTranscationViewController::kTapGuide = QStringLiteral("atvc_tapOverViewDefault");
 
 namespace {
 
@@ -95,7 +91,7 @@ QWidget* AccountTranscationViewController::loadView()
 
 void AccountTranscationViewController::viewDidLoad()
 {
-    for (auto [overlay, key] : {std::pair{atvc_swipView, kSwipeGuide}, std::pair{atvc_tapOverView, kTapGuide}}) {
+    for (auto [overlay, key] : {std::pair{atvc_swipView, ExpenseCell::kSwipeGuideKey}, std::pair{atvc_tapOverView, ExpenseCell::kTapGuideKey}}) {
         GuideOverlay* guide = overlay;
         const QString guideKey = key;
         connect(guide->button(), &QPushButton::clicked, guide, [guide, guideKey] {
@@ -121,9 +117,9 @@ void AccountTranscationViewController::viewWillAppear(bool)
     if (m_session.phoneShell)
         m_session.phoneShell->showCustomerTabbar();
     UserDefaults& defaults = UserDefaults::standard();
-    const bool showSwipe = !transactionArray.isEmpty() && !defaults.contains(kSwipeGuide);
+    const bool showSwipe = !transactionArray.isEmpty() && !defaults.contains(ExpenseCell::kSwipeGuideKey);
     if (showSwipe)
-        defaults.setValue(kSwipeGuide, true);
+        defaults.setValue(ExpenseCell::kSwipeGuideKey, true);
     atvc_swipView->setVisible(showSwipe);
     atvc_tapOverView->hide();
 }
@@ -176,37 +172,36 @@ int AccountTranscationViewController::numberOfRowsInSection(TableView*, int)
 
 int AccountTranscationViewController::heightForRowAtIndexPath(TableView*, IndexPath)
 {
-    return RegisterCell::kHeight;
+    return 44;
 }
 
 TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    auto* cell = static_cast<RegisterCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
     if (!cell) {
-        cell = new RegisterCell(kCell);
+        cell = new ExpenseCell(kCell);
         ClearCusBtn* toggle = cell->clearBtn;
         connect(toggle, &ClearCusBtn::clicked, this, [this, toggle] { clearTranAction(toggle->property("row").toInt()); });
     }
     const int row = indexPath.row;
-    const Transaction* t = transactionArray.at(row);
-    const Accounts* shown = account();
-    const RegisterAmount amount = AccountRegister::amountOf(t, shown);
-    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
-    cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
+    Transaction* t = transactionArray.at(row);
+    const RegisterAmount amount = AccountRegister::amountOf(t, account());
     QColor tone = Qt::black;
     if (amount.tone == RegisterAmount::Tone::Spent)
         tone = AccountsArt::kExpense;
     else if (amount.tone == RegisterAmount::Tone::Received)
         tone = AccountsArt::kIncome;
     AccountsArt::setTextColor(cell->spentLabel, tone);
-    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
+    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
     cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
-    const QString background = row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png");
-    cell->bgImageView->setPixmap(Images::named(background));
-    cell->setBackgroundColor(row % 2 ? Qt::white : QColor(246, 247, 249));
+    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    cell->cycleImageView->setGeometry(196, 24, 20, 20); // before the date, which ends the row
+    cell->setBackgroundImage(
+        Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
     cell->clearBtn->setVisible(isReconcile);
-    cell->clearBtn->t = const_cast<Transaction*>(t);
+    cell->clearBtn->t = t;
     cell->clearBtn->setSelected(t->isClear());
     cell->clearBtn->setProperty("row", row);
     cell->setStringPostionByStatus(isReconcile);
@@ -219,28 +214,22 @@ void AccountTranscationViewController::didSelectRowAtIndexPath(TableView* tableV
     openTransactionEditor(*this, m_session, transactionArray.at(indexPath.row));
 }
 
-QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*, IndexPath)
+QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*,
+                                                                                        IndexPath indexPath)
 {
-    swiped();
-    return {
-        {QStringLiteral("Delete"), TableViewRowAction::Style::Destructive,
-         [this](TableView*, IndexPath path) { cellDeleteBtnPresses(path.row); }, QColor()},
-        {QStringLiteral("Duplicate"), TableViewRowAction::Style::Normal,
-         [this](TableView*, IndexPath path) { cellDuplicateBtnPressed(path.row); }, QColor()},
-    };
+    return ExpenseCell::swipeActions(this, indexPath);
 }
 
-// The first swipe retires the swipe guide and brings the tap guide, once.
-void AccountTranscationViewController::swiped()
+void AccountTranscationViewController::setSwipeGuideShown(bool shown)
 {
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.setValue(kSwipeGuide, true);
-    atvc_swipView->hide();
-    if (!defaults.contains(kTapGuide)) {
-        defaults.setValue(kTapGuide, true);
-        atvc_tapOverView->show();
+    atvc_swipView->setVisible(shown);
+}
+
+void AccountTranscationViewController::setTapGuideShown(bool shown)
+{
+    atvc_tapOverView->setVisible(shown);
+    if (shown)
         atvc_tapOverView->raise();
-    }
 }
 
 // --- Row actions
@@ -270,7 +259,7 @@ void AccountTranscationViewController::cellDuplicateBtnPressed(int row)
     refresh();
 }
 
-void AccountTranscationViewController::cellDeleteBtnPresses(int row)
+void AccountTranscationViewController::cellDeleteBtnPressed(int row)
 {
     Transaction* t = transactionArray.value(row);
     if (!t)

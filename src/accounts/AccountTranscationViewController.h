@@ -7,6 +7,7 @@
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
 #include "services/AccountRegister.h"
+#include "transactions/ExpenseCell.h"
 
 class Accounts;
 class AccountsViewController;
@@ -22,7 +23,10 @@ class Transaction;
 // and outstanding totals (for accounts that reconcile). A row toggles its
 // cleared state, swipes open Duplicate and Delete, and opens in the
 // transaction editor; the bar's edit button opens the account editor.
-class AccountTranscationViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
+class AccountTranscationViewController : public ViewController,
+                                         public TableViewDataSource,
+                                         public TableViewDelegate,
+                                         public ExpenseCellOwner
 {
     Q_OBJECT
 public:
@@ -46,16 +50,19 @@ public:
     GuideOverlay* atvc_swipView = nullptr;
     GuideOverlay* atvc_tapOverView = nullptr;
 
-    static const QString kSwipeGuide, kTapGuide;
-
     Accounts* account() const;
     void getDataSouce();
     void setLabelLayoutAndValueByTransactions();
 
     // Row actions, by row.
     void clearTranAction(int row);
-    void cellDuplicateBtnPressed(int row);
-    void cellDeleteBtnPresses(int row);
+    void cellDuplicateBtnPressed(int row) override;
+    void cellDeleteBtnPressed(int row) override;
+
+    // ExpenseCellOwner: the register shows the two guides.
+    bool showsGuides() const override { return true; }
+    void setSwipeGuideShown(bool shown) override;
+    void setTapGuideShown(bool shown) override;
 
     int numberOfRowsInSection(TableView* tableView, int section) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
@@ -73,7 +80,6 @@ protected:
 
 private:
     void refresh();
-    void swiped();
 
     Session& m_session;
     BarButton* m_editButton = nullptr;

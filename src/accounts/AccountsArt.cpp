@@ -208,6 +208,8 @@ QList<Piece> pieces()
         {QStringLiteral("cell_gray_44.png"), QSize(320, 44), rowBackground(QColor(246, 247, 249))},
         {QStringLiteral("cell_320_44.png"), QSize(320, 44), rowBackground(Qt::white)},
         {QStringLiteral("cell_dark_44.png"), QSize(320, 44), rowBackground(QColor(34, 40, 48))},
+        {QStringLiteral("ipad_cell_484_44.png"), QSize(484, 44), rowBackground(QColor(52, 62, 74))},
+        {QStringLiteral("ipad_cell_sel_484_44.png"), QSize(484, 44), rowBackground(QColor(72, 104, 140))},
         {QStringLiteral("icon_recurring_12_12.png"), QSize(12, 12), paintRecurring},
         {QStringLiteral("ipad_btn_edit.png"), QSize(46, 28), plate(QStringLiteral("Edit"))},
         {QStringLiteral("ipad_btn_add.png"), QSize(34, 28), paintAdd},

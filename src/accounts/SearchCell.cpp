@@ -6,13 +6,11 @@
 #include "kit/Images.h"
 
 SearchCell::SearchCell(const QString& reuseIdentifier)
-    : TableViewCell(CellStyle::Default, reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
 {
-    setBackgroundColor(QColor(34, 40, 48));
+    setSelectionStyle(SelectionStyle::Gray);
+    setBackgroundImage(Images::named(QStringLiteral("cell_dark_44.png")));
     QWidget* content = contentView();
-    bgImageView = new QLabel(content);
-    bgImageView->setGeometry(0, 0, 320, kHeight);
-    bgImageView->setPixmap(Images::named(QStringLiteral("cell_dark_44.png")));
     const QFont bold = AccountsArt::bold(14);
     const QFont small = AccountsArt::regular(11);
     const QColor text(235, 237, 240);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/TableViewCell.h"
+#include "transactions/ImageBackedCell.h"
 
 class QLabel;
 
 // A result row of the phone's transaction searches: category and amount on
 // the first line; account, date and payee or memo below; the recurring mark.
-class SearchCell : public TableViewCell
+class SearchCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
@@ -14,7 +14,6 @@ public:
 
     explicit SearchCell(const QString& reuseIdentifier);
 
-    QLabel* bgImageView;
     QLabel* categoryLabel;
     QLabel* accountLabel;
     QLabel* amountLabel;

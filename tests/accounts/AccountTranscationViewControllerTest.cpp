@@ -7,7 +7,7 @@
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
-#include "accounts/RegisterCell.h"
+#include "transactions/ExpenseCell.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "services/ZVNormalClass.h"
@@ -44,9 +44,9 @@ protected:
         reg = qobject_cast<AccountTranscationViewController*>(navigation->topViewController());
         return reg;
     }
-    RegisterCell* cell(int row)
+    ExpenseCell* cell(int row)
     {
-        return static_cast<RegisterCell*>(reg->mytableview->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        return static_cast<ExpenseCell*>(reg->mytableview->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
     }
     QString money(qint64 cents) const { return zvnc.formatterString(Money::fromCents(cents)); }
 

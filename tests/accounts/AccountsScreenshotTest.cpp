@@ -12,6 +12,7 @@
 #include "accounts/AccountTypeViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/GuideOverlay.h"
+#include "transactions/ExpenseCell.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
@@ -60,7 +61,7 @@ protected:
         UserDefaults& defaults = UserDefaults::standard();
         for (const QString& key : {AccountsViewController::kAddTransactionGuide,
                                    AccountsViewController::kSeeTransactionsGuide,
-                                   AccountTranscationViewController::kSwipeGuide})
+                                   ExpenseCell::kSwipeGuideKey})
             defaults.setValue(key, true);
     }
 
