@@ -1,14 +1,27 @@
 // The accounts on the ten-year ledger: every account's balance for the account
 // list, and the register (rows newest first, cleared and outstanding totals)
-// of an account that holds 50,000 of the ledger's transactions.
+// of an account that holds 50,000 of the ledger's transactions; each as the
+// figures alone and as the phone's screen coming into view and drawn.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
 #include "BenchSupport.h"
+#include "accounts/AccountTranscationViewController.h"
+#include "accounts/AccountsViewController.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "kit/Window.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
+#include "screens/Session.h"
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
 #include "store/Context.h"
 
 namespace {
@@ -50,6 +63,44 @@ struct LedgerWithBigAccount
     }
 };
 
+// The phone's accounts tab in a window over the ledger.
+struct PhoneAccountsTab
+{
+    explicit PhoneAccountsTab(Context& context)
+        : zvdc(context, zvnc)
+    {
+        session.context = &context;
+        session.zvnc = &zvnc;
+        session.zvdc = &zvdc;
+        list = new AccountsViewController(session);
+        navigation = new NavigationController(list);
+        window.setRootViewController(navigation);
+        window.show();
+        settle();
+    }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void draw()
+    {
+        QPainter painter(&image);
+        window.render(&painter);
+    }
+
+    ZVNormalClass zvnc;
+    ZVDataBaseModifyClass zvdc;
+    Session session;
+    Window window{Window::phoneSize()};
+    AccountsViewController* list = nullptr;
+    NavigationController* navigation = nullptr;
+    QImage image{Window::phoneSize(), QImage::Format_ARGB32_Premultiplied};
+
+    PhoneAccountsTab(const PhoneAccountsTab&) = delete;
+    PhoneAccountsTab& operator=(const PhoneAccountsTab&) = delete;
+};
+
 } // namespace
 
 static void BM_AccountListBalances(benchmark::State& state)
@@ -79,3 +130,51 @@ static void BM_RegisterOfAccountWith50000Rows(benchmark::State& state)
     state.counters["rows"] = double(AccountRegister::transactionsOf(ledger.context, ledger.big).size());
 }
 BENCHMARK(BM_RegisterOfAccountWith50000Rows)->Unit(benchmark::kMillisecond);
+
+// The list comes back into view (its rows and balances rebuilt) and is drawn.
+static void BM_AccountListScreenAppears(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    PhoneAccountsTab tab(context);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tab.navigation->push(new ViewController, false);
+        PhoneAccountsTab::settle();
+        state.ResumeTiming();
+        tab.navigation->pop(false);
+        tab.draw();
+    }
+    state.counters["rows"] = double(tab.list->accountArray.size());
+}
+BENCHMARK(BM_AccountListScreenAppears)->Unit(benchmark::kMillisecond);
+
+// A tap on the big account's row: the register is made, fetches its 50,000
+// rows and totals, and is drawn.
+static void BM_RegisterScreenOf50000RowsAppears(benchmark::State& state)
+{
+    LedgerWithBigAccount ledger;
+    if (!ledger.open()) {
+        state.SkipWithError("cannot prepare the ledger");
+        return;
+    }
+    PhoneAccountsTab tab(ledger.context);
+    int row = 0;
+    while (row < tab.list->accountArray.size() && tab.list->accountArray.at(row).accountsItem != ledger.big)
+        ++row;
+    int rows = 0;
+    for (auto _ : state) {
+        tab.list->mytableview->tapRow(IndexPath::forRow(row, 0));
+        tab.draw();
+        state.PauseTiming();
+        rows = int(static_cast<AccountTranscationViewController*>(tab.navigation->topViewController())->transactionArray.size());
+        tab.navigation->pop(false);
+        PhoneAccountsTab::settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_RegisterScreenOf50000RowsAppears)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,9 @@
 #include "services/AccountRegister.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -7,14 +11,43 @@
 #include "model/Transaction.h"
 #include "store/Context.h"
 
+namespace {
+
+// Newest first by whole seconds, not dates: a register sorts tens of
+// thousands of rows. Rows of the same moment keep their order.
+QList<Transaction*> newestFirst(const std::vector<Transaction*>& rows)
+{
+    std::vector<std::pair<qint64, Transaction*>> keyed;
+    keyed.reserve(rows.size());
+    for (Transaction* t : rows)
+        keyed.emplace_back(t->dateTimeSeconds(), t);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<Transaction*> sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (const auto& [seconds, t] : keyed)
+        sorted.append(t);
+    return sorted;
+}
+
+} // namespace
+
 QList<Transaction*> AccountRegister::transactionsOf(const Context& context, const Accounts* account)
 {
-    const Predicate<Transaction> rows = account ? FetchTemplates::getAllTranscationByAccountForParent(account, account)
-                                                : FetchTemplates::getAllTransfromAccountforparent();
-    // Seconds, not dates: a register sorts tens of thousands of rows.
-    return context.fetch<Transaction>(rows, [](const Transaction* a, const Transaction* b) {
-        return a->dateTimeSeconds() > b->dateTimeSeconds();
-    });
+    std::vector<Transaction*> rows;
+    if (!account) {
+        for (Transaction* t : context.fetch<Transaction>(FetchTemplates::getAllTransfromAccountforparent()))
+            rows.push_back(t);
+        return newestFirst(rows);
+    }
+    // The account's own lists hold its rows: no scan of every transaction.
+    const Predicate<Transaction> belongs = FetchTemplates::getAllTranscationByAccountForParent(account, account);
+    for (Transaction* t : account->expenseTransactions())
+        if (belongs(t) && !t->isDeleted())
+            rows.push_back(t);
+    for (Transaction* t : account->incomeTransactions())
+        if (belongs(t) && !t->isDeleted() && t->expenseAccount() != account) // a transfer to itself is one row
+            rows.push_back(t);
+    return newestFirst(rows);
 }
 
 bool AccountRegister::isReconciled(const Accounts* account)

@@ -105,6 +105,10 @@ TEST_F(AccountFiguresTest, RegisterListsTopLevelRowsNewestFirstAndAllAccountsWit
 
     EXPECT_THAT(AccountRegister::transactionsOf(*c, a), ElementsAre(move, parent, old));
     EXPECT_THAT(AccountRegister::transactionsOf(*c, nullptr), ElementsAre(other, move, parent, old));
+
+    // A transfer from an account to itself is one row.
+    Transaction* loop = transfer(1, "2018-01-01", a, a);
+    EXPECT_THAT(AccountRegister::transactionsOf(*c, a), ElementsAre(loop, move, parent, old));
 }
 
 TEST_F(AccountFiguresTest, PanelSumsClearedAndOutstandingWithoutTheOpening)
