@@ -15,6 +15,7 @@
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "services/ZVNormalClass.h"
+#include "transactions/TransacationEditViewController.h"
 
 namespace {
 
@@ -175,6 +176,26 @@ TEST_F(AccountsViewControllerTest, SearchListsMatchesByMonthAndDeletesAResultAtO
     settle();
     EXPECT_TRUE(list->isShowAccData);
     EXPECT_EQ(list->mytableview->numberOfRowsInSection(0), 3);
+}
+
+TEST_F(AccountsViewControllerTest, BackFromAResultsEditorTheSearchIsStillOn)
+{
+    Accounts* wallet = account("Wallet", 0, 0);
+    Transaction* lunch = transaction("expense", 12, "2015-06-03", wallet);
+    save();
+    show();
+    list->searchBar->typeText(QStringLiteral("12"));
+    settle();
+    ASSERT_TRUE(list->searchResultsTableView->tapRow(IndexPath::forRow(0, 0)));
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form.transaction, lunch);
+    navigation->pop(false);
+    settle();
+    EXPECT_TRUE(list->searchResultsTableView->isVisible());
+    EXPECT_EQ(list->searchResultsTableView->numberOfSections(), 1);
+    EXPECT_EQ(list->searchBar->text(), QStringLiteral("12"));
 }
 
 TEST_F(AccountsViewControllerTest, ARowOpensItsRegisterAndTheButtonTheEditor)

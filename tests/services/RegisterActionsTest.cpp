@@ -103,6 +103,21 @@ TEST_F(RegisterActionsTest, DuplicateOfARecurringRowGetsItsDueCopies)
     EXPECT_EQ(c->count<Transaction>(), before + 3);
 }
 
+TEST_F(RegisterActionsTest, DuplicateRecountsTheBudgetItCountsIn)
+{
+    BudgetTemplate* diningBudget = budget(dining, 50, "Monthly", "2015-05-01");
+    period(diningBudget, "2015-05-01", "2015-05-31");
+    BudgetItem* june = period(diningBudget, "2015-06-01", "2015-06-30");
+    Transaction* t = expense(20, "2015-05-10", dining, wallet);
+    zvdc->ReCountBudgetRollover(diningBudget);
+    saveOrFail(*c);
+    ASSERT_DOUBLE_EQ(june->rolloverAmount(), 30);
+
+    ASSERT_TRUE(actions->duplicate(t));
+    EXPECT_DOUBLE_EQ(june->rolloverAmount(), 10);
+    EXPECT_FALSE(c->hasChanges());
+}
+
 TEST_F(RegisterActionsTest, DuplicateGivesThePhotoAFileOfItsOwn)
 {
     const QString photo = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
