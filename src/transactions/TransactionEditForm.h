@@ -5,11 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "services/CategorySelect.h"
 #include "services/Money.h"
+#include "transactions/SplitCategoryMemory.h"
 
 class Accounts;
 class Category;
+class Context;
 class Payee;
 class Session;
 class Transaction;
@@ -29,7 +30,7 @@ struct StoreError;
 //
 // Pickers and the split editor write their choices into the public fields
 // (named as the screens' properties) and the screen then reloads its rows.
-class TransactionEditForm
+class TransactionEditForm : public SplitCategoryMemory
 {
 public:
     enum class Device { Phone, Tablet };
@@ -74,13 +75,6 @@ public:
     bool thisTransisBeenDelete = false; // the edited record is gone: the next save inserts
     bool categoryCellEdit = false;      // set by openers; has no effect
 
-    // Split memory: one entry per category of the type, and copies of the
-    // chosen ones.
-    CategorySelectList tranExpCategorySelectArray;
-    CategorySelectList tranIncCategorySelectArray;
-    CategorySelectList tranCategorySelectedArray;
-    bool isNeedLock = false;            // the amount is the split total: not editable
-
     // The "EDIT" opener set for `t`, in `mode` ("EDIT", "IPAD_EDIT" or
     // "IPAD_SEARCH_EDIT"): its type, accounts, category, payee and rule flag.
     void setTransactionToEdit(Transaction* t, const QString& mode);
@@ -119,16 +113,12 @@ public:
     // --- The type switch: answers whether the rows changed.
     bool setTransactionType(int type);
 
-    // --- Split memory
-    CategorySelectList* currentSplitList(); // none for a transfer
-    void initAllSplitCategoryMemory();
-    void setselectedSplitCategoryMemory();
-    Money getAllSelectedSplitAmount() const;
-    void removeSplitCategoryFlag();
-    void backDataSplitCategoryFlag();
-    Transaction* getTransactionByCategory(const CategorySelect& line) const;
-    int selectedSplitCount() const { return int(tranCategorySelectedArray.size()); }
+    // --- Split memory (SplitCategoryMemory): the live lists start from the
+    // edited transaction's parts.
+    Transaction* getTransactionByCategory(const CategorySelect& line) const override;
     void updateLock(); // isNeedLock from the chosen split lines
+    int splitType() const override { return transcationClassType; }
+    Money splitOpenerAmount() const override { return amountNum; }
 
     // --- The tablet's payee memory, after a payee was chosen: answers
     // whether the rows changed (the type left transfer).
@@ -141,6 +131,12 @@ public:
     // `payees` its payee and the form stays on it in edit mode; on failure the
     // store is as before and the form keeps every value.
     bool save(StoreError* error = nullptr);
+
+protected:
+    Context* splitContext() const override;
+    bool rebuildsSplitList() const override { return m_device == Device::Phone; }
+    void takeSplitCategory(Category* category) override { categories = category; }
+    void takeSplitAmount(Money total) override { amountNum = total; }
 
 private:
     bool hasSplitParts() const;
