@@ -18,6 +18,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "kit/Window.h"
 #include "screens/Session.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
@@ -155,15 +156,18 @@ void AccountEditViewController::buildForm()
     };
     m_rows = std::make_unique<Rows>(this);
     const bool clear = !isPhone();
+    // The values end 14 points before the row's end: the phone's row or the
+    // tablet's form sheet.
+    const int valueEnd = (isPhone() ? 320 : Window::formSheetSize().width()) - 14;
 
     TableViewCell* nameCell = captionCell(QStringLiteral("Name"), clear);
-    nameText = field(nameCell->contentView(), QRect(110, 0, 196, kRowHeight), QStringLiteral("Account name"));
+    nameText = field(nameCell->contentView(), QRect(110, 0, valueEnd - 110, kRowHeight), QStringLiteral("Account name"));
     connect(nameText, &TextField::editingChanged, this, [this] { form.name = nameText->text(); });
 
     TableViewCell* amountCell = captionCell(QStringLiteral("Balance"), clear);
     positiveBtn = signButton(amountCell->contentView(), QStringLiteral("positive"), 100);
     negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
-    amountText = field(amountCell->contentView(), QRect(194, 0, 112, kRowHeight), QString());
+    amountText = field(amountCell->contentView(), QRect(194, 0, valueEnd - 194, kRowHeight), QString());
     amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
     amountText->setDelegate(this);
     connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
@@ -173,23 +177,23 @@ void AccountEditViewController::buildForm()
     connect(amountText, &TextField::editingDidEnd, this, &AccountEditViewController::amountEditingEnded);
 
     TableViewCell* timeCell = captionCell(QStringLiteral("Start Date"), clear);
-    TimeLabel = valueLabel(timeCell->contentView(), QRect(110, 0, 196, kRowHeight));
+    TimeLabel = valueLabel(timeCell->contentView(), QRect(110, 0, valueEnd - 110, kRowHeight));
 
     TableViewCell* typeCell = captionCell(QStringLiteral("Type"), clear);
     typeCell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    typeLabel = valueLabel(typeCell->contentView(), QRect(110, 0, 170, kRowHeight));
+    typeLabel = valueLabel(typeCell->contentView(), QRect(110, 0, valueEnd - 136, kRowHeight));
 
     const int height = isPhone() ? kRowHeight : 43;
     for (TableViewCell* cell : {nameCell, amountCell, timeCell, typeCell})
         m_rows->addCell(cell, height);
     if (isPhone()) {
         TableViewCell* reconcileCell = captionCell(QStringLiteral("Reconcile"), clear);
-        reconcileSwith = new UICustomSwitch(QRect(216, 8, 90, 27), reconcileCell->contentView());
+        reconcileSwith = new UICustomSwitch(QRect(valueEnd - 90, 8, 90, 27), reconcileCell->contentView());
         connect(reconcileSwith, &UICustomSwitch::valueChanged, this, [this] { form.reconcile = reconcileSwith->isOn(); });
         m_rows->addCell(reconcileCell, height);
     }
     TableViewCell* autoClearCell = captionCell(QStringLiteral("Auto Clear"), clear);
-    autoClearSwitch = new UICustomSwitch(isPhone() ? QRect(216, 8, 90, 27) : QRect(389, 8, 90, 27),
+    autoClearSwitch = new UICustomSwitch(QRect(valueEnd - 90, 8, 90, 27),
                                          autoClearCell->contentView());
     connect(autoClearSwitch, &UICustomSwitch::valueChanged, this, [this] { form.autoClear = autoClearSwitch->isOn(); });
     m_rows->addCell(autoClearCell, height);
@@ -221,6 +225,7 @@ bool AccountEditViewController::eventFilter(QObject* watched, QEvent* event)
     if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize) {
         const int bottom = view()->height();
         pickerViewBG->setGeometry(0, bottom - 216, view()->width(), 216);
+        datePicker->setGeometry(0, 0, view()->width(), 216);
         tableView->resize(view()->width(), tableView->height());
         amountView->setGeometry(0, 5 + 132, view()->width(), 60);
     }

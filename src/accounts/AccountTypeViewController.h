@@ -29,7 +29,6 @@ public:
     AccountTypeChooser* accEditView;
     QList<AccountType*> accountTypeList;
     TableView* type_tableView = nullptr;
-    bool isEditingTypes() const { return m_editing; }
 
     int numberOfRowsInSection(TableView* tableView, int section) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;

@@ -252,10 +252,6 @@ void AccountsArt::registerImages()
     registerPieces(missing);
 }
 
-QStringList AccountsArt::imageNames()
-{
-    return namesOf(pieces());
-}
 
 QFont AccountsArt::bold(qreal points)
 {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
-#include <QStringList>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -17,7 +17,6 @@ class AccountsArt
 public:
     // Registers every image; later calls do nothing.
     static void registerImages();
-    static QStringList imageNames();
 
     // The screens' labels: HelveticaNeue in points, coloured, on a clear
     // background. Colours go in a style sheet: rows keep them when a table

@@ -12,7 +12,6 @@ class GuideOverlay : public QWidget
 public:
     GuideOverlay(const QString& text, const QString& buttonTitle, QWidget* parent);
 
-    QString text() const { return m_text; }
     QPushButton* button() const { return m_button; }
 
 protected:

@@ -11,6 +11,8 @@
 #include "accounts/AccountTypeEditViewController.h"
 #include "accounts/AccountTypeViewController.h"
 #include "accounts/AccountsViewController.h"
+#include "accounts/ipad_AccountEditViewController.h"
+#include "screens/TabletArt.h"
 #include "accounts/GuideOverlay.h"
 #include "transactions/ExpenseCell.h"
 #include "kit/SearchBar.h"
@@ -145,6 +147,28 @@ TEST_F(AccountsScreenshotTest, EditEditorAndRegisters)
     settle();
     list->mytableview->tapRow(IndexPath::forRow(0, 0));
     shoot("account-register-all.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AccountsScreenshotTest, TabletEditorSheet)
+{
+    TabletArt::registerImages();
+    Window tablet(Window::tabletSize(Orientation::Portrait));
+    auto* root = new NavigationController(new ViewController);
+    tablet.setRootViewController(root);
+    tablet.show();
+    auto* editor = new ipad_AccountEditViewController(session);
+    editor->form.typeOftodo = AccountForm::kIpadEdit;
+    editor->form.accounts = savings;
+    auto* sheet = new NavigationController(editor);
+    sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+    root->presentModal(sheet, false);
+    settle();
+    const QString path = QDir(screenshotDir()).filePath(QStringLiteral("tablet-account-editor.png"));
+    ASSERT_TRUE(tablet.grab().save(path));
 }
 
 } // namespace
