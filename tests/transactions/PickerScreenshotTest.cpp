@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "PickerFixture.h"
@@ -148,8 +149,29 @@ TEST_F(PickerScreenshotTest, NotesCustomRangeAndPhoto)
     range->endDatecell->click();
     shoot(QStringLiteral("popover-custom-range-tablet.png"));
 
+    // A photographed receipt on a dark table.
     QImage receipt(300, 420, QImage::Format_RGB32);
-    receipt.fill(QColor(250, 248, 240));
+    receipt.fill(QColor(60, 52, 44));
+    {
+        QPainter p(&receipt);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRect(40, 20, 220, 380), QColor(250, 248, 240));
+        p.setPen(QColor(40, 40, 40));
+        p.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
+        p.drawText(QRect(40, 40, 220, 20), Qt::AlignCenter, QStringLiteral("CORNER GROCER"));
+        p.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+        const char* lines[] = {"Apples        3.20", "Bread         2.90", "Milk          1.45",
+                               "Coffee        8.99", "Cheese        6.10", "Pasta         1.80",
+                               "Tomatoes      2.35", "Olive oil     9.50", "Eggs          3.10"};
+        int y = 90;
+        for (const char* line : lines) {
+            p.drawText(QPoint(60, y), QString::fromLatin1(line));
+            y += 24;
+        }
+        p.drawLine(60, y, 240, y);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10, QFont::Bold));
+        p.drawText(QPoint(60, y + 26), QStringLiteral("TOTAL        42.80"));
+    }
     const QString id = TransactionPhoto::store(receipt, documents());
     auto* photo = new SelectImageViewController;
     photo->documentsPath = documents();
