@@ -16,6 +16,13 @@ Money sumOfTopLevel(const Transactions& transactions)
     return sum;
 }
 
+void addTo(AccountCount& all, const AccountCount& row)
+{
+    all.totalIncome += row.totalIncome;
+    all.totalExpense += row.totalExpense;
+    all.totalBalance = all.totalIncome - all.totalExpense;
+}
+
 } // namespace
 
 AccountCount AccountBalances::rowOf(Accounts* account)
@@ -34,13 +41,18 @@ QList<AccountCount> AccountBalances::accountRows(const Context& context)
     AccountCount all;
     for (Accounts* account : context.fetch<Accounts>({}, sortBy(&Accounts::orderIndex))) {
         const AccountCount row = rowOf(account);
-        all.totalIncome += row.totalIncome;
-        all.totalExpense += row.totalExpense;
+        addTo(all, row);
         rows.append(row);
     }
-    if (rows.size() >= 2) {
-        all.totalBalance = all.totalIncome - all.totalExpense;
+    if (rows.size() >= 2)
         rows.prepend(all);
-    }
     return rows;
+}
+
+AccountCount AccountBalances::allAccounts(const Context& context)
+{
+    AccountCount all;
+    for (Accounts* account : context.fetch<Accounts>())
+        addTo(all, rowOf(account));
+    return all;
 }

@@ -22,4 +22,8 @@ public:
     // The rows of the phone's account list: every account by `orderIndex`,
     // and in front, with two accounts or more, the "All" row summing them.
     static QList<AccountCount> accountRows(const Context& context);
+
+    // Every account summed up, with no account of its own (the overview's
+    // totals, whatever the number of accounts).
+    static AccountCount allAccounts(const Context& context);
 };

@@ -172,4 +172,27 @@ BudgetListFigures newStyleList(const Context& context, const Month& month)
     return list;
 }
 
+OverviewBar overviewBar(const Context& context, bool newStyle, const QDateTime& today)
+{
+    OverviewBar bar;
+    if (newStyle) {
+        const Month month{CalendarMath::startOfDay(CalendarMath::firstOfMonth(today.date())),
+                          CalendarMath::lastSecondOfDay(CalendarMath::firstOfMonth(today.date()).addMonths(1).addDays(-1))};
+        for (BudgetTemplate* budget : context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget())) {
+            const BudgetActivity::Flow activity = monthFlows(budget, month).activity;
+            bar.base += Money::fromAmount(budget->amount()) + activity.income;
+            bar.spent += activity.spent;
+        }
+        bar.available = bar.base - bar.spent;
+        return bar;
+    }
+    const BudgetListFigures list = oldStyleList(context, today);
+    for (const BudgetCountClass& row : list.rows) {
+        bar.base += Money::fromAmount(row.bt->amount()) + row.btTotalIncome;
+        bar.spent += row.btTotalExpense;
+    }
+    bar.available = list.totalAvailable;
+    return bar;
+}
+
 } // namespace BudgetFigures

@@ -68,4 +68,17 @@ BudgetListFigures oldStyleList(const Context& context, const QDateTime& today);
 // the rows' income less their spending without the transfers.
 BudgetListFigures newStyleList(const Context& context, const Month& month);
 
+// The overview's one bar over every budget of the style in use: what is
+// available, the base the bar fills against (the amounts and the income, not
+// the rollover) and what is spent. Old style: each budget's current period
+// as its list row counts it, with transfers and rollover. New style: the
+// current month's activity, without transfers.
+struct OverviewBar
+{
+    Money available;
+    Money base;
+    Money spent;
+};
+OverviewBar overviewBar(const Context& context, bool newStyle, const QDateTime& today);
+
 } // namespace BudgetFigures
