@@ -7,6 +7,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "transactions/TransactionEditPanel.h"
+#include "transactions/TransactionEditorPickers.h"
 
 TransacationEditViewController::TransacationEditViewController(Session& session, QObject* parent)
     : ViewController(parent)
@@ -28,6 +29,7 @@ void TransacationEditViewController::viewDidLoad()
     form.fill();
     m_panel->SetCellArray();
     m_panel->hideWheels();
+    TransactionEditorPickers::attach(m_session, this);
 }
 
 void TransacationEditViewController::initNavBar()

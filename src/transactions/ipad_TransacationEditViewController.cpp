@@ -10,6 +10,7 @@
 #include "screens/ShellActions.h"
 #include "screens/TabletModuleViewController.h"
 #include "transactions/TransactionEditPanel.h"
+#include "transactions/TransactionEditorPickers.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void ipad_TransacationEditViewController::viewDidLoad()
     form.fill();
     m_panel->SetCellArray();
     m_panel->hideWheels();
+    TransactionEditorPickers::attach(m_session, this);
 }
 
 void ipad_TransacationEditViewController::initNavBar()
