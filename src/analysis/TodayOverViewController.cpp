@@ -1,34 +1,186 @@
 #include "analysis/TodayOverViewController.h"
 
+#include <QLabel>
+#include <QPointer>
+#include <QLocale>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include "accounts/AccountsArt.h"
+#include "accounts/GuideOverlay.h"
+#include "accounts/TransactionOpening.h"
+#include "analysis/OverviewArt.h"
+#include "analysis/OvreDaySelMoxViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "store/ContextChanges.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 #include "kit/TabBarController.h"
-#include "screens/EmptyListView.h"
+#include "kit/TableView.h"
+#include "kit/UserDefaults.h"
+#include "model/Category.h"
+#include "model/FetchTemplates.h"
+#include "model/Setting.h"
+#include "model/Transaction.h"
+#include "widgets/ClearCusBtn.h"
 #include "screens/PhoneShell.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "services/AccountBalances.h"
+#include "services/AccountRegister.h"
+#include "services/BudgetFigures.h"
+#include "services/BudgetProgressBar.h"
+#include "services/MaintenanceNotices.h"
+#include "services/RegisterActions.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+
+const QString TodayOverViewController::kFirstVisitGuideKey = QStringLiteral("firstTobeHere");
+const QString TodayOverViewController::kBudgetGuideKey = QStringLiteral("tovc_budgetViewDefaults");
+
+namespace {
+
+const QString kCell = QStringLiteral("OverViewCell");
+const QColor kPanel(44, 52, 62);
+const QColor kCaption(150, 160, 172);
+const QColor kNeutral(150, 150, 150);
+const QColor kZero(92, 92, 92);
+constexpr int kBarWidth = 280;
+
+QColor toneOf(Money amount, const QColor& zero)
+{
+    if (amount.isZero())
+        return zero;
+    return amount.isNegative() ? AccountsArt::kExpense : AccountsArt::kIncome;
+}
+
+// Ties keep the order of the day, so the rows stay put as the store changes.
+bool byCategoryName(const Transaction* a, const Transaction* b)
+{
+    const QString x = a->category() ? a->category()->categoryName() : QString();
+    const QString y = b->category() ? b->category()->categoryName() : QString();
+    if (x != y)
+        return x < y;
+    return a->dateTimeSeconds() < b->dateTimeSeconds();
+}
+
+} // namespace
 
 TodayOverViewController::TodayOverViewController(Session& session, QObject* parent)
     : ViewController(parent)
     , m_session(session)
 {
     setTitle(QStringLiteral("Overview"));
+    AccountsArt::registerImages();
+    OverviewArt::registerImages();
+}
+
+TodayOverViewController::~TodayOverViewController() = default;
+
+QWidget* TodayOverViewController::makeHeader()
+{
+    auto* header = new QWidget;
+    header->setFixedHeight(132);
+    AccountsArt::fillBackground(header, kPanel);
+
+    btnLeft = new ImageButton(header);
+    btnLeft->setImage(QStringLiteral("btn_overview_left.png"));
+    btnLeft->setGeometry(4, 2, 44, 36);
+    btnRight = new ImageButton(header);
+    btnRight->setImage(QStringLiteral("btn_overview_right.png"));
+    btnRight->setGeometry(226, 2, 44, 36);
+    btnCalendar = new ImageButton(header);
+    btnCalendar->setImage(QStringLiteral("btn_overview_calendar.png"));
+    btnCalendar->setGeometry(272, 2, 44, 36);
+    lblDateRange = AccountsArt::label(header, QRect(48, 2, 178, 36), AccountsArt::bold(17), Qt::white, Qt::AlignHCenter);
+    connect(btnLeft, &QAbstractButton::clicked, this, &TodayOverViewController::lastMonthBtnPressed);
+    connect(btnRight, &QAbstractButton::clicked, this, &TodayOverViewController::nextMonthBtnPressed);
+    connect(btnCalendar, &QAbstractButton::clicked, this, &TodayOverViewController::showCalBtnPressed);
+
+    const std::pair<QString, QLabel**> figures[] = {{QStringLiteral("Expense"), &lblExpAmount},
+                                                    {QStringLiteral("Income"), &lblIncAmount},
+                                                    {QStringLiteral("Balance"), &lblBalanceAmount}};
+    for (int i = 0; i < 3; ++i) {
+        const QRect column(8 + i * 102, 40, 100, 16);
+        QLabel* caption = AccountsArt::label(header, column, AccountsArt::regular(11), kCaption, Qt::AlignHCenter);
+        caption->setText(figures[i].first);
+        *figures[i].second = AccountsArt::label(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
+                                                AccountsArt::bold(14), Qt::white, Qt::AlignHCenter);
+    }
+
+    auto* rule = new QWidget(header);
+    rule->setGeometry(12, 82, 296, 1);
+    AccountsArt::fillBackground(rule, QColor(62, 72, 84));
+    QLabel* budgetCaption = AccountsArt::label(header, QRect(20, 88, 60, 16), AccountsArt::regular(11), kCaption);
+    budgetCaption->setText(QStringLiteral("Budget"));
+    lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Qt::white);
+    lblAvaAmount = AccountsArt::label(header, QRect(150, 86, 150, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
+    rightbg = new QLabel(header);
+    rightbg->setScaledContents(true);
+    rightbg->setGeometry(20, 108, kBarWidth, 15);
+    leftbg = new QLabel(header);
+    leftbg->setScaledContents(true);
+    leftbg->setGeometry(20, 108, 0, 15);
+    return header;
 }
 
 QWidget* TodayOverViewController::loadView()
 {
-    mytableview = new EmptyListView;
-    m_activityIndicator = new ActivityIndicatorView(mytableview);
-    return mytableview;
+    auto* root = new QWidget;
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeHeader());
+
+    auto* area = new QWidget;
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    mytableview = new TableView(TableView::Style::Plain);
+    mytableview->setRowHeight(44);
+    stack->addWidget(mytableview, 0, 0);
+    QLabel* empty = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(15), AccountsArt::kDimText, Qt::AlignHCenter);
+    empty->setText(QStringLiteral("No transactions on this day"));
+    AccountsArt::fillBackground(empty, Qt::white);
+    noRecordView = empty;
+    stack->addWidget(noRecordView, 0, 0);
+    tovc_guideView = new GuideOverlay(
+        QStringLiteral("Your day at a glance: step through the days with the arrows, or pick one in the calendar."),
+        QStringLiteral("Got it"), area);
+    tovc_budgetView = new GuideOverlay(
+        QStringLiteral("The bar shows how much of your budgets is spent, and the amount what is still available."),
+        QStringLiteral("Got it"), area);
+    stack->addWidget(tovc_guideView, 0, 0);
+    stack->addWidget(tovc_budgetView, 0, 0);
+    column->addWidget(area, 1);
+
+    m_activityIndicator = new ActivityIndicatorView(root);
+    return root;
+}
+
+void TodayOverViewController::viewDidLoad()
+{
+    for (auto [overlay, key] : {std::pair{tovc_guideView, kFirstVisitGuideKey}, std::pair{tovc_budgetView, kBudgetGuideKey}}) {
+        GuideOverlay* guide = overlay;
+        const QString guideKey = key;
+        connect(guide->button(), &QPushButton::clicked, guide, [guide, guideKey] {
+            UserDefaults::standard().setValue(guideKey, true);
+            guide->hide();
+        });
+    }
+    navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Overview"), 100));
+    mytableview->setDataSource(this);
+    mytableview->setDelegate(this);
 }
 
 void TodayOverViewController::layoutChildViews()
 {
     if (m_activityIndicator)
-        m_activityIndicator->move(mytableview->rect().center() - m_activityIndicator->rect().center());
+        m_activityIndicator->move(view()->rect().center() - m_activityIndicator->rect().center());
 }
 
 void TodayOverViewController::viewWillAppear(bool)
@@ -40,7 +192,24 @@ void TodayOverViewController::viewWillAppear(bool)
     if (phone.isNeedCalData && !m_session.shell->hasPWDView)
         calDataBaseData();
     else
-        reloadRows();
+        getDateSouce();
+    setTitleByButtonIndex();
+    setBudgetSouceAndLayOut();
+    getAllAccountDataSouce();
+    showGuides();
+}
+
+void TodayOverViewController::showGuides()
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    const bool firstVisit = !defaults.contains(kFirstVisitGuideKey);
+    if (firstVisit)
+        defaults.setValue(kFirstVisitGuideKey, true);
+    tovc_guideView->setVisible(firstVisit);
+    const bool budgetGuide = !firstVisit && rowCount() > 0 && !defaults.contains(kBudgetGuideKey);
+    if (budgetGuide)
+        defaults.setValue(kBudgetGuideKey, true);
+    tovc_budgetView->setVisible(budgetGuide);
 }
 
 void TodayOverViewController::calDataBaseData()
@@ -49,6 +218,7 @@ void TodayOverViewController::calDataBaseData()
         return;
     m_calculationPending = true;
     view();
+    m_activityIndicator->raise();
     m_activityIndicator->startAnimating();
     m_session.phoneShell->setAllBtnEnableStatus(false);
     QTimer::singleShot(0, this, &TodayOverViewController::handleDate);
@@ -66,13 +236,195 @@ void TodayOverViewController::handleDate()
         m_session.shell->updateScheduleBadge();
         m_session.phoneShell->setAllBtnEnableStatus(true);
     }
-    reloadRows();
+    // A new day may have begun since the screen was last shown.
+    getDateSouce();
+    setTitleByButtonIndex();
+    setBudgetSouceAndLayOut();
+    getAllAccountDataSouce();
     m_activityIndicator->stopAnimating();
 }
 
-void TodayOverViewController::reloadRows()
+// --- The day
+
+void TodayOverViewController::getDateSouce()
 {
-    // The day's rows come with the overview itself; until then the list is empty.
-    if (mytableview)
-        mytableview->update();
+    transactionArray.clear();
+    if (m_session.context) {
+        followStore();
+        transactionArray = m_session.context->fetch<Transaction>(
+            FetchTemplates::getAllTranscationsWithDate(day.startDate(), day.endDate()), byCategoryName);
+    }
+    showRows();
+}
+
+// Whatever changes the store (an editor, a duplicate, a deletion, the
+// recalculation, a failed save rolled back) changes the rows and the figures
+// above them.
+void TodayOverViewController::followStore()
+{
+    if (m_followedContext == m_session.context)
+        return;
+    m_followedContext = m_session.context;
+    const QPointer<TodayOverViewController> overview = this;
+    m_session.context->addChangeObserver([overview](const ContextChanges&) {
+        if (!overview)
+            return;
+        overview->getDateSouce();
+        overview->setBudgetSouceAndLayOut();
+        overview->getAllAccountDataSouce();
+    });
+}
+
+void TodayOverViewController::showRows()
+{
+    if (!isViewLoaded())
+        return;
+    noRecordView->setVisible(transactionArray.isEmpty());
+    mytableview->reloadData();
+}
+
+void TodayOverViewController::setShownDay(const QDate& shown)
+{
+    day.setDay(shown);
+    setTitleByButtonIndex();
+    getDateSouce();
+}
+
+void TodayOverViewController::setTitleByButtonIndex()
+{
+    if (lblDateRange)
+        lblDateRange->setText(day.title());
+}
+
+void TodayOverViewController::lastMonthBtnPressed()
+{
+    setShownDay(day.day().addDays(-1));
+}
+
+void TodayOverViewController::nextMonthBtnPressed()
+{
+    setShownDay(day.day().addDays(1));
+}
+
+void TodayOverViewController::showCalBtnPressed()
+{
+    auto* calendar = new OvreDaySelMoxViewController(m_session);
+    calendar->todayOverView = this;
+    presentModal(new NavigationController(calendar), true);
+}
+
+// --- The figures
+
+void TodayOverViewController::getAllAccountDataSouce()
+{
+    if (!m_session.context || !isViewLoaded())
+        return;
+    const AccountCount all = AccountBalances::allAccounts(*m_session.context);
+    const ZVNormalClass& zvnc = *m_session.zvnc;
+    lblExpAmount->setText(zvnc.formatterString(all.totalExpense));
+    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Qt::white : AccountsArt::kExpense);
+    lblIncAmount->setText(zvnc.formatterString(all.totalIncome));
+    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncome : Qt::white);
+    lblBalanceAmount->setText(zvnc.formatterString(all.totalBalance));
+    AccountsArt::setTextColor(lblBalanceAmount, toneOf(all.totalBalance, Qt::white));
+}
+
+void TodayOverViewController::setBudgetSouceAndLayOut()
+{
+    if (!m_session.context || !isViewLoaded())
+        return;
+    const QDateTime now = Clock::now();
+    lblBudgetDateString->setText(QLocale().toString(now.date(), QStringLiteral("MMM yyyy")));
+    const bool newStyle = m_session.settings && m_session.settings->budgetNewStyle();
+    const BudgetFigures::OverviewBar bar = BudgetFigures::overviewBar(*m_session.context, newStyle, now);
+    lblAvaAmount->setText(m_session.zvnc->formatterString(bar.available));
+    AccountsArt::setTextColor(lblAvaAmount, toneOf(bar.available, kZero));
+    const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(bar.base, bar.spent, kBarWidth);
+    rightbg->setPixmap(Images::named(pieces.backImage));
+    if (!pieces.frontImage.isEmpty())
+        leftbg->setPixmap(Images::named(pieces.frontImage));
+    leftbg->setFixedWidth(qRound(pieces.frontWidth));
+    leftbg->setVisible(pieces.frontWidth > 0);
+}
+
+// --- Rows
+
+int TodayOverViewController::numberOfRowsInSection(TableView*, int)
+{
+    return rowCount();
+}
+
+int TodayOverViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return 44;
+}
+
+TableViewCell* TodayOverViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell)
+        cell = new ExpenseCell(kCell);
+    const int row = indexPath.row;
+    const Transaction* t = transactionAt(row);
+    const RegisterAmount amount = AccountRegister::amountOf(t, nullptr);
+    QColor tone = kNeutral;
+    if (amount.tone == RegisterAmount::Tone::Spent)
+        tone = AccountsArt::kExpense;
+    else if (amount.tone == RegisterAmount::Tone::Received)
+        tone = AccountsArt::kIncome;
+    AccountsArt::setTextColor(cell->spentLabel, tone);
+    cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
+    AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : QColor(99, 99, 99));
+    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
+    AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
+    cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    cell->cycleImageView->setGeometry(196, 24, 20, 20);
+    cell->setBackgroundImage(
+        Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
+    cell->clearBtn->hide();
+    cell->setStringPostionByStatus(false);
+    return cell;
+}
+
+void TodayOverViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (tableView->swipedRow().isValid()) {
+        tableView->closeSwipe();
+        return;
+    }
+    openTransactionEditor(*this, m_session, transactionAt(indexPath.row));
+}
+
+QList<TableViewRowAction> TodayOverViewController::editActionsForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return ExpenseCell::swipeActions(this, indexPath);
+}
+
+int TodayOverViewController::swipCellIndex() const
+{
+    return ExpenseCell::swipCellIndex(mytableview);
+}
+
+void TodayOverViewController::cellDuplicateBtnPressed(int row)
+{
+    Transaction* t = transactionAt(row);
+    if (!t)
+        return;
+    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
+    StoreError error;
+    if (!actions.duplicate(t, &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+}
+
+void TodayOverViewController::cellDeleteBtnPressed(int row)
+{
+    Transaction* t = transactionAt(row);
+    if (!t)
+        return;
+    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
+    StoreError error;
+    if (!actions.remove(t, &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
 }
