@@ -56,3 +56,29 @@ AccountCount AccountBalances::allAccounts(const Context& context)
         addTo(all, rowOf(account));
     return all;
 }
+
+QList<AccountCount> AccountBalances::tabletAccountRows(const Context& context)
+{
+    QList<AccountCount> rows;
+    AccountCount all;
+    for (Accounts* account : context.fetch<Accounts>({}, sortBy(&Accounts::accName))) {
+        AccountCount row = rowOf(account);
+        row.defaultAmount = Money::fromAmount(account->amount());
+        addTo(all, row);
+        all.defaultAmount += row.defaultAmount;
+        row.totalIncome -= row.defaultAmount;
+        rows.append(row);
+    }
+    if (rows.size() >= 2)
+        rows.prepend(all);
+    return rows;
+}
+
+Money AccountBalances::netWorth(const QList<AccountCount>& tabletRows)
+{
+    Money worth;
+    for (const AccountCount& row : tabletRows)
+        if (row.accountsItem)
+            worth += row.totalBalance;
+    return worth;
+}

@@ -26,4 +26,12 @@ public:
     // Every account summed up, with no account of its own (the overview's
     // totals, whatever the number of accounts).
     static AccountCount allAccounts(const Context& context);
+
+    // The rows of the tablet's account lists: every account by name, each
+    // row's totalIncome without its opening amount and its defaultAmount the
+    // opening; in front, with two accounts or more, the "All" row whose
+    // totalIncome holds every opening and whose defaultAmount is their sum.
+    static QList<AccountCount> tabletAccountRows(const Context& context);
+    // The tablet's net worth: every balance summed (with one account too).
+    static Money netWorth(const QList<AccountCount>& tabletRows);
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+
+#include "services/AccountCount.h"
+
+class Context;
+class Transaction;
+
+// The tablet's twelve-month chart of an account list row: the balance at the
+// end of the current month and of each of the eleven before it.
+class AccountChart
+{
+public:
+    // The first day of the month eleven months back, 00:00:00, and the last
+    // second of the current month.
+    static QDateTime getChartStartDate();
+    static QDateTime getChartEndDate(const QDateTime& chartStartDate);
+
+    // The row's transactions up to the window's end, split parts left out:
+    // the account's (none: every account's), newest first.
+    static QList<Transaction*> transactionsOf(const Context& context, const Accounts* account,
+                                              const QDateTime& chartEndDate);
+
+    // The twelve values for the row at `indexOfAccount` of the tablet's list
+    // (twelve zeros for none): each month's value is the openings of the
+    // accounts started by then plus what every transaction dated up to the
+    // month's end changes, earlier months included, so that the last value is
+    // the list's balance. In the "All" row a transfer changes nothing.
+    static QList<float> twelveValues(const QList<AccountCount>& accountArray, int indexOfAccount,
+                                     const QList<Transaction*>& chartTransactionArray,
+                                     const QDateTime& chartStartDate);
+};
