@@ -49,12 +49,7 @@ QString CategoryPickerRules::deletionQuestion(const Category* category) const
         return QStringLiteral("There are already transactions,bills and budgets related to %1. Delete %1 will cause "
                               "to also delete all these items. Are you sure want to proceed?")
             .arg(name);
-    if (!CategoryTree::childrenOf(*m_session.context, category).isEmpty())
-        return QStringLiteral("Delete %1 will cause to also delete all its transactions, sub-categories ,related "
-                              "bills and budgets.")
-            .arg(name);
-    return QStringLiteral("Delete %1 will cause to also delete all its transactions, related bills and budgets.")
-        .arg(name);
+    return CategoryTree::removalQuestion(name, !CategoryTree::childrenOf(*m_session.context, category).isEmpty());
 }
 
 QString CategoryPickerRules::deletionButton() const
