@@ -208,8 +208,8 @@ void AppDelegate_iPhone::cusTabbarAddTran()
     if (selected >= 0 && selected < accountsViewController->accountArray.size()) {
         // The row that sums up all accounts presets nothing.
         if (Accounts* account = accountsViewController->accountArray.at(selected).accountsItem) {
-            quickEntry->accounts = account;
-            quickEntry->fromAccounts = account;
+            quickEntry->form.accounts = account;
+            quickEntry->form.fromAccounts = account;
         }
     }
     auto* navigation = new NavigationController(quickEntry);

@@ -59,7 +59,7 @@ TEST_F(PhoneScreenshotTest, TheShell)
     shoot("phone-quick-entry.png");
     qobject_cast<TranscactionQuickEditViewController*>(
         qobject_cast<NavigationController*>(presented().first())->topViewController())
-        ->cancel();
+        ->btnCancelAction();
 
     dueBill(context());
     setPasscode(QStringLiteral("1234"));

@@ -1,6 +1,8 @@
 // The bar of five buttons over the tab bar: the four tabs and quick entry.
 #include "PhoneShellFixture.h"
 
+#include <QPushButton>
+
 #include "accounts/AccountsViewController.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
@@ -83,8 +85,7 @@ TEST_F(PhoneShellTest, QuickEntryOpensWithTheSelectedAccountPreset)
     EXPECT_TRUE(navigation->isNavigationBarHidden());
     auto* quickEntry = qobject_cast<TranscactionQuickEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(quickEntry);
-    EXPECT_EQ(quickEntry->accounts, nullptr);
-    EXPECT_EQ(quickEntry->fromAccounts, nullptr);
+    EXPECT_EQ(quickEntry->form.fromAccounts, nullptr); // nothing preset; the entry takes its default
     quickEntry->btnCancel->click();
     settle();
     EXPECT_TRUE(presented().isEmpty());
@@ -97,8 +98,8 @@ TEST_F(PhoneShellTest, QuickEntryOpensWithTheSelectedAccountPreset)
     quickEntry = qobject_cast<TranscactionQuickEditViewController*>(
         qobject_cast<NavigationController*>(presented().first())->topViewController());
     ASSERT_TRUE(quickEntry);
-    EXPECT_EQ(quickEntry->accounts, visa);
-    EXPECT_EQ(quickEntry->fromAccounts, visa);
+    EXPECT_EQ(quickEntry->form.accounts, visa);
+    EXPECT_EQ(quickEntry->form.fromAccounts, visa);
 }
 
 TEST_F(PhoneShellTest, TheAllAccountsRowPresetsNoAccount)
@@ -115,5 +116,5 @@ TEST_F(PhoneShellTest, TheAllAccountsRowPresetsNoAccount)
     auto* quickEntry = qobject_cast<TranscactionQuickEditViewController*>(
         qobject_cast<NavigationController*>(presented().first())->topViewController());
     ASSERT_TRUE(quickEntry);
-    EXPECT_EQ(quickEntry->accounts, nullptr);
+    EXPECT_EQ(quickEntry->form.fromAccounts, nullptr);
 }

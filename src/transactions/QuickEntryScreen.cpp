@@ -1,0 +1,697 @@
+#include "transactions/QuickEntryScreen.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "kit/AlertView.h"
+#include "kit/DatePicker.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
+#include "kit/PickerView.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "model/Accounts.h"
+#include "model/Category.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "screens/TabletModuleViewController.h"
+#include "store/Context.h"
+#include "transactions/CategoryPicker.h"
+#include "transactions/PayeePicker.h"
+#include "transactions/PayeeSearchCell.h"
+#include "transactions/TransacationEditViewController.h"
+#include "transactions/TransacationSplitViewController.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+#include "transactions/ipad_TransacationSplitViewController.h"
+#include "widgets/CalculatorKeypad.h"
+
+namespace {
+
+using Form = QuickEntryForm;
+
+constexpr int kMargin = 10;
+constexpr int kHeader = 44;
+constexpr int kPanelHeight = CalculatorKeypad::keypadHeight;
+constexpr int kSearchRowHeight = 41;
+constexpr int kAccountWheelWidth = 270;
+constexpr int kAccountRowHeight = 44;
+const QString kEquals = QStringLiteral("=");
+const QString kSearchCell = QStringLiteral("Cell");
+
+const QColor kBackground(238, 241, 245);
+const QColor kCaption(128, 136, 148);
+const QColor kValue(36, 44, 56);
+
+QString fieldStyle(bool active)
+{
+    return QStringLiteral("QPushButton { background: white; border: 1px solid %1; border-radius: 6px; }"
+                          "QPushButton:pressed { background: rgb(232, 240, 250); }")
+        .arg(active ? QStringLiteral("rgb(64, 140, 220)") : QStringLiteral("rgb(214, 219, 226)"));
+}
+
+QString textFieldStyle(bool active)
+{
+    return QStringLiteral("TextField { background: white; border: 1px solid %1; border-radius: 6px;"
+                          " padding: 0 8px; color: rgb(36, 44, 56); }")
+        .arg(active ? QStringLiteral("rgb(64, 140, 220)") : QStringLiteral("rgb(214, 219, 226)"));
+}
+
+QLabel* makeLabel(QWidget* parent, qreal points, const QColor& colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPushButton* makeField(QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(fieldStyle(false));
+    return button;
+}
+
+QPushButton* makeBarButton(QWidget* parent, const QString& text, const QColor& face)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 5px; }"
+                                         "QPushButton:pressed { background: %2; }")
+                              .arg(face.name(), face.darker(120).name()));
+    return button;
+}
+
+// The header in place of the hidden navigation bar, drawn like one.
+class Header : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawPixmap(rect(), Images::named(QStringLiteral("nav_bar.png")));
+    }
+};
+
+// The lower band the panels share: white under a hairline.
+class PanelBand : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.fillRect(QRect(0, 0, width(), 1), QColor(200, 199, 204));
+    }
+};
+
+QColor typeColour(int type)
+{
+    switch (type) {
+    case Form::Income: return QColor(0, 149, 109);
+    case Form::Transfer: return QColor(70, 110, 190);
+    default: return QColor(220, 74, 74);
+    }
+}
+
+QString typeName(int type)
+{
+    switch (type) {
+    case Form::Income: return QStringLiteral("Income");
+    case Form::Transfer: return QStringLiteral("Transfer");
+    default: return QStringLiteral("Expense");
+    }
+}
+
+} // namespace
+
+QuickEntryScreen::QuickEntryScreen(Session& session, QuickEntryForm::Device device, QObject* parent)
+    : ViewController(parent)
+    , form(session, device)
+    , m_session(session)
+{
+    setTitle(QStringLiteral("Quick Entry"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+QWidget* QuickEntryScreen::loadView()
+{
+    auto* view = new QWidget;
+    view->resize(isTablet() ? 502 : 320, isTablet() ? 564 : 568);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    view->setPalette(palette);
+
+    m_header = new Header(view);
+    btnCancel = makeBarButton(m_header, QStringLiteral("Cancel"), QColor(90, 100, 114));
+    btnSave = makeBarButton(m_header, QStringLiteral("Save"), QColor(48, 166, 110));
+    m_title = makeLabel(m_header, 16, Qt::white, Qt::AlignHCenter);
+    m_title->setText(title());
+
+    btnExpenseModule = new QPushButton(view);
+    btnExpenseModule->setFocusPolicy(Qt::NoFocus);
+    btnExpenseModule->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+    btnAmount = makeField(view);
+    m_amountCaption = makeLabel(btnAmount, 11, kCaption, Qt::AlignLeft);
+    m_amountCaption->setText(QStringLiteral("Amount"));
+    amountLabel = makeLabel(btnAmount, 24, kValue, Qt::AlignRight);
+    btnDate = makeField(view);
+    m_dateCaption = makeLabel(btnDate, 11, kCaption, Qt::AlignLeft);
+    m_dateCaption->setText(QStringLiteral("Date"));
+    dateLabel = makeLabel(btnDate, 15, kValue, Qt::AlignLeft);
+    btnAccount = makeField(view);
+    accountTitleString = makeLabel(btnAccount, 11, kCaption, Qt::AlignLeft);
+    account_FromLabel = makeLabel(btnAccount, 15, kValue, Qt::AlignLeft);
+    btnCategory = makeField(view);
+    categoryTitleString = makeLabel(btnCategory, 11, kCaption, Qt::AlignLeft);
+    category_Acocount_ToLabel = makeLabel(btnCategory, 15, kValue, Qt::AlignLeft);
+    m_categoryChevron = makeLabel(btnCategory, 16, kCaption, Qt::AlignRight);
+    m_categoryChevron->setText(QStringLiteral("›"));
+
+    payeeLabel = new TextField(view);
+    payeeLabel->setPlaceholderText(QStringLiteral("Payee"));
+    btnPayee = makeBarButton(view, QStringLiteral("…"), QColor(120, 130, 146));
+    noteLabel = new TextField(view);
+    noteLabel->setPlaceholderText(QStringLiteral("Note"));
+    btnMore = makeBarButton(view, QStringLiteral("More"), QColor(70, 110, 190));
+    for (TextField* field : {payeeLabel, noteLabel}) {
+        field->setFont(Fonts::named(QStringLiteral("HelveticaNeue"), 15));
+        field->setStyleSheet(textFieldStyle(false));
+        if (isTablet())
+            field->setClearButtonMode(TextField::ClearButtonMode::WhileEditing);
+    }
+
+    // The three panels share the band at the bottom.
+    m_band = new PanelBand(view);
+    datePicker = new DatePicker(DatePicker::Mode::Date, m_band);
+    customerPick = new PickerView(m_band);
+    customerPick->setDataSource(this);
+    customerPick->setDelegate(this);
+    cusKeyboardView = new CalculatorKeypad(m_band);
+    if (!isTablet()) {
+        btnAddAccount = makeBarButton(m_band, QStringLiteral("+"), QColor(48, 166, 110));
+        btnAddAccount->hide();
+    }
+
+    // The type-ahead list lies over everything below the payee field.
+    payeeSearchView = new QFrame(view);
+    payeeSearchView->setObjectName(QStringLiteral("payeeSearchView"));
+    payeeSearchView->setStyleSheet(
+        QStringLiteral("#payeeSearchView { background: white; border: 1px solid rgb(200, 205, 212); }"));
+    payeeSearchTable = new TableView(TableView::Style::Plain, payeeSearchView);
+    payeeSearchTable->setDataSource(this);
+    payeeSearchTable->setDelegate(this);
+    payeeSearchView->hide();
+    return view;
+}
+
+void QuickEntryScreen::layoutChildViews()
+{
+    if (!isViewLoaded())
+        return;
+    const int width = view()->width();
+    const int height = view()->height();
+    const int inner = width - 2 * kMargin;
+    m_header->setGeometry(0, 0, width, kHeader);
+    btnCancel->setGeometry(6, 7, 64, 30);
+    btnSave->setGeometry(width - 70, 7, 64, 30);
+    m_title->setGeometry(80, 0, width - 160, kHeader);
+
+    btnExpenseModule->setGeometry(kMargin, 58, 84, 44);
+    btnAmount->setGeometry(kMargin + 92, 52, inner - 92, 56);
+    m_amountCaption->setGeometry(10, 4, 100, 16);
+    amountLabel->setGeometry(10, 14, btnAmount->width() - 20, 40);
+    const int half = (inner - 8) / 2;
+    btnDate->setGeometry(kMargin, 116, half, 48);
+    btnAccount->setGeometry(kMargin + half + 8, 116, inner - half - 8, 48);
+    m_dateCaption->setGeometry(10, 4, half - 20, 16);
+    dateLabel->setGeometry(10, 20, half - 20, 24);
+    accountTitleString->setGeometry(10, 4, btnAccount->width() - 20, 16);
+    account_FromLabel->setGeometry(10, 20, btnAccount->width() - 20, 24);
+    btnCategory->setGeometry(kMargin, 172, inner, 48);
+    categoryTitleString->setGeometry(10, 4, inner - 20, 16);
+    category_Acocount_ToLabel->setGeometry(10, 20, inner - 40, 24);
+    m_categoryChevron->setGeometry(inner - 24, 0, 16, 48);
+
+    payeeLabel->setGeometry(kMargin, 228, inner - 48, 40);
+    btnPayee->setGeometry(width - kMargin - 40, 228, 40, 40);
+    noteLabel->setGeometry(kMargin, 276, inner - 78, 40);
+    btnMore->setGeometry(width - kMargin - 70, 276, 70, 40);
+
+    m_band->setGeometry(0, height - kPanelHeight, width, kPanelHeight);
+    datePicker->setGeometry(0, 0, width, kPanelHeight);
+    customerPick->setGeometry(0, 0, btnAddAccount ? width - 50 : width, kPanelHeight);
+    cusKeyboardView->setGeometry(0, 0, width, kPanelHeight);
+    if (btnAddAccount)
+        btnAddAccount->setGeometry(width - 46, 88, 40, 40);
+    placePayeeSearch();
+}
+
+// The type-ahead list as tall as its rows, within the screen.
+void QuickEntryScreen::placePayeeSearch()
+{
+    const int inner = view()->width() - 2 * kMargin;
+    const int room = view()->height() - 270 - 8;
+    const int rows = int(form.payeesArray.size()) * kSearchRowHeight + 2;
+    payeeSearchView->setGeometry(kMargin, 270, inner, qMin(rows, room));
+    payeeSearchTable->setGeometry(1, 1, inner - 2, payeeSearchView->height() - 2);
+}
+
+void QuickEntryScreen::viewDidLoad()
+{
+    form.load();
+    datePicker->setDate(form.date);
+    showPanel(isTablet() ? Panel::Keypad : Panel::Date);
+
+    connect(btnExpenseModule, &QPushButton::clicked, this, &QuickEntryScreen::btnExpenseModuleAction);
+    connect(btnAmount, &QPushButton::clicked, this, &QuickEntryScreen::btnAmountAction);
+    connect(btnDate, &QPushButton::clicked, this, &QuickEntryScreen::btnDateAction);
+    connect(btnAccount, &QPushButton::clicked, this, &QuickEntryScreen::btnAccountAction);
+    connect(btnCategory, &QPushButton::clicked, this, &QuickEntryScreen::btnCategoryAction);
+    connect(btnPayee, &QPushButton::clicked, this, &QuickEntryScreen::btnPayeeAction);
+    connect(btnMore, &QPushButton::clicked, this, &QuickEntryScreen::btnMoreAction);
+    connect(btnCancel, &QPushButton::clicked, this, &QuickEntryScreen::btnCancelAction);
+    connect(btnSave, &QPushButton::clicked, this, &QuickEntryScreen::btnSaveAction);
+    if (btnAddAccount)
+        connect(btnAddAccount, &QPushButton::clicked, this, &QuickEntryScreen::addAccountBtnPressed);
+    connect(cusKeyboardView, &CalculatorKeypad::keyPressed, this, &QuickEntryScreen::calculateBtnPressed);
+    connect(datePicker, &DatePicker::valueChanged, this, &QuickEntryScreen::dateSelected);
+    connect(payeeLabel, &TextField::editingChanged, this, &QuickEntryScreen::payeeTextEditChange);
+    connect(payeeLabel, &TextField::editingDidBegin, this, &QuickEntryScreen::TextFieldDidBeginEditing);
+    connect(noteLabel, &TextField::editingDidBegin, this, &QuickEntryScreen::TextFieldDidBeginEditing);
+    connect(payeeLabel, &TextField::editingDidEnd, this, &QuickEntryScreen::TextDidEnd);
+    connect(noteLabel, &TextField::editingChanged, this, [this] { form.noteText = noteLabel->text(); });
+    connect(noteLabel, &TextField::editingDidEnd, this, [this] { highlight(nullptr); });
+
+    showValues();
+    if (isTablet())
+        payeeLabel->becomeFirstResponder();
+}
+
+void QuickEntryScreen::viewWillAppear(bool)
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+    if (isTablet()) {
+        if (form.isNeedLock)
+            cusKeyboardView->hide();
+        form.setCategoryValue();
+    } else {
+        customerPick->reloadAllComponents();
+        showPanel(Panel::Date);
+    }
+    showValues();
+}
+
+void QuickEntryScreen::showValues()
+{
+    if (!isViewLoaded())
+        return;
+    const int type = form.transcationClassType;
+    btnExpenseModule->setText(typeName(type));
+    btnExpenseModule->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; }")
+                                        .arg(typeColour(type).name()));
+    amountLabel->setText(form.amountText());
+    amountLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(typeColour(type).name()));
+    dateLabel->setText(form.dateText());
+    accountTitleString->setText(form.accountTitleString());
+    categoryTitleString->setText(form.categoryTitleString());
+    account_FromLabel->setText(form.accountFieldText());
+    category_Acocount_ToLabel->setText(form.categoryFieldText());
+    if (payeeLabel->text() != form.payeeText)
+        payeeLabel->setText(form.payeeText);
+    if (noteLabel->text() != form.noteText)
+        noteLabel->setText(form.noteText);
+    cusKeyboardView->setDisplay(form.calculator.display, form.calculator.showFoperator);
+}
+
+// --- Panels
+
+void QuickEntryScreen::showPanel(Panel panel)
+{
+    if (panel == Panel::Keypad && isTablet() && form.isNeedLock)
+        panel = Panel::Date; // the split's sum is the amount
+    datePicker->setVisible(panel == Panel::Date);
+    customerPick->setVisible(panel == Panel::Account);
+    cusKeyboardView->setVisible(panel == Panel::Keypad);
+    if (btnAddAccount && panel == Panel::Account)
+        btnAddAccount->show();
+}
+
+void QuickEntryScreen::commitKeypadOnPhone()
+{
+    if (isTablet())
+        return;
+    form.calculator.inputDoubleOperator(kEquals);
+}
+
+void QuickEntryScreen::highlight(QWidget* field)
+{
+    if (!isTablet())
+        return;
+    for (QPushButton* button : {btnAmount, btnDate, btnAccount, btnCategory})
+        button->setStyleSheet(fieldStyle(button == field));
+    for (TextField* text : {payeeLabel, noteLabel})
+        text->setStyleSheet(textFieldStyle(text == field));
+}
+
+void QuickEntryScreen::hidePayeeSearch()
+{
+    payeeSearchView->hide();
+}
+
+void QuickEntryScreen::endTextEditing()
+{
+    payeeLabel->resignFirstResponder();
+    noteLabel->resignFirstResponder();
+}
+
+// --- Type and fields
+
+void QuickEntryScreen::btnExpenseModuleAction()
+{
+    commitKeypadOnPhone();
+    if (!isTablet())
+        showPanel(Panel::Date);
+    form.btnExpenseModuleAction();
+    hidePayeeSearch();
+    showValues();
+}
+
+void QuickEntryScreen::btnAmountAction()
+{
+    endTextEditing();
+    hidePayeeSearch();
+    highlight(btnAmount);
+    showPanel(Panel::Keypad);
+}
+
+void QuickEntryScreen::btnDateAction()
+{
+    commitKeypadOnPhone();
+    endTextEditing();
+    hidePayeeSearch();
+    highlight(btnDate);
+    showPanel(Panel::Date);
+    showValues();
+}
+
+void QuickEntryScreen::btnAccountAction()
+{
+    commitKeypadOnPhone();
+    endTextEditing();
+    hidePayeeSearch();
+    highlight(btnAccount);
+    beginAccountWheel(form.transcationClassType == Form::Transfer ? Form::FromAccount : Form::AccountOfEntry);
+}
+
+void QuickEntryScreen::beginAccountWheel(QuickEntryForm::AccountSlot slot)
+{
+    const int row = form.beginAccountChoice(slot);
+    customerPick->reloadAllComponents();
+    if (row >= 0)
+        customerPick->selectRow(row, 0, false);
+    showPanel(Panel::Account);
+    showValues();
+}
+
+void QuickEntryScreen::btnCategoryAction()
+{
+    commitKeypadOnPhone();
+    endTextEditing();
+    hidePayeeSearch();
+    highlight(btnCategory);
+    if (form.transcationClassType == Form::Transfer) {
+        beginAccountWheel(Form::ToAccount);
+        return;
+    }
+    if (!isTablet())
+        showPanel(Panel::Date);
+    showValues();
+    if (form.selectedSplitCount() >= 2) {
+        push(makeSplitScreen());
+    } else if (isTablet()) {
+        auto* picker = new ipad_TranscationCategorySelectViewController(m_session);
+        picker->tqeControl = this;
+        picker->isExpenseCategory = form.transcationClassType == Form::Expense;
+        push(picker);
+    } else {
+        auto* picker = new TranOrBillCategorySelectViewController(m_session);
+        picker->tqeControl = this;
+        push(picker);
+    }
+}
+
+void QuickEntryScreen::btnPayeeAction()
+{
+    commitKeypadOnPhone();
+    if (isTablet())
+        endTextEditing();
+    hidePayeeSearch();
+    PayeePicker* picker = isTablet() ? static_cast<PayeePicker*>(new ipad_TranscationPayeeSelectViewController(m_session))
+                                     : new TranscationPayeeSelectViewController(m_session);
+    picker->tqeControl = this;
+    push(picker);
+}
+
+void QuickEntryScreen::addAccountBtnPressed()
+{
+    // The account editor belongs to the accounts screens; until it can be
+    // opened from here the button only stays out of the way.
+    btnAddAccount->hide();
+}
+
+void QuickEntryScreen::push(ViewController* screen)
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation || !screen)
+        return;
+    navigation->setNavigationBarHidden(false);
+    navigation->push(screen, true);
+}
+
+// --- Keypad, date and text fields
+
+void QuickEntryScreen::calculateBtnPressed(int tag, const QString& title)
+{
+    form.calculator.calculateBtnPressed(tag, title);
+    cusKeyboardView->setDisplay(form.calculator.display, form.calculator.showFoperator);
+}
+
+void QuickEntryScreen::dateSelected()
+{
+    form.date = datePicker->date();
+    dateLabel->setText(form.dateText());
+}
+
+void QuickEntryScreen::payeeTextEditChange()
+{
+    const bool show = form.payeeTextEditChange(payeeLabel->text());
+    payeeSearchTable->reloadData();
+    placePayeeSearch();
+    payeeSearchView->setVisible(show);
+    if (show)
+        payeeSearchView->raise();
+}
+
+void QuickEntryScreen::TextFieldDidBeginEditing()
+{
+    auto* field = qobject_cast<TextField*>(sender());
+    if (isTablet()) {
+        datePicker->hide();
+        customerPick->hide();
+        highlight(field);
+        return;
+    }
+    commitKeypadOnPhone();
+    showPanel(Panel::Date);
+    showValues();
+}
+
+void QuickEntryScreen::TextDidEnd()
+{
+    form.payeeText = payeeLabel->text();
+    if (isTablet()) {
+        highlight(nullptr);
+        hidePayeeSearch();
+    } else {
+        form.payees = nullptr; // Save looks the typed name up again
+    }
+}
+
+// --- Type-ahead list
+
+int QuickEntryScreen::numberOfRowsInSection(TableView*, int)
+{
+    return int(form.payeesArray.size());
+}
+
+TableViewCell* QuickEntryScreen::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<PayeeSearchCell*>(tableView->dequeueReusableCellWithIdentifier(kSearchCell));
+    if (!cell)
+        cell = isTablet() ? new ipad_PayeeSearchCell(kSearchCell) : new PayeeSearchCell(kSearchCell);
+    const QuickEntryForm::PayeeRow row = form.payeeRow(indexPath.row);
+    cell->payeeLabel->setText(row.payee);
+    cell->memoLabel->setText(row.memo);
+    cell->categoryLabel->setText(row.category);
+    cell->spentLabel->setText(row.amount);
+    cell->spentLabel->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(row.amountColour.name()));
+    return cell;
+}
+
+int QuickEntryScreen::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return kSearchRowHeight;
+}
+
+void QuickEntryScreen::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, false);
+    form.takePayeeRow(indexPath.row);
+    hidePayeeSearch();
+    showValues();
+}
+
+// --- Account wheel
+
+int QuickEntryScreen::numberOfComponentsInPickerView(PickerView*) { return 1; }
+
+int QuickEntryScreen::numberOfRowsInComponent(PickerView*, int)
+{
+    return int(form.wheelAccounts().size());
+}
+
+QString QuickEntryScreen::titleForRow(PickerView*, int row, int)
+{
+    const Accounts* account = form.wheelAccounts().value(row);
+    return account ? account->accName() : QString();
+}
+
+void QuickEntryScreen::didSelectRow(PickerView*, int row, int)
+{
+    form.chooseAccountRow(row);
+    showValues();
+}
+
+int QuickEntryScreen::rowHeightForComponent(PickerView*, int) { return kAccountRowHeight; }
+int QuickEntryScreen::widthForComponent(PickerView*, int) { return kAccountWheelWidth; }
+
+// --- Save, More, Cancel
+
+void QuickEntryScreen::btnSaveAction()
+{
+    endTextEditing();
+    form.payeeText = payeeLabel->text();
+    form.noteText = noteLabel->text();
+    form.calculator.inputDoubleOperator(kEquals);
+    showValues();
+    if (const QString problem = form.validate(); !problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    StoreError error;
+    if (!form.save(&error)) {
+        (new AlertView(QStringLiteral("Not Saved"),
+                       QStringLiteral("The transaction could not be written to the store (%1). "
+                                      "Nothing of it was saved; it stays here as you typed it.")
+                           .arg(error.message),
+                       nullptr, QStringLiteral("OK")))
+            ->show();
+        return;
+    }
+    if (isTablet()) {
+        if (TabletModuleViewController* module = openingModule())
+            module->reFlashTableViewData();
+        if (m_session.shell)
+            m_session.shell->pvt = 0;
+    }
+    dismissModal(true);
+}
+
+TabletModuleViewController* QuickEntryScreen::openingModule() const
+{
+    if (iAccountViewController)
+        return iAccountViewController;
+    if (iCategoryViewController)
+        return iCategoryViewController;
+    return iBudgetViewController;
+}
+
+void QuickEntryScreen::btnMoreAction()
+{
+    endTextEditing();
+    form.payeeText = payeeLabel->text();
+    form.noteText = noteLabel->text();
+    if (isTablet()) {
+        auto* editor = new ipad_TransacationEditViewController(m_session);
+        form.handOver(editor->form);
+        editor->iAccountViewController = iAccountViewController;
+        if (!iAccountViewController)
+            editor->iCategoryViewController = iCategoryViewController;
+        if (!iAccountViewController && !iCategoryViewController)
+            editor->iBudgetViewController = iBudgetViewController;
+        push(editor);
+    } else {
+        auto* editor = new TransacationEditViewController(m_session);
+        form.handOver(editor->form);
+        push(editor);
+    }
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+}
+
+void QuickEntryScreen::btnCancelAction()
+{
+    dismissModal(true);
+}
+
+// --- Opener
+
+void QuickEntryScreen::setCategories(Category* category)
+{
+    form.categories = category;
+    showValues();
+}
+
+void QuickEntryScreen::setCategoryCaption(const QString& text)
+{
+    if (category_Acocount_ToLabel)
+        category_Acocount_ToLabel->setText(text);
+}
+
+void QuickEntryScreen::setControlValueByPayee()
+{
+    commitKeypadOnPhone();
+    form.setControlValueByPayee();
+    showValues();
+}
+
+ViewController* QuickEntryScreen::makeSplitEditor()
+{
+    form.initAllSplitCategoryMemory();
+    return makeSplitScreen();
+}
+
+ViewController* QuickEntryScreen::makeSplitScreen()
+{
+    SplitEditorScreen* split = isTablet() ? static_cast<SplitEditorScreen*>(new ipad_TransacationSplitViewController(m_session))
+                                          : new TransacationSplitViewController(m_session);
+    split->totalAmount = form.splitOpenerAmount();
+    split->setOpener(&form, this);
+    return split;
+}

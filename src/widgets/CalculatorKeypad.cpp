@@ -1,0 +1,112 @@
+#include "widgets/CalculatorKeypad.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "kit/Fonts.h"
+
+namespace {
+
+constexpr int kDisplayHeight = 40;
+constexpr int kRows = 4;
+constexpr int kColumns = 5;
+constexpr int kGap = 1;
+
+QString keyStyle(const char* face, const char* pressed, const char* text)
+{
+    return QStringLiteral("QPushButton { background: %1; color: %3; border: none; }"
+                          "QPushButton:pressed { background: %2; }")
+        .arg(QLatin1String(face), QLatin1String(pressed), QLatin1String(text));
+}
+
+} // namespace
+
+const QList<CalculatorKeypad::Key>& CalculatorKeypad::keys()
+{
+    static const QList<Key> all = {
+        {QStringLiteral("7"), 0, 0, 0, 1, 1},   {QStringLiteral("8"), 0, 0, 1, 1, 1},
+        {QStringLiteral("9"), 0, 0, 2, 1, 1},   {QStringLiteral("÷"), 15, 0, 3, 1, 1},
+        {QStringLiteral("C"), 11, 0, 4, 1, 1},  {QStringLiteral("4"), 0, 1, 0, 1, 1},
+        {QStringLiteral("5"), 0, 1, 1, 1, 1},   {QStringLiteral("6"), 0, 1, 2, 1, 1},
+        {QStringLiteral("x"), 14, 1, 3, 1, 1},  {QStringLiteral("←"), 17, 1, 4, 1, 1},
+        {QStringLiteral("1"), 0, 2, 0, 1, 1},   {QStringLiteral("2"), 0, 2, 1, 1, 1},
+        {QStringLiteral("3"), 0, 2, 2, 1, 1},   {QStringLiteral("-"), 13, 2, 3, 1, 1},
+        {QStringLiteral("="), 16, 2, 4, 2, 1},  {QStringLiteral("0"), 0, 3, 0, 1, 2},
+        {QStringLiteral("."), 18, 3, 2, 1, 1},  {QStringLiteral("+"), 12, 3, 3, 1, 1},
+    };
+    return all;
+}
+
+CalculatorKeypad::CalculatorKeypad(QWidget* parent)
+    : QWidget(parent)
+    , m_display(new QLabel(QStringLiteral("0"), this))
+    , m_operator(new QLabel(this))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("CalculatorKeypad { background: rgb(196, 200, 206); }"));
+    for (QLabel* label : {m_operator, m_display}) {
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(QStringLiteral("background: rgb(46, 52, 60); color: white; padding: 0 12px;"));
+    }
+    m_display->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 24));
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_operator->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
+    m_operator->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_operator->setStyleSheet(m_operator->styleSheet() + QStringLiteral("color: rgb(255, 190, 70);"));
+
+    for (const Key& k : keys()) {
+        auto* button = new QPushButton(k.title, this);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), k.tag == 0 ? 22 : 20));
+        const bool digit = k.tag == 0 || k.tag == 18;
+        button->setStyleSheet(k.tag == 16  ? keyStyle("rgb(48, 166, 110)", "rgb(36, 130, 86)", "white")
+                              : digit      ? keyStyle("white", "rgb(214, 218, 224)", "rgb(40, 46, 54)")
+                              : k.tag == 11 ? keyStyle("rgb(236, 238, 242)", "rgb(214, 218, 224)", "rgb(210, 64, 64)")
+                                           : keyStyle("rgb(236, 238, 242)", "rgb(214, 218, 224)", "rgb(40, 96, 160)"));
+        const int tag = k.tag;
+        const QString title = k.title;
+        connect(button, &QPushButton::clicked, this, [this, tag, title] { emit keyPressed(tag, title); });
+        m_buttons.append(button);
+    }
+    resize(320, keypadHeight);
+}
+
+void CalculatorKeypad::setDisplay(const QString& display, const QString& operatorSymbol)
+{
+    m_display->setText(display);
+    m_operator->setText(operatorSymbol);
+}
+
+QString CalculatorKeypad::displayText() const { return m_display->text(); }
+QString CalculatorKeypad::operatorText() const { return m_operator->text(); }
+
+QAbstractButton* CalculatorKeypad::key(const QString& title) const
+{
+    for (QAbstractButton* button : m_buttons)
+        if (button->text() == title)
+            return button;
+    return nullptr;
+}
+
+void CalculatorKeypad::resizeEvent(QResizeEvent*)
+{
+    layoutKeys();
+}
+
+void CalculatorKeypad::layoutKeys()
+{
+    const int operatorWidth = 48;
+    m_operator->setGeometry(0, 0, operatorWidth, kDisplayHeight);
+    m_display->setGeometry(operatorWidth, 0, width() - operatorWidth, kDisplayHeight);
+    const qreal cellWidth = qreal(width() + kGap) / kColumns;
+    const qreal cellHeight = qreal(height() - kDisplayHeight + kGap) / kRows;
+    const QList<Key>& all = keys();
+    for (int i = 0; i < all.size(); ++i) {
+        const Key& k = all[i];
+        const int x = qRound(k.column * cellWidth);
+        const int y = kDisplayHeight + kGap + qRound(k.row * cellHeight);
+        const int right = qRound((k.column + k.columnSpan) * cellWidth) - kGap;
+        const int bottom = kDisplayHeight + qRound((k.row + k.rowSpan) * cellHeight);
+        m_buttons[i]->setGeometry(x, y, right - x, bottom - y);
+    }
+}
