@@ -7,9 +7,11 @@
 #include "transactions/NotesEditor.h"
 #include "transactions/PayeePicker.h"
 #include "transactions/TransacationEditViewController.h"
+#include "transactions/TransacationSplitViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TransactionPhotoRow.h"
 #include "transactions/ipad_TransacationEditViewController.h"
+#include "transactions/ipad_TransacationSplitViewController.h"
 
 using Form = TransactionEditForm;
 
@@ -48,7 +50,9 @@ TransactionEditorPickers::TransactionEditorPickers(Session& session, PickerDevic
 
 void TransactionEditorPickers::open(const QString& caption)
 {
-    if (caption == Form::kCategoryRow) {
+    if (caption == Form::kCategoryRow && m_form.selectedSplitCount() >= 2) {
+        push(makeSplitScreen(true));
+    } else if (caption == Form::kCategoryRow) {
         if (m_device == PickerDevice::Phone) {
             auto* picker = new TranOrBillCategorySelectViewController(m_session);
             picker->teControl = this;
@@ -74,6 +78,23 @@ void TransactionEditorPickers::open(const QString& caption)
     } else if (caption == Form::kImageRow) {
         m_photo->tap();
     }
+}
+
+ViewController* TransactionEditorPickers::makeSplitEditor()
+{
+    m_form.initAllSplitCategoryMemory();
+    return makeSplitScreen(true);
+}
+
+ViewController* TransactionEditorPickers::makeSplitScreen(bool withTotal)
+{
+    SplitEditorScreen* split = m_device == PickerDevice::Phone
+        ? static_cast<SplitEditorScreen*>(new TransacationSplitViewController(m_session))
+        : new ipad_TransacationSplitViewController(m_session);
+    if (withTotal)
+        split->totalAmount = m_form.amountNum;
+    split->setOpener(&m_form, m_editor);
+    return split;
 }
 
 void TransactionEditorPickers::push(ViewController* screen)

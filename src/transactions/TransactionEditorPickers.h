@@ -48,10 +48,10 @@ public:
     void setPayeeCaption(const QString& text) override;
     void setPayeeString(const QString& name) override;
     void setControlValueByPayee() override;
-    // The split editor arrives with quick entry's split screens; until then
-    // the category picker offers no split.
-    ViewController* makeSplitEditor() override { return nullptr; }
-    bool canSplit() const override { return false; }
+    // The split editor over the editor's split memory, its list built first.
+    ViewController* makeSplitEditor() override;
+    // The split editor over the chosen lines; `withTotal` gives it the amount.
+    ViewController* makeSplitScreen(bool withTotal);
     QString typeOftodo() const override;
     TabletModuleViewController* openingModule() const override;
 

@@ -43,7 +43,7 @@ void ipad_TransacationEditViewController::viewDidLoad()
     form.fill();
     m_panel->SetCellArray();
     m_panel->hideWheels();
-    TransactionEditorPickers::attach(m_session, this);
+    m_pickers = TransactionEditorPickers::attach(m_session, this);
 }
 
 void ipad_TransacationEditViewController::initNavBar()
@@ -95,6 +95,11 @@ void ipad_TransacationEditViewController::btnSplitAction()
     m_panel->hideKeyBoard();
     form.ensureAccountIn(Form::AccountOfEntry);
     m_panel->showValues();
+    if (m_pickers && form.currentSplitList()) {
+        form.initAllSplitCategoryMemory();
+        if (ViewController* split = m_pickers->makeSplitScreen(false); split && navigationController())
+            navigationController()->push(split, true);
+    }
 }
 
 // --- Save and close

@@ -9,6 +9,7 @@ class BarButton;
 class Session;
 class TabletModuleViewController;
 class TransactionEditPanel;
+class TransactionEditorPickers;
 class ipad_SearchViewController;
 
 // The tablet's transaction editor, in a 502 x 564 sheet. Openers set the form
@@ -49,8 +50,8 @@ public slots:
     void saveAction();
     void cancel();
     void back() override;
-    // Readies the split: the amount field gives up the keyboard and the first
-    // account is chosen when none is.
+    // Opens the split editor (expense and income) once the amount field gave
+    // up the keyboard and the first account is chosen when none is.
     void btnSplitAction();
 
 protected:
@@ -64,4 +65,5 @@ private:
 
     Session& m_session;
     TransactionEditPanel* m_panel = nullptr;
+    TransactionEditorPickers* m_pickers = nullptr; // owned by this screen, as its child
 };

@@ -75,7 +75,7 @@ TEST_F(TransactionEditorPickersTest, CategoryPayeeAndNoteReachThePhoneEditorsFor
     pickers->open(Form::kCategoryRow);
     auto* categories = top<TranOrBillCategorySelectViewController>();
     ASSERT_TRUE(categories);
-    EXPECT_FALSE(categories->tabBarImage->isVisible()) << "no split editor yet";
+    EXPECT_TRUE(categories->tabBarImage->isVisible()); // the split is offered
     categories->mytableView->tapRow(IndexPath::forRow(1, 0)); // Rent
     EXPECT_EQ(editor->form.categories, rent);
     EXPECT_EQ(navigation->topViewController(), editor);

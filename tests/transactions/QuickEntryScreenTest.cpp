@@ -1,0 +1,291 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+#include "EditorFixture.h"
+#include "kit/DatePicker.h"
+#include "kit/PickerView.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "model/Payee.h"
+#include "screens/TabletModuleViewController.h"
+#include "transactions/CategoryPicker.h"
+#include "transactions/SplitEditorScreen.h"
+#include "transactions/TransacationEditViewController.h"
+#include "transactions/TransactionEditPanel.h"
+#include "transactions/TranscactionQuickEditViewController.h"
+#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+#include "transactions/ipad_TranscactionQuickEditViewController.h"
+#include "widgets/CalculatorKeypad.h"
+
+namespace {
+
+// A module that counts its refreshes.
+class CountingModule : public TabletModuleViewController
+{
+public:
+    explicit CountingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Accounts")) {}
+    int reloads = 0;
+
+protected:
+    void reloadFromStore() override { ++reloads; }
+};
+
+class QuickEntryScreenTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        rent = category("Rent", "EXPENSE");
+        window.setRootViewController(root);
+        window.show();
+    }
+
+    template <class Screen>
+    Screen* open()
+    {
+        auto* screen = new Screen(session);
+        navigation = new NavigationController(screen);
+        root->presentModal(navigation, false);
+        navigation->setNavigationBarHidden(true);
+        settle();
+        return screen;
+    }
+    static void keys(QuickEntryScreen* screen, const char* titles)
+    {
+        for (const QString& key : QString::fromUtf8(titles).split(QLatin1Char(' ')))
+            screen->cusKeyboardView->key(key)->click();
+    }
+    // Ticks the categories with their amounts in the screen's live list.
+    static void tick(SplitCategoryMemory& memory, std::initializer_list<std::pair<Category*, int>> parts)
+    {
+        for (const auto& line : *memory.currentSplitList())
+            for (const auto& [category, cents] : parts)
+                if (line->category == category)
+                    *line = CategorySelect{category, true, Money::fromCents(cents), QString()};
+    }
+    // Commits a split of those parts and opens the split editor on it.
+    SplitEditorScreen* openSplit(QuickEntryScreen* quick, std::initializer_list<std::pair<Category*, int>> parts)
+    {
+        quick->form.initAllSplitCategoryMemory();
+        tick(quick->form, parts);
+        quick->form.setselectedSplitCategoryMemory();
+        quick->btnCategory->click();
+        settle();
+        return top<SplitEditorScreen>();
+    }
+    template <class Screen>
+    Screen* top() const
+    {
+        return qobject_cast<Screen*>(navigation->topViewController());
+    }
+    QList<Transaction*> transactions() const { return context.fetch<Transaction>({}); }
+
+    Category* rent = nullptr;
+    Window window{Window::phoneSize()};
+    NavigationController* root = new NavigationController(new ViewController);
+    NavigationController* navigation = nullptr;
+};
+
+TEST_F(QuickEntryScreenTest, PhoneSavesAnExpenseFromTheKeypadAndCloses)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    EXPECT_TRUE(quick->datePicker->isVisible()); // the phone opens on the date wheel
+    EXPECT_EQ(quick->account_FromLabel->text(), QStringLiteral("Cash"));
+    quick->btnAmount->click();
+    EXPECT_TRUE(quick->cusKeyboardView->isVisible());
+    keys(quick, "1 2 + 3 0");
+    EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("30"));
+    quick->payeeLabel->typeText(QStringLiteral("Grocer"));
+    quick->btnSave->click();
+    settle();
+
+    ASSERT_EQ(transactions().size(), 1);
+    EXPECT_EQ(transactions().first()->amount(), 42);
+    EXPECT_EQ(transactions().first()->payee()->name(), QStringLiteral("Grocer"));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    keys(quick, "5 - 8 =");
+    quick->btnSave->click();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
+    AlertView::topAlert()->tapButton(0);
+    EXPECT_EQ(root->presentedViewController(), navigation);
+
+    quick->btnExpenseModule->click();
+    quick->btnExpenseModule->click();
+    EXPECT_EQ(quick->categoryTitleString->text(), QStringLiteral("To Account"));
+    quick->btnCategory->click(); // a transfer chooses its To account on the wheel
+    EXPECT_TRUE(quick->customerPick->isVisible());
+    quick->btnCancelAction();
+    settle();
+    EXPECT_TRUE(transactions().isEmpty());
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(QuickEntryScreenTest, TypeAheadRowFillsThePayee)
+{
+    session.settings->setPayeeTranAmount(true);
+    auto* payee = context.insert<Payee>();
+    payee->setName(QStringLiteral("Rent"));
+    payee->setTranType(QStringLiteral("expense"));
+    payee->setTranAmount(12.5);
+    auto* quick = open<TranscactionQuickEditViewController>();
+    quick->payeeLabel->typeText(QStringLiteral("re"));
+    ASSERT_TRUE(quick->payeeSearchView->isVisible());
+    ASSERT_EQ(quick->payeeSearchTable->numberOfRowsInSection(0), 1);
+    quick->payeeSearchTable->tapRow(IndexPath::forRow(0, 0));
+    EXPECT_FALSE(quick->payeeSearchView->isVisible());
+    EXPECT_EQ(quick->form.payees, payee);
+    EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$12.50"));
+}
+
+TEST_F(QuickEntryScreenTest, MoreHandsOverToTheFullEditor)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    keys(quick, "2 5");
+    quick->noteLabel->typeText(QStringLiteral("lunch"));
+    quick->btnMore->click();
+    settle();
+    auto* editor = top<TransacationEditViewController>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("QUICKADD"));
+    EXPECT_EQ(editor->form.amountNum, Money::fromCents(2500));
+    EXPECT_EQ(editor->form.noteString, QStringLiteral("lunch"));
+    EXPECT_TRUE(transactions().isEmpty());
+}
+
+TEST_F(QuickEntryScreenTest, CategoryButtonOpensThePickerOrWithASplitTheSplitEditor)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    quick->btnCategory->click();
+    auto* picker = top<TranOrBillCategorySelectViewController>();
+    ASSERT_TRUE(picker);
+    picker->btnSplit->click(); // the picker's Split opens the split editor too
+    settle();
+    ASSERT_TRUE(top<SplitEditorScreen>());
+    EXPECT_EQ(top<SplitEditorScreen>()->categoryLabel->text(), QStringLiteral("Select Categories"));
+    navigation->popToRoot(false);
+    settle();
+
+    keys(quick, "5 0");
+    auto* split = openSplit(quick, {{food, 1000}, {rent, 2000}});
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->categoryLabel->text(), QStringLiteral("2 Categories"));
+    EXPECT_EQ(split->totalLabel->text(), QStringLiteral("Total Amount: $50.00"));
+    EXPECT_EQ(split->remainLabel->text(), QStringLiteral("Remaining Amount: $20.00"));
+    split->splitCategorySelectedArray[1]->amount = Money::fromCents(4500);
+    split->setControlValueByTransaction();
+    EXPECT_EQ(split->remainLabel->text(), QStringLiteral("Remaining Amount: - $5.00"));
+    split->save();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), quick);
+    EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$55.00"));
+    EXPECT_EQ(quick->category_Acocount_ToLabel->text(), QStringLiteral("-Split-"));
+    quick->btnSave->click();
+    settle();
+    ASSERT_EQ(transactions().size(), 3); // the parent and its two parts
+}
+
+TEST_F(QuickEntryScreenTest, SplitEditorRefusesBacksOutClearsAndCancels)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    auto* split = openSplit(quick, {{food, 1000}, {rent, 0}});
+    ASSERT_TRUE(split);
+    EXPECT_TRUE(split->totalLabel->isHidden()); // no amount typed: only the split line
+    split->save();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
+    AlertView::topAlert()->tapButton(0);
+
+    // Back restores the list as it was when the editor opened.
+    split->splitCategorySelectedArray[0]->memo = QStringLiteral("changed");
+    split->back();
+    settle();
+    EXPECT_EQ(quick->form.currentSplitList()->first()->memo, QString());
+    EXPECT_TRUE(quick->form.currentSplitList()->first()->isSelect);
+
+    quick->btnCategory->click();
+    settle();
+    split = top<SplitEditorScreen>();
+    split->clearCategoryBtnAction();
+    EXPECT_EQ(split->categoryLabel->text(), QStringLiteral("Select Categories"));
+    EXPECT_EQ(split->myTableView->numberOfRowsInSection(0), 0);
+    split->save();
+    EXPECT_EQ(alertText(), QStringLiteral("Note: Category is required."));
+    AlertView::topAlert()->tapButton(0);
+    split->cancel();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), quick);
+    EXPECT_EQ(quick->form.selectedSplitCount(), 2); // the snapshot stays committed
+}
+
+TEST_F(QuickEntryScreenTest, MultiSelectListsTheIncomeCategoriesAndFlipsTheirMarks)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    quick->btnExpenseModule->click(); // income
+    quick->form.initAllSplitCategoryMemory();
+    auto* chooser = new TranscationSpliteCategorySelectViewController;
+    chooser->setList(*quick->form.currentSplitList());
+    navigation->setNavigationBarHidden(false);
+    navigation->push(chooser, false);
+    settle();
+    ASSERT_EQ(chooser->tableView()->numberOfRowsInSection(0), 1); // Salary
+    chooser->tableView()->tapRow(IndexPath::forRow(0, 0));
+    EXPECT_TRUE(quick->form.currentSplitList()->first()->isSelect);
+    chooser->tableView()->tapRow(IndexPath::forRow(0, 0));
+    EXPECT_FALSE(quick->form.currentSplitList()->first()->isSelect);
+}
+
+TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithASplit)
+{
+    window.resize(768, 1024);
+    CountingModule module(session);
+    shell.pvt = 3;
+    auto* quick = new ipad_TranscactionQuickEditViewController(session);
+    quick->iAccountViewController = &module;
+    navigation = new NavigationController(quick);
+    root->presentModal(navigation, false);
+    settle();
+    EXPECT_EQ(quick->account_FromLabel->text(), QStringLiteral("Bank")); // by name
+    EXPECT_TRUE(quick->cusKeyboardView->isVisible());
+    keys(quick, "7");
+    openSplit(quick, {{food, 1000}, {rent, 2000}})->save();
+    settle();
+    EXPECT_TRUE(quick->form.isNeedLock);
+    EXPECT_FALSE(quick->cusKeyboardView->isVisible());
+    quick->btnSave->click();
+    settle();
+    ASSERT_EQ(transactions().size(), 3);
+    EXPECT_EQ(module.reloads, 1);
+    EXPECT_EQ(shell.pvt, 0);
+}
+
+TEST_F(QuickEntryScreenTest, EditorCategoryRowOpensTheSplitEditorForASplit)
+{
+    auto* editor = new TransacationEditViewController(session);
+    editor->form.isShow = true;
+    navigation = new NavigationController(editor);
+    root->presentModal(navigation, false);
+    settle();
+    editor->form.initAllSplitCategoryMemory();
+    tick(editor->form, {{food, 1000}, {rent, 2000}});
+    editor->form.setselectedSplitCategoryMemory();
+    editor->SetCellArray();
+    editor->panel()->tapRow(TransactionEditForm::kCategoryRow);
+    settle();
+    auto* split = top<SplitEditorScreen>();
+    ASSERT_TRUE(split);
+    split->save();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), editor);
+    EXPECT_EQ(editor->form.amountNum, Money::fromCents(3000));
+    EXPECT_EQ(editor->form.categoryText(), QStringLiteral("- Split -"));
+}
+
+} // namespace
