@@ -1,20 +1,36 @@
 #include "store/RecordArena.h"
 
 #include <algorithm>
+#include <new>
+#include <sys/mman.h>
 
 namespace {
 // Records inserted one by one take chunks that grow up to this many blocks.
 constexpr std::size_t kLargestGrowth = 1024;
+// A chunk this large is laid on huge pages where the system offers them: a
+// large table then costs a few page faults instead of thousands.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
 } // namespace
 
 void RecordArena::reserve(std::size_t blocks)
 {
-    if (blocks <= m_freeBlocks)
+    if (blocks <= m_freeBlocks || m_blockSize == 0)
         return;
+    std::size_t bytes = blocks * m_blockSize;
+    std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    if (bytes >= kHugePage) {
+        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage; // the rest serves later records
+        alignment = kHugePage;
+    }
     // What is left of the current chunk stays unused: a few blocks at most.
-    m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(blocks * m_blockSize));
+    m_chunks.emplace_back(static_cast<std::byte*>(::operator new[](bytes, std::align_val_t(alignment))),
+                          ChunkRelease{alignment});
     m_free = m_chunks.back().get();
-    m_freeBlocks = blocks;
+    m_freeBlocks = bytes / m_blockSize;
+#ifdef MADV_HUGEPAGE
+    if (alignment == kHugePage)
+        madvise(m_free, bytes, MADV_HUGEPAGE);
+#endif
 }
 
 std::byte* RecordArena::allocate()
@@ -23,6 +39,8 @@ std::byte* RecordArena::allocate()
         reserve(std::max<std::size_t>(m_nextChunkBlocks, 1));
         m_nextChunkBlocks = std::min(m_nextChunkBlocks * 2, kLargestGrowth);
     }
+    if (m_blockSize == 0)
+        return nullptr; // an entity with nothing to keep
     std::byte* block = m_free;
     m_free += m_blockSize;
     --m_freeBlocks;

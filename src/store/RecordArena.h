@@ -18,9 +18,15 @@ public:
     std::byte* allocate();
 
 private:
+    struct ChunkRelease
+    {
+        std::size_t alignment;
+        void operator()(std::byte* chunk) const { ::operator delete[](chunk, std::align_val_t(alignment)); }
+    };
+
     std::size_t m_blockSize;
     std::size_t m_nextChunkBlocks = 16;
-    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    std::vector<std::unique_ptr<std::byte[], ChunkRelease>> m_chunks;
     std::byte* m_free = nullptr;
     std::size_t m_freeBlocks = 0;
 };
