@@ -4,24 +4,18 @@
 // figures alone and as the phone's screen coming into view and drawn.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QPainter>
 
 #include "BenchSupport.h"
+#include "PhoneScreenHost.h"
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
-#include "kit/Window.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
-#include "screens/Session.h"
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
-#include "services/ZVDataBaseModifyClass.h"
-#include "services/ZVNormalClass.h"
 #include "store/Context.h"
 
 namespace {
@@ -64,41 +58,16 @@ struct LedgerWithBigAccount
 };
 
 // The phone's accounts tab in a window over the ledger.
-struct PhoneAccountsTab
+struct PhoneAccountsTab : PhoneScreenHost
 {
     explicit PhoneAccountsTab(Context& context)
-        : zvdc(context, zvnc)
+        : PhoneScreenHost(context)
     {
-        session.context = &context;
-        session.zvnc = &zvnc;
-        session.zvdc = &zvdc;
         list = new AccountsViewController(session);
-        navigation = new NavigationController(list);
-        window.setRootViewController(navigation);
-        window.show();
-        settle();
-    }
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void draw()
-    {
-        QPainter painter(&image);
-        window.render(&painter);
+        show(list);
     }
 
-    ZVNormalClass zvnc;
-    ZVDataBaseModifyClass zvdc;
-    Session session;
-    Window window{Window::phoneSize()};
     AccountsViewController* list = nullptr;
-    NavigationController* navigation = nullptr;
-    QImage image{Window::phoneSize(), QImage::Format_ARGB32_Premultiplied};
-
-    PhoneAccountsTab(const PhoneAccountsTab&) = delete;
-    PhoneAccountsTab& operator=(const PhoneAccountsTab&) = delete;
 };
 
 } // namespace

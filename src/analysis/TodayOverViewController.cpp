@@ -119,7 +119,9 @@ QWidget* TodayOverViewController::makeHeader()
     QLabel* budgetCaption = AccountsArt::label(header, QRect(20, 88, 60, 16), AccountsArt::regular(11), kCaption);
     budgetCaption->setText(QStringLiteral("Budget"));
     lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Qt::white);
-    lblAvaAmount = AccountsArt::label(header, QRect(150, 86, 150, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
+    lblAvaAmount = AccountsArt::label(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
+    QLabel* availableCaption = AccountsArt::label(header, QRect(252, 88, 52, 16), AccountsArt::regular(11), kCaption);
+    availableCaption->setText(QStringLiteral("available"));
     rightbg = new QLabel(header);
     rightbg->setScaledContents(true);
     rightbg->setGeometry(20, 108, kBarWidth, 15);
@@ -265,10 +267,12 @@ void TodayOverViewController::followStore()
     if (m_followedContext == m_session.context)
         return;
     m_followedContext = m_session.context;
+    m_totalsStale = true;
     const QPointer<TodayOverViewController> overview = this;
     m_session.context->addChangeObserver([overview](const ContextChanges&) {
         if (!overview)
             return;
+        overview->m_totalsStale = true;
         overview->getDateSouce();
         overview->setBudgetSouceAndLayOut();
         overview->getAllAccountDataSouce();
@@ -315,10 +319,16 @@ void TodayOverViewController::showCalBtnPressed()
 
 // --- The figures
 
+// The totals cover every day of every account: they change only with the
+// store, whose every change is announced, so a showing without one keeps them.
 void TodayOverViewController::getAllAccountDataSouce()
 {
     if (!m_session.context || !isViewLoaded())
         return;
+    followStore();
+    if (!m_totalsStale)
+        return;
+    m_totalsStale = false;
     const AccountCount all = AccountBalances::allAccounts(*m_session.context);
     const ZVNormalClass& zvnc = *m_session.zvnc;
     lblExpAmount->setText(zvnc.formatterString(all.totalExpense));

@@ -108,6 +108,7 @@ private:
 
     Session& m_session;
     const Context* m_followedContext = nullptr;
+    bool m_totalsStale = true; // the store changed since the totals were counted
     ActivityIndicatorView* m_activityIndicator = nullptr;
     bool m_calculationPending = false;
 };
