@@ -84,14 +84,19 @@ void MoxTileView::drawSums(QPainter& p) const
     const Money i = sums.income;
     const int a = width();
     const int b = height();
-    p.setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 10));
     auto bar = [&](const QRectF& area, const QColor& color, Money amount) {
         p.fillRect(area, color);
         p.setPen(Qt::white);
         const QRectF text = area.adjusted(1, 0, -1, 0);
+        const QString money = m_zvnc ? m_zvnc->formatterString(amount) : amount.decimalText();
+        // A long sum takes a smaller size before it is shortened.
+        qreal points = 10;
+        QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
+        while (points > 7 && QFontMetricsF(font).horizontalAdvance(money) > text.width())
+            font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points -= 0.5);
+        p.setFont(font);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(m_zvnc ? m_zvnc->formatterString(amount) : amount.decimalText(),
-                                              Qt::ElideRight, int(text.width())));
+                   p.fontMetrics().elidedText(money, Qt::ElideRight, int(text.width())));
     };
     if (e.isPositive() && i.isPositive()) {
         bar(QRectF(1, b - 36, a - 2, 18), kExpense, e);
