@@ -1,8 +1,9 @@
 #include "analysis/TodayOverViewController.h"
 
+#include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -15,7 +16,6 @@
 #include "kit/ActivityIndicatorView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
-#include "store/ContextChanges.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TabBarController.h"
@@ -25,7 +25,6 @@
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
-#include "widgets/ClearCusBtn.h"
 #include "screens/PhoneShell.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -39,6 +38,8 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "store/ContextChanges.h"
+#include "widgets/ClearCusBtn.h"
 
 const QString TodayOverViewController::kFirstVisitGuideKey = QStringLiteral("firstTobeHere");
 const QString TodayOverViewController::kBudgetGuideKey = QStringLiteral("tovc_budgetViewDefaults");

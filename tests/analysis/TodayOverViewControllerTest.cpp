@@ -2,10 +2,12 @@
 // rows' editor, duplicate and delete, the budget bar, the daily recalculation
 // across midnight, and the calendar screen that picks the day.
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "RefusedWrites.h"
 #include "accounts/AccountsScreenFixture.h"
+#include "accounts/GuideOverlay.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "kit/TableView.h"
@@ -255,4 +257,29 @@ TEST_F(TodayOverViewControllerTest, TheCalendarMarksTheMonthAndPicksTheDay)
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_EQ(overview->lblDateRange->text(), QStringLiteral("Jun 19"));
     EXPECT_EQ(overview->rowCount(), 1);
+}
+
+TEST_F(TodayOverViewControllerTest, TheGuidesShowOnceEach)
+{
+    UserDefaults::standard().remove(TodayOverViewController::kFirstVisitGuideKey);
+    UserDefaults::standard().remove(TodayOverViewController::kBudgetGuideKey);
+    overview = new TodayOverViewController(session);
+    overview->setShownDay(QDate(2015, 6, 1)); // a day without rows
+    navigation = new NavigationController(overview);
+    window.setRootViewController(navigation);
+    window.show();
+    settle();
+    EXPECT_TRUE(overview->tovc_guideView->isVisible());
+    EXPECT_FALSE(overview->tovc_budgetView->isVisible());
+    overview->tovc_guideView->button()->click();
+    EXPECT_FALSE(overview->tovc_guideView->isVisible());
+
+    reappear();
+    EXPECT_FALSE(overview->tovc_budgetView->isVisible()) << "not on a day without rows";
+    overview->setShownDay(QDate(2015, 6, 20));
+    reappear();
+    EXPECT_TRUE(overview->tovc_budgetView->isVisible());
+    reappear();
+    EXPECT_FALSE(overview->tovc_budgetView->isVisible());
+    EXPECT_FALSE(overview->tovc_guideView->isVisible());
 }
