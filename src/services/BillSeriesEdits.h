@@ -82,7 +82,7 @@ public:
     // loops ends at its first repeat).
     static QList<BillRule*> followersOf(const BillRule* record);
 
-private:
+    // The pieces of a cut, shared with the payment's cut.
     // Expanded as a series (not a single occurrence): the generator's rule.
     bool isSeries() const;
     bool isFirstOccurrence() const;
@@ -91,8 +91,10 @@ private:
     QDateTime dueDateBefore() const;
     // `date` falls on or before `end`'s day; a missing end is later than all.
     static bool onOrBefore(const QDateTime& date, const QDateTime& end);
-
+    // A new unpaid series record of the record's bill over [start, end].
     BillRule* copyFrom(const QDateTime& start, const QDateTime& end) const;
+
+private:
     void write(BillRule* record, bool withDates) const;
     void writeShared(BillRule* record) const;
     void takeOutOfChain(BillRule* record) const;

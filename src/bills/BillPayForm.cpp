@@ -1,0 +1,161 @@
+#include "bills/BillPayForm.h"
+
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "model/Category.h"
+#include "model/Transaction.h"
+#include "screens/Session.h"
+#include "services/BillPaymentRecords.h"
+#include "services/TransactionSaver.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+#include "store/UnitOfWork.h"
+#include "transactions/TransactionEditForm.h"
+
+namespace {
+
+int draftTypeOf(const QString& billType)
+{
+    if (billType == QLatin1String("expense"))
+        return TransactionDraft::Expense;
+    if (billType == QLatin1String("income"))
+        return TransactionDraft::Income;
+    return TransactionDraft::Transfer;
+}
+
+} // namespace
+
+BillPayForm::BillPayForm(Session& session)
+    : m_session(session)
+{
+}
+
+BillRule* BillPayForm::bill() const
+{
+    return billItem ? billItem->billRule : nullptr;
+}
+
+QString BillPayForm::title() const
+{
+    return bill() && bill()->billType() == QLatin1String("expense") ? QStringLiteral("Pay Bill")
+                                                                      : QStringLiteral("Got Paid");
+}
+
+bool BillPayForm::accountIsFixed() const
+{
+    return bill() && bill()->billType() == QLatin1String("income");
+}
+
+void BillPayForm::fill()
+{
+    payDate = Clock::now();
+    if (!bill())
+        return;
+    due = Money::fromAmount(bill()->amountDue());
+    paid = Money::fromAmount(bill()->amountPaid());
+    if (!paid.isPositive())
+        paid = Money();
+    leftPaid = leftToPay(bill());
+    if (accountIsFixed())
+        accounts = bill()->fromAccount();
+}
+
+void BillPayForm::readAccounts()
+{
+    accountList.clear();
+    pickerViewList.clear();
+    if (!m_session.context)
+        return;
+    accountList = m_session.context->fetch<Accounts>({}, sortBy(&Accounts::accName));
+    for (const Accounts* account : accountList)
+        pickerViewList.append(account->accName());
+    if (accounts && accounts->isDeleted())
+        accounts = nullptr;
+}
+
+bool BillPayForm::chooseFirstAccountIfNone()
+{
+    if (accounts || accountList.isEmpty())
+        return false;
+    accounts = accountList.first();
+    return true;
+}
+
+void BillPayForm::chooseAccountAt(int row)
+{
+    if (row >= 0 && row < accountList.size())
+        accounts = accountList.at(row);
+}
+
+void BillPayForm::payInFull()
+{
+    amountNum = leftPaid.isPositive() ? leftPaid : Money();
+}
+
+bool BillPayForm::canPay() const
+{
+    return amountNum.isPositive() && accounts && !accounts->isDeleted();
+}
+
+QString BillPayForm::validate() const
+{
+    if (!amountNum.isPositive())
+        return QStringLiteral("Amount is required.");
+    return QString();
+}
+
+bool BillPayForm::save(StoreError* error)
+{
+    BillRule* record = bill();
+    if (!record || record->isDeleted() || !m_session.context || !validate().isEmpty() || !canPay())
+        return false;
+    Context& context = *m_session.context;
+    const QString billType = record->billType();
+
+    TransactionDraft draft;
+    draft.type = draftTypeOf(billType);
+    if (draft.type == TransactionDraft::Transfer) {
+        draft.fromAccount = accounts;
+        draft.toAccount = record->toAccount();
+    } else {
+        draft.account = accounts;
+        draft.notes = paymentNotes(record->name());
+    }
+    draft.category = record->category() ? record->category() : TransactionEditForm::defaultCategory(m_session);
+    draft.amount = amountNum;
+    draft.date = payDate;
+    draft.cleared = true;
+    draft.recurringType = TransactionSaver::noRecurring();
+
+    // The transaction, the cut and the paid amount are stored together or
+    // not at all.
+    UnitOfWork work(context);
+    SavedTransaction saved;
+    TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr, &saved);
+    Transaction* payment = saved.transaction;
+    // The bill's payee as it is: a payment does not change what the payee remembers.
+    payment->setPayee(record->payees());
+    if (draft.type == TransactionDraft::Transfer && draft.category) {
+        // A transfer counts in no budget, but keeps the bill's category.
+        payment->setCategory(draft.category);
+        draft.category->setOthers(QStringLiteral("HASUSE"));
+    }
+    BillRule* paidHere = BillPaymentRecords::recordForOccurrence(context, record, billItem->dueDate);
+    BillPaymentRecords::addPayment(paidHere, payment, amountNum, payDate);
+    if (!work.save(error))
+        return false;
+    paidRecord = paidHere;
+    return true;
+}
+
+Money BillPayForm::leftToPay(const BillRule* record)
+{
+    const Money paidSoFar = Money::fromAmount(record->amountPaid());
+    const Money amountDue = Money::fromAmount(record->amountDue());
+    return paidSoFar.isPositive() ? amountDue - paidSoFar : amountDue;
+}
+
+QString BillPayForm::paymentNotes(const QString& billName)
+{
+    return QStringLiteral("Payment of ") + billName;
+}

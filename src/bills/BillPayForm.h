@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "services/BillItemClass.h"
+#include "services/Money.h"
+
+class Accounts;
+class BillRule;
+class Session;
+struct StoreError;
+
+// The pay screen without its widgets, for either device: one payment (or
+// receipt) of one occurrence of a bill, full or partial. Saving inserts the
+// payment's transaction, cuts a series at the paid due date and adds the
+// amount to the paid record, all as one unit of work: a failed save leaves
+// the store as it was and the form as typed.
+//
+//   BillPayForm form(session);
+//   form.billItem = occurrence;
+//   form.fill();                        // when the screen loads
+//   form.readAccounts();                // each time it shows
+//   ... form.amountNum, form.accounts, form.payDate from the inputs ...
+//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
+//   if (!form.save(&error)) ... report, stay open
+class BillPayForm
+{
+public:
+    explicit BillPayForm(Session& session);
+
+    // --- Set by the opener
+    std::optional<BillItemClass> billItem;
+
+    // --- The inputs
+    Accounts* accounts = nullptr;
+    Money amountNum;
+    QDateTime payDate;
+
+    // --- Read when the screen loads
+    Money due;
+    Money paid;
+    Money leftPaid; // negative once more than the amount due is paid
+
+    // Every account by name, and their names: the rows of the account wheel.
+    QList<Accounts*> accountList;
+    QStringList pickerViewList;
+
+    BillRule* bill() const;
+    // "Pay Bill" for a bill, "Got Paid" for an income reminder or a transfer.
+    QString title() const;
+    // An income reminder's money arrives in its own account: no choice.
+    bool accountIsFixed() const;
+
+    // The figures, the date (now) and an income reminder's own account.
+    void fill();
+    // Reads the accounts anew; the chosen one stays chosen.
+    void readAccounts();
+    // The first account of the wheel when none is chosen yet; false when
+    // nothing changed.
+    bool chooseFirstAccountIfNone();
+    // A row of the account wheel.
+    void chooseAccountAt(int row);
+    // Pay in full: the amount left (never below nothing).
+    void payInFull();
+
+    // The Pay button's test: an amount above nothing and an account.
+    bool canPay() const;
+    // The alert message, or "" when the payment can be saved.
+    QString validate() const;
+    // Records the payment; answers false, with the reason, when the store
+    // could not be written.
+    bool save(StoreError* error = nullptr);
+    // The record that holds the payment after a save.
+    BillRule* paidRecord = nullptr;
+
+    // What is left to pay of `record`: the amount due less what is paid.
+    static Money leftToPay(const BillRule* record);
+    // The payment's memo: the name as typed, whatever it holds.
+    static QString paymentNotes(const QString& billName);
+
+private:
+    Session& m_session;
+};
