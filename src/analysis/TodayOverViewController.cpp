@@ -13,7 +13,9 @@
 #include "accounts/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
+#include "budgets/BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -176,8 +178,17 @@ void TodayOverViewController::viewDidLoad()
         });
     }
     navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Overview"), 100));
+    BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
+    connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
+    navigationItem()->setRightBarButton(budgets);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
+}
+
+void TodayOverViewController::showBudgetBtnPressed()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->push(new BudgetViewController(m_session), true);
 }
 
 void TodayOverViewController::layoutChildViews()

@@ -45,6 +45,8 @@ public:
     // next turn of the event loop, so the indicator is drawn first.
     void calDataBaseData();
     void handleDate();
+    // Pushes the budget list.
+    void showBudgetBtnPressed();
     bool isCalculating() const { return m_calculationPending; }
 
     // The shown day; the calendar screen sets it.

@@ -232,6 +232,12 @@ void AppDelegate_iPhone::showCustomerTabbar()
         customerTabbarView->show();
 }
 
+void AppDelegate_iPhone::hideCustomerTabbar()
+{
+    if (customerTabbarView)
+        customerTabbarView->hide();
+}
+
 void AppDelegate_iPhone::focusPasscodeEntry()
 {
     if (hasPWDView && enterView)

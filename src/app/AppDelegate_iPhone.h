@@ -61,6 +61,7 @@ public:
 
     // PhoneShell.
     void showCustomerTabbar() override;
+    void hideCustomerTabbar() override;
     void setAllBtnEnableStatus(bool enabled) override;
     void focusPasscodeEntry() override;
     void startOverviewCalculation() override;

@@ -7,6 +7,7 @@ class PhoneShell
 public:
     // The bar of five buttons laid over the tab bar.
     virtual void showCustomerTabbar() = 0;
+    virtual void hideCustomerTabbar() = 0;
     virtual void setAllBtnEnableStatus(bool enabled) = 0;
     // The reminder screen over the tab bar (left alone when on display).
     virtual void presentRemindController() = 0;

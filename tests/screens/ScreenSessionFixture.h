@@ -41,6 +41,7 @@ class RecordingPhoneShell : public PhoneShell
 {
 public:
     void showCustomerTabbar() override { calls.append(QStringLiteral("showCustomerTabbar")); }
+    void hideCustomerTabbar() override { calls.append(QStringLiteral("hideCustomerTabbar")); }
     void setAllBtnEnableStatus(bool enabled) override
     {
         calls.append(QStringLiteral("setAllBtnEnableStatus ") + (enabled ? "on" : "off"));

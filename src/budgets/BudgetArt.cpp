@@ -1,0 +1,165 @@
+#include "budgets/BudgetArt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "screens/ShellArt.h"
+
+using namespace ShellArt;
+
+const char* const BudgetArt::kMonthLeft = "budget_month_left.png";
+const char* const BudgetArt::kMonthRight = "budget_month_right.png";
+const char* const BudgetArt::kTransferButton = "btn_transfer.png";
+const char* const BudgetArt::kHistoryButton = "btn_history.png";
+
+namespace {
+
+const QColor kSpentBlue(56, 151, 232);
+const QColor kLeftGreen(72, 196, 140);
+const QColor kOverRed(232, 92, 92);
+const QColor kHairline(222, 226, 231);
+
+// The bar pieces are drawn scaled to any width: flat fills with round ends.
+Images::Painter barPiece(const QColor& color)
+{
+    return [color](QPainter& p, const QSize& size) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(areaOf(size), size.height() / 2.0, size.height() / 2.0);
+    };
+}
+
+void paintTrack(QPainter& p, const QSize& size)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(228, 232, 237));
+    p.drawRoundedRect(areaOf(size), size.height() / 2.0, size.height() / 2.0);
+}
+
+Images::Painter rowBackground(const QColor& fill)
+{
+    return [fill](QPainter& p, const QSize& size) {
+        p.fillRect(areaOf(size), fill);
+        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), kHairline);
+    };
+}
+
+Images::Painter phonePlate(const QString& text)
+{
+    return [text](QPainter& p, const QSize& size) { paintTextPlate(p, size, text); };
+}
+
+// A round button with a glyph drawn by `glyph` in a box centred on it.
+template <class Glyph>
+Images::Painter roundButton(const QColor& fill, Glyph glyph)
+{
+    return [fill, glyph](QPainter& p, const QSize& size) {
+        const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+        const qreal radius = std::min(size.width(), size.height()) / 2.0 - 1;
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(centre, radius, radius);
+        p.translate(centre);
+        glyph(p, radius);
+    };
+}
+
+void chevron(QPainter& p, qreal half, bool right, const QColor& color, qreal width)
+{
+    QPainterPath path;
+    const qreal x = right ? -half / 2 : half / 2;
+    path.moveTo(x, -half);
+    path.lineTo(-x, 0);
+    path.lineTo(x, half);
+    p.setPen(line(color, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void paintPlusPlate(QPainter& p, const QSize& size)
+{
+    paintTextPlate(p, size, QString());
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    p.setPen(line(Qt::white, 2.4));
+    p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
+    p.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
+}
+
+// The arrows of the month bar: a chevron on a faint disc.
+Images::Painter monthArrow(bool right)
+{
+    return [right](QPainter& p, const QSize& size) {
+        const QPointF c(size.width() / 2.0, size.height() / 2.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(56, 151, 232, 28));
+        p.drawEllipse(c, 13, 13);
+        p.translate(c);
+        chevron(p, 6, right, kSpentBlue, 2.4);
+    };
+}
+
+void paintAmountField(QPainter& p, const QSize& size)
+{
+    p.setPen(QPen(QColor(200, 207, 216), 1));
+    p.setBrush(QColor(250, 251, 252));
+    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+QList<Piece> pieces()
+{
+    const QSize bar(240, 7);
+    const QSize row(320, 44);
+    return {
+        {QStringLiteral("budget_pecbar_pad.png"), QSize(240, 9), paintTrack},
+        {QStringLiteral("budget_blue_bar.png"), bar, barPiece(kSpentBlue)},
+        {QStringLiteral("budget_green_bar.png"), bar, barPiece(kLeftGreen)},
+        {QStringLiteral("budget_red_bar.png"), bar, barPiece(kOverRed)},
+        {QStringLiteral("cell_white_44.png"), row, rowBackground(Qt::white)},
+        {QStringLiteral("cell_gray_44.png"), row, rowBackground(QColor(246, 248, 250))},
+        {QStringLiteral("cell_320_44.png"), row, rowBackground(Qt::white)},
+        {QStringLiteral("cell_170_38.png"), QSize(170, 38), paintAmountField},
+        {QStringLiteral("btn_add.png"), QSize(34, 30), paintPlusPlate},
+        {QStringLiteral("btn_Setup.png"), QSize(46, 30), phonePlate(QStringLiteral("Setup"))},
+        {QString::fromLatin1(BudgetArt::kTransferButton), QSize(96, 30), phonePlate(QStringLiteral("Transfer"))},
+        {QString::fromLatin1(BudgetArt::kHistoryButton), QSize(96, 30), phonePlate(QStringLiteral("History"))},
+        {QStringLiteral("detailDisclosureBtn.png"), QSize(32, 32),
+         roundButton(kSpentBlue, [](QPainter& p, qreal) { chevron(p, 5, true, Qt::white, 2.2); })},
+        {QStringLiteral("access_icon_14_17.png"), QSize(14, 17),
+         [](QPainter& p, const QSize& size) {
+             p.translate(size.width() / 2.0, size.height() / 2.0);
+             chevron(p, 5, true, QColor(170, 178, 188), 2);
+         }},
+        {QStringLiteral("icon_expense.png"), QSize(12, 12),
+         roundButton(kSpentBlue, [](QPainter& p, qreal) {
+             p.setPen(line(Qt::white, 1.6));
+             p.drawLine(QPointF(-3, 0), QPointF(3, 0));
+         })},
+        {QStringLiteral("icon_income.png"), QSize(12, 12),
+         roundButton(QColor(47, 220, 161), [](QPainter& p, qreal) {
+             p.setPen(line(Qt::white, 1.6));
+             p.drawLine(QPointF(-3, 0), QPointF(3, 0));
+             p.drawLine(QPointF(0, -3), QPointF(0, 3));
+         })},
+        {QString::fromLatin1(BudgetArt::kMonthLeft), QSize(30, 30), monthArrow(false)},
+        {QString::fromLatin1(BudgetArt::kMonthRight), QSize(30, 30), monthArrow(true)},
+    };
+}
+
+} // namespace
+
+void BudgetArt::registerImages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerPieces(pieces());
+    // The history's Done, unless the program's other screens drew it already.
+    if (!Images::provides(QStringLiteral("btn_done.png")))
+        Images::registerPainter(QStringLiteral("btn_done.png"), QSize(46, 30), phonePlate(QStringLiteral("Done")));
+}
+
+QStringList BudgetArt::imageNames()
+{
+    return namesOf(pieces());
+}

@@ -1,0 +1,32 @@
+#include "budgets/BudgetCell.h"
+
+#include <QLabel>
+
+#include "budgets/BudgetScreenParts.h"
+#include "kit/ImageButton.h"
+#include "model/BudgetTemplate.h"
+#include "services/BudgetCountClass.h"
+#include "services/ZVNormalClass.h"
+
+using namespace BudgetScreenParts;
+
+BudgetCell::BudgetCell()
+    : BudgetCellBase(24, 240)
+{
+    QWidget* content = contentView();
+    spentImage = imageView(content, QRect(40, 35, 12, 12), QStringLiteral("icon_expense.png"));
+    spentLabel = label(content, QRect(56, 28, 74, 26), 12, kSpentBlue);
+    incomeImage = imageView(content, QRect(130, 35, 12, 12), QStringLiteral("icon_income.png"));
+    incomeLabel = label(content, QRect(146, 28, 72, 26), 12, kIncomeGreen);
+    cycleLabel = label(content, QRect(160, 28, 120, 26), 12, kLightText, Qt::AlignRight | Qt::AlignVCenter);
+    editBudgetBtn->raise();
+}
+
+void BudgetCell::fill(const BudgetCountClass& row, int index, const ZVNormalClass& zvnc)
+{
+    fillCommon(row, index);
+    spentLabel->setText(zvnc.formatterString(row.btTotalExpense));
+    incomeLabel->setText(zvnc.formatterString(row.btTotalIncome));
+    avaLabel->setText(zvnc.formatterString(row.available()));
+    cycleLabel->setText(row.bt->cycleType());
+}

@@ -1,0 +1,42 @@
+#include "budgets/BudgetCellBase.h"
+
+#include <QLabel>
+
+#include "budgets/BudgetBarView.h"
+#include "budgets/BudgetScreenParts.h"
+#include "kit/ImageButton.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
+#include "services/BudgetCountClass.h"
+
+using namespace BudgetScreenParts;
+
+BudgetCellBase::BudgetCellBase(int barY, int barWidth)
+    : TableViewCell(CellStyle::Default, QStringLiteral("Cell"))
+    , m_barWidth(barWidth)
+{
+    setSelectionStyle(SelectionStyle::None);
+    QWidget* content = contentView();
+    bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("cell_gray_44.png"));
+    headImageViewb = imageView(content, QRect(5, 9, 32, 32), QString());
+    nameLabel = label(content, QRect(40, 0, 170, 26), 12, kGreyText);
+    avaLabel = label(content, QRect(160, 0, 120, 26), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
+    bar = new BudgetBarView(content);
+    bar->setGeometry(40, barY, barWidth, BudgetProgressBar::kTrackHeight);
+    editBudgetBtn = new ImageButton(content);
+    editBudgetBtn->setImage(QStringLiteral("detailDisclosureBtn.png"));
+    editBudgetBtn->setGeometry(283, 9, 32, 32);
+    connect(editBudgetBtn, &QAbstractButton::clicked, this,
+            [this] { emit editRequested(editBudgetBtn->property("row").toInt()); });
+}
+
+void BudgetCellBase::fillCommon(const BudgetCountClass& row, int index)
+{
+    const Category* category = row.bt->category();
+    nameLabel->setText(category ? category->categoryName() : QString());
+    BudgetScreenParts::setImage(headImageViewb, category ? category->iconName() : QString());
+    headImageViewb->setVisible(category && !category->iconName().isEmpty());
+    BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
+    bar->setPieces(BudgetProgressBar::piecesFor(row.base(), row.btTotalExpense, m_barWidth));
+    editBudgetBtn->setProperty("row", index);
+}

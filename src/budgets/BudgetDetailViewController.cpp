@@ -1,0 +1,220 @@
+#include "budgets/BudgetDetailViewController.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "budgets/BudgetArt.h"
+#include "budgets/BudgetDetailViewControllerCell.h"
+#include "budgets/BudgetHistoryViewController.h"
+#include "budgets/BudgetScreenParts.h"
+#include "budgets/TransferViewController.h"
+#include "kit/AlertView.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "model/Accounts.h"
+#include "model/BudgetItem.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
+#include "screens/EmptyListView.h"
+#include "screens/Session.h"
+#include "services/BudgetPeriodDetail.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+#include "transactions/TransacationEditViewController.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+constexpr int kHeaderHeight = 64;
+
+// A figure on a soft plate: a caption over an amount.
+QWidget* figurePlate(QWidget* parent, const QRect& frame, const QString& caption, const QColor& color, QLabel*& amount)
+{
+    auto* plate = new QWidget(parent);
+    plate->setGeometry(frame);
+    plate->setAutoFillBackground(true);
+    QPalette palette = plate->palette();
+    palette.setColor(QPalette::Window, kPageBackground);
+    plate->setPalette(palette);
+    label(plate, QRect(10, 6, frame.width() - 20, 14), 11, kLightText)->setText(caption);
+    amount = label(plate, QRect(10, 20, frame.width() - 20, 24), 16, color);
+    return plate;
+}
+
+} // namespace
+
+BudgetDetailViewController::BudgetDetailViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    BudgetArt::registerImages();
+    setHidesBottomBarWhenPushed(true);
+}
+
+BudgetDetailViewController::~BudgetDetailViewController()
+{
+    delete mytableView;
+}
+
+QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
+{
+    auto* header = new QWidget(page);
+    header->setFixedHeight(kHeaderHeight);
+    header->setAutoFillBackground(true);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    header->setPalette(palette);
+    spentImageView = figurePlate(header, QRect(8, 8, 96, 48), QStringLiteral("Spent"), kSpentBlue, spentLabel);
+    incomeImageView = figurePlate(header, QRect(110, 8, 96, 48), QStringLiteral("Income"), kIncomeGreen, incomeLabel);
+    historyBtn = new ImageButton(header);
+    historyBtn->setImage(QString::fromLatin1(BudgetArt::kHistoryButton));
+    historyBtn->setGeometry(214, 17, 96, 30);
+    return header;
+}
+
+QWidget* BudgetDetailViewController::loadView()
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(makeHeader(page), 0, 0);
+    mytableView = new TableView(TableView::Style::Plain, page);
+    mytableView->setRowHeight(BudgetDetailViewControllerCell::rowHeight);
+    grid->addWidget(mytableView, 1, 0);
+    noRecordView = new EmptyListView(page);
+    QLabel* empty = label(noRecordView, QRect(30, 50, 260, 60), 14, kLightText, Qt::AlignCenter);
+    empty->setWordWrap(true);
+    empty->setText(QStringLiteral("Nothing spent or received in this period yet."));
+    grid->addWidget(noRecordView, 1, 0);
+    grid->setRowStretch(1, 1);
+    return page;
+}
+
+void BudgetDetailViewController::viewDidLoad()
+{
+    QString title;
+    if (isHistory()) {
+        if (budgetItem)
+            title = QStringLiteral("%1 ~ %2").arg(budgetItem->startDate().toString(QStringLiteral("MMM dd, yyyy")),
+                                                  budgetItem->endDate().toString(QStringLiteral("MMM dd, yyyy")));
+    } else if (budgetTemplate && budgetTemplate->category()) {
+        title = budgetTemplate->category()->categoryName();
+    }
+    const BarButtons bar = styleBar(this, title, QStringLiteral("btn_back.png"), QStringLiteral("btn_add.png"));
+    connect(bar.left, &QAbstractButton::clicked, this, &ViewController::back);
+    connect(bar.right, &QAbstractButton::clicked, this, &BudgetDetailViewController::add);
+    for (QWidget* part : {static_cast<QWidget*>(historyBtn), spentImageView, incomeImageView})
+        part->setVisible(!isHistory());
+    if (isHistory()) {
+        // The figures stay readable without their plates.
+        spentLabel->setParent(spentImageView->parentWidget());
+        incomeLabel->setParent(incomeImageView->parentWidget());
+        spentLabel->setGeometry(18, 28, 86, 24);
+        incomeLabel->setGeometry(120, 28, 86, 24);
+        spentLabel->show();
+        incomeLabel->show();
+    }
+    connect(historyBtn, &QAbstractButton::clicked, this, &BudgetDetailViewController::historyBtnPressed);
+    mytableView->setDataSource(this);
+    mytableView->setDelegate(this);
+}
+
+void BudgetDetailViewController::viewWillAppear(bool)
+{
+    showBarBackground(this);
+    getDataSouce();
+}
+
+void BudgetDetailViewController::getDataSouce()
+{
+    // The new style shows the list's month; otherwise the period's own dates.
+    const bool month = isNewBudgetStyle && !isHistory();
+    const QDateTime start = month || !budgetItem ? startDate : budgetItem->startDate();
+    const QDateTime end = month || !budgetItem ? endDate : budgetItem->endDate();
+    const BudgetPeriodDetail::Rows rows = BudgetPeriodDetail::build(
+        budgetItem, start, end, month ? BudgetPeriodDetail::Transfers::DatedInRange : BudgetPeriodDetail::Transfers::All);
+    dataSouceList = rows.rows;
+    spentLabel->setText(m_session.zvnc->formatterString(rows.spent));
+    incomeLabel->setText(m_session.zvnc->formatterString(rows.income));
+    noRecordView->setVisible(dataSouceList.isEmpty());
+    mytableView->reloadData();
+}
+
+TableViewCell* BudgetDetailViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<BudgetDetailViewControllerCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
+    if (!cell)
+        cell = new BudgetDetailViewControllerCell;
+    cell->fill(dataSouceList.at(indexPath.row), indexPath.row, *m_session.zvnc);
+    return cell;
+}
+
+int BudgetDetailViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return BudgetDetailViewControllerCell::rowHeight;
+}
+
+void BudgetDetailViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const BudgetDetailClassType& row = dataSouceList.at(indexPath.row);
+    if (row.dct != BudgetDetailClassType::TransactionRow) {
+        auto* transfer = new TransferViewController(m_session);
+        transfer->typeOftodo = QStringLiteral("EDIT");
+        transfer->budgetTransfer = row.budgetTransfer;
+        navigationController()->push(transfer, true);
+        return;
+    }
+    auto* editor = new TransacationEditViewController(m_session);
+    editor->form.setTransactionToEdit(row.transaction, TransactionEditForm::kEdit);
+    editor->form.isShow = true;
+    navigationController()->push(editor, true);
+}
+
+void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete || indexPath.row >= dataSouceList.size())
+        return;
+    // Each deletion recounts the budgets it touches, saves, and reports a
+    // failed save itself.
+    const BudgetDetailClassType row = dataSouceList.at(indexPath.row);
+    if (row.dct == BudgetDetailClassType::TransactionRow)
+        m_session.zvdc->deleteTransactionRel(row.transaction);
+    else
+        m_session.zvdc->deleteTransferRel(row.budgetTransfer);
+    getDataSouce();
+}
+
+void BudgetDetailViewController::add()
+{
+    if (m_session.context->count<Accounts>() == 0) {
+        (new AlertView(QStringLiteral("Warning"),
+                       QStringLiteral("In order to add transactions you need to add an account first."), nullptr,
+                       QStringLiteral("Ok")))
+            ->show();
+        return;
+    }
+    auto* editor = new TransacationEditViewController(m_session);
+    editor->form.typeOftodo = TransactionEditForm::kAdd;
+    editor->form.isRule = false;
+    editor->form.isShow = true;
+    const BudgetTemplate* budget = budgetItem ? budgetItem->budgetTemplate() : nullptr;
+    editor->form.categories = budget ? budget->category() : nullptr;
+    presentModal(new NavigationController(editor), true);
+}
+
+void BudgetDetailViewController::historyBtnPressed()
+{
+    auto* history = new BudgetHistoryViewController(m_session);
+    history->budgetTemplate = budgetTemplate;
+    presentModal(new NavigationController(history), true);
+}

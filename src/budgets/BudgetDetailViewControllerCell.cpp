@@ -1,0 +1,52 @@
+#include "budgets/BudgetDetailViewControllerCell.h"
+
+#include <QLabel>
+
+#include "budgets/BudgetScreenParts.h"
+#include "model/BudgetTransfer.h"
+#include "model/Transaction.h"
+#include "services/BudgetPeriodDetail.h"
+#include "services/ZVNormalClass.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+void setColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
+    : TableViewCell(CellStyle::Default, QStringLiteral("Cell"))
+{
+    setSelectionStyle(SelectionStyle::None);
+    QWidget* content = contentView();
+    bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("cell_gray_44.png"));
+    memoLabel = label(content, QRect(8, 5, 220, 20), 14, QColor(50, 50, 50));
+    spentLabel = label(content, QRect(110, 5, 200, 20), 14, QColor(220, 220, 220), Qt::AlignRight | Qt::AlignVCenter);
+    nameLabel = label(content, QRect(8, 24, 200, 20), 12, QColor(99, 99, 99));
+    timeLabel = label(content, QRect(110, 24, 200, 20), 12, QColor(99, 99, 99), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int index, const ZVNormalClass& zvnc)
+{
+    BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
+    memoLabel->setText(BudgetPeriodDetail::memoText(row));
+    nameLabel->setText(BudgetPeriodDetail::categoryText(row));
+    timeLabel->setText(row.date.toString(QStringLiteral("MMM dd, yyyy")));
+    if (row.dct != BudgetDetailClassType::TransactionRow) {
+        spentLabel->setText(zvnc.formatterString(row.budgetTransfer->amount()));
+        setColor(spentLabel, kGreyText);
+    } else if (row.transaction->transactionType() == QLatin1String("income")) {
+        spentLabel->setText(zvnc.formatterString(row.transaction->amount()));
+        setColor(spentLabel, QColor(66, 194, 135));
+    } else {
+        spentLabel->setText(zvnc.formatterString(-row.transaction->amount()));
+        setColor(spentLabel, QColor(232, 92, 92));
+    }
+}

@@ -1,0 +1,210 @@
+#include "budgets/BudgetEditViewController.h"
+
+#include <QHBoxLayout>
+#include <QTimer>
+
+#include "budgets/BudgetAmountEntry.h"
+#include "budgets/BudgetArt.h"
+#include "budgets/BudgetCategoryTableListSelectViewController.h"
+#include "budgets/BudgetScreenParts.h"
+#include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetWheelViewController.h"
+#include "kit/ActivityIndicatorView.h"
+#include "kit/Fonts.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "model/Category.h"
+#include "screens/Session.h"
+#include "store/Context.h"
+#include "widgets/UICustomSwitch.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+constexpr int kCaptionWidth = 120;
+
+void putBesideCaption(TableViewCell* cell, QWidget* widget, bool keepsItsSize)
+{
+    auto* row = new QHBoxLayout(cell->contentView());
+    row->setContentsMargins(kCaptionWidth, 0, 12, 0);
+    if (keepsItsSize)
+        row->addWidget(widget, 0, Qt::AlignRight | Qt::AlignVCenter);
+    else
+        row->addWidget(widget, 1, Qt::AlignVCenter);
+}
+
+} // namespace
+
+BudgetEditViewController::BudgetEditViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    BudgetArt::registerImages();
+}
+
+BudgetEditViewController::~BudgetEditViewController()
+{
+    delete mytableView;
+}
+
+TableViewCell* BudgetEditViewController::makeCell(const QString& caption, bool opensScreen)
+{
+    auto* cell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), m_page);
+    cell->hide();
+    cell->setText(caption);
+    if (opensScreen)
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    else
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    return cell;
+}
+
+QWidget* BudgetEditViewController::loadView()
+{
+    m_page = new QWidget;
+    m_page->setAutoFillBackground(true);
+    QPalette palette = m_page->palette();
+    palette.setColor(QPalette::Window, kPageBackground);
+    m_page->setPalette(palette);
+
+    nameCell = makeCell(QStringLiteral("Category"), true);
+    amountCell = makeCell(QStringLiteral("Amount"), false);
+    cycleCell = makeCell(QStringLiteral("Cycle"), true);
+    dateCell = makeCell(QStringLiteral("Start Date"), true);
+    rolloverCell = makeCell(QStringLiteral("Rollover"), false);
+
+    amountText = new TextField;
+    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
+    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText->setFocusPolicy(Qt::ClickFocus);
+    putBesideCaption(amountCell, amountText, false);
+
+    rolloverSwitch = new UICustomSwitch(QRect(0, 0, 90, 27));
+    rolloverSwitch->setFixedSize(90, 27);
+    putBesideCaption(rolloverCell, rolloverSwitch, true);
+
+    mytableView = new TableView(TableView::Style::Grouped, m_page);
+    indicatorView = new ActivityIndicatorView(m_page);
+    indicatorView->setGeometry(140, 280, 40, 40);
+    return m_page;
+}
+
+void BudgetEditViewController::viewDidLoad()
+{
+    m_form = std::make_unique<BudgetEditForm>(*m_session.context, *m_session.zvdc, *m_session.zvnc);
+    if (typeOftodo == QLatin1String("EDIT") && budgetTemplate)
+        m_form->startEdit(budgetTemplate);
+    else
+        m_form->startAdd();
+    rolloverSwitch->setOn(m_form->isRollover);
+    connect(rolloverSwitch, &UICustomSwitch::valueChanged, this, [this] { m_form->isRollover = rolloverSwitch->isOn(); });
+    m_amountEntry = new BudgetAmountEntry(
+        amountText, *m_session.zvnc, [this] { return m_form->budgetAmount; },
+        [this](Money amount) { m_form->budgetAmount = amount; });
+
+    const BarButtons bar =
+        styleBar(this, m_form->typeOftodo == BudgetEditForm::Mode::Edit ? QStringLiteral("Edit Budget")
+                                                                       : QStringLiteral("New Budget"),
+                 QStringLiteral("btn_Cancel.png"), QStringLiteral("btn_save.png"));
+    connect(bar.left, &QAbstractButton::clicked, this, &BudgetEditViewController::cancel);
+    connect(bar.right, &QAbstractButton::clicked, this, &BudgetEditViewController::save);
+    indicatorView->stopAnimating();
+    mytableView->setDataSource(this);
+    mytableView->setDelegate(this);
+}
+
+void BudgetEditViewController::viewWillAppear(bool)
+{
+    showBarBackground(this);
+    initControlStyleAndEvent();
+}
+
+void BudgetEditViewController::initControlStyleAndEvent()
+{
+    nameCell->setDetailText(m_form->tmpCategory ? m_form->tmpCategory->categoryName() : QString());
+    m_amountEntry->showAmount();
+    dateCell->setDetailText(m_form->budgetStartDate.toString(QStringLiteral("MMM dd, yyyy")));
+    cycleCell->setDetailText(m_form->lastBudgetCycleType);
+    mytableView->setGeometry(0, 5, 320, m_form->hasCycle() ? 250 : 200);
+    mytableView->reloadData();
+}
+
+void BudgetEditViewController::setLastBudgetCycleType(const QString& cycle)
+{
+    m_form->lastBudgetCycleType = cycle;
+    cycleCell->setDetailText(cycle);
+}
+
+void BudgetEditViewController::setBudgetStartDate(const QDateTime& date)
+{
+    m_form->budgetStartDate = date;
+}
+
+int BudgetEditViewController::numberOfRowsInSection(TableView*, int)
+{
+    return m_form ? m_form->numberOfRows() : 0;
+}
+
+TableViewCell* BudgetEditViewController::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    TableViewCell* const cells[] = {nameCell, amountCell, cycleCell, dateCell, rolloverCell};
+    return cells[std::clamp(indexPath.row, 0, 4)];
+}
+
+void BudgetEditViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    switch (indexPath.row) {
+    case 0: {
+        amountText->resignFirstResponder();
+        auto* picker = new BudgetCategoryTableListSelectViewController(m_session);
+        picker->budgetEditView = this;
+        navigationController()->push(picker, true);
+        break;
+    }
+    case 1:
+        amountText->becomeFirstResponder();
+        break;
+    case 2:
+    case 3:
+        amountText->resignFirstResponder();
+        navigationController()->push(new BudgetWheelViewController(
+                                         indexPath.row == 2 ? BudgetWheelViewController::pSCycle
+                                                            : BudgetWheelViewController::pSStartDate,
+                                         this),
+                                     true);
+        break;
+    default:
+        break;
+    }
+}
+
+void BudgetEditViewController::save()
+{
+    amountText->resignFirstResponder();
+    if (!BudgetSaveAlerts::checked(m_form->validate()))
+        return;
+    indicatorView->startAnimating();
+    QTimer::singleShot(0, this, &BudgetEditViewController::saveAction);
+}
+
+void BudgetEditViewController::saveAction()
+{
+    StoreError error;
+    const bool saved = m_form->save(&error);
+    indicatorView->stopAnimating();
+    if (!saved) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+        return;
+    }
+    dismissModal(true);
+}
+
+void BudgetEditViewController::cancel()
+{
+    dismissModal(true);
+}

@@ -1,0 +1,113 @@
+#include "budgets/BudgetEditViewController_New.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "budgets/BudgetAmountEntry.h"
+#include "budgets/BudgetArt.h"
+#include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "model/Category.h"
+#include "screens/Session.h"
+#include "store/Context.h"
+
+using namespace BudgetScreenParts;
+
+BudgetEditViewController_New::BudgetEditViewController_New(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    BudgetArt::registerImages();
+}
+
+BudgetEditViewController_New::~BudgetEditViewController_New()
+{
+    delete mytableView;
+}
+
+QWidget* BudgetEditViewController_New::loadView()
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, kPageBackground);
+    page->setPalette(palette);
+
+    auto* icon = imageView(page, QRect(16, 16, 32, 32), QString());
+    icon->setObjectName(QStringLiteral("categoryIcon"));
+    categoryLabel = label(page, QRect(56, 12, 250, 40), 17, kGreyText);
+
+    amountCell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), page);
+    amountCell->hide();
+    amountCell->setText(QStringLiteral("Amount per month"));
+    amountCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    amountText = new TextField;
+    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
+    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText->setFocusPolicy(Qt::ClickFocus);
+    auto* row = new QHBoxLayout(amountCell->contentView());
+    row->setContentsMargins(150, 0, 12, 0);
+    row->addWidget(amountText, 1, Qt::AlignVCenter);
+
+    mytableView = new TableView(TableView::Style::Grouped, page);
+    mytableView->setGeometry(0, 56, 320, 120);
+    return page;
+}
+
+void BudgetEditViewController_New::viewDidLoad()
+{
+    m_form = std::make_unique<BudgetAmountForm>(*m_session.context);
+    if (budgetTemplate)
+        m_form->load(budgetTemplate);
+    if (const Category* category = m_form->tmpCategory) {
+        categoryLabel->setText(category->categoryName());
+        setImage(view()->findChild<QLabel*>(QStringLiteral("categoryIcon")), category->iconName());
+    }
+    m_amountEntry = new BudgetAmountEntry(
+        amountText, *m_session.zvnc, [this] { return m_form->budgetAmount; },
+        [this](Money amount) { m_form->budgetAmount = amount; });
+    const BarButtons bar = styleBar(this, QStringLiteral("Edit Budget"), QStringLiteral("btn_Cancel.png"),
+                                    QStringLiteral("btn_save.png"));
+    connect(bar.left, &QAbstractButton::clicked, this, &BudgetEditViewController_New::cancel);
+    connect(bar.right, &QAbstractButton::clicked, this, &BudgetEditViewController_New::save);
+    mytableView->setDataSource(this);
+    mytableView->setDelegate(this);
+}
+
+void BudgetEditViewController_New::viewWillAppear(bool)
+{
+    showBarBackground(this);
+    m_amountEntry->showAmount();
+    mytableView->reloadData();
+}
+
+void BudgetEditViewController_New::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    amountText->becomeFirstResponder();
+}
+
+void BudgetEditViewController_New::save()
+{
+    amountText->resignFirstResponder();
+    if (!BudgetSaveAlerts::checked(m_form->validate()))
+        return;
+    StoreError error;
+    if (!m_form->save(&error)) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+        return;
+    }
+    dismissModal(true);
+}
+
+void BudgetEditViewController_New::cancel()
+{
+    dismissModal(true);
+}

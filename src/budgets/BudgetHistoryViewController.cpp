@@ -1,0 +1,137 @@
+#include "budgets/BudgetHistoryViewController.h"
+
+#include <QLabel>
+
+#include "budgets/BudgetArt.h"
+#include "budgets/BudgetDetailViewController.h"
+#include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
+#include "kit/ActionSheet.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "model/BudgetItem.h"
+#include "screens/Session.h"
+#include "services/BudgetHistory.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+// A past period: its two dates and its net flow.
+class HistoryCell : public TableViewCell
+{
+public:
+    HistoryCell()
+        : TableViewCell(CellStyle::Default, QStringLiteral("cellIdentifier"))
+    {
+        setSelectionStyle(SelectionStyle::None);
+        bgImageView = imageView(contentView(), QRect(0, 0, 320, 50), QStringLiteral("cell_320_44.png"));
+        startDateLabel = label(contentView(), QRect(20, 5, 140, 20), 12, kLightText);
+        endDateLabel = label(contentView(), QRect(20, 25, 140, 20), 12, kLightText);
+        amountLabel = label(contentView(), QRect(150, 0, 140, 50), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
+        imageView(contentView(), QRect(298, 16, 14, 17), QStringLiteral("access_icon_14_17.png"));
+    }
+
+    QLabel* bgImageView;
+    QLabel* startDateLabel;
+    QLabel* endDateLabel;
+    QLabel* amountLabel;
+};
+
+const QString kDateFormat = QStringLiteral("MMM dd, yyyy");
+
+} // namespace
+
+BudgetHistoryViewController::BudgetHistoryViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    BudgetArt::registerImages();
+}
+
+BudgetHistoryViewController::~BudgetHistoryViewController()
+{
+    delete mytableView;
+}
+
+QWidget* BudgetHistoryViewController::loadView()
+{
+    mytableView = new TableView(TableView::Style::Plain);
+    mytableView->setRowHeight(50);
+    return mytableView;
+}
+
+void BudgetHistoryViewController::viewDidLoad()
+{
+    const BarButtons bar = styleBar(this, QStringLiteral("Inactive Budgets"), QStringLiteral("btn_done.png"), QString());
+    connect(bar.left, &QAbstractButton::clicked, this, &BudgetHistoryViewController::cancel);
+    mytableView->setDataSource(this);
+    mytableView->setDelegate(this);
+}
+
+void BudgetHistoryViewController::viewWillAppear(bool)
+{
+    showBarBackground(this);
+    historyArray = budgetTemplate ? BudgetHistory::endedPeriods(budgetTemplate, Clock::now()) : QList<BudgetHistoryCount>();
+    if (!historyArray.isEmpty())
+        setTitle(BudgetHistory::span(historyArray));
+    mytableView->reloadData();
+}
+
+TableViewCell* BudgetHistoryViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<HistoryCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("cellIdentifier")));
+    if (!cell)
+        cell = new HistoryCell;
+    const BudgetHistoryCount& row = historyArray.at(indexPath.row);
+    cell->startDateLabel->setText(QStringLiteral("From %1").arg(row.bi->startDate().toString(kDateFormat)));
+    cell->endDateLabel->setText(QStringLiteral("To %1").arg(row.bi->endDate().toString(kDateFormat)));
+    cell->amountLabel->setText(m_session.zvnc->formatterString(row.incomeAmount - row.usedAmount));
+    return cell;
+}
+
+void BudgetHistoryViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    auto* detail = new BudgetDetailViewController(m_session);
+    detail->budgetItem = historyArray.at(indexPath.row).bi;
+    detail->typeOftodo = QStringLiteral("history");
+    navigationController()->push(detail, true);
+}
+
+void BudgetHistoryViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete)
+        return;
+    m_rowToRemove = indexPath.row;
+    (new ActionSheet(QStringLiteral("Removing an inactive budget will also delete all budget transfers related to the "
+                                    "inactive budget and detach all related incomes/expenses. Are you sure you want "
+                                    "to proceed?"),
+                     this, QStringLiteral("Cancel"), QStringLiteral("Remove")))
+        ->showInView(view());
+}
+
+void BudgetHistoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    const int row = m_rowToRemove;
+    m_rowToRemove = -1;
+    if (buttonIndex != actionSheet->destructiveButtonIndex() || row < 0 || row >= historyArray.size())
+        return;
+    StoreError error;
+    if (!BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi, &error)) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("removal"));
+        return;
+    }
+    historyArray.removeAt(row);
+    mytableView->reloadData();
+}
+
+void BudgetHistoryViewController::cancel()
+{
+    dismissModal(true);
+}

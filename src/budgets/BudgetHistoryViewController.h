@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+
+#include "kit/ActionSheetDelegate.h"
+#include "kit/TableViewDataSource.h"
+#include "kit/TableViewDelegate.h"
+#include "kit/ViewController.h"
+#include "services/BudgetHistoryCount.h"
+
+class BudgetTemplate;
+class Session;
+class TableView;
+
+// "Inactive Budgets": the periods of one budget that have ended, newest
+// first, each with its dates and what came in less what went out. A tap opens
+// the period; a swipe removes it with its transfers, after a question.
+class BudgetHistoryViewController : public ViewController,
+                                    public TableViewDataSource,
+                                    public TableViewDelegate,
+                                    public ActionSheetDelegate
+{
+    Q_OBJECT
+public:
+    explicit BudgetHistoryViewController(Session& session, QObject* parent = nullptr);
+    ~BudgetHistoryViewController() override;
+
+    BudgetTemplate* budgetTemplate = nullptr;
+    QList<BudgetHistoryCount> historyArray;
+    TableView* mytableView = nullptr;
+
+    int numberOfRowsInSection(TableView*, int) override { return int(historyArray.size()); }
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style, IndexPath indexPath) override;
+    int heightForRowAtIndexPath(TableView*, IndexPath) override { return 50; }
+    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
+
+public slots:
+    void cancel();
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    Session& m_session;
+    int m_rowToRemove = -1;
+};

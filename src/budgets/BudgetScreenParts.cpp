@@ -1,0 +1,63 @@
+#include "budgets/BudgetScreenParts.h"
+
+#include <QLabel>
+
+#include "kit/BarButton.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/ViewController.h"
+
+namespace BudgetScreenParts {
+
+QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
+{
+    auto* view = new QLabel(parent);
+    view->setGeometry(frame);
+    view->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
+    view->setAlignment(alignment);
+    view->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::WindowText, color);
+    view->setPalette(palette);
+    return view;
+}
+
+QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName)
+{
+    auto* view = new QLabel(parent);
+    view->setGeometry(frame);
+    view->setScaledContents(true);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setImage(view, imageName);
+    return view;
+}
+
+void setImage(QLabel* view, const QString& imageName)
+{
+    view->setPixmap(Images::named(imageName));
+}
+
+BarButtons styleBar(ViewController* screen, const QString& title, const QString& leftImage, const QString& rightImage)
+{
+    screen->setTitle(title);
+    BarButtons buttons;
+    if (!leftImage.isEmpty()) {
+        buttons.left = BarButton::withImage(leftImage);
+        screen->navigationItem()->setLeftBarButton(buttons.left);
+    }
+    if (!rightImage.isEmpty()) {
+        buttons.right = BarButton::withImage(rightImage);
+        screen->navigationItem()->setRightBarButton(buttons.right);
+    }
+    return buttons;
+}
+
+void showBarBackground(ViewController* screen)
+{
+    if (NavigationController* navigation = screen->navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
+}
+
+} // namespace BudgetScreenParts

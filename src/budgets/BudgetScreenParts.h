@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+
+class QLabel;
+class QWidget;
+class ViewController;
+
+// The pieces every phone budget screen builds its views from.
+namespace BudgetScreenParts {
+
+inline const QColor kGreyText(92, 92, 92);
+inline const QColor kLightText(150, 150, 150);
+inline const QColor kSpentBlue(56, 151, 232);
+inline const QColor kIncomeGreen(47, 220, 161);
+inline const QColor kPageBackground(239, 241, 244);
+
+// A "HelveticaNeue-Bold" label on a clear background.
+QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A named image drawn scaled to the frame.
+QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName);
+void setImage(QLabel* view, const QString& imageName);
+
+// The phone bar of a budget screen: "nav_bar.png", a white bold title, and
+// image buttons on the left and the right (none where the name is empty).
+// Returns the two buttons' widgets for connecting.
+struct BarButtons
+{
+    QAbstractButton* left = nullptr;
+    QAbstractButton* right = nullptr;
+};
+BarButtons styleBar(ViewController* screen, const QString& title, const QString& leftImage,
+                    const QString& rightImage);
+
+// The bar's background, set each time a screen is about to appear (the
+// screen may be pushed onto a stack of another look).
+void showBarBackground(ViewController* screen);
+
+} // namespace BudgetScreenParts

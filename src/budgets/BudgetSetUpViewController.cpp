@@ -1,0 +1,197 @@
+#include "budgets/BudgetSetUpViewController.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "budgets/BudgetAmountEntry.h"
+#include "budgets/BudgetArt.h"
+#include "budgets/BudgetCategoriesSelectViewController.h"
+#include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "model/Category.h"
+#include "screens/Session.h"
+#include "store/Context.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+constexpr int kTableTop = 58;
+
+// One ticked category: its name and its amount on a field background. The
+// row's choice is set on each fill, so a reused row edits its new choice.
+class SplitCategoryCell : public TableViewCell
+{
+public:
+    SplitCategoryCell(const ZVNormalClass& zvnc)
+        : TableViewCell(CellStyle::Default, QStringLiteral("selectCategoryCell"))
+    {
+        setSelectionStyle(SelectionStyle::None);
+        nameLabel = label(contentView(), QRect(10, 0, 140, 44), 14, kGreyText);
+        amountBg = imageView(contentView(), QRect(140, 3, 170, 38), QStringLiteral("cell_170_38.png"));
+        amountText = new TextField(contentView());
+        amountText->setGeometry(150, 3, 150, 38);
+        amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
+        amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        amountText->setBorderStyle(TextField::BorderStyle::None);
+        amountText->setFocusPolicy(Qt::ClickFocus);
+        QPalette palette = amountText->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        amountText->setPalette(palette);
+        entry = new BudgetAmountEntry(
+            amountText, zvnc, [this] { return choice ? choice->amount : Money(); },
+            [this](Money amount) {
+                if (choice)
+                    choice->amount = amount;
+            });
+    }
+
+    void fill(const std::shared_ptr<CategorySelect>& chosen)
+    {
+        choice = chosen;
+        nameLabel->setText(chosen->category->categoryName());
+        entry->showAmount();
+    }
+
+    std::shared_ptr<CategorySelect> choice;
+    QLabel* nameLabel;
+    QLabel* amountBg;
+    TextField* amountText;
+    BudgetAmountEntry* entry;
+};
+
+} // namespace
+
+BudgetSetUpViewController::BudgetSetUpViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    BudgetArt::registerImages();
+}
+
+BudgetSetUpViewController::~BudgetSetUpViewController()
+{
+    delete myTableView;
+}
+
+QWidget* BudgetSetUpViewController::loadView()
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, kPageBackground);
+    page->setPalette(palette);
+
+    auto* button = new QPushButton(page);
+    button->setGeometry(0, 8, 320, 44);
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; border-top: 1px solid "
+                                         "rgb(222,226,231); border-bottom: 1px solid rgb(222,226,231); }"));
+    selectCategoryBtn = button;
+    label(button, QRect(14, 0, 110, 44), 14, kGreyText)->setText(QStringLiteral("Categories"));
+    categoryLabel = label(button, QRect(120, 0, 170, 44), 14, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    imageView(button, QRect(296, 13, 14, 17), QStringLiteral("access_icon_14_17.png"));
+    for (QLabel* child : button->findChildren<QLabel*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    myTableView = new TableView(TableView::Style::Plain, page);
+    myTableView->setGeometry(0, kTableTop, 320, 358);
+    return page;
+}
+
+void BudgetSetUpViewController::viewDidLoad()
+{
+    m_form = std::make_unique<BudgetSetUpForm>(*m_session.context, *m_session.zvdc, *m_session.zvnc);
+    m_form->load();
+    const BarButtons bar = styleBar(this, QStringLiteral("Add Budgets"), QStringLiteral("btn_Cancel.png"),
+                                    QStringLiteral("btn_save.png"));
+    connect(bar.left, &QAbstractButton::clicked, this, &BudgetSetUpViewController::back);
+    connect(bar.right, &QAbstractButton::clicked, this, &BudgetSetUpViewController::save);
+    connect(selectCategoryBtn, &QAbstractButton::clicked, this, &BudgetSetUpViewController::transelectCategoryBtnAction);
+    myTableView->setDataSource(this);
+    myTableView->setDelegate(this);
+}
+
+void BudgetSetUpViewController::viewWillAppear(bool)
+{
+    showBarBackground(this);
+    m_form->rebuildSelection();
+    categoryLabel->setText(m_form->summaryText());
+    myTableView->reloadData();
+}
+
+int BudgetSetUpViewController::numberOfRowsInSection(TableView*, int)
+{
+    return m_form ? int(m_form->selectCategoryArray.size()) : 0;
+}
+
+TableViewCell* BudgetSetUpViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<SplitCategoryCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("selectCategoryCell")));
+    if (!cell) {
+        cell = new SplitCategoryCell(*m_session.zvnc);
+        TextField* field = cell->amountText;
+        connect(field, &TextField::editingDidBegin, this, [this, field] { amountEditingBegan(field); });
+        connect(field, &TextField::editingDidEnd, this, &BudgetSetUpViewController::amountEditingEnded);
+    }
+    cell->fill(m_form->selectCategoryArray.at(indexPath.row));
+    return cell;
+}
+
+TextField* BudgetSetUpViewController::amountFieldOfRow(int row) const
+{
+    auto* cell = static_cast<SplitCategoryCell*>(myTableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+    return cell ? cell->amountText : nullptr;
+}
+
+void BudgetSetUpViewController::amountEditingBegan(TextField* field)
+{
+    lastTextField = field;
+    // Room for the keyboard, the edited row at the top.
+    myTableView->setGeometry(0, kTableTop, 320, 129);
+    for (TableViewCell* cell : myTableView->visibleCells())
+        if (static_cast<SplitCategoryCell*>(cell)->amountText == field)
+            myTableView->scrollToRowAtIndexPath(myTableView->indexPathForCell(cell), TableView::ScrollPosition::Top, true);
+}
+
+void BudgetSetUpViewController::amountEditingEnded()
+{
+    myTableView->setGeometry(0, kTableTop, 320, 358);
+}
+
+void BudgetSetUpViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (lastTextField)
+        lastTextField->resignFirstResponder();
+}
+
+void BudgetSetUpViewController::transelectCategoryBtnAction()
+{
+    if (lastTextField)
+        lastTextField->resignFirstResponder();
+    navigationController()->push(new BudgetCategoriesSelectViewController(m_form->unBudgetCategoryArray), true);
+}
+
+void BudgetSetUpViewController::save()
+{
+    if (lastTextField)
+        lastTextField->resignFirstResponder();
+    StoreError error;
+    if (!m_form->save(&error)) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budgets"));
+        return;
+    }
+    dismissModal(true);
+}
+
+void BudgetSetUpViewController::back()
+{
+    dismissModal(true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "budgets/BudgetSetUpForm.h"
+#include "kit/TableViewDataSource.h"
+#include "kit/TableViewDelegate.h"
+#include "kit/ViewController.h"
+
+class ImageButton;
+class QAbstractButton;
+class QLabel;
+class Session;
+class TableView;
+class TextField;
+
+// "Add Budgets" on the phone, presented in a navigation controller of its
+// own: the category button opens the selection, each ticked category gets a
+// row with an amount field, and Save makes a new-style budget for every one
+// with an amount.
+class BudgetSetUpViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit BudgetSetUpViewController(Session& session, QObject* parent = nullptr);
+    ~BudgetSetUpViewController() override;
+
+    BudgetSetUpForm& form() { return *m_form; }
+
+    QAbstractButton* selectCategoryBtn = nullptr;
+    QLabel* categoryLabel = nullptr;
+    TableView* myTableView = nullptr;
+    QPointer<TextField> lastTextField;
+
+    int numberOfRowsInSection(TableView*, int) override;
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    bool canEditRowAtIndexPath(TableView*, IndexPath) override { return false; }
+    int heightForRowAtIndexPath(TableView*, IndexPath) override { return 44; }
+    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+
+    // The amount field of a shown row (tests and the keyboard's next step).
+    TextField* amountFieldOfRow(int row) const;
+
+public slots:
+    void transelectCategoryBtnAction();
+    void save();
+    void back() override;
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void amountEditingBegan(TextField* field);
+    void amountEditingEnded();
+
+    Session& m_session;
+    std::unique_ptr<BudgetSetUpForm> m_form;
+};

@@ -1,0 +1,227 @@
+#include "budgets/TransferViewController.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "budgets/BudgetAmountEntry.h"
+#include "budgets/BudgetArt.h"
+#include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/PickerView.h"
+#include "kit/TextField.h"
+#include "screens/Session.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+const QString kRowStyle = QStringLiteral(
+    "QPushButton { background: white; border: none; border-bottom: 1px solid rgb(222,226,231); }");
+
+QWidget* whitePanel(QWidget* parent, const QRect& frame)
+{
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(frame);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    return panel;
+}
+
+} // namespace
+
+TransferViewController::TransferViewController(Session& session, QObject* parent)
+    : TransferViewController(session, BudgetTransferForm::Style::OldStyle, parent)
+{
+}
+
+TransferViewController::TransferViewController(Session& session, BudgetTransferForm::Style style, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+    , m_style(style)
+{
+    BudgetArt::registerImages();
+}
+
+TransferViewController::~TransferViewController() = default;
+
+QAbstractButton* TransferViewController::makeSide(QWidget* page, int y, const QString& caption, QLabel*& name,
+                                                  QLabel*& total)
+{
+    auto* button = new QPushButton(page);
+    button->setGeometry(0, y, 320, 56);
+    button->setFlat(true);
+    button->setStyleSheet(kRowStyle);
+    label(button, QRect(18, 8, 120, 16), 11, kLightText)->setText(caption);
+    name = label(button, QRect(18, 24, 170, 24), 16, kGreyText);
+    label(button, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
+        ->setText(QStringLiteral("Available"));
+    total = label(button, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* child : button->findChildren<QLabel*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+QWidget* TransferViewController::loadView()
+{
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, kPageBackground);
+    page->setPalette(palette);
+
+    btnFromBudget = makeSide(page, 10, QStringLiteral("From Budget"), fromLabel, fromTotalLabel);
+    btnToBudget = makeSide(page, 67, QStringLiteral("To Budget"), toLabel, toTotalLabel);
+    for (QWidget** mark : {&m_fromMark, &m_toMark}) {
+        *mark = new QWidget(page);
+        (*mark)->setAutoFillBackground(true);
+        QPalette markPalette = (*mark)->palette();
+        markPalette.setColor(QPalette::Window, kSpentBlue);
+        (*mark)->setPalette(markPalette);
+    }
+    m_fromMark->setGeometry(0, 10, 5, 56);
+    m_toMark->setGeometry(0, 67, 5, 56);
+
+    QWidget* amountRow = whitePanel(page, QRect(0, 135, 320, 48));
+    label(amountRow, QRect(18, 0, 120, 48), 15, kGreyText)->setText(QStringLiteral("Amount"));
+    amountText = new TextField(amountRow);
+    amountText->setGeometry(120, 0, 186, 48);
+    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 17));
+    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText->setFocusPolicy(Qt::ClickFocus);
+
+    customerPick = new PickerView(page);
+    customerPick->setGeometry(0, 200, 320, 216);
+    customerPick->setAutoFillBackground(true);
+    QPalette wheelPalette = customerPick->palette();
+    wheelPalette.setColor(QPalette::Window, Qt::white);
+    customerPick->setPalette(wheelPalette);
+    return page;
+}
+
+void TransferViewController::viewDidLoad()
+{
+    m_form = std::make_unique<BudgetTransferForm>(*m_session.context, m_style);
+    prepareForm(*m_form);
+    m_form->fillFromTransfer(budgetTransfer);
+    m_amountEntry = new BudgetAmountEntry(
+        amountText, *m_session.zvnc, [this] { return m_form->amountNum; },
+        [this](Money amount) { m_form->amountNum = amount; });
+    connect(amountText, &TextField::editingDidBegin, customerPick, &QWidget::hide);
+    connect(btnFromBudget, &QAbstractButton::clicked, this, &TransferViewController::btnFromBudgetAction);
+    connect(btnToBudget, &QAbstractButton::clicked, this, &TransferViewController::btnToBudgetAction);
+    customerPick->setDataSource(this);
+    customerPick->setDelegate(this);
+
+    const BarButtons bar = styleBar(this, QStringLiteral("Budget Transfer"), QStringLiteral("btn_Cancel.png"),
+                                    QStringLiteral("btn_save.png"));
+    connect(bar.left, &QAbstractButton::clicked, this, &TransferViewController::cancel);
+    connect(bar.right, &QAbstractButton::clicked, this, &TransferViewController::save);
+}
+
+void TransferViewController::viewWillAppear(bool)
+{
+    showBarBackground(this);
+    m_amountEntry->showAmount();
+    setDateSource();
+    setCustomerPickView();
+}
+
+void TransferViewController::setDateSource()
+{
+    m_form->setDateSource(Clock::now());
+    showSides();
+}
+
+void TransferViewController::setCustomerPickView()
+{
+    customerPick->reloadAllComponents();
+    const BudgetTransferForm::Side& active = m_form->selectFromBudget ? m_form->from : m_form->to;
+    for (int row = 0; row < m_form->selectBudgetArray.size(); ++row)
+        if (m_form->selectBudgetArray.at(row).bt == active.budget)
+            customerPick->selectRow(row, 0);
+}
+
+void TransferViewController::showSides()
+{
+    const ZVNormalClass& zvnc = *m_session.zvnc;
+    fromLabel->setText(m_form->from.name);
+    toLabel->setText(m_form->to.name);
+    fromTotalLabel->setText(m_form->from.budget ? zvnc.formatterString(m_form->from.available) : QString());
+    toTotalLabel->setText(m_form->to.budget ? zvnc.formatterString(m_form->to.available) : QString());
+    m_fromMark->setVisible(m_form->selectFromBudget);
+    m_toMark->setVisible(!m_form->selectFromBudget);
+}
+
+int TransferViewController::numberOfRowsInComponent(PickerView*, int)
+{
+    return m_form ? int(m_form->selectBudgetArray.size()) : 0;
+}
+
+QString TransferViewController::titleForRow(PickerView*, int row, int)
+{
+    return m_form->pickItemArray().value(row);
+}
+
+void TransferViewController::didSelectRow(PickerView*, int row, int)
+{
+    m_form->chooseRow(row);
+    showSides();
+}
+
+void TransferViewController::switchSide(bool fromSide)
+{
+    amountText->resignFirstResponder();
+    customerPick->show();
+    if (!m_form->selectSide(fromSide)) {
+        showSides();
+        return;
+    }
+    setDateSource();
+    setCustomerPickView();
+}
+
+void TransferViewController::btnFromBudgetAction()
+{
+    switchSide(true);
+}
+
+void TransferViewController::btnToBudgetAction()
+{
+    switchSide(false);
+}
+
+void TransferViewController::save()
+{
+    amountText->resignFirstResponder();
+    if (!BudgetSaveAlerts::checked(m_form->validate(Clock::now())))
+        return;
+    StoreError error;
+    if (!m_form->save(&error)) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("transfer"));
+        return;
+    }
+    budgetTransfer = m_form->budgetTransfer;
+    close();
+}
+
+void TransferViewController::cancel()
+{
+    close();
+}
+
+void TransferViewController::close()
+{
+    if (typeOftodo == QLatin1String("EDIT"))
+        ViewController::back();
+    else
+        dismissModal(true);
+}
