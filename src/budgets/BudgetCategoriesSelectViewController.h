@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "kit/ViewController.h"
@@ -18,7 +19,7 @@ public:
     explicit BudgetCategoriesSelectViewController(const CategorySelectList& choices, QObject* parent = nullptr);
     ~BudgetCategoriesSelectViewController() override;
 
-    TableView* tableView = nullptr;
+    QPointer<TableView> tableView; // deleted first: it may ask this screen while it goes
 
 protected:
     QWidget* loadView() override;

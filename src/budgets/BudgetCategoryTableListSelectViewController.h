@@ -26,7 +26,7 @@ public:
 
     QPointer<BudgetEditViewController> budgetEditView;
     QList<Category*> categoryList;
-    TableView* mytableView = nullptr;
+    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
 
     int numberOfRowsInSection(TableView*, int) override { return int(categoryList.size()); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;

@@ -15,10 +15,11 @@ BudgetCell::BudgetCell()
 {
     QWidget* content = contentView();
     spentImage = imageView(content, QRect(40, 35, 12, 12), QStringLiteral("icon_expense.png"));
-    spentLabel = label(content, QRect(56, 28, 74, 26), 12, kSpentBlue);
-    incomeImage = imageView(content, QRect(130, 35, 12, 12), QStringLiteral("icon_income.png"));
-    incomeLabel = label(content, QRect(146, 28, 72, 26), 12, kIncomeGreen);
-    cycleLabel = label(content, QRect(160, 28, 120, 26), 12, kLightText, Qt::AlignRight | Qt::AlignVCenter);
+    spentLabel = label(content, QRect(56, 28, 68, 26), 12, kSpentBlue);
+    incomeImage = imageView(content, QRect(124, 35, 12, 12), QStringLiteral("icon_income.png"));
+    incomeLabel = label(content, QRect(140, 28, 60, 26), 12, kIncomeGreen);
+    // Narrower than the cycle names want beside two amounts: a smaller face.
+    cycleLabel = label(content, QRect(196, 28, 84, 26), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter);
     editBudgetBtn->raise();
 }
 

@@ -34,12 +34,8 @@ constexpr int kHeaderHeight = 64;
 // A figure on a soft plate: a caption over an amount.
 QWidget* figurePlate(QWidget* parent, const QRect& frame, const QString& caption, const QColor& color, QLabel*& amount)
 {
-    auto* plate = new QWidget(parent);
+    QWidget* plate = plainPanel(parent, kPageBackground);
     plate->setGeometry(frame);
-    plate->setAutoFillBackground(true);
-    QPalette palette = plate->palette();
-    palette.setColor(QPalette::Window, kPageBackground);
-    plate->setPalette(palette);
     label(plate, QRect(10, 6, frame.width() - 20, 14), 11, kLightText)->setText(caption);
     amount = label(plate, QRect(10, 20, frame.width() - 20, 24), 16, color);
     return plate;
@@ -62,12 +58,8 @@ BudgetDetailViewController::~BudgetDetailViewController()
 
 QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
-    auto* header = new QWidget(page);
+    QWidget* header = plainPanel(page, Qt::white);
     header->setFixedHeight(kHeaderHeight);
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    header->setPalette(palette);
     spentImageView = figurePlate(header, QRect(8, 8, 96, 48), QStringLiteral("Spent"), kSpentBlue, spentLabel);
     incomeImageView = figurePlate(header, QRect(110, 8, 96, 48), QStringLiteral("Income"), kIncomeGreen, incomeLabel);
     historyBtn = new ImageButton(header);
@@ -78,11 +70,7 @@ QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 
 QWidget* BudgetDetailViewController::loadView()
 {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    page->setPalette(palette);
+    QWidget* page = plainPanel(nullptr, Qt::white);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QDateTime>
 #include <QList>
 
@@ -36,7 +37,7 @@ public:
     QDateTime endDate;
     QList<BudgetDetailClassType> dataSouceList;
 
-    TableView* mytableView = nullptr;
+    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
     QLabel* spentLabel = nullptr;
     QLabel* incomeLabel = nullptr;
     QWidget* spentImageView = nullptr;

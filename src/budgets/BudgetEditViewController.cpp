@@ -64,11 +64,7 @@ TableViewCell* BudgetEditViewController::makeCell(const QString& caption, bool o
 
 QWidget* BudgetEditViewController::loadView()
 {
-    m_page = new QWidget;
-    m_page->setAutoFillBackground(true);
-    QPalette palette = m_page->palette();
-    palette.setColor(QPalette::Window, kPageBackground);
-    m_page->setPalette(palette);
+    m_page = plainPanel(nullptr, kPageBackground);
 
     nameCell = makeCell(QStringLiteral("Category"), true);
     amountCell = makeCell(QStringLiteral("Amount"), false);

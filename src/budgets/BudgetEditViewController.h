@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QDateTime>
 #include <memory>
 
@@ -42,7 +43,7 @@ public:
     // Shows the draft's values (each time the screen is about to appear).
     void initControlStyleAndEvent();
 
-    TableView* mytableView = nullptr;
+    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
     TableViewCell* nameCell = nullptr;
     TableViewCell* amountCell = nullptr;
     TableViewCell* cycleCell = nullptr;

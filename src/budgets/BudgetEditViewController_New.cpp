@@ -33,11 +33,7 @@ BudgetEditViewController_New::~BudgetEditViewController_New()
 
 QWidget* BudgetEditViewController_New::loadView()
 {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, kPageBackground);
-    page->setPalette(palette);
+    QWidget* page = plainPanel(nullptr, kPageBackground);
 
     auto* icon = imageView(page, QRect(16, 16, 32, 32), QString());
     icon->setObjectName(QStringLiteral("categoryIcon"));

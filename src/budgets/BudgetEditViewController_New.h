@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "budgets/BudgetAmountForm.h"
@@ -27,7 +28,7 @@ public:
     BudgetTemplate* budgetTemplate = nullptr;
     BudgetAmountForm& form() { return *m_form; }
 
-    TableView* mytableView = nullptr;
+    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
     TableViewCell* amountCell = nullptr;
     TextField* amountText = nullptr;
     QLabel* categoryLabel = nullptr;

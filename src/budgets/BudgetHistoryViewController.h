@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QList>
 
 #include "kit/ActionSheetDelegate.h"
@@ -27,7 +28,7 @@ public:
 
     BudgetTemplate* budgetTemplate = nullptr;
     QList<BudgetHistoryCount> historyArray;
-    TableView* mytableView = nullptr;
+    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
 
     int numberOfRowsInSection(TableView*, int) override { return int(historyArray.size()); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;

@@ -4,6 +4,7 @@
 
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
+#include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -18,6 +19,8 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
     view->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
     view->setAlignment(alignment);
     view->setAttribute(Qt::WA_TranslucentBackground);
+    // Its own colour whatever the parent's background role would pick.
+    view->setForegroundRole(QPalette::WindowText);
     QPalette palette = view->palette();
     palette.setColor(QPalette::WindowText, color);
     view->setPalette(palette);
@@ -32,6 +35,29 @@ QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName)
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     setImage(view, imageName);
     return view;
+}
+
+QWidget* plainPanel(QWidget* parent, const QColor& color)
+{
+    auto* panel = new QWidget(parent);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row)
+{
+    QWidget* panel = plainPanel(parent, Qt::white);
+    panel->setGeometry(frame);
+    plainPanel(panel, QColor(222, 226, 231))->setGeometry(0, frame.height() - 1, frame.width(), 1);
+    auto* button = new ImageButton(parent);
+    button->setGeometry(frame);
+    button->raise();
+    if (row)
+        *row = panel;
+    return button;
 }
 
 void setImage(QLabel* view, const QString& imageName)

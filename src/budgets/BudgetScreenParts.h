@@ -26,6 +26,11 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName);
 void setImage(QLabel* view, const QString& imageName);
 
+// A white row with a hairline along its foot, and a button over the whole of
+// it (returned) so that a tap anywhere on the row acts.
+QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row = nullptr);
+QWidget* plainPanel(QWidget* parent, const QColor& color);
+
 // The phone bar of a budget screen: "nav_bar.png", a white bold title, and
 // image buttons on the left and the right (none where the name is empty).
 // Returns the two buttons' widgets for connecting.

@@ -1,7 +1,6 @@
 #include "budgets/BudgetSetUpViewController.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
@@ -82,23 +81,13 @@ BudgetSetUpViewController::~BudgetSetUpViewController()
 
 QWidget* BudgetSetUpViewController::loadView()
 {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, kPageBackground);
-    page->setPalette(palette);
+    QWidget* page = plainPanel(nullptr, kPageBackground);
 
-    auto* button = new QPushButton(page);
-    button->setGeometry(0, 8, 320, 44);
-    button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; border-top: 1px solid "
-                                         "rgb(222,226,231); border-bottom: 1px solid rgb(222,226,231); }"));
-    selectCategoryBtn = button;
-    label(button, QRect(14, 0, 110, 44), 14, kGreyText)->setText(QStringLiteral("Categories"));
-    categoryLabel = label(button, QRect(120, 0, 170, 44), 14, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
-    imageView(button, QRect(296, 13, 14, 17), QStringLiteral("access_icon_14_17.png"));
-    for (QLabel* child : button->findChildren<QLabel*>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget* row = nullptr;
+    selectCategoryBtn = tappableRow(page, QRect(0, 8, 320, 44), &row);
+    label(row, QRect(14, 0, 110, 44), 14, kGreyText)->setText(QStringLiteral("Categories"));
+    categoryLabel = label(row, QRect(120, 0, 170, 44), 14, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    imageView(row, QRect(296, 13, 14, 17), QStringLiteral("access_icon_14_17.png"));
 
     myTableView = new TableView(TableView::Style::Plain, page);
     myTableView->setGeometry(0, kTableTop, 320, 358);

@@ -30,7 +30,7 @@ public:
 
     QAbstractButton* selectCategoryBtn = nullptr;
     QLabel* categoryLabel = nullptr;
-    TableView* myTableView = nullptr;
+    QPointer<TableView> myTableView; // deleted first: it may ask this screen while it goes
     QPointer<TextField> lastTextField;
 
     int numberOfRowsInSection(TableView*, int) override;

@@ -40,16 +40,6 @@ const QString kGuideShown = QStringLiteral("bvc_budgetViewDefault");
 constexpr int kHeaderHeight = 64;
 constexpr int kMonthBarHeight = 40;
 
-QWidget* plainPanel(QWidget* parent, const QColor& color)
-{
-    auto* panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
-    panel->setPalette(palette);
-    return panel;
-}
-
 } // namespace
 
 BudgetViewController::BudgetViewController(Session& session, QObject* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QDateTime>
 #include <QList>
 
@@ -34,7 +35,7 @@ public:
     QDateTime endDate;
     int dateTitleIndex = 0; // -1 last month, 0 this month, 1 next month
 
-    TableView* mytableView = nullptr;
+    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
     QLabel* totalLabel = nullptr;
     QLabel* availLabel = nullptr;
     ImageButton* transferButton = nullptr;

@@ -19,15 +19,8 @@ BudgetWheelViewController::BudgetWheelViewController(Kind pSType, BudgetEditView
 
 QWidget* BudgetWheelViewController::loadView()
 {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, kPageBackground);
-    page->setPalette(palette);
-    auto* valueRow = new QWidget(page);
-    valueRow->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, Qt::white);
-    valueRow->setPalette(palette);
+    QWidget* page = plainPanel(nullptr, kPageBackground);
+    QWidget* valueRow = plainPanel(page, Qt::white);
     valueRow->setGeometry(0, 20, 320, 44);
     valueLabel = label(valueRow, QRect(15, 0, 290, 44), 16, kGreyText, Qt::AlignCenter);
     if (m_kind == pSCycle) {

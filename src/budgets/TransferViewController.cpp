@@ -1,7 +1,6 @@
 #include "budgets/TransferViewController.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
@@ -21,19 +20,6 @@ using namespace BudgetScreenParts;
 
 namespace {
 
-const QString kRowStyle = QStringLiteral(
-    "QPushButton { background: white; border: none; border-bottom: 1px solid rgb(222,226,231); }");
-
-QWidget* whitePanel(QWidget* parent, const QRect& frame)
-{
-    auto* panel = new QWidget(parent);
-    panel->setGeometry(frame);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    return panel;
-}
 
 } // namespace
 
@@ -55,41 +41,29 @@ TransferViewController::~TransferViewController() = default;
 QAbstractButton* TransferViewController::makeSide(QWidget* page, int y, const QString& caption, QLabel*& name,
                                                   QLabel*& total)
 {
-    auto* button = new QPushButton(page);
-    button->setGeometry(0, y, 320, 56);
-    button->setFlat(true);
-    button->setStyleSheet(kRowStyle);
-    label(button, QRect(18, 8, 120, 16), 11, kLightText)->setText(caption);
-    name = label(button, QRect(18, 24, 170, 24), 16, kGreyText);
-    label(button, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
+    QWidget* row = nullptr;
+    QAbstractButton* button = tappableRow(page, QRect(0, y, 320, 56), &row);
+    label(row, QRect(18, 8, 120, 16), 11, kLightText)->setText(caption);
+    name = label(row, QRect(18, 24, 170, 24), 16, kGreyText);
+    label(row, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Available"));
-    total = label(button, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* child : button->findChildren<QLabel*>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    total = label(row, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
     return button;
 }
 
 QWidget* TransferViewController::loadView()
 {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, kPageBackground);
-    page->setPalette(palette);
+    QWidget* page = plainPanel(nullptr, kPageBackground);
 
     btnFromBudget = makeSide(page, 10, QStringLiteral("From Budget"), fromLabel, fromTotalLabel);
     btnToBudget = makeSide(page, 67, QStringLiteral("To Budget"), toLabel, toTotalLabel);
-    for (QWidget** mark : {&m_fromMark, &m_toMark}) {
-        *mark = new QWidget(page);
-        (*mark)->setAutoFillBackground(true);
-        QPalette markPalette = (*mark)->palette();
-        markPalette.setColor(QPalette::Window, kSpentBlue);
-        (*mark)->setPalette(markPalette);
-    }
+    m_fromMark = plainPanel(page, kSpentBlue);
+    m_toMark = plainPanel(page, kSpentBlue);
     m_fromMark->setGeometry(0, 10, 5, 56);
     m_toMark->setGeometry(0, 67, 5, 56);
 
-    QWidget* amountRow = whitePanel(page, QRect(0, 135, 320, 48));
+    QWidget* amountRow = plainPanel(page, Qt::white);
+    amountRow->setGeometry(0, 135, 320, 48);
     label(amountRow, QRect(18, 0, 120, 48), 15, kGreyText)->setText(QStringLiteral("Amount"));
     amountText = new TextField(amountRow);
     amountText->setGeometry(120, 0, 186, 48);
