@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "screens/ShellArt.h"
+#include "transactions/PickerArt.h"
 
 using namespace ShellArt;
 
@@ -76,15 +77,6 @@ void chevron(QPainter& p, qreal half, bool right, const QColor& color, qreal wid
     p.drawPath(path);
 }
 
-void paintPlusPlate(QPainter& p, const QSize& size)
-{
-    paintTextPlate(p, size, QString());
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    p.setPen(line(Qt::white, 2.4));
-    p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
-    p.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
-}
-
 // The arrows of the month bar: a chevron on a faint disc.
 Images::Painter monthArrow(bool right)
 {
@@ -105,25 +97,30 @@ void paintAmountField(QPainter& p, const QSize& size)
     p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
+// Images other screens of the phone draw as well: whoever comes first
+// draws them.
+QList<Piece> sharedPieces()
+{
+    const QSize row(320, 44);
+    return {
+        {QStringLiteral("cell_white_44.png"), row, rowBackground(Qt::white)},
+        {QStringLiteral("cell_gray_44.png"), row, rowBackground(QColor(246, 248, 250))},
+        {QStringLiteral("btn_done.png"), QSize(46, 30), phonePlate(QStringLiteral("Done"))},
+    };
+}
+
 QList<Piece> pieces()
 {
     const QSize bar(240, 7);
-    const QSize row(320, 44);
     return {
         {QStringLiteral("budget_pecbar_pad.png"), QSize(240, 9), paintTrack},
         {QStringLiteral("budget_blue_bar.png"), bar, barPiece(kSpentBlue)},
         {QStringLiteral("budget_green_bar.png"), bar, barPiece(kLeftGreen)},
         {QStringLiteral("budget_red_bar.png"), bar, barPiece(kOverRed)},
-        {QStringLiteral("cell_white_44.png"), row, rowBackground(Qt::white)},
-        {QStringLiteral("cell_gray_44.png"), row, rowBackground(QColor(246, 248, 250))},
-        {QStringLiteral("cell_320_44.png"), row, rowBackground(Qt::white)},
         {QStringLiteral("cell_170_38.png"), QSize(170, 38), paintAmountField},
-        {QStringLiteral("btn_add.png"), QSize(34, 30), paintPlusPlate},
         {QStringLiteral("btn_Setup.png"), QSize(46, 30), phonePlate(QStringLiteral("Setup"))},
         {QString::fromLatin1(BudgetArt::kTransferButton), QSize(96, 30), phonePlate(QStringLiteral("Transfer"))},
         {QString::fromLatin1(BudgetArt::kHistoryButton), QSize(96, 30), phonePlate(QStringLiteral("History"))},
-        {QStringLiteral("detailDisclosureBtn.png"), QSize(32, 32),
-         roundButton(kSpentBlue, [](QPainter& p, qreal) { chevron(p, 5, true, Qt::white, 2.2); })},
         {QStringLiteral("access_icon_14_17.png"), QSize(14, 17),
          [](QPainter& p, const QSize& size) {
              p.translate(size.width() / 2.0, size.height() / 2.0);
@@ -154,9 +151,11 @@ void BudgetArt::registerImages()
         return;
     registered = true;
     registerPieces(pieces());
-    // The history's Done, unless the program's other screens drew it already.
-    if (!Images::provides(QStringLiteral("btn_done.png")))
-        Images::registerPainter(QStringLiteral("btn_done.png"), QSize(46, 30), phonePlate(QStringLiteral("Done")));
+    // The add and detail buttons as the pickers draw them.
+    PickerArt::registerImages();
+    for (const Piece& piece : sharedPieces())
+        if (!Images::provides(piece.name))
+            Images::registerPainter(piece.name, piece.size, piece.painter);
 }
 
 QStringList BudgetArt::imageNames()

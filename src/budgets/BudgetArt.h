@@ -5,6 +5,7 @@
 // The images of the phone's budget screens, painted in the shells' flat style
 // and registered with the kit's named images: the progress bar's track and
 // pieces, the row backgrounds and icons, the bar buttons and the month arrows.
+// The add and detail buttons are the pickers'.
 class BudgetArt
 {
 public:

@@ -2,11 +2,11 @@
 
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetScreenParts.h"
-#include "kit/Images.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "model/Category.h"
 #include "screens/Session.h"
+#include "transactions/PickerArt.h"
 
 BudgetCategoryTableListSelectViewController::BudgetCategoryTableListSelectViewController(Session& session,
                                                                                          QObject* parent)
@@ -52,7 +52,7 @@ TableViewCell* BudgetCategoryTableListSelectViewController::cellForRowAtIndexPat
     }
     const Category* category = categoryList.at(indexPath.row);
     cell->setText(category->categoryName());
-    cell->setImage(category->iconName().isEmpty() ? QPixmap() : Images::named(category->iconName()));
+    cell->setImage(PickerArt::categoryIcon(category));
     const bool chosen = budgetEditView && budgetEditView->form().tmpCategory == category;
     cell->setAccessoryType(chosen ? TableViewCell::AccessoryType::Checkmark : TableViewCell::AccessoryType::None);
     return cell;

@@ -18,16 +18,15 @@ BudgetCell::BudgetCell()
     spentLabel = label(content, QRect(56, 28, 68, 26), 12, kSpentBlue);
     incomeImage = imageView(content, QRect(124, 35, 12, 12), QStringLiteral("icon_income.png"));
     incomeLabel = label(content, QRect(140, 28, 60, 26), 12, kIncomeGreen);
-    // Narrower than the cycle names want beside two amounts: a smaller face.
-    cycleLabel = label(content, QRect(196, 28, 84, 26), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter);
+    cycleLabel = label(content, QRect(196, 28, 84, 26), 12, kLightText, Qt::AlignRight | Qt::AlignVCenter);
     editBudgetBtn->raise();
 }
 
 void BudgetCell::fill(const BudgetCountClass& row, int index, const ZVNormalClass& zvnc)
 {
     fillCommon(row, index);
-    spentLabel->setText(zvnc.formatterString(row.btTotalExpense));
-    incomeLabel->setText(zvnc.formatterString(row.btTotalIncome));
+    setFittedText(spentLabel, zvnc.formatterString(row.btTotalExpense), 12);
+    setFittedText(incomeLabel, zvnc.formatterString(row.btTotalIncome), 12);
     avaLabel->setText(zvnc.formatterString(row.available()));
-    cycleLabel->setText(row.bt->cycleType());
+    setFittedText(cycleLabel, row.bt->cycleType(), 12);
 }

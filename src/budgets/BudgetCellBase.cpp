@@ -8,6 +8,7 @@
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
 #include "services/BudgetCountClass.h"
+#include "transactions/PickerArt.h"
 
 using namespace BudgetScreenParts;
 
@@ -34,8 +35,7 @@ void BudgetCellBase::fillCommon(const BudgetCountClass& row, int index)
 {
     const Category* category = row.bt->category();
     nameLabel->setText(category ? category->categoryName() : QString());
-    BudgetScreenParts::setImage(headImageViewb, category ? category->iconName() : QString());
-    headImageViewb->setVisible(category && !category->iconName().isEmpty());
+    headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
     BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
     bar->setPieces(BudgetProgressBar::piecesFor(row.base(), row.btTotalExpense, m_barWidth));
     editBudgetBtn->setProperty("row", index);

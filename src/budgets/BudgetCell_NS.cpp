@@ -21,14 +21,5 @@ void BudgetCell_NS::fill(const BudgetCountClass& row, int index, const ZVNormalC
 {
     fillCommon(row, index);
     avaLabel->setText(zvnc.formatterString(Money::fromAmount(row.bt->amount())));
-    // Shrinks to fit its width, as large amounts would not.
-    QFont font = spentLabel->font();
-    const QString text = zvnc.formatterString(row.available());
-    for (int points = 12; points > 1; --points) {
-        font.setPixelSize(points);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= spentLabel->width())
-            break;
-    }
-    spentLabel->setFont(font);
-    spentLabel->setText(text);
+    setFittedText(spentLabel, zvnc.formatterString(row.available()), 12);
 }

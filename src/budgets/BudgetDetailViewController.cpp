@@ -79,9 +79,7 @@ QWidget* BudgetDetailViewController::loadView()
     mytableView->setRowHeight(BudgetDetailViewControllerCell::rowHeight);
     grid->addWidget(mytableView, 1, 0);
     noRecordView = new EmptyListView(page);
-    QLabel* empty = label(noRecordView, QRect(30, 50, 260, 60), 14, kLightText, Qt::AlignCenter);
-    empty->setWordWrap(true);
-    empty->setText(QStringLiteral("Nothing spent or received in this period yet."));
+    emptyListNote(noRecordView, QStringLiteral("Nothing spent or received in this period yet."));
     grid->addWidget(noRecordView, 1, 0);
     grid->setRowStretch(1, 1);
     return page;

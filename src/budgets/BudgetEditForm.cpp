@@ -13,17 +13,6 @@
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 
-const QStringList& BudgetEditForm::budgetCycles()
-{
-    static const QStringList cycles = {
-        QStringLiteral("No Cycle"),      QStringLiteral("Daily"),          QStringLiteral("Weekly"),
-        QStringLiteral("Every 2 Weeks"), QStringLiteral("Every 4 Weeks"),  QStringLiteral("Semimonthly"),
-        QStringLiteral("Monthly"),       QStringLiteral("Every 3 Months"), QStringLiteral("Every 6 Months"),
-        QStringLiteral("Every Year"),
-    };
-    return cycles;
-}
-
 BudgetEditForm::BudgetEditForm(Context& context, ZVDataBaseModifyClass& zvdc, ZVNormalClass& zvnc)
     : m_context(context)
     , m_zvdc(zvdc)

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include "services/Money.h"
 
@@ -35,8 +34,6 @@ class BudgetEditForm
 public:
     enum class Mode { Add, Edit };
 
-    // The ten cycles offered, "No Cycle" first.
-    static const QStringList& budgetCycles();
     static QString noCycle() { return QStringLiteral("No Cycle"); }
     // The last second of a budget's first period from `start`: the day before
     // one cycle later (99 years later for "No Cycle").

@@ -8,7 +8,6 @@
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/BudgetSaveAlerts.h"
-#include "budgets/BudgetWheelViewController.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
@@ -18,6 +17,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "store/Context.h"
+#include "transactions/WheelPicker.h"
 #include "widgets/UICustomSwitch.h"
 
 using namespace BudgetScreenParts;
@@ -129,10 +129,24 @@ void BudgetEditViewController::initControlStyleAndEvent()
     mytableView->reloadData();
 }
 
+QString BudgetEditViewController::lastBudgetCycleType() const
+{
+    return m_form->lastBudgetCycleType;
+}
+
 void BudgetEditViewController::setLastBudgetCycleType(const QString& cycle)
 {
     m_form->lastBudgetCycleType = cycle;
-    cycleCell->setDetailText(cycle);
+}
+
+void BudgetEditViewController::setCycleCaption(const QString& text)
+{
+    cycleCell->setDetailText(text);
+}
+
+QDateTime BudgetEditViewController::budgetStartDate() const
+{
+    return m_form->budgetStartDate;
 }
 
 void BudgetEditViewController::setBudgetStartDate(const QDateTime& date)
@@ -166,14 +180,14 @@ void BudgetEditViewController::didSelectRowAtIndexPath(TableView* tableView, Ind
         amountText->becomeFirstResponder();
         break;
     case 2:
-    case 3:
+    case 3: {
         amountText->resignFirstResponder();
-        navigationController()->push(new BudgetWheelViewController(
-                                         indexPath.row == 2 ? BudgetWheelViewController::pSCycle
-                                                            : BudgetWheelViewController::pSStartDate,
-                                         this),
-                                     true);
+        auto* wheel = new PickerSelectViewController(m_session);
+        wheel->budgetEditViewController = this;
+        wheel->setPSType(indexPath.row == 2 ? WheelPickerRules::BudgetCycle : WheelPickerRules::StartDate);
+        navigationController()->push(wheel, true);
         break;
+    }
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "transactions/PickerOpeners.h"
 
 class ActivityIndicatorView;
 class BudgetAmountEntry;
@@ -23,7 +24,10 @@ class UICustomSwitch;
 // budget with a cycle, rollover. The opener sets `typeOftodo` ("ADD" or
 // "EDIT") and, to edit, `budgetTemplate`. The category and the two wheels
 // are pushed screens that write into `form()`; nothing is stored before Save.
-class BudgetEditViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
+class BudgetEditViewController : public ViewController,
+                                 public TableViewDataSource,
+                                 public TableViewDelegate,
+                                 public BudgetEditorOpener
 {
     Q_OBJECT
 public:
@@ -36,9 +40,12 @@ public:
     // The draft, made when the view loads.
     BudgetEditForm& form() { return *m_form; }
 
-    // What the wheels write back.
-    void setLastBudgetCycleType(const QString& cycle);
-    void setBudgetStartDate(const QDateTime& date);
+    // What the cycle and start date wheels read and write back.
+    QString lastBudgetCycleType() const override;
+    void setLastBudgetCycleType(const QString& cycle) override;
+    void setCycleCaption(const QString& text) override;
+    QDateTime budgetStartDate() const override;
+    void setBudgetStartDate(const QDateTime& date) override;
 
     // Shows the draft's values (each time the screen is about to appear).
     void initControlStyleAndEvent();

@@ -16,6 +16,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "store/Context.h"
+#include "transactions/PickerArt.h"
 
 using namespace BudgetScreenParts;
 
@@ -64,7 +65,7 @@ void BudgetEditViewController_New::viewDidLoad()
         m_form->load(budgetTemplate);
     if (const Category* category = m_form->tmpCategory) {
         categoryLabel->setText(category->categoryName());
-        setImage(view()->findChild<QLabel*>(QStringLiteral("categoryIcon")), category->iconName());
+        view()->findChild<QLabel*>(QStringLiteral("categoryIcon"))->setPixmap(PickerArt::categoryIcon(category));
     }
     m_amountEntry = new BudgetAmountEntry(
         amountText, *m_session.zvnc, [this] { return m_form->budgetAmount; },

@@ -9,6 +9,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "model/BudgetItem.h"
@@ -30,14 +31,12 @@ public:
         : TableViewCell(CellStyle::Default, QStringLiteral("cellIdentifier"))
     {
         setSelectionStyle(SelectionStyle::None);
-        bgImageView = imageView(contentView(), QRect(0, 0, 320, 50), QStringLiteral("cell_320_44.png"));
         startDateLabel = label(contentView(), QRect(20, 5, 140, 20), 12, kLightText);
         endDateLabel = label(contentView(), QRect(20, 25, 140, 20), 12, kLightText);
         amountLabel = label(contentView(), QRect(150, 0, 140, 50), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
         imageView(contentView(), QRect(298, 16, 14, 17), QStringLiteral("access_icon_14_17.png"));
     }
 
-    QLabel* bgImageView;
     QLabel* startDateLabel;
     QLabel* endDateLabel;
     QLabel* amountLabel;
@@ -78,8 +77,12 @@ void BudgetHistoryViewController::viewWillAppear(bool)
 {
     showBarBackground(this);
     historyArray = budgetTemplate ? BudgetHistory::endedPeriods(budgetTemplate, Clock::now()) : QList<BudgetHistoryCount>();
-    if (!historyArray.isEmpty())
-        setTitle(BudgetHistory::span(historyArray));
+    if (!historyArray.isEmpty()) {
+        // Two dates need a wider title in a smaller face.
+        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 14, Qt::white, Qt::AlignCenter);
+        span->setText(BudgetHistory::span(historyArray));
+        navigationItem()->setTitleView(span);
+    }
     mytableView->reloadData();
 }
 

@@ -27,6 +27,18 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
     return view;
 }
 
+void setFittedText(QLabel* label, const QString& text, int largestPoints)
+{
+    QFont font = label->font();
+    for (int points = largestPoints; points > 6; --points) {
+        font.setPixelSize(points);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= label->width())
+            break;
+    }
+    label->setFont(font);
+    label->setText(text);
+}
+
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName)
 {
     auto* view = new QLabel(parent);
@@ -58,6 +70,17 @@ QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row)
     if (row)
         *row = panel;
     return button;
+}
+
+QLabel* emptyListNote(QWidget* emptyList, const QString& text)
+{
+    constexpr int row = 44;
+    QWidget* band = plainPanel(emptyList, Qt::white);
+    band->setGeometry(0, row + 1, 320, 2 * row - 1);
+    QLabel* note = label(band, QRect(20, 0, 280, band->height()), 14, kLightText, Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setText(text);
+    return note;
 }
 
 void setImage(QLabel* view, const QString& imageName)

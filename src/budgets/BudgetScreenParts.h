@@ -22,6 +22,9 @@ inline const QColor kPageBackground(239, 241, 244);
 // A "HelveticaNeue-Bold" label on a clear background.
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// Shows the text in the label's font, made smaller (down to 6 points) until
+// it fits the label's width.
+void setFittedText(QLabel* label, const QString& text, int largestPoints);
 // A named image drawn scaled to the frame.
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName);
 void setImage(QLabel* view, const QString& imageName);
@@ -30,6 +33,10 @@ void setImage(QLabel* view, const QString& imageName);
 // it (returned) so that a tap anywhere on the row acts.
 QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row = nullptr);
 QWidget* plainPanel(QWidget* parent, const QColor& color);
+
+// A note on an empty list: centred on a white band over its second and
+// third rows' lines.
+QLabel* emptyListNote(QWidget* emptyList, const QString& text);
 
 // The phone bar of a budget screen: "nav_bar.png", a white bold title, and
 // image buttons on the left and the right (none where the name is empty).

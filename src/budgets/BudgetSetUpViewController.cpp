@@ -91,6 +91,9 @@ QWidget* BudgetSetUpViewController::loadView()
 
     myTableView = new TableView(TableView::Style::Plain, page);
     myTableView->setGeometry(0, kTableTop, 320, 358);
+    QPalette tablePalette = myTableView->viewport()->palette();
+    tablePalette.setColor(QPalette::Base, kPageBackground);
+    myTableView->viewport()->setPalette(tablePalette);
     return page;
 }
 

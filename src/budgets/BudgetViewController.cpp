@@ -79,7 +79,7 @@ QWidget* BudgetViewController::makeHeader(QWidget* page)
     label(header, QRect(14, 10, 100, 16), 11, kLightText)->setText(QStringLiteral("Total Budget"));
     totalLabel = label(header, QRect(14, 26, 100, 26), 17, kGreyText);
     label(header, QRect(116, 10, 96, 16), 11, kLightText)->setText(QStringLiteral("Available"));
-    availLabel = label(header, QRect(116, 26, 96, 26), 17, kSpentBlue);
+    availLabel = label(header, QRect(116, 26, 90, 26), 17, kSpentBlue);
     transferButton = new ImageButton(header);
     transferButton->setImage(QString::fromLatin1(BudgetArt::kTransferButton));
     transferButton->setGeometry(212, 17, 96, 30);
@@ -108,13 +108,10 @@ QWidget* BudgetViewController::makeMonthBar(QWidget* page)
 QWidget* BudgetViewController::makeNoRecordView(QWidget* page)
 {
     noRecordView = new EmptyListView(page);
-    const QRect text(30, 60, 260, 90);
-    norecordString_OS = label(noRecordView, text, 14, kLightText, Qt::AlignCenter);
-    norecordString_OS->setWordWrap(true);
-    norecordString_OS->setText(QStringLiteral("No budgets yet.\nTap + to give a category an amount for each period."));
-    norecordString_NS = label(noRecordView, text, 14, kLightText, Qt::AlignCenter);
-    norecordString_NS->setWordWrap(true);
-    norecordString_NS->setText(QStringLiteral("No budgets yet.\nTap Setup to give your categories an amount for each month."));
+    norecordString_OS = emptyListNote(
+        noRecordView, QStringLiteral("No budgets yet.\nTap + to give a category an amount for each period."));
+    norecordString_NS = emptyListNote(
+        noRecordView, QStringLiteral("No budgets yet.\nTap Setup to give your categories a monthly amount."));
     return noRecordView;
 }
 
@@ -205,8 +202,8 @@ void BudgetViewController::getDataSouce_New()
 
 void BudgetViewController::showFigures(Money total, Money available)
 {
-    totalLabel->setText(m_session.zvnc->formatterString(total));
-    availLabel->setText(m_session.zvnc->formatterString(available));
+    setFittedText(totalLabel, m_session.zvnc->formatterString(total), 17);
+    setFittedText(availLabel, m_session.zvnc->formatterString(available), 17);
     noRecordView->setVisible(budgetArray.isEmpty());
 }
 

@@ -12,7 +12,7 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/BudgetViewController.h"
-#include "budgets/BudgetWheelViewController.h"
+#include "transactions/WheelPicker.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/TransferViewController_NS.h"
 #include "kit/PickerView.h"
@@ -99,8 +99,8 @@ TEST_F(BudgetScreenshotTest, OldStyleListEditorsTransferDetailAndHistory)
     auto* editor = presentedTop<BudgetEditViewController>(root);
     shoot(window, "budgets-editor-old-edit.png");
     editor->mytableView->tapRow(IndexPath::forRow(2, 0));
-    auto* wheel = static_cast<BudgetWheelViewController*>(editor->navigationController()->topViewController());
-    wheel->customerPick->spinToRow(2, 0);
+    auto* wheel = static_cast<PickerSelectViewController*>(editor->navigationController()->topViewController());
+    wheel->selectPicker->spinToRow(2, 0);
     shoot(window, "budgets-editor-old-cycle-wheel.png");
     wheel->back();
     editor->cancel();

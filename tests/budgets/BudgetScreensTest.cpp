@@ -1,0 +1,263 @@
+// The phone's budget screens driven as a user would: the list and its
+// controls, the editors' alerts and saves, a transfer's checks, the period
+// detail and the history->
+#include "BudgetScreenFixture.h"
+#include "RefusedWrites.h"
+#include "budgets/BudgetCategoryTableListSelectViewController.h"
+#include "budgets/BudgetDetailViewController.h"
+#include "budgets/BudgetEditViewController.h"
+#include "budgets/BudgetHistoryViewController.h"
+#include "budgets/BudgetViewController.h"
+#include "budgets/TransferViewController.h"
+#include "kit/ImageButton.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "model/Setting.h"
+#include "services/BudgetFigures.h"
+
+#include <QLabel>
+
+namespace {
+
+class BudgetScreensTest : public BudgetScreenTest
+{
+protected:
+    void show(bool newStyle)
+    {
+        session.settings->setBudgetNewStyle(newStyle);
+        list = new BudgetViewController(session);
+        root = new NavigationController(list);
+        window.setRootViewController(root);
+        window.show();
+        settle();
+    }
+
+    BudgetItem* current(BudgetTemplate* b) const { return BudgetFigures::currentPeriod(b, Clock::now()); }
+
+    Window window{Window::phoneSize()};
+    NavigationController* root = nullptr;
+    BudgetViewController* list = nullptr;
+};
+
+} // namespace
+
+TEST_F(BudgetScreensTest, AnEmptyListShowsItsNoteZeroTotalsAndNoTransfer)
+{
+    show(false);
+    EXPECT_TRUE(list->noRecordView->isVisible());
+    EXPECT_TRUE(list->norecordString_OS->isVisible());
+    EXPECT_FALSE(list->norecordString_NS->isVisible());
+    EXPECT_EQ(list->totalLabel->text(), zvnc.formatterString(0.0));
+    EXPECT_EQ(list->availLabel->text(), zvnc.formatterString(0.0));
+    EXPECT_FALSE(list->transferButton->isEnabled());
+    EXPECT_FALSE(list->dateTitlebg->isVisible()) << "the old style has no month bar";
+    EXPECT_TRUE(list->bvc_budgetView->isVisible()) << "the guide shows on the first appearance";
+    EXPECT_TRUE(phone.calls.contains("showCustomerTabbar"));
+    list->guideBtnPressed();
+    root->push(new ViewController, false);
+    root->pop(false);
+    EXPECT_FALSE(list->bvc_budgetView->isVisible()) << "and only then";
+}
+
+TEST_F(BudgetScreensTest, TransfersNeedTwoCurrentPeriodsInTheOldStyleAndTwoRowsInTheNew)
+{
+    oldStyle("Auto", 100, "Monthly", "2026-03-01");
+    oldStyle("Dining", 100, "Monthly", "2026-03-20");
+    BudgetTemplate* past = oldStyle("Travel", 100, "Monthly", "2026-01-01");
+    for (BudgetItem* p : past->budgetItems().toList())
+        if (p->startDate() >= at("2026-03-01"))
+            context.deleteObject(p);
+    ASSERT_TRUE(context.save());
+    show(false);
+    EXPECT_EQ(list->budgetArray.size(), 2) << "a budget without periods has no row";
+    EXPECT_EQ(list->currentBudgetItem, 1);
+    EXPECT_FALSE(list->transferButton->isEnabled());
+
+    newStyle({{"Books", 10}, {"Gifts", 20}});
+    auto* newList = new BudgetViewController(session);
+    session.settings->setBudgetNewStyle(true);
+    root->push(newList, false);
+    settle();
+    EXPECT_EQ(newList->budgetArray.size(), 2);
+    EXPECT_TRUE(newList->transferButton->isEnabled());
+}
+
+TEST_F(BudgetScreensTest, TheMonthSwitchGoesOneMonthEachWayAndShowsTheMonthsName)
+{
+    newStyle({{"Books", 10}});
+    spend("expense", 4, "2026-02-10", "Books");
+    show(true);
+    EXPECT_EQ(list->dateTitleLabel->text(), "March");
+    EXPECT_TRUE(list->leftBtn->isVisible());
+    EXPECT_TRUE(list->rightBtn->isVisible());
+
+    list->lastMonthBtnPressed();
+    EXPECT_EQ(list->dateTitleLabel->text(), "February");
+    EXPECT_FALSE(list->leftBtn->isVisible());
+    EXPECT_EQ(list->budgetArray.at(0).btTotalExpense, Money::fromCents(400));
+    list->lastMonthBtnPressed();
+    EXPECT_EQ(list->dateTitleIndex, -1) << "nothing before last month";
+
+    list->nextMonthBtnPressed();
+    list->nextMonthBtnPressed();
+    EXPECT_EQ(list->dateTitleLabel->text(), "April");
+    EXPECT_FALSE(list->rightBtn->isVisible());
+    EXPECT_TRUE(list->leftBtn->isVisible());
+    list->nextMonthBtnPressed();
+    EXPECT_EQ(list->dateTitleIndex, 1);
+}
+
+TEST_F(BudgetScreensTest, DeletingARowRemovesTheBudgetAndItsTransfersFromTheOtherBudget)
+{
+    BudgetTemplate* autoBudget = oldStyle("Auto", 100, "Monthly", "2026-03-01");
+    BudgetTemplate* dining = oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    move(current(autoBudget), current(dining), 25, "2026-03-05");
+    recountAndSave();
+    show(false);
+    ASSERT_TRUE(list->mytableView->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(list->mytableView->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_TRUE(autoBudget->isDeleted());
+    EXPECT_FALSE(cat("Auto")->hasBudget());
+    EXPECT_TRUE(current(dining)->toTransfer().isEmpty());
+    EXPECT_EQ(list->budgetArray.size(), 1);
+    EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(BudgetScreensTest, TheOldStyleEditorChecksThenSavesThroughItsPickers)
+{
+    show(false);
+    list->guideBtnPressed();
+    list->add();
+    auto* editor = presentedTop<BudgetEditViewController>(root);
+    ASSERT_NE(editor, nullptr);
+    editor->save();
+    EXPECT_EQ(alertText(), "Note: Category is required.");
+    AlertView::topAlert()->tapButton(0);
+
+    editor->mytableView->tapRow(IndexPath::forRow(0, 0));
+    auto* picker = static_cast<BudgetCategoryTableListSelectViewController*>(editor->navigationController()->topViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->mytableView->tapRow(IndexPath::forRow(int(picker->categoryList.indexOf(cat("Dining"))), 0)));
+    settle();
+    EXPECT_EQ(editor->nameCell->detailText(), "Dining");
+    EXPECT_EQ(editor->mytableView->numberOfRowsInSection(0), 4) << "no rollover row without a cycle";
+
+    editor->save();
+    EXPECT_EQ(alertText(), "Note: Amount is required.");
+    AlertView::topAlert()->tapButton(0);
+    editor->amountText->typeText(QStringLiteral("125"));
+    EXPECT_EQ(editor->amountText->text(), "1.25");
+    editor->setLastBudgetCycleType(QStringLiteral("Monthly"));
+    editor->initControlStyleAndEvent();
+    EXPECT_EQ(editor->mytableView->numberOfRowsInSection(0), 5);
+    EXPECT_EQ(editor->mytableView->height(), 250);
+
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        editor->saveAction();
+    }
+    EXPECT_TRUE(alertText().startsWith("Not Saved: ")) << alertText().toStdString();
+    AlertView::topAlert()->tapButton(0);
+    EXPECT_EQ(presentedTop<BudgetEditViewController>(root), editor) << "the editor stays with what was entered";
+    EXPECT_EQ(context.count<BudgetTemplate>(), 0);
+
+    editor->saveAction();
+    settle();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    const QList<BudgetTemplate*> budgets = context.fetch<BudgetTemplate>();
+    ASSERT_EQ(budgets.size(), 1);
+    EXPECT_EQ(budgets[0]->amount(), 1.25);
+    EXPECT_EQ(budgets[0]->budgetItems().size(), 1) << "a monthly budget starting today";
+}
+
+TEST_F(BudgetScreensTest, ATransferIsCheckedInOrderAndMovesTheAmount)
+{
+    BudgetTemplate* autoBudget = oldStyle("Auto", 100, "Monthly", "2026-03-01");
+    BudgetTemplate* dining = oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    show(false);
+    list->guideBtnPressed();
+    ASSERT_TRUE(list->transferButton->isEnabled());
+    list->addTransfer();
+    auto* transfer = presentedTop<TransferViewController>(root);
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer->fromLabel->text(), "Auto");
+    transfer->save();
+    EXPECT_EQ(alertText(), "Note: To Budget is required.");
+    AlertView::topAlert()->tapButton(0);
+    transfer->btnToBudgetAction();
+    EXPECT_EQ(transfer->toLabel->text(), "Dining");
+    transfer->save();
+    EXPECT_EQ(alertText(), "Note: Amount is required.");
+    AlertView::topAlert()->tapButton(0);
+    transfer->amountText->typeText(QStringLiteral("4000"));
+    transfer->save();
+    settle();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(list->budgetArray.at(0).available(), Money::fromCents(6000));
+    EXPECT_EQ(list->budgetArray.at(1).available(), Money::fromCents(14000));
+    EXPECT_EQ(current(autoBudget)->fromTransfer().size(), 1);
+    EXPECT_EQ(current(dining)->toTransfer().size(), 1);
+}
+
+TEST_F(BudgetScreensTest, TheDetailListsThePeriodAndEmptiesAsRowsAreDeleted)
+{
+    BudgetTemplate* dining = oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    BudgetTemplate* travel = oldStyle("Travel", 100, "Monthly", "2026-03-01");
+    spend("expense", 10, "2026-03-02", "Dining", "Bistro");
+    move(current(dining), current(travel), 3, "2026-03-04");
+    recountAndSave();
+    show(false);
+    list->guideBtnPressed();
+    list->mytableView->tapRow(IndexPath::forRow(0, 0));
+    auto* detail = dynamic_cast<BudgetDetailViewController*>(root->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(phone.calls.contains("hideCustomerTabbar"));
+    EXPECT_EQ(detail->title(), "Dining");
+    EXPECT_EQ(detail->dataSouceList.size(), 2);
+    EXPECT_EQ(detail->spentLabel->text(), zvnc.formatterString(13.0));
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(detail->mytableView->swipeRow(IndexPath::forRow(0, 0)));
+        ASSERT_TRUE(detail->mytableView->tapSwipeButton(QStringLiteral("Delete")));
+    }
+    EXPECT_TRUE(detail->noRecordView->isVisible());
+    EXPECT_EQ(detail->spentLabel->text(), zvnc.formatterString(0.0));
+    EXPECT_EQ(context.count<BudgetTransfer>(), 0);
+    EXPECT_FALSE(context.hasChanges());
+
+    context.deleteObject(cash);
+    ASSERT_TRUE(context.save());
+    detail->add();
+    EXPECT_EQ(alertText(), "Warning: In order to add transactions you need to add an account first.");
+}
+
+TEST_F(BudgetScreensTest, TheHistoryListsEndedPeriodsAndRemovesOneAfterTheQuestion)
+{
+    BudgetTemplate* dining = oldStyle("Dining", 100, "Monthly", "2026-01-01");
+    spend("expense", 100, "2026-02-03", "Dining");
+    spend("income", 30, "2026-02-04", "Dining");
+    recountAndSave();
+    auto* history = new BudgetHistoryViewController(session);
+    history->budgetTemplate = dining;
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    shown->presentModal(new NavigationController(history), false);
+    settle();
+    ASSERT_EQ(history->historyArray.size(), 2) << "January and February have ended; March runs";
+    EXPECT_EQ(history->historyArray.at(0).incomeAmount - history->historyArray.at(0).usedAmount, Money::fromCents(-7000));
+
+    ASSERT_TRUE(history->mytableView->swipeRow(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(history->mytableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Cancel"));
+    EXPECT_EQ(history->historyArray.size(), 2);
+
+    ASSERT_TRUE(history->mytableView->swipeRow(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(history->mytableView->tapSwipeButton(QStringLiteral("Delete")));
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove"));
+    EXPECT_EQ(history->historyArray.size(), 1);
+    EXPECT_EQ(dining->budgetItems().size(), 3) << "February, March and April stay";
+    EXPECT_FALSE(context.hasChanges());
+}
