@@ -79,7 +79,7 @@ void BudgetHistoryViewController::viewWillAppear(bool)
     historyArray = budgetTemplate ? BudgetHistory::endedPeriods(budgetTemplate, Clock::now()) : QList<BudgetHistoryCount>();
     if (!historyArray.isEmpty()) {
         // Two dates need a wider title in a smaller face.
-        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 14, Qt::white, Qt::AlignCenter);
+        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 13, Qt::white, Qt::AlignCenter);
         span->setText(BudgetHistory::span(historyArray));
         navigationItem()->setTitleView(span);
     }
