@@ -4,7 +4,6 @@
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
-#include "budgets/BudgetCategoriesSelectViewController.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
@@ -16,6 +15,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "store/Context.h"
+#include "transactions/TranscationSpliteCategorySelectViewController.h"
 
 using namespace BudgetScreenParts;
 
@@ -168,7 +168,9 @@ void BudgetSetUpViewController::transelectCategoryBtnAction()
 {
     if (lastTextField)
         lastTextField->resignFirstResponder();
-    navigationController()->push(new BudgetCategoriesSelectViewController(m_form->unBudgetCategoryArray), true);
+    auto* selection = new TranscationSpliteCategorySelectViewController;
+    selection->setList(m_form->unBudgetCategoryArray);
+    navigationController()->push(selection, true);
 }
 
 void BudgetSetUpViewController::save()

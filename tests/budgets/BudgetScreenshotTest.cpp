@@ -5,13 +5,13 @@
 
 #include "BudgetScreenFixture.h"
 #include "ScreenshotPage.h"
-#include "budgets/BudgetCategoriesSelectViewController.h"
 #include "budgets/BudgetDetailViewController.h"
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetEditViewController_New.h"
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/BudgetViewController.h"
+#include "transactions/TranscationSpliteCategorySelectViewController.h"
 #include "transactions/WheelPicker.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/TransferViewController_NS.h"
@@ -152,10 +152,10 @@ TEST_F(BudgetScreenshotTest, NewStyleListSetUpAmountEditorAndDetail)
     list->setupaction();
     auto* setUp = presentedTop<BudgetSetUpViewController>(root);
     setUp->transelectCategoryBtnAction();
-    auto* choose = static_cast<BudgetCategoriesSelectViewController*>(setUp->navigationController()->topViewController());
-    choose->tableView->tapRow(IndexPath::forRow(1, 0));
-    choose->tableView->tapRow(IndexPath::forRow(4, 0));
-    choose->tableView->tapRow(IndexPath::forRow(5, 0));
+    auto* choose = static_cast<TranscationSpliteCategorySelectViewController*>(setUp->navigationController()->topViewController());
+    choose->tableView()->tapRow(IndexPath::forRow(1, 0));
+    choose->tableView()->tapRow(IndexPath::forRow(4, 0));
+    choose->tableView()->tapRow(IndexPath::forRow(5, 0));
     shoot(window, "budgets-setup-select.png");
     choose->back();
     settle();
