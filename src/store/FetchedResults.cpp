@@ -67,14 +67,14 @@ int FetchedResults::sectionIndex(const QString& name) const
     return -1;
 }
 
-std::optional<IndexPath> FetchedResults::indexPathOf(const Record* record) const
+std::optional<ResultsPath> FetchedResults::indexPathOf(const Record* record) const
 {
     auto it = m_sectionOf.find(record);
     if (it == m_sectionOf.end())
         return std::nullopt;
     const int section = sectionIndex(it->second);
     const std::vector<Record*>& rows = m_sections[size_t(section)].rows;
-    return IndexPath{section, int(std::find(rows.begin(), rows.end(), record) - rows.begin())};
+    return ResultsPath{section, int(std::find(rows.begin(), rows.end(), record) - rows.begin())};
 }
 
 std::vector<Record*> FetchedResults::records() const
@@ -86,9 +86,9 @@ std::vector<Record*> FetchedResults::records() const
     return all;
 }
 
-std::optional<IndexPath> FetchedResults::remove(Record* record, std::vector<ResultsChange>& steps)
+std::optional<ResultsPath> FetchedResults::remove(Record* record, std::vector<ResultsChange>& steps)
 {
-    const std::optional<IndexPath> path = indexPathOf(record);
+    const std::optional<ResultsPath> path = indexPathOf(record);
     if (!path)
         return std::nullopt;
     std::vector<Record*>& rows = m_sections[size_t(path->section)].rows;
@@ -102,7 +102,7 @@ std::optional<IndexPath> FetchedResults::remove(Record* record, std::vector<Resu
     return path;
 }
 
-IndexPath FetchedResults::place(Record* record, std::vector<ResultsChange>& steps)
+ResultsPath FetchedResults::place(Record* record, std::vector<ResultsChange>& steps)
 {
     const QString key = m_sectionKey ? m_sectionKey(record) : QString();
     int section = sectionIndex(key);
@@ -115,7 +115,7 @@ IndexPath FetchedResults::place(Record* record, std::vector<ResultsChange>& step
     }
     std::vector<Record*>& rows = m_sections[size_t(section)].rows;
     auto at = std::upper_bound(rows.begin(), rows.end(), record, m_order);
-    const IndexPath path{section, int(at - rows.begin())};
+    const ResultsPath path{section, int(at - rows.begin())};
     rows.insert(at, record);
     m_sectionOf.emplace(record, m_sections[size_t(section)].name);
     steps.push_back({ResultsChange::Kind::InsertRow, record, {}, path});
@@ -152,7 +152,7 @@ void FetchedResults::follow(const ContextChanges& changes)
             }
             // An edit: the row stays, moves within its section, or changes section.
             const size_t before = steps.size();
-            const IndexPath from = *remove(r, steps);
+            const ResultsPath from = *remove(r, steps);
             const bool sectionRemains = steps.size() == before + 1;
             const bool sameSection = sectionRemains
                                      && (!m_sectionKey || m_sectionKey(r) == m_sections[size_t(from.section)].name);
@@ -161,7 +161,7 @@ void FetchedResults::follow(const ContextChanges& changes)
                 continue;
             }
             steps.pop_back(); // the DeleteRow: it becomes an update or a move
-            const IndexPath to = place(r, steps);
+            const ResultsPath to = place(r, steps);
             steps.back() = {from == to ? ResultsChange::Kind::UpdateRow : ResultsChange::Kind::MoveRow, r, from, to};
         }
     }

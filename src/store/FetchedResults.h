@@ -9,12 +9,12 @@
 
 #include "store/Context.h"
 
-// A row of a sectioned list.
-struct IndexPath
+// A row of a sectioned list (named apart from the kit's IndexPath so a screen can use both).
+struct ResultsPath
 {
     int section = 0;
     int row = 0;
-    bool operator==(const IndexPath&) const = default;
+    bool operator==(const ResultsPath&) const = default;
 };
 
 // One step of a list following the store. Steps are given in order; each
@@ -27,8 +27,8 @@ struct ResultsChange
 
     Kind kind;
     Record* record = nullptr;
-    IndexPath from; // DeleteRow, MoveRow, UpdateRow; DeleteSection (its section)
-    IndexPath to;   // InsertRow, MoveRow, UpdateRow; InsertSection (its section)
+    ResultsPath from; // DeleteRow, MoveRow, UpdateRow; DeleteSection (its section)
+    ResultsPath to;   // InsertRow, MoveRow, UpdateRow; InsertSection (its section)
 };
 
 // The records of one entity that pass a predicate, in a sort order, in
@@ -62,8 +62,8 @@ public:
     QString sectionName(int section) const { return m_sections[size_t(section)].name; }
     int numberOfRows(int section) const { return int(m_sections[size_t(section)].rows.size()); }
     int count() const { return int(m_sectionOf.size()); }
-    Record* recordAt(IndexPath path) const { return m_sections[size_t(path.section)].rows[size_t(path.row)]; }
-    std::optional<IndexPath> indexPathOf(const Record* record) const;
+    Record* recordAt(ResultsPath path) const { return m_sections[size_t(path.section)].rows[size_t(path.row)]; }
+    std::optional<ResultsPath> indexPathOf(const Record* record) const;
     std::vector<Record*> records() const;
 
 private:
@@ -76,8 +76,8 @@ private:
     void follow(const ContextChanges& changes);
     bool belongs(const Record* record) const;
     int sectionIndex(const QString& name) const;
-    std::optional<IndexPath> remove(Record* record, std::vector<ResultsChange>& steps);
-    IndexPath place(Record* record, std::vector<ResultsChange>& steps);
+    std::optional<ResultsPath> remove(Record* record, std::vector<ResultsChange>& steps);
+    ResultsPath place(Record* record, std::vector<ResultsChange>& steps);
 
     Context& m_context;
     const EntityDescription* m_entity;
@@ -112,8 +112,8 @@ public:
     QString sectionName(int section) const { return m_results.sectionName(section); }
     int numberOfRows(int section) const { return m_results.numberOfRows(section); }
     int count() const { return m_results.count(); }
-    T* objectAtIndexPath(IndexPath path) const { return static_cast<T*>(m_results.recordAt(path)); }
-    std::optional<IndexPath> indexPathForObject(const T* record) const { return m_results.indexPathOf(record); }
+    T* objectAtIndexPath(ResultsPath path) const { return static_cast<T*>(m_results.recordAt(path)); }
+    std::optional<ResultsPath> indexPathForObject(const T* record) const { return m_results.indexPathOf(record); }
 
 private:
     static FetchedResults::Filter typedFilter(const Predicate<T>& p)

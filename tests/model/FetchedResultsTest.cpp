@@ -143,7 +143,7 @@ TEST_F(FetchedResultsTest, ServesSectionsAndRowsInOrder)
 {
     EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 10");
     EXPECT_EQ(list->count(), 3);
-    EXPECT_EQ(list->indexPathForObject(march10), (IndexPath{1, 1}));
+    EXPECT_EQ(list->indexPathForObject(march10), (ResultsPath{1, 1}));
     EXPECT_FALSE(list->indexPathForObject(income));
 }
 
@@ -155,7 +155,7 @@ TEST_F(FetchedResultsTest, FollowsAnInsertIntoASectionAndIntoANewOne)
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].kind, Kind::InsertRow);
     EXPECT_EQ(steps[0].record, march15);
-    EXPECT_EQ(steps[0].to, (IndexPath{1, 1}));
+    EXPECT_EQ(steps[0].to, (ResultsPath{1, 1}));
 
     expense(7, "2015-05-01 00:00:00");
     save();
@@ -164,7 +164,7 @@ TEST_F(FetchedResultsTest, FollowsAnInsertIntoASectionAndIntoANewOne)
     EXPECT_EQ(steps[0].kind, Kind::InsertSection);
     EXPECT_EQ(steps[0].to.section, 0);
     EXPECT_EQ(steps[1].kind, Kind::InsertRow);
-    EXPECT_EQ(steps[1].to, (IndexPath{0, 0}));
+    EXPECT_EQ(steps[1].to, (ResultsPath{0, 0}));
 }
 
 TEST_F(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
@@ -175,7 +175,7 @@ TEST_F(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
     EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 11");
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].kind, Kind::UpdateRow);
-    EXPECT_EQ(steps[0].from, (IndexPath{1, 1}));
+    EXPECT_EQ(steps[0].from, (ResultsPath{1, 1}));
 
     // Later in the same month: a move within the section.
     march10->setDateTime(at("2015-03-25 09:00:00"));
@@ -183,8 +183,8 @@ TEST_F(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
     EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 11 20");
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].kind, Kind::MoveRow);
-    EXPECT_EQ(steps[0].from, (IndexPath{1, 1}));
-    EXPECT_EQ(steps[0].to, (IndexPath{1, 0}));
+    EXPECT_EQ(steps[0].from, (ResultsPath{1, 1}));
+    EXPECT_EQ(steps[0].to, (ResultsPath{1, 0}));
 
     // One row into April, April's row into a new section for May; each step
     // is valid after the ones before it.
@@ -208,7 +208,7 @@ TEST_F(FetchedResultsTest, FollowsDeletesAndRowsThatStopOrStartMatching)
     EXPECT_EQ(followed(), "2015-03: 20 10");
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].kind, Kind::DeleteRow);
-    EXPECT_EQ(steps[0].from, (IndexPath{0, 0}));
+    EXPECT_EQ(steps[0].from, (ResultsPath{0, 0}));
     EXPECT_EQ(steps[1].kind, Kind::DeleteSection);
 
     march20->setTransactionType(QStringLiteral("income"));
