@@ -32,6 +32,7 @@ struct PhoneScreenHost
         void updateScheduleBadge() override {}
         void setScheduleBadge(const QString&) override {}
         void showCustomerTabbar() override {}
+        void hideCustomerTabbar() override {}
         void setAllBtnEnableStatus(bool) override {}
         void presentRemindController() override {}
         void focusPasscodeEntry() override {}
