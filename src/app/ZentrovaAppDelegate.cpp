@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/SettingDefaults.h"
+#include "categories/CategoryEditors.h"
 #include "kit/AlertView.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
@@ -60,6 +61,7 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     notices = this;
     shell = this;
     documentsPath = m_documentsDirectory;
+    installCategoryEditors();
 }
 
 ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;

@@ -5,6 +5,7 @@
 
 #include "kit/Fonts.h"
 #include "model/Category.h"
+#include "screens/CategoryIconArt.h"
 #include "screens/ShellArt.h"
 #include "services/CategoryTree.h"
 
@@ -158,6 +159,7 @@ void registerImages()
         return;
     registered = true;
     registerPieces(pieces());
+    CategoryIconArt::registerImages();
     // The phone's Done button, unless a shell already drew one.
     if (!Images::provides(QStringLiteral("btn_done.png")))
         Images::registerPainter(QStringLiteral("btn_done.png"), QSize(46, 30), textPlate(QStringLiteral("Done")));

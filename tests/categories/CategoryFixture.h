@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+
+#include "kit/NavigationController.h"
+#include "kit/PromptView.h"
+#include "kit/Window.h"
 #include "screens/ScreenSessionFixture.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -7,10 +14,30 @@
 #include "model/Transaction.h"
 #include "store/UnitOfWork.h"
 
-// A saved ledger of categories for the category screens and their forms.
+// A saved ledger of categories for the category screens and their forms, and
+// a window in which a screen is shown at the root of a navigation stack.
 class CategoryTest : public ScreenSessionTest
 {
 protected:
+    void TearDown() override
+    {
+        for (PromptView* prompt : PromptView::openPrompts())
+            prompt->dismiss();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScreenSessionTest::TearDown();
+    }
+
+    template <class Screen>
+    Screen* show(Screen* screen, const QSize& size = Window::phoneSize())
+    {
+        window = std::make_unique<Window>(size);
+        navigation = new NavigationController(screen);
+        window->setRootViewController(navigation);
+        window->show();
+        return screen;
+    }
+
     Category* category(const QString& name, const QString& type = QStringLiteral("EXPENSE"), bool system = false)
     {
         Category* c = context.insert<Category>();
@@ -46,4 +73,6 @@ protected:
     }
 
     Accounts* wallet = nullptr;
+    std::unique_ptr<Window> window;
+    NavigationController* navigation = nullptr;
 };

@@ -1,0 +1,307 @@
+#include "categories/CategoryEditViewController.h"
+
+#include <QLabel>
+
+#include "accounts/AccountsArt.h"
+#include "categories/CategoryArt.h"
+#include "categories/CategoryIconViewController.h"
+#include "categories/ParentCategorySelectViewController.h"
+#include "categories/SettingParentCategorySelectViewController.h"
+#include "categories/ipad_ParentCategorySelectViewController.h"
+#include "categories/ipad_SettingParentCategorySelectViewController.h"
+#include "kit/AlertView.h"
+#include "kit/BarButton.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/SegmentedControl.h"
+#include "kit/StaticTableDataSource.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "screens/Session.h"
+#include "screens/ShellArt.h"
+#include "services/MaintenanceNotices.h"
+#include "store/Context.h"
+#include "transactions/PickerArt.h"
+
+using Row = CategoryEditForm::Row;
+
+namespace {
+
+constexpr int kRowHeight = 44;
+const QColor kBackground(241, 243, 246);
+
+QLabel* caption(const QString& text, TableViewCell* cell)
+{
+    QLabel* label = AccountsArt::label(cell->contentView(), QRect(12, 0, 80, kRowHeight), AccountsArt::regular(14),
+                                       AccountsArt::kDimText);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+CategoryEditViewController::CategoryEditViewController(Session& session, Editor editor, QObject* parent)
+    : ViewController(parent)
+    , form(session, editor)
+    , m_session(session)
+    , m_editor(editor)
+{
+    AccountsArt::registerImages();
+    PickerArt::registerImages();
+    form.editModule = editor == Editor::TabletEntry ? QStringLiteral("IPAD_ADD_PUSH") : QStringLiteral("ADD");
+}
+
+CategoryEditViewController::~CategoryEditViewController() = default;
+
+QWidget* CategoryEditViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, kBackground);
+    form.open();
+
+    class Rows : public StaticTableDataSource
+    {
+    public:
+        explicit Rows(CategoryEditViewController* editor) : m_editor(editor) {}
+        void didSelectRowAtIndexPath(TableView* table, IndexPath path) override
+        {
+            table->deselectRowAtIndexPath(path);
+            m_editor->tapRow(m_editor->form.rows().value(path.row));
+        }
+
+    private:
+        CategoryEditViewController* m_editor;
+    };
+    m_rows = std::make_unique<Rows>(this);
+    const QList<Row> rows = form.rows();
+    for (Row row : rows)
+        m_rows->addCell(makeCell(row), kRowHeight);
+
+    const int width = isTablet() ? 502 : 320;
+    tableView = new TableView(TableView::Style::Plain, root);
+    tableView->setGeometry(0, 10, width, kRowHeight * int(rows.size()) + 1);
+    tableView->setDataSource(m_rows.get());
+    tableView->setDelegate(m_rows.get());
+
+    if (m_editor == Editor::TabletEntry) {
+        const QStringList& icons = CategoryEditForm::iconArray();
+        for (int i = 0; i < icons.size(); ++i) {
+            auto* button = new ImageButton(root);
+            button->setImage(icons.at(i));
+            button->setGeometry(20 + 60 * (i % 8), 200 + 60 * (i / 8), 60, 60);
+            connect(button, &ImageButton::clicked, this, [this, i] { selectBtnAction(i); });
+            iconButtons.append(button);
+        }
+    }
+    return root;
+}
+
+TableViewCell* CategoryEditViewController::makeCell(Row row)
+{
+    auto* cell = new TableViewCell;
+    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    const int valueWidth = (isTablet() ? 502 : 320) - 130;
+    switch (row) {
+    case Row::Name:
+        caption(QStringLiteral("Name"), cell);
+        nameText = new TextField(cell->contentView());
+        nameText->setGeometry(95, 0, valueWidth + 20, kRowHeight);
+        nameText->setBorderStyle(TextField::BorderStyle::None);
+        nameText->setPlaceholderText(QStringLiteral("Category name"));
+        nameText->setFont(AccountsArt::bold(15));
+        nameText->setText(form.nameText);
+        connect(nameText, &TextField::editingChanged, this, [this] { form.nameText = nameText->text(); });
+        break;
+    case Row::Icon:
+        caption(QStringLiteral("Icon"), cell);
+        iconView = new QLabel(cell->contentView());
+        iconView->setGeometry(95, (kRowHeight - 32) / 2, 32, 32);
+        iconView->setScaledContents(true);
+        iconView->setPixmap(Images::named(form.iconName));
+        if (m_editor != Editor::TabletEntry)
+            cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        break;
+    case Row::Parent:
+        caption(QStringLiteral("Parent"), cell);
+        suCategoryNameLabel = AccountsArt::label(cell->contentView(), QRect(95, 0, valueWidth, kRowHeight),
+                                                 AccountsArt::bold(15), AccountsArt::kNameText);
+        suCategoryNameLabel->setText(form.suCategoryNameLabel);
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        break;
+    case Row::Type:
+        caption(QStringLiteral("Type"), cell);
+        typeSeg = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income")}, cell->contentView());
+        typeSeg->setGeometry(95, 7, 200, 30);
+        typeSeg->setTintColor(ShellArt::kNavBar);
+        typeSeg->setSelectedSegmentIndex(form.isIncome ? 1 : 0);
+        connect(typeSeg, &SegmentedControl::valueChanged, this, [this](int index) {
+            form.isIncome = index == 1;
+            nameText->resignFirstResponder();
+        });
+        break;
+    }
+    return cell;
+}
+
+void CategoryEditViewController::viewDidLoad()
+{
+    installBarButtons();
+    nameText->becomeFirstResponder();
+}
+
+void CategoryEditViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (m_editor == Editor::TabletSettings)
+        CategoryArt::useTabletSettingsBar(this);
+}
+
+void CategoryEditViewController::installBarButtons()
+{
+    const QString title = m_editor == Editor::TabletEntry ? QStringLiteral("New Category") : form.title();
+    setTitle(title);
+    NavigationItem* item = navigationItem();
+    BarButton* left = nullptr;
+    BarButton* right = nullptr;
+    switch (m_editor) {
+    case Editor::Phone:
+        item->setTitleView(AccountsArt::titleLabel(title, 160));
+        left = BarButton::withImage(form.isAdding() ? QStringLiteral("btn_Cancel.png") : QStringLiteral("btn_back.png"));
+        right = BarButton::withImage(QStringLiteral("btn_save.png"));
+        break;
+    case Editor::TabletEntry:
+        item->setTitleView(AccountsArt::titleLabel(title, 200));
+        left = BarButton::withImage(QStringLiteral("ipad_btn_cancel.png"));
+        right = BarButton::withImage(QStringLiteral("ipad_btn_save.png"));
+        break;
+    case Editor::PhoneSettings:
+        item->setTitleView(AccountsArt::titleLabel(title, 160));
+        if (form.isAdding())
+            left = BarButton::withText(QStringLiteral("Cancel"));
+        right = BarButton::withText(QStringLiteral("Save"));
+        break;
+    case Editor::TabletSettings:
+        item->setTitleView(CategoryArt::tabletSettingsTitle(title));
+        right = BarButton::withText(QStringLiteral("Save"));
+        break;
+    }
+    if (left) {
+        connect(left, &BarButton::clicked, this, &CategoryEditViewController::cancel);
+        item->setLeftBarButton(left);
+        item->setHidesBackButton(true);
+    }
+    connect(right, &BarButton::clicked, this, &CategoryEditViewController::save);
+    item->setRightBarButton(right);
+}
+
+void CategoryEditViewController::tapRow(Row row)
+{
+    switch (row) {
+    case Row::Name:
+        nameText->becomeFirstResponder();
+        return;
+    case Row::Type:
+        nameText->resignFirstResponder();
+        return;
+    case Row::Icon: {
+        nameText->resignFirstResponder();
+        if (m_editor == Editor::TabletEntry)
+            return;
+        auto* chooser = new CategoryIconViewController;
+        if (m_editor == Editor::Phone)
+            chooser->civc_categoryEditViewController = this;
+        else if (m_editor == Editor::PhoneSettings)
+            chooser->scev_categoryEditViewController = this;
+        else
+            chooser->iPad_categoryViewController = this;
+        navigationController()->push(chooser, true);
+        return;
+    }
+    case Row::Parent:
+        nameText->resignFirstResponder();
+        openParentPicker();
+        return;
+    }
+}
+
+void CategoryEditViewController::openParentPicker()
+{
+    ParentCategoryPicker* picker = nullptr;
+    switch (m_editor) {
+    case Editor::Phone:
+        picker = new ParentCategorySelectViewController(m_session);
+        break;
+    case Editor::TabletEntry:
+        picker = new ipad_ParentCategorySelectViewController(m_session);
+        break;
+    case Editor::PhoneSettings:
+        picker = new SettingParentCategorySelectViewController(m_session);
+        picker->isExpense = form.isExpense;
+        break;
+    case Editor::TabletSettings:
+        picker = new ipad_SettingParentCategorySelectViewController(m_session);
+        break;
+    }
+    picker->ceControl = this;
+    navigationController()->push(picker, true);
+}
+
+void CategoryEditViewController::chooseParent(Category* parent)
+{
+    form.chooseParent(parent);
+    if (suCategoryNameLabel)
+        suCategoryNameLabel->setText(form.suCategoryNameLabel);
+}
+
+void CategoryEditViewController::categoryRemoved(const Category* removed, const QString& removedName)
+{
+    form.categoryRemoved(removed, removedName);
+    if (suCategoryNameLabel)
+        suCategoryNameLabel->setText(form.suCategoryNameLabel);
+}
+
+void CategoryEditViewController::chooseIcon(const QString& iconName)
+{
+    form.iconName = iconName;
+    if (iconView)
+        iconView->setPixmap(Images::named(iconName));
+}
+
+void CategoryEditViewController::selectBtnAction(int tag)
+{
+    chooseIcon(CategoryEditForm::iconArray().value(tag));
+    nameText->resignFirstResponder();
+}
+
+void CategoryEditViewController::save()
+{
+    if (const QString problem = form.validate(); !problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    StoreError error;
+    if (!form.save(&error)) {
+        // The store is as it was; the editor stays with what was entered.
+        if (m_session.notices)
+            m_session.notices->saveFailed(error);
+        return;
+    }
+    close();
+}
+
+void CategoryEditViewController::cancel()
+{
+    close();
+}
+
+void CategoryEditViewController::close()
+{
+    const bool presented = !isTablet() && form.isAdding();
+    if (presented)
+        dismissModal(true);
+    else if (NavigationController* navigation = navigationController())
+        navigation->pop(true);
+}

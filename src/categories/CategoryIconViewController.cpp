@@ -1,0 +1,70 @@
+#include "categories/CategoryIconViewController.h"
+
+#include <QLabel>
+
+#include "accounts/AccountsArt.h"
+#include "categories/CategoryArt.h"
+#include "categories/CategoryEditViewController.h"
+#include "kit/BarButton.h"
+#include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "transactions/PickerArt.h"
+
+CategoryIconViewController::CategoryIconViewController(QObject* parent)
+    : ViewController(parent)
+{
+    PickerArt::registerImages();
+    setTitle(QStringLiteral("Category Icons"));
+}
+
+bool CategoryIconViewController::isTablet() const
+{
+    return !civc_categoryEditViewController && !scev_categoryEditViewController && iPad_categoryViewController;
+}
+
+QWidget* CategoryIconViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    const QStringList& icons = CategoryEditForm::iconArray();
+    for (int i = 0; i < icons.size(); ++i) {
+        auto* button = new ImageButton(root);
+        button->setImage(icons.at(i));
+        button->setGeometry(10 + 50 * (i % 6), 10 + 50 * (i / 6), 50, 50);
+        connect(button, &ImageButton::clicked, this, [this, i] { selectBtnAction(i); });
+        iconButtons.append(button);
+    }
+    return root;
+}
+
+void CategoryIconViewController::viewDidLoad()
+{
+    const QString text = QStringLiteral("Category Icons");
+    QLabel* title = isTablet() ? CategoryArt::tabletSettingsTitle(text) : AccountsArt::titleLabel(text, 180);
+    if (!isTablet()) {
+        BarButton* back = BarButton::withImage(QStringLiteral("btn_back.png"));
+        connect(back, &BarButton::clicked, this, &CategoryIconViewController::back);
+        navigationItem()->setLeftBarButton(back);
+        navigationItem()->setHidesBackButton(true);
+    }
+    navigationItem()->setTitleView(title);
+}
+
+void CategoryIconViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (isTablet())
+        CategoryArt::useTabletSettingsBar(this);
+}
+
+void CategoryIconViewController::selectBtnAction(int tag)
+{
+    CategoryEditViewController* opener = civc_categoryEditViewController ? civc_categoryEditViewController.data()
+                                         : scev_categoryEditViewController ? scev_categoryEditViewController.data()
+                                                                           : iPad_categoryViewController.data();
+    if (opener)
+        opener->chooseIcon(CategoryEditForm::iconArray().value(tag));
+    if (NavigationController* navigation = navigationController())
+        navigation->pop(true);
+}

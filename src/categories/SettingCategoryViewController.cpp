@@ -1,0 +1,179 @@
+#include "categories/SettingCategoryViewController.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "accounts/AccountsArt.h"
+#include "categories/CategoryArt.h"
+#include "categories/SettingCategoryEditViewController.h"
+#include "categories/ipad_SettingCategoryEditViewController.h"
+#include "kit/ActionSheet.h"
+#include "kit/BarButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TableView.h"
+#include "model/Category.h"
+#include "screens/Session.h"
+#include "screens/ShellArt.h"
+#include "services/MaintenanceNotices.h"
+#include "store/Context.h"
+#include "transactions/CategoryCell.h"
+#include "transactions/PickerArt.h"
+
+SettingCategoryViewController::SettingCategoryViewController(Session& session, bool tablet, QObject* parent)
+    : ViewController(parent)
+    , rows(session)
+    , m_session(session)
+    , m_tablet(tablet)
+{
+    AccountsArt::registerImages();
+    PickerArt::registerImages();
+    if (!Images::provides(QStringLiteral("icon_add_34_30.png")))
+        Images::registerImage(QStringLiteral("icon_add_34_30.png"), Images::named(QStringLiteral("btn_add.png")));
+    setTitle(QStringLiteral("Category"));
+}
+
+QWidget* SettingCategoryViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    auto* strip = new QWidget(root);
+    segType = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income")}, strip);
+    segType->setTintColor(ShellArt::kNavBar);
+    segType->setSelectedSegmentIndex(0);
+    segType->setFixedSize(m_tablet ? 240 : 280, 30);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 8, 0, 8);
+    stripLayout->addWidget(segType, 0, Qt::AlignHCenter);
+    connect(segType, &SegmentedControl::valueChanged, this, &SettingCategoryViewController::segTypeAction);
+
+    myTableView = new TableView(TableView::Style::Plain, root);
+    myTableView->setAllowsSelectionDuringEditing(true);
+    myTableView->setDataSource(this);
+    myTableView->setDelegate(this);
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(strip);
+    column->addWidget(myTableView, 1);
+    return root;
+}
+
+void SettingCategoryViewController::viewDidLoad()
+{
+    const QString title = QStringLiteral("Category");
+    NavigationItem* item = navigationItem();
+    item->setTitleView(m_tablet ? CategoryArt::tabletSettingsTitle(title) : AccountsArt::titleLabel(title, 160));
+    BarButton* addButton = nullptr;
+    if (m_tablet) {
+        addButton = BarButton::withText(QStringLiteral("Add"));
+    } else {
+        BarButton* back = BarButton::withText(QStringLiteral("Back"));
+        connect(back, &BarButton::clicked, this, &SettingCategoryViewController::back);
+        item->setLeftBarButton(back);
+        item->setHidesBackButton(true);
+        addButton = BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
+    }
+    connect(addButton, &BarButton::clicked, this, &SettingCategoryViewController::add);
+    item->setRightBarButton(addButton);
+}
+
+void SettingCategoryViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (m_tablet)
+        CategoryArt::useTabletSettingsBar(this);
+    rows.rebuild();
+    myTableView->reloadData();
+}
+
+void SettingCategoryViewController::segTypeAction()
+{
+    rows.showsIncome = segType->selectedSegmentIndex() == 1;
+    myTableView->reloadData();
+}
+
+TableViewCell* SettingCategoryViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    const CategoryCount& row = rows.shown().at(indexPath.row);
+    const bool child = row.cellHeight == 38;
+    const QString identifier = child ? QStringLiteral("CellChild") : QStringLiteral("CellPar");
+    auto* cell = static_cast<CategoryCell*>(tableView->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = new CategoryCell(identifier);
+        cell->setBackgroundColor(Qt::white);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    }
+    const QColor text = child ? AccountsArt::kNameText : QColor(Qt::black);
+    cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
+    cell->nameLabel->setText(child ? row.cateName : row.categoryItem->categoryName());
+    if (child)
+        cell->headImageView->clear();
+    else
+        cell->headImageView->setPixmap(PickerArt::categoryIcon(row.categoryItem));
+    cell->subShadowImageView->setVisible(rows.showsSubShadow(indexPath.row));
+    cell->setAccessoryType(rows.opensEditor(indexPath.row) ? TableViewCell::AccessoryType::DetailButton
+                                                           : TableViewCell::AccessoryType::None);
+    return cell;
+}
+
+int SettingCategoryViewController::heightForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return int(rows.shown().at(indexPath.row).cellHeight);
+}
+
+void SettingCategoryViewController::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
+{
+    if (rows.opensEditor(indexPath.row))
+        openEditor(rows.rowAt(indexPath.row)->categoryItem);
+}
+
+void SettingCategoryViewController::add()
+{
+    openEditor(nullptr);
+}
+
+void SettingCategoryViewController::openEditor(Category* category)
+{
+    CategoryEditViewController* editor = nullptr;
+    if (m_tablet)
+        editor = new ipad_SettingCategoryEditViewController(m_session);
+    else
+        editor = new SettingCategoryEditViewController(m_session);
+    editor->form.editModule = category ? QStringLiteral("EDIT") : QStringLiteral("ADD");
+    editor->form.categories = category;
+    // The tablet's editor shows an edited category's own type.
+    if (!m_tablet || !category)
+        editor->form.isExpense = !rows.showsIncome;
+    if (m_tablet && category)
+        needReflsh = true;
+    if (!m_tablet && !category)
+        presentModal(new NavigationController(editor), true);
+    else
+        navigationController()->push(editor, true);
+}
+
+void SettingCategoryViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style,
+                                                       IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete || !rows.rowAt(indexPath.row))
+        return;
+    deleteIndex = indexPath.row;
+    auto* sheet = new ActionSheet(rows.removalQuestion(indexPath.row), this, QStringLiteral("Cancel"),
+                                  QStringLiteral("Remove"));
+    sheet->showInView(view());
+}
+
+void SettingCategoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    const int row = deleteIndex;
+    deleteIndex = -1;
+    if (buttonIndex != actionSheet->destructiveButtonIndex())
+        return;
+    StoreError error;
+    if (!rows.remove(row, &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+    myTableView->reloadData();
+}

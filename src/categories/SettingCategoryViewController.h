@@ -1,0 +1,59 @@
+#pragma once
+
+#include "categories/CategoryListRows.h"
+#include "kit/ActionSheetDelegate.h"
+#include "kit/TableViewDataSource.h"
+#include "kit/TableViewDelegate.h"
+#include "kit/ViewController.h"
+
+class SegmentedControl;
+class TableView;
+
+// The category tree in the settings, one type at a time: add a category,
+// edit one of the user's own from its detail button, and remove a category
+// (a parent with its children) with everything filed under it. The tablet's
+// twin is the settings sheet's category page.
+class SettingCategoryViewController : public ViewController,
+                                      private TableViewDataSource,
+                                      private TableViewDelegate,
+                                      private ActionSheetDelegate
+{
+    Q_OBJECT
+public:
+    explicit SettingCategoryViewController(Session& session, QObject* parent = nullptr)
+        : SettingCategoryViewController(session, false, parent)
+    {
+    }
+
+    TableView* myTableView = nullptr;
+    SegmentedControl* segType = nullptr;
+    CategoryListRows rows;
+    int deleteIndex = -1;
+    bool& needReflsh = rows.needReflsh;
+
+    void add();
+    void segTypeAction();
+
+protected:
+    SettingCategoryViewController(Session& session, bool tablet, QObject* parent);
+
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void openEditor(Category* category);
+
+    // TableViewDataSource
+    int numberOfRowsInSection(TableView*, int) override { return int(rows.shown().size()); }
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath) override;
+    // TableViewDelegate
+    int heightForRowAtIndexPath(TableView*, IndexPath indexPath) override;
+    void accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath) override;
+    // ActionSheetDelegate
+    void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
+
+    Session& m_session;
+    const bool m_tablet;
+};

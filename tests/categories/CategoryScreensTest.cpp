@@ -1,0 +1,227 @@
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "categories/CategoryEditors.h"
+#include "categories/CategoryFixture.h"
+#include "categories/CategoryIconViewController.h"
+#include "categories/ParentCategorySelectViewController.h"
+#include "categories/SettingCategoryEditViewController.h"
+#include "categories/SettingCategoryViewController.h"
+#include "categories/SettingParentCategorySelectViewController.h"
+#include "categories/ipad_CategoryEditViewController.h"
+#include "categories/ipad_ParentCategorySelectViewController.h"
+#include "categories/ipad_SettingCategoryViewController.h"
+#include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
+#include "kit/ImageButton.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "transactions/CategoryPicker.h"
+
+class CategoryScreensTest : public CategoryTest
+{
+protected:
+    void SetUp() override
+    {
+        CategoryTest::SetUp();
+        autoCat = category(QStringLiteral("Auto"), QStringLiteral("EXPENSE"), true);
+        gas = category(QStringLiteral("Auto: Gas"), QStringLiteral("EXPENSE"), true);
+        home = category(QStringLiteral("Home"));
+        homeRent = category(QStringLiteral("Home: Rent"));
+        salary = category(QStringLiteral("Salary"), QStringLiteral("INCOME"));
+        saveAll();
+    }
+
+    static QStringList shownNames(const SettingCategoryViewController* list)
+    {
+        QStringList lines;
+        for (const CategoryCount& row : list->rows.shown())
+            lines.append(row.cateName);
+        return lines;
+    }
+
+    template <class Top>
+    Top* top() const
+    {
+        return dynamic_cast<Top*>(navigation->topViewController());
+    }
+
+    Category *autoCat, *gas, *home, *homeRent, *salary;
+};
+
+// A person adds a child from the phone's settings list, edits a user-made
+// parent from its detail button, and removes a parent with its children.
+TEST_F(CategoryScreensTest, PhoneSettingsListAddsEditsAndRemoves)
+{
+    auto* list = show(new SettingCategoryViewController(session));
+    EXPECT_EQ(shownNames(list), QStringList({"Auto", "- Gas", "Home", "- Rent"}));
+    EXPECT_FALSE(list->myTableView->tapAccessory(IndexPath::forRow(0, 0))) << "a seeded category has no detail button";
+
+    list->add();
+    auto* editorNavigation = dynamic_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_NE(editorNavigation, nullptr);
+    auto* editor = dynamic_cast<SettingCategoryEditViewController*>(editorNavigation->topViewController());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->suCategoryNameLabel->text(), QStringLiteral("Select Parent"));
+    editor->nameText->typeText(QStringLiteral("Tolls"));
+    editor->tableView->tapRow(IndexPath::forRow(2, 0));
+    auto* picker = dynamic_cast<SettingParentCategorySelectViewController*>(editorNavigation->topViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->choices.indexTitles(), QStringList({"A", "H"})) << "expense parents only";
+    ASSERT_TRUE(picker->myTableView->tapSectionIndex(QStringLiteral("H")));
+    ASSERT_TRUE(picker->myTableView->tapRow(IndexPath::forRow(0, 1)));
+    EXPECT_EQ(editorNavigation->topViewController(), editor);
+    EXPECT_EQ(editor->suCategoryNameLabel->text(), QStringLiteral("Home"));
+    editor->save();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(shownNames(list), QStringList({"Auto", "- Gas", "Home", "- Rent", "- Tolls"}));
+
+    ASSERT_TRUE(list->myTableView->tapAccessory(IndexPath::forRow(2, 0)));
+    auto* edit = top<SettingCategoryEditViewController>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->form.rows().size(), 2) << "a top-level category has no parent row";
+    edit->nameText->selectAll();
+    edit->nameText->typeText(QStringLiteral("House"));
+    edit->save();
+    EXPECT_EQ(navigation->topViewController(), list);
+    EXPECT_EQ(shownNames(list), QStringList({"Auto", "- Gas", "House", "- Rent", "- Tolls"}));
+
+    ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(2, 0)));
+    ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    EXPECT_TRUE(ActionSheet::openSheets().first()->title().contains(QStringLiteral("sub-categories")));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove")));
+    EXPECT_EQ(shownNames(list), QStringList({"Auto", "- Gas"}));
+    EXPECT_TRUE(list->needReflsh);
+    EXPECT_EQ(names(), QStringList({"Auto", "Auto: Gas", "Salary"}));
+
+    list->segType->tapSegment(1);
+    EXPECT_EQ(shownNames(list), QStringList({"Salary"}));
+}
+
+TEST_F(CategoryScreensTest, EditorRefusesAMissingOrTakenNameAndStaysOpen)
+{
+    auto* list = show(new SettingCategoryViewController(session));
+    list->add();
+    auto* editorNavigation = dynamic_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_NE(editorNavigation, nullptr);
+    auto* editor = dynamic_cast<SettingCategoryEditViewController*>(editorNavigation->topViewController());
+    ASSERT_NE(editor, nullptr);
+    editor->nameText->typeText(QStringLiteral("::"));
+    editor->save();
+    ASSERT_NE(AlertView::topAlert(), nullptr);
+    EXPECT_EQ(AlertView::topAlert()->message(), QStringLiteral("Category Name is required."));
+    AlertView::topAlert()->tapButton(QStringLiteral("OK"));
+    editor->nameText->clear();
+    editor->nameText->typeText(QStringLiteral("Home"));
+    editor->save();
+    EXPECT_EQ(AlertView::topAlert()->message(), QStringLiteral("Category already exists."));
+    EXPECT_EQ(navigation->presentedViewController(), editorNavigation);
+    EXPECT_EQ(editor->nameText->text(), QStringLiteral("Home"));
+}
+
+// The icon chooser writes the tapped icon into its opener; back writes nothing.
+TEST_F(CategoryScreensTest, IconChooserWritesTheTappedIconOnly)
+{
+    auto* editor = new SettingCategoryEditViewController(session);
+    show(editor);
+    editor->tableView->tapRow(IndexPath::forRow(1, 0));
+    auto* chooser = top<CategoryIconViewController>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->iconButtons.size(), 39);
+    EXPECT_EQ(chooser->iconButtons.at(38)->geometry(), QRect(110, 310, 50, 50));
+    chooser->back();
+    EXPECT_EQ(editor->form.iconName, QStringLiteral("uncategorized.png"));
+
+    editor->tableView->tapRow(IndexPath::forRow(1, 0));
+    top<CategoryIconViewController>()->iconButtons.at(36)->click();
+    EXPECT_EQ(navigation->topViewController(), editor);
+    EXPECT_EQ(editor->form.iconName, QStringLiteral("interent.png"));
+}
+
+// The tablet's transaction-entry editor: its own icon grid, the type control
+// deciding the parents offered, and a parent removed from under it.
+TEST_F(CategoryScreensTest, TabletEntryEditorOffersParentsOfItsTypeAndLetsARemovedParentGo)
+{
+    auto* editor = new ipad_CategoryEditViewController(session);
+    editor->form.isExpense = true;
+    show(editor, QSize(502, 564));
+    ASSERT_EQ(editor->iconButtons.size(), 39);
+    EXPECT_EQ(editor->iconButtons.at(38)->geometry(), QRect(20 + 60 * 6, 200 + 60 * 4, 60, 60));
+    editor->iconButtons.at(5)->click();
+    EXPECT_EQ(editor->form.iconName, QStringLiteral("bank_charge.png"));
+
+    editor->tableView->tapRow(IndexPath::forRow(1, 0));
+    auto* picker = top<ipad_ParentCategorySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->choices.indexTitles(), QStringList({"A", "H"}));
+    ASSERT_TRUE(picker->myTableView->tapRow(IndexPath::forRow(0, 1)));
+    EXPECT_EQ(editor->suCategoryNameLabel->text(), QStringLiteral("Home"));
+
+    editor->typeSeg->tapSegment(1);
+    editor->tableView->tapRow(IndexPath::forRow(1, 0));
+    picker = top<ipad_ParentCategorySelectViewController>();
+    EXPECT_EQ(picker->choices.indexTitles(), QStringList({"S"})) << "the editor now shows income";
+    picker->back();
+
+    editor->tableView->tapRow(IndexPath::forRow(1, 0));
+    picker = top<ipad_ParentCategorySelectViewController>();
+    editor->typeSeg->tapSegment(0);
+    picker->getDataSouce();
+    ASSERT_TRUE(picker->myTableView->swipeRow(IndexPath::forRow(0, 1)));
+    ASSERT_TRUE(picker->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Delete")));
+    EXPECT_TRUE(home->isDeleted());
+    EXPECT_FALSE(homeRent->isDeleted()) << "the children stay";
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(editor->suCategoryNameLabel->text(), QStringLiteral("Select Parent Category"));
+    EXPECT_EQ(picker->choices.indexTitles(), QStringList({"A"}));
+}
+
+// Once the editors are installed the transaction pickers add and edit with them.
+TEST_F(CategoryScreensTest, TransactionCategoryPickersOpenTheEditors)
+{
+    installCategoryEditors();
+    auto* picker = show(new TranOrBillCategorySelectViewController(session));
+    int homeRow = -1;
+    for (int row = 0; row < picker->categoryArray.size(); ++row)
+        if (picker->categoryArray.at(row).categoryItem == home)
+            homeRow = row;
+    ASSERT_TRUE(picker->mytableView->tapAccessory(IndexPath::forRow(homeRow, 0)));
+    auto* editor = top<CategoryEditViewController>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->form.editModule, QStringLiteral("EDIT"));
+    EXPECT_EQ(editor->nameText->text(), QStringLiteral("Home"));
+    editor->cancel();
+    EXPECT_EQ(navigation->topViewController(), picker);
+
+    picker->editCategory();
+    picker->add();
+    auto* sheet = dynamic_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    auto* adding = dynamic_cast<CategoryEditViewController*>(sheet->topViewController());
+    ASSERT_NE(adding, nullptr);
+    adding->nameText->typeText(QStringLiteral("Parking"));
+    adding->tableView->tapRow(IndexPath::forRow(2, 0));
+    auto* parents = dynamic_cast<ParentCategorySelectViewController*>(sheet->topViewController());
+    ASSERT_NE(parents, nullptr);
+    EXPECT_EQ(parents->choices.indexTitles(), QStringList({"A", "H", "S"})) << "both types";
+    ASSERT_TRUE(parents->myTableView->tapRow(IndexPath::forRow(0, 0)));
+    adding->save();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_TRUE(names().contains(QStringLiteral("Auto: Parking")));
+    CategoryPicker::setCategoryEditorFactory({});
+}
+
+TEST_F(CategoryScreensTest, TabletSettingsPageAsksForARefreshOnceAnEditorOpened)
+{
+    auto* page = show(new ipad_SettingCategoryViewController(session), QSize(329, 620));
+    EXPECT_FALSE(page->needReflsh);
+    ASSERT_TRUE(page->myTableView->tapAccessory(IndexPath::forRow(2, 0)));
+    auto* editor = top<CategoryEditViewController>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->form.rows().size(), 3) << "name, type, icon";
+    editor->back();
+    EXPECT_TRUE(page->needReflsh);
+}
