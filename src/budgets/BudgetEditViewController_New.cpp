@@ -70,8 +70,7 @@ void BudgetEditViewController_New::viewDidLoad()
     m_amountEntry = new BudgetAmountEntry(
         amountText, *m_session.zvnc, [this] { return m_form->budgetAmount; },
         [this](Money amount) { m_form->budgetAmount = amount; });
-    const BarButtons bar = styleBar(this, QStringLiteral("Edit Budget"), QStringLiteral("btn_Cancel.png"),
-                                    QStringLiteral("btn_save.png"));
+    const BarButtons bar = styleBar(this, QStringLiteral("Edit Budget"), cancelImage(), QStringLiteral("btn_save.png"));
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetEditViewController_New::cancel);
     connect(bar.right, &QAbstractButton::clicked, this, &BudgetEditViewController_New::save);
     mytableView->setDataSource(this);
@@ -94,13 +93,14 @@ void BudgetEditViewController_New::didSelectRowAtIndexPath(TableView* tableView,
 void BudgetEditViewController_New::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate()))
+    if (!BudgetSaveAlerts::checked(m_form->validate(categoryRequired())))
         return;
     StoreError error;
     if (!m_form->save(&error)) {
         BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
         return;
     }
+    didSave();
     dismissModal(true);
 }
 

@@ -50,6 +50,11 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // Where the devices differ.
+    virtual QString cancelImage() const { return QStringLiteral("btn_Cancel.png"); }
+    virtual bool categoryRequired() const { return false; }
+    virtual void didSave() {}
+
 private:
     Session& m_session;
     std::unique_ptr<BudgetAmountForm> m_form;

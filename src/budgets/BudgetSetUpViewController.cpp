@@ -101,8 +101,7 @@ void BudgetSetUpViewController::viewDidLoad()
 {
     m_form = std::make_unique<BudgetSetUpForm>(*m_session.context, *m_session.zvdc, *m_session.zvnc);
     m_form->load();
-    const BarButtons bar = styleBar(this, QStringLiteral("Add Budgets"), QStringLiteral("btn_Cancel.png"),
-                                    QStringLiteral("btn_save.png"));
+    const BarButtons bar = styleBar(this, QStringLiteral("Add Budgets"), cancelImage(), saveImage());
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetSetUpViewController::back);
     connect(bar.right, &QAbstractButton::clicked, this, &BudgetSetUpViewController::save);
     connect(selectCategoryBtn, &QAbstractButton::clicked, this, &BudgetSetUpViewController::transelectCategoryBtnAction);
@@ -113,6 +112,11 @@ void BudgetSetUpViewController::viewDidLoad()
 void BudgetSetUpViewController::viewWillAppear(bool)
 {
     showBarBackground(this);
+    showSelection();
+}
+
+void BudgetSetUpViewController::showSelection()
+{
     m_form->rebuildSelection();
     categoryLabel->setText(m_form->summaryText());
     myTableView->reloadData();
@@ -168,6 +172,11 @@ void BudgetSetUpViewController::transelectCategoryBtnAction()
 {
     if (lastTextField)
         lastTextField->resignFirstResponder();
+    openSelection();
+}
+
+void BudgetSetUpViewController::openSelection()
+{
     auto* selection = new TranscationSpliteCategorySelectViewController;
     selection->setList(m_form->unBudgetCategoryArray);
     navigationController()->push(selection, true);
@@ -182,6 +191,7 @@ void BudgetSetUpViewController::save()
         BudgetSaveAlerts::saveFailed(error, QStringLiteral("budgets"));
         return;
     }
+    didSave();
     dismissModal(true);
 }
 

@@ -52,10 +52,20 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // Where the devices differ: the bar's images, how the selection opens,
+    // and who hears of a save.
+    virtual QString cancelImage() const { return QStringLiteral("btn_Cancel.png"); }
+    virtual QString saveImage() const { return QStringLiteral("btn_save.png"); }
+    virtual void openSelection();
+    virtual void didSave() {}
+    // The ticked categories' rows after the selection changed.
+    void showSelection();
+
+    Session& m_session;
+
 private:
     void amountEditingBegan(TextField* field);
     void amountEditingEnded();
 
-    Session& m_session;
     std::unique_ptr<BudgetSetUpForm> m_form;
 };

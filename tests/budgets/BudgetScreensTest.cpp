@@ -9,6 +9,10 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetViewController.h"
 #include "budgets/TransferViewController.h"
+#include "budgets/ipad_BudgetEditViewController_New.h"
+#include "budgets/ipad_BudgetSetUpViewController.h"
+#include "kit/Popover.h"
+#include "transactions/TranscationSpliteCategorySelectViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -260,4 +264,41 @@ TEST_F(BudgetScreensTest, TheHistoryListsEndedPeriodsAndRemovesOneAfterTheQuesti
     EXPECT_EQ(history->historyArray.size(), 1);
     EXPECT_EQ(dining->budgetItems().size(), 3) << "February, March and April stay";
     EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(BudgetScreensTest, TheTabletSetUpChoosesInAPopoverAndItsAmountEditorNeedsACategory)
+{
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    auto* setUp = new ipad_BudgetSetUpViewController(session);
+    shown->presentModal(new NavigationController(setUp), false);
+    settle();
+    setUp->transelectCategoryBtnAction();
+    Popover* popover = shell.AddPopoverController;
+    ASSERT_NE(popover, nullptr);
+    auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
+        static_cast<NavigationController*>(popover->contentViewController())->topViewController());
+    ASSERT_NE(choices, nullptr);
+    choices->tableView()->tapRow(IndexPath::forRow(2, 0)); // Books
+    popover->tapOutside();
+    settle();
+    EXPECT_EQ(setUp->categoryLabel->text(), "Books");
+    ASSERT_NE(setUp->amountFieldOfRow(0), nullptr);
+    setUp->amountFieldOfRow(0)->typeText(QStringLiteral("900"));
+    setUp->save();
+    settle();
+    ASSERT_EQ(context.count<BudgetTemplate>(), 1);
+    BudgetTemplate* books = context.fetch<BudgetTemplate>().first();
+    EXPECT_TRUE(books->isNew());
+    EXPECT_EQ(books->amount(), 9);
+
+    books->setCategory(nullptr);
+    auto* editor = new ipad_BudgetEditViewController_New(session);
+    editor->budgetTemplate = books;
+    shown->presentModal(new NavigationController(editor), false);
+    settle();
+    EXPECT_TRUE(editor->amountText->isEditing()) << "the keyboard is up at once";
+    editor->save();
+    EXPECT_EQ(alertText(), "Note: Category is required.");
 }

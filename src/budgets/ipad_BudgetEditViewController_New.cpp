@@ -1,0 +1,16 @@
+#include "budgets/ipad_BudgetEditViewController_New.h"
+
+#include "kit/TextField.h"
+#include "screens/TabletModuleViewController.h"
+
+void ipad_BudgetEditViewController_New::viewDidLoad()
+{
+    BudgetEditViewController_New::viewDidLoad();
+    amountText->becomeFirstResponder();
+}
+
+void ipad_BudgetEditViewController_New::didSave()
+{
+    if (iBudgetViewController)
+        iBudgetViewController->reFlashTableViewData();
+}
