@@ -46,7 +46,7 @@ QString TransactionSearch::amountText(double amount)
     return QString::fromLatin1(text, int(written.ptr - text));
 }
 
-bool TransactionSearch::matches(const Transaction* t, const QString& text)
+bool TransactionSearch::matches(const Transaction* t, const QString& text, Fields fields)
 {
     if (text.isEmpty())
         return true;
@@ -54,13 +54,13 @@ bool TransactionSearch::matches(const Transaction* t, const QString& text)
     const Payee* payee = t->payee();
     return holds(t->notes(), text) || holds(nameOf(t->incomeAccount()), text) || holds(nameOf(t->expenseAccount()), text)
         || (category && holds(category->categoryName(), text)) || (payee && holds(payee->name(), text))
-        || holds(amountText(t->amount()), text);
+        || (fields == Fields::WithAmount && holds(amountText(t->amount()), text));
 }
 
-QList<SearchSection> TransactionSearch::search(const Context& context, const QString& text)
+QList<SearchSection> TransactionSearch::search(const Context& context, const QString& text, Fields fields)
 {
     const QList<Transaction*> found = context.fetch<Transaction>(
-        [&text](const Transaction* t) { return matches(t, text); },
+        [&text, fields](const Transaction* t) { return matches(t, text, fields); },
         [](const Transaction* a, const Transaction* b) { return a->dateTimeSeconds() > b->dateTimeSeconds(); });
 
     // Newest first, so a month's rows sit together: one date conversion per

@@ -15,16 +15,20 @@ struct SearchSection
     QList<Transaction*> rows;
 };
 
-// The phone's transaction search: every transaction whose notes, either
-// account's name, category's full name, payee's name or amount's number text
-// ("112.5") holds the typed text, in any letter case. The text is taken as
-// it is: "%" and "_" match themselves. An empty text finds every transaction.
+// The transaction searches: every transaction whose notes, either account's
+// name, category's full name or payee's name holds the typed text, in any
+// letter case (of any alphabet); the account list's search also looks in the
+// amount's number text ("112.5"). The text is taken as it is: "%" and "_"
+// match themselves. An empty text finds every transaction.
 class TransactionSearch
 {
 public:
-    static bool matches(const Transaction* transaction, const QString& text);
+    enum class Fields { WithAmount, TextOnly };
+
+    static bool matches(const Transaction* transaction, const QString& text, Fields fields = Fields::WithAmount);
     // The results by month, newest month and newest row first.
-    static QList<SearchSection> search(const Context& context, const QString& text);
+    static QList<SearchSection> search(const Context& context, const QString& text,
+                                       Fields fields = Fields::WithAmount);
 
     // The amount as a plain number, as short as it reads back: "112.5", "30".
     static QString amountText(double amount);

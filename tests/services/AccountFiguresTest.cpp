@@ -204,6 +204,44 @@ TEST_F(AccountFiguresTest, SearchMatchesEveryFieldInAnyCaseAndTakesWildcardsLite
     EXPECT_EQ(TransactionSearch::search(*c, QString()).size(), 3);
 }
 
+TEST_F(AccountFiguresTest, TheSearchScreensLookInTheTextFieldsOnlyAndFoldEveryAlphabetsCase)
+{
+    Accounts* wallet = account(QStringLiteral("Wallet"), 0, 0);
+    Transaction* amount12 = expense(12, "2015-01-01", nullptr, wallet);
+    Transaction* notes12 = expense(1, "2015-01-02", nullptr, wallet);
+    notes12->setNotes(QStringLiteral("gate 12"));
+    Transaction* rent = expense(500, "2015-02-01", category(QStringLiteral("Rent")), wallet);
+    Transaction* cafe = expense(4, "2015-02-02", category(QStringLiteral("Café")), wallet);
+    Transaction* literal = expense(2, "2015-02-03", nullptr, wallet);
+    literal->setNotes(QStringLiteral("50% off_now"));
+
+    struct Case
+    {
+        const char* text;
+        QList<Transaction*> rows; // newest first
+    };
+    const Case cases[] = {
+        {"12", {notes12}}, // the amount is not searched here
+        {"rent", {rent}},
+        {"RENT", {rent}},
+        {"%", {literal}},
+        {"_", {literal}},
+        {"0_", {}}, // not "0" and any one letter
+        {"CAFÉ", {cafe}},
+        {"wallet", {literal, cafe, rent, notes12, amount12}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        QList<Transaction*> rows;
+        for (const SearchSection& section :
+             TransactionSearch::search(*c, QString::fromUtf8(k.text), TransactionSearch::Fields::TextOnly))
+            rows += section.rows;
+        EXPECT_EQ(rows, k.rows);
+    }
+    // The account list's search finds the amount as well.
+    EXPECT_TRUE(TransactionSearch::matches(amount12, QStringLiteral("12")));
+}
+
 TEST_F(AccountFiguresTest, SearchAmountTextAndRowTexts)
 {
     EXPECT_EQ(TransactionSearch::amountText(112.5), QStringLiteral("112.5"));
