@@ -99,6 +99,7 @@ void CategoryPicker::viewWillAppear(bool animated)
                     300);
     // Only transaction screens split an amount.
     tabBarImage->setVisible(m_openers.offersSplit());
+    rules().forgetDeletedRecords();
     getDataSouce();
 }
 

@@ -88,7 +88,25 @@ CategoryPickerRules::Outcome CategoryPickerRules::deleteCategory(Category* categ
     });
     if (!outcome.deleted)
         return outcome;
+    repairOpeners(goes, transactionGoes, billGoes);
+    outcome.editedTransactionDeleted = transactionGoes;
+    return outcome;
+}
 
+void CategoryPickerRules::forgetDeletedRecords() const
+{
+    const TransactionEditorOpener* te = m_openers.teControl.get();
+    const BillEditorOpener* be = m_openers.beControl.get();
+    const bool transactionGone = te && te->transaction() && te->transaction()->isDeleted();
+    const bool billGone = be && be->billRule() && be->billRule()->isDeleted();
+    repairOpeners([](const Category* c) { return c && c->isDeleted(); }, transactionGone, billGone);
+}
+
+void CategoryPickerRules::repairOpeners(const std::function<bool(const Category*)>& goes, bool transactionGoes,
+                                        bool billGoes) const
+{
+    TransactionEditorOpener* te = m_openers.teControl.get();
+    BillEditorOpener* be = m_openers.beControl.get();
     const bool phone = m_device == PickerDevice::Phone;
     if (te) {
         if (goes(te->categories())) {
@@ -112,6 +130,4 @@ CategoryPickerRules::Outcome CategoryPickerRules::deleteCategory(Category* categ
     }
     if (PayeeEditorOpener* payee = m_openers.payeeControl.get(); payee && goes(payee->categories()))
         payee->setCategories(nullptr);
-    outcome.editedTransactionDeleted = transactionGoes;
-    return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "kit/DelegatePointer.h"
 #include "transactions/PickerDevice.h"
@@ -67,8 +68,14 @@ public:
     // a deleted category is emptied, and a record under edit that goes with
     // the deletion is marked so that its editor's next save makes a new one.
     Outcome deleteCategory(Category* category) const;
+    // A category removed elsewhere while the picker stayed open underneath
+    // (by a parent picker above it): the opener lets go of it, and of a record
+    // under edit that went with it, as after the picker's own deletion.
+    void forgetDeletedRecords() const;
 
 private:
+    void repairOpeners(const std::function<bool(const Category*)>& goes, bool transactionGoes, bool billGoes) const;
+
     Session& m_session;
     const CategoryPickerOpeners& m_openers;
     PickerDevice m_device;

@@ -18,6 +18,7 @@
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "transactions/CategoryPicker.h"
+#include "transactions/FakeOpeners.h"
 
 class CategoryScreensTest : public CategoryTest
 {
@@ -224,4 +225,38 @@ TEST_F(CategoryScreensTest, TabletSettingsPageAsksForARefreshOnceAnEditorOpened)
     EXPECT_EQ(editor->form.rows().size(), 3) << "name, type, icon";
     editor->back();
     EXPECT_TRUE(page->needReflsh);
+}
+
+// A parent picker above the transaction editor's category picker removes the
+// category the transaction editor holds: the editor lets go of it before the
+// person gets back to it.
+TEST_F(CategoryScreensTest, ARemovalAboveTheCategoryPickerReachesTheTransactionEditor)
+{
+    installCategoryEditors();
+    auto* transactionEditor = show(new FakeTransactionEditor);
+    transactionEditor->category = home;
+    auto* picker = new TranOrBillCategorySelectViewController(session);
+    picker->teControl = transactionEditor;
+    navigation->push(picker, false);
+
+    picker->editCategory();
+    picker->add();
+    auto* sheet = dynamic_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    auto* editor = dynamic_cast<CategoryEditViewController*>(sheet->topViewController());
+    ASSERT_NE(editor, nullptr);
+    editor->tableView->tapRow(IndexPath::forRow(2, 0));
+    auto* parents = dynamic_cast<ParentCategorySelectViewController*>(sheet->topViewController());
+    ASSERT_NE(parents, nullptr);
+    ASSERT_TRUE(parents->myTableView->swipeRow(IndexPath::forRow(0, 1)));
+    ASSERT_TRUE(parents->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(home->isDeleted());
+    EXPECT_EQ(transactionEditor->category, home) << "nothing reached it yet";
+
+    editor->cancel();
+    EXPECT_EQ(transactionEditor->category, nullptr);
+    EXPECT_EQ(transactionEditor->categoryCaption, QStringLiteral("Not Sure"));
+    CategoryPicker::setCategoryEditorFactory({});
 }
