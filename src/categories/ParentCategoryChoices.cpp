@@ -2,33 +2,41 @@
 
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
-#include "store/Context.h"
 
-void ParentCategoryChoices::reload(const Context& context, Kind kind)
+ParentCategoryChoices::ParentCategoryChoices() = default;
+ParentCategoryChoices::~ParentCategoryChoices() = default;
+
+void ParentCategoryChoices::reload(Context& context, Kind kind)
 {
     const Predicate<Category> parents = kind == Kind::Both      ? FetchTemplates::fetchParentCategoy()
                                         : kind == Kind::Expense ? FetchTemplates::fetchParentExpenseCategory()
                                                                 : FetchTemplates::fetchParentIncomeCategory();
-    m_sections.clear();
-    for (Category* category : context.fetch<Category>(parents, sortBy(&Category::categoryName))) {
-        const QString letter = category->groupName();
-        if (m_sections.isEmpty() || m_sections.last().title != letter)
-            m_sections.append({letter, {}});
-        m_sections.last().categories.append(category);
-    }
+    m_fetchedResultsController.reset();
+    m_fetchedResultsController = std::make_unique<FetchedResultsController<Category>>(
+        context, parents, sortBy(&Category::categoryName), [](const Category* c) { return c->groupName(); });
+}
+
+int ParentCategoryChoices::numberOfSections() const
+{
+    return m_fetchedResultsController ? m_fetchedResultsController->numberOfSections() : 0;
+}
+
+int ParentCategoryChoices::numberOfRows(int section) const
+{
+    return section >= 0 && section < numberOfSections() ? m_fetchedResultsController->numberOfRows(section) : 0;
 }
 
 QStringList ParentCategoryChoices::indexTitles() const
 {
     QStringList titles;
-    for (const Section& section : m_sections)
-        titles.append(section.title);
+    for (int section = 0; section < numberOfSections(); ++section)
+        titles.append(m_fetchedResultsController->sectionName(section));
     return titles;
 }
 
 Category* ParentCategoryChoices::categoryAt(int section, int row) const
 {
-    if (section < 0 || section >= m_sections.size())
+    if (row < 0 || row >= numberOfRows(section))
         return nullptr;
-    return m_sections.at(section).categories.value(row);
+    return m_fetchedResultsController->objectAtIndexPath(ResultsPath{section, row});
 }

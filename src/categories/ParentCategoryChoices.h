@@ -1,32 +1,34 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+#include "store/FetchedResults.h"
 
 class Category;
 class Context;
 
 // The parents a category may be given, without widgets: the top-level
 // categories of both types or of one, in name order, in sections by their
-// first letter (the side index's titles).
+// first letter (the side index's titles), served by a fetched-results list
+// made anew each time the picker comes on screen.
 class ParentCategoryChoices
 {
 public:
     enum class Kind { Both, Expense, Income };
 
-    struct Section
-    {
-        QString title;
-        QList<Category*> categories;
-    };
+    ParentCategoryChoices();
+    ~ParentCategoryChoices();
 
-    void reload(const Context& context, Kind kind);
+    void reload(Context& context, Kind kind);
 
-    const QList<Section>& sections() const { return m_sections; }
+    int numberOfSections() const;
+    int numberOfRows(int section) const;
     QStringList indexTitles() const;
     Category* categoryAt(int section, int row) const;
 
 private:
-    QList<Section> m_sections;
+    std::unique_ptr<FetchedResultsController<Category>> m_fetchedResultsController;
 };

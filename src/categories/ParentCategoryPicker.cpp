@@ -108,11 +108,6 @@ QString ParentCategoryPicker::currentParentName() const
     return ceControl ? ceControl->form.suCategoryNameLabel : QString();
 }
 
-int ParentCategoryPicker::numberOfRowsInSection(TableView*, int section)
-{
-    return int(choices.sections().value(section).categories.size());
-}
-
 TableViewCell* ParentCategoryPicker::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     const QString identifier = m_editor == Editor::PhoneSettings ? QStringLiteral("ParentCategoryCell")

@@ -46,8 +46,8 @@ private:
     QString currentParentName() const;
 
     // TableViewDataSource
-    int numberOfSections(TableView*) override { return int(choices.sections().size()); }
-    int numberOfRowsInSection(TableView*, int section) override;
+    int numberOfSections(TableView*) override { return choices.numberOfSections(); }
+    int numberOfRowsInSection(TableView*, int section) override { return choices.numberOfRows(section); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     QStringList sectionIndexTitlesForTableView(TableView*) override { return choices.indexTitles(); }
     bool canEditRowAtIndexPath(TableView*, IndexPath) override { return offersRemoval(); }
