@@ -134,6 +134,13 @@ QList<Piece> pieces()
         {"overdue_unpaid_pad_mox.png", QSize(12, 12), badge(overdue, '!')},
         {"due_paid_pad_mox.png", QSize(12, 12), badge(paid, 'v')},
         {"due_halfpaid_pad_mox.png", QSize(12, 12), badge(paid, 'h')},
+        // The phone's bill rows.
+        {"due_unpaid.png", QSize(20, 20), badge(unpaid, 'c')},
+        {"overdue_unpaid.png", QSize(20, 20), badge(overdue, '!')},
+        {"due_halfpaid.png", QSize(20, 20), badge(paid, 'h')},
+        {"overdue_halfpaid.png", QSize(20, 20), badge(overdue, 'h')},
+        {"due_paid.png", QSize(20, 20), badge(paid, 'v')},
+        {"overdue_paid.png", QSize(20, 20), badge(overdue, 'v')},
         {"bg_320_460.png", QSize(320, 460), cell(QColor(241, 243, 246))},
         {"title_bg.png", QSize(194, 29), titlePlate()},
         {"bill_nav_date_left_20_20.png", QSize(20, 20), chevron(true)},

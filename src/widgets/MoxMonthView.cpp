@@ -58,6 +58,7 @@ void MoxMonthView::markTransactionSums(const QHash<MoxDate, CalendarMarks::DayFl
 void MoxMonthView::markBillStates(const QHash<MoxDate, CalendarMarks::BillStates>& states)
 {
     for (MoxTileView* tile : m_tiles) {
+        tile->isTran = false;
         tile->sums = {};
         tile->states = states.value(tile->date);
         tile->update();

@@ -1,0 +1,354 @@
+#include "bills/BillPayViewController.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "accounts/AccountEditViewController.h"
+#include "bills/BillsArt.h"
+#include "kit/AlertView.h"
+#include "kit/CashRegisterField.h"
+#include "kit/DatePicker.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/PickerView.h"
+#include "kit/TextField.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "screens/Session.h"
+#include "services/MaintenanceNotices.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+
+namespace {
+
+constexpr int kWheelHeight = 216;
+const QColor kCaption(150, 150, 150);
+const QColor kValue(70, 78, 88);
+
+// The screen's page: it lays the inputs at its foot out again when its height changes.
+class PayPage : public QWidget
+{
+public:
+    explicit PayPage(std::function<void()> relayout) : m_relayout(std::move(relayout)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_relayout();
+    }
+
+private:
+    std::function<void()> m_relayout;
+};
+
+QWidget* card(QWidget* parent, const QRect& frame)
+{
+    auto* box = new QWidget(parent);
+    box->setGeometry(frame);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("background: white; border: 1px solid #dde1e6; border-radius: 8px;"));
+    return box;
+}
+
+// One row of the form: a caption, its value on the right and a chevron; the
+// whole row is the button.
+QPushButton* formRow(QWidget* parent, int y, const QString& caption, QLabel** value)
+{
+    auto* row = new QPushButton(parent);
+    row->setGeometry(12, y, 296, 44);
+    row->setFlat(true);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    BillsArt::label(row, QRect(14, 0, 100, 44), BillsArt::bold(14), kCaption)->setText(caption);
+    *value = BillsArt::label(row, QRect(100, 0, 170, 44), BillsArt::bold(14), kValue, Qt::AlignRight | Qt::AlignVCenter);
+    auto* chevron = new QLabel(row);
+    chevron->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));
+    chevron->setGeometry(276, 13, 14, 17);
+    for (QWidget* child : row->findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return row;
+}
+
+QPushButton* imageButton(QWidget* parent, const QString& image, const QRect& frame)
+{
+    auto* button = new QPushButton(parent);
+    button->setGeometry(frame);
+    button->setFlat(true);
+    button->setIcon(QIcon(Images::named(image)));
+    button->setIconSize(frame.size());
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"));
+    return button;
+}
+
+} // namespace
+
+BillPayViewController::BillPayViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , form(session)
+    , m_session(session)
+{
+    BillsArt::registerImages();
+}
+
+BillPayViewController::~BillPayViewController() = default;
+
+QWidget* BillPayViewController::loadView()
+{
+    auto* page = new PayPage([this] { layOutInputs(); });
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("PayPage, QWidget#page { background: #f1f3f6; }"));
+    page->setObjectName(QStringLiteral("page"));
+
+    // What is due, paid and left.
+    QWidget* figures = card(page, QRect(12, 12, 296, 64));
+    const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
+    int x = 0;
+    for (const auto& [caption, value] : columns) {
+        QLabel* title = BillsArt::label(figures, QRect(x, 8, 98, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter);
+        title->setText(QString::fromLatin1(caption));
+        title->setStyleSheet(title->styleSheet() + QStringLiteral(" border: none;"));
+        *value = BillsArt::label(figures, QRect(x, 28, 98, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        (*value)->setStyleSheet((*value)->styleSheet() + QStringLiteral(" border: none;"));
+        x += 98;
+    }
+
+    QWidget* rows = card(page, QRect(12, 88, 296, 133));
+    for (int y : {44, 88}) {
+        auto* rule = new QWidget(rows);
+        rule->setGeometry(14, y, 282, 1);
+        rule->setStyleSheet(QStringLiteral("background: #e4e7eb; border: none; border-radius: 0;"));
+    }
+    QPushButton* amountRow = formRow(page, 88, QStringLiteral("Amount"), &amountLabel);
+    selectAccountBtn = formRow(page, 132, QStringLiteral("Account"), &accountLabel);
+    QPushButton* dateRow = formRow(page, 176, QStringLiteral("Date"), &payDateLabel);
+    connect(amountRow, &QPushButton::clicked, this, &BillPayViewController::amountBtnPressed);
+    connect(selectAccountBtn, &QPushButton::clicked, this, &BillPayViewController::accountBtnPressed);
+    connect(dateRow, &QPushButton::clicked, this, &BillPayViewController::payDateBtnPressed);
+
+    payFullBtn = imageButton(page, QStringLiteral("btn_pay_full.png"), QRect(212, 232, 96, 30));
+    connect(payFullBtn, &QPushButton::clicked, this, &BillPayViewController::payFullBtnPressed);
+    addAccountBtn = imageButton(page, QStringLiteral("btn_add_account.png"), QRect(168, 0, 140, 30));
+    connect(addAccountBtn, &QPushButton::clicked, this, &BillPayViewController::addAccountBtnPressed);
+
+    // The amount's input: the field the digits go into, where a phone's keyboard would be.
+    m_amountPanel = new QWidget(page);
+    m_amountPanel->setAttribute(Qt::WA_StyledBackground);
+    m_amountPanel->setStyleSheet(QStringLiteral("background: #e3e7ec;"));
+    BillsArt::label(m_amountPanel, QRect(0, 40, 320, 20), BillsArt::bold(12), kCaption, Qt::AlignCenter)
+        ->setText(QStringLiteral("Type the amount"));
+    amountText = new TextField(m_amountPanel);
+    amountText->setGeometry(60, 70, 200, 44);
+    amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    amountText->setBorderStyle(TextField::BorderStyle::RoundedRect);
+    amountText->setAlignment(Qt::AlignCenter);
+    amountText->setFont(BillsArt::bold(20));
+    amountText->setPlaceholderText(QStringLiteral("0.00"));
+    m_amountEntry = new CashRegisterField(amountText);
+    connect(amountText, &TextField::editingChanged, this, &BillPayViewController::hasValue);
+
+    accountPicker = new PickerView(page);
+    accountPicker->setDataSource(this);
+    accountPicker->setDelegate(this);
+    datePicker = new DatePicker(DatePicker::Mode::Date, page);
+    connect(datePicker, &DatePicker::valueChanged, this, &BillPayViewController::datePickerSelected);
+    return page;
+}
+
+void BillPayViewController::viewDidLoad()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
+    auto* cancelButton = new ImageButton;
+    cancelButton->setImage(QStringLiteral("btn_Cancel.png"));
+    cancelButton->setFixedSize(52, 30);
+    connect(cancelButton, &QAbstractButton::clicked, this, &BillPayViewController::cancel);
+    navigationItem()->setLeftBarButton(cancelButton);
+
+    rowCount = 0;
+    form.fill();
+    datePicker->setDate(form.payDate);
+    payDateLabel->setText(QLocale().toString(form.payDate, QStringLiteral("MMM dd, yyyy")));
+    const ZVNormalClass& zvnc = *m_session.zvnc;
+    dueLabel->setText(zvnc.formatterString(form.due));
+    paidLabel->setText(zvnc.formatterString(form.paid));
+    leftLabel->setText(zvnc.formatterString(form.leftPaid));
+    if (form.leftPaid.isPositive())
+        leftLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
+                                     .arg(BillsArt::kRed.name()));
+    amountLabel->setText(zvnc.formatterString(Money()));
+    showInput(0);
+    amountText->becomeFirstResponder();
+}
+
+void BillPayViewController::viewWillAppear(bool)
+{
+    auto* title = BillsArt::label(nullptr, QRect(0, 0, 100, 44), BillsArt::bold(16), Qt::white, Qt::AlignCenter);
+    title->setFixedSize(100, 44);
+    title->setText(form.title());
+    navigationItem()->setTitleView(title);
+
+    payButton = new ImageButton;
+    payButton->setImage(QStringLiteral("btn_pay.png"));
+    payButton->setFixedSize(46, 30);
+    payButton->setEnabled(false);
+    connect(payButton, &QAbstractButton::clicked, this, &BillPayViewController::save);
+    navigationItem()->setRightBarButton(payButton);
+
+    if (form.accountIsFixed()) {
+        // An income reminder's money arrives in its own account.
+        showAccount();
+        accountPicker->hide();
+        addAccountBtn->hide();
+        selectAccountBtn->setEnabled(false);
+        return;
+    }
+    // Back from the account editor: a new account is on the wheel.
+    form.readAccounts();
+    accountPicker->setEnabled(!form.accountList.isEmpty());
+    accountPicker->reloadAllComponents();
+    if (const int row = form.accountList.indexOf(form.accounts); row >= 0)
+        accountPicker->selectRow(row, 0);
+    showAccount();
+}
+
+// --- The inputs at the foot of the screen
+
+void BillPayViewController::layOutInputs()
+{
+    const int top = view()->height() - kWheelHeight;
+    m_amountPanel->setGeometry(0, top, 320, kWheelHeight);
+    accountPicker->setGeometry(0, top, 320, kWheelHeight);
+    datePicker->setGeometry(0, top, 320, kWheelHeight);
+    addAccountBtn->move(addAccountBtn->x(), top - 38);
+}
+
+void BillPayViewController::showInput(int input)
+{
+    rowCount = input;
+    m_amountPanel->setVisible(input == 0);
+    accountPicker->setVisible(input == 1 && !form.accountIsFixed());
+    addAccountBtn->setVisible(input == 1 && !form.accountIsFixed());
+    datePicker->setVisible(input == 2);
+}
+
+void BillPayViewController::amountBtnPressed()
+{
+    if (rowCount == 0)
+        return;
+    showInput(0);
+    amountText->becomeFirstResponder();
+}
+
+void BillPayViewController::accountBtnPressed()
+{
+    if (rowCount == 1 || form.accountIsFixed())
+        return;
+    amountText->resignFirstResponder();
+    showInput(1);
+    if (form.chooseFirstAccountIfNone()) {
+        accountPicker->selectRow(0, 0);
+        showAccount();
+    }
+}
+
+void BillPayViewController::payDateBtnPressed()
+{
+    if (rowCount == 2)
+        return;
+    amountText->resignFirstResponder();
+    showInput(2);
+}
+
+int BillPayViewController::numberOfComponentsInPickerView(PickerView*)
+{
+    return 1;
+}
+
+int BillPayViewController::numberOfRowsInComponent(PickerView*, int)
+{
+    return int(form.pickerViewList.size());
+}
+
+QString BillPayViewController::titleForRow(PickerView*, int row, int)
+{
+    return form.pickerViewList.value(row);
+}
+
+void BillPayViewController::didSelectRow(PickerView*, int row, int)
+{
+    if (form.accountList.isEmpty())
+        return;
+    form.chooseAccountAt(row);
+    showAccount();
+}
+
+void BillPayViewController::showAccount()
+{
+    accountLabel->setText(form.accounts ? form.accounts->accName() : QString());
+    updatePayButton();
+}
+
+void BillPayViewController::datePickerSelected()
+{
+    form.payDate = datePicker->date();
+    payDateLabel->setText(QLocale().toString(form.payDate, QStringLiteral("MMM dd, yyyy")));
+}
+
+// --- The amount
+
+void BillPayViewController::hasValue()
+{
+    form.amountNum = Money::fromCents(m_amountEntry->amount().cents());
+    amountLabel->setText(m_session.zvnc->formatterString(form.amountNum));
+    updatePayButton();
+}
+
+void BillPayViewController::payFullBtnPressed()
+{
+    form.payInFull();
+    amountText->setText(CashRegisterAmount::fromCents(form.amountNum.cents()).text());
+    amountLabel->setText(m_session.zvnc->formatterString(form.amountNum));
+    updatePayButton();
+}
+
+void BillPayViewController::updatePayButton()
+{
+    if (payButton)
+        payButton->setEnabled(form.canPay());
+}
+
+// --- Adding an account, paying, cancelling
+
+void BillPayViewController::addAccountBtnPressed()
+{
+    auto* editor = new AccountEditViewController(m_session);
+    editor->form.typeOftodo = AccountForm::kAdd;
+    presentModal(new NavigationController(editor));
+}
+
+void BillPayViewController::save()
+{
+    if (const QString problem = form.validate(); !problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    StoreError error;
+    if (!form.save(&error)) {
+        if (m_session.notices && !error.message.isEmpty())
+            m_session.notices->saveFailed(error);
+        return;
+    }
+    cancel();
+}
+
+void BillPayViewController::cancel()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->dismissModal(true);
+    else
+        dismissModal(true);
+}

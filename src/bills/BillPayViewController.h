@@ -1,0 +1,82 @@
+#pragma once
+
+#include "bills/BillPayForm.h"
+#include "kit/PickerViewDataSource.h"
+#include "kit/PickerViewDelegate.h"
+#include "kit/ViewController.h"
+
+class CashRegisterField;
+class DatePicker;
+class ImageButton;
+class PickerView;
+class QLabel;
+class QPushButton;
+class Session;
+class TextField;
+
+// The phone's pay screen: one payment of one occurrence of a bill ("Pay
+// Bill"), or one receipt of an income reminder or a transfer ("Got Paid"). It
+// shows what is due, paid and left, and takes the amount (typed, or in full),
+// the account (a wheel, with a way to add an account) and the date (a wheel);
+// one of the three inputs shows at the foot of the screen at a time. Pay
+// records the payment through the form; a failure is reported and the screen
+// stays open with what was typed.
+class BillPayViewController : public ViewController, public PickerViewDataSource, public PickerViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit BillPayViewController(Session& session, QObject* parent = nullptr);
+    ~BillPayViewController() override;
+
+    // The opener sets form.billItem.
+    BillPayForm form;
+
+    // Which input shows: 0 the amount, 1 the account wheel, 2 the date wheel.
+    int rowCount = 0;
+
+    TextField* amountText = nullptr;
+    PickerView* accountPicker = nullptr;
+    DatePicker* datePicker = nullptr;
+    QLabel* dueLabel = nullptr;
+    QLabel* paidLabel = nullptr;
+    QLabel* leftLabel = nullptr;
+    QLabel* amountLabel = nullptr;
+    QLabel* payDateLabel = nullptr;
+    QLabel* accountLabel = nullptr;
+    QPushButton* payFullBtn = nullptr;
+    QPushButton* addAccountBtn = nullptr;
+    QPushButton* selectAccountBtn = nullptr;
+    ImageButton* payButton = nullptr;
+
+    // PickerViewDataSource / PickerViewDelegate: the account wheel.
+    int numberOfComponentsInPickerView(PickerView* pickerView) override;
+    int numberOfRowsInComponent(PickerView* pickerView, int component) override;
+    QString titleForRow(PickerView* pickerView, int row, int forComponent) override;
+    void didSelectRow(PickerView* pickerView, int row, int inComponent) override;
+
+public slots:
+    void amountBtnPressed();
+    void accountBtnPressed();
+    void payDateBtnPressed();
+    void payFullBtnPressed();
+    void addAccountBtnPressed();
+    void datePickerSelected();
+    void hasValue();
+    void save();
+    void cancel();
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void layOutInputs();
+    void showInput(int input);
+    void showAccount();
+    void updatePayButton();
+
+    Session& m_session;
+    CashRegisterField* m_amountEntry = nullptr;
+    QWidget* m_amountPanel = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QStringList>
+#include <Qt>
+
+class QFont;
+class QLabel;
+class QWidget;
+
+// The images of the phone's bill screens (the list's flip buttons, section
+// header and rows, the calendar's day panel, the pay and history screens),
+// painted in the shells' flat style and registered with the kit's named
+// images, and the labels those screens lay out by frame.
+namespace BillsArt {
+
+// Registers every image once; later calls do nothing.
+void registerImages();
+QStringList imageNames();
+
+// A label at `frame` with a clear background.
+QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// "HelveticaNeue-Bold" at `points`.
+QFont bold(qreal points);
+
+inline const QColor kPaper(241, 243, 246);
+inline const QColor kRed(232, 92, 92);
+
+} // namespace BillsArt

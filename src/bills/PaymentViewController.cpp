@@ -1,0 +1,162 @@
+#include "bills/PaymentViewController.h"
+
+#include <QLabel>
+
+#include "accounts/TransactionOpening.h"
+#include "bills/BillPayViewController.h"
+#include "bills/BillsArt.h"
+#include "bills/PaymentCell.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "model/BillRule.h"
+#include "screens/Session.h"
+
+namespace {
+
+const QColor kCaption(150, 150, 150);
+const QColor kValue(70, 78, 88);
+
+QString labelStyle(const QColor& color)
+{
+    return QStringLiteral("color: %1; background: transparent; border: none;").arg(color.name());
+}
+
+} // namespace
+
+PaymentViewController::PaymentViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    BillsArt::registerImages();
+}
+
+BillRule* PaymentViewController::bill() const
+{
+    return billItem && billItem->billRule && !billItem->billRule->isDeleted() ? billItem->billRule : nullptr;
+}
+
+QWidget* PaymentViewController::loadView()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("QWidget#page { background: #f1f3f6; }"));
+
+    auto* figures = new QWidget(page);
+    figures->setObjectName(QStringLiteral("figures"));
+    figures->setGeometry(12, 12, 296, 64);
+    figures->setAttribute(Qt::WA_StyledBackground);
+    figures->setStyleSheet(
+        QStringLiteral("QWidget#figures { background: white; border: 1px solid #dde1e6; border-radius: 8px; }"));
+    const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
+    int x = 0;
+    for (const auto& [caption, value] : columns) {
+        BillsArt::label(figures, QRect(x, 8, 98, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter)
+            ->setText(QString::fromLatin1(caption));
+        *value = BillsArt::label(figures, QRect(x, 28, 98, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        x += 98;
+    }
+    BillsArt::label(page, QRect(14, 88, 292, 20), BillsArt::bold(12), kCaption)->setText(QStringLiteral("Payments"));
+
+    mytableView = new TableView(TableView::Style::Plain, page);
+    mytableView->setGeometry(0, 110, 320, 400);
+    mytableView->setStyleSheet(QStringLiteral("background: transparent;"));
+    mytableView->setDataSource(this);
+    mytableView->setDelegate(this);
+    return page;
+}
+
+void PaymentViewController::viewDidLoad()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
+    auto* title = BillsArt::label(nullptr, QRect(0, 0, 200, 44), BillsArt::bold(16), Qt::white, Qt::AlignCenter);
+    title->setFixedSize(200, 44);
+    if (bill())
+        title->setText(PaymentHistory(*m_session.zvnc, bill()).title());
+    navigationItem()->setTitleView(title);
+    auto* cancelButton = new ImageButton;
+    cancelButton->setImage(QStringLiteral("btn_Cancel.png"));
+    cancelButton->setFixedSize(52, 30);
+    connect(cancelButton, &QAbstractButton::clicked, this, &PaymentViewController::cancel);
+    navigationItem()->setLeftBarButton(cancelButton);
+}
+
+void PaymentViewController::viewWillAppear(bool)
+{
+    // The table spans what the page leaves under the figures.
+    mytableView->setGeometry(0, 110, 320, qMax(0, view()->height() - 110));
+    paymentList.clear();
+    ImageButton* payButton = nullptr;
+    if (const BillRule* record = bill()) {
+        const PaymentHistory history(*m_session.zvnc, record);
+        if (history.showsPay()) {
+            payButton = new ImageButton;
+            payButton->setImage(QStringLiteral("btn_pay.png"));
+            payButton->setFixedSize(46, 30);
+            connect(payButton, &QAbstractButton::clicked, this, &PaymentViewController::add);
+        }
+        paymentList = history.rows();
+        dueLabel->setText(history.dueText());
+        paidLabel->setText(history.paidText());
+        leftLabel->setText(history.leftText());
+        leftLabel->setStyleSheet(labelStyle(history.leftIsRed() ? BillsArt::kRed : kValue));
+    }
+    navigationItem()->setRightBarButton(payButton);
+    mytableView->reloadData();
+}
+
+int PaymentViewController::numberOfRowsInSection(TableView*, int)
+{
+    return int(paymentList.size());
+}
+
+int PaymentViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return PaymentCell::kHeight;
+}
+
+bool PaymentViewController::canEditRowAtIndexPath(TableView*, IndexPath)
+{
+    return false;
+}
+
+TableViewCell* PaymentViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<PaymentCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
+    if (!cell)
+        cell = new PaymentCell(QStringLiteral("Cell"));
+    const PaymentHistory::Row& row = paymentList.at(indexPath.row);
+    cell->accountLabel->setText(row.account);
+    cell->amountLabel->setText(row.amount);
+    cell->dateLabel->setText(row.date);
+    return cell;
+}
+
+void PaymentViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (indexPath.row < paymentList.size())
+        openTransactionEditor(*this, m_session, paymentList.at(indexPath.row).payment);
+}
+
+void PaymentViewController::add()
+{
+    if (!billItem)
+        return;
+    auto* pay = new BillPayViewController(m_session);
+    pay->form.billItem = billItem;
+    presentModal(new NavigationController(pay));
+}
+
+void PaymentViewController::cancel()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->dismissModal(true);
+    else
+        dismissModal(true);
+}
