@@ -5,6 +5,7 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
+#include "services/CategoryTree.h"
 
 namespace BudgetActivity {
 
@@ -12,7 +13,7 @@ QList<const Category*> countedCategories(const Category* category)
 {
     QList<const Category*> counted{category};
     const QString name = category->categoryName();
-    if (name.isEmpty() || name.contains(QLatin1Char(':')))
+    if (name.isEmpty() || CategoryTree::isChildName(name))
         return counted;
     for (const Category* child : category->context()->fetch<Category>(FetchTemplates::fetchAllChildCategoyByName(name)))
         if (child != category)

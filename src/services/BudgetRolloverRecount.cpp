@@ -3,9 +3,9 @@
 #include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
-#include "model/FetchTemplates.h"
 #include "model/Transaction.h"
 #include "services/BudgetActivity.h"
+#include "services/CategoryTree.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,8 +15,6 @@ namespace {
 
 constexpr qint64 kOpenStart = std::numeric_limits<qint64>::min();
 constexpr qint64 kOpenEnd = std::numeric_limits<qint64>::max();
-
-bool isChildName(const QString& name) { return name.contains(QLatin1Char(':')); }
 
 // One expense or income that counts in a budget, by its date.
 struct Movement
@@ -102,14 +100,8 @@ void BudgetsToRecount::noteBudgetsOf(const Category* category)
 {
     if (!category)
         return;
-    const QString name = category->categoryName();
-    if (isChildName(name)) {
-        const QString parentName = name.section(QLatin1Char(':'), 0, 0);
-        const QList<Category*> parents =
-            category->context()->fetch<Category>(FetchTemplates::fetchCategoryByName(parentName));
-        if (!parents.isEmpty())
-            note(parents.last()->budgetTemplate());
-    }
+    if (const Category* parent = CategoryTree::parentOf(*category->context(), category))
+        note(parent->budgetTemplate());
     note(category->budgetTemplate());
 }
 

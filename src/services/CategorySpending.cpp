@@ -3,6 +3,7 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
+#include "services/CategoryTree.h"
 #include "store/Context.h"
 
 namespace {
@@ -50,7 +51,7 @@ CategorySpending CategorySpending::build(const Context& context, const Category*
         result.slices.append({displayName(category), own, 0, 0, -1, {}});
 
     const QString name = category->categoryName();
-    const QString topName = name.section(QLatin1Char(':'), 0, 0);
+    const QString topName = CategoryTree::parentName(name);
     const QList<Category*> children = context.fetch<Category>(FetchTemplates::fetchAllChildCategoyByName(topName),
                                                               sortBy(&Category::categoryName));
     for (const Category* child : children) {

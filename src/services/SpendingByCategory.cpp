@@ -7,6 +7,7 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
+#include "services/CategoryTree.h"
 #include "store/Context.h"
 
 namespace {
@@ -64,11 +65,11 @@ SpendingByCategory SpendingByCategory::build(const Context& context, const QDate
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         const QString& name = section.key();
         const QList<Transaction*>& rows = section.value();
-        if (!name.contains(QLatin1Char(':'))) {
+        if (!CategoryTree::isChildName(name)) {
             groups.append({name, rows, {}, rows.last()->category()});
             continue;
         }
-        const QString parentName = name.section(QLatin1Char(':'), 0, 0);
+        const QString parentName = CategoryTree::parentName(name);
         const QList<Category*> parents = context.fetch<Category>(FetchTemplates::fetchCategoryByName(parentName));
         if (parents.isEmpty())
             continue;

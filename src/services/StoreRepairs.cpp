@@ -6,6 +6,7 @@
 #include "model/FetchTemplates.h"
 #include "services/BudgetPeriods.h"
 #include "services/BudgetRolloverRecount.h"
+#include "services/CategoryTree.h"
 #include "services/MaintenanceStore.h"
 #include "store/Context.h"
 
@@ -69,7 +70,7 @@ void addMissingParentCategories(const MaintenanceStore& store)
     QStringList missing;
     QStringList types;
     for (const Category* child : children) {
-        const QString parentName = child->categoryName().section(QLatin1Char(':'), 0, 0);
+        const QString parentName = CategoryTree::parentName(child->categoryName());
         if (parentName.isEmpty() || missing.contains(parentName)
             || context.count<Category>(FetchTemplates::fetchCategoryByName(parentName)) > 0)
             continue;
