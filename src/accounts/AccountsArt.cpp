@@ -56,6 +56,48 @@ Images::Painter signButton(bool plus, bool selected)
     };
 }
 
+// A filter plate of the tablet's register: its state's word on a light
+// plate with a small down-pointing triangle, tinted by what it lets through.
+Images::Painter filterPlate(const QString& text, const QColor& tint)
+{
+    return [text, tint](QPainter& p, const QSize& size) {
+        p.setPen(QPen(tint.darker(115), 1));
+        p.setBrush(tint.lighter(185));
+        p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        p.setPen(tint.darker(140));
+        p.setFont(Fonts::bold(11));
+        p.drawText(areaOf(size).adjusted(0, 0, -10, 0), Qt::AlignCenter, text);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint.darker(140));
+        const qreal x = size.width() - 10;
+        const qreal y = size.height() / 2.0;
+        p.drawPolygon(QPolygonF({QPointF(x - 3, y - 2), QPointF(x + 3, y - 2), QPointF(x, y + 2)}));
+    };
+}
+
+// A row of the tablet's dark account list, chosen or not.
+Images::Painter leftRow(bool chosen)
+{
+    return [chosen](QPainter& p, const QSize& size) {
+        p.fillRect(areaOf(size), chosen ? QColor(54, 78, 110) : QColor(38, 47, 58));
+        if (chosen)
+            p.fillRect(QRectF(0, 0, 4, size.height()), kChosen);
+        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), QColor(26, 33, 42));
+    };
+}
+
+void paintAddTransaction(QPainter& p, const QSize& size)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChosen.darker(120));
+    p.drawRoundedRect(areaOf(size).adjusted(1, 3, -1, -2), 6, 6);
+    p.setBrush(kChosen);
+    p.drawRoundedRect(areaOf(size).adjusted(1, 2, -1, -3), 6, 6);
+    p.setPen(Qt::white);
+    p.setFont(Fonts::bold(13));
+    p.drawText(areaOf(size).adjusted(0, 0, 0, -2), Qt::AlignCenter, QStringLiteral("+ New"));
+}
+
 void paintDeleteIcon(QPainter& p, const QSize& size)
 {
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
@@ -215,6 +257,19 @@ QList<Piece> pieces()
         {QStringLiteral("ipad_btn_add.png"), QSize(34, 28), paintAdd},
         {QStringLiteral("ipad_btn_cancel.png"), QSize(52, 28), plate(QStringLiteral("Cancel"))},
         {QStringLiteral("ipad_btn_save.png"), QSize(46, 28), plate(QStringLiteral("Save"))},
+        {QStringLiteral("ipad_left_cell_270_54.png"), QSize(270, 54), leftRow(false)},
+        {QStringLiteral("ipad_left_cell_sel_270_54.png"), QSize(270, 54), leftRow(true)},
+        {QStringLiteral("cell_690_white.png"), QSize(690, 44), rowBackground(Qt::white)},
+        {QStringLiteral("cell_690_yellow.png"), QSize(690, 44), rowBackground(QColor(250, 249, 242))},
+        {QStringLiteral("ipad_btn_All_type.png"), QSize(88, 27), filterPlate(QStringLiteral("All Types"), QColor(110, 124, 140))},
+        {QStringLiteral("ipad_btn_expense.png"), QSize(88, 27), filterPlate(QStringLiteral("Expenses"), AccountsArt::kExpense)},
+        {QStringLiteral("ipad_btn_income.png"), QSize(88, 27), filterPlate(QStringLiteral("Incomes"), AccountsArt::kIncome)},
+        {QStringLiteral("ipad_btn_All_status.png"), QSize(80, 27), filterPlate(QStringLiteral("All"), QColor(110, 124, 140))},
+        {QStringLiteral("ipad_btn_cleared.png"), QSize(80, 27), filterPlate(QStringLiteral("Cleared"), AccountsArt::kIncome)},
+        {QStringLiteral("ipad_btn_Uncleared.png"), QSize(80, 27), filterPlate(QStringLiteral("Uncleared"), QColor(214, 150, 60))},
+        {QStringLiteral("ipad_icon_edit_52_30.png"), QSize(52, 30), plate(QStringLiteral("Edit"))},
+        {QStringLiteral("ipad_btn_done_sel_52_30.png"), QSize(52, 30), bigButton(QStringLiteral("Done"), kChosen)},
+        {QStringLiteral("ipad_btn_add_transaction_80_36.png"), QSize(80, 36), paintAddTransaction},
         {QStringLiteral("section_bg.png"), QSize(320, 20), rowBackground(QColor(238, 240, 243))},
         {QStringLiteral("bg_320_460.png"), QSize(320, 460),
          [](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), QColor(241, 243, 246)); }},

@@ -1,0 +1,42 @@
+#include "accounts/iPad_Account_TransactionCell.h"
+
+#include <QLabel>
+
+#include "accounts/AccountsArt.h"
+#include "kit/Images.h"
+#include "transactions/PickerArt.h"
+#include "widgets/ClearCusBtn.h"
+
+namespace {
+const QColor kRowText(105, 105, 105);
+} // namespace
+
+iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
+{
+    AccountsArt::registerImages();
+    PickerArt::registerImages();
+    QWidget* content = contentView();
+    timeLabel = AccountsArt::label(content, QRect(45, 0, 80, 44), AccountsArt::bold(14), kRowText);
+    payeeLabel = AccountsArt::label(content, QRect(125, 0, 170, 44), AccountsArt::bold(14), kRowText);
+    memoLabel = AccountsArt::label(content, QRect(125, 25, 170, 18), AccountsArt::regular(12), QColor(150, 150, 150));
+    categoryLabel = AccountsArt::label(content, QRect(300, 0, 140, 44), AccountsArt::bold(14), kRowText);
+    spentLabel = AccountsArt::label(content, QRect(440, 0, 110, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    runningBalanceLabel = AccountsArt::label(content, QRect(550, 0, 120, 44), AccountsArt::bold(14), kRowText,
+                                             Qt::AlignRight);
+    clearedIconBtn = new ClearCusBtn(content);
+    clearedIconBtn->setGeometry(10, 7, 30, 30);
+    cycleImageView = new QLabel(content);
+    cycleImageView->setGeometry(-1, -2, 24, 24);
+    cycleImageView->setScaledContents(true);
+    cycleImageView->setPixmap(Images::named(QStringLiteral("ipad_icon_cycle.png")));
+    cycleImageView->hide();
+}
+
+void iPad_Account_TransactionCell::setPayeeAndMemo(const QString& payee, const QString& memo)
+{
+    payeeLabel->setGeometry(125, memo.isEmpty() ? 0 : 4, 170, memo.isEmpty() ? 44 : 22);
+    AccountsArt::setElidedText(payeeLabel, payee);
+    AccountsArt::setElidedText(memoLabel, memo);
+    memoLabel->setVisible(!memo.isEmpty());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "transactions/ImageBackedCell.h"
+
+class ClearCusBtn;
+class QLabel;
+
+// A row of the tablet's register, 44 high: the recurring mark, the cleared
+// check mark, then date, payee over memo, category, amount and the running
+// balance. Its owner fills every text and colour; Duplicate and Delete are
+// the table's swipe buttons.
+class iPad_Account_TransactionCell : public ImageBackedCell
+{
+    Q_OBJECT
+public:
+    explicit iPad_Account_TransactionCell(const QString& reuseIdentifier);
+
+    QLabel* cycleImageView = nullptr;
+    ClearCusBtn* clearedIconBtn = nullptr;
+    QLabel* timeLabel = nullptr;
+    QLabel* payeeLabel = nullptr;
+    QLabel* memoLabel = nullptr;
+    QLabel* categoryLabel = nullptr;
+    QLabel* spentLabel = nullptr;
+    QLabel* runningBalanceLabel = nullptr;
+
+    // The payee alone is centred in the row; with a memo it moves up.
+    void setPayeeAndMemo(const QString& payee, const QString& memo);
+};

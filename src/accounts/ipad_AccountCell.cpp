@@ -1,0 +1,35 @@
+#include "accounts/ipad_AccountCell.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "accounts/AccountsArt.h"
+#include "kit/Images.h"
+
+ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModule)
+    : ImageBackedCell(reuseIdentifier)
+    , m_isVModule(isVModule)
+{
+    AccountsArt::registerImages();
+    const QColor text = isVModule ? QColor(Qt::black) : AccountsArt::kPanelText;
+    const QColor dim(139, 140, 140);
+    QWidget* content = contentView();
+    nameLabel = AccountsArt::label(content, QRect(20, 0, 145, 40), AccountsArt::bold(14), text);
+    titleLabel = AccountsArt::label(content, QRect(20, 35, 160, 12), AccountsArt::bold(11), dim);
+    blanceLabel = AccountsArt::label(content, QRect(133, 0, 120, 54), AccountsArt::bold(12), text, Qt::AlignRight);
+    if (!isVModule) {
+        setBackgroundImage(Images::named(QStringLiteral("ipad_left_cell_270_54.png")));
+    } else {
+        setBackgroundColor(Qt::white);
+        setSelectionStyle(SelectionStyle::Gray);
+    }
+}
+
+// The chosen row of the module's list shows its chosen image in place of
+// the table's highlight.
+void ipad_AccountCell::drawContent(QPainter& painter, const QRect& contentRect)
+{
+    ImageBackedCell::drawContent(painter, contentRect);
+    if (!m_isVModule && isSelected())
+        painter.drawPixmap(rect(), Images::named(QStringLiteral("ipad_left_cell_sel_270_54.png")));
+}
