@@ -40,6 +40,7 @@
 #include "store/Context.h"
 #include "transactions/CustomDateRangeViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
+#include "transactions/ipad_TranscactionQuickEditViewController.h"
 #include "widgets/ChartView.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -64,17 +65,17 @@ const QSize kListPopoverSize(320, 640);
 // The frames of the two layouts, in the module's coordinates.
 struct Layout
 {
-    QRect view, rightTableView, titlePanel, rightAmountView, dateDurDesc, transcationTypeBtn, clearBtn,
+    QRect rightTableView, titlePanel, rightAmountView, dateDurDesc, transcationTypeBtn, clearBtn,
         addNewTranscationBtn, noRecordViewRight, dateDurBtn, rightViewBG;
 };
 const Layout kPortrait{
-    {50, 44, 723, 958}, {9, 87, 705, 820}, {15, 67, 705, 24}, {10, 900, 690, 60}, {292, 35, 226, 27},
-    {460, 10, 88, 27}, {548, 10, 80, 27}, {645, 0, 80, 36}, {260, 484, 248, 130}, {10, 36, 150, 27},
-    {0, 0, 723, 958}};
+    {9, 87, 705, 820}, {15, 67, 705, 24}, {10, 900, 690, 60}, {292, 35, 226, 27},
+    {450, 10, 88, 27}, {538, 10, 80, 27}, {630, 0, 80, 36}, {260, 484, 248, 130}, {10, 37, 150, 27},
+    {0, 0, 718, 960}};
 const Layout kLandscape{
-    {50, 44, 974, 708}, {279, 77, 690, 572}, {285, 57, 690, 24}, {285, 645, 690, 60}, {458, 10, 226, 27},
+    {279, 77, 690, 572}, {285, 57, 690, 24}, {285, 644, 690, 60}, {458, 10, 226, 27},
     {690, 10, 88, 27}, {778, 10, 80, 27}, {895, 0, 80, 36}, {548, 284, 248, 130}, {285, 10, 160, 27},
-    {272, 0, 702, 708}};
+    {272, 0, 702, 704}};
 
 QWidget* filled(QWidget* parent, const QColor& color, const QRect& frame = QRect())
 {
@@ -140,10 +141,10 @@ ipad_AccountViewController::~ipad_AccountViewController()
 QWidget* ipad_AccountViewController::loadView()
 {
     auto* root = new QWidget;
-    root->resize(kLandscape.view.size());
+    root->resize(moduleFrame(Orientation::Landscape).size());
     AccountsArt::fillBackground(root, kModuleBackground);
     rightViewBG = filled(root, Qt::white, kLandscape.rightViewBG);
-    rightLineViewBG = filled(root, QColor(214, 218, 224), QRect(272, 0, 1, 708));
+    rightLineViewBG = filled(root, QColor(214, 218, 224), QRect(272, 0, 1, 704));
     buildLeftColumn(root);
     buildRegister(root);
     buildPortraitPanel(root);
@@ -153,7 +154,7 @@ QWidget* ipad_AccountViewController::loadView()
 
 void ipad_AccountViewController::buildLeftColumn(QWidget* root)
 {
-    leftViewBG = filled(root, kDarkPanel, QRect(0, 0, 272, 708));
+    leftViewBG = filled(root, kDarkPanel, QRect(0, 0, 272, 704));
     leftTitleView = filled(root, ShellArt::kNavBar, QRect(0, 0, 272, 44));
     QLabel* title = AccountsArt::label(leftTitleView, QRect(14, 0, 150, 44), AccountsArt::bold(17), Qt::white);
     title->setText(QStringLiteral("Accounts"));
@@ -175,13 +176,13 @@ void ipad_AccountViewController::buildLeftColumn(QWidget* root)
                                   QStringLiteral("Add your first account with the + button."), AccountsArt::kPanelText);
     noRecordViewLeft->move(12, 160);
 
-    chart = new ChartView(QRect(6, 466, 260, 180), root);
+    chart = new ChartView(QRect(6, 462, 260, 180), root);
     chart->chartType = 1;
     chart->delegate = m_chartSource.get();
     chart->isBaselineFloating = true;
     chart->isStretch = true;
 
-    auto* worth = filled(root, QColor(24, 30, 38), QRect(0, 652, 272, 56));
+    auto* worth = filled(root, QColor(24, 30, 38), QRect(0, 648, 272, 56));
     worth->setObjectName(QStringLiteral("netWorthPanel"));
     QLabel* caption = AccountsArt::label(worth, QRect(14, 0, 100, 56), AccountsArt::bold(13), QColor(139, 140, 140));
     caption->setText(QStringLiteral("Net Worth"));
@@ -219,8 +220,11 @@ void ipad_AccountViewController::buildRegister(QWidget* root)
             ->setText(QStringLiteral("Balance"));
     }
     titlePanelWithAccount->hide();
+    titlePanelNoAccount->raise();
 
     rightTableView = new TableView(TableView::Style::Plain, root);
+    rightTableView->lower();
+    rightViewBG->lower();
     noRecordViewRight = emptyPanel(root, QStringLiteral("No Transactions"),
                                    QStringLiteral("Nothing in this range. Add one with + New."), kRowText);
 
@@ -540,14 +544,13 @@ void ipad_AccountViewController::addNewTranscationBtnAction()
             ->show();
         return;
     }
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->form.typeOftodo = TransactionEditForm::kIpadAdd;
+    auto* entry = new ipad_TranscactionQuickEditViewController(m_session);
+    entry->iAccountViewController = this;
     if (Accounts* account = shownAccount()) {
-        editor->form.accounts = account;
-        editor->form.fromAccounts = account;
+        entry->form.accounts = account;
+        entry->form.fromAccounts = account;
     }
-    editor->iAccountViewController = this;
-    presentSheet(editor, kAddSheet);
+    presentSheet(entry, kAddSheet);
 }
 
 // --- The date-range menu
@@ -635,6 +638,16 @@ void ipad_AccountViewController::clearBtnAction()
     clearBtn->setImage(QString::fromLatin1(images[CLEARBtnType - 1]));
     getTranscationDateSouce();
     rightTableView->reloadData();
+}
+
+// --- The chart
+
+void ipad_AccountViewController::getChartTranscationDataSource()
+{
+    chartTransactionArray.clear();
+    if (accountArray.isEmpty() || !m_session.context)
+        return;
+    chartTransactionArray = AccountChart::transactionsOf(*m_session.context, shownAccount(), chartEndDate);
 }
 
 // --- The register
@@ -970,7 +983,9 @@ void ipad_AccountViewController::showAccountList_VAction()
     isShowAccListPop = true;
     auto* list = new ipad_AccountViewController_V(m_session);
     list->iAccountViewController = this;
-    auto* popover = new Popover(new NavigationController(list), this);
+    auto* navigation = new NavigationController(list);
+    navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    auto* popover = new Popover(navigation, this);
     popover->setPopoverContentSize(kListPopoverSize);
     popover->setDelegate(this);
     shell->AddPopoverController = popover;
@@ -982,7 +997,7 @@ void ipad_AccountViewController::reSetViewFrameByOrientation(Orientation orienta
     m_orientation = orientation;
     isV = isPortrait(orientation);
     const Layout& frames = isV ? kPortrait : kLandscape;
-    view()->setGeometry(frames.view);
+    view()->setGeometry(moduleFrame(orientation));
     rightViewBG->setGeometry(frames.rightViewBG);
     rightTableView->setGeometry(frames.rightTableView);
     titlePanelWithAccount->setGeometry(frames.titlePanel);
@@ -1003,10 +1018,10 @@ void ipad_AccountViewController::reSetViewFrameByOrientation(Orientation orienta
     showListState();
     hideMenu();
 
-    Popover* open = openFirstLevelPopover();
-    if (open && popoverCode() == kAccountListPopover)
-        open->dismissPopoverAnimated(true);
-    else if (open && popoverCode() == kCustomRangePopover && isCurrentView)
-        open->presentPopoverFromRect(customRangeAnchor(), view(), Popover::ArrowDirectionUp);
+    Popover* held = m_session.shell ? m_session.shell->AddPopoverController.data() : nullptr;
+    if (held && popoverCode() == kAccountListPopover)
+        held->dismissPopoverAnimated(true);
+    else if (held && popoverCode() == kCustomRangePopover && isCurrentView)
+        held->presentPopoverFromRect(customRangeAnchor(), view(), Popover::ArrowDirectionUp);
     rightTableView->reloadData();
 }

@@ -491,6 +491,11 @@ void ipad_MainViewController::showRemindView()
 
 void ipad_MainViewController::presentSheet(ViewController* sheet)
 {
+    presentSheet(sheet, kSheetPortrait.size());
+}
+
+void ipad_MainViewController::presentSheet(ViewController* sheet, const QSize& size)
+{
     sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
     QPointer<ViewController> guard = sheet;
     presentModal(sheet, true);
@@ -498,7 +503,7 @@ void ipad_MainViewController::presentSheet(ViewController* sheet)
         return;
     popViewController = sheet;
     Window* shownIn = window();
-    shownIn->setSheetFrames(sheet, kSheetPortrait, kSheetLandscape);
+    shownIn->setSheetFrames(sheet, QRect(kSheetPortrait.topLeft(), size), QRect(kSheetLandscape.topLeft(), size));
     setBackdrop(shownIn->sheetFrame(sheet), kSheetBackdrop);
     setBackdrop(sheet->view(), kSheetBackdrop);
 }

@@ -61,6 +61,8 @@ public:
     // popViewController. A sheet refused because another is on display is
     // not recorded.
     void presentSheet(ViewController* sheet);
+    // The same for a module's sheet of another size, at the same places.
+    void presentSheet(ViewController* sheet, const QSize& size) override;
 
     // The module on display, or null before the first build.
     TabletModuleViewController* currentModule() const;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QSize>
+
+class ViewController;
+
 // What the tablet's screens ask of its root screen (the module column and the
 // sheets over it). The root screen implements it.
 class TabletRoot
@@ -11,6 +15,9 @@ public:
     virtual void showRemindView() = 0;
     // Refreshes the module on display unless it is Reports.
     virtual void reFlashShownListModule() = 0;
+    // Presents a sheet of a module over the root screen: `size` at its place
+    // for each orientation, on grey, kept as the sheet on display.
+    virtual void presentSheet(ViewController* sheet, const QSize& size) = 0;
 
     bool needShowRemindAfterPWD = false; // the passcode lock shows the reminder after the right code
 

@@ -3,8 +3,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 #include "TempDocuments.h"
+#include "kit/ViewController.h"
 #include "model/Setting.h"
 #include "model/ZentrovaModel.h"
 #include "screens/PhoneShell.h"
@@ -59,8 +61,14 @@ public:
     void initFrameView() override { calls.append(QStringLiteral("initFrameView")); }
     void showRemindView() override { calls.append(QStringLiteral("showRemindView")); }
     void reFlashShownListModule() override { calls.append(QStringLiteral("reFlashShownListModule")); }
+    void presentSheet(ViewController* sheet, const QSize& size) override
+    {
+        calls.append(QStringLiteral("presentSheet %1x%2").arg(size.width()).arg(size.height()));
+        sheets.emplace_back(sheet);
+    }
 
     QStringList calls;
+    std::vector<std::unique_ptr<ViewController>> sheets; // the sheets asked for, kept until the test ends
 };
 
 // A screen's surroundings without the app: a session over a context on a

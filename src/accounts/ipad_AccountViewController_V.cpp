@@ -1,0 +1,166 @@
+#include "accounts/ipad_AccountViewController_V.h"
+
+#include <QVBoxLayout>
+
+#include "accounts/AccountChartSource.h"
+#include "accounts/AccountsArt.h"
+#include "accounts/ipad_AccountCell.h"
+#include "accounts/ipad_AccountViewController.h"
+#include "kit/ActionSheet.h"
+#include "kit/BarButton.h"
+#include "kit/NavigationItem.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "widgets/ChartView.h"
+
+namespace {
+const QString kCell = QStringLiteral("AccountCell_V");
+} // namespace
+
+ipad_AccountViewController_V::ipad_AccountViewController_V(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    setTitle(QStringLiteral("Accounts"));
+}
+
+ipad_AccountViewController_V::~ipad_AccountViewController_V()
+{
+    if (chart)
+        chart->delegate = nullptr;
+}
+
+QWidget* ipad_AccountViewController_V::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, Qt::white);
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    topView = new QWidget;
+    auto* top = new QVBoxLayout(topView);
+    top->setContentsMargins(0, 0, 0, 0);
+    myTableView = new TableView(TableView::Style::Plain);
+    top->addWidget(myTableView);
+    column->addWidget(topView, 1);
+    bottomView = new QWidget;
+    bottomView->setFixedHeight(200);
+    AccountsArt::fillBackground(bottomView, QColor(31, 38, 47));
+    chart = new ChartView(QRect(8, 10, 304, 180), bottomView);
+    column->addWidget(bottomView);
+    return root;
+}
+
+void ipad_AccountViewController_V::viewDidLoad()
+{
+    if (iAccountViewController)
+        m_chartSource = std::make_unique<AccountChartSource>(*iAccountViewController);
+    chart->chartType = 1;
+    chart->delegate = m_chartSource.get();
+    chart->isBaselineFloating = true;
+    chart->isStretch = true;
+    navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Accounts"), 100));
+    m_editButton = BarButton::withText(QStringLiteral("Edit"));
+    connect(m_editButton, &BarButton::clicked, this, [this] { setEditing(!myTableView->isEditing()); });
+    navigationItem()->setRightBarButton(m_editButton);
+    myTableView->setDataSource(this);
+    myTableView->setDelegate(this);
+}
+
+void ipad_AccountViewController_V::viewWillAppear(bool)
+{
+    myTableView->reloadData();
+    chart->reDraw();
+    reselect();
+}
+
+void ipad_AccountViewController_V::reselect()
+{
+    ipad_AccountViewController* module = iAccountViewController;
+    if (module && module->lastSelectRow >= 0 && module->lastSelectRow < module->accountArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath::forRow(module->lastSelectRow, module->lastSelectSection), true);
+}
+
+void ipad_AccountViewController_V::setEditing(bool editing)
+{
+    m_editButton->setText(editing ? QStringLiteral("Done") : QStringLiteral("Edit"));
+    myTableView->setEditing(editing, true);
+    myTableView->reloadData();
+    if (!editing)
+        reselect();
+}
+
+void ipad_AccountViewController_V::closePopover()
+{
+    if (ShellActions* shell = m_session.shell)
+        if (Popover* popover = shell->AddPopoverController)
+            popover->dismissPopoverAnimated(true);
+}
+
+int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)
+{
+    return iAccountViewController ? int(iAccountViewController->accountArray.size()) : 0;
+}
+
+TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ipad_AccountCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell)
+        cell = new ipad_AccountCell(kCell, true);
+    iAccountViewController->configureAccountCell(cell, indexPath.row, tableView->isEditing());
+    return cell;
+}
+
+bool ipad_AccountViewController_V::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return iAccountViewController && iAccountViewController->accountArray.value(indexPath.row).accountsItem;
+}
+
+TableViewCellEditingStyle ipad_AccountViewController_V::editingStyleForRowAtIndexPath(TableView* tableView,
+                                                                                       IndexPath indexPath)
+{
+    return canEditRowAtIndexPath(tableView, indexPath) ? TableViewCellEditingStyle::Delete
+                                                       : TableViewCellEditingStyle::None;
+}
+
+void ipad_AccountViewController_V::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+{
+    if (style == TableViewCellEditingStyle::Delete && iAccountViewController)
+        iAccountViewController->askToDeleteAccount(indexPath.row, view(), this);
+}
+
+int ipad_AccountViewController_V::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return 67;
+}
+
+void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    if (ipad_AccountViewController* module = iAccountViewController) {
+        module->leftTableView->selectRowAtIndexPath(indexPath);
+        module->SelectAccountAtIndexPath(indexPath.row);
+    }
+    chart->reDraw();
+    closePopover();
+}
+
+void ipad_AccountViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
+{
+    ipad_AccountViewController* module = iAccountViewController;
+    Accounts* account = module ? module->accountArray.value(indexPath.row).accountsItem : nullptr;
+    if (!account)
+        return;
+    closePopover();
+    module->openAccountEditor(account);
+}
+
+void ipad_AccountViewController_V::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    if (buttonIndex != actionSheet->destructiveButtonIndex() || !iAccountViewController)
+        return;
+    iAccountViewController->deleteAccountAtDeleteIndex();
+    myTableView->reloadData();
+    chart->reDraw();
+}

@@ -1,0 +1,319 @@
+// The tablet's Accounts module inside the tablet program: its two layouts,
+// the list popover and the custom range popover across turns, the register
+// after the module's own actions, and pictures of it on a year of a ledger.
+#include "TabletShellFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include "accounts/AccountRangeMenu.h"
+#include "accounts/ipad_AccountViewController.h"
+#include "accounts/ipad_AccountViewController_V.h"
+#include "kit/ActionSheet.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "model/AccountType.h"
+#include "model/Accounts.h"
+#include "model/Category.h"
+#include "model/Payee.h"
+#include "model/Setting.h"
+#include "model/Transaction.h"
+#include "services/ZVNormalClass.h"
+#include "widgets/ChartView.h"
+
+namespace {
+
+class TabletAccountsModuleTest : public TabletShellTest
+{
+protected:
+    // A year of a household's ledger up to the fixed "now" (March 10, 2015).
+    static void fillLedger(Context& c, Setting& settings)
+    {
+        settings.setSortType(QStringLiteral("DESC"));
+        auto category = [&](const char* name, const char* type) {
+            auto* cat = c.insert<Category>();
+            cat->setCategoryName(QString::fromLatin1(name));
+            cat->setCategoryType(QString::fromLatin1(type));
+            return cat;
+        };
+        auto payee = [&](const char* name) {
+            auto* p = c.insert<Payee>();
+            p->setName(QString::fromLatin1(name));
+            return p;
+        };
+        auto type = [&](const char* name) {
+            for (AccountType* t : c.fetch<AccountType>())
+                if (t->typeName() == QLatin1String(name))
+                    return t;
+            return static_cast<AccountType*>(nullptr);
+        };
+        auto account = [&](const char* name, double opening, const char* typeName) {
+            auto* a = c.insert<Accounts>();
+            a->setAccName(QString::fromLatin1(name));
+            a->setAmount(opening);
+            a->setDateTime(QDateTime(QDate(2014, 1, 1), QTime(0, 0)));
+            a->setAccountType(type(typeName));
+            return a;
+        };
+        Accounts* checking = account("Checking", 2500, "Checking");
+        Accounts* savings = account("Savings", 8000, "Savings");
+        Accounts* visa = account("Visa", 0, "Credit Card");
+        Category* salary = category("Salary", "INCOME");
+        Category* housing = category("Housing", "EXPENSE");
+        Category* groceries = category("Groceries", "EXPENSE");
+        Category* dining = category("Dining", "EXPENSE");
+        Category* utilities = category("Utilities", "EXPENSE");
+        Payee* employer = payee("Northwind Ltd");
+        Payee* landlord = payee("Elm Street Lettings");
+        Payee* grocer = payee("Corner Grocer");
+        Payee* bistro = payee("Bistro 21");
+        Payee* power = payee("City Power");
+        auto add = [&](const char* kind, double amount, const QDate& day, Accounts* from, Accounts* to, Category* cat,
+                       Payee* who, const char* notes, bool cleared, bool recurring = false) {
+            auto* t = c.insert<Transaction>();
+            t->setTransactionType(QString::fromLatin1(kind));
+            t->setAmount(amount);
+            t->setDateTime(QDateTime(day, QTime(9, 0)));
+            t->setCategory(cat);
+            t->setPayee(who);
+            t->setNotes(QString::fromLatin1(notes));
+            t->setIsClear(cleared);
+            t->setRecurringType(recurring ? QStringLiteral("Monthly") : QStringLiteral("No Recurring"));
+            if (QLatin1String(kind) == QLatin1String("income")) {
+                t->setIncomeAccount(from);
+            } else {
+                t->setExpenseAccount(from);
+                t->setIncomeAccount(to);
+            }
+        };
+        const QDate today(2015, 3, 10);
+        for (QDate month(2014, 3, 1); month <= today; month = month.addMonths(1)) {
+            const bool past = month.addMonths(1) <= today;
+            // Only the latest rent recurs: its next copy is not due yet.
+            add("income", 3200, month.addDays(0), checking, nullptr, salary, employer, "Monthly salary", past);
+            add("expense", 1200, month.addDays(1), checking, nullptr, housing, landlord, "Rent", past, !past);
+            if (month.addDays(4) <= today)
+                add("transfer", 500, month.addDays(4), checking, savings, nullptr, nullptr, "To savings", past);
+            for (int week = 0; week < 4; ++week) {
+                const QDate day = month.addDays(3 + week * 7);
+                if (day > today)
+                    break;
+                add("expense", 62.40 + week * 11.35, day, checking, nullptr, groceries, grocer, "", past || week < 1);
+                add("expense", 28.90 + week * 6.5, day.addDays(2), visa, nullptr, dining, bistro, "Dinner", past);
+            }
+            if (month.addDays(14) <= today)
+                add("expense", 84.75, month.addDays(14), checking, nullptr, utilities, power, "Electricity", past);
+        }
+    }
+
+    ipad_AccountViewController& module() { return *root().iAccountViewController; }
+
+    void shoot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
+        settle();
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(window().grab().save(QDir(folder).filePath(name)));
+        }
+    }
+
+    Popover* openPopover() { return delegate->AddPopoverController; }
+};
+
+TEST_F(TabletAccountsModuleTest, PicturesInBothOrientations)
+{
+    makeEarlierStore(fillLedger);
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        launch(orientation);
+        const QString suffix = isPortrait(orientation) ? QStringLiteral("-portrait.png") : QStringLiteral("-landscape.png");
+        ipad_AccountViewController& accounts = module();
+        ASSERT_EQ(accounts.accountArray.size(), 4);
+        accounts.leftTableView->tapRow(IndexPath::forRow(1, 0));
+        accounts.rightTableView->scrollToRowAtIndexPath(IndexPath::forRow(0, 0), TableView::ScrollPosition::Top);
+        settle();
+        shoot(QStringLiteral("accounts") + suffix);
+        accounts.dateDurBtnAction();
+        shoot(QStringLiteral("accounts-ranges") + suffix);
+        accounts.dataRangeBtnAction(0);
+        accounts.transcationTypeBtnAction();
+        shoot(QStringLiteral("accounts-this-month-expenses") + suffix);
+        accounts.transcationTypeBtnAction();
+        accounts.transcationTypeBtnAction();
+        accounts.dataRangeBtnAction(8);
+        accounts.rightTableView->swipeRow(IndexPath::forRow(1, 0));
+        shoot(QStringLiteral("accounts-swiped") + suffix);
+        accounts.rightTableView->closeSwipe();
+        accounts.leftTableView->tapRow(IndexPath::forRow(0, 0));
+        shoot(QStringLiteral("accounts-all") + suffix);
+        if (isPortrait(orientation)) {
+            accounts.showAccountList_VAction();
+            shoot(QStringLiteral("accounts-list-popover") + suffix);
+            openPopover()->dismissPopoverAnimated(false);
+        } else {
+            accounts.editAccountModuleBtnAction();
+            shoot(QStringLiteral("accounts-editing") + suffix);
+            accounts.editAccountModuleBtnAction();
+        }
+        accounts.dataRangeBtnAction(7);
+        shoot(QStringLiteral("accounts-custom-range") + suffix);
+        openPopover()->dismissPopoverAnimated(false);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabletAccountsModuleTest, TheNineRangesSpanTheirDaysFromTodayAndKeepTheirChoice)
+{
+    launch();
+    const ZVNormalClass& zvnc = *delegate->zvnc;
+    auto span = [&](const char* name) {
+        const AccountRangeMenu::Range range = AccountRangeMenu::resolve(zvnc, QString::fromLatin1(name));
+        return AccountRangeMenu::caption(range) + QStringLiteral(" | ")
+            + range.startDate.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("-")
+            + range.endDate.toString(QStringLiteral("HH:mm:ss"));
+    };
+    // Today is March 10, 2015.
+    EXPECT_EQ(span("This Month"), QStringLiteral("Mar 01, 2015 - Mar 31, 2015 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("Last Month"), QStringLiteral("Feb 01, 2015 - Feb 28, 2015 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("This Quarter"), QStringLiteral("Jan 01, 2015 - Mar 31, 2015 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("Last Quarter"), QStringLiteral("Oct 01, 2014 - Dec 31, 2014 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("This Year"), QStringLiteral("Jan 01, 2015 - Dec 31, 2015 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("Last Year"), QStringLiteral("Jan 01, 2014 - Dec 31, 2014 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("Last 12 Months"), QStringLiteral("Mar 10, 2014 - Mar 10, 2015 | 00:00:00-23:59:59"));
+    EXPECT_EQ(span("All Dates"), QStringLiteral(" | 00:00:00-23:59:59"));
+    EXPECT_EQ(AccountRangeMenu::menuName(QStringLiteral("Quarterly")), QStringLiteral("Last 12 Months"));
+
+    // A pick is kept in the settings row; "Custom" waits for its popover.
+    ipad_AccountViewController& accounts = module();
+    accounts.dataRangeBtnAction(AccountRangeMenu::names().indexOf(QStringLiteral("Last Month")));
+    EXPECT_EQ(delegate->settings->accDRstring(), QStringLiteral("Last Month"));
+    EXPECT_EQ(delegate->settings->accDRstartDate(), at("2015-02-01 00:00:00"));
+    EXPECT_EQ(accounts.dateDurDesc->text(), QStringLiteral("Feb 01, 2015 - Feb 28, 2015"));
+    accounts.dataRangeBtnAction(AccountRangeMenu::names().indexOf(AccountRangeMenu::kCustom));
+    EXPECT_EQ(accounts.dateDurBtn->text(), QStringLiteral("Custom"));
+    EXPECT_EQ(delegate->settings->accDRstring(), QStringLiteral("Last Month"));
+    EXPECT_EQ(accounts.startDate, at("2015-02-01 00:00:00"));
+    EXPECT_EQ(delegate->pvt, ipad_AccountViewController::kCustomRangePopover);
+}
+
+TEST_F(TabletAccountsModuleTest, TheRegisterShowsRunningBalancesInEitherOrderAndWithAFilter)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        settings.setSortType(QStringLiteral("ASC"));
+        auto* a = c.insert<Accounts>();
+        a->setAccName(QStringLiteral("Checking"));
+        a->setAmount(100);
+        for (auto [kind, amount, day] : {std::tuple{"expense", 30.0, 2}, std::tuple{"income", 50.0, 5}}) {
+            auto* t = c.insert<Transaction>();
+            t->setTransactionType(QString::fromLatin1(kind));
+            t->setAmount(amount);
+            t->setDateTime(QDateTime(QDate(2015, 3, day), QTime(9, 0)));
+            t->setRecurringType(QStringLiteral("No Recurring"));
+            if (QLatin1String(kind) == QLatin1String("income"))
+                t->setIncomeAccount(a);
+            else
+                t->setExpenseAccount(a);
+        }
+    });
+    launch();
+    ipad_AccountViewController& accounts = module();
+    auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < accounts.rightTableView->numberOfRowsInSection(0); ++row) {
+            auto* cell = accounts.rightTableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+            const QList<QLabel*> labels = cell ? cell->findChildren<QLabel*>() : QList<QLabel*>();
+            QStringList texts;
+            for (QLabel* label : labels)
+                if (label->text().contains(QLatin1Char('$')))
+                    texts.append(label->text());
+            rows.append(texts.join(QLatin1Char(' ')));
+        }
+        return rows;
+    };
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("- $30.00 $70.00"), QStringLiteral("$50.00 $120.00")}));
+    delegate->settings->setSortType(QStringLiteral("DESC"));
+    accounts.reFlashTableViewData();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("$50.00 $120.00"), QStringLiteral("- $30.00 $70.00")}));
+    accounts.transcationTypeBtnAction(); // expenses
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("- $30.00 $70.00")}));
+    EXPECT_EQ(accounts.transcationCount->text(), QStringLiteral("1"));
+}
+
+TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheListPopover)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_AccountViewController& accounts = module();
+    EXPECT_FALSE(accounts.isV);
+    EXPECT_TRUE(accounts.leftTableView->isVisible());
+    EXPECT_TRUE(accounts.chart->isVisible());
+
+    accounts.dataRangeBtnAction(AccountRangeMenu::names().indexOf(AccountRangeMenu::kCustom));
+    Popover* range = openPopover();
+    ASSERT_TRUE(range && range->isPopoverVisible());
+    const QRect before = range->panelFrame();
+    turn(Orientation::Portrait);
+    EXPECT_TRUE(range->isPopoverVisible());
+    EXPECT_NE(range->panelFrame(), before);
+    // A tap outside clears the code and leaves the custom range open.
+    range->tapOutside();
+    EXPECT_TRUE(range->isPopoverVisible());
+    EXPECT_EQ(delegate->pvt, 0);
+    range->dismissPopoverAnimated(false);
+
+    EXPECT_TRUE(accounts.isV);
+    EXPECT_FALSE(accounts.leftTableView->isVisible());
+    EXPECT_FALSE(accounts.chart->isVisible());
+    EXPECT_TRUE(accounts.addAccountViewPanel_V->isVisible());
+    EXPECT_EQ(accounts.accName_V->text(), QStringLiteral("All Accounts"));
+    accounts.showAccountList_VAction();
+    ASSERT_TRUE(openPopover() && openPopover()->isPopoverVisible());
+    EXPECT_EQ(delegate->pvt, ipad_AccountViewController::kAccountListPopover);
+    auto* list = qobject_cast<ipad_AccountViewController_V*>(
+        qobject_cast<NavigationController*>(openPopover()->contentViewController())->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->myTableView->numberOfRowsInSection(0), 4);
+    turn(Orientation::Landscape);
+    EXPECT_FALSE(openPopover() && openPopover()->isPopoverVisible());
+    EXPECT_TRUE(accounts.leftTableView->isVisible());
+}
+
+TEST_F(TabletAccountsModuleTest, ChoosingInThePopoverChangesTheRegisterAndDeletingAsksForRecurringRowsOnly)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Portrait);
+    ipad_AccountViewController& accounts = module();
+    accounts.showAccountList_VAction();
+    auto* list = qobject_cast<ipad_AccountViewController_V*>(
+        qobject_cast<NavigationController*>(openPopover()->contentViewController())->topViewController());
+    ASSERT_TRUE(list);
+    list->myTableView->tapRow(IndexPath::forRow(3, 0)); // Visa
+    settle();
+    EXPECT_FALSE(openPopover()->isPopoverVisible());
+    EXPECT_EQ(accounts.accName_V->text(), QStringLiteral("Visa"));
+    EXPECT_EQ(accounts.indexOfAccount, 3);
+
+    accounts.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
+    const qsizetype rows = accounts.transactionArray.size();
+    int recurring = -1;
+    for (int row = 0; row < rows; ++row)
+        if (accounts.transactionArray.at(row).t->recurringType() != QLatin1String("No Recurring"))
+            recurring = row;
+    ASSERT_GE(recurring, 0);
+    accounts.cellDeleteBtnPressed(recurring);
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    EXPECT_EQ(accounts.transactionArray.size(), rows);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove"));
+    settle();
+    EXPECT_EQ(accounts.transactionArray.size(), rows - 1);
+    ASSERT_EQ(accounts.transactionArray.first().t->recurringType(), QStringLiteral("No Recurring"));
+    accounts.cellDeleteBtnPressed(0);
+    EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
+    EXPECT_EQ(accounts.transactionArray.size(), rows - 2);
+}
+
+} // namespace
