@@ -153,6 +153,31 @@ TEST_F(BillPayFormTest, PayingTheFirstAMiddleAndTheLastOccurrenceCutsTheSeries)
     EXPECT_EQ(context.count<Transaction>(), 3);
 }
 
+TEST_F(BillPayFormTest, ASeriesOnThe31stKeepsItsDayAfterAPayment)
+{
+    const std::vector<std::string> restOfTheYear{"05-31 u", "06-30 u", "07-31 u", "08-31 u",
+                                                 "09-30 u", "10-31 u", "11-30 u", "12-31 u"};
+    // Paid on its first due date: February 29 stands alone, the series goes
+    // on from March 31, not from the 29th.
+    BillRule* rent = bill("expense", "Monthly", "2016-01-31 09:00:00");
+    ASSERT_TRUE(pay(rent, "2016-01-31 09:00:00", 10000));
+    EXPECT_THAT(records(), ElementsAre("01-31..02-29 one paid 100 x1", "-> 02-29.. one", "-> 03-31.. series"));
+    std::vector<std::string> expected{"01-31 p", "02-29 u", "03-31 u", "04-30 u"};
+    expected.insert(expected.end(), restOfTheYear.begin(), restOfTheYear.end());
+    EXPECT_THAT(year(), ElementsAreArray(expected));
+
+    // Paid on March 31: April 30 stands alone, the series goes on from May 31.
+    for (BillRule* b : context.fetch<BillRule>())
+        context.deleteObject(b);
+    rent = bill("expense", "Monthly", "2016-01-31 09:00:00");
+    ASSERT_TRUE(pay(rent, "2016-03-31 09:00:00", 10000));
+    EXPECT_THAT(records(), ElementsAre("01-31..02-29 series", "-> 03-31.. one paid 100 x1", "-> 04-30.. one",
+                                       "-> 05-31.. series"));
+    expected = {"01-31 u", "02-29 u", "03-31 p", "04-30 u"};
+    expected.insert(expected.end(), restOfTheYear.begin(), restOfTheYear.end());
+    EXPECT_THAT(year(), ElementsAreArray(expected));
+}
+
 TEST_F(BillPayFormTest, ASeriesOfOneDueDateBecomesThePaidRecordAlone)
 {
     BillRule* once = bill("expense", "Weekly", "2016-01-05 09:00:00", "2016-01-05");

@@ -9,6 +9,7 @@
 
 #include "BillsScreenFixture.h"
 #include "RefusedWrites.h"
+#include "accounts/AccountEditViewController.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsCell.h"
 #include "bills/BillsViewController.h"
@@ -293,4 +294,28 @@ TEST_F(BillsViewControllerTest, AnIncomeReminderArrivesInItsOwnAccount)
     EXPECT_FALSE(pay->addAccountBtn->isVisible());
     pay->payFullBtnPressed();
     EXPECT_TRUE(pay->payButton->isEnabled());
+}
+
+TEST_F(BillsViewControllerTest, AnAccountAddedFromThePayScreenIsOnItsWheel)
+{
+    bill("Rent", "expense", "Only Once", "2016-03-25 09:00:00", 100);
+    save();
+    BillsViewController* screen = showBills();
+    BillPayViewController* pay = openPayScreen(screen, {0, 0});
+    ASSERT_TRUE(pay);
+    pay->accountBtnPressed();
+    EXPECT_EQ(pay->accountLabel->text(), "Checking");
+    pay->addAccountBtn->click();
+    settle();
+    auto* editor = presented<AccountEditViewController>(pay);
+    ASSERT_TRUE(editor);
+    editor->nameText->typeText(QStringLiteral("Cash"));
+    editor->save();
+    settle(400);
+    EXPECT_EQ(presented<AccountEditViewController>(pay), nullptr);
+    EXPECT_THAT(pay->form.pickerViewList, ElementsAre("Cash", "Checking", "Savings"));
+    EXPECT_EQ(pay->accountPicker->numberOfRowsInComponent(0), 3);
+    // The chosen account stays chosen.
+    EXPECT_EQ(pay->accountLabel->text(), "Checking");
+    EXPECT_EQ(pay->accountPicker->selectedRowInComponent(0), 1);
 }
