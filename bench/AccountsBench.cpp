@@ -1,17 +1,22 @@
 // The accounts on the ten-year ledger: every account's balance for the account
 // list, and the register (rows newest first, cleared and outstanding totals)
 // of an account that holds 50,000 of the ledger's transactions; each as the
-// figures alone and as the phone's screen coming into view and drawn.
+// figures alone and as the phone's screen coming into view and drawn; and the
+// tablet's Accounts module refreshed on that account.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 
 #include "BenchSupport.h"
 #include "PhoneScreenHost.h"
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
+#include "accounts/ipad_AccountViewController.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
+#include "model/Setting.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "services/AccountBalances.h"
@@ -147,3 +152,71 @@ static void BM_RegisterScreenOf50000RowsAppears(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_RegisterScreenOf50000RowsAppears)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The tablet's Accounts module on a landscape window over the ledger.
+struct TabletAccountsModule
+{
+    explicit TabletAccountsModule(Context& context)
+        : zvdc(context, zvnc)
+    {
+        session.context = &context;
+        session.zvnc = &zvnc;
+        session.zvdc = &zvdc;
+        const QList<Setting*> settings = context.fetch<Setting>();
+        session.settings = settings.isEmpty() ? nullptr : settings.first();
+        auto* host = new ViewController;
+        window.setRootViewController(host);
+        module = new ipad_AccountViewController(session, host);
+        module->view()->setParent(host->view());
+        module->reSetViewFrameByOrientation(Orientation::Landscape, true, 0);
+        module->view()->show();
+        window.show();
+        module->reFlashTableViewData();
+        PhoneScreenHost::settle();
+    }
+    void draw()
+    {
+        QPainter painter(&image);
+        window.render(&painter);
+    }
+
+    ZVNormalClass zvnc;
+    ZVDataBaseModifyClass zvdc;
+    Session session;
+    Window window{Window::tabletSize(Orientation::Landscape)};
+    ipad_AccountViewController* module = nullptr;
+    QImage image{Window::tabletSize(Orientation::Landscape), QImage::Format_ARGB32_Premultiplied};
+};
+
+} // namespace
+
+// The module shows the big account's register (all dates): a full refresh
+// rebuilds the list with every balance, the register's 50,000 rows with
+// their running balances and sums, and the chart's transactions, and the
+// module is drawn.
+static void BM_TabletAccountsModuleRefreshOn50000Rows(benchmark::State& state)
+{
+    LedgerWithBigAccount ledger;
+    if (!ledger.open()) {
+        state.SkipWithError("cannot prepare the ledger");
+        return;
+    }
+    TabletAccountsModule tablet(ledger.context);
+    ipad_AccountViewController& module = *tablet.module;
+    int row = 0;
+    while (row < module.accountArray.size() && module.accountArray.at(row).accountsItem != ledger.big)
+        ++row;
+    // Every date, without keeping the choice in the shared ledger.
+    module.dateRangeString = QStringLiteral("All Dates");
+    module.setStartDate(QDateTime());
+    module.setEndDate(QDateTime());
+    module.SelectAccountAtIndexPath(row);
+    for (auto _ : state) {
+        module.reFlashTableViewData();
+        tablet.draw();
+    }
+    state.counters["rows"] = double(module.transactionArray.size());
+}
+BENCHMARK(BM_TabletAccountsModuleRefreshOn50000Rows)->Unit(benchmark::kMillisecond);

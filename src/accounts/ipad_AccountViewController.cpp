@@ -171,7 +171,8 @@ void ipad_AccountViewController::buildLeftColumn(QWidget* root)
     QPalette dark = leftTableView->viewport()->palette();
     dark.setColor(QPalette::Base, QColor(38, 47, 58));
     leftTableView->viewport()->setPalette(dark);
-    leftTableView->setAllowsSelectionDuringEditing(false);
+    // In edit mode a tap on an account opens its editor.
+    leftTableView->setAllowsSelectionDuringEditing(true);
     noRecordViewLeft = emptyPanel(root, QStringLiteral("No Accounts"),
                                   QStringLiteral("Add your first account with the + button."), AccountsArt::kPanelText);
     noRecordViewLeft->move(12, 160);
@@ -928,6 +929,11 @@ QWidget* ipad_AccountViewController::viewForFooterInSection(TableView* tableView
 
 void ipad_AccountViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
+    if (tableView == leftTableView && tableView->isEditing()) {
+        tableView->deselectRowAtIndexPath(indexPath);
+        accessoryButtonTappedForRowWithIndexPath(tableView, indexPath);
+        return;
+    }
     if (tableView == leftTableView) {
         SelectAccountAtIndexPath(indexPath.row);
         return;

@@ -65,6 +65,8 @@ void ipad_AccountViewController_V::viewDidLoad()
     m_editButton = BarButton::withText(QStringLiteral("Edit"));
     connect(m_editButton, &BarButton::clicked, this, [this] { setEditing(!myTableView->isEditing()); });
     navigationItem()->setRightBarButton(m_editButton);
+    // In edit mode a tap on an account opens its editor.
+    myTableView->setAllowsSelectionDuringEditing(true);
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
 }
@@ -136,8 +138,12 @@ int ipad_AccountViewController_V::heightForRowAtIndexPath(TableView*, IndexPath)
     return 67;
 }
 
-void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath indexPath)
+void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
+    if (tableView->isEditing()) {
+        accessoryButtonTappedForRowWithIndexPath(tableView, indexPath);
+        return;
+    }
     if (ipad_AccountViewController* module = iAccountViewController) {
         module->leftTableView->selectRowAtIndexPath(indexPath);
         module->SelectAccountAtIndexPath(indexPath.row);

@@ -6,6 +6,7 @@
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "services/AccountRegister.h"
+#include "services/RunningBalanceRegister.h"
 #include "services/DateRanges.h"
 #include "store/Clock.h"
 
@@ -13,13 +14,24 @@ namespace {
 
 constexpr int kMonths = 12;
 
-// The window's month (0 to 11) a date ends up in: dates before the window in
-// the first, none for a date after it.
-int monthIndex(const QDate& date, const QDate& windowStart)
+// The first second of each month after the window's first, in seconds: a
+// moment's month is the number of these it has reached (0 for any moment
+// before the window's second month, 12 for one after the window). Whole
+// seconds, so that tens of thousands of rows need no calendar arithmetic.
+struct MonthEdges
 {
-    const int months = (date.year() - windowStart.year()) * 12 + (date.month() - windowStart.month());
-    return std::max(months, 0);
-}
+    std::array<qint64, kMonths> next{};
+
+    explicit MonthEdges(const QDateTime& chartStartDate)
+    {
+        for (int i = 0; i < kMonths; ++i)
+            next[i] = chartStartDate.addMonths(i + 1).toSecsSinceEpoch();
+    }
+    int monthOf(qint64 seconds) const
+    {
+        return int(std::upper_bound(next.begin(), next.end(), seconds) - next.begin());
+    }
+};
 
 } // namespace
 
@@ -36,12 +48,11 @@ QDateTime AccountChart::getChartEndDate(const QDateTime& chartStartDate)
 QList<Transaction*> AccountChart::transactionsOf(const Context& context, const Accounts* account,
                                                  const QDateTime& chartEndDate)
 {
-    const qint64 end = chartEndDate.toSecsSinceEpoch();
-    QList<Transaction*> rows = AccountRegister::transactionsOf(context, account);
-    rows.removeIf([end](const Transaction* t) {
-        return !t->hasValue(Transaction::Attr::dateTime) || t->dateTimeSeconds() > end;
-    });
-    return rows;
+    // Every date up to the window's end: the register's query with the range
+    // open at its start, read from the account's own lists.
+    RegisterChoice upToTheEnd;
+    upToTheEnd.endDate = chartEndDate;
+    return RunningBalanceRegister::rowsOf(context, account, upToTheEnd);
 }
 
 QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray, int indexOfAccount,
@@ -50,7 +61,7 @@ QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray,
 {
     std::array<Money, kMonths> changes{};
     if (indexOfAccount >= 0 && indexOfAccount < accountArray.size()) {
-        const QDate windowStart = chartStartDate.date();
+        const MonthEdges edges(chartStartDate);
         const Accounts* shown = accountArray.at(indexOfAccount).accountsItem;
         for (const AccountCount& row : accountArray) {
             const Accounts* account = row.accountsItem;
@@ -58,14 +69,14 @@ QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray,
                 continue;
             // An account without a start date holds its opening from the first.
             const int month = account->hasValue(Accounts::Attr::dateTime)
-                ? monthIndex(account->dateTime().date(), windowStart) : 0;
+                ? edges.monthOf(account->dateTime().toSecsSinceEpoch()) : 0;
             if (month < kMonths)
                 changes[month] += Money::fromAmount(account->amount());
         }
         for (const Transaction* t : chartTransactionArray) {
             if (t->parTransaction())
                 continue;
-            const int month = monthIndex(t->dateTime().date(), windowStart);
+            const int month = edges.monthOf(t->dateTimeSeconds());
             if (month < kMonths)
                 changes[month] += AccountRegister::effectOn(t, shown);
         }

@@ -19,7 +19,7 @@ public:
     static QDateTime getChartEndDate(const QDateTime& chartStartDate);
 
     // The row's transactions up to the window's end, split parts left out:
-    // the account's (none: every account's), newest first.
+    // the account's (none: every account's), in no order.
     static QList<Transaction*> transactionsOf(const Context& context, const Accounts* account,
                                               const QDateTime& chartEndDate);
 

@@ -29,8 +29,12 @@ Side sideOf(const Transaction* t, const Accounts* account)
     return Side::None;
 }
 
-QList<Transaction*> rowsOf(const Context& context, const Accounts* account, const Predicate<Transaction>& kept)
+} // namespace
+
+QList<Transaction*> RunningBalanceRegister::rowsOf(const Context& context, const Accounts* account,
+                                                   const RegisterChoice& choice)
 {
+    const Predicate<Transaction> kept = registerTemplate(account, choice);
     if (!account)
         return context.fetch<Transaction>(kept);
     QList<Transaction*> rows;
@@ -42,8 +46,6 @@ QList<Transaction*> rowsOf(const Context& context, const Accounts* account, cons
             rows.append(t);
     return rows;
 }
-
-} // namespace
 
 Predicate<Transaction> RunningBalanceRegister::registerTemplate(const Accounts* a, const RegisterChoice& c)
 {
@@ -86,7 +88,7 @@ RunningRegister RunningBalanceRegister::build(const Context& context, const Acco
                                               const RegisterChoice& choice)
 {
     RunningRegister reg;
-    const QList<Transaction*> rows = rowsOf(context, account, registerTemplate(account, choice));
+    const QList<Transaction*> rows = rowsOf(context, account, choice);
     reg.transactionArray.reserve(rows.size());
     for (Transaction* t : rows)
         reg.transactionArray.append(TransactionCount{nullptr, t, t->dateTimeSeconds()});

@@ -42,12 +42,15 @@ public:
     // and the two filters.
     static Predicate<Transaction> registerTemplate(const Accounts* account, const RegisterChoice& choice);
 
+    // The rows the query keeps, in no order. An account's rows come from its
+    // own lists, not from a scan of every transaction.
+    static QList<Transaction*> rowsOf(const Context& context, const Accounts* account, const RegisterChoice& choice);
+
     // The rows the query keeps, walked once in date order from `startValue`
     // (the opening amount, or every opening for every account): each row's
     // balance is the start value plus what it and every listed row before it
     // in date order change; rows outside the range or the filters count
-    // nothing. An account's rows come from its own lists, not from a scan of
-    // every transaction.
+    // nothing.
     static RunningRegister build(const Context& context, const Accounts* account, Money startValue,
                                  const RegisterChoice& choice);
 

@@ -317,3 +317,30 @@ TEST_F(TabletAccountsModuleTest, ChoosingInThePopoverChangesTheRegisterAndDeleti
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccountAfterAsking)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_AccountViewController& accounts = module();
+    accounts.editAccountModuleBtnAction();
+    EXPECT_FALSE(accounts.leftTableView->tapEditingControl(IndexPath::forRow(0, 0))); // the All row stays
+    accounts.leftTableView->tapRow(IndexPath::forRow(3, 0));
+    settle();
+    ASSERT_TRUE(root().popViewController);
+    root().dismissModal(false);
+    settle();
+
+    accounts.leftTableView->tapEditingControl(IndexPath::forRow(3, 0));
+    accounts.leftTableView->tapSwipeButton(QStringLiteral("Delete"));
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Delete"));
+    settle();
+    EXPECT_EQ(accounts.accountArray.size(), 3);
+    EXPECT_EQ(accounts.indexOfAccount, 0);
+    EXPECT_EQ(context().count<Accounts>(), 2);
+}
+
+} // namespace
