@@ -20,6 +20,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "services/AccountRegister.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ChartView.h"
 
@@ -341,6 +342,35 @@ TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccoun
     EXPECT_EQ(accounts.accountArray.size(), 3);
     EXPECT_EQ(accounts.indexOfAccount, 0);
     EXPECT_EQ(context().count<Accounts>(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabletAccountsModuleTest, ClearingARowInPlaceSavesItMovesTheSumsAndKeepsTheRowsAndBalances)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_AccountViewController& accounts = module();
+    accounts.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
+    accounts.clearBtnAction();                                // cleared rows only
+    ASSERT_FALSE(accounts.transactionArray.isEmpty());
+    const qsizetype rows = accounts.transactionArray.size();
+    const QList<Money> balances = accounts.runningBalanceArray;
+    Transaction* first = accounts.transactionArray.first().t;
+    ASSERT_TRUE(first->isClear());
+    const Money cleared = accounts.accClear;
+    const Money change = AccountRegister::effectOn(first, accounts.shownAccount());
+
+    accounts.clearTranAction(0);
+    settle();
+    EXPECT_FALSE(first->isClear());
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(accounts.transactionArray.size(), rows); // it stays although the filter no longer keeps it
+    EXPECT_EQ(accounts.runningBalanceArray, balances);
+    EXPECT_EQ(accounts.accClear, cleared - change);
+    EXPECT_EQ(accounts.accUnClear, change);
 }
 
 } // namespace
