@@ -10,6 +10,7 @@
 
 #include "app/SettingDefaults.h"
 #include "categories/CategoryEditors.h"
+#include "categories/PayeeEditors.h"
 #include "kit/AlertView.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
@@ -62,6 +63,7 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     shell = this;
     documentsPath = m_documentsDirectory;
     installCategoryEditors();
+    installPayeeEditors();
 }
 
 ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;

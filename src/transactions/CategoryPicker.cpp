@@ -51,7 +51,7 @@ QWidget* CategoryPicker::loadView()
     mytableView = new TableView(TableView::Style::Plain, view);
     mytableView->setAllowsSelectionDuringEditing(true);
     mytableView->setStyleSheet(QStringLiteral("background: transparent;"));
-    if (m_device == PickerDevice::Tablet) {
+    if (m_device == PickerDevice::Tablet && !m_choosesOnly) {
         tvsvc_searchBar = new SearchBar;
         tvsvc_searchBar->setPlaceholder(QStringLiteral("Search"));
         tvsvc_searchBar->setShowsCancelButton(true);
@@ -91,7 +91,7 @@ void CategoryPicker::viewDidLoad()
 void CategoryPicker::viewWillAppear(bool animated)
 {
     PickerScreen::viewWillAppear(animated);
-    if (m_device == PickerDevice::Phone)
+    if (m_device == PickerDevice::Phone || m_choosesOnly)
         setBarTitle(QStringLiteral("Choose Category"));
     else
         setBarTitle(m_isExpenseCategory ? QStringLiteral("Choose Expense Category")
@@ -115,6 +115,8 @@ void CategoryPicker::showBarButtons(bool editing)
     }
     navigationItem()->setLeftBarButton(left);
     navigationItem()->setHidesBackButton(editing);
+    if (m_choosesOnly)
+        return;
     BarButton* right = editing ? BarButton::withImage(QStringLiteral("btn_done.png"))
                                : barButton(QStringLiteral("btn_edit.png"), QStringLiteral("ipad_btn_edit.png"));
     connect(right, &QAbstractButton::clicked, this, editing ? &CategoryPicker::doneCategory : &CategoryPicker::editCategory);
@@ -189,8 +191,9 @@ TableViewCell* CategoryPicker::cellForRowAtIndexPath(TableView* tableView, Index
     if (chosen)
         cell->setAccessoryType(Accessory::Checkmark);
     else
-        cell->setAccessoryType(category->isSystemRecord() || !editorFactory() ? Accessory::None
-                                                                              : Accessory::DetailButton);
+        cell->setAccessoryType(category->isSystemRecord() || !editorFactory() || m_choosesOnly
+                                   ? Accessory::None
+                                   : Accessory::DetailButton);
     return cell;
 }
 
@@ -210,7 +213,7 @@ void CategoryPicker::didSelectRowAtIndexPath(TableView* tableView, IndexPath ind
 void CategoryPicker::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
     Category* category = categoryAt(indexPath.row);
-    if (!category || category->isSystemRecord() || !editorFactory())
+    if (!category || category->isSystemRecord() || !editorFactory() || m_choosesOnly)
         return;
     if (ViewController* editor = editorFactory()(m_session, m_device, category, m_isExpenseCategory))
         navigationController()->push(editor, true);
@@ -218,6 +221,8 @@ void CategoryPicker::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexP
 
 bool CategoryPicker::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
 {
+    if (m_choosesOnly && m_device == PickerDevice::Tablet)
+        return false;
     return CategoryPickerRules::canDelete(categoryAt(indexPath.row));
 }
 

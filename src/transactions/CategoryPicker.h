@@ -68,6 +68,9 @@ protected:
 
     bool m_isExpenseCategory = false;
     DelegatePointer<PayeeEditorOpener>& m_payeeControl = m_openers.payeeControl;
+    // The settings payee editors' picker: only choosing (and, on the phone,
+    // deleting by swipe); no editing mode, editors or search.
+    bool m_choosesOnly = false;
 
 private:
     CategoryPickerRules rules() const { return CategoryPickerRules(m_session, m_openers, m_device); }

@@ -36,6 +36,13 @@ void NotesEditor::viewWillAppear(bool animated)
     notesText->becomeFirstResponder();
 }
 
+void NotesEditor::viewWillDisappear(bool animated)
+{
+    PickerScreen::viewWillDisappear(animated);
+    if (NotesOpener* notes = opener(); notes && notesText && m_writesBackOnLeaving)
+        notes->setNoteText(notesText->text());
+}
+
 NotesOpener* NotesEditor::opener() const
 {
     if (transacationEditViewController.get())

@@ -30,8 +30,11 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     DelegatePointer<PayeeEditorOpener> m_payeeEditor;
+    // The settings payee editors' memo: written back however it is left.
+    bool m_writesBackOnLeaving = false;
 
 private:
     // The phone looks at the transaction, bill and payee editor in that

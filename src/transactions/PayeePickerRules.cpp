@@ -19,7 +19,7 @@ Payee* PayeePickerRules::chosenPayee() const
         return te->payees();
     if (QuickEntryOpener* tqe = m_openers.tqeControl.get())
         return tqe->payees();
-    if (BillEditorOpener* be = m_openers.beControl.get(); be && m_device == PickerDevice::Tablet)
+    if (BillEditorOpener* be = m_openers.beControl.get())
         return be->payee();
     return nullptr;
 }
@@ -43,8 +43,7 @@ bool PayeePickerRules::choose(Payee* payee) const
             te->setControlValueByPayee();
         return true;
     }
-    BillEditorOpener* be = m_openers.beControl.get();
-    if (be && m_device == PickerDevice::Tablet) {
+    if (BillEditorOpener* be = m_openers.beControl.get()) {
         be->setPayee(payee);
         be->setPayeeCaption(payee->name());
         return true;

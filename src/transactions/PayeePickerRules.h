@@ -11,8 +11,7 @@
 class Payee;
 class Session;
 
-// The back-pointers of a payee picker: the opener sets exactly one (the bill
-// editor only on the tablet).
+// The back-pointers of a payee picker: the opener sets exactly one.
 struct PayeePickerOpeners
 {
     DelegatePointer<TransactionEditorOpener> teControl;
@@ -36,7 +35,7 @@ public:
     Payee* chosenPayee() const;
     // The payee becomes the opener's choice; the transaction editor also
     // shows its name (and, on the tablet, fills itself from the payee's
-    // remembered values), quick entry fills itself, the tablet bill editor
+    // remembered values), quick entry fills itself, the bill editor
     // shows the name. False when no opener is set.
     bool choose(Payee* payee) const;
 

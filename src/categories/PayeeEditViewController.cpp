@@ -1,0 +1,406 @@
+#include "categories/PayeeEditViewController.h"
+
+#include <QLabel>
+
+#include "accounts/AccountsArt.h"
+#include "categories/CategoryArt.h"
+#include "categories/SettingPayeePickers.h"
+#include "kit/AlertView.h"
+#include "kit/BarButton.h"
+#include "kit/CashRegisterField.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/SegmentedControl.h"
+#include "kit/StaticTableDataSource.h"
+#include "kit/TableView.h"
+#include "kit/TableViewCell.h"
+#include "kit/TextField.h"
+#include "screens/Session.h"
+#include "screens/ShellArt.h"
+#include "services/MaintenanceNotices.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+#include "transactions/CategoryPicker.h"
+#include "transactions/NotesEditor.h"
+#include "transactions/PickerArt.h"
+#include "widgets/UICustomSwitch.h"
+
+namespace {
+
+constexpr int kRowHeight = 44;
+const QColor kBackground(241, 243, 246);
+const QColor kExpense(232, 92, 92);
+const QColor kIncome(66, 194, 135);
+
+QLabel* caption(const QString& text, TableViewCell* cell)
+{
+    QLabel* label = AccountsArt::label(cell->contentView(), QRect(12, 0, 80, kRowHeight), AccountsArt::regular(14),
+                                       AccountsArt::kDimText);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+PayeeEditViewController::PayeeEditViewController(Session& session, Editor editor, QObject* parent)
+    : ViewController(parent)
+    , form(session, editor)
+    , m_session(session)
+{
+    AccountsArt::registerImages();
+    PickerArt::registerImages();
+    form.typeOftodo = form.addMode();
+}
+
+PayeeEditViewController::~PayeeEditViewController() = default;
+
+int PayeeEditViewController::formWidth() const
+{
+    return editor() == Editor::TabletEntry ? 480 : 320;
+}
+
+QWidget* PayeeEditViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, kBackground);
+    form.fill();
+
+    class Rows : public StaticTableDataSource
+    {
+    public:
+        explicit Rows(PayeeEditViewController* editor) : m_editor(editor) {}
+        void didSelectRowAtIndexPath(TableView* table, IndexPath path) override
+        {
+            table->deselectRowAtIndexPath(path);
+            m_editor->tapRow(PayeeEditForm::rows().value(path.row));
+        }
+
+    private:
+        PayeeEditViewController* m_editor;
+    };
+    m_rows = std::make_unique<Rows>(this);
+    const QList<Row> rows = PayeeEditForm::rows();
+    for (Row row : rows)
+        m_rows->addCell(makeCell(row), kRowHeight);
+
+    showCellTable = new TableView(TableView::Style::Plain, root);
+    showCellTable->setGeometry(0, 10, formWidth(), kRowHeight * int(rows.size()) + 1);
+    showCellTable->setDataSource(m_rows.get());
+    showCellTable->setDelegate(m_rows.get());
+    showValues();
+    return root;
+}
+
+TableViewCell* PayeeEditViewController::makeCell(Row row)
+{
+    auto* cell = new TableViewCell;
+    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    const int width = formWidth();
+    const int valueX = 95;
+    const int valueWidth = width - valueX - 30;
+    auto valueLabel = [&] {
+        return AccountsArt::label(cell->contentView(), QRect(valueX, 0, valueWidth, kRowHeight), AccountsArt::bold(15),
+                                  AccountsArt::kNameText);
+    };
+    switch (row) {
+    case Row::Type: {
+        auto typeLabel = [&](const QString& text, const QColor& color) {
+            QLabel* label = caption(text, cell);
+            AccountsArt::setTextColor(label, color);
+            return label;
+        };
+        ExpenseTypeLabel = typeLabel(QStringLiteral("Expense"), kExpense);
+        IncomeTypeLabel = typeLabel(QStringLiteral("Income"), kIncome);
+        TransferTypeLabel = typeLabel(QStringLiteral("Transfer"), AccountsArt::kDimText);
+        tranTypeSeg = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income"), QStringLiteral("Transfer")},
+                                           cell->contentView());
+        tranTypeSeg->setGeometry(valueX, 7, valueWidth + 20, 30);
+        tranTypeSeg->setTintColor(ShellArt::kNavBar);
+        connect(tranTypeSeg, &SegmentedControl::valueChanged, this, &PayeeEditViewController::tranTypeSegAction);
+        break;
+    }
+    case Row::Name:
+        caption(QStringLiteral("Name"), cell);
+        nameText = new TextField(cell->contentView());
+        nameText->setGeometry(valueX, 0, valueWidth + 20, kRowHeight);
+        nameText->setBorderStyle(TextField::BorderStyle::None);
+        nameText->setPlaceholderText(QStringLiteral("Payee name"));
+        nameText->setFont(AccountsArt::bold(15));
+        connect(nameText, &TextField::editingChanged, this, [this] { form.nameText = nameText->text(); });
+        break;
+    case Row::Category:
+        caption(QStringLiteral("Category"), cell);
+        CategoryLabel = valueLabel();
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        break;
+    case Row::Note:
+        caption(QStringLiteral("Memo"), cell);
+        noteLabel = valueLabel();
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        break;
+    case Row::Amount:
+        caption(QStringLiteral("Amount"), cell);
+        AmountText = new TextField(cell->contentView());
+        AmountText->setGeometry(valueX, 0, valueWidth + 10, kRowHeight);
+        AmountText->setBorderStyle(TextField::BorderStyle::None);
+        AmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        AmountText->setFont(AccountsArt::bold(15));
+        AmountText->setPlaceholderText(QStringLiteral("0.00"));
+        AmountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+        AmountText->setDelegate(this);
+        connect(AmountText, &TextField::editingDidBegin, this, [this] {
+            showCellTable->clearSelection();
+            AmountText->setText(form.amountNum.isZero() ? QString() : form.amountNum.decimalText());
+        });
+        connect(AmountText, &TextField::editingDidEnd, this,
+                [this] { AmountText->setText(m_session.zvnc->formatterString(form.amountNum)); });
+        break;
+    case Row::Clear:
+        caption(QStringLiteral("Cleared"), cell);
+        customerSwitch = new UICustomSwitch(QRect(width - 110, 8, 90, 27), cell->contentView());
+        connect(customerSwitch, &UICustomSwitch::valueChanged, this, [this] { form.isClear = customerSwitch->isOn(); });
+        break;
+    }
+    return cell;
+}
+
+void PayeeEditViewController::showValues()
+{
+    nameText->setText(form.nameText);
+    AmountText->setText(form.amountNum.isZero() && !form.isEditMode() ? QString()
+                                                                      : m_session.zvnc->formatterString(form.amountNum));
+    CategoryLabel->setText(form.CategoryLabel);
+    noteLabel->setText(form.noteText);
+    customerSwitch->setOn(form.isClear);
+    showType();
+}
+
+void PayeeEditViewController::showType()
+{
+    tranTypeSeg->setSelectedSegmentIndex(form.transcationClassType);
+    ExpenseTypeLabel->setVisible(form.transcationClassType == PayeeEditForm::Expense);
+    IncomeTypeLabel->setVisible(form.transcationClassType == PayeeEditForm::Income);
+    TransferTypeLabel->setVisible(form.transcationClassType == PayeeEditForm::Transfer);
+}
+
+void PayeeEditViewController::viewDidLoad()
+{
+    installBarButtons();
+    if (editor() != Editor::TabletEntry)
+        nameText->becomeFirstResponder();
+}
+
+void PayeeEditViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (editor() == Editor::TabletSettings)
+        CategoryArt::useTabletSettingsBar(this);
+    // Back from a picker that removed the chosen category: the default again.
+    form.fillDefaultCategory();
+    CategoryLabel->setText(form.CategoryLabel);
+    showCellTable->reloadData();
+}
+
+void PayeeEditViewController::installBarButtons()
+{
+    const QString title = form.title();
+    setTitle(title);
+    NavigationItem* item = navigationItem();
+    BarButton* left = nullptr;
+    BarButton* right = nullptr;
+    switch (editor()) {
+    case Editor::Phone:
+        item->setTitleView(AccountsArt::titleLabel(title, 100));
+        left = BarButton::withImage(QStringLiteral("btn_Cancel.png"));
+        right = BarButton::withImage(QStringLiteral("btn_save.png"));
+        break;
+    case Editor::TabletEntry:
+        item->setTitleView(AccountsArt::titleLabel(title, 200));
+        left = BarButton::withImage(QStringLiteral("ipad_btn_cancel.png"));
+        right = BarButton::withImage(QStringLiteral("ipad_btn_save.png"));
+        break;
+    case Editor::PhoneSettings:
+        item->setTitleView(AccountsArt::titleLabel(title, 200));
+        left = BarButton::withText(QStringLiteral("Back"));
+        right = BarButton::withText(QStringLiteral("Save"));
+        break;
+    case Editor::TabletSettings:
+        item->setTitleView(CategoryArt::tabletSettingsTitle(title, 200));
+        right = BarButton::withText(QStringLiteral("Save"));
+        break;
+    }
+    if (left) {
+        connect(left, &BarButton::clicked, this, &PayeeEditViewController::cancel);
+        item->setLeftBarButton(left);
+        item->setHidesBackButton(true);
+    }
+    connect(right, &BarButton::clicked, this, &PayeeEditViewController::save);
+    item->setRightBarButton(right);
+}
+
+void PayeeEditViewController::resignFields()
+{
+    AmountText->resignFirstResponder();
+    nameText->resignFirstResponder();
+}
+
+void PayeeEditViewController::tranTypeSegAction(int index)
+{
+    resignFields();
+    form.setType(index);
+    showType();
+}
+
+void PayeeEditViewController::tapRow(Row row)
+{
+    switch (row) {
+    case Row::Amount:
+        AmountText->becomeFirstResponder();
+        return;
+    case Row::Category:
+        AmountText->resignFirstResponder();
+        if (isTablet())
+            nameText->resignFirstResponder();
+        openCategoryPicker();
+        return;
+    case Row::Type:
+        AmountText->resignFirstResponder();
+        if (isTablet())
+            nameText->resignFirstResponder();
+        return;
+    case Row::Note:
+        AmountText->resignFirstResponder();
+        openNotesEditor();
+        return;
+    case Row::Name:
+    case Row::Clear:
+        return;
+    }
+}
+
+void PayeeEditViewController::openCategoryPicker()
+{
+    CategoryPicker* picker = nullptr;
+    // A transfer payee keeps the tablet's income list, as the pickers always did.
+    const bool expense = form.transcationClassType == PayeeEditForm::Expense;
+    switch (editor()) {
+    case Editor::Phone: {
+        auto* phone = new TranOrBillCategorySelectViewController(m_session);
+        phone->editPayeeControl = this;
+        picker = phone;
+        break;
+    }
+    case Editor::TabletEntry: {
+        auto* tablet = new ipad_TranscationCategorySelectViewController(m_session);
+        tablet->peControl = this;
+        tablet->isExpenseCategory = expense;
+        picker = tablet;
+        break;
+    }
+    case Editor::PhoneSettings: {
+        auto* phone = new SettingCategorySelectViewController(m_session);
+        phone->peControl = this;
+        picker = phone;
+        break;
+    }
+    case Editor::TabletSettings: {
+        auto* tablet = new ipad_SettingPayeeCategorySelectViewController(m_session);
+        tablet->peControl = this;
+        tablet->isExpenseCategory = expense;
+        picker = tablet;
+        break;
+    }
+    }
+    navigationController()->push(picker, true);
+}
+
+void PayeeEditViewController::openNotesEditor()
+{
+    NotesEditor* notes = nullptr;
+    switch (editor()) {
+    case Editor::Phone: {
+        auto* phone = new NotesViewController(m_session);
+        phone->editPayeeController = this;
+        notes = phone;
+        break;
+    }
+    case Editor::TabletEntry: {
+        auto* tablet = new ipad_NotesViewController(m_session);
+        tablet->payeeEditViewController = this;
+        notes = tablet;
+        break;
+    }
+    case Editor::PhoneSettings: {
+        auto* phone = new SettingNotesViewController(m_session);
+        phone->settingPayeeEditViewController = this;
+        notes = phone;
+        break;
+    }
+    case Editor::TabletSettings: {
+        auto* tablet = new ipad_SettingPayeeNotesViewController(m_session);
+        tablet->iSettingPayeeEditViewController = this;
+        notes = tablet;
+        break;
+    }
+    }
+    navigationController()->push(notes, true);
+}
+
+void PayeeEditViewController::setCategories(Category* category)
+{
+    form.chooseCategory(category);
+}
+
+void PayeeEditViewController::setCategoryCaption(const QString& text)
+{
+    form.CategoryLabel = text;
+    if (CategoryLabel)
+        CategoryLabel->setText(text);
+}
+
+void PayeeEditViewController::setNoteText(const QString& text)
+{
+    form.noteText = text;
+    if (noteLabel)
+        noteLabel->setText(text);
+}
+
+bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+{
+    if (field != AmountText)
+        return true;
+    CashRegisterField::enter(field, replacement);
+    form.amountNum = Money::fromCents(CashRegisterAmount::fromText(field->text()).cents());
+    return false;
+}
+
+void PayeeEditViewController::save()
+{
+    resignFields();
+    if (const QString problem = form.validate(); !problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    StoreError error;
+    if (!form.save(&error)) {
+        // The store is as it was; the editor stays with what was entered.
+        if (m_session.notices)
+            m_session.notices->saveFailed(error);
+        return;
+    }
+    close();
+}
+
+void PayeeEditViewController::cancel()
+{
+    close();
+}
+
+void PayeeEditViewController::close()
+{
+    // The phone's editors add in a navigation of their own, presented.
+    if (!isTablet() && !form.isEditMode())
+        dismissModal(true);
+    else if (NavigationController* navigation = navigationController())
+        navigation->pop(true);
+}

@@ -1,0 +1,206 @@
+#include "categories/SettingPayeeViewController.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "accounts/AccountsArt.h"
+#include "categories/CategoryArt.h"
+#include "categories/PayeeEditViewController.h"
+#include "kit/ActionSheet.h"
+#include "kit/BarButton.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "model/Payee.h"
+#include "screens/Session.h"
+#include "services/ZVNormalClass.h"
+#include "transactions/PayeePickerRules.h"
+#include "transactions/PickerArt.h"
+
+namespace {
+
+void restyle(QLabel* label, const QRect& frame, const QString& font, const QColor& color, Qt::Alignment alignment)
+{
+    label->setGeometry(frame);
+    label->setFont(Fonts::named(font, 14));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+}
+
+// The settings lists choose nothing: their rules have no opener.
+const PayeePickerOpeners& noOpeners()
+{
+    static const PayeePickerOpeners none;
+    return none;
+}
+
+} // namespace
+
+ipad_PayeeSettingCell::ipad_PayeeSettingCell(const QString& reuseIdentifier, QWidget* parent)
+    : ipad_PayeeCell(reuseIdentifier, parent)
+{
+    setBackgroundImage(QPixmap());
+    setBackgroundColor(Qt::white);
+    const QColor grey(105, 105, 105);
+    restyle(payeeLabel, QRect(10, 0, 160, 22), QStringLiteral("HelveticaNeue-Medium"), Qt::black, Qt::AlignLeft);
+    restyle(spentLabel, QRect(170, 0, 130, 22), QStringLiteral("HelveticaNeue-Medium"), grey, Qt::AlignRight);
+    restyle(memoLabel, QRect(10, 22, 160, 20), QStringLiteral("HelveticaNeue-Regular"), QColor(150, 150, 150),
+          Qt::AlignLeft);
+    memoLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Regular"), 12));
+    restyle(categoryLabel, QRect(170, 22, 130, 22), QStringLiteral("HelveticaNeue-Regular"), grey, Qt::AlignRight);
+}
+
+SettingPayeeViewController::SettingPayeeViewController(Session& session, bool tablet, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+    , m_tablet(tablet)
+{
+    AccountsArt::registerImages();
+    PickerArt::registerImages();
+    if (!Images::provides(QStringLiteral("icon_add_34_30.png")))
+        Images::registerImage(QStringLiteral("icon_add_34_30.png"), Images::named(QStringLiteral("btn_add.png")));
+    setTitle(QStringLiteral("Payees"));
+}
+
+QWidget* SettingPayeeViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    mytableview = new TableView(TableView::Style::Plain, root);
+    mytableview->setDataSource(this);
+    mytableview->setDelegate(this);
+    noRecordView = new QLabel(QStringLiteral("No Payees\n\nTap + to add a payee that new transactions can take\n"
+                                             "their type, amount, category and memo from."),
+                              root);
+    if (m_tablet)
+        noRecordView->setText(QStringLiteral("No Payees\n\nTap Add to add a payee."));
+    noRecordView->setWordWrap(true);
+    noRecordView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    noRecordView->setContentsMargins(20, 80, 20, 0);
+    noRecordView->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    noRecordView->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(mytableview, 1);
+    column->addWidget(noRecordView, 1);
+    return root;
+}
+
+void SettingPayeeViewController::viewDidLoad()
+{
+    const QString title = QStringLiteral("Payees");
+    NavigationItem* item = navigationItem();
+    BarButton* addButton = nullptr;
+    if (m_tablet) {
+        item->setTitleView(CategoryArt::tabletSettingsTitle(title, 100));
+        addButton = BarButton::withText(QStringLiteral("Add"));
+    } else {
+        item->setTitleView(AccountsArt::titleLabel(title, 200));
+        BarButton* back = BarButton::withText(QStringLiteral("Back"));
+        connect(back, &BarButton::clicked, this, &SettingPayeeViewController::back);
+        item->setLeftBarButton(back);
+        item->setHidesBackButton(true);
+        addButton = BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
+    }
+    connect(addButton, &BarButton::clicked, this, &SettingPayeeViewController::add);
+    item->setRightBarButton(addButton);
+}
+
+void SettingPayeeViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (m_tablet)
+        CategoryArt::useTabletSettingsBar(this);
+    getDataSouce();
+}
+
+void SettingPayeeViewController::getDataSouce()
+{
+    payeesArray = PayeePickerRules(m_session, noOpeners(), PickerDevice::Phone).payees();
+    const bool empty = payeesArray.isEmpty();
+    noRecordView->setVisible(empty);
+    mytableview->setVisible(!empty);
+    mytableview->reloadData();
+}
+
+TableViewCell* SettingPayeeViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ipad_PayeeSettingCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
+    if (!cell) {
+        cell = new ipad_PayeeSettingCell(QStringLiteral("Cell"));
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        // The phone's row leaves room for its disclosure indicator.
+        if (!m_tablet) {
+            for (QLabel* label : {cell->categoryLabel, cell->spentLabel})
+                label->setGeometry(label->geometry().adjusted(-5, 0, -10, 0));
+        }
+    }
+    const Payee* payee = payeesArray.at(indexPath.row);
+    const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
+    cell->payeeLabel->setText(payee->name());
+    cell->memoLabel->setText(payee->memo());
+    cell->categoryLabel->setText(look.category);
+    cell->spentLabel->setText(m_session.zvnc->formatterString(look.shownAmount));
+    cell->spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
+    return cell;
+}
+
+void SettingPayeeViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (Payee* payee = payeesArray.value(indexPath.row))
+        openEditor(payee);
+}
+
+void SettingPayeeViewController::add()
+{
+    openEditor(nullptr);
+}
+
+void SettingPayeeViewController::openEditor(Payee* payee)
+{
+    PayeeEditViewController* editor = nullptr;
+    if (m_tablet)
+        editor = new ipad_SettingPayeeEditViewController(m_session);
+    else
+        editor = new SettingPayeeEditViewController(m_session);
+    editor->form.typeOftodo = payee ? editor->form.editMode() : editor->form.addMode();
+    editor->form.payees = payee;
+    if (m_tablet && payee)
+        needReflsh = true;
+    if (!m_tablet && !payee)
+        presentModal(new NavigationController(editor), true);
+    else if (NavigationController* navigation = navigationController())
+        navigation->push(editor, true);
+}
+
+bool SettingPayeeViewController::canEditRowAtIndexPath(TableView* tableView, IndexPath)
+{
+    // Deleting by swipe only, never from edit mode.
+    return !payeesArray.isEmpty() && !tableView->isEditing();
+}
+
+void SettingPayeeViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete || indexPath.row >= payeesArray.size())
+        return;
+    deleteIndex = indexPath.row;
+    auto* sheet = new ActionSheet(PayeePickerRules::deletionQuestion(payeesArray.at(deleteIndex)), this,
+                                  QStringLiteral("Cancel"), QStringLiteral("Remove"));
+    sheet->showInView(view());
+}
+
+void SettingPayeeViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
+{
+    const int row = deleteIndex;
+    deleteIndex = -1;
+    if (buttonIndex != actionSheet->destructiveButtonIndex())
+        return;
+    if (m_tablet)
+        needReflsh = true;
+    PayeePickerRules(m_session, noOpeners(), PickerDevice::Phone).deletePayee(payeesArray.value(row));
+    getDataSouce();
+}

@@ -1,0 +1,330 @@
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "../transactions/FakeOpeners.h"
+#include "services/PayeeLookup.h"
+#include "categories/BillPayeeSelectViewController.h"
+#include "categories/CategoryFixture.h"
+#include "categories/PayeeEditViewController.h"
+#include "categories/PayeeEditors.h"
+#include "categories/SettingPayeePickers.h"
+#include "categories/SettingPayeeViewController.h"
+#include "kit/ActionSheet.h"
+#include "kit/NavigationItem.h"
+#include "kit/AlertView.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "kit/TextView.h"
+#include "model/BillRule.h"
+#include "model/Payee.h"
+#include "widgets/UICustomSwitch.h"
+
+// Payees managed as a person does it: from the settings lists of both
+// devices, through the editors with their pickers, and in the bill picker.
+class PayeeScreensTest : public CategoryTest
+{
+protected:
+    void SetUp() override
+    {
+        CategoryTest::SetUp();
+        notSure = category(QStringLiteral("Not Sure"), QString(), true);
+        notSure->setIsDefault(true);
+        food = category(QStringLiteral("Food"));
+        food->setIsSystemRecord(false);
+        category(QStringLiteral("Food: Lunch"));
+        salary = category(QStringLiteral("Salary"), QStringLiteral("INCOME"));
+        saveAll();
+    }
+
+    void TearDown() override
+    {
+        PayeePicker::setPayeeEditorFactory({});
+        CategoryTest::TearDown();
+    }
+
+    Payee* payee(const QString& name, Category* c, const QString& type, double amount)
+    {
+        Payee* p = context.insert<Payee>();
+        p->setName(name);
+        p->setCategory(c);
+        p->setTranType(type);
+        p->setTranAmount(amount);
+        p->setMemo(QStringLiteral("memo of ") + name);
+        return p;
+    }
+
+    template <class Top>
+    Top* top(NavigationController* nav = nullptr) const
+    {
+        return dynamic_cast<Top*>((nav ? nav : navigation)->topViewController());
+    }
+
+    NavigationController* presented() const
+    {
+        return dynamic_cast<NavigationController*>(navigation->presentedViewController());
+    }
+
+    static QStringList rowTexts(TableView* table, int rows)
+    {
+        QStringList lines;
+        for (int row = 0; row < rows; ++row) {
+            auto* cell = dynamic_cast<ipad_PayeeSettingCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+            if (!cell)
+                return lines;
+            lines.append(QStringList({cell->payeeLabel->text(), cell->spentLabel->text(), cell->categoryLabel->text()})
+                             .join(QStringLiteral(" | ")));
+        }
+        return lines;
+    }
+
+    QString alertAfterSave(PayeeEditViewController* editor)
+    {
+        editor->save();
+        AlertView* alert = AlertView::topAlert();
+        if (!alert)
+            return QString();
+        const QString message = alert->message();
+        alert->tapButton(QStringLiteral("OK"));
+        return message;
+    }
+
+    Category *notSure, *food, *salary;
+};
+
+TEST_F(PayeeScreensTest, PhoneSettingsListShowsRowsAndAddsThroughTheEditor)
+{
+    auto* list = show(new SettingPayeeViewController(session));
+    EXPECT_TRUE(list->noRecordView->isVisible());
+    EXPECT_FALSE(list->mytableview->isVisible());
+
+    payee(QStringLiteral("Market"), nullptr, QStringLiteral("expense"), 20);
+    payee(QStringLiteral("Bank"), food, QStringLiteral("transfer"), 5);
+    payee(QStringLiteral("Employer"), salary, QStringLiteral("income"), 1000);
+    saveAll();
+    list->getDataSouce();
+    EXPECT_FALSE(list->noRecordView->isVisible());
+    EXPECT_EQ(rowTexts(list->mytableview, 3),
+              QStringList({"Bank | $5.00 | N/A", "Employer | $1,000.00 | Salary", "Market | - $20.00 | Not Sure"}));
+
+    list->add();
+    ASSERT_NE(presented(), nullptr);
+    auto* editor = top<SettingPayeeEditViewController>(presented());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("ADD"));
+    EXPECT_EQ(editor->CategoryLabel->text(), QStringLiteral("Not Sure"));
+    EXPECT_TRUE(editor->customerSwitch->isOn());
+    EXPECT_TRUE(editor->ExpenseTypeLabel->isVisible());
+    EXPECT_FALSE(editor->TransferTypeLabel->isVisible());
+
+    editor->nameText->typeText(QStringLiteral("Cafe"));
+    EXPECT_EQ(alertAfterSave(editor), QStringLiteral("Amount is required."));
+    editor->AmountText->becomeFirstResponder();
+    editor->AmountText->typeText(QStringLiteral("5.a20"));
+    EXPECT_EQ(editor->AmountText->text(), QStringLiteral("5.20"));
+    editor->AmountText->resignFirstResponder();
+    EXPECT_EQ(editor->AmountText->text(), QStringLiteral("$5.20"));
+
+    // The category picker of the settings: the whole tree, a tap chooses.
+    editor->showCellTable->tapRow(IndexPath::forRow(2, 0));
+    auto* picker = top<SettingCategorySelectViewController>(presented());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->navigationItem()->rightBarButton(), nullptr) << "no editing in the settings picker";
+    ASSERT_TRUE(picker->mytableView->tapRow(IndexPath::forRow(0, 0)));
+    EXPECT_EQ(top<SettingPayeeEditViewController>(presented()), editor);
+    EXPECT_EQ(editor->CategoryLabel->text(), QStringLiteral("Food"));
+
+    // The memo editor writes back however it is left.
+    editor->showCellTable->tapRow(IndexPath::forRow(3, 0));
+    auto* memo = top<SettingNotesViewController>(presented());
+    ASSERT_NE(memo, nullptr);
+    memo->notesText->setText(QStringLiteral("morning coffee"));
+    memo->cancel();
+    EXPECT_EQ(editor->noteLabel->text(), QStringLiteral("morning coffee"));
+
+    editor->tranTypeSeg->tapSegment(1);
+    EXPECT_TRUE(editor->IncomeTypeLabel->isVisible());
+    EXPECT_FALSE(editor->ExpenseTypeLabel->isVisible());
+    editor->save();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    Payee* cafe = PayeeLookup::byExactName(context, QStringLiteral("Cafe"));
+    ASSERT_NE(cafe, nullptr);
+    EXPECT_EQ(cafe->category(), food);
+    EXPECT_EQ(cafe->tranType(), QStringLiteral("income"));
+    EXPECT_EQ(cafe->tranAmount(), 5.2);
+    EXPECT_EQ(cafe->memo(), QStringLiteral("morning coffee"));
+    EXPECT_TRUE(cafe->tranCleared());
+    EXPECT_EQ(list->payeesArray.size(), 4) << "the list refetches when it shows again";
+
+    // A row opens the payee in "Edit"; a duplicate is refused and the editor stays.
+    ASSERT_TRUE(list->mytableview->tapRow(IndexPath::forRow(1, 0)));
+    auto* edit = top<SettingPayeeEditViewController>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->form.typeOftodo, QStringLiteral("Edit"));
+    EXPECT_EQ(edit->nameText->text(), QStringLiteral("Cafe"));
+    edit->nameText->selectAll();
+    edit->nameText->typeText(QStringLiteral("Bank"));
+    edit->setCategories(food);
+    EXPECT_EQ(alertAfterSave(edit), QStringLiteral("Payee with this category already exists."));
+    EXPECT_EQ(top<SettingPayeeEditViewController>(), edit);
+    EXPECT_EQ(cafe->name(), QStringLiteral("Cafe"));
+    edit->back();
+    EXPECT_EQ(navigation->topViewController(), list);
+}
+
+// Removing a payee keeps its transactions and bills; they lose the payee.
+TEST_F(PayeeScreensTest, RemovingAPayeeKeepsItsTransactionsAndBills)
+{
+    Payee* market = payee(QStringLiteral("Market"), food, QStringLiteral("expense"), 20);
+    payee(QStringLiteral("Bank"), nullptr, QStringLiteral("transfer"), 0);
+    Transaction* lunch = expense(12, food);
+    lunch->setPayee(market);
+    BillRule* bill = context.insert<BillRule>();
+    bill->setPayees(market);
+    saveAll();
+
+    auto* page = show(new ipad_SettingPayeeViewController(session), QSize(329, 620));
+    EXPECT_FALSE(page->needReflsh);
+    ASSERT_TRUE(page->mytableview->swipeRow(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(page->mytableview->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    EXPECT_EQ(ActionSheet::openSheets().first()->title(),
+              QStringLiteral("There are already transactions related to Market. Delete Market will cause to "
+                             "transactions for this payee will no longer be associated with any payee. Are you sure "
+                             "want to delete Market?"));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Cancel")));
+    EXPECT_FALSE(market->isDeleted());
+    EXPECT_FALSE(page->needReflsh);
+
+    ASSERT_TRUE(page->mytableview->swipeRow(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(page->mytableview->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove")));
+    EXPECT_TRUE(market->isDeleted());
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_TRUE(page->needReflsh);
+    EXPECT_EQ(page->payeesArray.size(), 1);
+    EXPECT_FALSE(lunch->isDeleted());
+    EXPECT_EQ(lunch->payee(), nullptr);
+    EXPECT_EQ(lunch->amount(), 12);
+    EXPECT_FALSE(bill->isDeleted());
+    EXPECT_EQ(bill->payees(), nullptr);
+
+    // Reopened from the file, the transaction and the bill are still there.
+    Context reopened(ZentrovaModel::shared());
+    ASSERT_TRUE(reopened.open(documentsFile(QStringLiteral("screens.sqlite"))));
+    EXPECT_EQ(reopened.count<Transaction>(), 1);
+    EXPECT_EQ(reopened.count<BillRule>(), 1);
+    EXPECT_EQ(reopened.count<Payee>(), 1);
+}
+
+TEST_F(PayeeScreensTest, TabletSettingsEditorPicksByTypeAndAsksForTheRefreshOnOpening)
+{
+    Payee* employer = payee(QStringLiteral("Employer"), salary, QStringLiteral("income"), 1000);
+    saveAll();
+    auto* page = show(new ipad_SettingPayeeViewController(session), QSize(329, 620));
+    page->add();
+    EXPECT_FALSE(page->needReflsh) << "adding does not ask for a refresh";
+    auto* adding = top<ipad_SettingPayeeEditViewController>();
+    ASSERT_NE(adding, nullptr);
+    EXPECT_EQ(adding->form.typeOftodo, QStringLiteral("IPAD_ADD"));
+    adding->nameText->typeText(QStringLiteral("Lotto"));
+    adding->setCategories(nullptr);
+    adding->setCategoryCaption(QString());
+    EXPECT_EQ(alertAfterSave(adding), QStringLiteral("Category is required."));
+    adding->tranTypeSeg->tapSegment(2);
+    adding->save();
+    EXPECT_EQ(navigation->topViewController(), page);
+    Payee* lotto = PayeeLookup::byExactName(context, QStringLiteral("Lotto"));
+    ASSERT_NE(lotto, nullptr);
+    EXPECT_EQ(lotto->tranType(), QStringLiteral("transfer"));
+    EXPECT_EQ(lotto->category(), nullptr);
+    EXPECT_EQ(lotto->tranAmount(), 0) << "the settings tablet editor takes no amount";
+
+    ASSERT_TRUE(page->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    EXPECT_TRUE(page->needReflsh);
+    auto* edit = top<ipad_SettingPayeeEditViewController>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->form.payees, employer);
+    edit->showCellTable->tapRow(IndexPath::forRow(2, 0));
+    auto* picker = top<ipad_SettingPayeeCategorySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->isExpenseCategory) << "an income payee lists income categories";
+    EXPECT_EQ(picker->categoryArray.size(), 2); // Not Sure belongs to both lists, and Salary
+    EXPECT_EQ(picker->tvsvc_searchBar, nullptr);
+    EXPECT_FALSE(picker->mytableView->swipeRow(IndexPath::forRow(0, 0))) << "nothing is deleted here";
+    picker->back();
+    edit->showCellTable->tapRow(IndexPath::forRow(3, 0));
+    auto* memo = top<ipad_SettingPayeeNotesViewController>();
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->notesText->text(), QStringLiteral("memo of Employer"));
+    memo->notesText->setText(QStringLiteral("monthly"));
+    memo->cancel();
+    edit->save();
+    EXPECT_EQ(employer->memo(), QStringLiteral("monthly"));
+    EXPECT_EQ(employer->tranType(), QStringLiteral("income"));
+}
+
+// The phone settings picker deletes a category by a swipe; a form that
+// showed it takes the default again.
+TEST_F(PayeeScreensTest, DeletingTheFormsCategoryInThePhonePickerLeavesTheDefault)
+{
+    auto* editor = show(new SettingPayeeEditViewController(session));
+    editor->setCategories(food);
+    editor->setCategoryCaption(QStringLiteral("Food"));
+    editor->showCellTable->tapRow(IndexPath::forRow(2, 0));
+    auto* picker = top<SettingCategorySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->mytableView->swipeRow(IndexPath::forRow(0, 0))); // Food, with Food: Lunch
+    ASSERT_TRUE(picker->mytableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->title().contains(QStringLiteral("sub-categories")));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove")));
+    EXPECT_EQ(names(), QStringList({"Not Sure", "Salary"}));
+    picker->back();
+    EXPECT_EQ(editor->form.categories, notSure);
+    EXPECT_EQ(editor->CategoryLabel->text(), QStringLiteral("Not Sure"));
+}
+
+// The bill editor's picker: the row's payee becomes the bill's; the payee
+// editors open from its add and detail buttons once they are installed.
+TEST_F(PayeeScreensTest, BillPickerChoosesAddsAndRemovesTheBillsPayee)
+{
+    installPayeeEditors();
+    Payee* landlord = payee(QStringLiteral("Landlord"), food, QStringLiteral("expense"), 800);
+    saveAll();
+    auto* bill = new FakeBillEditor;
+    auto* picker = new BillPayeeSelectViewController(session);
+    picker->teControl = bill;
+    show(bill);
+    navigation->push(picker, false);
+    ASSERT_TRUE(picker->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    EXPECT_EQ(bill->chosenPayee, landlord);
+    EXPECT_EQ(bill->payeeCaption, QStringLiteral("Landlord"));
+    EXPECT_EQ(navigation->topViewController(), bill);
+
+    navigation->push(picker = new BillPayeeSelectViewController(session), false);
+    picker->teControl = bill;
+    picker->add();
+    auto* adding = top<DetailPayeeViewController>(presented());
+    ASSERT_NE(adding, nullptr);
+    EXPECT_EQ(adding->form.typeOftodo, QStringLiteral("ADD"));
+    EXPECT_EQ(adding->title(), QStringLiteral("New Payee"));
+    adding->nameText->typeText(QStringLiteral("Water Board"));
+    adding->save();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(picker->payeesArray.size(), 2);
+
+    picker->editPayeeAction(0);
+    auto* edit = top<DetailPayeeViewController>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->form.typeOftodo, QStringLiteral("EDIT"));
+    EXPECT_EQ(edit->form.payees, landlord);
+    edit->cancel();
+    EXPECT_EQ(navigation->topViewController(), picker);
+
+    ASSERT_TRUE(picker->mytableview->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(picker->mytableview->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove")));
+    EXPECT_TRUE(landlord->isDeleted());
+    EXPECT_EQ(bill->chosenPayee, nullptr);
+    EXPECT_EQ(bill->payeeCaption, QStringLiteral("None"));
+}
