@@ -1,6 +1,7 @@
 #include "categories/PayeeEditViewController.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "accounts/AccountsArt.h"
 #include "categories/CategoryArt.h"
@@ -84,7 +85,13 @@ QWidget* PayeeEditViewController::loadView()
         m_rows->addCell(makeCell(row), kRowHeight);
 
     showCellTable = new TableView(TableView::Style::Plain, root);
-    showCellTable->setGeometry(0, 10, formWidth(), kRowHeight * int(rows.size()) + 1);
+    showCellTable->setFixedHeight(kRowHeight * int(rows.size()) + 1);
+    // The form spans the page it is shown in (the tablet's settings page is
+    // a little wider than a phone).
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 10, 0, 0);
+    column->addWidget(showCellTable);
+    column->addStretch(1);
     showCellTable->setDataSource(m_rows.get());
     showCellTable->setDelegate(m_rows.get());
     showValues();
@@ -157,7 +164,8 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
         break;
     case Row::Clear:
         caption(QStringLiteral("Cleared"), cell);
-        customerSwitch = new UICustomSwitch(QRect(width - 110, 8, 90, 27), cell->contentView());
+        customerSwitch = new UICustomSwitch(QRect(editor() == Editor::TabletEntry ? 350 : 210, 8, 90, 27),
+                                            cell->contentView());
         connect(customerSwitch, &UICustomSwitch::valueChanged, this, [this] { form.isClear = customerSwitch->isOn(); });
         break;
     }

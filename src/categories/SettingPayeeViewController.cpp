@@ -1,7 +1,7 @@
 #include "categories/SettingPayeeViewController.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 #include "accounts/AccountsArt.h"
 #include "categories/CategoryArt.h"
@@ -71,20 +71,21 @@ QWidget* SettingPayeeViewController::loadView()
     mytableview = new TableView(TableView::Style::Plain, root);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
-    noRecordView = new QLabel(QStringLiteral("No Payees\n\nTap + to add a payee that new transactions can take\n"
-                                             "their type, amount, category and memo from."),
+    noRecordView = new QLabel(QStringLiteral("No Payees\n\nTap + to add a payee. New transactions take its type, "
+                                             "amount, category and memo."),
                               root);
     if (m_tablet)
         noRecordView->setText(QStringLiteral("No Payees\n\nTap Add to add a payee."));
     noRecordView->setWordWrap(true);
     noRecordView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    noRecordView->setContentsMargins(20, 80, 20, 0);
     noRecordView->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    noRecordView->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(mytableview, 1);
-    column->addWidget(noRecordView, 1);
+    noRecordView->setStyleSheet(
+        QStringLiteral("color: rgb(150, 150, 150); background: transparent; padding: 80px 20px 0px 20px;"));
+    // One place for both: showing one never moves the other.
+    auto* stack = new QGridLayout(root);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(mytableview, 0, 0);
+    stack->addWidget(noRecordView, 0, 0);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "ScreenshotPage.h"
 #include "categories/BillPayeeSelectViewController.h"
 #include "categories/CategoryFixture.h"
+#include "categories/PayeeEditors.h"
 #include "categories/PayeeEditViewController.h"
 #include "categories/SettingPayeePickers.h"
 #include "categories/SettingPayeeViewController.h"
@@ -103,7 +104,9 @@ TEST_F(PayeeScreenshotTest, BillPicker)
 {
     payeeNamed(QStringLiteral("Corner Market"))->setPhone(QStringLiteral("555-0100"));
     saveAll();
+    installPayeeEditors();
     show(new BillPayeeSelectViewController(session));
+    PayeePicker::setPayeeEditorFactory({});
     shoot(QStringLiteral("payee-bill-picker-phone.png"));
 }
 
