@@ -251,19 +251,13 @@ void AccountsViewController::configureResultCell(TableViewCell* tableCell, Index
 {
     auto* cell = static_cast<SearchCell*>(tableCell);
     const Transaction* t = searchResults.at(indexPath.section).rows.at(indexPath.row);
-    cell->amountLabel->setText(m_session.zvnc->formatterString(t->amount()));
+    cell->fill(t, *m_session.zvnc);
     QColor tone = AccountsArt::kPanelText;
     if (AccountRegister::isExpense(t))
         tone = AccountsArt::kExpense;
     else if (AccountRegister::isIncome(t))
         tone = AccountsArt::kIncome;
     AccountsArt::setTextColor(cell->amountLabel, tone);
-    const Accounts* account = TransactionSearch::accountOf(t);
-    cell->accountLabel->setText(account ? account->accName() : QString());
-    cell->categoryLabel->setText(TransactionSearch::categoryText(t));
-    cell->dateLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
-    cell->noteLabel->setText(AccountRegister::memoOf(t));
-    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
 }
 
 int AccountsViewController::heightForRowAtIndexPath(TableView* tableView, IndexPath)

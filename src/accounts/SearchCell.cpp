@@ -1,9 +1,15 @@
 #include "accounts/SearchCell.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include "accounts/AccountsArt.h"
 #include "kit/Images.h"
+#include "model/Accounts.h"
+#include "model/Transaction.h"
+#include "services/AccountRegister.h"
+#include "services/TransactionSearch.h"
+#include "services/ZVNormalClass.h"
 
 SearchCell::SearchCell(const QString& reuseIdentifier)
     : ImageBackedCell(reuseIdentifier)
@@ -24,4 +30,15 @@ SearchCell::SearchCell(const QString& reuseIdentifier)
     cycleImageView = new QLabel(content);
     cycleImageView->setGeometry(174, 8, 12, 12);
     cycleImageView->setPixmap(Images::named(QStringLiteral("icon_recurring_12_12.png")));
+}
+
+void SearchCell::fill(const Transaction* t, const ZVNormalClass& zvnc)
+{
+    amountLabel->setText(zvnc.formatterString(t->amount()));
+    const Accounts* account = TransactionSearch::accountOf(t);
+    accountLabel->setText(account ? account->accName() : QString());
+    AccountsArt::setElidedText(categoryLabel, TransactionSearch::categoryText(t));
+    dateLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    AccountsArt::setElidedText(noteLabel, AccountRegister::memoOf(t));
+    cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
 }

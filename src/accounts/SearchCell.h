@@ -3,6 +3,8 @@
 #include "transactions/ImageBackedCell.h"
 
 class QLabel;
+class Transaction;
+class ZVNormalClass;
 
 // A result row of the phone's transaction searches: category and amount on
 // the first line; account, date and payee or memo below; the recurring mark.
@@ -13,6 +15,10 @@ public:
     static constexpr int kHeight = 44;
 
     explicit SearchCell(const QString& reuseIdentifier);
+
+    // The result's texts: category slot, account, amount, date, payee or
+    // memo, the recurring mark. The owner colours the amount.
+    void fill(const Transaction* transaction, const ZVNormalClass& zvnc);
 
     QLabel* categoryLabel;
     QLabel* accountLabel;

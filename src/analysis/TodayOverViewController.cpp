@@ -13,6 +13,7 @@
 #include "accounts/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
+#include "analysis/SpendingViews.h"
 #include "budgets/BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/BarButton.h"
@@ -31,7 +32,6 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "services/AccountBalances.h"
-#include "services/AccountRegister.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
 #include "services/MaintenanceNotices.h"
@@ -41,7 +41,6 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
-#include "widgets/ClearCusBtn.h"
 
 const QString TodayOverViewController::kFirstVisitGuideKey = QStringLiteral("firstTobeHere");
 const QString TodayOverViewController::kBudgetGuideKey = QStringLiteral("tovc_budgetViewDefaults");
@@ -51,7 +50,6 @@ namespace {
 const QString kCell = QStringLiteral("OverViewCell");
 const QColor kPanel(44, 52, 62);
 const QColor kCaption(150, 160, 172);
-const QColor kNeutral(150, 150, 150);
 const QColor kZero(92, 92, 92);
 constexpr int kBarWidth = 280;
 
@@ -386,26 +384,7 @@ TableViewCell* TodayOverViewController::cellForRowAtIndexPath(TableView* tableVi
     auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
     if (!cell)
         cell = new ExpenseCell(kCell);
-    const int row = indexPath.row;
-    const Transaction* t = transactionAt(row);
-    const RegisterAmount amount = AccountRegister::amountOf(t, nullptr);
-    QColor tone = kNeutral;
-    if (amount.tone == RegisterAmount::Tone::Spent)
-        tone = AccountsArt::kExpense;
-    else if (amount.tone == RegisterAmount::Tone::Received)
-        tone = AccountsArt::kIncome;
-    AccountsArt::setTextColor(cell->spentLabel, tone);
-    cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
-    AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : QColor(99, 99, 99));
-    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
-    AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
-    cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
-    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
-    cell->cycleImageView->setGeometry(196, 24, 20, 20);
-    cell->setBackgroundImage(
-        Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
-    cell->clearBtn->hide();
-    cell->setStringPostionByStatus(false);
+    SpendingViews::fillTransactionRow(cell, transactionAt(indexPath.row), indexPath.row, *m_session.zvnc);
     return cell;
 }
 

@@ -1,24 +1,56 @@
 #include "analysis/ipad_SearchViewController.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "accounts/AccountsArt.h"
+#include "analysis/SpendingViews.h"
+#include "analysis/ipad_SearchCell.h"
 #include "kit/BarButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "screens/EmptyListView.h"
+#include "kit/SearchBar.h"
+#include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletRoot.h"
+#include "transactions/TransactionEditForm.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+
+namespace {
+
+const QString kCell = QStringLiteral("cellIdentifier");
+
+} // namespace
 
 ipad_SearchViewController::ipad_SearchViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , m_session(session)
+    : SearchResultsScreen(session, parent)
 {
     setTitle(QStringLiteral("Search"));
+    AccountsArt::registerImages();
+    SpendingViews::registerImages();
     BarButton* done = BarButton::withImage(QStringLiteral("btn_done.png"));
     connect(done, &BarButton::clicked, this, &ipad_SearchViewController::cancel);
     navigationItem()->setLeftBarButton(done);
 }
 
-QWidget* ipad_SearchViewController::loadView()
+void ipad_SearchViewController::viewDidLoad()
 {
-    return new EmptyListView;
+    navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Search"), 200));
+    searchBar->setStyleSheet(QStringLiteral("background-color: rgb(68, 66, 66);"));
+    // Scrolling the results puts the keyboard away.
+    connect(tableView->verticalScrollBar(), &QScrollBar::valueChanged, searchBar->textField(), &QWidget::clearFocus);
+}
+
+void ipad_SearchViewController::viewWillAppear(bool)
+{
+    fetchedResultsController();
+}
+
+void ipad_SearchViewController::textDidChange(SearchBar*, const QString&)
+{
+    fetchedResultsController();
 }
 
 void ipad_SearchViewController::cancel()
@@ -26,4 +58,38 @@ void ipad_SearchViewController::cancel()
     if (hasDeleteRecord && m_session.tabletRoot)
         m_session.tabletRoot->reFlashShownListModule();
     dismissModal(true);
+}
+
+QWidget* ipad_SearchViewController::sectionHeader(const QString& title)
+{
+    auto* header = new QLabel;
+    header->setPixmap(Images::named(QStringLiteral("section_header_482_20.png")));
+    QLabel* label = AccountsArt::label(header, QRect(0, 0, 484, 20), AccountsArt::bold(12), Qt::white, Qt::AlignHCenter);
+    label->setText(title);
+    return header;
+}
+
+int ipad_SearchViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return ipad_SearchCell::kHeight;
+}
+
+TableViewCell* ipad_SearchViewController::cellForRowAtIndexPath(TableView* table, IndexPath indexPath)
+{
+    auto* cell = static_cast<ipad_SearchCell*>(table->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell)
+        cell = new ipad_SearchCell(kCell);
+    cell->fill(transactionAt(indexPath), *m_session.zvnc);
+    return cell;
+}
+
+void ipad_SearchViewController::openEditor(Transaction* transaction)
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    auto* editor = new ipad_TransacationEditViewController(m_session);
+    editor->iSearchViewController = this;
+    editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
+    navigation->push(editor);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/ViewController.h"
+#include "analysis/SearchResultsScreen.h"
 
-class Session;
-
-// The tablet's search sheet over the transactions.
-class ipad_SearchViewController : public ViewController
+// The tablet's search sheet: it searches at every keystroke, and a row opens
+// the tablet editor pushed on the sheet. Closing it after a deletion or a save
+// refreshes the module on display.
+class ipad_SearchViewController : public SearchResultsScreen
 {
     Q_OBJECT
 public:
@@ -13,14 +13,20 @@ public:
 
     // YES once records changed while the sheet was open.
     bool hasDeleteRecord = false;
+    void setHasDeleteRecord(bool changed) { hasDeleteRecord = changed; }
 
     // The done button: when records changed here, the module on display
     // (reports aside) is refreshed first; then the sheet closes.
     void cancel();
 
-protected:
-    QWidget* loadView() override;
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    int heightForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void textDidChange(SearchBar* searchBar, const QString& searchText) override;
 
-private:
-    Session& m_session;
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    QWidget* sectionHeader(const QString& title) override;
+    void openEditor(Transaction* transaction) override;
+    void deleted() override { hasDeleteRecord = true; }
 };

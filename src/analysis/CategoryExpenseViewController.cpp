@@ -1,0 +1,197 @@
+#include "analysis/CategoryExpenseViewController.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "accounts/AccountsArt.h"
+#include "accounts/TransactionOpening.h"
+#include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TabBarController.h"
+#include "kit/TableView.h"
+#include "model/Category.h"
+#include "model/FetchTemplates.h"
+#include "screens/PhoneShell.h"
+#include "screens/Session.h"
+#include "services/MaintenanceNotices.h"
+#include "services/RegisterActions.h"
+#include "services/ZVNormalClass.h"
+#include "store/Context.h"
+#include "transactions/ExpenseCell.h"
+#include "widgets/PiChartView.h"
+#include "widgets/SubCateRect.h"
+
+namespace {
+
+const QString kCell = QStringLiteral("Cell");
+const QColor kPanel(44, 52, 62);
+
+} // namespace
+
+CategoryExpenseViewController::CategoryExpenseViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    SpendingViews::registerImages();
+    setHidesBottomBarWhenPushed(false);
+}
+
+QWidget* CategoryExpenseViewController::loadView()
+{
+    auto* root = new QWidget;
+    AccountsArt::fillBackground(root, Qt::white);
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* top = new QWidget;
+    top->setFixedHeight(226);
+    auto* band = new QWidget(top);
+    band->setGeometry(0, 0, 320, 56);
+    AccountsArt::fillBackground(band, kPanel);
+    kinds.build(top, 6);
+    auto* chart = new QWidget(top);
+    chart->setGeometry(0, 58, 320, 146);
+    pieView = new PiChartView(chart);
+    childCateCountView = new QScrollArea(chart);
+    childCateCountView->setGeometry(160, 7, 160, 135);
+    childCateCountView->setFrameShape(QFrame::NoFrame);
+    childCateCountView->setWidget(new QWidget);
+    AccountsArt::fillBackground(childCateCountView->widget(), Qt::white);
+    AccountsArt::fillBackground(childCateCountView->viewport(), Qt::white);
+    lblCateTranString = AccountsArt::label(top, QRect(0, 204, 320, 20), AccountsArt::bold(12), AccountsArt::kDimText,
+                                           Qt::AlignHCenter);
+    column->addWidget(top);
+    trantableview = new TableView(TableView::Style::Plain);
+    trantableview->setRowHeight(44);
+    column->addWidget(trantableview, 1);
+    return root;
+}
+
+void CategoryExpenseViewController::viewDidLoad()
+{
+    navigationItem()->setTitleView(AccountsArt::titleLabel(c ? c->categoryName() : QString(), 100));
+    auto* backButton = new ImageButton;
+    backButton->setFixedSize(50, 30);
+    backButton->setImage(QStringLiteral("btn_back.png"));
+    connect(backButton, &QAbstractButton::clicked, this, &CategoryExpenseViewController::back);
+    navigationItem()->setLeftBarButton(backButton);
+    pieView->allocArray();
+    connect(kinds.expModuleBtn, &QAbstractButton::clicked, this, [this] { dataModuleChange(0); });
+    connect(kinds.incModuleBtn, &QAbstractButton::clicked, this, [this] { dataModuleChange(1); });
+    kinds.showKind(isShowExpenseData);
+    trantableview->setDataSource(this);
+    trantableview->setDelegate(this);
+}
+
+void CategoryExpenseViewController::viewWillAppear(bool)
+{
+    thisCategoryisBeenDelete = !m_session.context
+        || !m_session.context->fetch<Category>(FetchTemplates::ipad_fetchAllCategory()).contains(c);
+    if (thisCategoryisBeenDelete)
+        return;
+    pieView->setClickIndex(-1);
+    pieView->setCanBetouch(false);
+    getDateSouce();
+    kinds.setEnabled(true);
+    if (PhoneShell* phone = m_session.phoneShell)
+        phone->showCustomerTabbar();
+    if (TabBarController* tabs = tabBarController())
+        tabs->tabBar()->hide();
+}
+
+void CategoryExpenseViewController::viewDidAppear(bool)
+{
+    if (thisCategoryisBeenDelete)
+        back();
+}
+
+void CategoryExpenseViewController::back()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->pop(true);
+}
+
+void CategoryExpenseViewController::getDateSouce()
+{
+    figures = m_session.context && !thisCategoryisBeenDelete
+        ? CategorySpending::build(*m_session.context, c, startDate, endDate, isShowExpenseData)
+        : CategorySpending();
+    if (!isViewLoaded())
+        return;
+    kinds.setAmounts(*m_session.zvnc, figures.expenseTotal, figures.incomeTotal);
+    lblCateTranString->setText(CategorySpending::caption(int(figures.transactionArray.size())));
+    lblCateTranString->setVisible(!figures.slices.isEmpty());
+    layOutPieAndLegend();
+    pieView->setCateData(SpendingViews::pieItems(figures.slices));
+    pieView->update();
+    trantableview->reloadData();
+}
+
+void CategoryExpenseViewController::layOutPieAndLegend()
+{
+    const bool alone = figures.slices.size() == 1;
+    pieView->setGeometry(alone ? 90 : 10, 7, 140, 135);
+    childCateCountView->setVisible(!alone);
+    auto* tiles = new QWidget;
+    AccountsArt::fillBackground(tiles, Qt::white);
+    tiles->setFixedSize(155, 30 * int(figures.slices.size()));
+    for (int i = 0; i < figures.slices.size(); ++i) {
+        const SpendingSlice& slice = figures.slices.at(i);
+        auto* tile = new SubCateRect(QRect(5, 30 * i, 150, 20), tiles);
+        AccountsArt::setElidedText(tile->nameLabel, slice.cName);
+        AccountsArt::fillBackground(tile->colorLabel, SpendingViews::colorOf(slice.cColor));
+        tile->perLabel->setText(SpendingSlices::percentText(slice.cPercent));
+    }
+    childCateCountView->setWidget(tiles); // the old tiles go with their holder
+}
+
+void CategoryExpenseViewController::dataModuleChange(int tag)
+{
+    const bool expenses = tag == 0;
+    if (expenses == isShowExpenseData)
+        return;
+    isShowExpenseData = expenses;
+    kinds.showKind(expenses);
+    getDateSouce();
+}
+
+int CategoryExpenseViewController::numberOfRowsInSection(TableView*, int)
+{
+    return int(figures.transactionArray.size());
+}
+
+int CategoryExpenseViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return 44;
+}
+
+TableViewCell* CategoryExpenseViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell)
+        cell = new ExpenseCell(kCell);
+    SpendingViews::fillTransactionRow(cell, figures.transactionArray.at(indexPath.row), indexPath.row, *m_session.zvnc);
+    return cell;
+}
+
+void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (PhoneShell* phone = m_session.phoneShell)
+        phone->hideCustomerTabbar();
+    openTransactionEditor(*this, m_session, figures.transactionArray.value(indexPath.row));
+}
+
+void CategoryExpenseViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+{
+    Transaction* t = figures.transactionArray.value(indexPath.row);
+    if (style != TableViewCellEditingStyle::Delete || !t || !m_session.context)
+        return;
+    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
+    StoreError error;
+    if (!actions.remove(t, &error) && m_session.notices)
+        m_session.notices->saveFailed(error);
+    getDateSouce();
+}

@@ -1,0 +1,188 @@
+#include "analysis/SpendingViews.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+
+#include "accounts/AccountsArt.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "model/Transaction.h"
+#include "screens/ShellArt.h"
+#include "services/AccountRegister.h"
+#include "services/ZVNormalClass.h"
+#include "transactions/ExpenseCell.h"
+#include "widgets/ClearCusBtn.h"
+
+namespace {
+
+const QColor kNeutral(150, 150, 150);
+
+Images::Painter kindPlate(bool selected)
+{
+    return [selected](QPainter& p, const QSize& s) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(selected ? QPen(QColor(255, 255, 255, 90), 1) : Qt::NoPen);
+        p.setBrush(selected ? QColor(58, 68, 82) : QColor(38, 45, 54));
+        p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 6, 6);
+    };
+}
+
+void paintList(QPainter& p, const QSize& s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = s.height() / 2.0 - 6 + i * 6;
+        p.drawPoint(QPointF(s.width() / 2.0 - 8, y));
+        p.drawLine(QPointF(s.width() / 2.0 - 4, y), QPointF(s.width() / 2.0 + 9, y));
+    }
+}
+
+void paintPie(QPainter& p, const QSize& s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(s.width() / 2.0 - 9, s.height() / 2.0 - 9, 18, 18);
+    p.setPen(QPen(Qt::white, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc);
+    p.setBrush(Qt::white);
+    p.drawPie(disc, 90 * 16, -110 * 16);
+}
+
+Images::Painter row(const QColor& color)
+{
+    return [color](QPainter& p, const QSize& s) {
+        p.fillRect(QRect(QPoint(), s), color);
+        p.fillRect(QRect(0, s.height() - 1, s.width(), 1), QColor(226, 229, 233));
+    };
+}
+
+} // namespace
+
+namespace SpendingViews {
+
+void registerImages()
+{
+    static const bool done = [] {
+        AccountsArt::registerImages();
+        const struct
+        {
+            const char* name;
+            QSize size;
+            Images::Painter painter;
+        } pieces[] = {
+            {"btn_week.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Week"))},
+            {"btn_month.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Month"))},
+            {"btn_year.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Year"))},
+            {"btn_Custom.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Custom"))},
+            {"btn_list.png", QSize(34, 30), paintList},
+            {"btn_report.png", QSize(34, 30), paintPie},
+            {"btn_expense_114_44.png", QSize(114, 44), kindPlate(false)},
+            {"btn_expense_sel_114_44.png", QSize(114, 44), kindPlate(true)},
+            {"btn_income_114_44.png", QSize(114, 44), kindPlate(false)},
+            {"btn_income_sel_114_44.png", QSize(114, 44), kindPlate(true)},
+            {"cell_white_50.png", QSize(320, 50), row(Qt::white)},
+            {"section_header_482_20.png", QSize(484, 20), row(QColor(86, 94, 106))},
+        };
+        for (const auto& piece : pieces)
+            if (!Images::provides(QString::fromLatin1(piece.name)))
+                Images::registerPainter(QString::fromLatin1(piece.name), piece.size, piece.painter);
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+QColor colorOf(const RgbColor& color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
+QList<PiChartViewItem> pieItems(const QList<SpendingSlice>& slices)
+{
+    QList<PiChartViewItem> items;
+    for (const SpendingSlice& slice : slices) {
+        PiChartViewItem item(slice.cName, colorOf(slice.cColor), slice.cData.toAmount());
+        item.cPercent = slice.cPercent;
+        item.indexOfMemArr = slice.indexOfMemArr;
+        items.append(item);
+    }
+    return items;
+}
+
+void KindButtons::build(QWidget* parent, int y)
+{
+    const struct
+    {
+        ImageButton** button;
+        QLabel** title;
+        QLabel** amount;
+        int x;
+        const char* image;
+        const char* caption;
+    } kinds[] = {
+        {&expModuleBtn, &expbtnTitleString, &expbtnAmountString, 40, "btn_expense", "Expense"},
+        {&incModuleBtn, &incbtnTitleString, &incbtnAmountString, 166, "btn_income", "Income"},
+    };
+    for (const auto& kind : kinds) {
+        auto* button = new ImageButton(parent);
+        button->setGeometry(kind.x, y, 114, 44);
+        button->setImage(QStringLiteral("%1_114_44.png").arg(QLatin1String(kind.image)));
+        button->setImage(QStringLiteral("%1_sel_114_44.png").arg(QLatin1String(kind.image)), ImageButton::State::Selected);
+        *kind.title = AccountsArt::label(button, QRect(0, 5, 114, 22), AccountsArt::bold(14), Qt::white, Qt::AlignHCenter);
+        (*kind.title)->setText(QLatin1String(kind.caption));
+        *kind.amount = AccountsArt::label(button, QRect(2, 16, 110, 22), AccountsArt::bold(16), AccountsArt::kPanelText,
+                                          Qt::AlignHCenter);
+        *kind.button = button;
+    }
+}
+
+void KindButtons::showKind(bool expenses)
+{
+    expModuleBtn->setSelected(expenses);
+    incModuleBtn->setSelected(!expenses);
+    AccountsArt::setTextColor(expbtnTitleString, expenses ? QColor(41, 45, 49) : QColor(101, 116, 138));
+    AccountsArt::setTextColor(incbtnTitleString, expenses ? QColor(91, 132, 107) : QColor(52, 63, 56));
+    // The title colours are drawn on dark plates: the highlighted kind reads
+    // white, the other dims to its own colour.
+    if (expenses)
+        AccountsArt::setTextColor(expbtnTitleString, Qt::white);
+    else
+        AccountsArt::setTextColor(incbtnTitleString, Qt::white);
+}
+
+void KindButtons::setAmounts(const ZVNormalClass& zvnc, Money expense, Money income)
+{
+    expbtnAmountString->setText(zvnc.formatterString(expense.abs()));
+    incbtnAmountString->setText(zvnc.formatterString(income.abs()));
+}
+
+void KindButtons::setEnabled(bool enabled)
+{
+    expModuleBtn->setEnabled(enabled);
+    incModuleBtn->setEnabled(enabled);
+}
+
+void fillTransactionRow(ExpenseCell* cell, const Transaction* t, int row, const ZVNormalClass& zvnc)
+{
+    const RegisterAmount amount = AccountRegister::amountOf(t, nullptr);
+    QColor tone = kNeutral;
+    if (amount.tone == RegisterAmount::Tone::Spent)
+        tone = AccountsArt::kExpense;
+    else if (amount.tone == RegisterAmount::Tone::Received)
+        tone = AccountsArt::kIncome;
+    AccountsArt::setTextColor(cell->spentLabel, tone);
+    cell->spentLabel->setText(zvnc.formatterString(amount.shown));
+    AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : QColor(99, 99, 99));
+    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
+    AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
+    cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    cell->cycleImageView->setGeometry(196, 24, 20, 20);
+    cell->setBackgroundImage(
+        Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
+    cell->clearBtn->hide();
+    cell->setStringPostionByStatus(false);
+}
+
+} // namespace SpendingViews

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "accounts/SearchCell.h"
+
+// The tablet's search result row: the phone's row laid out across the
+// 484-point sheet, 43 points high.
+class ipad_SearchCell : public SearchCell
+{
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 43;
+
+    explicit ipad_SearchCell(const QString& reuseIdentifier);
+};
