@@ -140,8 +140,14 @@ void CategoryExpenseViewController::layOutPieAndLegend()
     for (int i = 0; i < figures.slices.size(); ++i) {
         const SpendingSlice& slice = figures.slices.at(i);
         auto* tile = new SubCateRect(QRect(5, 30 * i, 150, 20), tiles);
+        // Room for a child's full name beside a share of up to "100.00%".
+        tile->resize(158, 20);
+        tile->nameLabel->setGeometry(20, 0, 94, 20);
+        tile->nameLabel->setFont(AccountsArt::bold(10));
+        tile->perLabel->setGeometry(112, 0, 44, 20);
+        tile->perLabel->setFont(AccountsArt::bold(11));
         AccountsArt::setElidedText(tile->nameLabel, slice.cName);
-        AccountsArt::fillBackground(tile->colorLabel, SpendingViews::colorOf(slice.cColor));
+        SpendingViews::paintSwatch(tile->colorLabel, slice.cColor);
         tile->perLabel->setText(SpendingSlices::percentText(slice.cPercent));
     }
     childCateCountView->setWidget(tiles); // the old tiles go with their holder

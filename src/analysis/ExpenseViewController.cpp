@@ -68,8 +68,8 @@ ImageButton* plateButton(QWidget* parent, const QRect& frame, const QString& tex
 {
     auto* button = new ImageButton(parent);
     button->setGeometry(frame);
-    button->setImage(QStringLiteral("btn_expense_114_44.png"));
-    button->setImage(QStringLiteral("btn_expense_sel_114_44.png"), ImageButton::State::Selected);
+    button->setImage(SpendingViews::plateImage(frame.size(), false));
+    button->setImage(SpendingViews::plateImage(frame.size(), true), ImageButton::State::Selected);
     QLabel* caption = AccountsArt::label(button, QRect(QPoint(), frame.size()), AccountsArt::bold(14), Qt::white,
                                          Qt::AlignHCenter);
     caption->setText(text);
@@ -486,7 +486,7 @@ TableViewCell* ExpenseViewController::cellForRowAtIndexPath(TableView* tableView
         const SpendingSlice& slice = figures.slices.at(row);
         cell->percentLabel->setText(SpendingSlices::percentText(slice.cPercent));
         AccountsArt::setElidedText(cell->categoryLabel, slice.cName);
-        AccountsArt::fillBackground(cell->colorLabel, SpendingViews::colorOf(slice.cColor));
+        SpendingViews::paintSwatch(cell->colorLabel, slice.cColor);
         cell->amountLabel->setText(zvnc.formatterString(isShowExpenseData ? -slice.cData : slice.cData));
         AccountsArt::setTextColor(cell->amountLabel, isShowExpenseData ? AccountsArt::kExpense : AccountsArt::kIncome);
         cell->bgImageView->setPixmap(

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "accounts/AccountsArt.h"
+#include "analysis/OverviewArt.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "model/Transaction.h"
@@ -66,6 +67,7 @@ void registerImages()
 {
     static const bool done = [] {
         AccountsArt::registerImages();
+        OverviewArt::registerImages(); // the period arrows
         const struct
         {
             const char* name;
@@ -93,9 +95,27 @@ void registerImages()
     Q_UNUSED(done)
 }
 
+QString plateImage(const QSize& size, bool selected)
+{
+    const QString name = QStringLiteral("spending_plate%1_%2_%3.png")
+                             .arg(selected ? QStringLiteral("_sel") : QString())
+                             .arg(size.width())
+                             .arg(size.height());
+    if (!Images::provides(name))
+        Images::registerPainter(name, size, kindPlate(selected));
+    return name;
+}
+
 QColor colorOf(const RgbColor& color)
 {
     return QColor(color.red, color.green, color.blue);
+}
+
+void paintSwatch(QWidget* swatch, const RgbColor& color)
+{
+    // A style sheet, so the colour stays when a table row takes the swatch in.
+    swatch->setAttribute(Qt::WA_StyledBackground);
+    swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(colorOf(color).name()));
 }
 
 QList<PiChartViewItem> pieItems(const QList<SpendingSlice>& slices)
@@ -129,9 +149,9 @@ void KindButtons::build(QWidget* parent, int y)
         button->setGeometry(kind.x, y, 114, 44);
         button->setImage(QStringLiteral("%1_114_44.png").arg(QLatin1String(kind.image)));
         button->setImage(QStringLiteral("%1_sel_114_44.png").arg(QLatin1String(kind.image)), ImageButton::State::Selected);
-        *kind.title = AccountsArt::label(button, QRect(0, 5, 114, 22), AccountsArt::bold(14), Qt::white, Qt::AlignHCenter);
+        *kind.title = AccountsArt::label(button, QRect(0, 3, 114, 18), AccountsArt::bold(13), Qt::white, Qt::AlignHCenter);
         (*kind.title)->setText(QLatin1String(kind.caption));
-        *kind.amount = AccountsArt::label(button, QRect(2, 16, 110, 22), AccountsArt::bold(16), AccountsArt::kPanelText,
+        *kind.amount = AccountsArt::label(button, QRect(2, 20, 110, 22), AccountsArt::bold(15), AccountsArt::kPanelText,
                                           Qt::AlignHCenter);
         *kind.button = button;
     }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QSize>
+#include <QString>
 
 #include "services/Money.h"
 #include "services/SpendingSlice.h"
@@ -19,8 +21,11 @@ class ZVNormalClass;
 namespace SpendingViews {
 
 void registerImages();
+// The name of a dark button plate of that size, drawn on first use.
+QString plateImage(const QSize& size, bool selected);
 
 QColor colorOf(const RgbColor& color);
+void paintSwatch(QWidget* swatch, const RgbColor& color);
 QList<PiChartViewItem> pieItems(const QList<SpendingSlice>& slices);
 
 // The two kind buttons, each with its title over its upper half and its

@@ -11,4 +11,8 @@ public:
     static constexpr int kHeight = 43;
 
     explicit ipad_SearchCell(const QString& reuseIdentifier);
+
+protected:
+    // The amount and the date keep to the right edge of the sheet.
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -1,5 +1,6 @@
 #include "analysis/ipad_SearchViewController.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -38,7 +39,6 @@ ipad_SearchViewController::ipad_SearchViewController(Session& session, QObject* 
 void ipad_SearchViewController::viewDidLoad()
 {
     navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Search"), 200));
-    searchBar->setStyleSheet(QStringLiteral("background-color: rgb(68, 66, 66);"));
     // Scrolling the results puts the keyboard away.
     connect(tableView->verticalScrollBar(), &QScrollBar::valueChanged, searchBar->textField(), &QWidget::clearFocus);
 }
@@ -64,8 +64,12 @@ QWidget* ipad_SearchViewController::sectionHeader(const QString& title)
 {
     auto* header = new QLabel;
     header->setPixmap(Images::named(QStringLiteral("section_header_482_20.png")));
-    QLabel* label = AccountsArt::label(header, QRect(0, 0, 484, 20), AccountsArt::bold(12), Qt::white, Qt::AlignHCenter);
+    header->setScaledContents(true); // across the whole sheet
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    QLabel* label = AccountsArt::label(nullptr, QRect(0, 0, 484, 20), AccountsArt::bold(12), Qt::white, Qt::AlignHCenter);
     label->setText(title);
+    row->addWidget(label);
     return header;
 }
 

@@ -1,0 +1,374 @@
+// The phone's spending tab and its drill-down, and the search screens of both
+// devices, driven as a user would; with pictures when ZV_SCREENSHOT_DIR is set:
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='SpendingScreensTest.Pictures*'
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+#include "ScreenshotPage.h"
+#include "accounts/AccountsScreenFixture.h"
+#include "analysis/CategoryExpenseViewController.h"
+#include "analysis/ExpenseViewController.h"
+#include "analysis/SearchViewController.h"
+#include "analysis/ipad_SearchViewController.h"
+#include "kit/DatePicker.h"
+#include "kit/ImageButton.h"
+#include "kit/SearchBar.h"
+#include "kit/TableView.h"
+#include "model/Payee.h"
+#include "screens/PhoneArt.h"
+#include "screens/TabletArt.h"
+#include "services/ZVNormalClass.h"
+#include "transactions/ExpenseCell.h"
+#include "transactions/TransacationEditViewController.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+#include "widgets/PiChartView.h"
+
+namespace {
+
+// June 2015, today the 20th: a month of spending over "Food" with two
+// children, "Housing", "Auto" and "Fun", a salary, a transfer and a split of
+// groceries and fuel.
+class SpendingScreensTest : public AccountsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        checking = account("Checking", 1500, 0);
+        savings = account("Savings", 6000, 1);
+        food = named("Food");
+        groceries = named("Food: Groceries");
+        lunch = named("Food: Lunch");
+        housing = named("Housing");
+        autoCat = named("Auto");
+        fun = named("Fun");
+        salary = named("Salary");
+        auto* grocer = context.insert<Payee>();
+        grocer->setName(QStringLiteral("Corner Grocer"));
+
+        spend(950, "2015-06-01 09:00:00", housing)->setNotes(QStringLiteral("June rent"));
+        spend(64.20, "2015-06-03 18:00:00", groceries)->setPayee(grocer);
+        spend(12.50, "2015-06-04 12:30:00", lunch)->setNotes(QStringLiteral("Noodles with Sam"));
+        spend(48, "2015-06-06 20:00:00", food)->setNotes(QStringLiteral("Dinner out"));
+        spend(45.30, "2015-06-09 08:00:00", autoCat)->setNotes(QStringLiteral("Fuel"));
+        spend(9.80, "2015-06-11 12:30:00", lunch);
+        spend(32, "2015-06-13 21:00:00", fun)->setNotes(QStringLiteral("Cinema"));
+        spend(120, "2015-06-14 10:00:00", autoCat)->setNotes(QStringLiteral("Service"));
+        spend(71.15, "2015-06-17 18:00:00", groceries)->setPayee(grocer);
+        Transaction* pay = transaction("income", 2400, "2015-06-15 09:00:00", checking);
+        pay->setCategory(salary);
+        transaction("transfer", 300, "2015-06-16 09:00:00", checking, savings);
+        splitParent = spend(80, "2015-06-18 17:00:00", nullptr);
+        splitParent->setNotes(QStringLiteral("Market and fuel"));
+        part(50, groceries);
+        fuelPart = part(30, autoCat);
+        spend(25, "2015-05-28 12:00:00", fun); // last month
+        save();
+    }
+
+    Category* named(const char* name)
+    {
+        auto* c = context.insert<Category>();
+        c->setCategoryName(QString::fromLatin1(name));
+        return c;
+    }
+    Transaction* spend(double amount, const char* when, Category* category)
+    {
+        Transaction* t = transaction("expense", amount, when, checking);
+        t->setCategory(category);
+        return t;
+    }
+    Transaction* part(double amount, Category* category)
+    {
+        Transaction* t = spend(amount, "2015-06-18 17:00:00", category);
+        t->setParTransaction(splitParent);
+        return t;
+    }
+
+    ExpenseViewController* openSpending()
+    {
+        spending = new ExpenseViewController(session);
+        navigation = new NavigationController(spending);
+        window.setRootViewController(navigation);
+        window.show();
+        settle();
+        return spending;
+    }
+    QString money(double amount) const { return zvnc.formatterString(Money::fromAmount(amount)); }
+    template<typename Cell>
+    Cell* cellOf(TableView* table, int row)
+    {
+        return static_cast<Cell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+    }
+
+    Accounts* checking = nullptr;
+    Accounts* savings = nullptr;
+    Category* food = nullptr;
+    Category* groceries = nullptr;
+    Category* lunch = nullptr;
+    Category* housing = nullptr;
+    Category* autoCat = nullptr;
+    Category* fun = nullptr;
+    Category* salary = nullptr;
+    Transaction* splitParent = nullptr;
+    Transaction* fuelPart = nullptr;
+    ExpenseViewController* spending = nullptr;
+    NavigationController* navigation = nullptr;
+};
+
+} // namespace
+
+TEST_F(SpendingScreensTest, TheMonthsSlicesLargestFirstWithSharesAndTheKindSwitch)
+{
+    openSpending();
+    EXPECT_EQ(spending->lblDateRange->text(), QStringLiteral("Jun 2015"));
+    ASSERT_EQ(spending->piViewDateArray().size(), 4);
+    EXPECT_EQ(spending->pieView->catdataArray().size(), 4);
+    auto* first = cellOf<TableViewCell>(spending->categorytableview, 0);
+    ASSERT_TRUE(first);
+    const QList<QLabel*> labels = first->findChildren<QLabel*>();
+    QStringList texts;
+    for (QLabel* label : labels)
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Housing")));
+    EXPECT_TRUE(texts.contains(money(-950)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("66.30%"))); // 950 of 1432.95 (split counted once)
+    EXPECT_EQ(spending->kinds.expbtnAmountString->text(), money(1432.95));
+    EXPECT_EQ(spending->kinds.incbtnAmountString->text(), money(2400));
+    EXPECT_FALSE(spending->noRecordView->isVisible());
+
+    spending->dataModuleChange(1);
+    ASSERT_EQ(spending->piViewDateArray().size(), 1);
+    EXPECT_EQ(spending->piViewDateArray().first().cName, QStringLiteral("Salary"));
+    EXPECT_TRUE(spending->kinds.incModuleBtn->isSelected());
+
+    // The flip: every transaction of the period, split parts in place of the split.
+    spending->showTranBtnAction();
+    EXPECT_FALSE(spending->isChartView);
+    EXPECT_EQ(spending->detailTranArray.size(), 13);
+    EXPECT_FALSE(spending->detailTranArray.contains(splitParent));
+    EXPECT_EQ(spending->detailExpCount->text(), QStringLiteral("Expense (11)"));
+    EXPECT_EQ(spending->detailIncCount->text(), QStringLiteral("Income (1)"));
+    EXPECT_EQ(spending->detailExpAmount->text(), money(-1432.95));
+}
+
+TEST_F(SpendingScreensTest, PeriodsStepAndTheCustomRangeIsRefusedOrTakenAsWholeDays)
+{
+    openSpending();
+    spending->lastMonthBtnPressed();
+    EXPECT_EQ(spending->lblDateRange->text(), QStringLiteral("May 2015"));
+    EXPECT_EQ(spending->piViewDateArray().size(), 1);
+    spending->dateTypeShowPanelAction();
+    EXPECT_TRUE(spending->isTypePanelOpen());
+    spending->dateTypeSelBtn(SpendingPeriod::Week);
+    EXPECT_FALSE(spending->isTypePanelOpen());
+    EXPECT_EQ(spending->lblDateRange->text(), QStringLiteral("Jun 14 ~ Jun 20"));
+
+    spending->dateTypeSelBtn(SpendingPeriod::Custom);
+    EXPECT_TRUE(spending->isCustomPanelShown());
+    spending->evc_DoneBtnPress();
+    EXPECT_EQ(alertText(), QStringLiteral("Start time should not be empty: "));
+    AlertView::topAlert()->tapButton(0);
+    spending->evc_CustomDateBtnPressed(0);
+    spending->evc_datePicker->setDate(at("2015-06-09 15:00:00"));
+    spending->evc_PickerValueChanged(at("2015-06-09 15:00:00"));
+    spending->evc_CustomDateBtnPressed(1);
+    spending->evc_PickerValueChanged(at("2015-06-03 08:00:00"));
+    spending->evc_DoneBtnPress();
+    EXPECT_EQ(alertText(), QStringLiteral("End time should not be earlier than start time.: "));
+    AlertView::topAlert()->tapButton(0);
+    EXPECT_EQ(spending->dateType(), SpendingPeriod::Week) << "nothing changes while refused";
+
+    spending->evc_PickerValueChanged(at("2015-06-09 08:00:00")); // the same day is accepted
+    spending->evc_DoneBtnPress();
+    EXPECT_FALSE(spending->isCustomPanelShown());
+    EXPECT_EQ(spending->dateType(), SpendingPeriod::Custom);
+    EXPECT_EQ(spending->startDate(), at("2015-06-09 00:00:00"));
+    EXPECT_EQ(spending->endDate(), at("2015-06-09 23:59:59"));
+    EXPECT_FALSE(spending->btnLeft->isVisible());
+    EXPECT_EQ(spending->piViewDateArray().size(), 1); // the fuel of the 9th
+
+    // Cancel keeps "Custom" with its period.
+    spending->dateTypeSelBtn(SpendingPeriod::Custom);
+    spending->evc_CancleBtnPressed();
+    EXPECT_EQ(spending->dateType(), SpendingPeriod::Custom);
+    EXPECT_EQ(spending->startDate(), at("2015-06-09 00:00:00"));
+}
+
+TEST_F(SpendingScreensTest, ASliceOpensItsDrillDownWhichLeavesWhenItsCategoryWasDeleted)
+{
+    openSpending();
+    int foodRow = -1;
+    for (int i = 0; i < spending->piViewDateArray().size(); ++i)
+        if (spending->piViewDateArray().at(i).cName == QLatin1String("Food"))
+            foodRow = i;
+    ASSERT_GE(foodRow, 0);
+    spending->didSelectRowAtIndexPath(spending->categorytableview, IndexPath::forRow(foodRow, 0));
+    settle();
+    auto* drill = qobject_cast<CategoryExpenseViewController*>(navigation->topViewController());
+    ASSERT_TRUE(drill);
+    EXPECT_EQ(drill->c, food);
+    // Groceries 185.35, Food's own 48, Lunch 22.30: colours from index 3.
+    ASSERT_EQ(drill->piViewDateArray().size(), 3);
+    EXPECT_EQ(drill->piViewDateArray().first().cName, QStringLiteral("Food: Groceries"));
+    EXPECT_EQ(drill->piViewDateArray().first().colorIndex, 3);
+    EXPECT_EQ(drill->lblCateTranString->text(), QStringLiteral("6 Transactions"));
+    EXPECT_TRUE(drill->childCateCountView->isVisible());
+    EXPECT_EQ(drill->childCateCountView->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 3)
+        << "one tile per slice";
+
+    // Deleting a row from the drill-down: the split part goes, the split stays.
+    drill->trantableview->swipeRow(IndexPath::forRow(0, 0));
+    ASSERT_TRUE(drill->trantableview->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_EQ(drill->lblCateTranString->text(), QStringLiteral("5 Transactions"));
+
+    // The category deleted meanwhile: coming back, the screen leaves.
+    context.deleteObject(food);
+    save();
+    for (bool appearing : {false, true}) {
+        drill->beginAppearanceTransition(appearing, false);
+        drill->endAppearanceTransition();
+    }
+    settle();
+    EXPECT_TRUE(drill->thisCategoryisBeenDelete);
+    EXPECT_EQ(navigation->topViewController(), spending);
+}
+
+TEST_F(SpendingScreensTest, APhoneSearchFindsByTextAndDeletesASplitPartThroughTheCascade)
+{
+    auto* search = new SearchViewController(session);
+    window.setRootViewController(new NavigationController(search));
+    window.show();
+    settle();
+    EXPECT_EQ(search->sections.size(), 2) << "an empty search lists every month";
+    search->searchBar->typeText(QStringLiteral("FUEL"));
+    EXPECT_EQ(search->sections.size(), 2) << "typing alone does not search on the phone";
+    search->searchBar->pressSearch();
+    ASSERT_EQ(search->sections.size(), 1);
+    EXPECT_EQ(search->sections.first().rows, (QList<Transaction*>{splitParent, context.fetch<Transaction>(
+        [](const Transaction* t) { return t->notes() == QLatin1String("Fuel"); }).first()}));
+
+    search->searchBar->setText(QStringLiteral("Auto"));
+    search->searchBar->pressSearch();
+    ASSERT_EQ(search->sections.first().rows.first(), fuelPart);
+    search->tableView->swipeRow(IndexPath::forRow(0, 0));
+    ASSERT_TRUE(search->tableView->tapSwipeButton(QStringLiteral("Delete")));
+    // A split of two parts dissolves into the part that is left.
+    EXPECT_TRUE(fuelPart->isDeleted());
+    EXPECT_TRUE(splitParent->isDeleted());
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(search->sections.first().rows.size(), 2);
+
+    search->didSelectRowAtIndexPath(search->tableView, IndexPath::forRow(0, 0));
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(search->navigationController()->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("EDIT"));
+}
+
+TEST_F(SpendingScreensTest, TheTabletSheetSearchesAtEveryKeystrokeAndOpensTheSearchEditor)
+{
+    Window tablet(Window::tabletSize(Orientation::Portrait));
+    auto* root = new NavigationController(new ViewController);
+    tablet.setRootViewController(root);
+    tablet.show();
+    auto* sheet = new ipad_SearchViewController(session);
+    auto* sheetNavigation = new NavigationController(sheet);
+    sheetNavigation->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+    root->presentModal(sheetNavigation, false);
+    settle();
+    sheet->searchBar->typeText(QStringLiteral("rent"));
+    ASSERT_EQ(sheet->sections.size(), 1);
+    EXPECT_EQ(sheet->sections.first().rows.first()->notes(), QStringLiteral("June rent"));
+
+    sheet->didSelectRowAtIndexPath(sheet->tableView, IndexPath::forRow(0, 0));
+    settle();
+    auto* editor = qobject_cast<ipad_TransacationEditViewController*>(sheetNavigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("IPAD_SEARCH_EDIT"));
+    EXPECT_EQ(editor->iSearchViewController, sheet);
+    sheetNavigation->pop(false);
+    settle();
+
+    EXPECT_FALSE(sheet->hasDeleteRecord);
+    sheet->tableView->swipeRow(IndexPath::forRow(0, 0));
+    ASSERT_TRUE(sheet->tableView->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_TRUE(sheet->hasDeleteRecord);
+    EXPECT_TRUE(sheet->sections.isEmpty()) << "the month's only result took its section with it";
+}
+
+namespace {
+
+class SpendingPicturesTest : public SpendingScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        if (screenshotDir().isEmpty())
+            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+        QDir().mkpath(screenshotDir());
+        SpendingScreensTest::SetUp();
+        PhoneArt::registerImages();
+    }
+    void shoot(QWidget& on, const char* name)
+    {
+        QElapsedTimer animations;
+        animations.start();
+        while (animations.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(on.grab().save(path)) << path.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(SpendingPicturesTest, PhoneSpendingDrillDownAndSearch)
+{
+    openSpending();
+    shoot(window, "spending-pie.png");
+    spending->dataModuleChange(1);
+    shoot(window, "spending-income.png");
+    spending->dataModuleChange(0);
+    spending->dateTypeShowPanelAction();
+    shoot(window, "spending-period-panel.png");
+    spending->dateTypeSelBtn(SpendingPeriod::Custom);
+    spending->evc_CustomDateBtnPressed(0);
+    shoot(window, "spending-custom-range.png");
+    spending->evc_CancleBtnPressed();
+    spending->showTranBtnAction();
+    shoot(window, "spending-list.png");
+    spending->showTranBtnAction();
+    for (int i = 0; i < spending->piViewDateArray().size(); ++i)
+        if (spending->piViewDateArray().at(i).cName == QLatin1String("Food"))
+            spending->didSelectRowAtIndexPath(spending->categorytableview, IndexPath::forRow(i, 0));
+    shoot(window, "spending-drill-down.png");
+
+    auto* search = new SearchViewController(session);
+    window.setRootViewController(new NavigationController(search));
+    settle();
+    search->searchBar->typeText(QStringLiteral("food"));
+    search->searchBar->pressSearch();
+    shoot(window, "search-phone.png");
+}
+
+TEST_F(SpendingPicturesTest, TabletSearchSheet)
+{
+    TabletArt::registerImages();
+    Window tablet(Window::tabletSize(Orientation::Portrait));
+    auto* root = new NavigationController(new ViewController);
+    tablet.setRootViewController(root);
+    tablet.show();
+    auto* sheet = new ipad_SearchViewController(session);
+    auto* sheetNavigation = new NavigationController(sheet);
+    sheetNavigation->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+    root->presentModal(sheetNavigation, false);
+    settle();
+    shoot(tablet, "search-tablet-all.png");
+    sheet->searchBar->typeText(QStringLiteral("groceries"));
+    shoot(tablet, "search-tablet-groceries.png");
+}
