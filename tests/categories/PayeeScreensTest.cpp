@@ -4,6 +4,7 @@
 #include "../transactions/FakeOpeners.h"
 #include "services/PayeeLookup.h"
 #include "categories/BillPayeeSelectViewController.h"
+#include "RefusedWrites.h"
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditViewController.h"
 #include "categories/PayeeEditors.h"
@@ -327,4 +328,62 @@ TEST_F(PayeeScreensTest, BillPickerChoosesAddsAndRemovesTheBillsPayee)
     EXPECT_TRUE(landlord->isDeleted());
     EXPECT_EQ(bill->chosenPayee, nullptr);
     EXPECT_EQ(bill->payeeCaption, QStringLiteral("None"));
+}
+
+// Transaction entry's tablet picker pushes its editor, which asks for an
+// amount and opens transaction entry's category picker and memo editor.
+TEST_F(PayeeScreensTest, TabletEntryEditorFromThePayeePicker)
+{
+    installPayeeEditors();
+    auto* picker = show(new ipad_TranscationPayeeSelectViewController(session), QSize(502, 564));
+    ASSERT_NE(picker->navigationItem()->rightBarButton(), nullptr) << "the add button appears with the editors";
+    picker->add();
+    auto* editor = top<ipad_PayeeEditViewController>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("IPAD_ADD"));
+    EXPECT_EQ(editor->form.title(), QStringLiteral("Add Payee"));
+    EXPECT_FALSE(editor->nameText->isEditing()) << "the tablet entry editor leaves the keyboard down";
+    editor->nameText->typeText(QStringLiteral("Gym"));
+    EXPECT_EQ(alertAfterSave(editor), QStringLiteral("Amount is required."));
+
+    editor->showCellTable->tapRow(IndexPath::forRow(2, 0));
+    auto* categories = top<ipad_TranscationCategorySelectViewController>();
+    ASSERT_NE(categories, nullptr);
+    EXPECT_TRUE(categories->isExpenseCategory);
+    ASSERT_TRUE(categories->mytableView->tapRow(IndexPath::forRow(0, 0))); // Food
+    EXPECT_EQ(editor->CategoryLabel->text(), QStringLiteral("Food"));
+
+    editor->showCellTable->tapRow(IndexPath::forRow(3, 0));
+    auto* memo = top<ipad_NotesViewController>();
+    ASSERT_NE(memo, nullptr);
+    memo->notesText->setText(QStringLiteral("yearly"));
+    memo->back();
+    EXPECT_EQ(editor->noteLabel->text(), QStringLiteral("yearly"));
+
+    editor->showCellTable->tapRow(IndexPath::forRow(4, 0));
+    editor->AmountText->typeText(QStringLiteral("4999"));
+    editor->save();
+    EXPECT_EQ(navigation->topViewController(), picker);
+    Payee* gym = PayeeLookup::byExactName(context, QStringLiteral("Gym"));
+    ASSERT_NE(gym, nullptr);
+    EXPECT_EQ(gym->tranAmount(), 49.99);
+    EXPECT_EQ(gym->category(), food);
+    EXPECT_EQ(gym->memo(), QStringLiteral("yearly"));
+    EXPECT_EQ(picker->payeesArray.size(), 1);
+}
+
+TEST_F(PayeeScreensTest, AFailedSaveIsReportedAndTheEditorStaysWithWhatWasTyped)
+{
+    auto* editor = show(new DetailPayeeViewController(session));
+    editor->nameText->typeText(QStringLiteral("Pharmacy"));
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        editor->save();
+    }
+    EXPECT_EQ(notices.failedSaves, 1);
+    EXPECT_EQ(navigation->topViewController(), editor);
+    EXPECT_EQ(editor->nameText->text(), QStringLiteral("Pharmacy"));
+    EXPECT_EQ(context.count<Payee>(), 0);
+    editor->save();
+    EXPECT_EQ(context.count<Payee>(), 1);
 }
