@@ -2,24 +2,16 @@
 
 #include "kit/BarButton.h"
 #include "kit/Images.h"
+#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "screens/EmptyListView.h"
 #include "screens/PhoneShell.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
-#include "services/ZVDataBaseModifyClass.h"
 
 RemindViewController::RemindViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , m_session(session)
+    : RemindListController(session, RemindCell::Device::Phone, parent)
 {
-    setTitle(QStringLiteral("Bill Reminder"));
-}
-
-QWidget* RemindViewController::loadView()
-{
-    return new EmptyListView;
 }
 
 void RemindViewController::initNavbarStyle()
@@ -44,16 +36,15 @@ void RemindViewController::viewWillAppear(bool)
 {
     if (!m_session.zvdc)
         return;
-    // The bills themselves are listed by the reminder list; the count follows
-    // the same rule.
-    m_listedReminders = m_session.zvdc->getNeedRemindCount();
-    m_session.phoneShell->focusPasscodeEntry();
-    m_session.shell->setScheduleBadge(QString::number(m_listedReminders));
+    refresh();
+    // The passcode overlay lies above this screen and keeps the keyboard.
+    if (m_session.phoneShell)
+        m_session.phoneShell->focusPasscodeEntry();
 }
 
 void RemindViewController::viewDidAppear(bool)
 {
-    if (m_listedReminders > 0)
+    if (!remindList.isEmpty())
         return;
     m_session.shell->hasRemindView = false;
     dismissModal(false);

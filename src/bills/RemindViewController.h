@@ -1,13 +1,11 @@
 #pragma once
 
-#include "kit/ViewController.h"
+#include "bills/RemindListController.h"
 
-class Session;
-
-// The phone's bill reminder screen: the unpaid bills whose reminder day has
-// come. The shell presents it in a navigation controller of its own; it closes
-// itself when there is nothing to remind of, or with its skip button.
-class RemindViewController : public ViewController
+// The phone's bill reminder screen. The shell presents it in a navigation
+// controller of its own; it closes itself once on display with nothing to
+// remind of, or with its skip button.
+class RemindViewController : public RemindListController
 {
     Q_OBJECT
 public:
@@ -19,15 +17,9 @@ public:
     // The skip button.
     void cancel();
 
-    int listedReminders() const { return m_listedReminders; }
+    int listedReminders() const { return static_cast<int>(remindList.size()); }
 
 protected:
-    QWidget* loadView() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-
-private:
-    Session& m_session;
-
-    int m_listedReminders = 0;
 };

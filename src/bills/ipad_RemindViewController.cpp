@@ -1,25 +1,34 @@
 #include "bills/ipad_RemindViewController.h"
 
 #include "kit/BarButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "screens/EmptyListView.h"
 
 ipad_RemindViewController::ipad_RemindViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , m_session(session)
+    : RemindListController(session, RemindCell::Device::Tablet, parent)
 {
-    setTitle(QStringLiteral("Bill Reminder"));
     BarButton* skip = BarButton::withImage(QStringLiteral("ipad_btn_skip.png"));
     connect(skip, &BarButton::clicked, this, &ipad_RemindViewController::cancel);
     navigationItem()->setRightBarButton(skip);
 }
 
-QWidget* ipad_RemindViewController::loadView()
-{
-    return new EmptyListView;
-}
-
 void ipad_RemindViewController::cancel()
 {
     dismissModal(true);
+}
+
+void ipad_RemindViewController::viewWillAppear(bool)
+{
+    refresh();
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+}
+
+void ipad_RemindViewController::viewDidAppear(bool)
+{
+    // Closing while the sheet is still coming up would leave it half shown.
+    if (remindList.isEmpty())
+        dismissModal(true);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "kit/ViewController.h"
+#include "bills/RemindListController.h"
 
-class Session;
-
-// The tablet's sheet of the bills whose reminder day has come.
-class ipad_RemindViewController : public ViewController
+// The tablet's sheet of the bills whose reminder day has come; made anew for
+// each showing, it closes itself when there is nothing to remind of.
+class ipad_RemindViewController : public RemindListController
 {
     Q_OBJECT
 public:
@@ -15,8 +14,6 @@ public:
     void cancel();
 
 protected:
-    QWidget* loadView() override;
-
-private:
-    Session& m_session;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
 };

@@ -1,6 +1,7 @@
 #include "services/BillReminderCount.h"
 
 #include "model/BillRule.h"
+#include "services/BillItemClass.h"
 #include "services/Money.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -36,25 +37,39 @@ bool owesMoney(const BillRule* bill)
     return Money::fromAmount(bill->amountPaid()) < Money::fromAmount(bill->amountDue());
 }
 
+// A series whose end lies before its start has no occurrence left; without
+// this it would stay reminded for ever.
+bool isFinishedSeries(const BillRule* bill)
+{
+    const QDateTime end = bill->endDate();
+    return bill->isRule() && end.isValid() && end.date() < bill->startDate().date();
+}
+
 } // namespace
 
 namespace BillReminderCount {
 
-int count(const Context& context, const ZVNormalClass& zvnc)
+QList<BillItemClass> reminded(const Context& context, const ZVNormalClass& zvnc)
 {
     const QDateTime now = Clock::now();
-    int due = 0;
-    for (const BillRule* bill : context.fetch<BillRule>()) {
+    QList<BillItemClass> entries;
+    for (BillRule* bill : context.fetch<BillRule>({}, sortBy(&BillRule::startDate))) {
         const std::optional<int> daysAhead = daysAheadOf(bill->remind());
-        if (!daysAhead || !owesMoney(bill))
+        if (!daysAhead || !owesMoney(bill) || isFinishedSeries(bill))
             continue;
-        // Each bill record is one occurrence, due on its own start date; the
-        // later occurrences of a series are records of their own.
-        const QDateTime reminderDay = bill->startDate().addDays(-*daysAhead);
+        // Each bill record is reminded once, for its own start date; the later
+        // occurrences of a series become records of their own when paid.
+        const QDateTime firstDue = bill->startDate();
+        const QDateTime reminderDay = firstDue.addDays(-*daysAhead);
         if (reminderDay.isValid() && zvnc.dateCompare(reminderDay, now) <= 0)
-            ++due;
+            entries.append(BillItemClass(bill, firstDue));
     }
-    return due;
+    return entries;
+}
+
+int count(const Context& context, const ZVNormalClass& zvnc)
+{
+    return static_cast<int>(reminded(context, zvnc).size());
 }
 
 } // namespace BillReminderCount

@@ -45,3 +45,19 @@ TEST_F(MaintenanceTest, BillsCountFromTheirReminderDay)
         c->deleteObject(bill);
     }
 }
+
+TEST_F(MaintenanceTest, ASeriesThatEndedBeforeItBeganIsNotCounted)
+{
+    setNow("2015-03-10 12:00:00");
+    BillRule* bill = c->insert<BillRule>();
+    bill->setRemind(QStringLiteral("1 day before"));
+    bill->setStartDate(at("2015-02-01 09:00:00"));
+    bill->setCycle(QStringLiteral("Monthly"));
+    bill->setIsRule(true);
+    bill->setAmountDue(100);
+    EXPECT_EQ(zvdc->getNeedRemindCount(), 1);
+    bill->setEndDate(at("2015-01-01 09:00:00"));
+    EXPECT_EQ(zvdc->getNeedRemindCount(), 0);
+    bill->setEndDate(at("2015-02-01 09:00:00")); // one occurrence left
+    EXPECT_EQ(zvdc->getNeedRemindCount(), 1);
+}

@@ -1,0 +1,64 @@
+#include "bills/RemindArt.h"
+
+#include <QPainter>
+
+#include "screens/ShellArt.h"
+#include "widgets/MoxArt.h"
+
+namespace {
+
+using ShellArt::Piece;
+
+Images::Painter rowBackground(const QColor& color)
+{
+    return [color](QPainter& p, const QSize& size) {
+        p.fillRect(ShellArt::areaOf(size), color);
+        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), QColor(222, 224, 228));
+    };
+}
+
+// The tablet rows' state icons are the tablet calendar's marks.
+Images::Painter calendarMark(const QString& name)
+{
+    return [name](QPainter& p, const QSize& size) { p.drawPixmap(QRect(QPoint(), size), Images::named(name)); };
+}
+
+QList<Piece> pieces()
+{
+    return {
+        {QStringLiteral("due_unpaid_pad.png"), QSize(12, 12), calendarMark(QStringLiteral("due_unpaid_pad_mox.png"))},
+        {QStringLiteral("overdue_unpaid_pad.png"), QSize(12, 12),
+         calendarMark(QStringLiteral("overdue_unpaid_pad_mox.png"))},
+        {QStringLiteral("due_halfpaid_pad.png"), QSize(12, 12),
+         calendarMark(QStringLiteral("due_halfpaid_pad_mox.png"))},
+        {QStringLiteral("due_paid_pad.png"), QSize(12, 12), calendarMark(QStringLiteral("due_paid_pad_mox.png"))},
+        {QStringLiteral("btn_skip.png"), QSize(46, 30), ShellArt::textPlate(QStringLiteral("Skip"))},
+        {QStringLiteral("ipad_btn_skip.png"), QSize(46, 28), ShellArt::textPlate(QStringLiteral("Skip"))},
+        {QStringLiteral("cell_white_44.png"), QSize(320, 44), rowBackground(Qt::white)},
+        {QStringLiteral("cell_gray_44.png"), QSize(320, 44), rowBackground(QColor(246, 247, 249))},
+        {QStringLiteral("cell_482_44.png"), QSize(482, 44), rowBackground(Qt::white)},
+    };
+}
+
+} // namespace
+
+namespace RemindArt {
+
+void registerImages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    MoxArt::registerImages();
+    for (const Piece& piece : pieces())
+        if (!Images::provides(piece.name))
+            Images::registerPainter(piece.name, piece.size, piece.painter);
+}
+
+QStringList imageNames()
+{
+    return ShellArt::namesOf(pieces());
+}
+
+} // namespace RemindArt

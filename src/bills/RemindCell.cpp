@@ -1,0 +1,108 @@
+#include "bills/RemindCell.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include "bills/BillsArt.h"
+#include "kit/Images.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "services/BillItemClass.h"
+#include "services/Money.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "transactions/PickerArt.h"
+
+namespace {
+
+const QColor kGrey(150, 150, 150);
+const QColor kTransferName(89, 74, 54);
+const QColor kTransferAmount(39, 39, 39);
+
+QLabel* imageView(QWidget* parent, const QRect& frame)
+{
+    auto* image = new QLabel(parent);
+    image->setGeometry(frame);
+    image->setAlignment(Qt::AlignCenter);
+    image->setStyleSheet(QStringLiteral("background: transparent;"));
+    return image;
+}
+
+void setColor(QLabel* label, const QColor& color)
+{
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+}
+
+QString nameOf(const Accounts* account)
+{
+    return account ? account->accName() : QString();
+}
+
+} // namespace
+
+RemindCell::RemindCell(Device device, const QString& reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
+    , m_device(device)
+{
+    setSelectionStyle(SelectionStyle::None);
+    QWidget* content = contentView();
+    const bool phone = device == Device::Phone;
+    categoryIconImage = imageView(content, phone ? QRect(3, 8, 40, 40) : QRect(8, 6, 32, 32));
+    nameLabel = BillsArt::label(content, phone ? QRect(50, 10, 150, 20) : QRect(50, 4, 150, 20), BillsArt::bold(14),
+                                kGrey);
+    dateLabel = BillsArt::label(content, phone ? QRect(50, 29, 120, 20) : QRect(50, 21, 120, 20), BillsArt::bold(12),
+                                kGrey);
+    typeLabel = BillsArt::label(content, phone ? QRect(200, 24, 50, 20) : QRect(200, 18, 50, 20), BillsArt::bold(12),
+                                kGrey);
+    typeLabel->setText(QStringLiteral("Income"));
+    amountLabel = BillsArt::label(content, phone ? QRect(140, 10, 130, 20) : QRect(310, 4, 130, 20),
+                                  BillsArt::bold(14), kTransferAmount, Qt::AlignRight | Qt::AlignVCenter);
+    payIconImage = imageView(content, phone ? QRect(254, 29, 20, 20) : QRect(424, 27, 12, 12));
+    auto* accessory = imageView(content, phone ? QRect(290, 19, 14, 17) : QRect(452, 13, 14, 17));
+    accessory->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));
+}
+
+void RemindCell::fill(const BillItemClass& entry, int row, const ZVNormalClass& zvnc)
+{
+    const BillRule* bill = entry.billRule;
+    const bool phone = m_device == Device::Phone;
+    const QString type = bill->billType();
+    QString name = bill->name();
+    QString icon;
+    typeLabel->setVisible(false);
+    setColor(nameLabel, kGrey);
+    if (type == QLatin1String("transfer")) {
+        name = QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount()));
+        setColor(nameLabel, kTransferName);
+        setColor(amountLabel, kTransferAmount);
+    } else {
+        const bool expense = type == QLatin1String("expense");
+        const QColor amount = expense ? (phone ? QColor(75, 151, 255) : QColor(114, 184, 243))
+                                      : (phone ? QColor(66, 194, 135) : QColor(47, 220, 161));
+        setColor(amountLabel, amount);
+        if (!expense) {
+            typeLabel->setVisible(true);
+            setColor(typeLabel, phone ? amount : kGrey);
+        }
+        icon = phone ? entry.phoneStateIcon(Clock::now()) : entry.tabletStateIcon(Clock::now());
+    }
+    nameLabel->setText(nameLabel->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel->width()));
+    nameLabel->setToolTip(name);
+    payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
+    const QSize iconSize = categoryIconImage->size();
+    categoryIconImage->setPixmap(bill->category() ? PickerArt::categoryIcon(bill->category())
+                                                        .scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                                  : QPixmap());
+    dateLabel->setText(QLocale().toString(entry.dueDate, QStringLiteral("MMM dd,yyyy")));
+    // The phone shows what is due, the tablet what is still open.
+    Money amount = Money::fromAmount(bill->amountDue());
+    if (!phone)
+        amount = amount - Money::fromAmount(bill->amountPaid());
+    amountLabel->setText(zvnc.formatterString(amount));
+    if (phone)
+        setBackgroundImage(Images::named(row % 2 ? QStringLiteral("cell_white_44.png")
+                                                 : QStringLiteral("cell_gray_44.png")),
+                           QRect(0, 0, 320, 55));
+    else
+        setBackgroundImage(Images::named(QStringLiteral("cell_482_44.png")), QRect(0, 0, 482, 44));
+}
