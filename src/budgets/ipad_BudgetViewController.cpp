@@ -1,6 +1,9 @@
 #include "budgets/ipad_BudgetViewController.h"
 
+#include <QPushButton>
+
 #include "kit/Popover.h"
+#include "transactions/ipad_TranscactionQuickEditViewController.h"
 
 namespace {
 constexpr int kBudgetRowPopover = 6;
@@ -20,4 +23,15 @@ void ipad_BudgetViewController::reSetViewFrameByOrientation(Orientation orientat
     Popover* open = openFirstLevelPopover();
     if (open && (code == kTransferPopover || (code == kBudgetRowPopover && isCurrentView)))
         open->dismissPopoverAnimated(true);
+}
+
+void ipad_BudgetViewController::addNewTranscationBtnAction()
+{
+    ipad_TranscactionQuickEditViewController::openFor(m_session, this, &QuickEntryScreen::iBudgetViewController);
+}
+
+void ipad_BudgetViewController::viewDidLoad()
+{
+    if (QPushButton* add = addTitleButton(QStringLiteral("+")))
+        connect(add, &QPushButton::clicked, this, &ipad_BudgetViewController::addNewTranscationBtnAction);
 }

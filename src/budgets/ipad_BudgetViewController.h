@@ -14,6 +14,13 @@ public:
     // and the budget transfer popover (code 7) in any case.
     void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration) override;
 
+    // Opens quick entry for this module (its add button), or asks for an
+    // account first when none exists.
+    void addNewTranscationBtnAction();
+
     bool isV = false;              // made in portrait
     bool isNewBudgetStyle = false; // the settings row's style when the module was made
+
+protected:
+    void viewDidLoad() override;
 };

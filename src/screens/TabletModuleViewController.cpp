@@ -1,6 +1,8 @@
 #include "screens/TabletModuleViewController.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "kit/Fonts.h"
@@ -65,6 +67,27 @@ QRect TabletModuleViewController::moduleFrame(Orientation orientation)
 QWidget* TabletModuleViewController::loadView()
 {
     return makeEmptyPage(title());
+}
+
+QPushButton* TabletModuleViewController::addTitleButton(const QString& text)
+{
+    auto* heading = view()->findChild<QLabel*>(QStringLiteral("moduleTitle"));
+    if (!heading)
+        return nullptr;
+    auto* row = qobject_cast<QHBoxLayout*>(heading->layout());
+    if (!row) {
+        row = new QHBoxLayout(heading);
+        row->setContentsMargins(0, 0, 8, 0);
+        row->addStretch(1);
+    }
+    auto* button = new QPushButton(text, heading);
+    button->setFixedSize(36, 30);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(Fonts::bold(18));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: rgb(72, 196, 140); color: white; border-radius: 6px; }"
+                                         "QPushButton:pressed { background: rgb(52, 160, 112); }"));
+    row->addWidget(button);
+    return button;
 }
 
 void TabletModuleViewController::reFlashTableViewData()

@@ -6,6 +6,7 @@
 #include "kit/ViewController.h"
 
 class Popover;
+class QPushButton;
 class Session;
 
 // A module of the tablet's root screen (accounts, spending, budgets, bills,
@@ -37,6 +38,10 @@ protected:
     TabletModuleViewController(Session& session, const QString& title, QObject* parent = nullptr);
 
     QWidget* loadView() override;
+
+    // A button at the right end of the module's title strip (after the view
+    // is made).
+    QPushButton* addTitleButton(const QString& text);
 
     // Fills the module from the store; its lists follow the store themselves,
     // so this is for what they do not cover.

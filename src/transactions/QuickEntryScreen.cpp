@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "accounts/AccountEditViewController.h"
 #include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/Fonts.h"
@@ -469,9 +470,10 @@ void QuickEntryScreen::btnPayeeAction()
 
 void QuickEntryScreen::addAccountBtnPressed()
 {
-    // The account editor belongs to the accounts screens; until it can be
-    // opened from here the button only stays out of the way.
-    btnAddAccount->hide();
+    // The new account is in the wheel when this screen shows again.
+    auto* editor = new AccountEditViewController(m_session);
+    editor->form.typeOftodo = AccountForm::kAdd;
+    presentModal(new NavigationController(editor), true);
 }
 
 void QuickEntryScreen::push(ViewController* screen)

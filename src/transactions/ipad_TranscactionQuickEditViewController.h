@@ -12,4 +12,10 @@ public:
         : QuickEntryScreen(session, QuickEntryForm::Device::Tablet, parent)
     {
     }
+
+    // A module's add button: quick entry in a sheet of the root screen with
+    // the module in its `opener` slot, or, when no account exists, the alert
+    // that asks for one first.
+    static void openFor(Session& session, TabletModuleViewController* module,
+                        QPointer<TabletModuleViewController> QuickEntryScreen::*opener);
 };

@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "EditorFixture.h"
+#include "accounts/AccountEditViewController.h"
+#include "budgets/ipad_BudgetViewController.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
@@ -122,6 +124,13 @@ TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)
     EXPECT_EQ(quick->categoryTitleString->text(), QStringLiteral("To Account"));
     quick->btnCategory->click(); // a transfer chooses its To account on the wheel
     EXPECT_TRUE(quick->customerPick->isVisible());
+    ASSERT_TRUE(quick->btnAddAccount->isVisible()); // the phone adds an account from the wheel
+    quick->btnAddAccount->click();
+    auto* adding = qobject_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_TRUE(adding);
+    EXPECT_TRUE(qobject_cast<AccountEditViewController*>(adding->topViewController()));
+    navigation->dismissModal(false);
+    settle();
     quick->btnCancelAction();
     settle();
     EXPECT_TRUE(transactions().isEmpty());
@@ -286,6 +295,32 @@ TEST_F(QuickEntryScreenTest, EditorCategoryRowOpensTheSplitEditorForASplit)
     EXPECT_EQ(navigation->topViewController(), editor);
     EXPECT_EQ(editor->form.amountNum, Money::fromCents(3000));
     EXPECT_EQ(editor->form.categoryText(), QStringLiteral("- Split -"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEntryScreenTest, TabletBudgetsAddButtonOpensQuickEntryInASheet)
+{
+    ipad_BudgetViewController budgets(session);
+    RecordingTabletRoot& tablet = ScreenSessionTest::root;
+    budgets.addNewTranscationBtnAction();
+    ASSERT_EQ(tablet.sheets.size(), 1u);
+    EXPECT_EQ(tablet.calls.last(), QStringLiteral("presentSheet 502x564"));
+    auto* navigation = qobject_cast<NavigationController*>(tablet.sheets[0].get());
+    ASSERT_TRUE(navigation);
+    auto* quick = qobject_cast<ipad_TranscactionQuickEditViewController*>(navigation->topViewController());
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->iBudgetViewController, &budgets);
+
+    // With no account the module asks for one first.
+    for (Accounts* account : context.fetch<Accounts>({}))
+        context.deleteObject(account);
+    budgets.addNewTranscationBtnAction();
+    EXPECT_EQ(tablet.sheets.size(), 1u);
+    EXPECT_EQ(alertText(), QStringLiteral("Note: You must have at least one account to add a transaction. "
+                                          "You can create accounts in the \"Account\" module."));
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "transactions/ipad_TranscactionQuickEditViewController.h"
+
+#include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "model/Accounts.h"
+#include "screens/Session.h"
+#include "screens/TabletModuleViewController.h"
+#include "screens/TabletRoot.h"
+#include "store/Context.h"
+
+void ipad_TranscactionQuickEditViewController::openFor(Session& session, TabletModuleViewController* module,
+                                                       QPointer<TabletModuleViewController> QuickEntryScreen::*opener)
+{
+    if (!session.tabletRoot)
+        return;
+    if (!session.context || session.context->count<Accounts>() == 0) {
+        (new AlertView(QStringLiteral("Note"),
+                       QStringLiteral("You must have at least one account to add a transaction. "
+                                      "You can create accounts in the \"Account\" module."),
+                       nullptr, QStringLiteral("OK")))
+            ->show();
+        return;
+    }
+    auto* quick = new ipad_TranscactionQuickEditViewController(session);
+    quick->*opener = module;
+    auto* navigation = new NavigationController(quick);
+    navigation->setNavigationBarHidden(true);
+    session.tabletRoot->presentSheet(navigation, QSize(502, 564));
+}
