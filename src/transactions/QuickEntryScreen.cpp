@@ -348,8 +348,10 @@ void QuickEntryScreen::showPanel(Panel panel)
     datePicker->setVisible(panel == Panel::Date);
     customerPick->setVisible(panel == Panel::Account);
     cusKeyboardView->setVisible(panel == Panel::Keypad);
-    if (btnAddAccount && panel == Panel::Account)
-        btnAddAccount->show();
+    // The add-account button belongs to the account wheel: it would cover
+    // the year of the date wheel.
+    if (btnAddAccount)
+        btnAddAccount->setVisible(panel == Panel::Account);
 }
 
 void QuickEntryScreen::commitKeypadOnPhone()
