@@ -7,7 +7,7 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletModuleViewController.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
 
 void ipad_BudgetSetUpViewController::openSelection()
 {

@@ -38,11 +38,3 @@ PayeeSearchCell::PayeeSearchCell(const QString& reuseIdentifier, const Frames& f
     payeeLabel = label(frames.payee, bold, 105, Qt::AlignLeft);
     memoLabel = label(frames.memo, QStringLiteral("HelveticaNeue"), 150, Qt::AlignLeft);
 }
-
-ipad_PayeeSearchCell::ipad_PayeeSearchCell(const QString& reuseIdentifier, QWidget* parent)
-    : PayeeSearchCell(reuseIdentifier,
-                      Frames{QRect(10, 0, 250, 22), QRect(270, 0, 178, 22), QRect(10, 22, 250, 20),
-                             QRect(270, 22, 178, 22)},
-                      parent)
-{
-}

@@ -29,11 +29,3 @@ public:
 protected:
     PayeeSearchCell(const QString& reuseIdentifier, const Frames& frames, QWidget* parent);
 };
-
-// The tablet's type-ahead row: wider labels on a clear background.
-class ipad_PayeeSearchCell : public PayeeSearchCell
-{
-    Q_OBJECT
-public:
-    explicit ipad_PayeeSearchCell(const QString& reuseIdentifier, QWidget* parent = nullptr);
-};

@@ -23,7 +23,7 @@
 #include "store/Context.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/PayeePicker.h"
-#include "transactions/PayeeSearchCell.h"
+#include "transactions/ipad_PayeeSearchCell.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransacationSplitViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"

@@ -40,11 +40,3 @@ public:
 protected:
     SplitCategoryCell(const QString& reuseIdentifier, const Frames& frames, QWidget* parent);
 };
-
-// The tablet's split row: name, memo and amount on one line.
-class ipad_SplitCategoryCell : public SplitCategoryCell
-{
-    Q_OBJECT
-public:
-    explicit ipad_SplitCategoryCell(const QString& reuseIdentifier, QWidget* parent = nullptr);
-};

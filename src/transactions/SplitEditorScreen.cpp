@@ -21,9 +21,9 @@
 #include "screens/ShellArt.h"
 #include "services/ZVNormalClass.h"
 #include "transactions/PickerArt.h"
-#include "transactions/SplitCategoryCell.h"
+#include "transactions/ipad_SplitCategoryCell.h"
 #include "transactions/SplitCategoryMemory.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
 
 namespace {
 

@@ -33,14 +33,3 @@ private:
     std::unique_ptr<MultiSelectList> m_choices;
     TableView* m_table = nullptr;
 };
-
-// The tablet's multi-select, the root of a navigation stack in a popover.
-class ipad_TranscationSpliteCategorySelectViewController : public TranscationSpliteCategorySelectViewController
-{
-    Q_OBJECT
-public:
-    using TranscationSpliteCategorySelectViewController::TranscationSpliteCategorySelectViewController;
-
-protected:
-    bool isTablet() const override { return true; }
-};
