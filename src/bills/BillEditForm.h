@@ -43,6 +43,8 @@ public:
 
     BillEditForm(Session& session, Device device);
 
+    Device device() const { return m_device; }
+
     // --- Set by the opener
     QString typeOftodo;
     int btnIndex = Bill;

@@ -93,7 +93,9 @@ TableViewCell* PayeePicker::cellForRowAtIndexPath(TableView* tableView, IndexPat
             cell = new PayeesCell(QStringLiteral("Cell"));
         cell->payeenameLabel->setText(payee->name());
         cell->phoneLabel->setText(payee->phone().isEmpty() ? QString() : QStringLiteral("tel: %1").arg(payee->phone()));
-        cell->setAccessoryType(accessory);
+        // The bill editor's payee is marked; the other openers show the chosen name.
+        const bool chosen = m_billEditor.get() && payee == rules().chosenPayee();
+        cell->setAccessoryType(chosen ? TableViewCell::AccessoryType::Checkmark : accessory);
         return cell;
     }
     auto* cell = static_cast<ipad_PayeeCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));

@@ -1,0 +1,207 @@
+#include "bills/BillEditPanel.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include "bills/BillEditForm.h"
+#include "kit/CashRegisterField.h"
+#include "kit/Fonts.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/TableAppearance.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+
+namespace {
+
+using Form = BillEditForm;
+
+constexpr int kCaptionWidth = 110; // the room the row's caption takes
+constexpr int kFooterHeight = 60;
+constexpr QSize kDeleteSize(248, 40);
+
+// The delete button's plate: white words on a red rounded plate.
+void paintDeleteBill(QPainter& p, const QSize& size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 64, 58));
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
+    p.setPen(Qt::white);
+    p.setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("Delete Bill"));
+}
+
+void putBesideCaption(TableViewCell* cell, QWidget* widget)
+{
+    auto* row = new QHBoxLayout(cell->contentView());
+    row->setContentsMargins(kCaptionWidth, 0, 12, 0);
+    row->addWidget(widget, 1, Qt::AlignVCenter);
+}
+
+TextField* valueField(const QString& placeholder)
+{
+    auto* field = new TextField;
+    field->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setBorderStyle(TextField::BorderStyle::None);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setPlaceholderText(placeholder);
+    field->setFocusPolicy(Qt::ClickFocus); // editing begins with a tap or the screen's choice, never by itself
+    return field;
+}
+
+} // namespace
+
+BillEditPanel::BillEditPanel(BillEditForm& form, const Metrics& metrics, QWidget* parent)
+    : QWidget(parent)
+    , m_form(form)
+    , m_metrics(metrics)
+    , m_table(new TableView(TableView::Style::Grouped, this))
+{
+    if (!Images::provides(metrics.nameOfDeleteImage))
+        Images::registerPainter(metrics.nameOfDeleteImage, kDeleteSize, paintDeleteBill);
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, TableAppearance::groupedBackground);
+    setPalette(colors);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    makeCells();
+}
+
+BillEditPanel::~BillEditPanel()
+{
+    // The table and the fields outlive this part of the panel while QWidget
+    // deletes its children: none of them may call back into it.
+    m_table->setDataSource(nullptr);
+    m_table->setDelegate(nullptr);
+    nameText->setDelegate(nullptr);
+    amountText->setDelegate(nullptr);
+}
+
+void BillEditPanel::makeCells()
+{
+    const QStringList all = {Form::kAccountRow, Form::kFromAccountRow, Form::kToAccountRow, Form::kNameRow,
+                             Form::kAmountRow,  Form::kPayeeRow,       Form::kCategoryRow,  Form::kStartDateRow,
+                             Form::kEndDateRow, Form::kCycleRow,       Form::kRemindRow,    Form::kNotesRow};
+    for (const QString& tag : all) {
+        auto* cell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), this);
+        cell->hide();
+        cell->setText(m_form.caption(tag));
+        // A transfer's accounts are fixed here; the fields are edited in place.
+        const bool opens = tag != Form::kNameRow && tag != Form::kAmountRow && tag != Form::kFromAccountRow
+                           && tag != Form::kToAccountRow;
+        if (opens)
+            cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        else
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        m_cells.insert(tag, cell);
+    }
+    nameText = valueField(QStringLiteral("Name"));
+    nameText->setDelegate(this);
+    connect(nameText, &TextField::textChanged, this, [this](const QString& text) { m_form.nameText = text; });
+    putBesideCaption(m_cells[Form::kNameRow], nameText);
+
+    amountText = valueField(QString());
+    amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    amountText->setDelegate(this);
+    putBesideCaption(m_cells[Form::kAmountRow], amountText);
+}
+
+void BillEditPanel::showDeleteButton()
+{
+    auto* footer = new QWidget;
+    footer->setFixedSize(m_metrics.width, kFooterHeight);
+    deleteButton = new ImageButton(footer);
+    deleteButton->setImage(m_metrics.nameOfDeleteImage);
+    deleteButton->setGeometry(QRect(QPoint(m_metrics.deleteLeft, 10), kDeleteSize));
+    connect(deleteButton, &ImageButton::clicked, this, &BillEditPanel::deleteBtnPressed);
+    m_table->setTableFooterView(footer);
+}
+
+// --- Rows
+
+void BillEditPanel::reloadRows()
+{
+    m_rows = m_form.rows();
+    showValues();
+    m_table->reloadData();
+}
+
+void BillEditPanel::showValues()
+{
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+        if (it.key() != Form::kNameRow && it.key() != Form::kAmountRow)
+            it.value()->setDetailText(m_form.valueText(it.key()));
+    if (!nameText->isEditing() && nameText->text() != m_form.nameText)
+        nameText->setText(m_form.nameText);
+    if (!amountText->isEditing())
+        amountText->setText(m_form.amountText());
+}
+
+TableViewCell* BillEditPanel::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return m_cells.value(m_rows.value(indexPath.row));
+}
+
+bool BillEditPanel::tapRow(const QString& tag)
+{
+    const int row = int(m_rows.indexOf(tag));
+    return row >= 0 && m_table->tapRow(IndexPath::forRow(row, 0));
+}
+
+void BillEditPanel::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    const QString tag = m_rows.value(indexPath.row);
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (tag == Form::kNameRow) {
+        amountText->resignFirstResponder();
+        nameText->becomeFirstResponder();
+    } else if (tag == Form::kAmountRow) {
+        nameText->resignFirstResponder();
+        amountText->becomeFirstResponder();
+    } else if (tag != Form::kFromAccountRow && tag != Form::kToAccountRow) {
+        hideKeyBoard();
+        emit rowChosen(tag);
+    }
+}
+
+void BillEditPanel::hideKeyBoard()
+{
+    if (nameText->isEditing())
+        nameText->resignFirstResponder();
+    if (amountText->isEditing())
+        amountText->resignFirstResponder();
+}
+
+// --- The amount field: till-style entry from the plain amount
+
+void BillEditPanel::textFieldDidBeginEditing(TextField* field)
+{
+    if (field == amountText)
+        amountText->setText(m_form.amountEditingText());
+}
+
+bool BillEditPanel::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+{
+    if (field != amountText)
+        return true;
+    CashRegisterField::enter(field, replacement);
+    m_form.amountNum = Money::fromCents(CashRegisterAmount::fromText(field->text()).cents());
+    return false;
+}
+
+void BillEditPanel::textFieldDidEndEditing(TextField* field)
+{
+    if (field == amountText)
+        amountText->setText(m_form.amountText());
+    else
+        m_form.nameText = nameText->text();
+}
+
+void BillEditPanel::resizeEvent(QResizeEvent*)
+{
+    const int tableWidth = qMin(width(), m_metrics.width);
+    m_table->setGeometry((width() - tableWidth) / 2, 0, tableWidth, height());
+}

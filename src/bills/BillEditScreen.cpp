@@ -1,0 +1,187 @@
+#include "bills/BillEditScreen.h"
+
+#include "bills/BillEditPanel.h"
+#include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "kit/TextField.h"
+#include "store/Context.h"
+
+BillEditScreen::BillEditScreen(Session& session, BillEditForm::Device device, QObject* parent)
+    : ViewController(parent)
+    , form(session, device)
+    , m_session(session)
+{
+}
+
+QWidget* BillEditScreen::loadView()
+{
+    m_panel = new BillEditPanel(form, form.device() == BillEditForm::Device::Phone ? BillEditPanel::phone()
+                                                                               : BillEditPanel::tablet());
+    connect(m_panel, &BillEditPanel::rowChosen, this, &BillEditScreen::rowChosen);
+    connect(m_panel, &BillEditPanel::deleteBtnPressed, this, &BillEditScreen::deleteBtnPressed);
+    return m_panel;
+}
+
+void BillEditScreen::viewDidLoad()
+{
+    form.fill();
+    if (form.isEditMode())
+        m_panel->showDeleteButton();
+    setTitle(form.title());
+    initNavBarStyle();
+    m_panel->reloadRows();
+    if (!form.isEditMode() || form.device() == BillEditForm::Device::Tablet)
+        m_panel->nameText->becomeFirstResponder();
+}
+
+void BillEditScreen::viewWillAppear(bool)
+{
+    // The category picker may have deleted the chosen category.
+    form.fillDefaultCategory();
+    refreshLabels();
+}
+
+void BillEditScreen::refreshLabels()
+{
+    if (m_panel)
+        m_panel->reloadRows();
+}
+
+// --- Pickers
+
+void BillEditScreen::rowChosen(const QString& tag)
+{
+    ViewController* picker = pickerFor(tag);
+    NavigationController* navigation = navigationController();
+    if (picker && navigation)
+        navigation->push(picker, true);
+    else
+        delete picker;
+}
+
+void BillEditScreen::setCategories(Category* category)
+{
+    form.categories = category;
+    refreshLabels();
+}
+
+void BillEditScreen::setNoteText(const QString& text)
+{
+    form.notesText = text;
+    refreshLabels();
+}
+
+void BillEditScreen::setPayee(Payee* payee)
+{
+    form.payee = payee;
+    refreshLabels();
+}
+
+void BillEditScreen::setCycleText(const QString& text)
+{
+    form.cycleText = text;
+    refreshLabels();
+}
+
+void BillEditScreen::setRemindText(const QString& text)
+{
+    form.remindText = text;
+    refreshLabels();
+}
+
+void BillEditScreen::setAccounts(Accounts* account)
+{
+    form.accounts = account;
+    refreshLabels();
+}
+
+void BillEditScreen::setStarttime(const QDateTime& date)
+{
+    form.starttime = date;
+    refreshLabels();
+}
+
+void BillEditScreen::setEndtime(const QDateTime& date)
+{
+    form.endtime = date;
+    refreshLabels();
+}
+
+// --- Save, delete, close
+
+void BillEditScreen::save()
+{
+    view();
+    m_panel->hideKeyBoard();
+    if (const QString problem = form.validate(); !problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    StoreError error;
+    const BillEditForm::SaveStep step = form.save(&error);
+    if (step == BillEditForm::SaveStep::AskWhichOccurrences) {
+        form.isDelete = false;
+        showSheet(BillEditForm::saveSheet());
+        return;
+    }
+    finish(step == BillEditForm::SaveStep::Saved, error);
+}
+
+void BillEditScreen::deleteBtnPressed()
+{
+    m_panel->hideKeyBoard();
+    form.isDelete = true;
+    showSheet(form.deleteSheet());
+}
+
+void BillEditScreen::showSheet(const BillEditForm::Sheet& sheet)
+{
+    (new ActionSheet(sheet.title, this, QStringLiteral("Cancel"), sheet.destructive, sheet.others))
+        ->showInView(m_panel);
+}
+
+void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
+{
+    // Every answer, Cancel included, ends the delete question, so a later
+    // sheet is read as a save sheet again.
+    const bool deleting = form.isDelete;
+    form.isDelete = false;
+    StoreError error;
+    if (deleting) {
+        BillEditForm::DeleteChoice choice;
+        if (form.deleteChoiceAt(buttonIndex, &choice))
+            finish(form.deleteOccurrences(choice, &error), error);
+        return;
+    }
+    if (buttonIndex == 0)
+        finish(form.editOccurrences(BillEditForm::EditChoice::ThisOnly, &error), error);
+    else if (buttonIndex == 1)
+        finish(form.editOccurrences(BillEditForm::EditChoice::Future, &error), error);
+}
+
+void BillEditScreen::finish(bool stored, const StoreError& error)
+{
+    if (stored) {
+        closeAfterChange();
+        return;
+    }
+    // The unit of work logged the failure and rolled the store back; the form
+    // keeps what was typed.
+    (new AlertView(QStringLiteral("Not Saved"),
+                   QStringLiteral("The bill could not be written to the store (%1). Nothing of it was saved; it "
+                                  "stays here as you typed it.")
+                       .arg(error.message),
+                   nullptr, QStringLiteral("OK")))
+        ->show();
+}
+
+void BillEditScreen::cancel()
+{
+    dismissModal(true);
+}
+
+void BillEditScreen::closeAfterChange()
+{
+    dismissModal(true);
+}

@@ -1,0 +1,247 @@
+// The bill editors of both devices over their shared form: the pickers their
+// rows push and what those write back, the save and delete sheets, the
+// alerts, and the tablet module's refresh.
+#include <QPointer>
+
+#include "RefusedWrites.h"
+#include "bills/BillEditPanel.h"
+#include "bills/BillEditViewController.h"
+#include "bills/ipad_BillEditViewController.h"
+#include "kit/ActionSheet.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "model/BillRule.h"
+#include "model/Payee.h"
+#include "screens/TabletModuleViewController.h"
+#include "transactions/EditorFixture.h"
+#include "transactions/PayeePicker.h"
+#include "kit/PickerView.h"
+#include "transactions/WheelPicker.h"
+
+namespace {
+
+using Form = BillEditForm;
+
+class CountingBillsModule : public TabletModuleViewController
+{
+public:
+    explicit CountingBillsModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Bills")) {}
+    int refreshes = 0;
+
+protected:
+    void reloadFromStore() override
+    {
+        ++refreshes;
+        setNeedsReload();
+    }
+};
+
+class BillEditViewControllerTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        window.setRootViewController(root);
+        window.show();
+    }
+    void TearDown() override
+    {
+        for (ActionSheet* sheet : ActionSheet::openSheets())
+            sheet->dismiss();
+        EditorScreenTest::TearDown();
+    }
+
+    BillRule* monthly(const char* type, const char* start)
+    {
+        auto* b = context.insert<BillRule>();
+        b->setName(QStringLiteral("Rent"));
+        b->setBillType(QString::fromLatin1(type));
+        b->setCycle(QStringLiteral("Monthly"));
+        b->setIsRule(true);
+        b->setStartDate(at(start));
+        b->setAmountDue(500);
+        b->setRemind(QStringLiteral("No Reminder"));
+        b->setCategory(food);
+        EXPECT_TRUE(context.save());
+        return b;
+    }
+
+    template <class Screen>
+    Screen* present(Screen* screen)
+    {
+        root->presentModal(new NavigationController(screen), false);
+        settle();
+        return screen;
+    }
+
+    static bool tapSheet(const QString& button)
+    {
+        const QList<ActionSheet*> sheets = ActionSheet::openSheets();
+        const bool tapped = !sheets.isEmpty() && sheets.last()->tapButton(button);
+        settle();
+        return tapped;
+    }
+    static QString sheetTitle()
+    {
+        const QList<ActionSheet*> sheets = ActionSheet::openSheets();
+        return sheets.isEmpty() ? QStringLiteral("(none)") : sheets.last()->title();
+    }
+
+    Window window{Window::phoneSize()};
+    NavigationController* root = new NavigationController(new ViewController);
+};
+
+} // namespace
+
+TEST_F(BillEditViewControllerTest, PhoneNewBillTypedAndSaved)
+{
+    auto* editor = present(new BillEditViewController(session));
+    editor->form.setNewBill(Form::Bill, Form::kAdd);
+    EXPECT_EQ(editor->title(), "New Bill");
+    editor->save();
+    EXPECT_EQ(alertText(), "Note: Name is required.");
+    AlertView::topAlert()->tapButton(0);
+
+    editor->panel()->tapRow(Form::kNameRow);
+    editor->panel()->nameText->typeText(QStringLiteral("Water"));
+    editor->panel()->tapRow(Form::kAmountRow);
+    editor->panel()->amountText->typeText(QStringLiteral("4250"));
+    EXPECT_EQ(editor->form.amountNum, Money::fromCents(4250));
+
+    // The cycle wheel writes back when left; a repeating cycle shows the end row.
+    editor->panel()->tapRow(Form::kCycleRow);
+    auto* wheel = dynamic_cast<PickerSelectViewController*>(editor->navigationController()->topViewController());
+    ASSERT_TRUE(wheel);
+    wheel->selectPicker->spinToRow(5, 0); // "Monthly"
+    wheel->back();
+    settle();
+    EXPECT_TRUE(editor->form.rows().contains(Form::kEndDateRow));
+    EXPECT_EQ(editor->panel()->cellFor(Form::kEndDateRow)->detailText(), "No End Date");
+
+    QPointer<BillEditViewController> alive = editor;
+    editor->save();
+    settle();
+    EXPECT_FALSE(alive);
+    const QList<BillRule*> bills = context.fetch<BillRule>();
+    ASSERT_EQ(bills.size(), 1);
+    EXPECT_EQ(bills[0]->name(), "Water");
+    EXPECT_EQ(bills[0]->amountDue(), 42.5);
+    EXPECT_EQ(bills[0]->billType(), "expense");
+    EXPECT_TRUE(bills[0]->isRule());
+    EXPECT_EQ(bills[0]->category(), notSure); // the default category
+}
+
+TEST_F(BillEditViewControllerTest, PhonePayeePickerMarksAndWritesBack)
+{
+    auto* grocer = context.insert<Payee>();
+    grocer->setName(QStringLiteral("Grocer"));
+    ASSERT_TRUE(context.save());
+    auto* editor = present(new BillEditViewController(session));
+    editor->form.setNewBill(Form::Bill, Form::kAdd);
+    editor->panel()->tapRow(Form::kPayeeRow);
+    auto* picker = dynamic_cast<BillPayeeSelectViewController*>(editor->navigationController()->topViewController());
+    ASSERT_TRUE(picker);
+    picker->mytableview->tapRow(IndexPath::forRow(0, 0));
+    settle();
+    EXPECT_EQ(editor->form.payee, grocer);
+    EXPECT_EQ(editor->panel()->cellFor(Form::kPayeeRow)->detailText(), "Grocer");
+}
+
+TEST_F(BillEditViewControllerTest, PhoneDeleteCancelledThenEditThisBillOnly)
+{
+    BillRule* rent = monthly("expense", "2026-01-05 09:00:00");
+    auto* editor = new BillEditViewController(session);
+    editor->form.setOccurrenceToEdit(rent, at("2026-03-05 09:00:00"), Form::kEdit);
+    present(editor);
+    EXPECT_EQ(editor->title(), "Edit Bill");
+
+    editor->deleteBtnPressed();
+    EXPECT_EQ(sheetTitle(), "This is a repeating bill");
+    EXPECT_TRUE(tapSheet(QStringLiteral("Cancel")));
+    EXPECT_FALSE(editor->form.isDelete);
+
+    editor->form.amountNum = Money::fromCents(60000);
+    editor->save();
+    EXPECT_EQ(sheetTitle(), "This is a recurring bill");
+    QPointer<BillEditViewController> alive = editor;
+    EXPECT_TRUE(tapSheet(QStringLiteral("Edit this bill only")));
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(context.count<BillRule>(), 3); // nothing deleted
+    EXPECT_EQ(rent->amountDue(), 600);
+    EXPECT_FALSE(rent->isRule());
+}
+
+TEST_F(BillEditViewControllerTest, AFailedSaveAlertsAndKeepsTheEditorOpen)
+{
+    BillRule* rent = monthly("expense", "2026-01-05 09:00:00");
+    auto* editor = new BillEditViewController(session);
+    editor->form.setOccurrenceToEdit(rent, at("2026-03-05 09:00:00"), Form::kEdit);
+    present(editor);
+    editor->form.amountNum = Money::fromCents(60000);
+    editor->save();
+    QPointer<BillEditViewController> alive = editor;
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        EXPECT_TRUE(tapSheet(QStringLiteral("Edit future bills too")));
+    }
+    EXPECT_TRUE(alive);
+    EXPECT_TRUE(alertText().startsWith("Not Saved"));
+    EXPECT_EQ(context.count<BillRule>(), 1);
+    EXPECT_FALSE(rent->endDate().isValid());
+    EXPECT_EQ(editor->form.amountNum, Money::fromCents(60000));
+}
+
+TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSavedRefreshesTheModule)
+{
+    CountingBillsModule module(session);
+    auto* editor = new ipad_BillEditViewController(session);
+    editor->iBillsViewController = &module;
+    auto* b = context.insert<BillRule>();
+    b->setBillType(QStringLiteral("transfer"));
+    b->setCycle(QStringLiteral("Only Once"));
+    b->setStartDate(at("2026-03-20 10:00:00"));
+    b->setEndDate(at("2026-03-20 10:00:00"));
+    b->setAmountDue(250);
+    b->setFromAccount(cash);
+    b->setToAccount(bank);
+    ASSERT_TRUE(context.save());
+    editor->form.setOccurrenceToEdit(b, b->startDate(), Form::kIpadEdit);
+    present(editor);
+    EXPECT_THAT(editor->form.rows(), ::testing::ElementsAre("FAccount", "TAcccount", "Amount", "Payee", "StartDate",
+                                                            "Cycle", "Remind", "Notes"));
+    EXPECT_EQ(editor->panel()->cellFor(Form::kFromAccountRow)->detailText(), "Cash");
+
+    editor->form.toaccounts = cash;
+    editor->save();
+    EXPECT_EQ(alertText(), "Note: From Account and To Account must be different");
+    AlertView::topAlert()->tapButton(0);
+    editor->form.toaccounts = bank;
+    editor->form.amountNum = Money();
+    editor->save();
+    EXPECT_EQ(alertText(), "Note: Amount is required.");
+    AlertView::topAlert()->tapButton(0);
+
+    editor->form.amountNum = Money::fromCents(30000);
+    const int before = module.refreshes;
+    editor->save();
+    settle();
+    EXPECT_EQ(b->amountDue(), 300);
+    EXPECT_GT(module.refreshes, before);
+}
+
+TEST_F(BillEditViewControllerTest, TabletNewBillWithoutEndDateAndCancel)
+{
+    CountingBillsModule module(session);
+    auto* editor = new ipad_BillEditViewController(session);
+    editor->iBillsViewController = &module;
+    editor->form.setNewBill(Form::IncomeReminder, Form::kIpadAdd);
+    present(editor);
+    EXPECT_EQ(editor->title(), "New Income Reminder");
+    EXPECT_FALSE(editor->form.endtime.isValid());
+    const int before = module.refreshes;
+    editor->cancel();
+    settle();
+    EXPECT_EQ(context.count<BillRule>(), 0);
+    EXPECT_EQ(module.refreshes, before);
+}
