@@ -7,7 +7,7 @@
 #include "transactions/BillDatePicker.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/NotesEditor.h"
-#include "transactions/PayeePicker.h"
+#include "categories/BillPayeeSelectViewController.h"
 #include "transactions/WheelPicker.h"
 
 namespace {

@@ -89,16 +89,3 @@ public:
     }
     DelegatePointer<BillEditorOpener>& beControl = m_billEditor;
 };
-
-// The phone bill editor's payee picker: the bill editor is its `teControl`,
-// and its payee is marked with a checkmark.
-class BillPayeeSelectViewController : public PayeePicker
-{
-    Q_OBJECT
-public:
-    explicit BillPayeeSelectViewController(Session& session, QObject* parent = nullptr)
-        : PayeePicker(session, PickerDevice::Phone, parent)
-    {
-    }
-    DelegatePointer<BillEditorOpener>& teControl = m_billEditor;
-};

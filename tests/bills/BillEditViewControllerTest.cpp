@@ -14,7 +14,7 @@
 #include "model/Payee.h"
 #include "screens/TabletModuleViewController.h"
 #include "transactions/EditorFixture.h"
-#include "transactions/PayeePicker.h"
+#include "categories/BillPayeeSelectViewController.h"
 #include "kit/PickerView.h"
 #include "transactions/WheelPicker.h"
 
