@@ -6,6 +6,7 @@
 #include <QStackedLayout>
 
 #include "bills/BillCusBtn.h"
+#include "bills/BillEditViewController.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
@@ -374,8 +375,12 @@ void BillsViewController::editBillAction(int section, int row)
 
 void BillsViewController::openEditor(int kind, const BillItemClass* occurrence)
 {
-    Q_UNUSED(kind)
-    Q_UNUSED(occurrence)
+    auto* editor = new BillEditViewController(m_session);
+    if (occurrence)
+        editor->form.setOccurrenceToEdit(occurrence->billRule, occurrence->dueDate, BillEditForm::kEdit);
+    else
+        editor->form.setNewBill(kind, BillEditForm::kAdd);
+    presentModal(new NavigationController(editor), true);
 }
 
 // --- The list

@@ -6,6 +6,7 @@
 #include "RefusedWrites.h"
 #include "bills/BillEditPanel.h"
 #include "bills/BillEditViewController.h"
+#include "bills/BillsViewController.h"
 #include "bills/ipad_BillEditViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/TableView.h"
@@ -244,4 +245,22 @@ TEST_F(BillEditViewControllerTest, TabletNewBillWithoutEndDateAndCancel)
     settle();
     EXPECT_EQ(context.count<BillRule>(), 0);
     EXPECT_EQ(module.refreshes, before);
+}
+
+TEST_F(BillEditViewControllerTest, TheBillsScreenOpensTheEditorForANewIncomeReminder)
+{
+    auto* bills = new BillsViewController(session);
+    root->push(bills, false);
+    settle();
+    bills->addBtnPressed();
+    settle();
+    EXPECT_TRUE(tapSheet(QStringLiteral("Income Reminder")));
+    ViewController* presenter = bills->presentedViewController() ? bills : static_cast<ViewController*>(root);
+    auto* sheet = dynamic_cast<NavigationController*>(presenter->presentedViewController());
+    ASSERT_TRUE(sheet);
+    auto* editor = dynamic_cast<BillEditViewController*>(sheet->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->title(), "New Income Reminder");
+    editor->cancel();
+    settle();
 }
