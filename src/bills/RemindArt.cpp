@@ -23,9 +23,38 @@ Images::Painter calendarMark(const QString& name)
     return [name](QPainter& p, const QSize& size) { p.drawPixmap(QRect(QPoint(), size), Images::named(name)); };
 }
 
+// The tablet bills module's totals panel: a white card with a rule under
+// the column captions and one between the lines.
+Images::Painter totalsCard(int lines)
+{
+    return [lines](QPainter& p, const QSize& size) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(214, 218, 224));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
+        for (int line = 1; line < lines; ++line)
+            p.drawLine(QPointF(16, 37 * line), QPointF(size.width() - 16, 37 * line));
+    };
+}
+
+// A section tag of the tablet bills list.
+Images::Painter sectionTag(const QColor& color)
+{
+    return [color](QPainter& p, const QSize& size) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(QRectF(0, 1, size.width() - 8, size.height() - 3), 4, 4);
+    };
+}
+
 QList<Piece> pieces()
 {
     return {
+        {QStringLiteral("bill_bottom_3line.png"), QSize(630, 114), totalsCard(3)},
+        {QStringLiteral("bill_bottom_2line.png"), QSize(630, 78), totalsCard(2)},
+        {QStringLiteral("ipad_tag_red_96_22.png"), QSize(96, 22), sectionTag(QColor(232, 92, 92))},
+        {QStringLiteral("ipad_tag_green_96_22.png"), QSize(96, 22), sectionTag(QColor(66, 176, 120))},
         {QStringLiteral("due_unpaid_pad.png"), QSize(12, 12), calendarMark(QStringLiteral("due_unpaid_pad_mox.png"))},
         {QStringLiteral("overdue_unpaid_pad.png"), QSize(12, 12),
          calendarMark(QStringLiteral("overdue_unpaid_pad_mox.png"))},

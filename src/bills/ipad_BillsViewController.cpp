@@ -1,6 +1,400 @@
 #include "bills/ipad_BillsViewController.h"
 
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+#include "bills/BillCusBtn.h"
+#include "bills/BillPayViewController.h"
+#include "bills/BillTotalsPanel.h"
+#include "bills/BillsArt.h"
+#include "bills/BillsCell.h"
+#include "bills/PaymentViewController.h"
+#include "bills/RemindArt.h"
+#include "bills/ipad_DateSelBillsViewController.h"
+#include "kit/ActivityIndicatorView.h"
+#include "kit/ImageButton.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "screens/TabletRoot.h"
+#include "services/DateRanges.h"
+#include "services/MoxLogic.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "transactions/PickerArt.h"
+#include "widgets/MoxArt.h"
+#include "widgets/MoxView.h"
+
+namespace {
+
+const QString kMonthFormat = QStringLiteral("MMMM yyyy");
+const QSize kSheetSize(502, 564);
+const QColor kCaption(150, 150, 150);
+const QColor kFigure(60, 60, 60);
+
+QString nameOf(const Accounts* account)
+{
+    return account ? account->accName() : QString();
+}
+
+} // namespace
+
 ipad_BillsViewController::ipad_BillsViewController(Session& session, QObject* parent)
     : TabletModuleViewController(session, QStringLiteral("Bills"), parent)
+    , m_logic(std::make_unique<MoxLogic>())
 {
+    m_logic->isIpadShow = true;
+    MoxArt::registerImages();
+    BillsArt::registerImages();
+    RemindArt::registerImages();
+}
+
+ipad_BillsViewController::~ipad_BillsViewController() = default;
+
+// --- Building
+
+QWidget* ipad_BillsViewController::loadView()
+{
+    auto* root = new QWidget;
+    root->setAutoFillBackground(true);
+    root->setStyleSheet(QStringLiteral("QWidget#billsModule { background: #f1f3f6; }"));
+    root->setObjectName(QStringLiteral("billsModule"));
+
+    m_headStrip = new QWidget(root);
+    auto* plate = new QLabel(m_headStrip);
+    plate->setScaledContents(true);
+    plate->setPixmap(Images::named(QStringLiteral("title_bg.png")));
+    plate->setGeometry(111, 3, 380, 36);
+    titleViewLabel = BillsArt::label(m_headStrip, QRect(151, 0, 300, 42), BillsArt::bold(18), Qt::white,
+                                     Qt::AlignCenter);
+    titleViewLabel->setText(m_logic->selectedMonthNameAndYear());
+    leftBtn = new ImageButton(m_headStrip);
+    rightBtn = new ImageButton(m_headStrip);
+    leftBtn->setImage(QStringLiteral("bill_nav_date_left_20_20.png"));
+    rightBtn->setImage(QStringLiteral("bill_nav_date_right_20_20.png"));
+    leftBtn->setGeometry(111, 1, 40, 40);
+    rightBtn->setGeometry(451, 1, 40, 40);
+    connect(leftBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::lastMonthBtnPressed);
+    connect(rightBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::nextMonthBtnPressed);
+
+    iPad_kaiView = new MoxView(QRect(31, 72, 602, 456), this, *m_logic, true, m_session.zvnc, root);
+
+    myTableview = new TableView(TableView::Style::Plain, root);
+    myTableview->setStyleSheet(QStringLiteral("background: #f1f3f6;"));
+    myTableview->setDataSource(this);
+    myTableview->setDelegate(this);
+
+    buildTotalsPanel(root);
+
+    auto* note = BillsArt::label(root, QRect(), BillsArt::bold(15), kCaption, Qt::AlignCenter);
+    note->setText(QStringLiteral("No bills this month"));
+    noRecordView = note;
+    noRecordView->hide();
+
+    indicatorView = new ActivityIndicatorView(root);
+    indicatorView->setGeometry(493, 355, 37, 37);
+    return root;
+}
+
+void ipad_BillsViewController::buildTotalsPanel(QWidget* parent)
+{
+    accountView = new QWidget(parent);
+    accountInnerView = new QWidget(accountView);
+    accountPanelView = new QLabel(accountInnerView);
+    accountPanelView->setScaledContents(true);
+    auto label = [this](int x, int y, const QColor& color, const QString& text = QString()) {
+        QLabel* l = BillsArt::label(accountInnerView, QRect(x, y, 140, 22), BillsArt::bold(13), color,
+                                    x == 30 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        l->setText(text);
+        return l;
+    };
+    const int y9 = BillTotalsPanel::kCaptionY;
+    totalAmountString = label(161, y9, kCaption, QStringLiteral("Total"));
+    totalPaymentString = label(315, y9, kCaption, QStringLiteral("Paid"));
+    totalDueString = label(460, y9, kCaption, QStringLiteral("Due"));
+    const int ey = BillTotalsPanel::kExpenseY;
+    expenseBillString = label(30, ey, kFigure, QStringLiteral("Bills"));
+    totalExpense = label(161, ey, QColor(114, 184, 243));
+    totalExpensePayment = label(315, ey, kFigure);
+    totalExpenseDue = label(460, ey, kFigure);
+    const int iy = BillTotalsPanel::kIncomeY;
+    incomeBillString = label(30, iy, kFigure, QStringLiteral("Income"));
+    totalIncome = label(161, iy, QColor(47, 220, 161));
+    totalIncomePayment = label(315, iy, kFigure);
+    totalIncomeDue = label(460, iy, kFigure);
+}
+
+// --- Layout
+
+void ipad_BillsViewController::reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView,
+                                                           double withDuration)
+{
+    TabletModuleViewController::reSetViewFrameByOrientation(orientation, isCurrentView, withDuration);
+    isV = isPortrait(orientation);
+    const int shift = isV ? 28 : 0;
+    iPad_kaiView->move(31 + shift, 72);
+    m_headStrip->setGeometry(34 + shift, 30, 602, 42);
+    indicatorView->setGeometry(isV ? QRect(365, 483, 37, 37) : QRect(493, 355, 37, 37));
+    noRecordView->setGeometry(isV ? QRect(260, 560, 248, 109) : QRect(650, 189, 320, 109));
+    myTableview->setGeometry(650, 30, 319, 556);
+    myTableview->setVisible(!isV);
+    accountView->setGeometry(0, 580, 704, 124);
+    accountView->setVisible(!isV);
+    accountInnerView->setGeometry(17, 4, 630, 114);
+    // A month without bills says so in both layouts; in portrait under the calendar.
+    noRecordView->setVisible(bills.unpaid.isEmpty() && bills.paid.isEmpty());
+    if (!isCurrentView || !m_session.shell)
+        return;
+    for (Popover* open : {m_session.shell->AddPopoverController.data(), m_session.shell->AddSubPopoverController.data(),
+                          m_session.shell->AddThirdPopoverController.data()})
+        if (open && open->isPopoverVisible())
+            open->dismissPopoverAnimated(true);
+}
+
+// --- Data
+
+void ipad_BillsViewController::reloadFromStore()
+{
+    view();
+    getDataSouce();
+    myTableview->reloadData();
+    iPad_kaiView->paidmarkTilesForDates(bills.unpaid, bills.paid, Clock::now());
+}
+
+void ipad_BillsViewController::getDataSouce()
+{
+    const QDate first = QLocale().toDate(titleViewLabel->text(), kMonthFormat);
+    bills = BillOccurrences();
+    if (m_session.context && first.isValid())
+        bills.generate(*m_session.context, DateRanges::monthStart(first.startOfDay()),
+                       DateRanges::monthEnd(first.startOfDay()));
+    noRecordView->setVisible(bills.unpaid.isEmpty() && bills.paid.isEmpty());
+    showTotals();
+}
+
+void ipad_BillsViewController::showTotals()
+{
+    const BillTotalsPanel panel = BillTotalsPanel::forTotals(bills.totalExpensAmount, bills.totalIncomeAmount);
+    accountPanelView->setPixmap(Images::named(panel.background));
+    accountPanelView->setGeometry(0, 0, 630, panel.height);
+    accountPanelView->lower();
+    for (QLabel* l : {expenseBillString, totalExpense, totalExpensePayment, totalExpenseDue})
+        l->setVisible(panel.showsExpenses);
+    for (QLabel* l : {incomeBillString, totalIncome, totalIncomePayment, totalIncomeDue})
+        l->setVisible(panel.showsIncomes);
+    const ZVNormalClass& zvnc = *m_session.zvnc;
+    totalExpense->setText(zvnc.formatterString(bills.totalExpensAmount));
+    totalExpensePayment->setText(zvnc.formatterString(bills.totalExpensPaidAmount));
+    totalExpenseDue->setText(zvnc.formatterString(bills.totalExpensAmount - bills.totalExpensPaidAmount));
+    totalIncome->setText(zvnc.formatterString(bills.totalIncomeAmount));
+    totalIncomePayment->setText(zvnc.formatterString(bills.totalIncomePaidAmount));
+    totalIncomeDue->setText(zvnc.formatterString(bills.totalIncomeAmount - bills.totalIncomePaidAmount));
+}
+
+// --- Months
+
+void ipad_BillsViewController::lastMonthBtnPressed()
+{
+    stepMonth(-1);
+}
+
+void ipad_BillsViewController::nextMonthBtnPressed()
+{
+    stepMonth(1);
+}
+
+void ipad_BillsViewController::showPreviousMonth()
+{
+    stepMonth(-1);
+}
+
+void ipad_BillsViewController::showFollowingMonth()
+{
+    stepMonth(1);
+}
+
+void ipad_BillsViewController::stepMonth(int months)
+{
+    const QDate shown = QLocale().toDate(titleViewLabel->text(), kMonthFormat);
+    titleViewLabel->setText(QLocale().toString(shown.addMonths(months), kMonthFormat));
+    indicatorView->startAnimating();
+    // The indicator is drawn before the month is read.
+    QTimer::singleShot(0, this, [this, months] {
+        getDataSouce();
+        myTableview->reloadData();
+        if (months < 0) {
+            m_logic->retreatToPreviousMonth();
+            iPad_kaiView->slideDown();
+        } else {
+            m_logic->advanceToFollowingMonth();
+            iPad_kaiView->slideUp();
+        }
+        iPad_kaiView->paidmarkTilesForDates(bills.unpaid, bills.paid, Clock::now());
+        indicatorView->stopAnimating();
+    });
+}
+
+// --- The day popover and the sheets
+
+void ipad_BillsViewController::didSelectDate(MoxDate date, bool showPanel, const QRect& withFrame)
+{
+    if (!date.isValid())
+        return;
+    const QDate day = date.date();
+    titleViewLabel->setText(QLocale().toString(day, kMonthFormat));
+    if (!showPanel)
+        return;
+    QList<BillItemClass> dayBills;
+    for (const BillItemClass& occurrence : bills.unpaid) {
+        const QDate due = occurrence.dueDate.date();
+        if (due > day)
+            break;
+        if (due == day)
+            dayBills.append(occurrence);
+    }
+    if (dayBills.isEmpty())
+        return;
+    ShellActions& shell = *m_session.shell;
+    if (shell.AddPopoverController)
+        shell.AddPopoverController->dismissPopoverAnimated(true);
+    shell.pvt = kDayPopover;
+    auto* list = new ipad_DateSelBillsViewController(*this, day, dayBills);
+    auto* navigation = new NavigationController(list);
+    navigation->setNavigationBarHidden(true);
+    auto* popover = new Popover(navigation, this);
+    popover->setPopoverContentSize(kDayPopoverSize);
+    popover->setDelegate(this);
+    shell.AddPopoverController = popover;
+    const QRect tile(iPad_kaiView->mapTo(view(), withFrame.topLeft()), withFrame.size());
+    popover->presentPopoverFromRect(tile, view(), Popover::ArrowDirectionUp);
+}
+
+void ipad_BillsViewController::dayBillChosen(const BillItemClass& occurrence)
+{
+    PayBillWithBills(occurrence);
+    if (Popover* open = m_session.shell->AddPopoverController)
+        open->dismissPopoverAnimated(true);
+}
+
+void ipad_BillsViewController::popoverControllerDidDismissPopover(Popover*)
+{
+    m_session.shell->pvt = 0;
+}
+
+void ipad_BillsViewController::PayBillWithBills(const BillItemClass& occurrence)
+{
+    m_session.shell->pvt = 0;
+    if (!occurrence.billRule || occurrence.billRule->isDeleted() || !m_session.tabletRoot)
+        return;
+    ViewController* screen = nullptr;
+    if (!occurrence.billRule->hasPaid()) {
+        auto* pay = new BillPayViewController(m_session);
+        pay->form.billItem = occurrence;
+        screen = pay;
+    } else {
+        auto* history = new PaymentViewController(m_session);
+        history->billItem = occurrence;
+        screen = history;
+    }
+    auto* sheet = new NavigationController(screen);
+    sheet->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    m_session.tabletRoot->presentSheet(sheet, kSheetSize);
+}
+
+// --- The list
+
+const QList<BillItemClass>& ipad_BillsViewController::sectionList(int section) const
+{
+    return section == 0 ? bills.unpaid : bills.paid;
+}
+
+int ipad_BillsViewController::numberOfSections(TableView*)
+{
+    return 2;
+}
+
+int ipad_BillsViewController::numberOfRowsInSection(TableView*, int section)
+{
+    return static_cast<int>(sectionList(section).size());
+}
+
+int ipad_BillsViewController::heightForRowAtIndexPath(TableView*, IndexPath)
+{
+    return BillsCell::kHeight;
+}
+
+int ipad_BillsViewController::heightForHeaderInSection(TableView*, int)
+{
+    return 22;
+}
+
+QWidget* ipad_BillsViewController::viewForHeaderInSection(TableView*, int section)
+{
+    auto* header = new QWidget;
+    header->setFixedSize(319, 22);
+    auto* tag = new QLabel(header);
+    tag->setGeometry(0, 0, 96, 22);
+    tag->setPixmap(Images::named(section == 0 ? QStringLiteral("ipad_tag_red_96_22.png")
+                                              : QStringLiteral("ipad_tag_green_96_22.png")));
+    BillsArt::label(tag, QRect(10, 0, 300, 18), BillsArt::bold(12), Qt::white)
+        ->setText(section == 0 ? QStringLiteral("Unpaid") : QStringLiteral("Paid"));
+    return header;
+}
+
+bool ipad_BillsViewController::canEditRowAtIndexPath(TableView*, IndexPath)
+{
+    return false;
+}
+
+void ipad_BillsViewController::fillRow(BillsCell* cell, const BillItemClass& occurrence) const
+{
+    const BillRule* bill = occurrence.billRule;
+    const QString type = bill->billType();
+    QString icon;
+    if (type == QLatin1String("transfer")) {
+        cell->setColors(QColor(89, 74, 54), QColor(39, 39, 39));
+        cell->setName(QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount())));
+    } else {
+        cell->setColors(QColor(92, 92, 92), type == QLatin1String("expense") ? QColor(114, 184, 243)
+                                                                               : QColor(47, 220, 161));
+        cell->setName(bill->name());
+        icon = occurrence.tabletStateIcon(Clock::now());
+    }
+    cell->payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
+    cell->categoryIconImage->setPixmap(
+        bill->category()
+            ? PickerArt::categoryIcon(bill->category()).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : QPixmap());
+    cell->dateLabel->setText(QLocale().toString(occurrence.dueDate, QStringLiteral("MMM dd, yyyy")));
+    cell->amountLabel->setText(m_session.zvnc->formatterString(Money::fromAmount(bill->amountDue())));
+}
+
+TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
+    if (!cell) {
+        cell = new BillsCell(QStringLiteral("Cell"));
+        // The editor is not offered from this module yet.
+        cell->detailButton->hide();
+    }
+    fillRow(cell, sectionList(indexPath.section).at(indexPath.row));
+    cell->setBackgroundImage(Images::named(indexPath.row % 2 ? QStringLiteral("cell_white_50.png")
+                                                             : QStringLiteral("cell_gray_50.png")),
+                             QRect(0, 0, 319, 50));
+    return cell;
+}
+
+void ipad_BillsViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    const QList<BillItemClass>& list = sectionList(indexPath.section);
+    if (indexPath.row < list.size())
+        PayBillWithBills(list.at(indexPath.row));
 }

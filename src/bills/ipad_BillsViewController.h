@@ -1,14 +1,110 @@
 #pragma once
 
-#include "screens/TabletModuleViewController.h"
+#include <QList>
 
-// The tablet's Bills module: the month's bill occurrences, their totals and
-// the calendar.
-class ipad_BillsViewController : public TabletModuleViewController
+#include <memory>
+
+#include "kit/PopoverDelegate.h"
+#include "kit/TableViewDataSource.h"
+#include "kit/TableViewDelegate.h"
+#include "screens/TabletModuleViewController.h"
+#include "services/BillOccurrences.h"
+#include "widgets/MoxViewDelegate.h"
+
+class ActivityIndicatorView;
+class BillsCell;
+class ImageButton;
+class MoxLogic;
+class MoxView;
+class QLabel;
+class TableView;
+
+// The tablet's Bills module: one month of bill occurrences as a calendar
+// marked with their states, beside it (in landscape) the list in an "Unpaid"
+// and a "Paid" section and the month's totals. A calendar day opens a popover
+// with that day's unpaid bills; a row or a popover row opens the payment, or
+// the history once something is paid, as a sheet over the root screen.
+class ipad_BillsViewController : public TabletModuleViewController,
+                                 public TableViewDataSource,
+                                 public TableViewDelegate,
+                                 public MoxViewDelegate,
+                                 public PopoverDelegate
 {
     Q_OBJECT
 public:
-    explicit ipad_BillsViewController(Session& session, QObject* parent = nullptr);
+    // The code of the day popover in the shell's first popover slot.
+    static constexpr int kDayPopover = 6;
+    static constexpr QSize kDayPopoverSize{320, 300};
 
-    bool isV = false; // made in portrait
+    explicit ipad_BillsViewController(Session& session, QObject* parent = nullptr);
+    ~ipad_BillsViewController() override;
+
+    bool isV = false; // laid out for portrait
+    MoxView* calendarView() const { return iPad_kaiView; }
+    MoxLogic& logic() const { return *m_logic; }
+    BillOccurrences bills;
+
+    MoxView* iPad_kaiView = nullptr;
+    QLabel* titleViewLabel = nullptr;
+    TableView* myTableview = nullptr;
+    QWidget* accountView = nullptr;
+    QWidget* accountInnerView = nullptr;
+    QLabel* accountPanelView = nullptr;
+    QLabel* totalAmountString = nullptr;
+    QLabel* totalPaymentString = nullptr;
+    QLabel* totalDueString = nullptr;
+    QLabel* expenseBillString = nullptr;
+    QLabel* totalExpense = nullptr;
+    QLabel* totalExpensePayment = nullptr;
+    QLabel* totalExpenseDue = nullptr;
+    QLabel* incomeBillString = nullptr;
+    QLabel* totalIncome = nullptr;
+    QLabel* totalIncomePayment = nullptr;
+    QLabel* totalIncomeDue = nullptr;
+    ImageButton* leftBtn = nullptr;
+    ImageButton* rightBtn = nullptr;
+    QWidget* noRecordView = nullptr;
+    ActivityIndicatorView* indicatorView = nullptr;
+
+    // Reads the month in the title, then the panel and the empty note.
+    void getDataSouce();
+    void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration) override;
+
+    void lastMonthBtnPressed();
+    void nextMonthBtnPressed();
+    void showPreviousMonth() override;
+    void showFollowingMonth() override;
+    void didSelectDate(MoxDate date, bool showPanel, const QRect& withFrame) override;
+    // The payment, or the history once something is paid, as a sheet.
+    void PayBillWithBills(const BillItemClass& occurrence);
+    // A row of the day popover: the payment, and the popover closes.
+    void dayBillChosen(const BillItemClass& occurrence);
+
+    // TableViewDataSource / TableViewDelegate
+    int numberOfSections(TableView* tableView) override;
+    int numberOfRowsInSection(TableView* tableView, int section) override;
+    TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    int heightForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    int heightForHeaderInSection(TableView* tableView, int section) override;
+    QWidget* viewForHeaderInSection(TableView* tableView, int section) override;
+    bool canEditRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+
+    void popoverControllerDidDismissPopover(Popover* popover) override;
+
+    // Fills a row of the list or of the day popover for `occurrence`.
+    void fillRow(BillsCell* cell, const BillItemClass& occurrence) const;
+
+protected:
+    QWidget* loadView() override;
+    void reloadFromStore() override;
+
+private:
+    const QList<BillItemClass>& sectionList(int section) const;
+    void stepMonth(int months);
+    void showTotals();
+    void buildTotalsPanel(QWidget* parent);
+
+    std::unique_ptr<MoxLogic> m_logic;
+    QWidget* m_headStrip = nullptr;
 };
