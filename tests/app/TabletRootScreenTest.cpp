@@ -191,6 +191,7 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
         int module;
         int pvt;
         bool firstSlotClosed;
+        bool everySlotClosed = false; // the bills module closes all three while on display
     };
     const Case cases[] = {
         {"accounts' date range", ipad_MainViewController::AccountsModule, 1, false},
@@ -198,8 +199,8 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
         {"a spending category", ipad_MainViewController::SpendingModule, 3, true},
         {"a spending bar", ipad_MainViewController::SpendingModule, 4, true},
         {"a budget row", ipad_MainViewController::BudgetsModule, 6, true},
-        {"a budget row, budgets not shown", ipad_MainViewController::BillsModule, 6, false},
-        {"a budget transfer, budgets not shown", ipad_MainViewController::BillsModule, 7, true},
+        {"the bills' day, bills shown", ipad_MainViewController::BillsModule, 6, true, true},
+        {"a budget transfer, bills shown", ipad_MainViewController::BillsModule, 7, true, true},
         {"a report panel", ipad_MainViewController::ReportsModule, 10, false},
     };
     launch();
@@ -221,7 +222,9 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
             turn(to);
             EXPECT_EQ(first->isPopoverVisible(), !k.firstSlotClosed) << k.name;
             for (Popover* open : {second, third}) {
-                EXPECT_TRUE(open->isPopoverVisible()) << k.name;
+                EXPECT_EQ(open->isPopoverVisible(), !k.everySlotClosed) << k.name;
+                if (k.everySlotClosed)
+                    continue;
                 EXPECT_TRUE(window().rect().contains(open->panelFrame())) << k.name;
             }
             for (Popover* popover : {first, second, third})
