@@ -56,6 +56,7 @@ QWidget* CategoryExpenseViewController::loadView()
     pieView = new PiChartView(chart);
     childCateCountView = new QScrollArea(chart);
     childCateCountView->setGeometry(160, 7, 160, 135);
+    childCateCountView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     childCateCountView->setFrameShape(QFrame::NoFrame);
     childCateCountView->setWidget(new QWidget);
     AccountsArt::fillBackground(childCateCountView->widget(), Qt::white);
@@ -136,15 +137,15 @@ void CategoryExpenseViewController::layOutPieAndLegend()
     childCateCountView->setVisible(!alone);
     auto* tiles = new QWidget;
     AccountsArt::fillBackground(tiles, Qt::white);
-    tiles->setFixedSize(155, 30 * int(figures.slices.size()));
+    tiles->setFixedSize(158, 30 * int(figures.slices.size()));
     for (int i = 0; i < figures.slices.size(); ++i) {
         const SpendingSlice& slice = figures.slices.at(i);
         auto* tile = new SubCateRect(QRect(5, 30 * i, 150, 20), tiles);
         // Room for a child's full name beside a share of up to "100.00%".
-        tile->resize(158, 20);
-        tile->nameLabel->setGeometry(20, 0, 94, 20);
+        tile->resize(152, 20);
+        tile->nameLabel->setGeometry(20, 0, 90, 20);
         tile->nameLabel->setFont(AccountsArt::bold(10));
-        tile->perLabel->setGeometry(112, 0, 44, 20);
+        tile->perLabel->setGeometry(108, 0, 44, 20);
         tile->perLabel->setFont(AccountsArt::bold(11));
         AccountsArt::setElidedText(tile->nameLabel, slice.cName);
         SpendingViews::paintSwatch(tile->colorLabel, slice.cColor);

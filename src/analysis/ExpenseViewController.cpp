@@ -255,7 +255,9 @@ void ExpenseViewController::viewWillAppear(bool)
 {
     pieView->setClickIndex(-1);
     getDateSouce();
-    setDetailTranscationDateSouce();
+    // The list page's rows are read when it is in front; the flip reads them.
+    if (!isChartView)
+        setDetailTranscationDateSouce();
     setPanelLayOutByStatus(false);
     categorytableview->reloadData();
     tranDetailtableview->reloadData();

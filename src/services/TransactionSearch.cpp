@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include <QSet>
+
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/Payee.h"
@@ -59,8 +61,28 @@ bool TransactionSearch::matches(const Transaction* t, const QString& text, Field
 
 QList<SearchSection> TransactionSearch::search(const Context& context, const QString& text, Fields fields)
 {
+    // The names of accounts, categories and payees are few and shared by many
+    // rows: each is matched once, and a row then looks only at its notes (and
+    // amount).
+    QSet<const void*> named;
+    if (!text.isEmpty()) {
+        for (const Accounts* a : context.fetch<Accounts>())
+            if (holds(a->accName(), text))
+                named.insert(a);
+        for (const Category* c : context.fetch<Category>())
+            if (holds(c->categoryName(), text))
+                named.insert(c);
+        for (const Payee* p : context.fetch<Payee>())
+            if (holds(p->name(), text))
+                named.insert(p);
+    }
+    const auto isFound = [&](const Transaction* t) {
+        return text.isEmpty() || holds(t->notes(), text) || named.contains(t->incomeAccount())
+            || named.contains(t->expenseAccount()) || named.contains(t->category()) || named.contains(t->payee())
+            || (fields == Fields::WithAmount && holds(amountText(t->amount()), text));
+    };
     const QList<Transaction*> found = context.fetch<Transaction>(
-        [&text, fields](const Transaction* t) { return matches(t, text, fields); },
+        isFound,
         [](const Transaction* a, const Transaction* b) { return a->dateTimeSeconds() > b->dateTimeSeconds(); });
 
     // Newest first, so a month's rows sit together: one date conversion per

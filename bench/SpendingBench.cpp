@@ -1,0 +1,78 @@
+// The phone's spending tab and the search screen on the 100,000-transaction
+// ledger: the tab coming into view over every date (groups, slices, the
+// period's rows, then drawn), and a search for a common word (every category
+// of one parent matches), its results drawn.
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "PhoneScreenHost.h"
+#include "analysis/ExpenseViewController.h"
+#include "analysis/SearchViewController.h"
+#include "kit/NavigationController.h"
+#include "kit/SearchBar.h"
+#include "model/Transaction.h"
+#include "model/ZentrovaModel.h"
+#include "services/SpendingByCategory.h"
+#include "store/Context.h"
+
+static void BM_SpendingAllDatesAppears(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    PhoneScreenHost host(context);
+    auto* spending = new ExpenseViewController(host.session);
+    host.show(spending);
+    // The widest range a person can pick: every date of the ledger.
+    spending->period.chooseCustom(QDateTime(QDate(1900, 1, 1), QTime()), QDateTime(QDate(2200, 12, 31), QTime()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.navigation->push(new ViewController, false);
+        PhoneScreenHost::settle();
+        state.ResumeTiming();
+        host.navigation->pop(false);
+        host.draw();
+    }
+    state.counters["slices"] = double(spending->piViewDateArray().size());
+    state.counters["rows"] = double(spending->detailTranArray.size());
+}
+BENCHMARK(BM_SpendingAllDatesAppears)->Unit(benchmark::kMillisecond);
+
+static void BM_SearchForACommonWord(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    PhoneScreenHost host(context);
+    auto* search = new SearchViewController(host.session);
+    host.show(search);
+    search->searchBar->setText(QStringLiteral("food"));
+    for (auto _ : state) {
+        search->searchBar->pressSearch();
+        host.draw();
+    }
+    qsizetype found = 0;
+    for (const SearchSection& section : search->sections)
+        found += section.rows.size();
+    state.counters["found"] = double(found);
+    state.counters["transactions"] = double(context.count<Transaction>());
+}
+BENCHMARK(BM_SearchForACommonWord)->Unit(benchmark::kMillisecond);
+
+static void BM_SpendingFiguresAllDates(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    const QDateTime from(QDate(1900, 1, 1), QTime());
+    const QDateTime to(QDate(2200, 12, 31), QTime(23, 59, 59));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpendingByCategory::build(context, from, to, true));
+}
+BENCHMARK(BM_SpendingFiguresAllDates)->Unit(benchmark::kMillisecond);
