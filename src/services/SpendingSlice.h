@@ -22,8 +22,11 @@ namespace SpendingSlices {
 // Sorts the slices largest first (ties keep their order), gives each its share
 // of `total` (an equal share each when the total is zero) and its colour: the
 // first takes `firstColor`, each next one the next index, and an index that
-// reaches 10 starts again at 0. Expenses take the expense palette.
-void finish(QList<SpendingSlice>& slices, Money total, bool expenses, int firstColor);
+// reaches 10 starts again at 0. Expenses take the expense palette. The
+// tablet's income pie keeps the last colour for every slice from the tenth on.
+enum class ColourSteps { Repeat, IncomeStopsAtLast };
+void finish(QList<SpendingSlice>& slices, Money total, bool expenses, int firstColor,
+            ColourSteps steps = ColourSteps::Repeat);
 
 // "12.50%".
 QString percentText(double share);
