@@ -155,7 +155,7 @@ BudgetListFigures oldStyleList(const Context& context, const QDateTime& today)
         list.totalAvailable += row.btTotalIncome - row.btTotalExpense;
         list.rows.append(row);
     }
-    list.totalAvailable += list.totalAmount;
+    list.totalAvailable = list.totalAmount + list.activityIncome - list.activitySpent;
     return list;
 }
 
@@ -164,11 +164,12 @@ BudgetListFigures newStyleList(const Context& context, const Month& month)
     BudgetListFigures list;
     for (BudgetTemplate* budget : byCategoryName(context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget()))) {
         const MonthFlows flows = monthFlows(budget, month);
-        list.totalAvailable += flows.activity.income - flows.activity.spent;
+        list.activityIncome += flows.activity.income;
+        list.activitySpent += flows.activity.spent;
         list.totalAmount += Money::fromAmount(budget->amount());
         list.rows.append(rowOf(budget, flows));
     }
-    list.totalAvailable += list.totalAmount;
+    list.totalAvailable = list.totalAmount + list.activityIncome - list.activitySpent;
     return list;
 }
 

@@ -17,6 +17,10 @@ struct BudgetListFigures
     int currentBudgetItem = 0; // rows that have a current period (old style)
     Money totalAmount;
     Money totalAvailable;
+    // New style: the rows' own income and spending in the month, without
+    // the transfers, as the header and its bar count them.
+    Money activityIncome;
+    Money activitySpent;
 };
 
 // The figures every budget screen shows, counted from the store each time.

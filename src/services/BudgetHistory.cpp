@@ -36,6 +36,72 @@ QList<BudgetHistoryCount> endedPeriods(BudgetTemplate* budget, const QDateTime& 
     return rows;
 }
 
+Timeline timeline(BudgetTemplate* budget, const QDateTime& today)
+{
+    Timeline out;
+    for (BudgetItem* period : budget->budgetItems())
+        out.periods.append(period);
+    if (out.periods.isEmpty())
+        return out;
+    std::stable_sort(out.periods.begin(), out.periods.end(),
+                     [](const BudgetItem* a, const BudgetItem* b) { return a->startDate() < b->startDate(); });
+    const QDate day = today.date();
+    if (day < out.periods.first()->startDate().date())
+        out.current = Timeline::kAllFuture;
+    if (!budget->category())
+        return out;
+    for (int i = 0; i < out.periods.size(); ++i) {
+        BudgetItem* period = out.periods[i];
+        const BudgetCountClass figures = BudgetFigures::periodRow(budget, period);
+        BudgetHistoryCount entry;
+        entry.bi = period;
+        entry.dateString = periodText(budget, period);
+        entry.totalAmount = Money::fromAmount(period->amount());
+        entry.rolloverAmount = figures.btTotalRellover;
+        entry.usedAmount = figures.btTotalExpense;
+        entry.incomeAmount = figures.btTotalIncome;
+        entry.availableAmount = entry.incomeAmount + entry.rolloverAmount + entry.totalAmount - entry.usedAmount;
+        if (day < period->startDate().date()) {
+            entry.dateType = 1;
+        } else if (day > period->endDate().date()) {
+            entry.dateType = -1;
+        } else {
+            entry.dateType = 0;
+            out.current = i;
+        }
+        out.entries.append(entry);
+    }
+    return out;
+}
+
+QString periodText(const BudgetTemplate* budget, const BudgetItem* period)
+{
+    const QString format = QStringLiteral("MMM dd, yyyy");
+    const QString cycle = budget->cycleType();
+    if (cycle == QLatin1String("No Cycle") || cycle == QLatin1String("Daily"))
+        return period->startDate().toString(format);
+    return QStringLiteral("%1 ~ %2").arg(period->startDate().toString(format), period->endDate().toString(format));
+}
+
+Panels panelsFor(int count, int index)
+{
+    Panels panels;
+    if (index == Timeline::kAllFuture && count >= 1)
+        panels.right = 0;
+    if (count == 0 || index > count - 1 || index < 0)
+        return panels;
+    if (count == 1) {
+        (index == 0 ? panels.middle : panels.right) = 0;
+        return panels;
+    }
+    panels.middle = index;
+    if (index + 1 < count)
+        panels.right = index + 1;
+    if (count >= 3 && index >= 1)
+        panels.left = index - 1;
+    return panels;
+}
+
 QString span(const QList<BudgetHistoryCount>& rows)
 {
     if (rows.isEmpty())
@@ -51,6 +117,32 @@ bool removePeriod(Context& context, BudgetItem* period, StoreError* error)
     BudgetsToRecount touched;
     touched.note(period->budgetTemplate());
     BudgetPeriods::deletePeriod(period, touched);
+    touched.recountAll();
+    return work.save(error);
+}
+
+bool setPeriodAmount(Context& context, BudgetItem* period, Money amount, StoreError* error)
+{
+    UnitOfWork work(context);
+    period->setAmount(amount.toAmount());
+    BudgetRolloverRecount::recount(period->budgetTemplate());
+    return work.save(error);
+}
+
+bool removePeriodsAfter(Context& context, BudgetItem* period, StoreError* error)
+{
+    BudgetTemplate* budget = period->budgetTemplate();
+    if (!budget)
+        return true;
+    QList<BudgetItem*> later;
+    for (BudgetItem* other : budget->budgetItems())
+        if (other != period && other->startDate() > period->startDate())
+            later.append(other);
+    UnitOfWork work(context);
+    BudgetsToRecount touched;
+    touched.note(budget);
+    for (BudgetItem* gone : later)
+        BudgetPeriods::deletePeriod(gone, touched);
     touched.recountAll();
     return work.save(error);
 }

@@ -5,7 +5,9 @@
 #include <QString>
 
 #include "services/BudgetHistoryCount.h"
+#include "services/Money.h"
 
+class BudgetItem;
 class BudgetTemplate;
 class Context;
 struct StoreError;
@@ -17,6 +19,37 @@ namespace BudgetHistory {
 // figures. A period that ends today is still running.
 QList<BudgetHistoryCount> endedPeriods(BudgetTemplate* budget, const QDateTime& today);
 
+// Every period of a budget in start order with its figures, and which of them
+// is current, as the tablet's three panels page through them. Days are
+// calendar days: a period is current from its first to its last day.
+struct Timeline
+{
+    QList<BudgetItem*> periods;        // by start, oldest first
+    QList<BudgetHistoryCount> entries; // one per period; none without a category
+    // The current period's position; when several hold today, the last
+    // to start. kNoCurrent when none does, kAllFuture when today lies before
+    // the first period.
+    int current = kNoCurrent;
+    static constexpr int kNoCurrent = -1;
+    static constexpr int kAllFuture = -2;
+};
+Timeline timeline(BudgetTemplate* budget, const QDateTime& today);
+
+// A period as the panels date it: its start alone for a "No Cycle" or
+// "Daily" budget, "<start> ~ <end>" otherwise ("MMM dd, yyyy").
+QString periodText(const BudgetTemplate* budget, const BudgetItem* period);
+
+// The entries the three panels show with `count` entries and the middle
+// one at `index` (a position or one of the Timeline codes); -1 leaves a
+// panel empty.
+struct Panels
+{
+    int left = -1;
+    int middle = -1;
+    int right = -1;
+};
+Panels panelsFor(int count, int index);
+
 // "<oldest start> ~ <newest end>" ("MMM dd, yyyy"); empty without rows.
 QString span(const QList<BudgetHistoryCount>& rows);
 
@@ -26,5 +59,15 @@ QString span(const QList<BudgetHistoryCount>& rows);
 // transactions stay: they belong to their category and date. False when the
 // save failed; nothing then changed.
 bool removePeriod(Context& context, BudgetItem* period, StoreError* error = nullptr);
+
+// A period's own amount changed, the budget's rollover recounted and saved
+// as one unit of work. False when the save failed; nothing then changed.
+bool setPeriodAmount(Context& context, BudgetItem* period, Money amount, StoreError* error = nullptr);
+
+// Ends a budget after `period`: every later period of its budget goes with
+// the transfers out of or into it, this budget and every budget on the other
+// side of a removed transfer are recounted, and the whole is saved as one
+// unit of work. False when the save failed; nothing then changed.
+bool removePeriodsAfter(Context& context, BudgetItem* period, StoreError* error = nullptr);
 
 } // namespace BudgetHistory

@@ -9,7 +9,8 @@
 #include "store/Context.h"
 
 void ipad_TranscactionQuickEditViewController::openFor(Session& session, TabletModuleViewController* module,
-                                                       QPointer<TabletModuleViewController> QuickEntryScreen::*opener)
+                                                       QPointer<TabletModuleViewController> QuickEntryScreen::*opener,
+                                                       Category* category)
 {
     if (!session.tabletRoot)
         return;
@@ -23,6 +24,8 @@ void ipad_TranscactionQuickEditViewController::openFor(Session& session, TabletM
     }
     auto* quick = new ipad_TranscactionQuickEditViewController(session);
     quick->*opener = module;
+    if (category)
+        quick->form.categories = category;
     auto* navigation = new NavigationController(quick);
     navigation->setNavigationBarHidden(true);
     session.tabletRoot->presentSheet(navigation, QSize(502, 564));

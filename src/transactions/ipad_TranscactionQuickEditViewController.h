@@ -2,6 +2,8 @@
 
 #include "transactions/QuickEntryScreen.h"
 
+class Category;
+
 // The tablet's quick entry, opened from the accounts and budgets modules in a
 // sheet.
 class ipad_TranscactionQuickEditViewController : public QuickEntryScreen
@@ -16,6 +18,7 @@ public:
     // A module's add button: quick entry in a sheet of the root screen with
     // the module in its `opener` slot, or, when no account exists, the alert
     // that asks for one first.
+    // A `category` is preset in the entry (the budget chosen in the module).
     static void openFor(Session& session, TabletModuleViewController* module,
-                        QPointer<TabletModuleViewController> QuickEntryScreen::*opener);
+                        QPointer<TabletModuleViewController> QuickEntryScreen::*opener, Category* category = nullptr);
 };

@@ -1,0 +1,84 @@
+#include "budgets/ipad_BudgetHistoryPanel.h"
+
+#include <QLabel>
+
+#include "budgets/BudgetScreenParts.h"
+#include "kit/ImageButton.h"
+#include "services/BudgetHistoryCount.h"
+#include "services/BudgetProgressBar.h"
+#include "services/ZVNormalClass.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kSoftWhite(226, 234, 242);
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+QString artFor(ipad_BudgetHistoryPanel::Place place, int dateType)
+{
+    using Place = ipad_BudgetHistoryPanel::Place;
+    if (dateType == 0)
+        return QStringLiteral("ipad_btn_green_178_148.png");
+    const bool past = dateType < 0;
+    if (place == Place::Left)
+        return past ? QStringLiteral("ipad_btn_gray2_178_148.png") : QStringLiteral("ipad_btn_gray_178_148.png");
+    if (place == Place::Right)
+        return past ? QStringLiteral("ipad_btn_gray_178_148.png") : QStringLiteral("ipad_btn_gray2_178_148.png");
+    return QStringLiteral("ipad_btn_gray2_178_148.png");
+}
+
+} // namespace
+
+ipad_BudgetHistoryPanel::ipad_BudgetHistoryPanel(Place place, QWidget* parent)
+    : QWidget(parent)
+    , m_place(place)
+{
+    resize(175, 151);
+    background = imageView(this, QRect(0, 0, 175, 151), artFor(place, -1));
+    date = label(this, QRect(8, 6, 134, 22), 11, kWhite);
+    detailBtn = new ImageButton(this);
+    detailBtn->setImage(QStringLiteral("detailDisclosureBtn_pad.png"));
+    detailBtn->setGeometry(143, 6, 24, 24);
+    const QStringList captions = {QStringLiteral("Budget"), QStringLiteral("Rollover"), QStringLiteral("Spent")};
+    QLabel** values[] = {&totalAmount, &rolloverAmount, &usedAmount};
+    for (int i = 0; i < 3; ++i) {
+        label(this, QRect(10, 32 + i * 20, 70, 20), 12, kSoftWhite)->setText(captions[i]);
+        *values[i] = label(this, QRect(70, 32 + i * 20, 95, 20), 12, kWhite, kRight);
+    }
+    imageView(this, QRect(14, 98, 147, 9), QString::fromLatin1(BudgetProgressBar::kTrackImage));
+    bottombar = imageView(this, QRect(15, 99, kBarWidth, 7), QString::fromLatin1(BudgetProgressBar::kLeftImage));
+    topbar = imageView(this, QRect(15, 99, 0, 7), QString::fromLatin1(BudgetProgressBar::kSpentImage));
+    label(this, QRect(10, 114, 70, 28), 12, kSoftWhite)->setText(QStringLiteral("Available"));
+    avaliableAmount = label(this, QRect(60, 114, 105, 28), 16, kWhite, kRight);
+}
+
+void ipad_BudgetHistoryPanel::fill(const BudgetHistoryCount& entry, const ZVNormalClass& zvnc)
+{
+    setFittedText(date, entry.dateString, 11);
+    totalAmount->setText(zvnc.formatterString(entry.totalAmount));
+    rolloverAmount->setText(zvnc.formatterString(entry.rolloverAmount));
+    avaliableAmount->setText(zvnc.formatterString(entry.availableAmount));
+    usedAmount->setText(zvnc.formatterString(entry.usedAmount));
+    show();
+    setImage(background, artFor(m_place, entry.dateType));
+    const Money base = entry.totalAmount + entry.incomeAmount + entry.rolloverAmount;
+    const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(base, entry.usedAmount, kBarWidth);
+    QRect front = topbar->geometry();
+    front.setWidth(int(pieces.frontWidth));
+    topbar->setGeometry(front);
+    topbar->setVisible(front.width() > 0);
+    if (front.width() > 0)
+        setImage(topbar, QString::fromLatin1(BudgetProgressBar::kSpentImage));
+    setImage(bottombar, pieces.backImage);
+}
+
+void ipad_BudgetHistoryPanel::empty(const ZVNormalClass& zvnc)
+{
+    date->setText(QStringLiteral("N/A"));
+    const QString zero = zvnc.formatterString(Money());
+    for (QLabel* amount : {totalAmount, rolloverAmount, usedAmount, avaliableAmount})
+        amount->setText(zero);
+    hide();
+}

@@ -1,0 +1,326 @@
+#include "budgets/ipad_BudgetPopovers.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "budgets/BudgetAmountEntry.h"
+#include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
+#include "budgets/ipad_BudgetCells.h"
+#include "budgets/ipad_BudgetViewController.h"
+#include "kit/BarButton.h"
+#include "kit/Fonts.h"
+#include "kit/NavigationItem.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "model/BudgetItem.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+#include "services/BudgetHistory.h"
+#include "services/MaintenanceNotices.h"
+#include "store/Context.h"
+#include "transactions/ipad_ExpenseCell.h"
+
+using namespace BudgetScreenParts;
+
+namespace {
+
+void closeShellPopover(Session& session)
+{
+    if (session.shell && session.shell->AddPopoverController)
+        session.shell->AddPopoverController->dismissPopoverAnimated(true);
+}
+
+QLabel* barTitle(const QString& text)
+{
+    auto* title = new QLabel(text);
+    title->resize(200, 44);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return title;
+}
+
+} // namespace
+
+// --- ipad_BudgetViewController_V
+
+ipad_BudgetViewController_V::ipad_BudgetViewController_V(Session& session, ipad_BudgetViewController* module)
+    : ViewController(module)
+    , iBudgetViewController(module)
+    , m_session(session)
+{
+}
+
+ipad_BudgetViewController_V::~ipad_BudgetViewController_V()
+{
+    delete myTableView;
+}
+
+QWidget* ipad_BudgetViewController_V::loadView()
+{
+    QWidget* page = plainPanel(nullptr, QColor(247, 248, 250));
+    page->resize(320, 540);
+    navigationItem()->setTitleView(barTitle(QStringLiteral("Budgets")));
+    BarButton* edit = BarButton::withText(QStringLiteral("Edit"));
+    connect(edit, &QAbstractButton::clicked, this, [this, edit] {
+        setEditing(!myTableView->isEditing());
+        edit->setText(myTableView->isEditing() ? QStringLiteral("Done") : QStringLiteral("Edit"));
+    });
+    navigationItem()->setRightBarButton(edit);
+    myTableView = new TableView(TableView::Style::Plain, page);
+    myTableView->setGeometry(0, 0, 320, 486);
+    myTableView->setDataSource(this);
+    myTableView->setDelegate(this);
+    transferButton = new QPushButton(QStringLiteral("Transfer"), page);
+    transferButton->setGeometry(20, 494, 280, 36);
+    connect(transferButton, &QAbstractButton::clicked, this, [this] {
+        if (iBudgetViewController)
+            iBudgetViewController->addTransfer();
+    });
+    return page;
+}
+
+void ipad_BudgetViewController_V::viewWillAppear(bool)
+{
+    myTableView->reloadData();
+    selectModuleRow();
+    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->currentBudgetItem > 1);
+}
+
+void ipad_BudgetViewController_V::selectModuleRow()
+{
+    if (!iBudgetViewController)
+        return;
+    const int row = iBudgetViewController->lastSelectRow;
+    if (row >= 0 && row < iBudgetViewController->budgetArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath(iBudgetViewController->lastSelectSection, row), true);
+}
+
+void ipad_BudgetViewController_V::setEditing(bool editing)
+{
+    myTableView->setEditing(editing, true);
+    if (!editing)
+        selectModuleRow();
+}
+
+int ipad_BudgetViewController_V::numberOfRowsInSection(TableView*, int)
+{
+    return iBudgetViewController ? int(iBudgetViewController->budgetArray.size()) : 0;
+}
+
+TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ipad_BudgetCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("BudgetCell_V")));
+    if (!cell) {
+        cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_V"), true);
+        setLabelColor(cell->nameLabel, QColor(104, 104, 104));
+        setLabelColor(cell->avaLabel, QColor(185, 185, 185));
+    }
+    iBudgetViewController->configureBudgetCell(cell, indexPath.row);
+    // The portrait list starts every blue piece where the empty one stands.
+    cell->leftbg->move(46, cell->leftbg->y());
+    return cell;
+}
+
+void ipad_BudgetViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    if (!iBudgetViewController)
+        return;
+    iBudgetViewController->lastSelectRow = indexPath.row;
+    iBudgetViewController->lastSelectSection = indexPath.section;
+    iBudgetViewController->indexOfBudgetArray = indexPath.row;
+    iBudgetViewController->reloadNow();
+    closePopover();
+}
+
+void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
+{
+    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->budgetArray.size())
+        return;
+    BudgetTemplate* budget = iBudgetViewController->budgetArray[indexPath.row].bt;
+    QPointer<ipad_BudgetViewController> module = iBudgetViewController;
+    closePopover();
+    if (module)
+        module->openOldStyleEditor(budget);
+}
+
+void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,
+                                                     IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete || !iBudgetViewController)
+        return;
+    iBudgetViewController->deleteBudgetRow(indexPath.row);
+    tableView->reloadData();
+    transferButton->setEnabled(iBudgetViewController->currentBudgetItem > 1);
+    if (iBudgetViewController->budgetArray.isEmpty())
+        closePopover();
+}
+
+void ipad_BudgetViewController_V::closePopover()
+{
+    closeShellPopover(m_session);
+}
+
+// --- ipad_BudgetSelTransactionViewController
+
+ipad_BudgetSelTransactionViewController::ipad_BudgetSelTransactionViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+}
+
+ipad_BudgetSelTransactionViewController::~ipad_BudgetSelTransactionViewController()
+{
+    delete myTableView;
+}
+
+QWidget* ipad_BudgetSelTransactionViewController::loadView()
+{
+    QWidget* page = plainPanel(nullptr, Qt::white);
+    page->resize(320, 480);
+    BarButton* add = BarButton::withText(QStringLiteral("+"));
+    connect(add, &QAbstractButton::clicked, this, &ipad_BudgetSelTransactionViewController::add);
+    navigationItem()->setLeftBarButton(add);
+    BarButton* edit = BarButton::withText(QStringLiteral("Edit"));
+    connect(edit, &QAbstractButton::clicked, this, [this, edit] {
+        myTableView->setEditing(!myTableView->isEditing(), true);
+        edit->setText(myTableView->isEditing() ? QStringLiteral("Done") : QStringLiteral("Edit"));
+    });
+    navigationItem()->setRightBarButton(edit);
+    myTableView = new TableView(TableView::Style::Plain, page);
+    myTableView->setGeometry(0, 0, 320, 600);
+    myTableView->setDataSource(this);
+    myTableView->setDelegate(this);
+    return page;
+}
+
+void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
+{
+    navigationItem()->setTitleView(barTitle(QStringLiteral("Transactions")));
+    myTableView->reloadData();
+}
+
+int ipad_BudgetSelTransactionViewController::numberOfRowsInSection(TableView*, int)
+{
+    return budgetViewController ? int(budgetViewController->dataSouceList.size()) : 0;
+}
+
+TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ipad_ExpenseCell_NS*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("categoryTranCell")));
+    if (!cell) {
+        cell = new ipad_ExpenseCell_NS(QStringLiteral("categoryTranCell"));
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    }
+    budgetViewController->configureNewStyleTranscationCell(cell, indexPath.row);
+    return cell;
+}
+
+void ipad_BudgetSelTransactionViewController::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,
+                                                                 IndexPath indexPath)
+{
+    if (style != TableViewCellEditingStyle::Delete || !budgetViewController)
+        return;
+    budgetViewController->deleteTransactionRow(indexPath.row);
+    tableView->reloadData();
+}
+
+void ipad_BudgetSelTransactionViewController::add()
+{
+    if (budgetViewController)
+        budgetViewController->addNewTranscationBtnAction();
+    closeShellPopover(m_session);
+}
+
+// --- BudgetHistoryEditViewController
+
+BudgetHistoryEditViewController::BudgetHistoryEditViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+}
+
+QWidget* BudgetHistoryEditViewController::loadView()
+{
+    QWidget* page = plainPanel(nullptr, QColor(98, 119, 142));
+    page->resize(320, 416);
+    QWidget* amountRow = plainPanel(page, Qt::white);
+    amountRow->setGeometry(10, 20, 300, 44);
+    label(amountRow, QRect(12, 0, 120, 44), 14, kGreyText)->setText(QStringLiteral("Amount"));
+    amountText = new TextField(amountRow);
+    amountText->setGeometry(120, 7, 170, 30);
+    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amountText->setBorderStyle(TextField::BorderStyle::None);
+    stopCell = new QPushButton(QStringLiteral("End the budget after this period"), page);
+    stopCell->setGeometry(10, 84, 300, 44);
+    stopCell->setStyleSheet(QStringLiteral("QPushButton { background: white; color: rgb(200,60,60); border: none;"
+                                           " font: bold 14px 'Helvetica Neue'; }"));
+    connect(stopCell, &QAbstractButton::clicked, this, &BudgetHistoryEditViewController::stopAfterThisPeriod);
+    return page;
+}
+
+void BudgetHistoryEditViewController::viewDidLoad()
+{
+    setTitle(QStringLiteral("Period Amount"));
+    BarButton* cancelButton = BarButton::withImage(QStringLiteral("btn_Cancel.png"));
+    BarButton* saveButton = BarButton::withImage(QStringLiteral("btn_save.png"));
+    connect(cancelButton, &QAbstractButton::clicked, this, &BudgetHistoryEditViewController::cancel);
+    connect(saveButton, &QAbstractButton::clicked, this, &BudgetHistoryEditViewController::save);
+    navigationItem()->setLeftBarButton(cancelButton);
+    navigationItem()->setRightBarButton(saveButton);
+    m_amountEntry = new BudgetAmountEntry(
+        amountText, *m_session.zvnc, [this] { return tmpNumber; }, [this](Money amount) { tmpNumber = amount; });
+    amountText->becomeFirstResponder();
+}
+
+void BudgetHistoryEditViewController::viewWillAppear(bool)
+{
+    tmpNumber = budgetHistroy ? Money::fromAmount(budgetHistroy->amount()) : Money();
+    m_amountEntry->showAmount();
+}
+
+void BudgetHistoryEditViewController::save()
+{
+    if (!budgetHistroy)
+        return;
+    if (amountText->text().isEmpty() || tmpNumber.isZero()) {
+        if (m_session.notices)
+            m_session.notices->showNote(QStringLiteral("Note"), QStringLiteral("Amount is required."), QStringLiteral("OK"));
+        return;
+    }
+    StoreError error;
+    if (!BudgetHistory::setPeriodAmount(*m_session.context, budgetHistroy, tmpNumber, &error)) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+        return;
+    }
+    closePopover();
+    if (iBudgetViewController)
+        iBudgetViewController->reloadNow();
+}
+
+void BudgetHistoryEditViewController::cancel()
+{
+    closePopover();
+}
+
+void BudgetHistoryEditViewController::stopAfterThisPeriod()
+{
+    amountText->resignFirstResponder();
+    if (!budgetHistroy)
+        return;
+    StoreError error;
+    if (!BudgetHistory::removePeriodsAfter(*m_session.context, budgetHistroy, &error)) {
+        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+        return;
+    }
+    if (iBudgetViewController)
+        iBudgetViewController->reloadNow();
+}
+
+void BudgetHistoryEditViewController::closePopover()
+{
+    closeShellPopover(m_session);
+}

@@ -1,0 +1,104 @@
+// Pictures of the tablet's budgets module in both orientations, for a
+// person to look at:
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='TabletBudgetScreenshotTest.*'
+// Without the variable the tests are skipped.
+#include <QDir>
+
+#include "BudgetScreenFixture.h"
+#include "ScreenshotPage.h"
+#include "budgets/ipad_BudgetViewController.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "model/Setting.h"
+#include "services/BudgetFigures.h"
+
+namespace {
+
+class TabletBudgetScreenshotTest : public BudgetScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        if (screenshotDir().isEmpty())
+            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+        QDir().mkpath(screenshotDir());
+        BudgetScreenTest::SetUp();
+    }
+
+    void oldStyleLedger()
+    {
+        oldStyle("Auto", 300, "Monthly", "2026-01-01");
+        BudgetTemplate* dining = oldStyle("Dining", 250, "Monthly", "2025-12-01");
+        oldStyle("Groceries", 120, "Weekly", "2026-03-02", false);
+        BudgetTemplate* travel = oldStyle("Travel", 600, "Every 3 Months", "2026-01-01");
+        oldStyle("Health", 80, "Monthly", "2026-01-01");
+        spend("expense", 85.40, "2026-03-03 08:10:00", "Auto: Gas", "Fuel Stop");
+        spend("expense", 40, "2026-03-08 17:00:00", "Auto", "Car Wash");
+        spend("expense", 320, "2026-02-14 20:00:00", "Dining", "Bistro 42");
+        spend("expense", 180, "2026-01-14 20:00:00", "Dining", "Bistro 42");
+        spend("expense", 190, "2026-03-05 19:30:00", "Dining", "Bistro 42")->setIsClear(true);
+        spend("expense", 95.50, "2026-03-09 13:00:00", "Dining", "Noodle Bar");
+        spend("income", 20, "2026-03-06 12:00:00", "Dining")->setNotes(QStringLiteral("Shared bill"));
+        Transaction* coffee = spend("expense", 4.50, "2026-03-02 08:00:00", "Dining", "Corner Coffee");
+        coffee->setRecurringType(QStringLiteral("Daily"));
+        spend("expense", 64.25, "2026-03-04 18:00:00", "Groceries", "Market Hall");
+        spend("expense", 130, "2026-03-01 18:00:00", "Health", "Dentist");
+        move(BudgetFigures::currentPeriod(travel, Clock::now()), BudgetFigures::currentPeriod(dining, Clock::now()), 30,
+             "2026-03-09 10:00:00");
+        recountAndSave();
+    }
+
+    void newStyleLedger()
+    {
+        session.settings->setBudgetNewStyle(true);
+        Clock::setFixedNow(at("2026-02-20 09:00:00"));
+        newStyle({{"Books", 50}, {"Gifts", 80}, {"Health", 120}, {"Home", 200}, {"Dining", 300}});
+        Clock::setFixedNow(at("2026-03-10 14:25:00"));
+        spend("expense", 45, "2026-03-02 10:00:00", "Health", "Pharmacy");
+        spend("expense", 260, "2026-03-04 10:00:00", "Home", "Hardware Store");
+        spend("expense", 80, "2026-03-07 10:00:00", "Gifts", "Flower Shop");
+        spend("expense", 12.99, "2026-03-08 10:00:00", "Books", "Book Nook");
+        spend("expense", 64.20, "2026-03-03 19:00:00", "Dining", "Bistro 42");
+        spend("expense", 38.75, "2026-03-06 13:00:00", "Dining", "Noodle Bar");
+        spend("income", 15, "2026-03-07 13:00:00", "Dining")->setNotes(QStringLiteral("Shared lunch"));
+        ASSERT_TRUE(context.save());
+    }
+
+    // The module in a tablet-sized page, where the root screen places it.
+    void shoot(Orientation orientation, const char* name, int selectRow = 1)
+    {
+        const QSize size = orientation == Orientation::Landscape ? QSize(1024, 748) : QSize(768, 1004);
+        ScreenshotPage page(size, QColor(31, 38, 47));
+        auto module = std::make_unique<ipad_BudgetViewController>(session);
+        module->view()->setParent(&page.widget);
+        module->reSetViewFrameByOrientation(orientation, true, 0.5);
+        module->reloadNow();
+        TableView* list = module->isNewBudgetStyle ? module->leftTableView_New.data() : module->leftTableView.data();
+        if (orientation == Orientation::Landscape || module->isNewBudgetStyle)
+            list->tapRow(IndexPath::forRow(selectRow, 0));
+        else
+            module->indexOfBudgetArray = module->lastSelectRow = selectRow, module->reloadNow();
+        page.widget.show();
+        settle();
+        page.save(QString::fromLatin1(name));
+        if (shell.AddPopoverController)
+            shell.AddPopoverController->dismissPopoverAnimated(false);
+        module->view()->setParent(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(TabletBudgetScreenshotTest, OldStyleBothOrientations)
+{
+    oldStyleLedger();
+    shoot(Orientation::Landscape, "ipad-budgets-old-landscape.png");
+    shoot(Orientation::Portrait, "ipad-budgets-old-portrait.png");
+}
+
+TEST_F(TabletBudgetScreenshotTest, NewStyleBothOrientations)
+{
+    newStyleLedger();
+    shoot(Orientation::Landscape, "ipad-budgets-new-landscape.png");
+    shoot(Orientation::Portrait, "ipad-budgets-new-portrait.png");
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "BudgetScreenFixture.h"
+#include "budgets/ipad_BudgetCells.h"
+#include "budgets/ipad_BudgetHistoryPanel.h"
+#include "budgets/ipad_BudgetViewController.h"
+#include "kit/ImageButton.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "model/Setting.h"
+#include "services/BudgetFigures.h"
+
+namespace {
+
+class TabletBudgetModuleTest : public BudgetScreenTest
+{
+protected:
+    ipad_BudgetViewController* module(Orientation orientation = Orientation::Landscape)
+    {
+        screen = std::make_unique<ipad_BudgetViewController>(session);
+        screen->reSetViewFrameByOrientation(orientation, true, 0.5);
+        screen->reloadNow();
+        screen->view()->setParent(&window);
+        window.show();
+        screen->view()->show();
+        settle();
+        return screen.get();
+    }
+    void TearDown() override
+    {
+        if (screen)
+            screen->view()->setParent(nullptr);
+        BudgetScreenTest::TearDown();
+    }
+    void oldLedger()
+    {
+        dining = oldStyle("Dining", 250, "Monthly", "2026-01-01");
+        auto_ = oldStyle("Auto", 300, "Monthly", "2026-02-01");
+        spend("expense", 85.40, "2026-03-03 08:10:00", "Auto: Gas", "Fuel Stop");
+        spend("expense", 190, "2026-03-05 19:30:00", "Dining", "Bistro 42");
+        spend("expense", 20, "2026-02-05 19:30:00", "Dining", "Bistro 42");
+        recountAndSave();
+    }
+    // Opens a popover with the code in the shell's first slot, as the
+    // module's own popovers do.
+    Popover* openPopover(int code)
+    {
+        auto* popover = new Popover(new ViewController, screen.get());
+        shell.AddPopoverController = popover;
+        shell.pvt = code;
+        popover->presentPopoverFromRect(QRect(10, 10, 10, 10), screen->view(), Popover::ArrowDirectionUp);
+        return popover;
+    }
+
+    Window window{QSize(1024, 768)};
+    std::unique_ptr<ipad_BudgetViewController> screen;
+    BudgetTemplate* dining = nullptr;
+    BudgetTemplate* auto_ = nullptr;
+};
+
+TEST_F(TabletBudgetModuleTest, OldStyleListsBudgetsWithTheirCurrentPeriodAndHistory)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    ASSERT_EQ(m->budgetArray.size(), 2);
+    EXPECT_EQ(m->currentBudgetItem, 2);
+    EXPECT_TRUE(m->transferButton->isEnabled());
+    EXPECT_EQ(m->leftTableView->numberOfRowsInSection(0), 2);
+    // Auto is first by name: its period holds the child's fuel.
+    auto* row = static_cast<ipad_BudgetCell*>(m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->nameLabel->text(), QStringLiteral("Auto"));
+    EXPECT_EQ(row->spentLabel->text(), zvnc.formatterString(Money::fromAmount(85.40)));
+    EXPECT_EQ(row->cycleLabel->text(), QStringLiteral("Monthly"));
+    EXPECT_TRUE(row->hasBackgroundArt());
+
+    // Dining: January, February, March (current) and later: the middle panel
+    // shows March with February on the left.
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    EXPECT_EQ(m->indexOfBudgetArray, 1);
+    ASSERT_GE(m->indexOfHistoryArray, 2);
+    EXPECT_TRUE(m->subRightView2->isVisibleTo(m->view()));
+    EXPECT_TRUE(m->subRightView1->isVisibleTo(m->view()));
+    EXPECT_EQ(m->subRightView2->usedAmount->text(), zvnc.formatterString(Money::fromAmount(190)));
+    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
+    EXPECT_EQ(m->cycleTypeAndAmount->text(), QStringLiteral("Monthly: ") + zvnc.formatterString(Money::fromAmount(250)));
+    EXPECT_EQ(m->rolloverType->text(), QStringLiteral("Rollover: On"));
+    ASSERT_EQ(m->dataSouceList.size(), 1);
+
+    // Paging back shows February's transaction.
+    m->historyLeftBtnAction();
+    ASSERT_EQ(m->dataSouceList.size(), 1);
+    EXPECT_EQ(m->dataSouceList[0].transaction->amount(), 20);
+}
+
+TEST_F(TabletBudgetModuleTest, OneCurrentBudgetCannotTransferAndEmptyListShowsItsNote)
+{
+    ipad_BudgetViewController* m = module();
+    EXPECT_TRUE(m->budgetArray.isEmpty());
+    EXPECT_TRUE(m->noRecordViewLeft->isVisibleTo(m->view()));
+    EXPECT_FALSE(m->editBudgetModuleBtn->isVisibleTo(m->view()));
+    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("All budgets"));
+
+    oldStyle("Dining", 250, "Monthly", "2026-01-01");
+    m->reloadNow();
+    EXPECT_FALSE(m->transferButton->isEnabled());
+    EXPECT_FALSE(m->noRecordViewLeft->isVisibleTo(m->view()));
+}
+
+TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
+{
+    oldLedger();
+    Transaction* repeat = spend("expense", 12, "2026-03-06 09:00:00", "Dining", "Bakery");
+    repeat->setRecurringType(QStringLiteral("Weekly"));
+    ASSERT_TRUE(context.save());
+    ipad_BudgetViewController* m = module();
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    ASSERT_EQ(m->dataSouceList.size(), 2);
+    const int row = m->dataSouceList[0].transaction == repeat ? 0 : 1;
+
+    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(row, 0)));
+    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ActionSheet* question = ActionSheet::openSheets().value(0);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->title(),
+              QStringLiteral("This will also delete all its future transactions. Are you sure you want to do this?"));
+    question->tapButton(question->destructiveButtonIndex() + 1); // Cancel
+    settle();
+    EXPECT_EQ(context.fetch<Transaction>().count(repeat), 1);
+
+    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(row, 0)));
+    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    question = ActionSheet::openSheets().value(0);
+    ASSERT_NE(question, nullptr);
+    question->tapButton(question->destructiveButtonIndex());
+    settle();
+    EXPECT_EQ(context.fetch<Transaction>().count(repeat), 0);
+    EXPECT_EQ(m->dataSouceList.size(), 1);
+
+    // A one-time transaction goes at once.
+    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
+    EXPECT_TRUE(m->dataSouceList.isEmpty());
+}
+
+TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    EXPECT_FALSE(m->leftTableView->swipeRow(IndexPath::forRow(0, 0)) &&
+                 m->leftTableView->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_EQ(m->budgetArray.size(), 2);
+    m->editBudgetModuleBtn->click();
+    EXPECT_EQ(m->editBudgetModuleBtn->text(), QStringLiteral("Done"));
+    ASSERT_TRUE(m->leftTableView->tapEditingControl(IndexPath::forRow(0, 0)));
+    m->leftTableView->tapSwipeButton(QStringLiteral("Delete"));
+    EXPECT_EQ(m->budgetArray.size(), 1);
+    EXPECT_EQ(m->indexOfBudgetArray, 0);
+}
+
+TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
+{
+    session.settings->setBudgetNewStyle(true);
+    Clock::setFixedNow(at("2026-02-20 09:00:00"));
+    newStyle({{"Books", 50}, {"Home", 200}});
+    Clock::setFixedNow(at("2026-03-10 14:25:00"));
+    spend("expense", 260, "2026-03-04 10:00:00", "Home", "Hardware Store");
+    spend("expense", 12.5, "2026-03-08 10:00:00", "Books", "Book Nook");
+    ASSERT_TRUE(context.save());
+    ipad_BudgetViewController* m = module();
+    ASSERT_TRUE(m->isNewBudgetStyle);
+    ASSERT_EQ(m->budgetArray.size(), 2);
+    EXPECT_TRUE(m->transferButton_NS->isEnabled());
+    EXPECT_EQ(m->dateTitleLabel->text(), QStringLiteral("Mar, 2026"));
+    EXPECT_EQ(m->totalLabel_NS->text(), zvnc.formatterString(Money::fromAmount(250)));
+    // Spent 272.50 of 250: blue to 250 / 272.5 of the bar, red after.
+    EXPECT_NEAR(m->leftbg->width(), 250 / 272.5 * 390 - 10, 1);
+    EXPECT_GT(m->rightbg->width(), 0);
+
+    auto* home = static_cast<ipad_BudgetCell_New*>(m->leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->nameLabel->text(), QStringLiteral("Home"));
+    EXPECT_EQ(home->spentLabel->text(), zvnc.formatterString(Money::fromAmount(-60)));
+    EXPECT_EQ(home->editbutton->x(), 600);
+
+    m->leftTableView_New->tapRow(IndexPath::forRow(1, 0));
+    ASSERT_EQ(m->dataSouceList.size(), 1);
+
+    m->lastMonthBtnPressed();
+    EXPECT_EQ(m->dateTitleIndex, -1);
+    EXPECT_FALSE(m->leftBtn->isVisibleTo(m->view()));
+    EXPECT_EQ(m->dateTitleLabel->text(), QStringLiteral("Feb, 2026"));
+    EXPECT_TRUE(m->dataSouceList.isEmpty());
+    m->lastMonthBtnPressed(); // nothing further back
+    EXPECT_EQ(m->dateTitleIndex, -1);
+    m->nextMonthBtnPressed();
+    m->nextMonthBtnPressed();
+    EXPECT_EQ(m->dateTitleIndex, 1);
+    EXPECT_FALSE(m->rightBtn->isVisibleTo(m->view()));
+
+    // Turned to portrait the rows take the wide art and button place.
+    m->reSetViewFrameByOrientation(Orientation::Portrait, true, 0.5);
+    settle();
+    home = static_cast<ipad_BudgetCell_New*>(m->leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->editbutton->x(), 630);
+    EXPECT_FALSE(m->rightTableView_New->isVisibleTo(m->view()));
+}
+
+TEST_F(TabletBudgetModuleTest, RotationClosesTheModulesPopoversByCode)
+{
+    oldLedger();
+    module();
+    struct Case
+    {
+        int code;
+        bool current;
+        bool closes;
+    };
+    for (const Case c : {Case{7, false, true}, Case{7, true, true}, Case{6, true, true}, Case{6, false, false},
+                         Case{5, true, false}}) {
+        Popover* popover = openPopover(c.code);
+        screen->reSetViewFrameByOrientation(Orientation::Portrait, c.current, 0.5);
+        settle();
+        EXPECT_EQ(!popover->isPopoverVisible(), c.closes) << c.code << " " << c.current;
+        if (popover->isPopoverVisible())
+            popover->dismissPopoverAnimated(false);
+        screen->reSetViewFrameByOrientation(Orientation::Landscape, false, 0.5);
+    }
+}
+
+TEST_F(TabletBudgetModuleTest, TapsOpenTheEditorsInTheModuleSheet)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    m->rightTableView->tapRow(IndexPath::forRow(0, 0));
+    m->setUpBtnAction();
+    m->addNewBudgetBtnAction();
+    const QString sheet = QStringLiteral("presentSheet 502x564");
+    EXPECT_EQ(root.calls, QStringList({sheet, sheet, sheet}));
+}
+
+} // namespace
