@@ -155,7 +155,7 @@ BudgetListFigures oldStyleList(const Context& context, const QDateTime& today)
         list.totalAvailable += row.btTotalIncome - row.btTotalExpense;
         list.rows.append(row);
     }
-    list.totalAvailable = list.totalAmount + list.activityIncome - list.activitySpent;
+    list.totalAvailable += list.totalAmount;
     return list;
 }
 
