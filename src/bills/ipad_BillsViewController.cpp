@@ -5,13 +5,16 @@
 #include <QTimer>
 
 #include "bills/BillCusBtn.h"
+#include "bills/BillEditForm.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillTotalsPanel.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
 #include "bills/PaymentViewController.h"
 #include "bills/RemindArt.h"
+#include "bills/ipad_BillEditViewController.h"
 #include "bills/ipad_DateSelBillsViewController.h"
+#include "kit/ActionSheet.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -83,6 +86,11 @@ QWidget* ipad_BillsViewController::loadView()
     rightBtn->setGeometry(451, 1, 40, 40);
     connect(leftBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::lastMonthBtnPressed);
     connect(rightBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::nextMonthBtnPressed);
+
+    addNewBillBtn = new ImageButton(m_headStrip);
+    addNewBillBtn->setImage(QStringLiteral("btn_add.png"));
+    addNewBillBtn->setGeometry(560, 6, 34, 30);
+    connect(addNewBillBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::addBtnPressed);
 
     iPad_kaiView = new MoxView(QRect(31, 72, 602, 456), this, *m_logic, true, m_session.zvnc, root);
 
@@ -303,6 +311,38 @@ void ipad_BillsViewController::PayBillWithBills(const BillItemClass& occurrence)
         history->billItem = occurrence;
         screen = history;
     }
+    presentSheet(screen);
+}
+
+void ipad_BillsViewController::showBillEditViewBill(const BillItemClass& occurrence)
+{
+    if (!occurrence.billRule || occurrence.billRule->isDeleted() || !m_session.tabletRoot)
+        return;
+    auto* editor = new ipad_BillEditViewController(m_session);
+    editor->iBillsViewController = this;
+    editor->form.setOccurrenceToEdit(occurrence.billRule, occurrence.dueDate, BillEditForm::kIpadEdit);
+    presentSheet(editor);
+}
+
+void ipad_BillsViewController::addBtnPressed()
+{
+    auto* sheet = new ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(),
+                                  {QStringLiteral("Bill"), QStringLiteral("Income Reminder")});
+    sheet->showInView(view());
+}
+
+void ipad_BillsViewController::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
+{
+    if ((buttonIndex != BillEditForm::Bill && buttonIndex != BillEditForm::IncomeReminder) || !m_session.tabletRoot)
+        return;
+    auto* editor = new ipad_BillEditViewController(m_session);
+    editor->iBillsViewController = this;
+    editor->form.setNewBill(buttonIndex, BillEditForm::kIpadAdd);
+    presentSheet(editor);
+}
+
+void ipad_BillsViewController::presentSheet(ViewController* screen)
+{
     auto* sheet = new NavigationController(screen);
     sheet->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
     m_session.tabletRoot->presentSheet(sheet, kSheetSize);
@@ -381,10 +421,17 @@ TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableV
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
     if (!cell) {
         cell = new BillsCell(QStringLiteral("Cell"));
-        // The editor is not offered from this module yet.
-        cell->detailButton->hide();
+        cell->detailButton->setImage(QStringLiteral("detailDisclosureBtn.png"));
+        BillCusBtn* button = cell->detailButton;
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            const QList<BillItemClass>& list = sectionList(button->sectionindex);
+            if (button->rowindex >= 0 && button->rowindex < list.size())
+                showBillEditViewBill(list.at(button->rowindex));
+        });
     }
     fillRow(cell, sectionList(indexPath.section).at(indexPath.row));
+    cell->detailButton->sectionindex = indexPath.section;
+    cell->detailButton->rowindex = indexPath.row;
     cell->setBackgroundImage(Images::named(indexPath.row % 2 ? QStringLiteral("cell_white_50.png")
                                                              : QStringLiteral("cell_gray_50.png")),
                              QRect(0, 0, 319, 50));

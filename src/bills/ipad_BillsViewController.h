@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
@@ -28,7 +29,8 @@ class ipad_BillsViewController : public TabletModuleViewController,
                                  public TableViewDataSource,
                                  public TableViewDelegate,
                                  public MoxViewDelegate,
-                                 public PopoverDelegate
+                                 public PopoverDelegate,
+                                 public ActionSheetDelegate
 {
     Q_OBJECT
 public:
@@ -61,6 +63,7 @@ public:
     QLabel* totalIncome = nullptr;
     QLabel* totalIncomePayment = nullptr;
     QLabel* totalIncomeDue = nullptr;
+    ImageButton* addNewBillBtn = nullptr;
     ImageButton* leftBtn = nullptr;
     ImageButton* rightBtn = nullptr;
     QWidget* noRecordView = nullptr;
@@ -77,6 +80,11 @@ public:
     void didSelectDate(MoxDate date, bool showPanel, const QRect& withFrame) override;
     // The payment, or the history once something is paid, as a sheet.
     void PayBillWithBills(const BillItemClass& occurrence);
+    // The editor on an occurrence, as a sheet.
+    void showBillEditViewBill(const BillItemClass& occurrence);
+    // The add button: "Bill" or "Income Reminder" open the editor on a new one.
+    void addBtnPressed();
+    void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
     // A row of the day popover: the payment, and the popover closes.
     void dayBillChosen(const BillItemClass& occurrence);
 
@@ -103,6 +111,7 @@ private:
     const QList<BillItemClass>& sectionList(int section) const;
     void stepMonth(int months);
     void showTotals();
+    void presentSheet(ViewController* screen);
     void buildTotalsPanel(QWidget* parent);
 
     std::unique_ptr<MoxLogic> m_logic;

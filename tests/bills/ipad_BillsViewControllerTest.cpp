@@ -8,7 +8,11 @@
 
 #include "BillsScreenFixture.h"
 #include "ScreenshotPage.h"
+#include "bills/BillCusBtn.h"
+#include "bills/BillEditForm.h"
 #include "bills/BillTotalsPanel.h"
+#include "bills/BillsCell.h"
+#include "bills/ipad_BillEditViewController.h"
 #include "bills/ipad_BillsViewController.h"
 #include "bills/ipad_DateSelBillsViewController.h"
 #include "kit/ActivityIndicatorView.h"
@@ -184,4 +188,33 @@ TEST_F(ipad_BillsViewControllerTest, PicturesInBothOrientations)
     module->didSelectDate(MoxDate::dateFromNSDate(at("2016-03-16")), true, QRect(258, 174, 86, 72));
     settle(400);
     ASSERT_TRUE(tablet->grab().save(QDir(screenshotDir()).filePath("bills-tablet-day.png")));
+}
+
+TEST_F(ipad_BillsViewControllerTest, TheAddSheetAndARowsDetailButtonOpenTheEditorAsASheet)
+{
+    bill("Rent", "expense", "Monthly", "2016-01-05 09:00:00", 950);
+    save();
+    showModule();
+    module->addBtnPressed();
+    settle();
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Income Reminder"));
+    settle();
+    ASSERT_EQ(root.sheets.size(), 1u);
+    auto* added = qobject_cast<ipad_BillEditViewController*>(
+        static_cast<NavigationController*>(root.sheets.back().get())->topViewController());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->form.typeOftodo, BillEditForm::kIpadAdd);
+    EXPECT_EQ(added->iBillsViewController, module);
+
+    auto* row = static_cast<BillsCell*>(module->myTableview->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_TRUE(row);
+    row->detailButton->click();
+    settle();
+    ASSERT_EQ(root.sheets.size(), 2u);
+    auto* edited = qobject_cast<ipad_BillEditViewController*>(
+        static_cast<NavigationController*>(root.sheets.back().get())->topViewController());
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->form.typeOftodo, BillEditForm::kIpadEdit);
+    EXPECT_THAT(root.calls, testing::ElementsAre("presentSheet 502x564", "presentSheet 502x564"));
 }
