@@ -375,6 +375,8 @@ void BillsViewController::editBillAction(int section, int row)
 
 void BillsViewController::openEditor(int kind, const BillItemClass* occurrence)
 {
+    if (occurrence && (!occurrence->billRule || occurrence->billRule->isDeleted()))
+        return;
     auto* editor = new BillEditViewController(m_session);
     if (occurrence)
         editor->form.setOccurrenceToEdit(occurrence->billRule, occurrence->dueDate, BillEditForm::kEdit);

@@ -104,6 +104,7 @@ private:
     void stepMonth(int months);
     void markCalendar();
     void showBillInPanel();
+    // A new bill (0) or income reminder (1), or the occurrence given.
     void openEditor(int kind, const BillItemClass* occurrence);
 
     Session& m_session;

@@ -10,6 +10,8 @@
 #include "BillsScreenFixture.h"
 #include "RefusedWrites.h"
 #include "accounts/AccountEditViewController.h"
+#include "bills/BillCusBtn.h"
+#include "bills/BillEditViewController.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsCell.h"
 #include "bills/BillsViewController.h"
@@ -318,4 +320,20 @@ TEST_F(BillsViewControllerTest, AnAccountAddedFromThePayScreenIsOnItsWheel)
     // The chosen account stays chosen.
     EXPECT_EQ(pay->accountLabel->text(), "Checking");
     EXPECT_EQ(pay->accountPicker->selectedRowInComponent(0), 1);
+}
+
+TEST_F(BillsViewControllerTest, ARowsDetailButtonOpensTheEditorForItsOccurrence)
+{
+    bill("Rent", "expense", "Monthly", "2016-01-05 09:00:00", 100);
+    save();
+    BillsViewController* screen = showBills();
+    auto* cell = static_cast<BillsCell*>(screen->mytableview->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->detailButton->click();
+    settle();
+    auto* editor = presented<BillEditViewController>(screen);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->form.typeOftodo, "EDIT");
+    EXPECT_EQ(editor->form.billRule, screen->bills.unpaid.first().billRule);
+    EXPECT_EQ(editor->form.realBillDueDate, at("2016-03-05 09:00:00"));
 }
