@@ -92,7 +92,7 @@ void BudgetEditForm::writePeriods(BudgetTemplate* budget, bool isNewBudget, Mone
             m_zvdc.ClearBudget(budget);
         if (budgetAmount != oldAmount && !budget->budgetItems().isEmpty()) {
             BudgetItem* last = BudgetRolloverRecount::periodsOldestFirst(budget).last();
-            if (m_zvnc.dateCompare(last->startDate(), now) >= 0)
+            if (m_zvnc.dateCompare(last->startDate(), now) >= (device == Device::Tablet ? 1 : 0))
                 last->setAmount(budgetAmount.toAmount());
         }
     }
@@ -117,10 +117,18 @@ void BudgetEditForm::writePeriods(BudgetTemplate* budget, bool isNewBudget, Mone
     if (hasPeriods)
         return;
     const int startDay = m_zvnc.dateCompare(budgetStartDate, now);
-    if (startDay == 0)
-        m_zvdc.insertBudgetItem(budget, start, end);
-    else if (startDay < 0)
-        m_zvdc.autoGenCycleBudgetItem(budget, now, false);
+    const bool tablet = device == Device::Tablet;
+    if (startDay < 0) {
+        m_zvdc.autoGenCycleBudgetItem(budget, now, tablet);
+        return;
+    }
+    if (startDay > 0 && !tablet)
+        return;
+    m_zvdc.insertBudgetItem(budget, start, end);
+    if (startDay == 0 && tablet) {
+        const QDateTime nextStart = m_zvnc.getFirstSecByDate(m_zvnc.getDate(budget->startDate(), lastBudgetCycleType));
+        m_zvdc.insertBudgetItem(budget, nextStart, firstPeriodEnd(m_zvnc, nextStart, lastBudgetCycleType));
+    }
 }
 
 QDateTime BudgetEditForm::firstPeriodEnd(const ZVNormalClass& zvnc, const QDateTime& start, const QString& cycle)

@@ -33,6 +33,11 @@ class BudgetEditForm
 {
 public:
     enum class Mode { Add, Edit };
+    // The tablet makes more periods ahead: a budget starting today gets its
+    // second period too, one starting later its first, and the periods made
+    // for an earlier start run further ahead; a changed amount reaches the
+    // last period only when it starts after today.
+    enum class Device { Phone, Tablet };
 
     static QString noCycle() { return QStringLiteral("No Cycle"); }
     // The last second of a budget's first period from `start`: the day before
@@ -47,6 +52,7 @@ public:
     void startEdit(BudgetTemplate* budget);
 
     Mode typeOftodo = Mode::Add;
+    Device device = Device::Phone;
     BudgetTemplate* budgetTemplate = nullptr; // null for a new budget until saved
     Category* tmpCategory = nullptr;
     Money budgetAmount;

@@ -7,4 +7,5 @@ void ipad_BudgetEditViewController::viewDidLoad()
     typeOftodo = tabletMode == QLatin1String("IPAD_EDIT") ? QStringLiteral("EDIT") : QStringLiteral("ADD");
     BudgetEditViewController::viewDidLoad();
     typeOftodo = tabletMode;
+    form().device = BudgetEditForm::Device::Tablet;
 }

@@ -82,6 +82,48 @@ TEST_F(BudgetEditFormTest, ANewBudgetGetsThePeriodsOfItsCycleAndStart)
     }
 }
 
+// The same cases made by the tablet's editor: a start today gets the second
+// period too, a later start its first, an earlier start runs further ahead.
+TEST_F(BudgetEditFormTest, TheTabletMakesMorePeriodsAheadThanThePhone)
+{
+    struct Case
+    {
+        const char* cycle;
+        const char* start;
+        size_t phonePeriods;
+        std::vector<std::string> tabletFirstSpans;
+        size_t tabletPeriods;
+    } cases[] = {
+        {"No Cycle", "2015-03-15 08:00:00", 1, {"2015-03-15 00:00:00 - 2114-03-14 23:59:59"}, 1},
+        {"Monthly", "2015-03-15 08:00:00", 1,
+         {"2015-03-15 00:00:00 - 2015-04-14 23:59:59", "2015-04-15 00:00:00 - 2015-05-14 23:59:59"}, 2},
+        {"Weekly", "2015-03-15 20:00:00", 1,
+         {"2015-03-15 00:00:00 - 2015-03-21 23:59:59", "2015-03-22 00:00:00 - 2015-03-28 23:59:59"}, 2},
+        {"Monthly", "2015-03-16", 0, {"2015-03-16 00:00:00 - 2015-04-15 23:59:59"}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.cycle) + " from " + k.start);
+        BudgetTemplate* phone = add(100, k.cycle, k.start);
+        EXPECT_EQ(spansOf(phone).size(), k.phonePeriods);
+        zvdc->deleteBudgetRel(phone);
+        form->device = BudgetEditForm::Device::Tablet;
+        BudgetTemplate* tablet = add(100, k.cycle, k.start);
+        form->device = BudgetEditForm::Device::Phone;
+        const std::vector<std::string> spans = spansOf(tablet);
+        EXPECT_EQ(spans.size(), k.tabletPeriods);
+        EXPECT_EQ(std::vector<std::string>(spans.begin(), spans.begin() + std::min(spans.size(), k.tabletFirstSpans.size())),
+                  k.tabletFirstSpans);
+        EXPECT_FALSE(c->hasChanges());
+        zvdc->deleteBudgetRel(tablet);
+    }
+    // An earlier start: the tablet's periods reach at least as far ahead.
+    BudgetTemplate* phone = add(100, "Monthly", "2015-01-01");
+    const size_t phoneCount = spansOf(phone).size();
+    zvdc->deleteBudgetRel(phone);
+    form->device = BudgetEditForm::Device::Tablet;
+    EXPECT_GE(spansOf(add(100, "Monthly", "2015-01-01")).size(), phoneCount);
+}
+
 TEST_F(BudgetEditFormTest, ANewAmountReachesOnlyALastPeriodStartingTodayOrLater)
 {
     BudgetTemplate* b = add(100, "Monthly", "2015-02-14"); // Feb 14, Mar 14, Apr 14
