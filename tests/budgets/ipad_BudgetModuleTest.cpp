@@ -6,9 +6,11 @@
 #include "BudgetScreenFixture.h"
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetHistoryPanel.h"
+#include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/Popover.h"
+#include "kit/TextField.h"
 #include "kit/TableView.h"
 #include "model/Setting.h"
 #include "services/BudgetFigures.h"
@@ -243,6 +245,39 @@ TEST_F(TabletBudgetModuleTest, TapsOpenTheEditorsInTheModuleSheet)
     m->addNewBudgetBtnAction();
     const QString sheet = QStringLiteral("presentSheet 502x564");
     EXPECT_EQ(root.calls, QStringList({sheet, sheet, sheet}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
+    m->historyDetailBtnAction(0);
+    ASSERT_TRUE(shell.AddPopoverController);
+    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    ASSERT_TRUE(navigation);
+    auto* editor = qobject_cast<BudgetHistoryEditViewController*>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    BudgetItem* march = BudgetFigures::currentPeriod(dining, Clock::now());
+    EXPECT_EQ(editor->budgetHistroy, march);
+
+    editor->amountText->setText(QString());
+    editor->tmpNumber = Money();
+    editor->save();
+    EXPECT_EQ(notices.notes, QStringList({QStringLiteral("Note")}));
+    EXPECT_EQ(march->amount(), 250);
+
+    editor->amountText->setText(QStringLiteral("300.00"));
+    editor->tmpNumber = Money::fromAmount(300);
+    editor->save();
+    settle();
+    EXPECT_EQ(march->amount(), 300);
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(m->subRightView2->totalAmount->text(), zvnc.formatterString(Money::fromAmount(300)));
 }
 
 } // namespace
