@@ -4,10 +4,18 @@
 // of one parent matches), its results drawn.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "BenchSupport.h"
 #include "PhoneScreenHost.h"
 #include "analysis/ExpenseViewController.h"
 #include "analysis/SearchViewController.h"
+#include "analysis/ipad_CategoryViewController.h"
+#include "kit/Window.h"
+#include "screens/Session.h"
+#include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
 #include "kit/NavigationController.h"
 #include "kit/SearchBar.h"
 #include "model/Transaction.h"
@@ -76,3 +84,40 @@ static void BM_SpendingFiguresAllDates(benchmark::State& state)
         benchmark::DoNotOptimize(SpendingByCategory::build(context, from, to, true));
 }
 BENCHMARK(BM_SpendingFiguresAllDates)->Unit(benchmark::kMillisecond);
+
+// The tablet's Spending module over the ledger for "Yearly": a refresh fetches
+// the category and payee totals, makes both pies and the five year columns,
+// and the module is drawn. No settings row: the choice is not saved.
+static void BM_TabletSpendingModuleYearlyRefresh(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    ZVNormalClass zvnc;
+    ZVDataBaseModifyClass zvdc(context, zvnc);
+    Session session;
+    session.context = &context;
+    session.zvnc = &zvnc;
+    session.zvdc = &zvdc;
+    Window window(Window::tabletSize(Orientation::Landscape));
+    auto* host = new ViewController;
+    window.setRootViewController(host);
+    auto* module = new ipad_CategoryViewController(session, host);
+    module->view()->setParent(host->view());
+    module->reSetViewFrameByOrientation(Orientation::Landscape, true, 0);
+    module->view()->show();
+    window.show();
+    module->dataRangeBtnAction(QStringLiteral("Yearly"));
+    PhoneScreenHost::settle();
+    QImage image(Window::tabletSize(Orientation::Landscape), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        module->subdataRangeBtnAction(0);
+        QPainter painter(&image);
+        window.render(&painter);
+    }
+    state.counters["slices"] = double(module->piViewExpDateArray.size());
+    state.counters["columns"] = double(module->bars.columns.size());
+}
+BENCHMARK(BM_TabletSpendingModuleYearlyRefresh)->Unit(benchmark::kMillisecond);
