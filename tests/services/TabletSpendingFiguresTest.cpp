@@ -5,6 +5,7 @@
 
 #include "model/Payee.h"
 #include "services/BarChartData.h"
+#include "services/CategoryComparison.h"
 #include "services/TabletSpendingRange.h"
 #include "services/TabletSpendingTotals.h"
 
@@ -275,4 +276,32 @@ TEST_F(TabletSpendingTotalsTest, BarColumnsStepBackFromThePeriodInForce)
     const BarChartColumns custom = BarChartColumns::build(*c, QStringLiteral("Custom"), at("2024-03-01 00:00:00"));
     EXPECT_TRUE(custom.columns.isEmpty());
     EXPECT_EQ(custom.maxOfBarAmount, money(0));
+}
+
+TEST_F(TabletSpendingTotalsTest, AMonthComparedWithTheAverageOfTheThreeBefore)
+{
+    expense(90, "2023-12-10 12:00:00", food, checking);
+    expense(30, "2024-02-10 12:00:00", fuel, checking);
+    const QDateTime barStart = at("2024-03-01 00:00:00");
+    const CategoryComparison::Window window = CategoryComparison::windowFor(QStringLiteral("Monthly"), 2, barStart);
+    EXPECT_EQ(window.start, at("2023-12-01 00:00:00"));
+    EXPECT_EQ(window.end, at("2024-02-29 23:59:59"));
+    EXPECT_EQ(window.cycles, 3);
+
+    const CategoryComparison cmp =
+        CategoryComparison::build(*c, QStringLiteral("Monthly"), 2, barStart, at("2024-03-31 23:59:59"));
+    // Auto: Fuel 15 (the split part) against 30 / 3; Food: 70 own against (90 + 7) / 3.
+    ASSERT_EQ(cmp.cateExpCmpDataArray.size(), 4); // Auto: Fuel, Food, Food: Lunch, Home: Groceries
+    EXPECT_EQ(cmp.cateExpCmpDataArray[0].category, fuel);
+    EXPECT_EQ(cmp.cateExpCmpDataArray[0].categoryAmount2, money(10));
+    EXPECT_EQ(cmp.cateExpCmpDataArray[1].category, food);
+    EXPECT_EQ(cmp.cateExpCmpDataArray[1].categoryAmount1, money(70));
+    EXPECT_EQ(cmp.cateExpCmpDataArray[1].categoryAmount2, Money::fromCents(3233));
+    EXPECT_EQ(cmp.expTotalAmount1, money(140));
+
+    // No comparison for a custom range or a row the range does not offer.
+    EXPECT_EQ(CategoryComparison::windowFor(QString(), 1, barStart).cycles, 0);
+    EXPECT_EQ(CategoryComparison::windowFor(QStringLiteral("Yearly"), 2, barStart).cycles, 0);
+    EXPECT_TRUE(CategoryComparison::build(*c, QString(), 1, barStart, at("2024-03-31 23:59:59")).cateExpCmpDataArray.isEmpty());
+    EXPECT_EQ(CategoryComparison::choices(QStringLiteral("Biweekly")), QStringList({"Last Biweek"}));
 }
