@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -87,7 +88,7 @@ public:
     // --- Widgets, made with the view
     TableView* leftTableView = nullptr;
     TableView* rightTableView = nullptr;
-    ChartView* chart = nullptr;
+    QPointer<ChartView> chart; // the view may go before the screen
     QLabel* netWorthLabel = nullptr;
     ImageButton* editAccountModuleBtn = nullptr;
     ImageButton* addNewAccountBtn = nullptr;

@@ -31,7 +31,7 @@ public:
 
     QPointer<ipad_AccountViewController> iAccountViewController;
     TableView* myTableView = nullptr;
-    ChartView* chart = nullptr;
+    QPointer<ChartView> chart; // the view may go before the screen
     QWidget* topView = nullptr;
     QWidget* bottomView = nullptr;
 

@@ -232,8 +232,8 @@ TEST_F(SpendingScreensTest, ASliceOpensItsDrillDownWhichLeavesWhenItsCategoryWas
         drill->beginAppearanceTransition(appearing, false);
         drill->endAppearanceTransition();
     }
-    settle();
     EXPECT_TRUE(drill->thisCategoryisBeenDelete);
+    settle(); // the screen that left may be gone after this
     EXPECT_EQ(navigation->topViewController(), spending);
 }
 

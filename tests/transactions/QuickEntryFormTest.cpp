@@ -246,23 +246,25 @@ TEST_F(QuickEntryFormTest, PayeeMemoryFollowsEachFlag)
     Payee* chosen = payee("Rent", "income", 12.5, rent);
     chosen->setMemo(QStringLiteral("monthly"));
     chosen->setTranCleared(false);
+    // Plain functions rather than pointers to members: the sanitizer's type
+    // check misreads a call through a member pointer held in a local table.
     struct Flag
     {
         const char* name;
-        void (Setting::*set)(bool);
+        void (*set)(Setting*, bool);
     };
     const Flag flags[] = {{"none", nullptr},
-                          {"payeeName", &Setting::setPayeeName},
-                          {"payeeCategory", &Setting::setPayeeCategory},
-                          {"payeeMemo", &Setting::setPayeeMemo},
-                          {"payeeTranClear", &Setting::setPayeeTranClear},
-                          {"payeeTranAmount", &Setting::setPayeeTranAmount},
-                          {"payeeTranType", &Setting::setPayeeTranType}};
+                          {"payeeName", [](Setting* s, bool on) { s->setPayeeName(on); }},
+                          {"payeeCategory", [](Setting* s, bool on) { s->setPayeeCategory(on); }},
+                          {"payeeMemo", [](Setting* s, bool on) { s->setPayeeMemo(on); }},
+                          {"payeeTranClear", [](Setting* s, bool on) { s->setPayeeTranClear(on); }},
+                          {"payeeTranAmount", [](Setting* s, bool on) { s->setPayeeTranAmount(on); }},
+                          {"payeeTranType", [](Setting* s, bool on) { s->setPayeeTranType(on); }}};
     for (const Flag& flag : flags) {
         SCOPED_TRACE(flag.name);
         for (const Flag& each : flags)
             if (each.set)
-                (session.settings->*each.set)(each.set == flag.set);
+                each.set(session.settings, &each == &flag);
         auto form = loaded();
         form->payeeText = QStringLiteral("re");
         form->payees = chosen;
