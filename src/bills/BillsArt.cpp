@@ -129,6 +129,9 @@ QList<Piece> pieces()
         {QStringLiteral("btn_list.png"), QSize(34, 30), glyphPlate(listGlyph)},
         {QStringLiteral("btn_calendar2.png"), QSize(34, 30), glyphPlate(calendarGlyph)},
         {QStringLiteral("btn_add.png"), QSize(34, 30), glyphPlate(plusGlyph)},
+        // The tablet module's add button sits on a light strip, where the
+        // bar's white glyph plate would look disabled.
+        {QStringLiteral("ipad_bills_btn_add.png"), QSize(34, 30), coloredButton(QStringLiteral("+"), QColor(74, 144, 226))},
         {QStringLiteral("chart_section_header_320_20.png"), QSize(320, 20), paintSectionHeader},
         {QStringLiteral("cell_white_50.png"), QSize(320, 50), rowBackground(Qt::white)},
         {QStringLiteral("cell_gray_50.png"), QSize(320, 50), rowBackground(QColor(247, 248, 250))},

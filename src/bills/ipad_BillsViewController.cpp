@@ -88,7 +88,7 @@ QWidget* ipad_BillsViewController::loadView()
     connect(rightBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::nextMonthBtnPressed);
 
     addNewBillBtn = new ImageButton(m_headStrip);
-    addNewBillBtn->setImage(QStringLiteral("btn_add.png"));
+    addNewBillBtn->setImage(QStringLiteral("ipad_bills_btn_add.png"));
     addNewBillBtn->setGeometry(560, 6, 34, 30);
     connect(addNewBillBtn, &QAbstractButton::clicked, this, &ipad_BillsViewController::addBtnPressed);
 
