@@ -5,8 +5,11 @@
 #include <QPainter>
 
 #include "accounts/AccountsArt.h"
+#include "kit/BarButton.h"
+#include "kit/Images.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 
 namespace CategoryArt {
 
@@ -33,6 +36,20 @@ void useTabletSettingsBar(ViewController* screen)
     p.fillRect(QRect(0, 43, 8, 1), QColor(200, 204, 210));
     p.end();
     navigation->navigationBar()->setBackgroundImage(bar);
+}
+
+BarButton* settingsListBarButtons(ViewController* screen, bool tablet)
+{
+    if (tablet)
+        return BarButton::withText(QStringLiteral("Add"));
+    if (!Images::provides(QStringLiteral("icon_add_34_30.png")))
+        Images::registerImage(QStringLiteral("icon_add_34_30.png"), Images::named(QStringLiteral("btn_add.png")));
+    NavigationItem* item = screen->navigationItem();
+    BarButton* back = BarButton::withText(QStringLiteral("Back"));
+    QObject::connect(back, &BarButton::clicked, screen, &ViewController::back);
+    item->setLeftBarButton(back);
+    item->setHidesBackButton(true);
+    return BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
 }
 
 } // namespace CategoryArt

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class BarButton;
 class QLabel;
 class ViewController;
 
@@ -13,5 +14,8 @@ namespace CategoryArt {
 QLabel* tabletSettingsTitle(const QString& text, int width = 180);
 // Puts the light bar on the navigation that shows the screen.
 void useTabletSettingsBar(ViewController* screen);
+// The bar buttons of a settings list: on the phone "Back" (the screen's back())
+// and the add image, on the tablet a text "Add". Returns the add button.
+BarButton* settingsListBarButtons(ViewController* screen, bool tablet);
 
 } // namespace CategoryArt

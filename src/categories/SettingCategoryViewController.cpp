@@ -30,8 +30,6 @@ SettingCategoryViewController::SettingCategoryViewController(Session& session, b
 {
     AccountsArt::registerImages();
     PickerArt::registerImages();
-    if (!Images::provides(QStringLiteral("icon_add_34_30.png")))
-        Images::registerImage(QStringLiteral("icon_add_34_30.png"), Images::named(QStringLiteral("btn_add.png")));
     setTitle(QStringLiteral("Category"));
 }
 
@@ -66,16 +64,7 @@ void SettingCategoryViewController::viewDidLoad()
     const QString title = QStringLiteral("Category");
     NavigationItem* item = navigationItem();
     item->setTitleView(m_tablet ? CategoryArt::tabletSettingsTitle(title) : AccountsArt::titleLabel(title, 160));
-    BarButton* addButton = nullptr;
-    if (m_tablet) {
-        addButton = BarButton::withText(QStringLiteral("Add"));
-    } else {
-        BarButton* back = BarButton::withText(QStringLiteral("Back"));
-        connect(back, &BarButton::clicked, this, &SettingCategoryViewController::back);
-        item->setLeftBarButton(back);
-        item->setHidesBackButton(true);
-        addButton = BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
-    }
+    BarButton* addButton = CategoryArt::settingsListBarButtons(this, m_tablet);
     connect(addButton, &BarButton::clicked, this, &SettingCategoryViewController::add);
     item->setRightBarButton(addButton);
 }

@@ -59,8 +59,6 @@ SettingPayeeViewController::SettingPayeeViewController(Session& session, bool ta
 {
     AccountsArt::registerImages();
     PickerArt::registerImages();
-    if (!Images::provides(QStringLiteral("icon_add_34_30.png")))
-        Images::registerImage(QStringLiteral("icon_add_34_30.png"), Images::named(QStringLiteral("btn_add.png")));
     setTitle(QStringLiteral("Payees"));
 }
 
@@ -93,18 +91,8 @@ void SettingPayeeViewController::viewDidLoad()
 {
     const QString title = QStringLiteral("Payees");
     NavigationItem* item = navigationItem();
-    BarButton* addButton = nullptr;
-    if (m_tablet) {
-        item->setTitleView(CategoryArt::tabletSettingsTitle(title, 100));
-        addButton = BarButton::withText(QStringLiteral("Add"));
-    } else {
-        item->setTitleView(AccountsArt::titleLabel(title, 200));
-        BarButton* back = BarButton::withText(QStringLiteral("Back"));
-        connect(back, &BarButton::clicked, this, &SettingPayeeViewController::back);
-        item->setLeftBarButton(back);
-        item->setHidesBackButton(true);
-        addButton = BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
-    }
+    item->setTitleView(m_tablet ? CategoryArt::tabletSettingsTitle(title, 100) : AccountsArt::titleLabel(title, 200));
+    BarButton* addButton = CategoryArt::settingsListBarButtons(this, m_tablet);
     connect(addButton, &BarButton::clicked, this, &SettingPayeeViewController::add);
     item->setRightBarButton(addButton);
 }
