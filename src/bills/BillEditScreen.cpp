@@ -1,11 +1,24 @@
 #include "bills/BillEditScreen.h"
 
 #include "bills/BillEditPanel.h"
+#include "categories/BillPayeeSelectViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
+#include "kit/BarButton.h"
+#include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 #include "kit/TextField.h"
 #include "store/Context.h"
+#include "transactions/BillDatePicker.h"
+#include "transactions/CategoryPicker.h"
+#include "transactions/NotesEditor.h"
+#include "transactions/PayeePicker.h"
+#include "transactions/WheelPicker.h"
+
+namespace {
+using Form = BillEditForm;
+}
 
 BillEditScreen::BillEditScreen(Session& session, BillEditForm::Device device, QObject* parent)
     : ViewController(parent)
@@ -16,8 +29,7 @@ BillEditScreen::BillEditScreen(Session& session, BillEditForm::Device device, QO
 
 QWidget* BillEditScreen::loadView()
 {
-    m_panel = new BillEditPanel(form, form.device() == BillEditForm::Device::Phone ? BillEditPanel::phone()
-                                                                               : BillEditPanel::tablet());
+    m_panel = new BillEditPanel(form, onPhone() ? BillEditPanel::phone() : BillEditPanel::tablet());
     connect(m_panel, &BillEditPanel::rowChosen, this, &BillEditScreen::rowChosen);
     connect(m_panel, &BillEditPanel::deleteBtnPressed, this, &BillEditScreen::deleteBtnPressed);
     return m_panel;
@@ -31,12 +43,27 @@ void BillEditScreen::viewDidLoad()
     setTitle(form.title());
     initNavBarStyle();
     m_panel->reloadRows();
-    if (!form.isEditMode() || form.device() == BillEditForm::Device::Tablet)
+    if (!form.isEditMode() || !onPhone())
         m_panel->nameText->becomeFirstResponder();
+}
+
+void BillEditScreen::initNavBarStyle()
+{
+    BarButton* left = BarButton::withImage(onPhone() ? QStringLiteral("btn_Cancel.png")
+                                                     : QStringLiteral("ipad_btn_cancel.png"));
+    connect(left, &QAbstractButton::clicked, this, &BillEditScreen::cancel);
+    navigationItem()->setLeftBarButton(left);
+    BarButton* right = BarButton::withImage(onPhone() ? QStringLiteral("btn_save.png")
+                                                      : QStringLiteral("ipad_btn_save.png"));
+    connect(right, &QAbstractButton::clicked, this, &BillEditScreen::save);
+    navigationItem()->setRightBarButton(right);
 }
 
 void BillEditScreen::viewWillAppear(bool)
 {
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(
+            onPhone() ? QStringLiteral("nav_bar.png") : QStringLiteral("ipad_nav_502_44.png")));
     // The category picker may have deleted the chosen category.
     form.fillDefaultCategory();
     refreshLabels();
@@ -49,6 +76,54 @@ void BillEditScreen::refreshLabels()
 }
 
 // --- Pickers
+
+ViewController* BillEditScreen::pickerFor(const QString& tag)
+{
+    if (tag == Form::kAccountRow || tag == Form::kCycleRow || tag == Form::kRemindRow) {
+        WheelPicker* wheel = onPhone() ? static_cast<WheelPicker*>(new PickerSelectViewController(m_session))
+                                       : new ipad_PickerSelectViewController(m_session);
+        wheel->billEditViewController = this;
+        wheel->setPSType(tag == Form::kAccountRow ? WheelPickerRules::Account
+                         : tag == Form::kCycleRow ? WheelPickerRules::BillCycle
+                                                  : WheelPickerRules::Reminder);
+        return wheel;
+    }
+    if (tag == Form::kStartDateRow || tag == Form::kEndDateRow) {
+        BillDatePicker* date = onPhone() ? static_cast<BillDatePicker*>(new DatePickerViewController(m_session))
+                                         : new ipad_DatePickerViewController(m_session);
+        date->billEditViewController = this;
+        date->typeOfDate = tag == Form::kStartDateRow ? QStringLiteral("START") : QStringLiteral("END");
+        return date;
+    }
+    if (tag == Form::kNotesRow) {
+        NotesEditor* notes = onPhone() ? static_cast<NotesEditor*>(new NotesViewController(m_session))
+                                       : new ipad_NotesViewController(m_session);
+        notes->billEditViewController = this;
+        return notes;
+    }
+    if (tag == Form::kPayeeRow) {
+        if (onPhone()) {
+            auto* payees = new BillPayeeSelectViewController(m_session);
+            payees->teControl = this;
+            return payees;
+        }
+        auto* payees = new ipad_TranscationPayeeSelectViewController(m_session);
+        payees->beControl = this;
+        return payees;
+    }
+    if (tag == Form::kCategoryRow) {
+        if (onPhone()) {
+            auto* categories = new TranOrBillCategorySelectViewController(m_session);
+            categories->beControl = this;
+            return categories;
+        }
+        auto* categories = new ipad_TranscationCategorySelectViewController(m_session);
+        categories->beControl = this;
+        categories->isExpenseCategory = form.kind() == Form::Bill;
+        return categories;
+    }
+    return nullptr;
+}
 
 void BillEditScreen::rowChosen(const QString& tag)
 {

@@ -8,10 +8,10 @@
 class BillEditPanel;
 class Session;
 
-// What the phone and the tablet bill editor share: the form on its panel, the
-// pickers its rows push (which write back through BillEditorOpener), the
-// save and delete sheets, and the alerts. Each twin gives its bar, its
-// pickers' classes and what happens after a change.
+// What the phone and the tablet bill editor share: the form on its panel, its
+// bar, the pickers its rows push (each device's own, writing back through
+// BillEditorOpener), the save and delete sheets, and the alerts. Each twin
+// gives what happens after a change.
 //
 // Openers set `form` (setNewBill or setOccurrenceToEdit) and present the
 // screen in a navigation controller of its own.
@@ -65,16 +65,17 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // The row's picker, set up with this screen as its back-pointer.
-    virtual ViewController* pickerFor(const QString& tag) = 0;
-    // The bar's images and the sheet's own look.
-    virtual void initNavBarStyle() = 0;
     // After a stored change: close, and refresh whatever lists the bill.
     virtual void closeAfterChange();
 
     Session& m_session;
 
 private:
+    bool onPhone() const { return form.device() == BillEditForm::Device::Phone; }
+    // The bar's images, the device's own.
+    void initNavBarStyle();
+    // The row's picker, the device's class set up with this screen as its back-pointer.
+    ViewController* pickerFor(const QString& tag);
     void rowChosen(const QString& tag);
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
     void showSheet(const BillEditForm::Sheet& sheet);

@@ -10,9 +10,4 @@ class BillEditViewController : public BillEditScreen
     Q_OBJECT
 public:
     explicit BillEditViewController(Session& session, QObject* parent = nullptr);
-
-protected:
-    void viewWillAppear(bool animated) override;
-    ViewController* pickerFor(const QString& tag) override;
-    void initNavBarStyle() override;
 };

@@ -18,8 +18,5 @@ public:
     QPointer<TabletModuleViewController> iBillsViewController;
 
 protected:
-    void viewWillAppear(bool animated) override;
-    ViewController* pickerFor(const QString& tag) override;
-    void initNavBarStyle() override;
     void closeAfterChange() override;
 };
