@@ -1,11 +1,24 @@
 #include "bills/BillsCell.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include "bills/BillCusBtn.h"
 #include "bills/BillsArt.h"
+#include "kit/Images.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "services/BillItemClass.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "transactions/PickerArt.h"
 
 namespace {
+
+QString nameOf(const Accounts* account)
+{
+    return account ? account->accName() : QString();
+}
 
 QLabel* imageView(QWidget* parent, const QRect& frame)
 {
@@ -44,4 +57,27 @@ void BillsCell::setName(const QString& name)
 {
     nameLabel->setText(nameLabel->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel->width()));
     nameLabel->setToolTip(name);
+}
+
+void BillsCell::showOccurrence(const BillItemClass& occurrence, const ZVNormalClass& zvnc, const Look& look)
+{
+    const BillRule* bill = occurrence.billRule;
+    const QString type = bill->billType();
+    QString icon;
+    if (type == QLatin1String("transfer")) {
+        setColors(QColor(89, 74, 54), QColor(39, 39, 39));
+        setName(QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount())));
+    } else {
+        setColors(QColor(92, 92, 92), type == QLatin1String("expense") ? look.expenseAmount : look.incomeAmount);
+        setName(bill->name());
+        icon = look.tabletStateIcons ? occurrence.tabletStateIcon(Clock::now()) : occurrence.phoneStateIcon(Clock::now());
+    }
+    payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
+    const int size = look.categoryIconSize;
+    categoryIconImage->setPixmap(
+        bill->category()
+            ? PickerArt::categoryIcon(bill->category()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : QPixmap());
+    dateLabel->setText(QLocale().toString(occurrence.dueDate, QStringLiteral("MMM dd, yyyy")));
+    amountLabel->setText(zvnc.formatterString(Money::fromAmount(bill->amountDue())));
 }

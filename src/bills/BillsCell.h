@@ -1,17 +1,33 @@
 #pragma once
 
+#include <QColor>
+
 #include "transactions/ImageBackedCell.h"
 
 class BillCusBtn;
+class BillItemClass;
 class QLabel;
+class ZVNormalClass;
 
-// A row of the phone's bill list: the category icon, the bill's name over its
-// due date, the amount, the state icon and the detail button.
+// A row of a bill list: the category icon, the bill's name over its due date,
+// the amount, the state icon and the detail button.
 class BillsCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
     static constexpr int kHeight = 50;
+
+    // How each device draws an occurrence's row.
+    struct Look
+    {
+        QColor expenseAmount;
+        QColor incomeAmount;
+        int categoryIconSize;
+        bool tabletStateIcons;
+    };
+    static Look phone() { return {QColor(75, 151, 255), QColor(66, 194, 135), 40, false}; }
+    static Look tablet() { return {QColor(114, 184, 243), QColor(47, 220, 161), 32, true}; }
+
     explicit BillsCell(const QString& reuseIdentifier);
 
     QLabel* categoryIconImage;
@@ -24,4 +40,6 @@ public:
     void setColors(const QColor& name, const QColor& amount);
     // The name, shortened with an ellipsis when it does not fit.
     void setName(const QString& name);
+    // A transfer as "from -> to", a bill or income by its name with its state icon.
+    void showOccurrence(const BillItemClass& occurrence, const ZVNormalClass& zvnc, const Look& look);
 };

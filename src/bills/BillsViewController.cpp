@@ -2,16 +2,13 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QStackedLayout>
 
 #include "bills/BillCusBtn.h"
+#include "bills/BillMonth.h"
 #include "bills/BillEditViewController.h"
-#include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
-#include "bills/PaymentViewController.h"
-#include "kit/ActionSheet.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -20,29 +17,20 @@
 #include "kit/NavigationItem.h"
 #include "kit/TabBarController.h"
 #include "kit/TableView.h"
-#include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
-#include "services/DateRanges.h"
 #include "services/MoxLogic.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "transactions/PickerArt.h"
 #include "widgets/MoxArt.h"
 #include "widgets/MoxView.h"
 
 namespace {
 
-const QString kMonthFormat = QStringLiteral("MMMM yyyy");
 const QColor kHeaderText(50, 50, 50);
-
-QString nameOf(const Accounts* account)
-{
-    return account ? account->accName() : QString();
-}
 
 // The list face's empty state: a note under the two section headers, which
 // stay visible above it.
@@ -202,12 +190,8 @@ void BillsViewController::viewDidAppear(bool)
 
 void BillsViewController::getDataSouce()
 {
-    const QDate first = QLocale().toDate(titleViewLabel ? titleViewLabel->text() : m_logic->selectedMonthNameAndYear(),
-                                         kMonthFormat);
-    bills = BillOccurrences();
-    if (m_session.context && first.isValid())
-        bills.generate(*m_session.context, DateRanges::monthStart(first.startOfDay()),
-                       DateRanges::monthEnd(first.startOfDay()));
+    bills = BillMonth::read(m_session.context,
+                            titleViewLabel ? titleViewLabel->text() : m_logic->selectedMonthNameAndYear());
     if (noRecordView)
         noRecordView->setVisible(bills.unpaid.isEmpty() && bills.paid.isEmpty());
 }
@@ -249,8 +233,7 @@ void BillsViewController::stepMonth(int months)
 {
     // A slide under way is finished by the next one: every tap moves the
     // title and the calendar together.
-    const QDate shown = QLocale().toDate(titleViewLabel->text(), kMonthFormat);
-    titleViewLabel->setText(QLocale().toString(shown.addMonths(months), kMonthFormat));
+    titleViewLabel->setText(BillMonth::stepped(titleViewLabel->text(), months));
     getDataSouce();
     mytableview->reloadData();
     if (months < 0) {
@@ -287,9 +270,7 @@ void BillsViewController::flip()
 
 void BillsViewController::addBtnPressed()
 {
-    auto* sheet = new ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(),
-                                  {QStringLiteral("Bill"), QStringLiteral("Income Reminder")});
-    sheet->showInView(tabBarController() ? tabBarController()->view() : view());
+    BillMonth::showAddSheet(this, tabBarController() ? tabBarController()->view() : view());
 }
 
 void BillsViewController::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
@@ -305,15 +286,7 @@ void BillsViewController::didSelectDate(MoxDate date, bool showPanel)
     if (!showPanel || !date.isValid())
         return;
     indexOfBill = -1;
-    currentSelBillList.clear();
-    const QDate day = date.date();
-    for (const BillItemClass& occurrence : bills.unpaid) {
-        const QDate due = occurrence.dueDate.date();
-        if (due > day)
-            break;
-        if (due == day)
-            currentSelBillList.append(occurrence);
-    }
+    currentSelBillList = bills.unpaidDueOn(date.date());
     if (currentSelBillList.isEmpty())
         return;
     indexOfBill = 0;
@@ -353,24 +326,14 @@ void BillsViewController::closeBtnPressed()
 
 void BillsViewController::openOccurrence(const BillItemClass& occurrence)
 {
-    if (!occurrence.billRule || occurrence.billRule->isDeleted())
-        return;
-    if (!occurrence.billRule->hasPaid()) {
-        auto* pay = new BillPayViewController(m_session);
-        pay->form.billItem = occurrence;
-        presentModal(new NavigationController(pay));
-        return;
-    }
-    auto* history = new PaymentViewController(m_session);
-    history->billItem = occurrence;
-    presentModal(new NavigationController(history));
+    if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence))
+        presentModal(new NavigationController(screen));
 }
 
 void BillsViewController::editBillAction(int section, int row)
 {
-    const QList<BillItemClass>& list = sectionList(section);
-    if (row >= 0 && row < list.size())
-        openEditor(-1, &list.at(row));
+    if (const BillItemClass* occurrence = occurrenceAt(section, row))
+        openEditor(-1, occurrence);
 }
 
 void BillsViewController::openEditor(int kind, const BillItemClass* occurrence)
@@ -386,26 +349,6 @@ void BillsViewController::openEditor(int kind, const BillItemClass* occurrence)
 }
 
 // --- The list
-
-const QList<BillItemClass>& BillsViewController::sectionList(int section) const
-{
-    return section == 0 ? bills.unpaid : bills.paid;
-}
-
-int BillsViewController::numberOfSections(TableView*)
-{
-    return 2;
-}
-
-int BillsViewController::numberOfRowsInSection(TableView*, int section)
-{
-    return int(sectionList(section).size());
-}
-
-int BillsViewController::heightForRowAtIndexPath(TableView*, IndexPath)
-{
-    return BillsCell::kHeight;
-}
 
 int BillsViewController::heightForHeaderInSection(TableView*, int)
 {
@@ -426,11 +369,6 @@ QWidget* BillsViewController::viewForHeaderInSection(TableView*, int section)
     return header;
 }
 
-bool BillsViewController::canEditRowAtIndexPath(TableView*, IndexPath)
-{
-    return false;
-}
-
 TableViewCell* BillsViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("BillCell")));
@@ -440,26 +378,7 @@ TableViewCell* BillsViewController::cellForRowAtIndexPath(TableView* tableView, 
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { editBillAction(button->sectionindex, button->rowindex); });
     }
-    const BillItemClass& occurrence = sectionList(indexPath.section).at(indexPath.row);
-    const BillRule* bill = occurrence.billRule;
-    const QString type = bill->billType();
-    QString icon;
-    if (type == QLatin1String("transfer")) {
-        cell->setColors(QColor(89, 74, 54), QColor(39, 39, 39));
-        cell->setName(QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount())));
-    } else {
-        cell->setColors(QColor(92, 92, 92), type == QLatin1String("expense") ? QColor(75, 151, 255)
-                                                                               : QColor(66, 194, 135));
-        cell->setName(bill->name());
-        icon = occurrence.phoneStateIcon(Clock::now());
-    }
-    cell->payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
-    const Category* category = bill->category();
-    cell->categoryIconImage->setPixmap(
-        category ? PickerArt::categoryIcon(category).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                 : QPixmap());
-    cell->dateLabel->setText(QLocale().toString(occurrence.dueDate, QStringLiteral("MMM dd, yyyy")));
-    cell->amountLabel->setText(m_session.zvnc->formatterString(Money::fromAmount(bill->amountDue())));
+    cell->showOccurrence(sectionList(indexPath.section).at(indexPath.row), *m_session.zvnc, BillsCell::phone());
     cell->setBackgroundImage(Images::named(indexPath.row % 2 ? QStringLiteral("cell_white_50.png")
                                                              : QStringLiteral("cell_gray_50.png")),
                              QRect(0, 0, 320, 50));
@@ -468,10 +387,3 @@ TableViewCell* BillsViewController::cellForRowAtIndexPath(TableView* tableView, 
     return cell;
 }
 
-void BillsViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    const QList<BillItemClass>& list = sectionList(indexPath.section);
-    if (indexPath.row < list.size())
-        openOccurrence(list.at(indexPath.row));
-}

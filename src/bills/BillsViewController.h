@@ -4,11 +4,9 @@
 
 #include <memory>
 
+#include "bills/BillSections.h"
 #include "kit/ActionSheetDelegate.h"
-#include "kit/TableViewDataSource.h"
-#include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "services/BillOccurrences.h"
 #include "widgets/MoxViewDelegate.h"
 
 class ActivityIndicatorView;
@@ -28,8 +26,7 @@ class TableView;
 // Everything is read afresh each time the screen comes into view, and the
 // icon count is then set to the bills whose reminder day has come.
 class BillsViewController : public ViewController,
-                            public TableViewDataSource,
-                            public TableViewDelegate,
+                            public BillSections,
                             public MoxViewDelegate,
                             public ActionSheetDelegate
 {
@@ -54,8 +51,6 @@ public:
     QWidget* noRecordView = nullptr;
     ImageButton* flipButton = nullptr;
     ActivityIndicatorView* indicatorView = nullptr;
-    // The month's occurrences and totals.
-    BillOccurrences bills;
 
     // Reads the month in the title.
     void getDataSouce();
@@ -83,14 +78,9 @@ public:
     void openOccurrence(const BillItemClass& occurrence);
 
     // TableViewDataSource / TableViewDelegate
-    int numberOfSections(TableView* tableView) override;
-    int numberOfRowsInSection(TableView* tableView, int section) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
-    int heightForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     int heightForHeaderInSection(TableView* tableView, int section) override;
     QWidget* viewForHeaderInSection(TableView* tableView, int section) override;
-    bool canEditRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
-    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
 
 protected:
     QWidget* loadView() override;
@@ -99,7 +89,7 @@ protected:
     void viewDidAppear(bool animated) override;
 
 private:
-    const QList<BillItemClass>& sectionList(int section) const;
+    void occurrenceChosen(const BillItemClass& occurrence) override { openOccurrence(occurrence); }
     // The title moves one month; the list and the calendar follow.
     void stepMonth(int months);
     void markCalendar();

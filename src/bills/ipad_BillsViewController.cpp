@@ -1,20 +1,17 @@
 #include "bills/ipad_BillsViewController.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QTimer>
 
 #include "bills/BillCusBtn.h"
+#include "bills/BillMonth.h"
 #include "bills/BillEditForm.h"
-#include "bills/BillPayViewController.h"
 #include "bills/BillTotalsPanel.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
-#include "bills/PaymentViewController.h"
 #include "bills/RemindArt.h"
 #include "bills/ipad_BillEditViewController.h"
 #include "bills/ipad_DateSelBillsViewController.h"
-#include "kit/ActionSheet.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -22,30 +19,21 @@
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
-#include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletRoot.h"
-#include "services/DateRanges.h"
 #include "services/MoxLogic.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "transactions/PickerArt.h"
 #include "widgets/MoxArt.h"
 #include "widgets/MoxView.h"
 
 namespace {
 
-const QString kMonthFormat = QStringLiteral("MMMM yyyy");
 const QSize kSheetSize(502, 564);
 const QColor kCaption(150, 150, 150);
 const QColor kFigure(60, 60, 60);
-
-QString nameOf(const Accounts* account)
-{
-    return account ? account->accName() : QString();
-}
 
 } // namespace
 
@@ -178,11 +166,7 @@ void ipad_BillsViewController::reloadFromStore()
 
 void ipad_BillsViewController::getDataSouce()
 {
-    const QDate first = QLocale().toDate(titleViewLabel->text(), kMonthFormat);
-    bills = BillOccurrences();
-    if (m_session.context && first.isValid())
-        bills.generate(*m_session.context, DateRanges::monthStart(first.startOfDay()),
-                       DateRanges::monthEnd(first.startOfDay()));
+    bills = BillMonth::read(m_session.context, titleViewLabel->text());
     noRecordView->setVisible(bills.unpaid.isEmpty() && bills.paid.isEmpty());
     showTotals();
 }
@@ -230,8 +214,7 @@ void ipad_BillsViewController::showFollowingMonth()
 
 void ipad_BillsViewController::stepMonth(int months)
 {
-    const QDate shown = QLocale().toDate(titleViewLabel->text(), kMonthFormat);
-    titleViewLabel->setText(QLocale().toString(shown.addMonths(months), kMonthFormat));
+    titleViewLabel->setText(BillMonth::stepped(titleViewLabel->text(), months));
     indicatorView->startAnimating();
     // The indicator is drawn before the month is read.
     QTimer::singleShot(0, this, [this, months] {
@@ -256,17 +239,10 @@ void ipad_BillsViewController::didSelectDate(MoxDate date, bool showPanel, const
     if (!date.isValid())
         return;
     const QDate day = date.date();
-    titleViewLabel->setText(QLocale().toString(day, kMonthFormat));
+    titleViewLabel->setText(BillMonth::title(day));
     if (!showPanel)
         return;
-    QList<BillItemClass> dayBills;
-    for (const BillItemClass& occurrence : bills.unpaid) {
-        const QDate due = occurrence.dueDate.date();
-        if (due > day)
-            break;
-        if (due == day)
-            dayBills.append(occurrence);
-    }
+    const QList<BillItemClass> dayBills = bills.unpaidDueOn(day);
     if (dayBills.isEmpty())
         return;
     ShellActions& shell = *m_session.shell;
@@ -299,19 +275,10 @@ void ipad_BillsViewController::popoverControllerDidDismissPopover(Popover*)
 void ipad_BillsViewController::PayBillWithBills(const BillItemClass& occurrence)
 {
     m_session.shell->pvt = 0;
-    if (!occurrence.billRule || occurrence.billRule->isDeleted() || !m_session.tabletRoot)
+    if (!m_session.tabletRoot)
         return;
-    ViewController* screen = nullptr;
-    if (!occurrence.billRule->hasPaid()) {
-        auto* pay = new BillPayViewController(m_session);
-        pay->form.billItem = occurrence;
-        screen = pay;
-    } else {
-        auto* history = new PaymentViewController(m_session);
-        history->billItem = occurrence;
-        screen = history;
-    }
-    presentSheet(screen);
+    if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence))
+        presentSheet(screen);
 }
 
 void ipad_BillsViewController::showBillEditViewBill(const BillItemClass& occurrence)
@@ -326,9 +293,7 @@ void ipad_BillsViewController::showBillEditViewBill(const BillItemClass& occurre
 
 void ipad_BillsViewController::addBtnPressed()
 {
-    auto* sheet = new ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(),
-                                  {QStringLiteral("Bill"), QStringLiteral("Income Reminder")});
-    sheet->showInView(view());
+    BillMonth::showAddSheet(this, view());
 }
 
 void ipad_BillsViewController::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
@@ -350,26 +315,6 @@ void ipad_BillsViewController::presentSheet(ViewController* screen)
 
 // --- The list
 
-const QList<BillItemClass>& ipad_BillsViewController::sectionList(int section) const
-{
-    return section == 0 ? bills.unpaid : bills.paid;
-}
-
-int ipad_BillsViewController::numberOfSections(TableView*)
-{
-    return 2;
-}
-
-int ipad_BillsViewController::numberOfRowsInSection(TableView*, int section)
-{
-    return static_cast<int>(sectionList(section).size());
-}
-
-int ipad_BillsViewController::heightForRowAtIndexPath(TableView*, IndexPath)
-{
-    return BillsCell::kHeight;
-}
-
 int ipad_BillsViewController::heightForHeaderInSection(TableView*, int)
 {
     return 22;
@@ -388,32 +333,9 @@ QWidget* ipad_BillsViewController::viewForHeaderInSection(TableView*, int sectio
     return header;
 }
 
-bool ipad_BillsViewController::canEditRowAtIndexPath(TableView*, IndexPath)
-{
-    return false;
-}
-
 void ipad_BillsViewController::fillRow(BillsCell* cell, const BillItemClass& occurrence) const
 {
-    const BillRule* bill = occurrence.billRule;
-    const QString type = bill->billType();
-    QString icon;
-    if (type == QLatin1String("transfer")) {
-        cell->setColors(QColor(89, 74, 54), QColor(39, 39, 39));
-        cell->setName(QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount())));
-    } else {
-        cell->setColors(QColor(92, 92, 92), type == QLatin1String("expense") ? QColor(114, 184, 243)
-                                                                               : QColor(47, 220, 161));
-        cell->setName(bill->name());
-        icon = occurrence.tabletStateIcon(Clock::now());
-    }
-    cell->payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
-    cell->categoryIconImage->setPixmap(
-        bill->category()
-            ? PickerArt::categoryIcon(bill->category()).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : QPixmap());
-    cell->dateLabel->setText(QLocale().toString(occurrence.dueDate, QStringLiteral("MMM dd, yyyy")));
-    cell->amountLabel->setText(m_session.zvnc->formatterString(Money::fromAmount(bill->amountDue())));
+    cell->showOccurrence(occurrence, *m_session.zvnc, BillsCell::tablet());
 }
 
 TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -424,9 +346,8 @@ TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableV
         cell->detailButton->setImage(QStringLiteral("detailDisclosureBtn.png"));
         BillCusBtn* button = cell->detailButton;
         connect(button, &QAbstractButton::clicked, this, [this, button] {
-            const QList<BillItemClass>& list = sectionList(button->sectionindex);
-            if (button->rowindex >= 0 && button->rowindex < list.size())
-                showBillEditViewBill(list.at(button->rowindex));
+            if (const BillItemClass* occurrence = occurrenceAt(button->sectionindex, button->rowindex))
+                showBillEditViewBill(*occurrence);
         });
     }
     fillRow(cell, sectionList(indexPath.section).at(indexPath.row));
@@ -438,10 +359,3 @@ TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableV
     return cell;
 }
 
-void ipad_BillsViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    const QList<BillItemClass>& list = sectionList(indexPath.section);
-    if (indexPath.row < list.size())
-        PayBillWithBills(list.at(indexPath.row));
-}

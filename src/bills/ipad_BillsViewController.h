@@ -4,12 +4,10 @@
 
 #include <memory>
 
+#include "bills/BillSections.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
-#include "kit/TableViewDataSource.h"
-#include "kit/TableViewDelegate.h"
 #include "screens/TabletModuleViewController.h"
-#include "services/BillOccurrences.h"
 #include "widgets/MoxViewDelegate.h"
 
 class ActivityIndicatorView;
@@ -26,8 +24,7 @@ class TableView;
 // with that day's unpaid bills; a row or a popover row opens the payment, or
 // the history once something is paid, as a sheet over the root screen.
 class ipad_BillsViewController : public TabletModuleViewController,
-                                 public TableViewDataSource,
-                                 public TableViewDelegate,
+                                 public BillSections,
                                  public MoxViewDelegate,
                                  public PopoverDelegate,
                                  public ActionSheetDelegate
@@ -44,7 +41,6 @@ public:
     bool isV = false; // laid out for portrait
     MoxView* calendarView() const { return iPad_kaiView; }
     MoxLogic& logic() const { return *m_logic; }
-    BillOccurrences bills;
 
     MoxView* iPad_kaiView = nullptr;
     QLabel* titleViewLabel = nullptr;
@@ -89,14 +85,9 @@ public:
     void dayBillChosen(const BillItemClass& occurrence);
 
     // TableViewDataSource / TableViewDelegate
-    int numberOfSections(TableView* tableView) override;
-    int numberOfRowsInSection(TableView* tableView, int section) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
-    int heightForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     int heightForHeaderInSection(TableView* tableView, int section) override;
     QWidget* viewForHeaderInSection(TableView* tableView, int section) override;
-    bool canEditRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
-    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
 
     void popoverControllerDidDismissPopover(Popover* popover) override;
 
@@ -108,7 +99,7 @@ protected:
     void reloadFromStore() override;
 
 private:
-    const QList<BillItemClass>& sectionList(int section) const;
+    void occurrenceChosen(const BillItemClass& occurrence) override { PayBillWithBills(occurrence); }
     void stepMonth(int months);
     void showTotals();
     void presentSheet(ViewController* screen);

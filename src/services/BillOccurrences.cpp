@@ -109,3 +109,16 @@ void BillOccurrences::generate(const Context& context, const QDateTime& rangeSta
     for (Emitted& e : emitted)
         (e.isPaid ? paid : unpaid).append(std::move(e.item));
 }
+
+QList<BillItemClass> BillOccurrences::unpaidDueOn(const QDate& day) const
+{
+    QList<BillItemClass> due;
+    for (const BillItemClass& occurrence : unpaid) {
+        const QDate date = occurrence.dueDate.date();
+        if (date > day)
+            break;
+        if (date == day)
+            due.append(occurrence);
+    }
+    return due;
+}

@@ -33,6 +33,8 @@ public:
     // paid (also a part), else to `unpaid`; both lists are sorted by due date,
     // ties in the order of the records' start dates.
     void generate(const Context& context, const QDateTime& rangeStart, const QDateTime& rangeEnd);
+    // The unpaid occurrences due on `day`, in their order.
+    QList<BillItemClass> unpaidDueOn(const QDate& day) const;
 
     QList<BillItemClass> unpaid;
     QList<BillItemClass> paid;

@@ -1,0 +1,57 @@
+#include "bills/BillMonth.h"
+
+#include <QLocale>
+
+#include "bills/BillPayViewController.h"
+#include "bills/PaymentViewController.h"
+#include "kit/ActionSheet.h"
+#include "model/BillRule.h"
+#include "services/DateRanges.h"
+
+namespace {
+const QString kMonthFormat = QStringLiteral("MMMM yyyy");
+}
+
+namespace BillMonth {
+
+QString title(const QDate& day)
+{
+    return QLocale().toString(day, kMonthFormat);
+}
+
+QString stepped(const QString& title, int months)
+{
+    return BillMonth::title(QLocale().toDate(title, kMonthFormat).addMonths(months));
+}
+
+BillOccurrences read(const Context* context, const QString& title)
+{
+    const QDate first = QLocale().toDate(title, kMonthFormat);
+    BillOccurrences bills;
+    if (context && first.isValid())
+        bills.generate(*context, DateRanges::monthStart(first.startOfDay()), DateRanges::monthEnd(first.startOfDay()));
+    return bills;
+}
+
+ViewController* occurrenceScreen(Session& session, const BillItemClass& occurrence)
+{
+    if (!occurrence.billRule || occurrence.billRule->isDeleted())
+        return nullptr;
+    if (!occurrence.billRule->hasPaid()) {
+        auto* pay = new BillPayViewController(session);
+        pay->form.billItem = occurrence;
+        return pay;
+    }
+    auto* history = new PaymentViewController(session);
+    history->billItem = occurrence;
+    return history;
+}
+
+void showAddSheet(ActionSheetDelegate* delegate, QWidget* inView)
+{
+    (new ActionSheet(QString(), delegate, QStringLiteral("Cancel"), QString(),
+                     {QStringLiteral("Bill"), QStringLiteral("Income Reminder")}))
+        ->showInView(inView);
+}
+
+} // namespace BillMonth
