@@ -8,6 +8,7 @@
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
 #include "services/DateRanges.h"
+#include "services/TabletSpendingRange.h"
 #include "store/Context.h"
 
 namespace {
@@ -18,14 +19,17 @@ struct Choice
     const char* cycle;
     int counts[3];
     const char* titles[3];
+    const char* headers[3]; // the comparison's column in the result table
 };
 
 const Choice kChoices[] = {
-    {"Weekly", "WEEKLY", {1, 4, 8}, {"Last Week", "Avg Spending in Last 4 Weeks", "Avg Spending in Last 8 Weeks"}},
-    {"Monthly", "MONTHLY", {1, 3, 6}, {"Last Month", "Avg Spending in Last 3 Months", "Avg Spending in Last 6 Months"}},
-    {"Biweekly", "WEEKLY", {2, 0, 0}, {"Last Biweek", nullptr, nullptr}},
-    {"Quarterly", "QUARTERLY", {1, 0, 0}, {"Last Quarter", nullptr, nullptr}},
-    {"Yearly", "YEARLY", {1, 0, 0}, {"Last Year", nullptr, nullptr}},
+    {"Weekly", "WEEKLY", {1, 4, 8}, {"Last Week", "Avg Spending in Last 4 Weeks", "Avg Spending in Last 8 Weeks"},
+     {"Last Week", "Last 4 Weeks", "Last 8 Weeks"}},
+    {"Monthly", "MONTHLY", {1, 3, 6}, {"Last Month", "Avg Spending in Last 3 Months", "Avg Spending in Last 6 Months"},
+     {"Last Month", "Last 3 Month", "Last 6 Month"}},
+    {"Biweekly", "WEEKLY", {2, 0, 0}, {"Last Biweek", nullptr, nullptr}, {"Last 2 Weeks", nullptr, nullptr}},
+    {"Quarterly", "QUARTERLY", {1, 0, 0}, {"Last Quarter", nullptr, nullptr}, {"Last Quarter", nullptr, nullptr}},
+    {"Yearly", "YEARLY", {1, 0, 0}, {"Last Year", nullptr, nullptr}, {"Last Year", nullptr, nullptr}},
 };
 
 const Choice* choiceOf(const QString& rangeName)
@@ -88,6 +92,25 @@ QStringList CategoryComparison::choices(const QString& rangeName)
             if (title)
                 titles << QString::fromLatin1(title);
     return titles;
+}
+
+QString CategoryComparison::periodHeader(const QString& rangeName, const QDateTime& barStart, const QDateTime& barEnd)
+{
+    if (!choiceOf(rangeName))
+        return {};
+    if (rangeName == QLatin1String("Weekly"))
+        return QStringLiteral("This Week");
+    if (rangeName == QLatin1String("Biweekly"))
+        return QStringLiteral("This Biweek");
+    return TabletSpendingRange::columnCaption(rangeName, barStart, barEnd);
+}
+
+QString CategoryComparison::windowHeader(const QString& rangeName, int row)
+{
+    const Choice* choice = choiceOf(rangeName);
+    if (!choice || row < 1 || row > 3 || !choice->headers[row - 1])
+        return {};
+    return QString::fromLatin1(choice->headers[row - 1]);
 }
 
 CategoryComparison CategoryComparison::build(const Context& context, const QString& rangeName, int row,

@@ -36,6 +36,11 @@ struct CategoryComparison
     static Window windowFor(const QString& rangeName, int row, const QDateTime& barStart);
     // "Last Week", "Avg Spending in Last 4 Weeks", ... : the choice rows after the header.
     static QStringList choices(const QString& rangeName);
+    // The result table's column titles: the bar's period ("This Week",
+    // "Mar 2024", "2024 Q2", ...) and the comparison window ("Last 4 Weeks",
+    // "Last 3 Month", ...); empty where the range offers no comparison.
+    static QString periodHeader(const QString& rangeName, const QDateTime& barStart, const QDateTime& barEnd);
+    static QString windowHeader(const QString& rangeName, int row);
 
     static CategoryComparison build(const Context& context, const QString& rangeName, int row,
                                     const QDateTime& barStart, const QDateTime& barEnd);

@@ -1,0 +1,70 @@
+#include "analysis/SpendingPopoverArt.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+
+namespace {
+
+const QString kSectionHeader = QStringLiteral("category_pop_section_header.png");
+
+void paintSectionHeader(QPainter& p, const QSize& size)
+{
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, QColor(96, 100, 108));
+    gradient.setColorAt(1, QColor(66, 69, 76));
+    p.fillRect(QRect(QPoint(0, 0), size), gradient);
+    p.fillRect(QRect(0, 0, size.width(), 1), QColor(122, 126, 134));
+    p.fillRect(QRect(0, size.height() - 1, size.width(), 1), QColor(40, 42, 47));
+}
+
+} // namespace
+
+namespace SpendingPopoverArt {
+
+void registerImages()
+{
+    if (!Images::provides(kSectionHeader))
+        Images::registerPainter(kSectionHeader, QSize(355, 22), paintSectionHeader);
+}
+
+QLabel* titleLabel(const QString& text, int width)
+{
+    auto* title = new QLabel(text);
+    title->resize(width, 44);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    // The popovers' bars are dark on every system this runs on.
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return title;
+}
+
+QWidget* sectionStrip(int height)
+{
+    registerImages();
+    auto* strip = new QWidget;
+    strip->resize(320, height);
+    auto* image = new QLabel(strip);
+    image->setGeometry(0, 0, 355, 22);
+    image->setPixmap(Images::named(kSectionHeader));
+    return strip;
+}
+
+QLabel* stripLabel(QWidget* strip, const QRect& frame, const QString& text, int points, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, strip);
+    label->setGeometry(frame);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    // A title longer than its column ("Last 3 Month") shrinks to fit it.
+    QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
+    while (font.pixelSize() > points * 3 / 4 && QFontMetrics(font).horizontalAdvance(text) > frame.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+} // namespace SpendingPopoverArt

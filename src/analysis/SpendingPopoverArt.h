@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// What the tablet spending module's popovers share: the title of their
+// navigation bar and the dark strip under their section titles
+// ("category_pop_section_header.png", 355 x 22).
+namespace SpendingPopoverArt {
+
+void registerImages();
+
+// A centred bold title for the popover's dark bar.
+QLabel* titleLabel(const QString& text, int width);
+
+// A section header or footer `height` high with the strip across its top;
+// its labels go on with `stripLabel`.
+QWidget* sectionStrip(int height);
+// A white bold label on the strip.
+QLabel* stripLabel(QWidget* strip, const QRect& frame, const QString& text, int points,
+                   Qt::Alignment alignment = Qt::AlignLeft);
+
+} // namespace SpendingPopoverArt

@@ -1,0 +1,37 @@
+#include "analysis/ipad_CategoryCmpCell.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "kit/Fonts.h"
+
+namespace {
+
+QLabel* rowLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(frame);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 10));
+    label->setStyleSheet(QStringLiteral("color: rgb(81, 81, 81); background: transparent;"));
+    return label;
+}
+
+} // namespace
+
+ipad_CategoryCmpCell::ipad_CategoryCmpCell(const QString& reuseIdentifier, QWidget* parent)
+    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::white);
+    nameLabel = rowLabel(contentView(), QRect(10, 0, 100, 30), Qt::AlignLeft);
+    amount1Label = rowLabel(contentView(), QRect(110, 0, 70, 30), Qt::AlignLeft);
+    amount2Label = rowLabel(contentView(), QRect(180, 0, 70, 30), Qt::AlignLeft);
+    diffAmountLabel = rowLabel(contentView(), QRect(250, 0, 60, 30), Qt::AlignRight);
+}
+
+void ipad_CategoryCmpCell::paintEvent(QPaintEvent*)
+{
+    // The table's own white and no separator: the labels are all the row shows.
+    QPainter(this).fillRect(rect(), backgroundColor());
+}

@@ -1,0 +1,277 @@
+// The period comparison of the tablet's spending chart: the choice screen by
+// range name and the result table, pushed inside one popover as a user taps;
+// with a picture when ZV_SCREENSHOT_DIR is set:
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='SpendingCompareScreensTest.Picture*'
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "Moments.h"
+#include "ScreenshotPage.h"
+#include "analysis/ipad_CategoryCmpCell.h"
+#include "analysis/ipad_CategoryViewController.h"
+#include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
+#include "analysis/ipad_DateRangeTransactionCompareViewController.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "kit/Window.h"
+#include "model/Accounts.h"
+#include "model/Category.h"
+#include "model/Transaction.h"
+#include "screens/ScreenSessionFixture.h"
+#include "screens/TabletArt.h"
+#include "store/Clock.h"
+
+namespace {
+
+// Wednesday, March 13, 2024. March holds food (a split's part among it), a
+// lunch and the salary; December to February hold the months it is compared
+// with; November lies outside every window.
+class SpendingCompareScreensTest : public ScreenSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenSessionTest::SetUp();
+        Clock::setFixedNow(at("2024-03-13 15:30:00"));
+        checking = context.insert<Accounts>();
+        checking->setAccName(QStringLiteral("Checking"));
+        autoCat = category("Auto");
+        food = category("Food");
+        lunch = category("Food: Lunch");
+        rent = category("Rent");
+        salary = category("Salary", "INCOME");
+        gifts = category("Gifts", "INCOME");
+
+        spend("expense", 60, "2024-03-04 12:00:00", food);
+        spend("expense", 12.50, "2024-03-05 12:30:00", lunch);
+        Transaction* split = spend("expense", 55, "2024-03-08 18:00:00", nullptr);
+        spend("expense", 40, "2024-03-08 18:00:00", food)->setParTransaction(split);
+        spend("expense", 15, "2024-03-08 18:00:00", autoCat)->setParTransaction(split);
+        spend("income", 1000, "2024-03-01 09:00:00", salary);
+
+        spend("expense", 90, "2023-12-10 12:00:00", food);
+        spend("expense", 30, "2024-01-20 12:00:00", food);
+        spend("expense", 900, "2024-01-01 00:00:00", rent);
+        spend("expense", 45, "2024-02-29 23:59:59", autoCat);
+        spend("expense", 999, "2023-11-30 23:59:59", food);
+        for (const char* month : {"2023-12-01 09:00:00", "2024-01-01 09:00:00", "2024-02-01 09:00:00"})
+            spend("income", 1000, month, salary);
+        spend("income", 150, "2024-02-14 10:00:00", gifts);
+        ASSERT_TRUE(context.save());
+    }
+
+    void TearDown() override
+    {
+        if (popover)
+            popover->dismissPopoverAnimated(false);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Clock::release();
+        ScreenSessionTest::TearDown();
+    }
+
+    Category* category(const char* name, const char* type = "EXPENSE")
+    {
+        auto* c = context.insert<Category>();
+        c->setCategoryName(QString::fromLatin1(name));
+        c->setCategoryType(QString::fromLatin1(type));
+        return c;
+    }
+    Transaction* spend(const char* type, double amount, const char* when, Category* c)
+    {
+        auto* t = context.insert<Transaction>();
+        t->setTransactionType(QString::fromLatin1(type));
+        t->setAmount(amount);
+        t->setDateTime(at(when));
+        t->setCategory(c);
+        t->setRecurringType(QStringLiteral("No Recurring"));
+        (QLatin1String(type) == QLatin1String("income") ? t->setIncomeAccount(checking) : t->setExpenseAccount(checking));
+        return t;
+    }
+
+    // The bar the module draws for a range: its period in force.
+    BarChartData bar(const char* range, const char* start)
+    {
+        return BarChartColumns::build(context, QString::fromLatin1(range), at(start)).columns.first();
+    }
+
+    // The choice screen in a popover over a tablet window, as the bar's
+    // popover pushes it.
+    ipad_DateRangeTransactionCompareSelectViewController* openChoices(const BarChartData& column, const QString& range,
+                                                                     ViewController* root = new ViewController)
+    {
+        window = std::make_unique<Window>(Window::tabletSize(Orientation::Landscape));
+        window->setRootViewController(root);
+        window->show();
+        auto* select = new ipad_DateRangeTransactionCompareSelectViewController(session, column, range);
+        navigation = new NavigationController(select);
+        popover = new Popover(navigation, root);
+        popover->setPopoverContentSize(QSize(320, 380));
+        popover->presentPopoverFromRect(QRect(880, 420, 60, 40), root->view(), Popover::ArrowDirectionDown, false);
+        return select;
+    }
+
+    ipad_DateRangeTransactionCompareViewController* choose(ipad_DateRangeTransactionCompareSelectViewController* select,
+                                                           int row)
+    {
+        EXPECT_TRUE(select->myTableView->tapRow(IndexPath::forRow(row, 0)));
+        return dynamic_cast<ipad_DateRangeTransactionCompareViewController*>(navigation->topViewController());
+    }
+
+    // "name | first amount | second amount | difference" as a row shows them.
+    static std::string shownRow(ipad_DateRangeTransactionCompareViewController* results, int section, int row)
+    {
+        results->myTableView->scrollToRowAtIndexPath(IndexPath::forRow(row, section), TableView::ScrollPosition::Top);
+        auto* cell = static_cast<ipad_CategoryCmpCell*>(results->myTableView->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+        if (!cell)
+            return {};
+        return QStringList({cell->nameLabel->text(), cell->amount1Label->text(), cell->amount2Label->text(),
+                            cell->diffAmountLabel->text()})
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    }
+
+    // Every text of the headers and footers on screen, top to bottom.
+    static QStringList stripTexts(TableView* table)
+    {
+        QStringList texts;
+        for (QLabel* label : table->findChildren<QLabel*>())
+            if (label->isVisibleTo(table) && !label->text().isEmpty()
+                && !qobject_cast<ipad_CategoryCmpCell*>(label->parentWidget()->parentWidget()))
+                texts << label->text();
+        return texts;
+    }
+
+    Accounts* checking = nullptr;
+    Category* autoCat = nullptr;
+    Category* food = nullptr;
+    Category* lunch = nullptr;
+    Category* rent = nullptr;
+    Category* salary = nullptr;
+    Category* gifts = nullptr;
+    std::unique_ptr<Window> window;
+    NavigationController* navigation = nullptr;
+    QPointer<Popover> popover;
+};
+
+} // namespace
+
+TEST_F(SpendingCompareScreensTest, AMonthAgainstTheAverageOfTheThreeBeforeInTwoSectionsWithTotals)
+{
+    auto* select = openChoices(bar("Monthly", "2024-03-01 00:00:00"), QStringLiteral("Monthly"));
+    EXPECT_EQ(select->myTableView->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(select->choiceTitles(), QStringList({"Last Month", "Avg Spending in Last 3 Months",
+                                                   "Avg Spending in Last 6 Months"}));
+    EXPECT_FALSE(select->myTableView->tapRow(IndexPath::forRow(0, 0))); // "Compare Mar 2024 to" only says so
+    EXPECT_EQ(navigation->topViewController(), select);
+
+    auto* results = choose(select, 2);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->typeSelIndex, 2);
+    TableView* table = results->myTableView;
+    ASSERT_EQ(table->numberOfSections(), 2);
+    // Expenses by name: the split's parts count, the parent does not; December
+    // to February summed and divided by 3; November is outside.
+    ASSERT_EQ(table->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(shownRow(results, 0, 0), "Auto | $15.00 | $15.00 | $0.00");
+    EXPECT_EQ(shownRow(results, 0, 1), "Food | $100.00 | $40.00 | $60.00");
+    EXPECT_EQ(shownRow(results, 0, 2), "Food: Lunch | $12.50 | $0.00 | $12.50");
+    EXPECT_EQ(shownRow(results, 0, 3), "Rent | $0.00 | $300.00 | - $300.00");
+    ASSERT_EQ(table->numberOfRowsInSection(1), 2);
+    EXPECT_EQ(shownRow(results, 1, 0), "Gifts | $0.00 | $50.00 | - $50.00");
+    EXPECT_EQ(shownRow(results, 1, 1), "Salary | $1,000.00 | $1,000.00 | $0.00");
+
+    EXPECT_EQ(results->comparison.expTotalAmount1, Money::fromAmount(127.50));
+    EXPECT_EQ(results->comparison.expTotalAmount2, Money::fromAmount(355));
+    EXPECT_EQ(results->comparison.incTotalAmount1, Money::fromAmount(1000));
+    EXPECT_EQ(results->comparison.incTotalAmount2, Money::fromAmount(1050));
+    table->scrollToRowAtIndexPath(IndexPath::forRow(0, 0), TableView::ScrollPosition::Top);
+    const QStringList top = stripTexts(table);
+    for (const char* text : {"Expense", "Mar 2024", "Last 3 Month", "Difference", "Total", "$127.50", "$355.00",
+                             "- $227.50"})
+        EXPECT_TRUE(top.contains(QString::fromLatin1(text))) << text << " in " << top.join(", ").toStdString();
+    table->scrollToRowAtIndexPath(IndexPath::forRow(1, 1), TableView::ScrollPosition::Bottom);
+    const QStringList bottom = stripTexts(table);
+    for (const char* text : {"Income", "$1,050.00", "- $50.00"})
+        EXPECT_TRUE(bottom.contains(QString::fromLatin1(text))) << text << " in " << bottom.join(", ").toStdString();
+
+    // Back in the choices, "Last Month" compares with February alone.
+    navigation->pop(false);
+    results = choose(select, 1);
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->myTableView->numberOfRowsInSection(0), 3); // Auto, Food, Food: Lunch
+    EXPECT_EQ(shownRow(results, 0, 0), "Auto | $15.00 | $45.00 | - $30.00");
+    EXPECT_EQ(results->comparison.incTotalAmount2, Money::fromAmount(1150));
+}
+
+TEST_F(SpendingCompareScreensTest, AWeekOffersThreeChoicesAndAveragesEightWeeks)
+{
+    spend("expense", 24, "2024-03-11 12:00:00", food);
+    spend("expense", 80, "2024-01-14 00:00:00", food); // the first day of the eight weeks
+    spend("expense", 500, "2024-01-13 23:59:59", food); // a second before them
+    const BarChartData week = bar("Weekly", "2024-03-10 00:00:00");
+    auto* select = openChoices(week, QStringLiteral("Weekly"));
+    EXPECT_EQ(select->choiceTitles(), QStringList({"Last Week", "Avg Spending in Last 4 Weeks",
+                                                   "Avg Spending in Last 8 Weeks"}));
+    auto* results = choose(select, 3);
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->myTableView->numberOfSections(), 2);
+    // January 14 to March 9, over 8: food 80 + 30 + 60 + 40, the auto's 45 + 15.
+    EXPECT_EQ(shownRow(results, 0, 0), "Auto | $0.00 | $7.50 | - $7.50");
+    EXPECT_EQ(shownRow(results, 0, 1), "Food | $24.00 | $26.25 | - $2.25");
+    const QStringList strips = stripTexts(results->myTableView);
+    EXPECT_TRUE(strips.contains(QStringLiteral("This Week")));
+    EXPECT_TRUE(strips.contains(QStringLiteral("Last 8 Weeks")));
+}
+
+TEST_F(SpendingCompareScreensTest, ChoicesFollowTheRangeAndACustomRangeOffersNone)
+{
+    const BarChartData march = bar("Monthly", "2024-03-01 00:00:00");
+    const struct
+    {
+        const char* range;
+        QStringList choices;
+    } cases[] = {
+        {"Biweekly", {"Last Biweek"}},
+        {"Quarterly", {"Last Quarter"}},
+        {"Yearly", {"Last Year"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        ipad_DateRangeTransactionCompareSelectViewController select(session, march, QString::fromLatin1(c.range));
+        select.view();
+        select.myTableView->reloadData();
+        EXPECT_EQ(select.choiceTitles(), c.choices);
+        EXPECT_EQ(select.myTableView->numberOfRowsInSection(0), 1 + c.choices.size());
+    }
+}
+
+TEST_F(SpendingCompareScreensTest, PeriodsWithoutTransactionsLeaveNoSection)
+{
+    BarChartData empty = bar("Yearly", "2024-01-01 00:00:00");
+    empty.startDate = at("2030-01-01 00:00:00");
+    empty.endDate = at("2030-12-31 23:59:59");
+    auto* results = choose(openChoices(empty, QStringLiteral("Yearly")), 1);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->myTableView->numberOfSections(), 0);
+}
+
+TEST_F(SpendingCompareScreensTest, PictureOfTheComparisonInItsPopover)
+{
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+    QDir().mkpath(screenshotDir());
+    TabletArt::registerImages();
+    auto* module = new ipad_CategoryViewController(session);
+    module->dataRangeBtnAction(QStringLiteral("Monthly"));
+    auto* select = openChoices(bar("Monthly", "2024-03-01 00:00:00"), QStringLiteral("Monthly"), module);
+    module->reSetViewFrameByOrientation(Orientation::Landscape, true, 0);
+    module->reFlashTableViewData();
+    ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("spending-compare-choices.png"))));
+    ASSERT_NE(choose(select, 2), nullptr);
+    ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("spending-compare-results.png"))));
+}
