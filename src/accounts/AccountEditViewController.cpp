@@ -7,7 +7,6 @@
 #include "accounts/ipad_AccountTypeViewController.h"
 #include "accounts/AccountsArt.h"
 #include "kit/ActionSheet.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
@@ -19,6 +18,7 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "kit/Window.h"
+#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
@@ -349,16 +349,8 @@ void AccountEditViewController::tapRow(int row)
 
 void AccountEditViewController::save()
 {
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    if (!saveEditor(m_session, form))
         return;
-    }
-    StoreError error;
-    if (!form.save(&error)) {
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-        return;
-    }
     didSave();
     emit accountSaved();
     close();

@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "accounts/AccountsArt.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -13,9 +12,8 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "screens/EditorSave.h"
 #include "screens/Session.h"
-#include "services/MaintenanceNotices.h"
-#include "store/Context.h"
 
 namespace {
 
@@ -131,16 +129,8 @@ void AccountTypeEditViewController::selectIcon(int index)
 
 void AccountTypeEditViewController::save()
 {
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    if (!saveEditor(m_session, form))
         return;
-    }
-    StoreError error;
-    if (!form.save(&error)) {
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-        return;
-    }
     close();
 }
 

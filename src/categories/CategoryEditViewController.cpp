@@ -9,7 +9,6 @@
 #include "categories/SettingParentCategorySelectViewController.h"
 #include "categories/ipad_ParentCategorySelectViewController.h"
 #include "categories/ipad_SettingParentCategorySelectViewController.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -20,10 +19,9 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
-#include "services/MaintenanceNotices.h"
-#include "store/Context.h"
 #include "transactions/PickerArt.h"
 
 using Row = CategoryEditForm::Row;
@@ -278,17 +276,8 @@ void CategoryEditViewController::selectBtnAction(int tag)
 
 void CategoryEditViewController::save()
 {
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    if (!saveEditor(m_session, form))
         return;
-    }
-    StoreError error;
-    if (!form.save(&error)) {
-        // The store is as it was; the editor stays with what was entered.
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-        return;
-    }
     close();
 }
 

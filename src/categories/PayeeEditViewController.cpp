@@ -6,7 +6,6 @@
 #include "accounts/AccountsArt.h"
 #include "categories/CategoryArt.h"
 #include "categories/SettingPayeePickers.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
 #include "kit/NavigationController.h"
@@ -16,11 +15,10 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
-#include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
-#include "store/Context.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/NotesEditor.h"
 #include "transactions/PickerArt.h"
@@ -385,17 +383,8 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    if (!saveEditor(m_session, form))
         return;
-    }
-    StoreError error;
-    if (!form.save(&error)) {
-        // The store is as it was; the editor stays with what was entered.
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-        return;
-    }
     close();
 }
 

@@ -1,0 +1,20 @@
+#include "screens/EditorSave.h"
+
+#include "kit/AlertView.h"
+#include "screens/Session.h"
+#include "services/MaintenanceNotices.h"
+#include "store/Context.h"
+
+bool saveEditor(Session& session, const QString& problem, const std::function<bool(StoreError*)>& save)
+{
+    if (!problem.isEmpty()) {
+        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        return false;
+    }
+    StoreError error;
+    if (save(&error))
+        return true;
+    if (session.notices)
+        session.notices->saveFailed(error);
+    return false;
+}
