@@ -14,6 +14,7 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "transactions/TransactionEditForm.h"
+#include "transactions/TransactionEntryCheck.h"
 
 const QString QuickEntryForm::kSplitText = QStringLiteral("-Split-");
 
@@ -279,20 +280,15 @@ Money QuickEntryForm::amountToStore() const
 
 QString QuickEntryForm::validate() const
 {
-    const bool transfer = transcationClassType == Transfer;
-    if (!amountToStore().isPositive())
-        return QStringLiteral("Amount is required.");
-    if (!transfer && accountFieldText().isEmpty())
-        return QStringLiteral("Account is required.");
-    if (transfer && accountFieldText().isEmpty())
-        return QStringLiteral("From Account is required.");
-    if (transfer && categoryFieldText().isEmpty())
-        return QStringLiteral("To Account is required.");
-    if (transfer && fromAccounts == toAccounts)
-        return QStringLiteral("Accounts can not be same.");
-    if (!transfer && categoryFieldText().isEmpty())
-        return QStringLiteral("Category is required.");
-    return QString();
+    // The two fields show the accounts of a transfer.
+    return TransactionEntryCheck{.transfer = transcationClassType == Transfer,
+                                 .hasAmount = amountToStore().isPositive(),
+                                 .account = accountFieldText(),
+                                 .fromAccount = accountFieldText(),
+                                 .toAccount = categoryFieldText(),
+                                 .sameAccounts = fromAccounts == toAccounts,
+                                 .category = categoryFieldText()}
+        .problem();
 }
 
 bool QuickEntryForm::save(StoreError* error)

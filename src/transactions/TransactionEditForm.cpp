@@ -13,6 +13,7 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "transactions/TransactionEntryCheck.h"
 
 const QString TransactionEditForm::kAccountRow = QStringLiteral("Account");
 const QString TransactionEditForm::kFromAccountRow = QStringLiteral("FromAccount");
@@ -339,19 +340,16 @@ bool TransactionEditForm::setControlValueByPayee()
 
 QString TransactionEditForm::validate() const
 {
-    const bool transfer = transcationClassType == Transfer;
-    if (!amountNum.isPositive())
-        return QStringLiteral("Amount is required.");
-    if (!transfer && accountText().isEmpty())
-        return QStringLiteral("Account is required.");
-    if (transfer && fromAccountText().isEmpty())
-        return QStringLiteral("From Account is required.");
-    if (transfer && toAccountText().isEmpty())
-        return QStringLiteral("To Account is required.");
-    if (transfer && fromAccounts == toAccounts)
-        return QStringLiteral("Accounts can not be same.");
-    if (!transfer && categoryText().isEmpty())
-        return QStringLiteral("Category is required.");
+    const QString problem = TransactionEntryCheck{.transfer = transcationClassType == Transfer,
+                                                  .hasAmount = amountNum.isPositive(),
+                                                  .account = accountText(),
+                                                  .fromAccount = fromAccountText(),
+                                                  .toAccount = toAccountText(),
+                                                  .sameAccounts = fromAccounts == toAccounts,
+                                                  .category = categoryText()}
+                                .problem();
+    if (!problem.isEmpty())
+        return problem;
     if (payeeText().isEmpty())
         return QStringLiteral("Payee is required.");
     return QString();
