@@ -4,23 +4,36 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
+#include "analysis/ipad_CategoryCellDetail.h"
+#include "analysis/ipad_CategoryTransactionViewController.h"
+#include "analysis/ipad_DateRangeTransactionViewController.h"
+#include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/TableView.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
+#include "screens/ShellActions.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
+#include "transactions/CustomDateRangeViewController.h"
 #include "widgets/PiChartView.h"
 #include "widgets/PiChartViewItem.h"
 #include "widgets/TranDataRect.h"
 
 namespace {
 
-constexpr int kCategoryPopover = 3;
-constexpr int kBarPopover = 4;
 const QColor kBackground(44, 46, 50);
 const QColor kExpenseText(232, 92, 92);
 const QColor kIncomeText(66, 194, 135);
+const QColor kScaleText(160, 160, 160);
+const QSize kCustomRangeSize(320, 360);
+const QSize kCategoryPopoverSize(320, 480);
+const QSize kBarPopoverSize(320, 380);
+// A bar's column keeps its caption under the base line (TranDataRect).
+constexpr int kCaptionBand = 20;
+constexpr int kBarTopInset = 5;
 
 QPushButton* switchButton(QWidget* parent, const QString& text)
 {
@@ -52,9 +65,36 @@ QLabel* label(QWidget* parent, const QRect& frame, const QColor& color, Qt::Alig
     return l;
 }
 
+QWidget* line(QWidget* parent, const QColor& color)
+{
+    auto* view = new QWidget(parent);
+    view->setStyleSheet(QStringLiteral("background: %1;").arg(color.name()));
+    return view;
+}
+
 QColor qColor(const RgbColor& c)
 {
     return QColor(c.red, c.green, c.blue);
+}
+
+// Narrow columns (twelve months in portrait) take their captions smaller,
+// all alike, rather than run into the next one.
+QFont captionFont(QFont font, const BarChartColumns& bars, int width)
+{
+    auto widest = [&bars](const QFont& f) {
+        int most = 0;
+        for (const BarChartData& column : bars.columns)
+            most = std::max(most, QFontMetrics(f).horizontalAdvance(column.titleString));
+        return most;
+    };
+    while (font.pixelSize() > 7 && widest(font) > width - 4)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+QString moneyText(const ZVNormalClass* zvnc, Money amount)
+{
+    return zvnc ? zvnc->formatterString(amount) : QString::number(amount.toAmount(), 'f', 2);
 }
 
 } // namespace
@@ -63,6 +103,8 @@ ipad_CategoryViewController::ipad_CategoryViewController(Session& session, QObje
     : TabletModuleViewController(session, QStringLiteral("Spending"), parent)
 {
 }
+
+ipad_CategoryViewController::~ipad_CategoryViewController() = default;
 
 QWidget* ipad_CategoryViewController::loadView()
 {
@@ -85,8 +127,7 @@ QWidget* ipad_CategoryViewController::loadView()
     dateDurBtn = menuButton(root);
     dateRangeSelView = new QMenu(dateDurBtn);
     for (const QString& name : TabletSpendingRange::names())
-        if (name != QLatin1String("Custom"))
-            dateRangeSelView->addAction(name, this, [this, name] { dataRangeBtnAction(name); });
+        dateRangeSelView->addAction(name, this, [this, name] { dataRangeBtnAction(name); });
     dateDurBtn->setMenu(dateRangeSelView);
     subdateDurBtn = menuButton(root);
     subdateRangeSelView = new QMenu(subdateDurBtn);
@@ -99,20 +140,41 @@ QWidget* ipad_CategoryViewController::loadView()
         pie->setGeometry(20, 15, 270, 270);
         pie->allocArray();
         pie->setCanBetouch(false);
-        auto* list = new QWidget(panel);
+        auto* list = new TableView(TableView::Style::Plain, panel);
+        list->viewport()->setAutoFillBackground(false);
+        list->setRowHeight(25);
+        list->setDataSource(this);
+        list->setDelegate(this);
+        list->setTableFooterView(makeListFooter(list, expenses));
         (expenses ? expDataView : incDataView) = panel;
         (expenses ? piExpchartView : piIncchartView) = pie;
         (expenses ? ExpTableView : IncTableView) = list;
     }
 
     chartLineView = new QWidget(root);
-    lblMaxNum = label(root, {}, QColor(160, 160, 160), Qt::AlignRight, 11);
-    lblMidNum = label(root, {}, QColor(160, 160, 160), Qt::AlignRight, 11);
+    chartLineX = line(root, QColor(90, 92, 98));
+    chartLineY = line(root, QColor(90, 92, 98));
+    lblMaxNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
+    lblMidNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
+    lblMinNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
+    lblMinNum->setText(QStringLiteral("0"));
     initMemoryDefine();
     setCategoryMode(true);
     setExpenseShown(true);
     placeControls();
     return root;
+}
+
+QWidget* ipad_CategoryViewController::makeListFooter(QWidget* list, bool expenses)
+{
+    auto* footer = new QWidget(list);
+    footer->resize(380, 60);
+    line(footer, QColor(40, 40, 40))->setGeometry(0, 5, 380, 2);
+    line(footer, QColor(65, 65, 65))->setGeometry(0, 7, 380, 1);
+    label(footer, {40, 8, 90, 32}, Qt::white, Qt::AlignLeft, 14)->setText(QStringLiteral("Total:"));
+    QLabel* total = label(footer, {200, 8, 170, 32}, expenses ? kExpenseText : kIncomeText, Qt::AlignRight, 14);
+    (expenses ? lblTotalExp : lblTotalInc) = total;
+    return footer;
 }
 
 void ipad_CategoryViewController::initMemoryDefine()
@@ -144,10 +206,16 @@ void ipad_CategoryViewController::rebuildSubPeriodMenu()
 
 void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
 {
+    view();
     dateRangeString = name;
     rebuildSubPeriodMenu();
-    if (name == QLatin1String("Custom"))
+    if (name == QLatin1String("Custom")) {
+        // The period stays until the popover gives one; the range already
+        // reads "Custom" (without bars from the next refresh on).
+        dateDurBtn->setText(name);
+        showCustomRangePopover();
         return;
+    }
     if (!subDateRangeArray.isEmpty()) {
         startDate = subDateRangeArray.first().startDate;
         endDate = subDateRangeArray.first().endDate;
@@ -156,7 +224,7 @@ void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
         endDate = TabletSpendingRange::endOf(name, startDate);
     }
     storeRange();
-    reloadFromStore();
+    reFlashTableViewData();
 }
 
 void ipad_CategoryViewController::subdataRangeBtnAction(int index)
@@ -167,7 +235,7 @@ void ipad_CategoryViewController::subdataRangeBtnAction(int index)
     subdateDurBtn->setText(subDateRangeArray[index].titleString);
     startDate = subDateRangeArray[index].startDate;
     endDate = subDateRangeArray[index].endDate;
-    reloadFromStore();
+    reFlashTableViewData();
 }
 
 void ipad_CategoryViewController::storeRange()
@@ -181,6 +249,48 @@ void ipad_CategoryViewController::storeRange()
     StoreError error;
     if (!m_session.context->save(&error))
         qWarning("%s", qPrintable(unresolvedErrorText(error)));
+}
+
+void ipad_CategoryViewController::showCustomRangePopover()
+{
+    if (!m_session.shell)
+        return;
+    auto* picker = new CustomDateRangeViewController(m_session);
+    picker->moduleString = QStringLiteral("CATEGORY");
+    picker->iCategoryViewController = this;
+    presentPopover(picker, kCustomRangePopover, kCustomRangeSize, dateDurBtn->geometry(), Popover::ArrowDirectionUp);
+}
+
+void ipad_CategoryViewController::presentPopover(ViewController* content, int code, const QSize& size,
+                                                 const QRect& anchor, int arrowDirections)
+{
+    ShellActions* shell = m_session.shell;
+    shell->pvt = code;
+    m_popover = std::make_unique<Popover>(new NavigationController(content));
+    m_popover->setPopoverContentSize(size);
+    m_popover->setDelegate(this);
+    shell->AddPopoverController = m_popover.get();
+    m_popover->presentPopoverFromRect(anchor, view(), Popover::ArrowDirections(arrowDirections));
+}
+
+bool ipad_CategoryViewController::popoverControllerShouldDismissPopover(Popover*)
+{
+    if (m_session.shell)
+        m_session.shell->pvt = 0;
+    return true;
+}
+
+void ipad_CategoryViewController::reFlashTableViewData()
+{
+    view();
+    setNeedsReload();
+    TabletModuleViewController::reFlashTableViewData();
+}
+
+void ipad_CategoryViewController::setDateDurDescByDate()
+{
+    if (dateDurDesc)
+        dateDurDesc->setText(TabletSpendingRange::caption(dateRangeString, startDate, endDate));
 }
 
 void ipad_CategoryViewController::setCategoryMode(bool byCategory)
@@ -206,7 +316,7 @@ void ipad_CategoryViewController::reloadFromStore()
     if (!view() || !m_session.context)
         return;
     dateDurBtn->setText(dateRangeString);
-    dateDurDesc->setText(TabletSpendingRange::caption(dateRangeString, startDate, endDate));
+    setDateDurDescByDate();
     totals = TabletSpendingTotals::build(*m_session.context, startDate, endDate);
     bars = BarChartColumns::build(*m_session.context, dateRangeString, startDate);
     setAllCategoryPiViewData();
@@ -230,39 +340,62 @@ void ipad_CategoryViewController::drawPanels()
             item.cPercent = s.cPercent;
             items.append(item);
         }
-        (expenses ? piExpchartView : piIncchartView)->setCateData(items);
-        fillList(expenses ? ExpTableView : IncTableView, slices, expenses);
+        PiChartView* pie = expenses ? piExpchartView : piIncchartView;
+        pie->setCateData(items);
+        pie->update();
+        TableView* list = expenses ? ExpTableView : IncTableView;
+        list->tableFooterView()->setVisible(!slices.isEmpty());
+        list->reloadData();
     }
+    lblTotalExp->setText(moneyText(m_session.zvnc, Money() - totalExpAmount));
+    lblTotalInc->setText(moneyText(m_session.zvnc, totalIncAmount));
 }
 
-void ipad_CategoryViewController::fillList(QWidget* list, const QList<SpendingSlice>& slices, bool expenses)
+// --- The lists
+
+int ipad_CategoryViewController::numberOfRowsInSection(TableView* tableView, int)
 {
-    qDeleteAll(list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    const QColor light(220, 220, 220);
-    const QColor amountColor = expenses ? kExpenseText : kIncomeText;
-    const ZVNormalClass* zvnc = m_session.zvnc;
-    auto money = [zvnc](Money amount) { return zvnc ? zvnc->formatterString(amount) : QString::number(amount.toAmount(), 'f', 2); };
-    int y = 0;
-    for (const SpendingSlice& s : slices) {
-        auto* swatch = new QLabel(list);
-        swatch->setGeometry(12, y + 7, 13, 13);
-        swatch->setStyleSheet(QStringLiteral("background: %1;").arg(qColor(s.cColor).name()));
-        label(list, {40, y, 140, 25}, light, Qt::AlignLeft)->setText(s.cName);
-        label(list, {180, y, 90, 25}, light, Qt::AlignRight)->setText(SpendingSlices::percentText(s.cPercent));
-        label(list, {270, y, 100, 25}, amountColor, Qt::AlignRight)->setText(money(expenses ? Money() - s.cData : s.cData));
-        y += 25;
-    }
-    if (slices.isEmpty())
-        return;
-    auto* line = new QWidget(list);
-    line->setGeometry(0, y + 5, 380, 2);
-    line->setStyleSheet(QStringLiteral("background: rgb(65, 65, 65);"));
-    label(list, {40, y + 8, 90, 32}, Qt::white, Qt::AlignLeft, 14)->setText(QStringLiteral("Total:"));
-    label(list, {230, y + 8, 140, 32}, amountColor, Qt::AlignRight, 14)
-        ->setText(money(expenses ? Money() - totalExpAmount : totalIncAmount));
-    for (QWidget* w : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->show();
+    return int(tableView == ExpTableView ? piViewExpDateArray.size() : piViewIncDateArray.size());
 }
+
+TableViewCell* ipad_CategoryViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    auto* cell = static_cast<ipad_CategoryCellDetail*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
+    if (!cell)
+        cell = new ipad_CategoryCellDetail(QStringLiteral("Cell"));
+    const bool expenses = tableView == ExpTableView;
+    const SpendingSlice& s = (expenses ? piViewExpDateArray : piViewIncDateArray)[indexPath.row];
+    cell->colorLabel->setStyleSheet(QStringLiteral("background: %1;").arg(qColor(s.cColor).name()));
+    cell->nameLabel->setText(s.cName);
+    cell->percentLabel->setText(SpendingSlices::percentText(s.cPercent));
+    cell->spentLabel->setText(moneyText(m_session.zvnc, expenses ? Money() - s.cData : s.cData));
+    cell->spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                        .arg((expenses ? kExpenseText : kIncomeText).name()));
+    return cell;
+}
+
+void ipad_CategoryViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    const bool expenses = tableView == ExpTableView;
+    const QList<SpendingSlice>& slices = expenses ? piViewExpDateArray : piViewIncDateArray;
+    if (!m_session.shell || indexPath.row < 0 || indexPath.row >= slices.size())
+        return;
+    const int source = slices[indexPath.row].indexOfMemArr;
+    auto* screen = new ipad_CategoryTransactionViewController(m_session);
+    if (m_byCategory) {
+        const QList<CategoryTotal>& rows = expenses ? totals.categoryExpArrayList : totals.categoryIncArrayList;
+        screen->ct = rows.value(source);
+    } else {
+        const QList<PayeeTotal>& rows = expenses ? totals.payeeExpArrayList : totals.payeeIncArrayList;
+        screen->pt = rows.value(source);
+    }
+    const QRect row = tableView->rectForRowAtIndexPath(indexPath).translated(0, -tableView->contentOffset());
+    const QRect anchor(tableView->viewport()->mapTo(view(), row.topLeft()), row.size());
+    presentPopover(screen, kCategoryPopover, kCategoryPopoverSize, anchor, Popover::ArrowDirectionRight);
+}
+
+// --- The bar chart
 
 void ipad_CategoryViewController::drawBars()
 {
@@ -275,25 +408,66 @@ void ipad_CategoryViewController::drawBars()
     const int n = int(bars.columns.size());
     if (n == 0)
         return;
-    const int w = (isV ? 640 : 796) / n;
+    const int w = chartLineView->width() / n;
+    std::optional<QFont> captions;
     for (int i = 0; i < n; ++i) {
         const BarChartData& column = bars.columns[i];
         auto* rect = new TranDataRect(QRect(w * (n - 1 - i), 0, w, chartLineView->height()), chartLineView);
+        if (!captions)
+            captions = captionFont(rect->dateStringLabel->font(), bars, w);
+        rect->dateStringLabel->setFont(*captions);
         rect->dateStringLabel->setText(column.titleString);
         rect->setViewByMaxValue(max, column.totalIncAmount.toAmount(), column.totalExpAmount.toAmount(), false);
+        auto* tap = new QPushButton(rect);
+        tap->setGeometry(rect->rect());
+        tap->setFlat(true);
+        tap->setFocusPolicy(Qt::NoFocus);
+        tap->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+        connect(tap, &QPushButton::clicked, this, [this, i] { tanRectBtnAction(i); });
         rect->show();
     }
 }
+
+QRect ipad_CategoryViewController::barTop(int column) const
+{
+    const int n = int(bars.columns.size());
+    const int w = chartLineView->width() / n;
+    const int h = chartLineView->height();
+    const BarChartData& data = bars.columns[column];
+    const double max = bars.maxOfBarAmount.toAmount();
+    const double tallest = std::max(data.totalIncAmount.toAmount(), data.totalExpAmount.toAmount());
+    const int barsHeight = h - kCaptionBand - kBarTopInset;
+    const int top = max > 0 ? h - kCaptionBand - int(barsHeight * tallest / max) : h - kCaptionBand;
+    return QRect(chartLineView->mapToParent(QPoint(w * (n - 1 - column), top)), QSize(w, h));
+}
+
+void ipad_CategoryViewController::tanRectBtnAction(int column)
+{
+    if (column < 0 || column >= bars.columns.size() || bars.columns[column].isEmpty() || !m_session.shell)
+        return;
+    auto* screen = new ipad_DateRangeTransactionViewController(m_session);
+    screen->bcd = bars.columns[column];
+    screen->dateRangeStr = ipad_DateRangeTransactionViewController::comparisonRange(dateRangeString);
+    presentPopover(screen, kBarPopover, kBarPopoverSize, barTop(column), Popover::ArrowDirectionDown);
+}
+
+// --- The two layouts
 
 void ipad_CategoryViewController::reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView,
                                                               double withDuration)
 {
     TabletModuleViewController::reSetViewFrameByOrientation(orientation, isCurrentView, withDuration);
-    const int code = popoverCode();
-    if (Popover* open = openFirstLevelPopover(); open && (code == kCategoryPopover || code == kBarPopover))
-        open->dismissPopoverAnimated(true);
-    isV = orientation == Orientation::Portrait;
+    isV = isPortrait(orientation);
     placeControls();
+    if (!m_popover || !m_popover->isPopoverVisible())
+        return;
+    const int code = popoverCode();
+    if (code == kCategoryPopover || code == kBarPopover) {
+        m_popover->dismissPopoverAnimated(true);
+        m_session.shell->pvt = 0;
+    } else if (code == kCustomRangePopover && isCurrentView) {
+        m_popover->presentPopoverFromRect(dateDurBtn->geometry(), view(), Popover::ArrowDirectionUp);
+    }
 }
 
 void ipad_CategoryViewController::placeControls()
@@ -302,15 +476,23 @@ void ipad_CategoryViewController::placeControls()
     cateTypeSelBtn->setGeometry(isV ? QRect(104, 7, 92, 31) : QRect(134, 7, 92, 31));
     dateDurBtn->setGeometry(isV ? QRect(217, 10, 140, 27) : QRect(292, 10, 140, 27));
     subdateDurBtn->setGeometry(isV ? QRect(365, 10, 140, 27) : QRect(445, 10, 140, 27));
-    dateDurDesc->setGeometry(isV ? QRect(242, 40, 220, 27) : QRect(600, 10, 220, 27));
+    dateDurDesc->setGeometry(isV ? QRect(217, 40, 288, 27) : QRect(600, 10, 220, 27));
     expTypeSelBtn->setGeometry(isV ? QRect(526, 7, 84, 31) : QRect(736, 7, 84, 31));
     incTypeSelBtn->setGeometry(isV ? QRect(610, 7, 82, 31) : QRect(820, 7, 82, 31));
     for (QWidget* panel : {expDataView, incDataView})
         panel->setGeometry(isV ? QRect(0, 76, 698, 300) : QRect(60, 46, 860, 300));
     for (QWidget* list : {ExpTableView, IncTableView})
         list->setGeometry(isV ? QRect(305, 15, 380, 285) : QRect(405, 15, 380, 285));
-    chartLineView->setGeometry(isV ? QRect(70, 470, 620, 270) : QRect(100, 394, 796, 270));
-    lblMaxNum->setGeometry(isV ? QRect(0, 466, 65, 20) : QRect(12, 390, 85, 20));
-    lblMidNum->setGeometry(isV ? QRect(0, 596, 65, 20) : QRect(12, 520, 85, 20));
+    // Portrait gives the chart the page's lower half.
+    const QRect chart = isV ? QRect(70, 430, 630, 470) : QRect(100, 394, 796, 270);
+    chartLineView->setGeometry(chart);
+    const int base = chart.bottom() + 1 - kCaptionBand;
+    const int barsTop = chart.top() + kBarTopInset;
+    chartLineX->setGeometry(chart.left(), base, chart.width(), 1);
+    chartLineY->setGeometry(chart.left() - 1, chart.top(), 1, base - chart.top());
+    const int labelX = chart.left() - 68;
+    lblMaxNum->setGeometry(labelX, barsTop - 10, 62, 20);
+    lblMidNum->setGeometry(labelX, (barsTop + base) / 2 - 10, 62, 20);
+    lblMinNum->setGeometry(labelX, base - 10, 62, 20);
     drawBars();
 }

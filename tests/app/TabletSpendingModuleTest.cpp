@@ -5,8 +5,15 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
+#include "analysis/ipad_DateRangeTransactionViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "kit/TableView.h"
+#include "transactions/CustomDateRangeViewController.h"
+#include "transactions/ExpenseCell.h"
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "model/Setting.h"
@@ -77,6 +84,79 @@ protected:
         }
     }
 
+    // March 2015 to the fixed "now" (March 10): a parent category with no
+    // transactions of its own under which a child has three, one of them the
+    // part of a split whose other part is household goods; a payee without a
+    // name; an income without a payee; and in February one expense only.
+    static void fillSmallLedger(Context& c, Setting& settings)
+    {
+        settings.setCateDRstring(QStringLiteral("Monthly"));
+        auto category = [&](const char* name, const char* type) {
+            auto* cat = c.insert<Category>();
+            cat->setCategoryName(QString::fromLatin1(name));
+            cat->setCategoryType(QString::fromLatin1(type));
+            return cat;
+        };
+        Category* dining = category("Dining", "EXPENSE");
+        Category* lunch = category("Dining: Lunch", "EXPENSE");
+        Category* household = category("Household", "EXPENSE");
+        Category* salary = category("Salary", "INCOME");
+        auto* cafe = c.insert<Payee>();
+        cafe->setName(QStringLiteral("Cafe Rio"));
+        auto* nameless = c.insert<Payee>();
+        auto add = [&](const char* kind, double amount, const QDate& day, Category* cat, Payee* who, const char* notes) {
+            auto* t = c.insert<Transaction>();
+            t->setTransactionType(QString::fromLatin1(kind));
+            t->setAmount(amount);
+            t->setDateTime(QDateTime(day, QTime(12, 0)));
+            t->setCategory(cat);
+            t->setPayee(who);
+            t->setNotes(QString::fromLatin1(notes));
+            t->setRecurringType(QStringLiteral("No Recurring"));
+            return t;
+        };
+        add("expense", 12.5, QDate(2015, 3, 2), lunch, cafe, "team lunch");
+        add("expense", 8, QDate(2015, 3, 4), lunch, nameless, "sandwich");
+        Transaction* split = add("expense", 30, QDate(2015, 3, 6), nullptr, nullptr, "");
+        add("expense", 20, QDate(2015, 3, 6), lunch, nullptr, "")->setParTransaction(split);
+        add("expense", 10, QDate(2015, 3, 6), household, nullptr, "")->setParTransaction(split);
+        add("income", 100, QDate(2015, 3, 5), salary, nullptr, "");
+        add("expense", 5, QDate(2015, 2, 10), lunch, cafe, "");
+        Q_UNUSED(dining)
+    }
+
+    Popover* shownPopover() { return delegate->AddPopoverController && delegate->AddPopoverController->isPopoverVisible() ? delegate->AddPopoverController.data() : nullptr; }
+
+    template <class Screen>
+    Screen* popoverScreen()
+    {
+        Popover* popover = shownPopover();
+        auto* navigation = popover ? qobject_cast<NavigationController*>(popover->contentViewController()) : nullptr;
+        return navigation ? qobject_cast<Screen*>(navigation->topViewController()) : nullptr;
+    }
+
+    // The row of a list whose caption reads `name`.
+    static int rowNamed(const QList<SpendingSlice>& slices, const QString& name)
+    {
+        for (int i = 0; i < slices.size(); ++i)
+            if (slices[i].cName == name)
+                return i;
+        return -1;
+    }
+
+    static QStringList rowTexts(SpendingTransactionsPopover& screen, int section)
+    {
+        QStringList texts;
+        TableView* table = screen.myTableView;
+        for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+            table->scrollToRowAtIndexPath(IndexPath::forRow(row, section), TableView::ScrollPosition::Top);
+            auto* cell = static_cast<ExpenseCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+            texts.append(cell->nameLabel->text() + " | " + cell->memoLabel->text() + " | " + cell->spentLabel->text() +
+                         " | " + cell->timeLabel->text());
+        }
+        return texts;
+    }
+
     ipad_CategoryViewController& module()
     {
         root().categoryModuleBtn->click();
@@ -111,6 +191,14 @@ TEST_F(TabletSpendingModuleTest, PicturesInBothOrientations)
         spending.setExpenseShown(true);
         spending.dataRangeBtnAction(QStringLiteral("Yearly"));
         shoot(QStringLiteral("spending-yearly") + suffix);
+        ASSERT_TRUE(spending.ExpTableView->tapRow(IndexPath::forRow(1, 0)));
+        shoot(QStringLiteral("spending-row-popover") + suffix);
+        spending.tanRectBtnAction(0);
+        shoot(QStringLiteral("spending-bar-popover") + suffix);
+        spending.dataRangeBtnAction(QStringLiteral("Custom"));
+        shoot(QStringLiteral("spending-custom-range") + suffix);
+        shownPopover()->dismissPopoverAnimated(false);
+        spending.dataRangeBtnAction(QStringLiteral("Monthly"));
     }
 }
 
@@ -140,6 +228,161 @@ TEST_F(TabletSpendingModuleTest, ARangeIsKeptWithItsPeriodWhileASubPeriodIsNot)
     spending.dataRangeBtnAction(QStringLiteral("Weekly"));
     EXPECT_TRUE(spending.subDateRangeArray.isEmpty());
     EXPECT_EQ(spending.startDate, QDateTime(QDate(2015, 3, 8), QTime(0, 0)));
+}
+
+TEST_F(TabletSpendingModuleTest, ACustomRangeCountsItsWholeDaysAndIsKept)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_CategoryViewController& spending = module();
+    spending.subdataRangeBtnAction(1); // February 2015
+    const Money februaryExpenses = spending.totalExpAmount;
+    const Money februaryIncome = spending.totalIncAmount;
+
+    spending.dataRangeBtnAction(QStringLiteral("Custom"));
+    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kCustomRangePopover);
+    auto* picker = popoverScreen<CustomDateRangeViewController>();
+    ASSERT_NE(picker, nullptr);
+    picker->fromDate = QDateTime(QDate(2015, 2, 1), QTime(17, 30));
+    picker->toDate = QDateTime(QDate(2015, 2, 28), QTime(8, 15));
+    picker->back();
+
+    EXPECT_EQ(shownPopover(), nullptr);
+    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(spending.startDate, QDateTime(QDate(2015, 2, 1), QTime(0, 0)));
+    EXPECT_EQ(spending.endDate, QDateTime(QDate(2015, 2, 28), QTime(23, 59, 59)));
+    EXPECT_EQ(spending.totalExpAmount, februaryExpenses);
+    EXPECT_EQ(spending.totalIncAmount, februaryIncome);
+    EXPECT_TRUE(spending.bars.columns.isEmpty());
+    EXPECT_TRUE(spending.subDateRangeArray.isEmpty());
+    EXPECT_EQ(delegate->settings->cateDRstring(), QStringLiteral("Custom"));
+
+    // A relaunch comes back to the same days.
+    launch(Orientation::Portrait);
+    ipad_CategoryViewController& again = module();
+    EXPECT_EQ(again.dateRangeString, QStringLiteral("Custom"));
+    EXPECT_EQ(again.startDate, QDateTime(QDate(2015, 2, 1), QTime(0, 0)));
+    EXPECT_EQ(again.endDate, QDateTime(QDate(2015, 2, 28), QTime(23, 59, 59)));
+    EXPECT_EQ(again.totalExpAmount, februaryExpenses);
+}
+
+TEST_F(TabletSpendingModuleTest, LeavingTheCustomRangeUnconfirmedKeepsThePeriod)
+{
+    makeEarlierStore(fillSmallLedger);
+    launch(Orientation::Landscape);
+    ipad_CategoryViewController& spending = module();
+    const QDateTime start = spending.startDate;
+    spending.dataRangeBtnAction(QStringLiteral("Custom"));
+    ASSERT_NE(shownPopover(), nullptr);
+    shownPopover()->tapOutside();
+    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(spending.startDate, start);
+    EXPECT_EQ(delegate->settings->cateDRstring(), QStringLiteral("Monthly"));
+}
+
+TEST_F(TabletSpendingModuleTest, ACategoryRowShowsEachOfItsCategoriesWithTransactions)
+{
+    makeEarlierStore(fillSmallLedger);
+    launch(Orientation::Landscape);
+    ipad_CategoryViewController& spending = module();
+    // The split counts once, through its parts.
+    EXPECT_EQ(spending.totalExpAmount, Money::fromAmount(50.5));
+    const int dining = rowNamed(spending.piViewExpDateArray, QStringLiteral("Dining"));
+    ASSERT_GE(dining, 0);
+    ASSERT_TRUE(spending.ExpTableView->tapRow(IndexPath::forRow(dining, 0)));
+
+    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kCategoryPopover);
+    auto* screen = popoverScreen<ipad_CategoryTransactionViewController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->titleText(), QStringLiteral("Dining"));
+    ASSERT_EQ(screen->sections().size(), 2);
+    // The parent's own item: no header, no rows.
+    EXPECT_EQ(screen->heightForHeaderInSection(screen->myTableView, 0), 0);
+    EXPECT_EQ(screen->myTableView->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(screen->heightForHeaderInSection(screen->myTableView, 1), 20);
+    EXPECT_EQ(screen->sections()[1].caption, QStringLiteral("Dining: Lunch"));
+    EXPECT_EQ(screen->sections()[1].amount, Money::fromAmount(40.5));
+    // Newest first; the memo is the payee's name, else the notes, else "-".
+    EXPECT_EQ(rowTexts(*screen, 1), (QStringList{
+                                        "Dining: Lunch | - | - $20.00 | Mar 06, 2015",
+                                        "Dining: Lunch | sandwich | - $8.00 | Mar 04, 2015",
+                                        "Dining: Lunch | Cafe Rio | - $12.50 | Mar 02, 2015",
+                                    }));
+
+    // Turning the tablet closes it.
+    turn(Orientation::Portrait);
+    EXPECT_EQ(shownPopover(), nullptr);
+    EXPECT_EQ(delegate->pvt, 0);
+}
+
+TEST_F(TabletSpendingModuleTest, TheNoPayeeRowShowsTheTransactionsWithoutAPayee)
+{
+    makeEarlierStore(fillSmallLedger);
+    launch(Orientation::Portrait);
+    ipad_CategoryViewController& spending = module();
+    spending.setCategoryMode(false);
+    const int none = rowNamed(spending.piViewExpDateArray, QStringLiteral("No Payee"));
+    ASSERT_GE(none, 0);
+    EXPECT_EQ(spending.piViewExpDateArray[none].cData, Money::fromAmount(30));
+    ASSERT_TRUE(spending.ExpTableView->tapRow(IndexPath::forRow(none, 0)));
+
+    auto* screen = popoverScreen<ipad_CategoryTransactionViewController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->titleText(), QStringLiteral("No Payee"));
+    ASSERT_EQ(screen->sections().size(), 1);
+    EXPECT_EQ(screen->heightForHeaderInSection(screen->myTableView, 0), 0);
+    EXPECT_EQ(rowTexts(*screen, 0), (QStringList{
+                                        "Dining: Lunch | - | - $20.00 | Mar 06, 2015",
+                                        "Household | - | - $10.00 | Mar 06, 2015",
+                                    }));
+}
+
+TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
+{
+    makeEarlierStore(fillSmallLedger);
+    launch(Orientation::Landscape);
+    ipad_CategoryViewController& spending = module();
+    ASSERT_EQ(spending.bars.columns.size(), 12);
+
+    // January: nothing to show, nothing opens.
+    spending.tanRectBtnAction(2);
+    EXPECT_EQ(shownPopover(), nullptr);
+    EXPECT_EQ(delegate->pvt, 0);
+
+    // February: expenses only.
+    spending.tanRectBtnAction(1);
+    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kBarPopover);
+    auto* february = popoverScreen<ipad_DateRangeTransactionViewController>();
+    ASSERT_NE(february, nullptr);
+    EXPECT_EQ(february->titleText(), QStringLiteral("Feb 2015"));
+    EXPECT_EQ(february->dateRangeStr, QStringLiteral("Monthly"));
+    ASSERT_EQ(february->sections().size(), 1);
+    EXPECT_EQ(february->sections()[0].caption, QStringLiteral("Expense"));
+    EXPECT_EQ(february->sections()[0].amount, Money::fromAmount(5));
+    EXPECT_EQ(february->heightForHeaderInSection(february->myTableView, 0), 22);
+
+    // March: both kinds, the split through its parts.
+    spending.tanRectBtnAction(0);
+    auto* march = popoverScreen<ipad_DateRangeTransactionViewController>();
+    ASSERT_NE(march, nullptr);
+    ASSERT_EQ(march->sections().size(), 2);
+    EXPECT_EQ(march->sections()[0].caption, QStringLiteral("Expense"));
+    EXPECT_EQ(march->sections()[0].amount, Money::fromAmount(50.5));
+    EXPECT_EQ(march->sections()[0].rows.size(), 4);
+    EXPECT_EQ(march->sections()[1].caption, QStringLiteral("Income"));
+    EXPECT_EQ(rowTexts(*march, 1), QStringList{"Salary | - | $100.00 | Mar 05, 2015"});
+
+    turn(Orientation::Portrait);
+    EXPECT_EQ(shownPopover(), nullptr);
+}
+
+TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
+{
+    EXPECT_EQ(ipad_DateRangeTransactionViewController::comparisonRange(QStringLiteral("Custom")), QString());
+    EXPECT_EQ(ipad_DateRangeTransactionViewController::comparisonRange(QStringLiteral("All Dates")),
+              QStringLiteral("Monthly"));
+    EXPECT_EQ(ipad_DateRangeTransactionViewController::comparisonRange(QStringLiteral("Weekly")),
+              QStringLiteral("Weekly"));
 }
 
 } // namespace
