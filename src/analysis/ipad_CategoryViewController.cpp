@@ -459,14 +459,15 @@ void ipad_CategoryViewController::reSetViewFrameByOrientation(Orientation orient
     TabletModuleViewController::reSetViewFrameByOrientation(orientation, isCurrentView, withDuration);
     isV = isPortrait(orientation);
     placeControls();
-    if (!m_popover || !m_popover->isPopoverVisible())
+    Popover* open = openFirstLevelPopover();
+    if (!open)
         return;
     const int code = popoverCode();
     if (code == kCategoryPopover || code == kBarPopover) {
-        m_popover->dismissPopoverAnimated(true);
+        open->dismissPopoverAnimated(true);
         m_session.shell->pvt = 0;
     } else if (code == kCustomRangePopover && isCurrentView) {
-        m_popover->presentPopoverFromRect(dateDurBtn->geometry(), view(), Popover::ArrowDirectionUp);
+        open->presentPopoverFromRect(dateDurBtn->geometry(), view(), Popover::ArrowDirectionUp);
     }
 }
 
