@@ -13,9 +13,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
-#include "model/Payee.h"
 #include "screens/Session.h"
-#include "services/ZVNormalClass.h"
 #include "transactions/PayeePickerRules.h"
 #include "transactions/PickerArt.h"
 
@@ -127,13 +125,7 @@ TableViewCell* SettingPayeeViewController::cellForRowAtIndexPath(TableView* tabl
                 label->setGeometry(label->geometry().adjusted(-5, 0, -10, 0));
         }
     }
-    const Payee* payee = payeesArray.at(indexPath.row);
-    const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
-    cell->payeeLabel->setText(payee->name());
-    cell->memoLabel->setText(payee->memo());
-    cell->categoryLabel->setText(look.category);
-    cell->spentLabel->setText(m_session.zvnc->formatterString(look.shownAmount));
-    cell->spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
+    cell->showPayee(payeesArray.at(indexPath.row), m_session.zvnc);
     return cell;
 }
 

@@ -11,7 +11,6 @@
 #include "kit/TableView.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
-#include "services/ZVNormalClass.h"
 #include "transactions/PayeesCell.h"
 #include "transactions/ipad_PayeeCell.h"
 
@@ -101,14 +100,7 @@ TableViewCell* PayeePicker::cellForRowAtIndexPath(TableView* tableView, IndexPat
     auto* cell = static_cast<ipad_PayeeCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
     if (!cell)
         cell = new ipad_PayeeCell(QStringLiteral("Cell"));
-    const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
-    cell->payeeLabel->setText(payee->name());
-    cell->memoLabel->setText(payee->memo());
-    cell->categoryLabel->setText(look.category);
-    cell->spentLabel->setText(m_session.zvnc ? m_session.zvnc->formatterString(look.shownAmount)
-                                             : QString::number(look.shownAmount, 'f', 2));
-    cell->spentLabel->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
+    cell->showPayee(payee, m_session.zvnc);
     cell->setAccessoryType(accessory);
     return cell;
 }

@@ -4,6 +4,9 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "model/Payee.h"
+#include "services/ZVNormalClass.h"
+#include "transactions/PayeePickerRules.h"
 
 ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
     : ImageBackedCell(reuseIdentifier, parent)
@@ -21,4 +24,14 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
     memoLabel = label(QRect(20, 18, 210, 20), 12, 150, Qt::AlignLeft);
     spentLabel = label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight);
     categoryLabel = label(QRect(250, 18, 170, 22), 14, 105, Qt::AlignRight);
+}
+
+void ipad_PayeeCell::showPayee(const Payee* payee, const ZVNormalClass* zvnc)
+{
+    const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
+    payeeLabel->setText(payee->name());
+    memoLabel->setText(payee->memo());
+    categoryLabel->setText(look.category);
+    spentLabel->setText(zvnc ? zvnc->formatterString(look.shownAmount) : QString::number(look.shownAmount, 'f', 2));
+    spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
 }

@@ -2,7 +2,9 @@
 
 #include "transactions/ImageBackedCell.h"
 
+class Payee;
 class QLabel;
+class ZVNormalClass;
 
 // The tablet's payee row: name and memo on the left, the remembered amount
 // and category on the right.
@@ -16,4 +18,8 @@ public:
     QLabel* spentLabel = nullptr;
     QLabel* memoLabel = nullptr;
     QLabel* payeeLabel = nullptr;
+
+    // The payee's name, memo, category and remembered amount (signed and
+    // coloured by type; a plain number without the money text).
+    void showPayee(const Payee* payee, const ZVNormalClass* zvnc);
 };
