@@ -55,8 +55,7 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color)
 } // namespace
 
 ipad_PasscodeEnterViewController::ipad_PasscodeEnterViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , m_session(session)
+    : PasscodeLockScreen(session, parent)
 {
 }
 
@@ -102,8 +101,7 @@ QWidget* ipad_PasscodeEnterViewController::loadView()
     // Takes the keys; it stays out of sight behind the first box.
     txtPasscode = PasscodeEntry::makeHiddenField(passcodeBGView);
     txtPasscode->setGeometry(0, 0, 1, 1);
-    m_entry.emplace(txtPasscode, boxes(), lblNotification);
-    connect(txtPasscode, &QLineEdit::textChanged, this, &ipad_PasscodeEnterViewController::charEntered);
+    startEntry();
 
     view->installEventFilter(this);
     return view;
@@ -130,19 +128,6 @@ void ipad_PasscodeEnterViewController::showBackgroundFor(Orientation orientation
     bgH->setVisible(!isPortrait(orientation));
 }
 
-void ipad_PasscodeEnterViewController::charEntered()
-{
-    if (m_entry->acceptsDigits(rightPasscode()))
-        unlock();
-}
-
-void ipad_PasscodeEnterViewController::clearEntry()
-{
-    view();
-    m_entry->clear();
-}
-
-// Empty when there is none: no typed code matches it.
 QString ipad_PasscodeEnterViewController::rightPasscode() const
 {
     return setting ? setting->passcode() : QString();

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "kit/Orientation.h"
-#include "kit/ViewController.h"
-#include "settings/PasscodeEntry.h"
+#include "settings/PasscodeLockScreen.h"
 
-class QLabel;
-class QLineEdit;
-class Session;
 class Setting;
 class TabletRoot;
 
@@ -18,16 +12,12 @@ class TabletRoot;
 // in a centred box; at the fourth digit a right code takes the lock away
 // (building the root screen's modules when it was laid at launch, then
 // showing a pending bill reminder), a wrong one is refused.
-class ipad_PasscodeEnterViewController : public ViewController
+class ipad_PasscodeEnterViewController : public PasscodeLockScreen
 {
     Q_OBJECT
 public:
     explicit ipad_PasscodeEnterViewController(Session& session, QObject* parent = nullptr);
 
-    // Shows the field's digits in the boxes; at four digits checks them.
-    void charEntered();
-    // Empties the field and the boxes.
-    void clearEntry();
     // Gives the hidden field the keys again.
     void showCharEnteredkeyboard();
     // Shows the background of the orientation and hides the other.
@@ -40,23 +30,10 @@ public:
     QWidget* passcodeBGView = nullptr; // the centred box of title, digits and notice
     QLabel* bgH = nullptr;             // landscape background
     QLabel* bgV = nullptr;             // portrait background
-    QLineEdit* txtP1 = nullptr;
-    QLineEdit* txtP2 = nullptr;
-    QLineEdit* txtP3 = nullptr;
-    QLineEdit* txtP4 = nullptr;
-    QLineEdit* txtPasscode = nullptr;
-    QLabel* lblNotification = nullptr;
 
 protected:
     QWidget* loadView() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Session& m_session;
-
-    QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
-    QString rightPasscode() const;
-    void unlock();
-
-    std::optional<PasscodeEntry> m_entry; // made with the view
+    QString rightPasscode() const override;
+    void unlock() override;
 };

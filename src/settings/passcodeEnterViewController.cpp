@@ -41,8 +41,7 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
 } // namespace
 
 passcodeEnterViewController::passcodeEnterViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , m_session(session)
+    : PasscodeLockScreen(session, parent)
 {
 }
 
@@ -68,8 +67,7 @@ QWidget* passcodeEnterViewController::loadView()
     // Takes the keys; it stays out of sight behind the first box.
     txtPasscode = PasscodeEntry::makeHiddenField(view);
     txtPasscode->setGeometry(57, 190, 10, 10);
-    m_entry.emplace(txtPasscode, boxes(), lblNotification);
-    connect(txtPasscode, &QLineEdit::textChanged, this, &passcodeEnterViewController::charEntered);
+    startEntry();
 
     view->installEventFilter(this);
     return view;
@@ -83,19 +81,6 @@ bool passcodeEnterViewController::eventFilter(QObject* watched, QEvent* event)
     return ViewController::eventFilter(watched, event);
 }
 
-void passcodeEnterViewController::charEntered()
-{
-    if (m_entry->acceptsDigits(rightPasscode()))
-        unlock();
-}
-
-void passcodeEnterViewController::clearEntry()
-{
-    view();
-    m_entry->clear();
-}
-
-// Empty when there is none: no typed code matches it.
 QString passcodeEnterViewController::rightPasscode() const
 {
     return m_session.settings ? m_session.settings->passcode() : QString();
@@ -114,6 +99,6 @@ void passcodeEnterViewController::unlock()
     if (Window* window = Window::of(view()))
         window->removeOverlay(view());
     txtPasscode->clearFocus();
-    m_entry->clear();
+    clearEntry();
     m_session.phoneShell->startOverviewCalculation();
 }
