@@ -14,7 +14,10 @@ BudgetAmountEntry::BudgetAmountEntry(TextField* field, const ZVNormalClass& zvnc
 {
     new CashRegisterField(field);
     field->setKeyboardType(TextField::KeyboardType::NumberPad);
-    connect(field, &TextField::editingDidBegin, this, [this] { m_field->setText(m_get().decimalText()); });
+    connect(field, &TextField::editingDidBegin, this, [this] {
+        const Money amount = m_get();
+        m_field->setText(m_emptyWhenZero && amount.isZero() ? QString() : amount.decimalText());
+    });
     connect(field, &TextField::editingChanged, this,
             [this] { m_set(Money::fromCents(CashRegisterAmount::fromText(m_field->text()).cents())); });
     connect(field, &TextField::editingDidEnd, this, &BudgetAmountEntry::showAmount);

@@ -23,10 +23,13 @@ public:
 
     // The money text of the amount, when the field is not being edited.
     void showAmount();
+    // The tablet's editors begin editing an amount of 0 on an empty field.
+    void setEmptyWhenZero(bool empty) { m_emptyWhenZero = empty; }
 
 private:
     TextField* m_field;
     const ZVNormalClass& m_zvnc;
     Getter m_get;
     Setter m_set;
+    bool m_emptyWhenZero = false;
 };

@@ -71,6 +71,8 @@ bool BudgetEditForm::save(StoreError* error)
         budget->setStartDate(Clock::now());
     }
     tmpCategory->setHasBudget(true);
+    if (device == Device::Tablet)
+        budget->setIsNew(false);
     const Money oldAmount = isNewBudget ? Money() : Money::fromAmount(budget->amount());
     budget->setIsRollover(isRollover);
     budget->setCategory(tmpCategory);

@@ -1,15 +1,14 @@
 #include "budgets/BudgetEditViewController.h"
 
-#include <QHBoxLayout>
 #include <QTimer>
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
+#include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "kit/ActivityIndicatorView.h"
-#include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -22,21 +21,6 @@
 
 using namespace BudgetScreenParts;
 
-namespace {
-
-constexpr int kCaptionWidth = 120;
-
-void putBesideCaption(TableViewCell* cell, QWidget* widget, bool keepsItsSize)
-{
-    auto* row = new QHBoxLayout(cell->contentView());
-    row->setContentsMargins(kCaptionWidth, 0, 12, 0);
-    if (keepsItsSize)
-        row->addWidget(widget, 0, Qt::AlignRight | Qt::AlignVCenter);
-    else
-        row->addWidget(widget, 1, Qt::AlignVCenter);
-}
-
-} // namespace
 
 BudgetEditViewController::BudgetEditViewController(Session& session, QObject* parent)
     : ViewController(parent)
@@ -50,39 +34,18 @@ BudgetEditViewController::~BudgetEditViewController()
     delete mytableView;
 }
 
-TableViewCell* BudgetEditViewController::makeCell(const QString& caption, bool opensScreen)
-{
-    auto* cell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), m_page);
-    cell->hide();
-    cell->setText(caption);
-    if (opensScreen)
-        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    else
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-    return cell;
-}
-
 QWidget* BudgetEditViewController::loadView()
 {
     m_page = plainPanel(nullptr, kPageBackground);
 
-    nameCell = makeCell(QStringLiteral("Category"), true);
-    amountCell = makeCell(QStringLiteral("Amount"), false);
-    cycleCell = makeCell(QStringLiteral("Cycle"), true);
-    dateCell = makeCell(QStringLiteral("Start Date"), true);
-    rolloverCell = makeCell(QStringLiteral("Rollover"), false);
-
-    amountText = new TextField;
-    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
-    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amountText->setBorderStyle(TextField::BorderStyle::None);
-    amountText->setFocusPolicy(Qt::ClickFocus);
-    putBesideCaption(amountCell, amountText, false);
-
-    rolloverSwitch = new UICustomSwitch(QRect(0, 0, 90, 27));
-    rolloverSwitch->setFixedSize(90, 27);
-    putBesideCaption(rolloverCell, rolloverSwitch, true);
-
+    const BudgetEditRows rows = BudgetEditRows::make(m_page);
+    nameCell = rows.nameCell;
+    amountCell = rows.amountCell;
+    cycleCell = rows.cycleCell;
+    dateCell = rows.dateCell;
+    rolloverCell = rows.rolloverCell;
+    amountText = rows.amountText;
+    rolloverSwitch = rows.rolloverSwitch;
     mytableView = new TableView(TableView::Style::Grouped, m_page);
     indicatorView = new ActivityIndicatorView(m_page);
     indicatorView->setGeometry(140, 280, 40, 40);
@@ -161,8 +124,7 @@ int BudgetEditViewController::numberOfRowsInSection(TableView*, int)
 
 TableViewCell* BudgetEditViewController::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    TableViewCell* const cells[] = {nameCell, amountCell, cycleCell, dateCell, rolloverCell};
-    return cells[std::clamp(indexPath.row, 0, 4)];
+    return BudgetEditRows{nameCell, amountCell, cycleCell, dateCell, rolloverCell}.at(indexPath.row);
 }
 
 void BudgetEditViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

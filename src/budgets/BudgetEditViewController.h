@@ -80,8 +80,6 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    TableViewCell* makeCell(const QString& caption, bool opensScreen);
-
     Session& m_session;
     std::unique_ptr<BudgetEditForm> m_form;
     BudgetAmountEntry* m_amountEntry = nullptr;

@@ -1,15 +1,18 @@
 #include "budgets/ipad_BudgetPopovers.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
-#include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -19,6 +22,7 @@
 #include "screens/ShellActions.h"
 #include "services/BudgetHistory.h"
 #include "services/MaintenanceNotices.h"
+#include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "transactions/ipad_ExpenseCell.h"
 
@@ -30,16 +34,6 @@ void closeShellPopover(Session& session)
 {
     if (session.shell && session.shell->AddPopoverController)
         session.shell->AddPopoverController->dismissPopoverAnimated(true);
-}
-
-QLabel* barTitle(const QString& text)
-{
-    auto* title = new QLabel(text);
-    title->resize(200, 44);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return title;
 }
 
 } // namespace
@@ -60,9 +54,9 @@ ipad_BudgetViewController_V::~ipad_BudgetViewController_V()
 
 QWidget* ipad_BudgetViewController_V::loadView()
 {
-    QWidget* page = plainPanel(nullptr, QColor(247, 248, 250));
+    QWidget* page = plainPanel(nullptr, Qt::white);
     page->resize(320, 540);
-    navigationItem()->setTitleView(barTitle(QStringLiteral("Budgets")));
+    navigationItem()->setTitleView(barTitleLabel(QStringLiteral("Budgets"), 200));
     BarButton* edit = BarButton::withText(QStringLiteral("Edit"));
     connect(edit, &QAbstractButton::clicked, this, [this, edit] {
         setEditing(!myTableView->isEditing());
@@ -70,11 +64,16 @@ QWidget* ipad_BudgetViewController_V::loadView()
     });
     navigationItem()->setRightBarButton(edit);
     myTableView = new TableView(TableView::Style::Plain, page);
-    myTableView->setGeometry(0, 0, 320, 486);
+    // The popover's 540 points hold the bar (44), the list and the button.
+    myTableView->setGeometry(0, 0, 320, 444);
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
     transferButton = new QPushButton(QStringLiteral("Transfer"), page);
-    transferButton->setGeometry(20, 494, 280, 36);
+    transferButton->setGeometry(20, 452, 280, 36);
+    transferButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: rgb(56,151,232); border: none; border-radius: 6px;"
+        " font: bold 14px 'Helvetica Neue'; }"
+        "QPushButton:disabled { background: rgb(176,190,205); }"));
     connect(transferButton, &QAbstractButton::clicked, this, [this] {
         if (iBudgetViewController)
             iBudgetViewController->addTransfer();
@@ -115,6 +114,8 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
     auto* cell = static_cast<ipad_BudgetCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("BudgetCell_V")));
     if (!cell) {
         cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_V"), true);
+        // No row art in the popover: the rows lie on the list's own white.
+        cell->setBackgroundColor(Qt::white);
         setLabelColor(cell->nameLabel, QColor(104, 104, 104));
         setLabelColor(cell->avaLabel, QColor(185, 185, 185));
     }
@@ -198,7 +199,7 @@ QWidget* ipad_BudgetSelTransactionViewController::loadView()
 
 void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
 {
-    navigationItem()->setTitleView(barTitle(QStringLiteral("Transactions")));
+    navigationItem()->setTitleView(barTitleLabel(QStringLiteral("Transactions"), 200));
     myTableView->reloadData();
 }
 
@@ -254,6 +255,7 @@ QWidget* BudgetHistoryEditViewController::loadView()
     amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
     amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText->setKeyboardType(TextField::KeyboardType::DecimalPad);
     stopCell = new QPushButton(QStringLiteral("End the budget after this period"), page);
     stopCell->setGeometry(10, 84, 300, 44);
     stopCell->setStyleSheet(QStringLiteral("QPushButton { background: white; color: rgb(200,60,60); border: none;"
@@ -264,22 +266,33 @@ QWidget* BudgetHistoryEditViewController::loadView()
 
 void BudgetHistoryEditViewController::viewDidLoad()
 {
-    setTitle(QStringLiteral("Period Amount"));
+    setTitle(QStringLiteral("Home Care"));
     BarButton* cancelButton = BarButton::withImage(QStringLiteral("btn_Cancel.png"));
+    cancelButton->setFixedSize(52, 30);
     BarButton* saveButton = BarButton::withImage(QStringLiteral("btn_save.png"));
+    saveButton->setFixedSize(46, 30);
     connect(cancelButton, &QAbstractButton::clicked, this, &BudgetHistoryEditViewController::cancel);
     connect(saveButton, &QAbstractButton::clicked, this, &BudgetHistoryEditViewController::save);
     navigationItem()->setLeftBarButton(cancelButton);
     navigationItem()->setRightBarButton(saveButton);
-    m_amountEntry = new BudgetAmountEntry(
-        amountText, *m_session.zvnc, [this] { return tmpNumber; }, [this](Money amount) { tmpNumber = amount; });
+    // The amount is typed as it reads ("300" is 300.00); anything that is
+    // not a number reads as 0.
+    connect(amountText, &TextField::editingChanged, this, [this] {
+        bool number = false;
+        const double typed = QLocale::c().toDouble(amountText->text(), &number);
+        tmpNumber = number ? Money::fromAmount(typed) : Money();
+    });
+    connect(amountText, &TextField::editingDidEnd, this,
+            [this] { amountText->setText(m_session.zvnc->formatterString(tmpNumber)); });
     amountText->becomeFirstResponder();
 }
 
 void BudgetHistoryEditViewController::viewWillAppear(bool)
 {
     tmpNumber = budgetHistroy ? Money::fromAmount(budgetHistroy->amount()) : Money();
-    m_amountEntry->showAmount();
+    amountText->setText(tmpNumber.decimalText());
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
 }
 
 void BudgetHistoryEditViewController::save()

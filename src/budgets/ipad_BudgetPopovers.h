@@ -9,7 +9,6 @@
 #include "kit/ViewController.h"
 #include "services/Money.h"
 
-class BudgetAmountEntry;
 class BudgetItem;
 class QPushButton;
 class Session;
@@ -114,5 +113,4 @@ protected:
 private:
     void closePopover();
     Session& m_session;
-    BudgetAmountEntry* m_amountEntry = nullptr;
 };

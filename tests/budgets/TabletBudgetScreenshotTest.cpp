@@ -3,12 +3,18 @@
 //   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='TabletBudgetScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
+#include <QElapsedTimer>
 
 #include "BudgetScreenFixture.h"
 #include "ScreenshotPage.h"
+#include "budgets/ipad_BudgetEditViewController.h"
+#include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetViewController.h"
+#include "kit/DatePicker.h"
+#include "kit/PickerView.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
 #include "model/Setting.h"
 #include "services/BudgetFigures.h"
 
@@ -85,6 +91,57 @@ protected:
             shell.AddPopoverController->dismissPopoverAnimated(false);
         module->view()->setParent(nullptr);
     }
+
+    // The module on a tablet window, where its sheets and popovers can show.
+    struct OnWindow
+    {
+        explicit OnWindow(Session& session, Orientation orientation)
+            : window(Window::tabletSize(orientation) - QSize(0, 20))
+        {
+            root->view()->setAutoFillBackground(true);
+            QPalette palette = root->view()->palette();
+            palette.setColor(QPalette::Window, QColor(31, 38, 47));
+            root->view()->setPalette(palette);
+            window.setRootViewController(root);
+            window.show();
+            module = std::make_unique<ipad_BudgetViewController>(session);
+            module->view()->setParent(root->view());
+            module->reSetViewFrameByOrientation(orientation, true, 0.5);
+            module->reloadNow();
+            module->view()->show();
+        }
+        ~OnWindow() { module->view()->setParent(nullptr); }
+
+        // A screen in the module's sheet, placed as the root screen places it.
+        template <class T>
+        T* presentSheet(T* screen)
+        {
+            auto* navigation = new NavigationController(screen);
+            navigation->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+            root->presentModal(navigation, false);
+            window.setSheetFrames(navigation, QRect(134, 200, 502, 564), QRect(264, 100, 502, 564));
+            return screen;
+        }
+        void save(const char* name)
+        {
+            settle();
+            const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
+            ASSERT_TRUE(window.grab().save(path)) << path.toStdString();
+        }
+
+        Window window;
+        ViewController* root = new ViewController;
+        std::unique_ptr<ipad_BudgetViewController> module;
+    };
+
+    // Lets the wheels' half-second fades end.
+    static void waitForFades()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 650)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 };
 
 } // namespace
@@ -101,4 +158,53 @@ TEST_F(TabletBudgetScreenshotTest, NewStyleBothOrientations)
     newStyleLedger();
     shoot(Orientation::Landscape, "ipad-budgets-new-landscape.png");
     shoot(Orientation::Portrait, "ipad-budgets-new-portrait.png");
+}
+
+TEST_F(TabletBudgetScreenshotTest, OldStyleEditorWithEachWheel)
+{
+    oldStyleLedger();
+    OnWindow shown(session, Orientation::Landscape);
+    auto* editor = new ipad_BudgetEditViewController(session);
+    editor->iBudgetViewController = shown.module.get();
+    shown.presentSheet(editor);
+    settle();
+    editor->amountText->becomeFirstResponder();
+    editor->amountText->typeText(QStringLiteral("15000"));
+    editor->amountText->resignFirstResponder();
+    editor->setTmpCategory(cat("Books"));
+    editor->mytableView->tapRow(IndexPath::forRow(2, 0));
+    editor->selectPicker->spinToRow(5, 0); // "Monthly"
+    waitForFades();
+    shown.save("ipad-budgets-editor-cycle-wheel.png");
+    editor->mytableView->tapRow(IndexPath::forRow(3, 0));
+    editor->datePicker->spinToDate(at("2026-04-01 14:25:00"));
+    waitForFades();
+    shown.save("ipad-budgets-editor-date-wheel.png");
+    editor->mytableView->tapRow(IndexPath::forRow(0, 0));
+    shown.save("ipad-budgets-editor-category.png");
+}
+
+TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
+{
+    oldStyleLedger();
+    {
+        OnWindow shown(session, Orientation::Landscape);
+        shown.module->leftTableView->tapRow(IndexPath::forRow(1, 0));
+        shown.module->historyDetailBtnAction(0);
+        shown.save("ipad-budgets-period-amount.png");
+        shell.AddPopoverController->dismissPopoverAnimated(false);
+    }
+    {
+        OnWindow shown(session, Orientation::Portrait);
+        shown.module->showBudgetListBtn_VAction();
+        shown.save("ipad-budgets-portrait-list.png");
+        shell.AddPopoverController->dismissPopoverAnimated(false);
+    }
+    session.settings->setBudgetNewStyle(true);
+    newStyleLedger();
+    OnWindow shown(session, Orientation::Portrait);
+    ASSERT_TRUE(shown.module->leftTableView_New->tapRow(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(shell.AddPopoverController);
+    shown.save("ipad-budgets-portrait-transactions.png");
+    shell.AddPopoverController->dismissPopoverAnimated(false);
 }

@@ -265,14 +265,15 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
     BudgetItem* march = BudgetFigures::currentPeriod(dining, Clock::now());
     EXPECT_EQ(editor->budgetHistroy, march);
 
-    editor->amountText->setText(QString());
-    editor->tmpNumber = Money();
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("250.00")) << "the period's amount, ready to type over";
+    editor->amountText->setText(QString()); // as if the user deleted it
+    editor->amountText->typeText(QStringLiteral("0"));
     editor->save();
     EXPECT_EQ(notices.notes, QStringList({QStringLiteral("Note")}));
     EXPECT_EQ(march->amount(), 250);
 
-    editor->amountText->setText(QStringLiteral("300.00"));
-    editor->tmpNumber = Money::fromAmount(300);
+    editor->amountText->setText(QString());
+    editor->amountText->typeText(QStringLiteral("300"));
     editor->save();
     settle();
     EXPECT_EQ(march->amount(), 300);
