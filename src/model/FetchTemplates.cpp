@@ -60,6 +60,20 @@ bool touchesAccount(const Transaction* t, const Accounts* incomeAccount, const A
 enum class Kind { All, Expense, Income };
 enum class Cleared { All, Yes, No };
 
+// Money going out of (Expense) or into (Income) the account, or either (All).
+bool onAccountSide(const Transaction* t, Kind side, const Accounts* incomeAccount, const Accounts* expenseAccount)
+{
+    switch (side) {
+    case Kind::Expense:
+        return t->expenseAccount() == expenseAccount;
+    case Kind::Income:
+        return t->incomeAccount() == incomeAccount;
+    case Kind::All:
+        break;
+    }
+    return touchesAccount(t, incomeAccount, expenseAccount);
+}
+
 bool matches(const Transaction* t, Kind kind, Cleared cleared)
 {
     if (kind == Kind::Expense && t->transactionType() != kExpense)
@@ -84,21 +98,48 @@ Predicate<Transaction> accountRegisterRows(const Accounts* incomeAccount, const 
                                            const QDateTime& startDate, const QDateTime& endDate, Kind kind, Cleared cleared)
 {
     Predicate<Transaction> rows = registerRows(startDate, endDate, kind, cleared);
+    return [=](const Transaction* t) { return onAccountSide(t, kind, incomeAccount, expenseAccount) && rows(t); };
+}
+
+// The tablet account module's rows of one category on one side of the account.
+Predicate<Transaction> accountCategoryRows(const Accounts* incomeAccount, const Accounts* expenseAccount,
+                                           const QDateTime& startDate, const QDateTime& endDate,
+                                           const Category* category, Kind side)
+{
+    Range range(startDate, endDate);
     return [=](const Transaction* t) {
-        if (kind == Kind::Expense && t->expenseAccount() != expenseAccount)
-            return false;
-        if (kind == Kind::Income && t->incomeAccount() != incomeAccount)
-            return false;
-        if (kind == Kind::All && !touchesAccount(t, incomeAccount, expenseAccount))
-            return false;
-        return rows(t);
+        return t->category() == category && onAccountSide(t, side, incomeAccount, expenseAccount) && range.contains(t);
     };
+}
+
+Predicate<Transaction> accountTransfers(const Accounts* incomeAccount, const Accounts* expenseAccount,
+                                        const QDateTime& startDate, const QDateTime& endDate, Kind side)
+{
+    Range range(startDate, endDate);
+    return [=](const Transaction* t) {
+        return t->transactionType() == kTransfer && onAccountSide(t, side, incomeAccount, expenseAccount)
+               && range.contains(t);
+    };
+}
+
+Predicate<Transaction> typedInCategory(const QString& type, const Category* category, const QDateTime& startDate,
+                                       const QDateTime& endDate)
+{
+    Range range(startDate, endDate);
+    return [=](const Transaction* t) { return t->category() == category && t->transactionType() == type && range.contains(t); };
 }
 
 Predicate<Transaction> typedPartsInRange(const QString& type, const QDateTime& startDate, const QDateTime& endDate)
 {
     Range range(startDate, endDate);
     return [=](const Transaction* t) { return t->transactionType() == type && range.contains(t) && !isSplitParent(t); };
+}
+
+Predicate<Transaction> typedPartsOfPayee(const QString& type, const QDateTime& startDate, const QDateTime& endDate,
+                                         const Payee* payee)
+{
+    Predicate<Transaction> parts = typedPartsInRange(type, startDate, endDate);
+    return [=](const Transaction* t) { return t->payee() == payee && parts(t); };
 }
 
 Predicate<Category> categoryNamed(const QString& name, const QString& icon)
@@ -298,73 +339,49 @@ Predicate<Transaction> iPad_fetchTranscationByAccountCategoryWithDateAll(const A
                                                                          const QDateTime& startDate, const QDateTime& endDate,
                                                                          const Category* category)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->category() == category && touchesAccount(t, incomeAccount, expenseAccount) && range.contains(t);
-    };
+    return accountCategoryRows(incomeAccount, expenseAccount, startDate, endDate, category, Kind::All);
 }
 
 Predicate<Transaction> iPad_fetchTranscationByAccountCategoryWithDateExpense(const Accounts* expenseAccount, const QDateTime& startDate,
                                                                              const QDateTime& endDate, const Category* category)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->category() == category && t->expenseAccount() == expenseAccount && range.contains(t);
-    };
+    return accountCategoryRows(nullptr, expenseAccount, startDate, endDate, category, Kind::Expense);
 }
 
 Predicate<Transaction> iPad_fetchTranscationByAccountCategoryWithDateIncome(const Accounts* incomeAccount, const QDateTime& startDate,
                                                                             const QDateTime& endDate, const Category* category)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->category() == category && t->incomeAccount() == incomeAccount && range.contains(t);
-    };
+    return accountCategoryRows(incomeAccount, nullptr, startDate, endDate, category, Kind::Income);
 }
 
 Predicate<Transaction> iPad_fetchTransferByAccountWithDateAll(const Accounts* incomeAccount, const Accounts* expenseAccount,
                                                               const QDateTime& startDate, const QDateTime& endDate)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->transactionType() == kTransfer && touchesAccount(t, incomeAccount, expenseAccount) && range.contains(t);
-    };
+    return accountTransfers(incomeAccount, expenseAccount, startDate, endDate, Kind::All);
 }
 
 Predicate<Transaction> iPad_fetchTransferByAccountWithDateExpense(const Accounts* expenseAccount, const QDateTime& startDate,
                                                                   const QDateTime& endDate)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->transactionType() == kTransfer && t->expenseAccount() == expenseAccount && range.contains(t);
-    };
+    return accountTransfers(nullptr, expenseAccount, startDate, endDate, Kind::Expense);
 }
 
 Predicate<Transaction> iPad_fetchTransferByAccountWithDateIncome(const Accounts* incomeAccount, const QDateTime& startDate,
                                                                  const QDateTime& endDate)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->transactionType() == kTransfer && t->incomeAccount() == incomeAccount && range.contains(t);
-    };
+    return accountTransfers(incomeAccount, nullptr, startDate, endDate, Kind::Income);
 }
 
 Predicate<Transaction> iPad_fetchExpenseTransactionByCategoryWithDate(const QDateTime& startDate, const QDateTime& endDate,
                                                                       const Category* category)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->category() == category && t->transactionType() == kExpense && range.contains(t);
-    };
+    return typedInCategory(kExpense, category, startDate, endDate);
 }
 
 Predicate<Transaction> iPad_fetchIncomeTransactionByCategoryWithDate(const QDateTime& startDate, const QDateTime& endDate,
                                                                      const Category* category)
 {
-    Range range(startDate, endDate);
-    return [=](const Transaction* t) {
-        return t->category() == category && t->transactionType() == kIncome && range.contains(t);
-    };
+    return typedInCategory(kIncome, category, startDate, endDate);
 }
 
 Predicate<Transaction> iPad_fetchExpenseSplitTransactionByDate(const QDateTime& startDate, const QDateTime& endDate)
@@ -380,15 +397,13 @@ Predicate<Transaction> iPad_fetchIncomeSplitTransactionByDate(const QDateTime& s
 Predicate<Transaction> iPad_fetchExpenseSplitTransactionByDateWithPayee(const QDateTime& startDate, const QDateTime& endDate,
                                                                         const Payee* payee)
 {
-    Predicate<Transaction> parts = typedPartsInRange(kExpense, startDate, endDate);
-    return [=](const Transaction* t) { return t->payee() == payee && parts(t); };
+    return typedPartsOfPayee(kExpense, startDate, endDate, payee);
 }
 
 Predicate<Transaction> iPad_fetchIncomeSplitTransactionByDateWithPayee(const QDateTime& startDate, const QDateTime& endDate,
                                                                        const Payee* payee)
 {
-    Predicate<Transaction> parts = typedPartsInRange(kIncome, startDate, endDate);
-    return [=](const Transaction* t) { return t->payee() == payee && parts(t); };
+    return typedPartsOfPayee(kIncome, startDate, endDate, payee);
 }
 
 // The tablet register
