@@ -1,10 +1,9 @@
 #include "analysis/SpendingTransactionsPopover.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
+#include "analysis/SpendingPopoverArt.h"
 #include "analysis/SpendingViews.h"
-#include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
@@ -14,16 +13,6 @@
 namespace {
 
 const QString kCell = QStringLiteral("categoryTranCell");
-
-QLabel* headerLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(frame);
-    label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 12));
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return label;
-}
 
 } // namespace
 
@@ -55,13 +44,7 @@ QWidget* SpendingTransactionsPopover::loadView()
 void SpendingTransactionsPopover::viewWillAppear(bool)
 {
     m_title = makeTitle();
-    auto* title = new QLabel(m_title);
-    title->setObjectName(QStringLiteral("popoverTitle"));
-    title->resize(titleWidth(), 44);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    navigationItem()->setTitleView(title);
+    navigationItem()->setTitleView(SpendingPopoverArt::titleLabel(m_title, titleWidth()));
     m_sections = makeSections();
     myTableView->reloadData();
 }
@@ -90,19 +73,14 @@ int SpendingTransactionsPopover::heightForHeaderInSection(TableView*, int sectio
     return m_sections.value(section).headerHeight;
 }
 
-QWidget* SpendingTransactionsPopover::viewForHeaderInSection(TableView* tableView, int section)
+QWidget* SpendingTransactionsPopover::viewForHeaderInSection(TableView*, int section)
 {
     const Section& s = m_sections[section];
     if (s.headerHeight == 0)
         return nullptr;
-    auto* header = new QWidget;
-    header->resize(tableView->width(), s.headerHeight);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                         " stop:0 rgb(96, 98, 104), stop:1 rgb(64, 66, 72));"));
-    const int width = tableView->width() - 20;
-    headerLabel(header, QRect(10, 0, width, s.headerHeight), Qt::AlignLeft, s.caption);
-    headerLabel(header, QRect(10, 0, width, s.headerHeight), Qt::AlignRight,
-                m_session.zvnc->formatterString(s.amount));
+    QWidget* header = SpendingPopoverArt::sectionStrip(s.headerHeight);
+    const QRect frame(10, 0, header->width() - 20, s.headerHeight);
+    SpendingPopoverArt::stripLabel(header, frame, s.caption, 12);
+    SpendingPopoverArt::stripLabel(header, frame, m_session.zvnc->formatterString(s.amount), 12, Qt::AlignRight);
     return header;
 }

@@ -9,6 +9,8 @@
 #include "analysis/ipad_CategoryCellDetail.h"
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_DateRangeTransactionViewController.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -127,7 +129,7 @@ QWidget* ipad_CategoryViewController::loadView()
     dateDurBtn = menuButton(root);
     dateRangeSelView = new QMenu(dateDurBtn);
     for (const QString& name : TabletSpendingRange::names())
-        dateRangeSelView->addAction(name, this, [this, name] { dataRangeBtnAction(name); });
+        dateRangeSelView->addAction(name, this, [this, name] { dataRangeBtnAction(name); })->setCheckable(true);
     dateDurBtn->setMenu(dateRangeSelView);
     subdateDurBtn = menuButton(root);
     subdateRangeSelView = new QMenu(subdateDurBtn);
@@ -199,7 +201,8 @@ void ipad_CategoryViewController::rebuildSubPeriodMenu()
         return;
     subdateRangeSelView->clear();
     for (int i = 0; i < subDateRangeArray.size(); ++i)
-        subdateRangeSelView->addAction(subDateRangeArray[i].titleString, this, [this, i] { subdataRangeBtnAction(i); });
+        subdateRangeSelView->addAction(subDateRangeArray[i].titleString, this, [this, i] { subdataRangeBtnAction(i); })
+            ->setCheckable(true);
     subdateDurBtn->setVisible(!subDateRangeArray.isEmpty());
     subdateDurBtn->setText(subDateRangeArray.isEmpty() ? QString() : subDateRangeArray.first().titleString);
 }
@@ -213,6 +216,7 @@ void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
         // The period stays until the popover gives one; the range already
         // reads "Custom" (without bars from the next refresh on).
         dateDurBtn->setText(name);
+        markMenus();
         showCustomRangePopover();
         return;
     }
@@ -236,6 +240,17 @@ void ipad_CategoryViewController::subdataRangeBtnAction(int index)
     startDate = subDateRangeArray[index].startDate;
     endDate = subDateRangeArray[index].endDate;
     reFlashTableViewData();
+}
+
+// Exactly one entry of each menu shows as chosen: the range and the
+// sub-period in force.
+void ipad_CategoryViewController::markMenus()
+{
+    for (QAction* action : dateRangeSelView->actions())
+        action->setChecked(action->text() == dateRangeString);
+    const QList<QAction*> periods = subdateRangeSelView->actions();
+    for (int i = 0; i < periods.size(); ++i)
+        periods[i]->setChecked(i == m_subPeriod);
 }
 
 void ipad_CategoryViewController::storeRange()
@@ -266,7 +281,9 @@ void ipad_CategoryViewController::presentPopover(ViewController* content, int co
 {
     ShellActions* shell = m_session.shell;
     shell->pvt = code;
-    m_popover = std::make_unique<Popover>(new NavigationController(content));
+    auto* navigation = new NavigationController(content);
+    navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    m_popover = std::make_unique<Popover>(navigation);
     m_popover->setPopoverContentSize(size);
     m_popover->setDelegate(this);
     shell->AddPopoverController = m_popover.get();
@@ -317,6 +334,7 @@ void ipad_CategoryViewController::reloadFromStore()
         return;
     dateDurBtn->setText(dateRangeString);
     setDateDurDescByDate();
+    markMenus();
     totals = TabletSpendingTotals::build(*m_session.context, startDate, endDate);
     bars = BarChartColumns::build(*m_session.context, dateRangeString, startDate);
     setAllCategoryPiViewData();

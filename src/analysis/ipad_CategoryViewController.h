@@ -104,6 +104,7 @@ private:
     void drawBars();
     QWidget* makeListFooter(QWidget* list, bool expenses);
     void rebuildSubPeriodMenu();
+    void markMenus();
     void storeRange();
     void showCustomRangePopover();
     // The shell's first slot takes the module's new popover (the one before

@@ -1,6 +1,8 @@
 #include "analysis/ipad_DateRangeTransactionViewController.h"
 
+#include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
 #include "kit/BarButton.h"
+#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 
 ipad_DateRangeTransactionViewController::ipad_DateRangeTransactionViewController(Session& session, QObject* parent)
@@ -42,6 +44,10 @@ QList<SpendingTransactionsPopover::Section> ipad_DateRangeTransactionViewControl
 
 void ipad_DateRangeTransactionViewController::compareAction()
 {
-    // The comparison's select screen (in plain style, with this column, this
-    // range and expenses first) is pushed here once it is part of the program.
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    auto* select = new ipad_DateRangeTransactionCompareSelectViewController(m_session, bcd, dateRangeStr);
+    select->isExpense = true;
+    navigation->push(select, true);
 }

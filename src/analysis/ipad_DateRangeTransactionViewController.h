@@ -19,7 +19,8 @@ public:
     BarChartData bcd;
     QString dateRangeStr;
 
-    // "Compare": the comparison of this period, pushed in this popover.
+    // "Compare": the choice of what to compare this period with, pushed in
+    // this popover.
     void compareAction();
 
 protected:

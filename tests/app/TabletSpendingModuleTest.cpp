@@ -7,6 +7,7 @@
 
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
+#include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
 #include "analysis/ipad_DateRangeTransactionViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -266,14 +267,17 @@ TEST_F(TabletSpendingModuleTest, ACustomRangeCountsItsWholeDaysAndIsKept)
     EXPECT_EQ(again.totalExpAmount, februaryExpenses);
 }
 
-TEST_F(TabletSpendingModuleTest, LeavingTheCustomRangeUnconfirmedKeepsThePeriod)
+TEST_F(TabletSpendingModuleTest, TheCustomRangeFollowsATurnAndLeftUnconfirmedKeepsThePeriod)
 {
     makeEarlierStore(fillSmallLedger);
     launch(Orientation::Landscape);
     ipad_CategoryViewController& spending = module();
     const QDateTime start = spending.startDate;
     spending.dataRangeBtnAction(QStringLiteral("Custom"));
+    // A turn moves the popover along with the range button.
+    turn(Orientation::Portrait);
     ASSERT_NE(shownPopover(), nullptr);
+    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kCustomRangePopover);
     shownPopover()->tapOutside();
     EXPECT_EQ(delegate->pvt, 0);
     EXPECT_EQ(spending.startDate, start);
@@ -371,6 +375,15 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
     EXPECT_EQ(march->sections()[0].rows.size(), 4);
     EXPECT_EQ(march->sections()[1].caption, QStringLiteral("Income"));
     EXPECT_EQ(rowTexts(*march, 1), QStringList{"Salary | - | $100.00 | Mar 05, 2015"});
+
+    // "Compare" asks what to compare the period with, in the same popover.
+    march->compareAction();
+    auto* compare = popoverScreen<ipad_DateRangeTransactionCompareSelectViewController>();
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare->bcd.titleString, QStringLiteral("Mar 2015"));
+    EXPECT_EQ(compare->bcd.totalExpAmount, Money::fromAmount(50.5));
+    EXPECT_EQ(compare->dateRangeStr, QStringLiteral("Monthly"));
+    EXPECT_TRUE(compare->isExpense);
 
     turn(Orientation::Portrait);
     EXPECT_EQ(shownPopover(), nullptr);
