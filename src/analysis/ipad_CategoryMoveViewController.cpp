@@ -43,7 +43,8 @@ void ipad_CategoryMoveViewController::viewDidLoad()
     cancelButton->setFixedSize(52, 28);
     connect(cancelButton, &QAbstractButton::clicked, this, &ipad_CategoryMoveViewController::cancel);
     navigationItem()->setLeftBarButton(cancelButton);
-    BarButton* saveButton = BarButton::withImage(QStringLiteral("ipad_btn_back.png"));
+    // Saving moves money between categories: the button says so, never "Back".
+    BarButton* saveButton = BarButton::withImage(QStringLiteral("ipad_btn_save.png"));
     saveButton->setFixedSize(46, 28);
     connect(saveButton, &QAbstractButton::clicked, this, &ipad_CategoryMoveViewController::save);
     navigationItem()->setRightBarButton(saveButton);
