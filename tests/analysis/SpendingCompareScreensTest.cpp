@@ -13,7 +13,9 @@
 #include "analysis/ipad_CategoryViewController.h"
 #include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
 #include "analysis/ipad_DateRangeTransactionCompareViewController.h"
+#include "analysis/ipad_DateRangeTransactionViewController.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/Window.h"
@@ -98,20 +100,29 @@ protected:
         return BarChartColumns::build(context, QString::fromLatin1(range), at(start)).columns.first();
     }
 
-    // The choice screen in a popover over a tablet window, as the bar's
-    // popover pushes it.
-    ipad_DateRangeTransactionCompareSelectViewController* openChoices(const BarChartData& column, const QString& range,
-                                                                     ViewController* root = new ViewController)
+    // The bar's popover over a tablet window, and its "Compare" tapped.
+    ipad_DateRangeTransactionCompareSelectViewController* openChoices(const BarChartData& column, const QString& range)
     {
         window = std::make_unique<Window>(Window::tabletSize(Orientation::Landscape));
+        auto* root = new ViewController;
         window->setRootViewController(root);
         window->show();
-        auto* select = new ipad_DateRangeTransactionCompareSelectViewController(session, column, range);
-        navigation = new NavigationController(select);
+        auto* transactions = new ipad_DateRangeTransactionViewController(session);
+        transactions->bcd = column;
+        transactions->dateRangeStr = range;
+        navigation = new NavigationController(transactions);
         popover = new Popover(navigation, root);
         popover->setPopoverContentSize(QSize(320, 380));
         popover->presentPopoverFromRect(QRect(880, 420, 60, 40), root->view(), Popover::ArrowDirectionDown, false);
-        return select;
+        return tapCompare();
+    }
+    ipad_DateRangeTransactionCompareSelectViewController* tapCompare()
+    {
+        auto* compare = qobject_cast<QAbstractButton*>(navigation->topViewController()->navigationItem()->rightBarButton());
+        EXPECT_NE(compare, nullptr);
+        if (compare)
+            compare->click();
+        return dynamic_cast<ipad_DateRangeTransactionCompareSelectViewController*>(navigation->topViewController());
     }
 
     ipad_DateRangeTransactionCompareViewController* choose(ipad_DateRangeTransactionCompareSelectViewController* select,
@@ -162,6 +173,9 @@ protected:
 TEST_F(SpendingCompareScreensTest, AMonthAgainstTheAverageOfTheThreeBeforeInTwoSectionsWithTotals)
 {
     auto* select = openChoices(bar("Monthly", "2024-03-01 00:00:00"), QStringLiteral("Monthly"));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->bcd.titleString, QStringLiteral("Mar 2024"));
+    EXPECT_TRUE(select->isExpense);
     EXPECT_EQ(select->myTableView->numberOfRowsInSection(0), 4);
     EXPECT_EQ(select->choiceTitles(), QStringList({"Last Month", "Avg Spending in Last 3 Months",
                                                    "Avg Spending in Last 6 Months"}));
@@ -199,7 +213,10 @@ TEST_F(SpendingCompareScreensTest, AMonthAgainstTheAverageOfTheThreeBeforeInTwoS
         EXPECT_TRUE(bottom.contains(QString::fromLatin1(text))) << text << " in " << bottom.join(", ").toStdString();
 
     // Back in the choices, "Last Month" compares with February alone.
-    navigation->pop(false);
+    ASSERT_NE(results->navigationItem()->backButton(), nullptr);
+    results->navigationItem()->backButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(navigation->topViewController(), select);
     results = choose(select, 1);
     ASSERT_NE(results, nullptr);
     ASSERT_EQ(results->myTableView->numberOfRowsInSection(0), 3); // Auto, Food, Food: Lunch
@@ -214,6 +231,7 @@ TEST_F(SpendingCompareScreensTest, AWeekOffersThreeChoicesAndAveragesEightWeeks)
     spend("expense", 500, "2024-01-13 23:59:59", food); // a second before them
     const BarChartData week = bar("Weekly", "2024-03-10 00:00:00");
     auto* select = openChoices(week, QStringLiteral("Weekly"));
+    ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->choiceTitles(), QStringList({"Last Week", "Avg Spending in Last 4 Weeks",
                                                    "Avg Spending in Last 8 Weeks"}));
     auto* results = choose(select, 3);
@@ -255,7 +273,9 @@ TEST_F(SpendingCompareScreensTest, PeriodsWithoutTransactionsLeaveNoSection)
     BarChartData empty = bar("Yearly", "2024-01-01 00:00:00");
     empty.startDate = at("2030-01-01 00:00:00");
     empty.endDate = at("2030-12-31 23:59:59");
-    auto* results = choose(openChoices(empty, QStringLiteral("Yearly")), 1);
+    auto* select = openChoices(empty, QStringLiteral("Yearly"));
+    ASSERT_NE(select, nullptr);
+    auto* results = choose(select, 1);
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->myTableView->numberOfSections(), 0);
 }
@@ -266,11 +286,20 @@ TEST_F(SpendingCompareScreensTest, PictureOfTheComparisonInItsPopover)
         GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
     QDir().mkpath(screenshotDir());
     TabletArt::registerImages();
+    window = std::make_unique<Window>(Window::tabletSize(Orientation::Landscape));
     auto* module = new ipad_CategoryViewController(session);
+    window->setRootViewController(module);
+    window->show();
     module->dataRangeBtnAction(QStringLiteral("Monthly"));
-    auto* select = openChoices(bar("Monthly", "2024-03-01 00:00:00"), QStringLiteral("Monthly"), module);
     module->reSetViewFrameByOrientation(Orientation::Landscape, true, 0);
     module->reFlashTableViewData();
+    module->tanRectBtnAction(0);
+    popover = shell.AddPopoverController;
+    ASSERT_NE(popover, nullptr);
+    navigation = dynamic_cast<NavigationController*>(popover->contentViewController());
+    ASSERT_NE(navigation, nullptr);
+    auto* select = tapCompare();
+    ASSERT_NE(select, nullptr);
     ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("spending-compare-choices.png"))));
     ASSERT_NE(choose(select, 2), nullptr);
     ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("spending-compare-results.png"))));
