@@ -8,14 +8,33 @@
 // Openers as the editors will be: screens that take a picker's choice into
 // their fields and captions. Each records what reached it.
 
-class FakeTransactionEditor : public ViewController, public TransactionEditorOpener
+// The chosen category and its caption, for any opener kind that takes one.
+template <class Opener>
+class RecordsCategory : public Opener
 {
 public:
     Category* categories() const override { return category; }
     void setCategories(Category* c) override { category = c; }
     void setCategoryCaption(const QString& text) override { categoryCaption = text; }
+
+    Category* category = nullptr;
+    QString categoryCaption;
+};
+
+// The category and the memo.
+template <class Opener>
+class RecordsCategoryAndNote : public RecordsCategory<Opener>
+{
+public:
     QString noteText() const override { return note; }
     void setNoteText(const QString& text) override { note = text; }
+
+    QString note;
+};
+
+class FakeTransactionEditor : public ViewController, public RecordsCategoryAndNote<TransactionEditorOpener>
+{
+public:
     Transaction* transaction() const override { return record; }
     void setThisTransisBeenDelete(bool deleted) override { thisTransisBeenDelete = deleted; }
     Payee* payees() const override { return payee; }
@@ -27,9 +46,6 @@ public:
     QString typeOftodo() const override { return mode; }
     TabletModuleViewController* openingModule() const override { return module; }
 
-    Category* category = nullptr;
-    QString categoryCaption;
-    QString note;
     Transaction* record = nullptr;
     bool thisTransisBeenDelete = false;
     Payee* payee = nullptr;
@@ -41,31 +57,21 @@ public:
     TabletModuleViewController* module = nullptr;
 };
 
-class FakeQuickEntry : public ViewController, public QuickEntryOpener
+class FakeQuickEntry : public ViewController, public RecordsCategory<QuickEntryOpener>
 {
 public:
-    Category* categories() const override { return category; }
-    void setCategories(Category* c) override { category = c; }
-    void setCategoryCaption(const QString& text) override { categoryCaption = text; }
     Payee* payees() const override { return payee; }
     void setPayees(Payee* p) override { payee = p; }
     void setControlValueByPayee() override { ++payeeMemoryFills; }
     ViewController* makeSplitEditor() override { return nullptr; }
 
-    Category* category = nullptr;
-    QString categoryCaption;
     Payee* payee = nullptr;
     int payeeMemoryFills = 0;
 };
 
-class FakeBillEditor : public ViewController, public BillEditorOpener
+class FakeBillEditor : public ViewController, public RecordsCategoryAndNote<BillEditorOpener>
 {
 public:
-    Category* categories() const override { return category; }
-    void setCategories(Category* c) override { category = c; }
-    void setCategoryCaption(const QString& text) override { categoryCaption = text; }
-    QString noteText() const override { return note; }
-    void setNoteText(const QString& text) override { note = text; }
     BillRule* billRule() const override { return record; }
     void setBillisBeenDelete(bool deleted) override { billisBeenDelete = deleted; }
     Payee* payee() const override { return chosenPayee; }
@@ -85,9 +91,6 @@ public:
     void setStartDateCaption(const QString& text) override { startCaption = text; }
     void setEndDateCaption(const QString& text) override { endCaption = text; }
 
-    Category* category = nullptr;
-    QString categoryCaption;
-    QString note;
     BillRule* record = nullptr;
     bool billisBeenDelete = false;
     Payee* chosenPayee = nullptr;
@@ -116,16 +119,6 @@ public:
     QDateTime start;
 };
 
-class FakePayeeEditor : public ViewController, public PayeeEditorOpener
+class FakePayeeEditor : public ViewController, public RecordsCategoryAndNote<PayeeEditorOpener>
 {
-public:
-    Category* categories() const override { return category; }
-    void setCategories(Category* c) override { category = c; }
-    void setCategoryCaption(const QString& text) override { categoryCaption = text; }
-    QString noteText() const override { return note; }
-    void setNoteText(const QString& text) override { note = text; }
-
-    Category* category = nullptr;
-    QString categoryCaption;
-    QString note;
 };
