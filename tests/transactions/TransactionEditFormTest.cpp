@@ -1,12 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Moments.h"
-#include "screens/ScreenSessionFixture.h"
-#include "model/Accounts.h"
-#include "model/Category.h"
+#include "EditorFixture.h"
 #include "model/Payee.h"
-#include "model/Transaction.h"
-#include "store/Clock.h"
 #include "transactions/TransactionEditForm.h"
 
 namespace {
@@ -14,36 +9,17 @@ namespace {
 using Form = TransactionEditForm;
 using ::testing::ElementsAre;
 
-class TransactionEditFormTest : public ScreenSessionTest
+// The editors' store with one more category. Its records are made here
+// unsaved, both accounts on a transfer's or income's row.
+class TransactionEditFormTest : public EditorScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenSessionTest::SetUp();
-        Clock::setFixedNow(at("2026-03-10 14:25:00"));
-        cash = account("Cash");
-        bank = account("Bank");
-        notSure = category("Not Sure", "EXPENSE");
-        notSure->setIsDefault(true);
-        food = category("Food", "EXPENSE");
+        EditorScreenTest::SetUp();
         rent = category("Rent", "EXPENSE");
-        salary = category("Salary", "INCOME");
     }
-    void TearDown() override { Clock::release(); }
 
-    Accounts* account(const char* name)
-    {
-        auto* a = context.insert<Accounts>();
-        a->setAccName(QString::fromLatin1(name));
-        return a;
-    }
-    Category* category(const char* name, const char* type)
-    {
-        auto* x = context.insert<Category>();
-        x->setCategoryName(QString::fromLatin1(name));
-        x->setCategoryType(QString::fromLatin1(type));
-        return x;
-    }
     Transaction* stored(const char* type, double amount, Category* cat, const char* recurring = "No Recurring")
     {
         auto* t = context.insert<Transaction>();
@@ -86,12 +62,7 @@ protected:
         return form;
     }
 
-    Accounts* cash = nullptr;
-    Accounts* bank = nullptr;
-    Category* notSure = nullptr;
-    Category* food = nullptr;
     Category* rent = nullptr;
-    Category* salary = nullptr;
 };
 
 TEST_F(TransactionEditFormTest, NewTransactionOpensAsAClearedExpenseOfTodayInTheDefaultCategory)
