@@ -1,34 +1,27 @@
 // Pictures of the bill editors for a person to look at:
 //   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='BillEditScreenshotTest.*'
 // Without the variable the tests are skipped.
-#include <QDir>
 
-#include "ScreenshotPage.h"
 #include "bills/BillEditPanel.h"
 #include "bills/BillEditViewController.h"
 #include "bills/ipad_BillEditViewController.h"
 #include "kit/TextField.h"
 #include "model/BillRule.h"
 #include "model/Payee.h"
-#include "screens/PhoneArt.h"
-#include "screens/TabletArt.h"
 #include "transactions/EditorFixture.h"
 
 namespace {
 
 using Form = BillEditForm;
 
-class BillEditScreenshotTest : public EditorScreenTest
+class BillEditScreenshotTest : public EditorPictureTest
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        EditorScreenTest::SetUp();
-        PhoneArt::registerImages();
-        TabletArt::registerImages();
+        EditorPictureTest::SetUp();
+        if (IsSkipped())
+            return;
         landlord = context.insert<Payee>();
         landlord->setName(QStringLiteral("City Housing"));
         income = record("income", "Salary", 2450, "Monthly", salary);
@@ -55,13 +48,6 @@ protected:
         b->setRemind(QStringLiteral("No Reminder"));
         b->setCategory(category);
         return b;
-    }
-
-    void shoot(QWidget& widget, const char* name)
-    {
-        settle();
-        const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
     }
 
     template <class Screen>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Moments.h"
+#include "ScreenshotPage.h"
 #include "screens/ScreenSessionFixture.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
@@ -10,6 +11,8 @@
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/Transaction.h"
+#include "screens/PhoneArt.h"
+#include "screens/TabletArt.h"
 #include "store/Clock.h"
 
 // The editor screens' surroundings: a session on a store with two accounts
@@ -83,4 +86,28 @@ protected:
     Category* notSure = nullptr;
     Category* food = nullptr;
     Category* salary = nullptr;
+};
+
+// Pictures of the editors for a person to look at, in the editors'
+// surroundings with the art of both devices; skipped unless wanted (a
+// fixture that adds to SetUp returns when IsSkipped()).
+class EditorPictureTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        if (screenshotDir().isEmpty())
+            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+        QDir().mkpath(screenshotDir());
+        EditorScreenTest::SetUp();
+        PhoneArt::registerImages();
+        TabletArt::registerImages();
+    }
+
+    void shoot(QWidget& widget, const char* name)
+    {
+        settle();
+        const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
+    }
 };

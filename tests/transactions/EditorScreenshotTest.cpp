@@ -1,15 +1,11 @@
 // Pictures of the transaction editor in each mode, for a person to look at:
 //   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='EditorScreenshotTest.*'
 // Without the variable the tests are skipped.
-#include <QDir>
 
 #include "EditorFixture.h"
-#include "ScreenshotPage.h"
 #include "kit/PickerView.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
-#include "screens/PhoneArt.h"
-#include "screens/TabletArt.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/ipad_TransacationEditViewController.h"
@@ -18,26 +14,16 @@ namespace {
 
 using Form = TransactionEditForm;
 
-class EditorScreenshotTest : public EditorScreenTest
+class EditorScreenshotTest : public EditorPictureTest
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        EditorScreenTest::SetUp();
-        PhoneArt::registerImages();
-        TabletArt::registerImages();
+        EditorPictureTest::SetUp();
+        if (IsSkipped())
+            return;
         payee = context.insert<Payee>();
         payee->setName(QStringLiteral("Corner Grocer"));
-    }
-
-    void shoot(QWidget& widget, const char* name)
-    {
-        settle();
-        const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
     }
 
     Payee* payee = nullptr;

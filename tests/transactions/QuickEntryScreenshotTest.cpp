@@ -3,14 +3,10 @@
 //   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='QuickEntryScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QAbstractButton>
-#include <QDir>
 
 #include "EditorFixture.h"
-#include "ScreenshotPage.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
-#include "screens/PhoneArt.h"
-#include "screens/TabletArt.h"
 #include "transactions/PickerArt.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 #include "transactions/ipad_TranscactionQuickEditViewController.h"
@@ -19,17 +15,14 @@
 
 namespace {
 
-class QuickEntryScreenshotTest : public EditorScreenTest
+class QuickEntryScreenshotTest : public EditorPictureTest
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        EditorScreenTest::SetUp();
-        PhoneArt::registerImages();
-        TabletArt::registerImages();
+        EditorPictureTest::SetUp();
+        if (IsSkipped())
+            return;
         PickerArt::registerImages();
         rent = category("Rent", "EXPENSE");
         travel = category("Travel", "EXPENSE");
@@ -43,12 +36,6 @@ protected:
         }
     }
 
-    void shoot(QWidget& widget, const char* name)
-    {
-        settle();
-        const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
-    }
     static void keys(QuickEntryScreen* screen, const char* titles)
     {
         for (const QString& key : QString::fromUtf8(titles).split(QLatin1Char(' ')))
