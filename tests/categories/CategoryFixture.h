@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <memory>
 
+#include "ScreenshotPage.h"
 #include "kit/NavigationController.h"
 #include "kit/PromptView.h"
 #include "kit/Window.h"
@@ -75,4 +76,27 @@ protected:
     Accounts* wallet = nullptr;
     std::unique_ptr<Window> window;
     NavigationController* navigation = nullptr;
+};
+
+// Pictures of the category and payee screens over the seeded categories, for
+// a person to look at; skipped unless wanted (a fixture that adds to SetUp
+// returns when IsSkipped()).
+class CategoryPictureTest : public CategoryTest
+{
+protected:
+    void SetUp() override
+    {
+        if (screenshotDir().isEmpty())
+            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+        QDir().mkpath(screenshotDir());
+        CategoryTest::SetUp();
+        zvdc->initializeCategory();
+    }
+
+    void shoot(const QString& file) { ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(file))); }
+
+    Category* named(const QString& name) const
+    {
+        return context.fetch<Category>([&](const Category* c) { return c->categoryName() == name; }).value(0);
+    }
 };

@@ -1,7 +1,5 @@
-#include <QDir>
 #include <gtest/gtest.h>
 
-#include "ScreenshotPage.h"
 #include "categories/CategoryFixture.h"
 #include "categories/CategoryIconViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
@@ -18,28 +16,19 @@
 // Pictures of the category screens as a person sees them, over the seeded
 // categories and a few of the user's own: phone screens at 320 x 568, the
 // tablet's at the size of the popover or settings page that holds them.
-class CategoryScreenshotTest : public CategoryTest
+class CategoryScreenshotTest : public CategoryPictureTest
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        CategoryTest::SetUp();
-        zvdc->initializeCategory();
+        CategoryPictureTest::SetUp();
+        if (IsSkipped())
+            return;
         Category* home = category(QStringLiteral("Home"));
         home->setIconName(QStringLiteral("house_hold.png"));
         category(QStringLiteral("Home: Furniture"));
         category(QStringLiteral("Home: Garden"));
         saveAll();
-    }
-
-    void shoot(const QString& file) { ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(file))); }
-
-    Category* named(const QString& name) const
-    {
-        return context.fetch<Category>([&](const Category* c) { return c->categoryName() == name; }).value(0);
     }
 
     static QSize tabletPopover() { return QSize(502, 564); }

@@ -1,7 +1,5 @@
-#include <QDir>
 #include <gtest/gtest.h>
 
-#include "ScreenshotPage.h"
 #include "categories/BillPayeeSelectViewController.h"
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditors.h"
@@ -14,16 +12,14 @@
 
 // Pictures of the payee screens over the seeded categories: phone screens at
 // 320 x 568, the tablet's at the size of the popover or settings page.
-class PayeeScreenshotTest : public CategoryTest
+class PayeeScreenshotTest : public CategoryPictureTest
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        CategoryTest::SetUp();
-        zvdc->initializeCategory();
+        CategoryPictureTest::SetUp();
+        if (IsSkipped())
+            return;
         saveAll();
         add(QStringLiteral("Corner Market"), QStringLiteral("Groceries"), QStringLiteral("expense"), 45.8,
             QStringLiteral("weekly shop"));
@@ -44,13 +40,6 @@ protected:
         p->setMemo(memo);
         p->setTranCleared(true);
         return p;
-    }
-
-    void shoot(const QString& file) { ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(file))); }
-
-    Category* named(const QString& name) const
-    {
-        return context.fetch<Category>([&](const Category* c) { return c->categoryName() == name; }).value(0);
     }
 
     Payee* payeeNamed(const QString& name) const
