@@ -160,6 +160,8 @@ QWidget* ipad_CategoryViewController::loadView()
     lblMidNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
     lblMinNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
     lblMinNum->setText(QStringLiteral("0"));
+    noBarsNote = label(root, {}, kScaleText, Qt::AlignHCenter, 13);
+    noBarsNote->setText(QStringLiteral("A custom range has no bar chart."));
     initMemoryDefine();
     setCategoryMode(true);
     setExpenseShown(true);
@@ -424,6 +426,10 @@ void ipad_CategoryViewController::drawBars()
     lblMaxNum->setText(QString::asprintf("%.1f", max));
     lblMidNum->setText(QString::asprintf("%.1f", max / 2));
     const int n = int(bars.columns.size());
+    // Without columns the chart's place says why rather than show empty axes.
+    for (QWidget* axis : {chartLineX, chartLineY, static_cast<QWidget*>(lblMinNum)})
+        axis->setVisible(n > 0);
+    noBarsNote->setVisible(n == 0);
     if (n == 0)
         return;
     const int w = chartLineView->width() / n;
@@ -495,7 +501,9 @@ void ipad_CategoryViewController::placeControls()
     cateTypeSelBtn->setGeometry(isV ? QRect(104, 7, 92, 31) : QRect(134, 7, 92, 31));
     dateDurBtn->setGeometry(isV ? QRect(217, 10, 140, 27) : QRect(292, 10, 140, 27));
     subdateDurBtn->setGeometry(isV ? QRect(365, 10, 140, 27) : QRect(445, 10, 140, 27));
-    dateDurDesc->setGeometry(isV ? QRect(217, 40, 288, 27) : QRect(600, 10, 220, 27));
+    // The caption shows only for ranges without sub-periods: in landscape it
+    // takes the sub-period button's place.
+    dateDurDesc->setGeometry(isV ? QRect(217, 40, 288, 27) : QRect(447, 10, 280, 27));
     expTypeSelBtn->setGeometry(isV ? QRect(526, 7, 84, 31) : QRect(736, 7, 84, 31));
     incTypeSelBtn->setGeometry(isV ? QRect(610, 7, 82, 31) : QRect(820, 7, 82, 31));
     for (QWidget* panel : {expDataView, incDataView})
@@ -513,5 +521,6 @@ void ipad_CategoryViewController::placeControls()
     lblMaxNum->setGeometry(labelX, barsTop - 10, 62, 20);
     lblMidNum->setGeometry(labelX, (barsTop + base) / 2 - 10, 62, 20);
     lblMinNum->setGeometry(labelX, base - 10, 62, 20);
+    noBarsNote->setGeometry(chart.left(), (barsTop + base) / 2 - 15, chart.width(), 30);
     drawBars();
 }

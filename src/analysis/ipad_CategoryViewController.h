@@ -138,4 +138,5 @@ private:
     QLabel* lblMaxNum = nullptr;
     QLabel* lblMidNum = nullptr;
     QLabel* lblMinNum = nullptr;
+    QLabel* noBarsNote = nullptr;
 };

@@ -198,7 +198,12 @@ TEST_F(TabletSpendingModuleTest, PicturesInBothOrientations)
         shoot(QStringLiteral("spending-bar-popover") + suffix);
         spending.dataRangeBtnAction(QStringLiteral("Custom"));
         shoot(QStringLiteral("spending-custom-range") + suffix);
-        shownPopover()->dismissPopoverAnimated(false);
+        auto* picker = popoverScreen<CustomDateRangeViewController>();
+        ASSERT_NE(picker, nullptr);
+        picker->fromDate = QDateTime(QDate(2015, 2, 1), QTime(0, 0));
+        picker->toDate = QDateTime(QDate(2015, 3, 10), QTime(0, 0));
+        picker->back();
+        shoot(QStringLiteral("spending-custom") + suffix);
         spending.dataRangeBtnAction(QStringLiteral("Monthly"));
     }
 }
