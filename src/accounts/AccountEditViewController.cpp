@@ -145,16 +145,8 @@ void AccountEditViewController::viewDidLoad()
 void AccountEditViewController::buildForm()
 {
     // The rows answer taps through the form's own table delegate.
-    class Rows : public StaticTableDataSource
-    {
-    public:
-        explicit Rows(AccountEditViewController* editor) : m_editor(editor) {}
-        void didSelectRowAtIndexPath(TableView*, IndexPath path) override { m_editor->tapRow(path.row); }
-
-    private:
-        AccountEditViewController* m_editor;
-    };
-    m_rows = std::make_unique<Rows>(this);
+    m_rows = std::make_unique<StaticTableDataSource>();
+    m_rows->rowTapped = [this](TableView*, IndexPath path) { tapRow(path.row); };
     const bool clear = !isPhone();
     // The values end 14 points before the row's end: the phone's row or the
     // tablet's form sheet.

@@ -48,22 +48,13 @@ QWidget* AccountTypeEditViewController::loadView()
     tableView = new TableView(TableView::Style::Plain, root);
     tableView->setGeometry(0, 5, isPhone() ? 320 : 502, 2 * rowHeight);
 
-    class Rows : public StaticTableDataSource
-    {
-    public:
-        explicit Rows(AccountTypeEditViewController* editor) : m_editor(editor) {}
-        void didSelectRowAtIndexPath(TableView*, IndexPath path) override
-        {
-            if (path.row == 0)
-                m_editor->nameText->becomeFirstResponder();
-            else
-                m_editor->nameText->resignFirstResponder();
-        }
-
-    private:
-        AccountTypeEditViewController* m_editor;
+    m_rows = std::make_unique<StaticTableDataSource>();
+    m_rows->rowTapped = [this](TableView*, IndexPath path) {
+        if (path.row == 0)
+            nameText->becomeFirstResponder();
+        else
+            nameText->resignFirstResponder();
     };
-    m_rows = std::make_unique<Rows>(this);
     auto* nameCell = new TableViewCell;
     nameCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     caption(QStringLiteral("Name"), nameCell);

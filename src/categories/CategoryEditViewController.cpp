@@ -60,20 +60,11 @@ QWidget* CategoryEditViewController::loadView()
     AccountsArt::fillBackground(root, kBackground);
     form.open();
 
-    class Rows : public StaticTableDataSource
-    {
-    public:
-        explicit Rows(CategoryEditViewController* editor) : m_editor(editor) {}
-        void didSelectRowAtIndexPath(TableView* table, IndexPath path) override
-        {
-            table->deselectRowAtIndexPath(path);
-            m_editor->tapRow(m_editor->form.rows().value(path.row));
-        }
-
-    private:
-        CategoryEditViewController* m_editor;
+    m_rows = std::make_unique<StaticTableDataSource>();
+    m_rows->rowTapped = [this](TableView* table, IndexPath path) {
+        table->deselectRowAtIndexPath(path);
+        tapRow(form.rows().value(path.row));
     };
-    m_rows = std::make_unique<Rows>(this);
     const QList<Row> rows = form.rows();
     for (Row row : rows)
         m_rows->addCell(makeCell(row), kRowHeight);

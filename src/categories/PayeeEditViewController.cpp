@@ -64,20 +64,11 @@ QWidget* PayeeEditViewController::loadView()
     AccountsArt::fillBackground(root, kBackground);
     form.fill();
 
-    class Rows : public StaticTableDataSource
-    {
-    public:
-        explicit Rows(PayeeEditViewController* editor) : m_editor(editor) {}
-        void didSelectRowAtIndexPath(TableView* table, IndexPath path) override
-        {
-            table->deselectRowAtIndexPath(path);
-            m_editor->tapRow(PayeeEditForm::rows().value(path.row));
-        }
-
-    private:
-        PayeeEditViewController* m_editor;
+    m_rows = std::make_unique<StaticTableDataSource>();
+    m_rows->rowTapped = [this](TableView* table, IndexPath path) {
+        table->deselectRowAtIndexPath(path);
+        tapRow(PayeeEditForm::rows().value(path.row));
     };
-    m_rows = std::make_unique<Rows>(this);
     const QList<Row> rows = PayeeEditForm::rows();
     for (Row row : rows)
         m_rows->addCell(makeCell(row), kRowHeight);

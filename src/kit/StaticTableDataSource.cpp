@@ -81,3 +81,9 @@ int StaticTableDataSource::heightForRowAtIndexPath(TableView*, IndexPath indexPa
     const Row* row = rowAt(indexPath);
     return row ? row->height : -1;
 }
+
+void StaticTableDataSource::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+{
+    if (rowTapped)
+        rowTapped(tableView, indexPath);
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "kit/TableViewDataSource.h"
@@ -12,8 +13,9 @@ class QWidget;
 
 // A form of designed cells: sections and cells given once, in order, each cell
 // made by the screen (with its own switch, field or label) and shown as it is.
-// Set it as both data source and delegate; a screen subclasses it to hear
-// taps (didSelectRowAtIndexPath) and reads its fields straight from its cells.
+// Set it as both data source and delegate; a screen hears taps through
+// `rowTapped` (or a subclass's didSelectRowAtIndexPath) and reads its fields
+// straight from its cells.
 //
 //   form.addSection("Account");
 //   form.addCell(nameCell);            // a TableViewCell subclass with a field
@@ -36,12 +38,16 @@ public:
     TableViewCell* cellAt(IndexPath indexPath) const;
     IndexPath indexPathOfCell(const TableViewCell* cell) const;
 
+    // Hears a tap on a row, when set.
+    std::function<void(TableView* tableView, IndexPath indexPath)> rowTapped;
+
     int numberOfSections(TableView* tableView) override;
     int numberOfRowsInSection(TableView* tableView, int section) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     QString titleForHeaderInSection(TableView* tableView, int section) override;
     QString titleForFooterInSection(TableView* tableView, int section) override;
     int heightForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
 
 private:
     struct Row
