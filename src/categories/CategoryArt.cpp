@@ -10,6 +10,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/TableViewCell.h"
 
 namespace CategoryArt {
 
@@ -50,6 +51,27 @@ BarButton* settingsListBarButtons(ViewController* screen, bool tablet)
     item->setLeftBarButton(back);
     item->setHidesBackButton(true);
     return BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
+}
+
+void setEditorBarButtons(ViewController* screen, BarButton* cancel, BarButton* save,
+                         const std::function<void()>& onCancel, const std::function<void()>& onSave)
+{
+    NavigationItem* item = screen->navigationItem();
+    if (cancel) {
+        QObject::connect(cancel, &BarButton::clicked, screen, onCancel);
+        item->setLeftBarButton(cancel);
+        item->setHidesBackButton(true);
+    }
+    QObject::connect(save, &BarButton::clicked, screen, onSave);
+    item->setRightBarButton(save);
+}
+
+QLabel* rowCaption(const QString& text, TableViewCell* cell)
+{
+    QLabel* label = AccountsArt::label(cell->contentView(), QRect(12, 0, 80, 44), AccountsArt::regular(14),
+                                       AccountsArt::kDimText);
+    label->setText(text);
+    return label;
 }
 
 } // namespace CategoryArt

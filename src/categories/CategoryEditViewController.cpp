@@ -31,14 +31,6 @@ namespace {
 constexpr int kRowHeight = 44;
 const QColor kBackground(241, 243, 246);
 
-QLabel* caption(const QString& text, TableViewCell* cell)
-{
-    QLabel* label = AccountsArt::label(cell->contentView(), QRect(12, 0, 80, kRowHeight), AccountsArt::regular(14),
-                                       AccountsArt::kDimText);
-    label->setText(text);
-    return label;
-}
-
 } // namespace
 
 CategoryEditViewController::CategoryEditViewController(Session& session, Editor editor, QObject* parent)
@@ -95,7 +87,7 @@ TableViewCell* CategoryEditViewController::makeCell(Row row)
     const int valueWidth = (isTablet() ? 502 : 320) - 130;
     switch (row) {
     case Row::Name:
-        caption(QStringLiteral("Name"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Name"), cell);
         nameText = new TextField(cell->contentView());
         nameText->setGeometry(95, 0, valueWidth + 20, kRowHeight);
         nameText->setBorderStyle(TextField::BorderStyle::None);
@@ -105,7 +97,7 @@ TableViewCell* CategoryEditViewController::makeCell(Row row)
         connect(nameText, &TextField::editingChanged, this, [this] { form.nameText = nameText->text(); });
         break;
     case Row::Icon:
-        caption(QStringLiteral("Icon"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Icon"), cell);
         iconView = new QLabel(cell->contentView());
         iconView->setGeometry(95, (kRowHeight - 32) / 2, 32, 32);
         iconView->setScaledContents(true);
@@ -114,14 +106,14 @@ TableViewCell* CategoryEditViewController::makeCell(Row row)
             cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
         break;
     case Row::Parent:
-        caption(QStringLiteral("Parent"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Parent"), cell);
         suCategoryNameLabel = AccountsArt::label(cell->contentView(), QRect(95, 0, valueWidth, kRowHeight),
                                                  AccountsArt::bold(15), AccountsArt::kNameText);
         suCategoryNameLabel->setText(form.suCategoryNameLabel);
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
         break;
     case Row::Type:
-        caption(QStringLiteral("Type"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Type"), cell);
         typeSeg = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income")}, cell->contentView());
         typeSeg->setGeometry(95, 7, 200, 30);
         typeSeg->setTintColor(ShellArt::kNavBar);
@@ -177,13 +169,7 @@ void CategoryEditViewController::installBarButtons()
         right = BarButton::withText(QStringLiteral("Save"));
         break;
     }
-    if (left) {
-        connect(left, &BarButton::clicked, this, &CategoryEditViewController::cancel);
-        item->setLeftBarButton(left);
-        item->setHidesBackButton(true);
-    }
-    connect(right, &BarButton::clicked, this, &CategoryEditViewController::save);
-    item->setRightBarButton(right);
+    CategoryArt::setEditorBarButtons(this, left, right, [this] { cancel(); }, [this] { save(); });
 }
 
 void CategoryEditViewController::tapRow(Row row)

@@ -31,14 +31,6 @@ const QColor kBackground(241, 243, 246);
 const QColor kExpense(232, 92, 92);
 const QColor kIncome(66, 194, 135);
 
-QLabel* caption(const QString& text, TableViewCell* cell)
-{
-    QLabel* label = AccountsArt::label(cell->contentView(), QRect(12, 0, 80, kRowHeight), AccountsArt::regular(14),
-                                       AccountsArt::kDimText);
-    label->setText(text);
-    return label;
-}
-
 } // namespace
 
 PayeeEditViewController::PayeeEditViewController(Session& session, Editor editor, QObject* parent)
@@ -101,7 +93,7 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
     switch (row) {
     case Row::Type: {
         auto typeLabel = [&](const QString& text, const QColor& color) {
-            QLabel* label = caption(text, cell);
+            QLabel* label = CategoryArt::rowCaption(text, cell);
             AccountsArt::setTextColor(label, color);
             return label;
         };
@@ -116,7 +108,7 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
         break;
     }
     case Row::Name:
-        caption(QStringLiteral("Name"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Name"), cell);
         nameText = new TextField(cell->contentView());
         nameText->setGeometry(valueX, 0, valueWidth + 20, kRowHeight);
         nameText->setBorderStyle(TextField::BorderStyle::None);
@@ -125,17 +117,17 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
         connect(nameText, &TextField::editingChanged, this, [this] { form.nameText = nameText->text(); });
         break;
     case Row::Category:
-        caption(QStringLiteral("Category"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Category"), cell);
         CategoryLabel = valueLabel();
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
         break;
     case Row::Note:
-        caption(QStringLiteral("Memo"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Memo"), cell);
         noteLabel = valueLabel();
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
         break;
     case Row::Amount:
-        caption(QStringLiteral("Amount"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Amount"), cell);
         AmountText = new TextField(cell->contentView());
         AmountText->setGeometry(valueX, 0, valueWidth + 10, kRowHeight);
         AmountText->setBorderStyle(TextField::BorderStyle::None);
@@ -152,7 +144,7 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
                 [this] { AmountText->setText(m_session.zvnc->formatterString(form.amountNum)); });
         break;
     case Row::Clear:
-        caption(QStringLiteral("Cleared"), cell);
+        CategoryArt::rowCaption(QStringLiteral("Cleared"), cell);
         customerSwitch = new UICustomSwitch(QRect(editor() == Editor::TabletEntry ? 350 : 210, 8, 90, 27),
                                             cell->contentView());
         connect(customerSwitch, &UICustomSwitch::valueChanged, this, [this] { form.isClear = customerSwitch->isOn(); });
@@ -226,13 +218,7 @@ void PayeeEditViewController::installBarButtons()
         right = BarButton::withText(QStringLiteral("Save"));
         break;
     }
-    if (left) {
-        connect(left, &BarButton::clicked, this, &PayeeEditViewController::cancel);
-        item->setLeftBarButton(left);
-        item->setHidesBackButton(true);
-    }
-    connect(right, &BarButton::clicked, this, &PayeeEditViewController::save);
-    item->setRightBarButton(right);
+    CategoryArt::setEditorBarButtons(this, left, right, [this] { cancel(); }, [this] { save(); });
 }
 
 void PayeeEditViewController::resignFields()
