@@ -116,6 +116,7 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
         cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_V"), true);
         // No row art in the popover: the rows lie on the list's own white.
         cell->setBackgroundColor(Qt::white);
+        cell->setEditingAccessoryType(TableViewCell::AccessoryType::DetailDisclosureButton);
         setLabelColor(cell->nameLabel, QColor(104, 104, 104));
         setLabelColor(cell->avaLabel, QColor(185, 185, 185));
     }
@@ -144,7 +145,7 @@ void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(Table
     QPointer<ipad_BudgetViewController> module = iBudgetViewController;
     closePopover();
     if (module)
-        module->openOldStyleEditor(budget);
+        module->openOldStyleEditor(budget, QSize(500, 544));
 }
 
 void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,

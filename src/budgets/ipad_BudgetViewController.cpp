@@ -53,7 +53,6 @@ namespace {
 
 constexpr int kBudgetRowPopover = 6;
 constexpr int kTransferPopover = 7;
-constexpr QSize kModuleSheet(502, 564);
 const QString kNoRecurring = QStringLiteral("No Recurring");
 const QColor kTransferGrey(99, 99, 99);
 const QColor kHeaderText(60, 72, 88);
@@ -541,6 +540,7 @@ TableViewCell* ipad_BudgetViewController::cellForRowAtIndexPath(TableView* table
         if (!cell) {
             cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_OS"), false);
             cell->setAccessoryType(TableViewCell::AccessoryType::None);
+            cell->setEditingAccessoryType(TableViewCell::AccessoryType::DetailButton);
         }
         configureBudgetCell(cell, row);
         return cell;
@@ -710,12 +710,12 @@ bool ipad_BudgetViewController::popoverControllerShouldDismissPopover(Popover*)
 
 // --- Screens opened from the module
 
-void ipad_BudgetViewController::presentModuleSheet(ViewController* screen)
+void ipad_BudgetViewController::presentModuleSheet(ViewController* screen, const QSize& sheetSize)
 {
     auto* navigation = new NavigationController(screen);
     navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
     if (m_session.tabletRoot)
-        m_session.tabletRoot->presentSheet(navigation, kModuleSheet);
+        m_session.tabletRoot->presentSheet(navigation, sheetSize);
     else
         delete navigation;
 }
@@ -765,13 +765,13 @@ void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry,
     presentInPopover(transfer, QSize(320, 416), QRect(320, y + 60, 320, 0), Popover::ArrowDirectionRight);
 }
 
-void ipad_BudgetViewController::openOldStyleEditor(BudgetTemplate* budget)
+void ipad_BudgetViewController::openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize)
 {
     auto* editor = new ipad_BudgetEditViewController(m_session);
     editor->budgetTemplate = budget;
     editor->typeOftodo = budget ? QStringLiteral("IPAD_EDIT") : QStringLiteral("IPAD_ADD");
     editor->iBudgetViewController = this;
-    presentModuleSheet(editor);
+    presentModuleSheet(editor, sheetSize);
 }
 
 void ipad_BudgetViewController::editBudgetAction(int row)

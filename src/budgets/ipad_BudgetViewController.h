@@ -50,8 +50,9 @@ public:
 
     // Fills the module again now, whether or not the store announced changes.
     void reloadNow();
-    // The old-style editor in the module's sheet; no budget: a new one.
-    void openOldStyleEditor(BudgetTemplate* budget);
+    // The old-style editor in the module's sheet; no budget: a new one. The
+    // portrait list opens it a little smaller.
+    void openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize = QSize(502, 564));
     // Deletes the row of the transaction list: a transfer or a one-time
     // transaction at once, a recurring transaction after asking.
     void deleteTransactionRow(int row);
@@ -182,7 +183,7 @@ private:
     void openSelectedBudgetTransactions(TableView* table, int row);
     void openTransaction(const BudgetDetailClassType& entry);
     void openTransfer(const BudgetDetailClassType& entry, TableView* table, int row);
-    void presentModuleSheet(ViewController* screen);
+    void presentModuleSheet(ViewController* screen, const QSize& sheetSize = QSize(502, 564));
     void presentInPopover(ViewController* screen, const QSize& size, const QRect& from, int arrow);
     bool hasBudgetRow(int row) const { return row >= 0 && row < budgetArray.size(); }
     const BudgetCountClass* selectedBudget() const;

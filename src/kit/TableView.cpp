@@ -701,9 +701,9 @@ bool TableView::tapAccessory(IndexPath indexPath)
         return false;
     scrollToRowAtIndexPath(indexPath, ScrollPosition::None);
     TableViewCell* cell = cellForRowAtIndexPath(indexPath);
-    if (!cell || m_editing || cell->accessoryType() == TableViewCell::AccessoryType::None)
+    if (!cell || cell->shownAccessoryType() == TableViewCell::AccessoryType::None)
         return false;
-    const auto type = cell->accessoryType();
+    const auto type = cell->shownAccessoryType();
     if (type == TableViewCell::AccessoryType::DetailButton || type == TableViewCell::AccessoryType::DetailDisclosureButton) {
         closeSwipe();
         if (TableViewDelegate* delegate = m_delegate.get())

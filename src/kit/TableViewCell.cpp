@@ -104,6 +104,15 @@ void TableViewCell::setAccessoryType(AccessoryType type)
     update();
 }
 
+void TableViewCell::setEditingAccessoryType(AccessoryType type)
+{
+    if (type == m_editingAccessoryType)
+        return;
+    m_editingAccessoryType = type;
+    layoutContentView();
+    update();
+}
+
 void TableViewCell::setSelected(bool selected)
 {
     if (selected == m_selected)
@@ -149,7 +158,7 @@ QRect TableViewCell::accessoryRect() const
 {
     if (!showsAccessory())
         return QRect();
-    const int w = m_accessoryType == AccessoryType::DetailDisclosureButton ? detailAccessoryWidth : accessoryWidth;
+    const int w = shownAccessoryType() == AccessoryType::DetailDisclosureButton ? detailAccessoryWidth : accessoryWidth;
     return QRect(width() - w, 0, w, height());
 }
 
@@ -162,8 +171,8 @@ QRect TableViewCell::contentRect() const
 
 TableViewCell::Part TableViewCell::partAt(const QPoint& point) const
 {
-    const bool buttonAccessory = m_accessoryType == AccessoryType::DetailButton
-        || m_accessoryType == AccessoryType::DetailDisclosureButton;
+    const AccessoryType shown = shownAccessoryType();
+    const bool buttonAccessory = shown == AccessoryType::DetailButton || shown == AccessoryType::DetailDisclosureButton;
     if (buttonAccessory && accessoryRect().contains(point))
         return Part::Accessory;
     if (editingControlRect().contains(point))
@@ -265,7 +274,7 @@ void TableViewCell::drawAccessory(QPainter& painter) const
         return;
     const int y = box.center().y();
     const int right = box.right() - A::separatorInset;
-    switch (m_accessoryType) {
+    switch (shownAccessoryType()) {
     case AccessoryType::None:
         break;
     case AccessoryType::DisclosureIndicator:

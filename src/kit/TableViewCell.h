@@ -43,6 +43,12 @@ public:
 
     AccessoryType accessoryType() const { return m_accessoryType; }
     void setAccessoryType(AccessoryType type);
+    // The accessory shown instead while the table is in edit mode (none by
+    // default); a detail button there is tapped as the usual one.
+    AccessoryType editingAccessoryType() const { return m_editingAccessoryType; }
+    void setEditingAccessoryType(AccessoryType type);
+    // The accessory on display now.
+    AccessoryType shownAccessoryType() const { return m_editing ? m_editingAccessoryType : m_accessoryType; }
     SelectionStyle selectionStyle() const { return m_selectionStyle; }
     void setSelectionStyle(SelectionStyle style) { m_selectionStyle = style; }
 
@@ -80,7 +86,7 @@ private:
     QRect accessoryRect() const;
     QRect editingControlRect() const;
     QRect reorderControlRect() const;
-    bool showsAccessory() const { return !m_editing && m_accessoryType != AccessoryType::None; }
+    bool showsAccessory() const { return shownAccessoryType() != AccessoryType::None; }
     void drawAccessory(QPainter& painter) const;
     void drawEditingControls(QPainter& painter) const;
     void drawSeparators(QPainter& painter) const;
@@ -95,6 +101,7 @@ private:
     QColor m_detailTextColor;
     QColor m_backgroundColor;
     AccessoryType m_accessoryType = AccessoryType::None;
+    AccessoryType m_editingAccessoryType = AccessoryType::None;
     SelectionStyle m_selectionStyle = SelectionStyle::Gray;
     QWidget* m_contentView;
     bool m_selected = false;

@@ -4,6 +4,7 @@
 // Without the variable the tests are skipped.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include "BudgetScreenFixture.h"
 #include "ScreenshotPage.h"
@@ -151,6 +152,9 @@ TEST_F(TabletBudgetScreenshotTest, OldStyleBothOrientations)
     oldStyleLedger();
     shoot(Orientation::Landscape, "ipad-budgets-old-landscape.png");
     shoot(Orientation::Portrait, "ipad-budgets-old-portrait.png");
+    OnWindow shown(session, Orientation::Landscape);
+    shown.module->editBudgetModuleBtn->click();
+    shown.save("ipad-budgets-old-edit-mode.png");
 }
 
 TEST_F(TabletBudgetScreenshotTest, NewStyleBothOrientations)

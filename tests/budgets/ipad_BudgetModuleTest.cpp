@@ -156,8 +156,12 @@ TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
     EXPECT_FALSE(m->leftTableView->swipeRow(IndexPath::forRow(0, 0)) &&
                  m->leftTableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_EQ(m->budgetArray.size(), 2);
+    EXPECT_FALSE(m->leftTableView->tapAccessory(IndexPath::forRow(0, 0))) << "no detail button outside edit mode";
     m->editBudgetModuleBtn->click();
     EXPECT_EQ(m->editBudgetModuleBtn->text(), QStringLiteral("Done"));
+    // In edit mode a row's detail button opens the budget's editor.
+    ASSERT_TRUE(m->leftTableView->tapAccessory(IndexPath::forRow(1, 0)));
+    EXPECT_EQ(root.calls, QStringList({QStringLiteral("presentSheet 502x564")}));
     ASSERT_TRUE(m->leftTableView->tapEditingControl(IndexPath::forRow(0, 0)));
     m->leftTableView->tapSwipeButton(QStringLiteral("Delete"));
     EXPECT_EQ(m->budgetArray.size(), 1);
@@ -279,6 +283,227 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
     EXPECT_EQ(march->amount(), 300);
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(m->subRightView2->totalAmount->text(), zvnc.formatterString(Money::fromAmount(300)));
+}
+
+} // namespace
+
+namespace {
+
+// The popover in the shell's first slot, open or not.
+bool popoverOpen(const RecordingShell& shell)
+{
+    return shell.AddPopoverController && shell.AddPopoverController->isPopoverVisible();
+}
+
+template <class T>
+T* popoverScreen(const RecordingShell& shell)
+{
+    if (!shell.AddPopoverController)
+        return nullptr;
+    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    return navigation ? dynamic_cast<T*>(navigation->topViewController()) : nullptr;
+}
+
+// Auto (Feb, Mar, Apr) shows three panels; ended after March by the stop
+// row, two (the left one empty); Travel from last June, eleven with paging.
+TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
+{
+    oldLedger();
+    oldStyle("Travel", 90, "Monthly", "2025-06-01");
+    recountAndSave();
+    ipad_BudgetViewController* m = module();
+    auto panelsShown = [m] {
+        return std::vector<bool>{m->subRightView1->isVisibleTo(m->view()), m->subRightView2->isVisibleTo(m->view()),
+                                 m->subRightView3->isVisibleTo(m->view())};
+    };
+    auto pagingShown = [m] {
+        return std::vector<bool>{m->historyLeftBtn->isVisibleTo(m->view()), m->historyRightBtn->isVisibleTo(m->view())};
+    };
+    const std::vector<bool> all{true, true, true};
+
+    m->leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto
+    ASSERT_EQ(m->historyArray.size(), 3);
+    EXPECT_EQ(panelsShown(), all);
+    EXPECT_EQ(pagingShown(), std::vector<bool>({false, false})) << "three periods fit the panels";
+    EXPECT_EQ(m->subRightView1->date->text(), QStringLiteral("Feb 01, 2026 ~ Feb 28, 2026"));
+    EXPECT_EQ(m->subRightView3->date->text(), QStringLiteral("Apr 01, 2026 ~ Apr 30, 2026"));
+
+    // The middle panel's detail: the stop row ends the budget after March.
+    m->historyDetailBtnAction(0);
+    auto* editor = popoverScreen<BudgetHistoryEditViewController>(shell);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->title(), QStringLiteral("Home Care"));
+    editor->stopCell->click();
+    settle();
+    EXPECT_FALSE(context.hasChanges()) << "saved at once";
+    ASSERT_EQ(m->historyArray.size(), 2) << "the module follows";
+    EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, false})) << "two periods: the left panel stays empty";
+    EXPECT_TRUE(popoverOpen(shell)) << "the popover stays open";
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+
+    m->leftTableView->tapRow(IndexPath::forRow(2, 0)); // Travel
+    ASSERT_EQ(m->historyArray.size(), 11);
+    EXPECT_EQ(m->indexOfHistoryArray, 9);
+    EXPECT_EQ(panelsShown(), all);
+    EXPECT_EQ(pagingShown(), std::vector<bool>({true, true}));
+    m->historyRightBtnAction(); // April in the middle, nothing on the right
+    EXPECT_EQ(m->indexOfHistoryArray, 10);
+    EXPECT_EQ(pagingShown(), std::vector<bool>({true, false}));
+    EXPECT_EQ(panelsShown(), std::vector<bool>({true, true, false}));
+    m->historyRightBtnAction(); // at the end: only the buttons are fixed
+    EXPECT_EQ(m->indexOfHistoryArray, 10);
+    while (m->indexOfHistoryArray > 0)
+        m->historyLeftBtnAction();
+    EXPECT_EQ(pagingShown(), std::vector<bool>({false, true}));
+    EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, true}));
+    EXPECT_EQ(m->subRightView2->date->text(), QStringLiteral("Jun 01, 2025 ~ Jun 30, 2025"));
+
+    // The right panel's detail edits the period it shows.
+    m->historyDetailBtnAction(1);
+    editor = popoverScreen<BudgetHistoryEditViewController>(shell);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->budgetHistroy, m->historyArray[1]);
+}
+
+// Each of the module's popovers open while the tablet turns: the budget
+// transfer (7) closes in any case, a budget row's transactions (6) when the
+// module is on display; the others are left to their owners.
+TEST_F(TabletBudgetModuleTest, RotationWithEachPopoverOpen)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    auto turn = [this, m](Orientation to, bool current) {
+        m->reSetViewFrameByOrientation(to, current, 0.5);
+        settle();
+    };
+
+    m->addTransfer();
+    EXPECT_EQ(shell.pvt, 7);
+    ASSERT_TRUE(popoverOpen(shell));
+    turn(Orientation::Portrait, false);
+    EXPECT_FALSE(popoverOpen(shell)) << "the transfer closes even when another module shows";
+
+    m->showBudgetListBtn_VAction();
+    EXPECT_EQ(shell.pvt, 5);
+    ASSERT_TRUE(popoverOpen(shell));
+    turn(Orientation::Landscape, true);
+    EXPECT_TRUE(popoverOpen(shell)) << "the portrait list is its owner's to close";
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.pvt = 0;
+
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    m->historyDetailBtnAction(0);
+    ASSERT_TRUE(popoverOpen(shell));
+    turn(Orientation::Portrait, true);
+    EXPECT_TRUE(popoverOpen(shell)) << "the period amount stays";
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+
+    session.settings->setBudgetNewStyle(true);
+    newStyle({{"Books", 50}, {"Home", 200}});
+    m->reloadNow();
+    m->leftTableView_New->tapRow(IndexPath::forRow(0, 0));
+    EXPECT_EQ(shell.pvt, 6);
+    ASSERT_NE(popoverScreen<ipad_BudgetSelTransactionViewController>(shell), nullptr);
+    turn(Orientation::Portrait, false);
+    EXPECT_TRUE(popoverOpen(shell)) << "another module on display leaves it";
+    turn(Orientation::Portrait, true);
+    EXPECT_FALSE(popoverOpen(shell));
+
+    shell.pvt = 0;
+    m->addTransfer_NS();
+    ASSERT_TRUE(popoverOpen(shell));
+    EXPECT_EQ(shell.pvt, 0);
+    turn(Orientation::Landscape, true);
+    EXPECT_TRUE(popoverOpen(shell));
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+}
+
+TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module(Orientation::Portrait);
+    m->showBudgetListBtn_VAction();
+    auto* list = popoverScreen<ipad_BudgetViewController_V>(shell);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->transferButton->isEnabled()) << "two budgets in their current period";
+
+    list->myTableView->tapRow(IndexPath::forRow(1, 0));
+    settle();
+    EXPECT_EQ(m->indexOfBudgetArray, 1);
+    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
+    EXPECT_FALSE(popoverOpen(shell));
+
+    m->showBudgetListBtn_VAction();
+    list = popoverScreen<ipad_BudgetViewController_V>(shell);
+    ASSERT_NE(list, nullptr);
+    list->setEditing(true);
+    ASSERT_TRUE(list->myTableView->tapAccessory(IndexPath::forRow(0, 0)));
+    settle();
+    EXPECT_EQ(root.calls.value(0), QStringLiteral("presentSheet 500x544"));
+    EXPECT_FALSE(popoverOpen(shell));
+
+    m->showBudgetListBtn_VAction();
+    list = popoverScreen<ipad_BudgetViewController_V>(shell);
+    ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    settle();
+    EXPECT_TRUE(auto_->isDeleted());
+    EXPECT_TRUE(popoverOpen(shell)) << "one budget is left";
+    EXPECT_FALSE(list->transferButton->isEnabled());
+    EXPECT_EQ(m->indexOfBudgetArray, 0);
+    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
+    ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    settle();
+    EXPECT_FALSE(popoverOpen(shell)) << "no budget left";
+    EXPECT_FALSE(context.hasChanges());
+
+    m->showBudgetListBtn_VAction();
+    EXPECT_EQ(notices.notes, QStringList({QStringLiteral("Note")})) << "no budget to list";
+    EXPECT_FALSE(popoverOpen(shell));
+}
+
+TEST_F(TabletBudgetModuleTest, TheChosenBudgetsTransactionsPopoverAsksBeforeARecurringDelete)
+{
+    session.settings->setBudgetNewStyle(true);
+    Clock::setFixedNow(at("2026-02-20 09:00:00"));
+    newStyle({{"Books", 50}, {"Home", 200}});
+    Clock::setFixedNow(at("2026-03-10 14:25:00"));
+    Transaction* rent = spend("expense", 120, "2026-03-01 09:00:00", "Home", "Landlord");
+    rent->setRecurringType(QStringLiteral("Monthly"));
+    spend("expense", 30, "2026-03-04 10:00:00", "Home", "Hardware Store");
+    ASSERT_TRUE(context.save());
+    ipad_BudgetViewController* m = module(Orientation::Portrait);
+    m->leftTableView_New->tapRow(IndexPath::forRow(1, 0));
+    auto* list = popoverScreen<ipad_BudgetSelTransactionViewController>(shell);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->myTableView->numberOfRowsInSection(0), 2);
+    const int rentRow = m->dataSouceList[0].transaction == rent ? 0 : 1;
+
+    ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(rentRow, 0)));
+    ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ActionSheet* question = ActionSheet::openSheets().value(0);
+    ASSERT_NE(question, nullptr);
+    question->tapButton(question->destructiveButtonIndex() + 1); // Cancel
+    settle();
+    EXPECT_FALSE(rent->isDeleted());
+
+    ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(rentRow, 0)));
+    ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    question = ActionSheet::openSheets().value(0);
+    ASSERT_NE(question, nullptr);
+    question->tapButton(question->destructiveButtonIndex());
+    settle();
+    EXPECT_TRUE(rent->isDeleted());
+    EXPECT_EQ(m->dataSouceList.size(), 1);
+    EXPECT_FALSE(context.hasChanges());
+
+    // The one-time purchase goes at once.
+    list->myTableView->reloadData();
+    ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
+    EXPECT_TRUE(m->dataSouceList.isEmpty());
 }
 
 } // namespace
