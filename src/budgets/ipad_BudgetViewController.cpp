@@ -922,8 +922,10 @@ QWidget* ipad_BudgetViewController::makeOldStyleView(QWidget* page)
     leftBottomView = card(root, QColor(28, 38, 50));
     leftBottomView->setGeometry(4, 629, 270, 75);
     addNewBudgetBtn = imageButton(leftBottomView, QStringLiteral("ipad_btn_add_budget.png"), QRect(10, 20, 36, 36));
-    transferButton = textButton(leftBottomView, QStringLiteral("Transfer"), QRect(56, 21, 104, 34));
-    editBudgetModuleBtn = textButton(leftBottomView, QStringLiteral("Edit"), QRect(170, 21, 90, 34));
+    // The transfer popover points down at (223, 659) of the module: the
+    // transfer button stands under it.
+    editBudgetModuleBtn = textButton(leftBottomView, QStringLiteral("Edit"), QRect(56, 21, 90, 34));
+    transferButton = textButton(leftBottomView, QStringLiteral("Transfer"), QRect(156, 21, 104, 34));
     editBudgetModuleBtn->setCheckable(true);
     noRecordViewLeft = noRecordView(root, QStringLiteral("No budgets yet.\nTap \"+\" to add one."));
     noRecordViewLeft->setGeometry(15, 220, 248, 130);

@@ -197,6 +197,9 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
         shown.module->historyDetailBtnAction(0);
         shown.save("ipad-budgets-period-amount.png");
         shell.AddPopoverController->dismissPopoverAnimated(false);
+        shown.module->addTransfer();
+        shown.save("ipad-budgets-transfer.png");
+        shell.AddPopoverController->dismissPopoverAnimated(false);
     }
     {
         OnWindow shown(session, Orientation::Portrait);
@@ -210,5 +213,8 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
     ASSERT_TRUE(shown.module->leftTableView_New->tapRow(IndexPath::forRow(1, 0)));
     ASSERT_TRUE(shell.AddPopoverController);
     shown.save("ipad-budgets-portrait-transactions.png");
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shown.module->addTransfer_NS();
+    shown.save("ipad-budgets-transfer-new.png");
     shell.AddPopoverController->dismissPopoverAnimated(false);
 }

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "BudgetScreenFixture.h"
+#include "RefusedWrites.h"
+#include "budgets/TransferViewController.h"
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetHistoryPanel.h"
 #include "budgets/ipad_BudgetPopovers.h"
@@ -13,6 +15,8 @@
 #include "kit/TextField.h"
 #include "kit/TableView.h"
 #include "model/Setting.h"
+#include "transactions/ipad_ExpenseCell.h"
+#include "widgets/ClearCusBtn.h"
 #include "services/BudgetFigures.h"
 
 namespace {
@@ -504,6 +508,67 @@ TEST_F(TabletBudgetModuleTest, TheChosenBudgetsTransactionsPopoverAsksBeforeARec
     ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
     EXPECT_TRUE(m->dataSouceList.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAndGo)
+{
+    oldLedger();
+    BudgetTransfer* transfer = move(BudgetFigures::currentPeriod(auto_, Clock::now()),
+                                    BudgetFigures::currentPeriod(dining, Clock::now()), 40, "2026-03-09 10:00:00");
+    recountAndSave();
+    ipad_BudgetViewController* m = module();
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
+    ASSERT_EQ(m->dataSouceList.size(), 2);
+    const int transferRow = m->dataSouceList[0].budgetTransfer ? 0 : 1;
+    const int bistroRow = 1 - transferRow;
+    Transaction* bistro = m->dataSouceList[bistroRow].transaction;
+
+    auto* row = static_cast<ipad_ExpenseCell*>(m->rightTableView->cellForRowAtIndexPath(IndexPath::forRow(transferRow, 0)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->memoLabel->text(), QStringLiteral("XFER From Auto"));
+    EXPECT_EQ(row->categoryLabel->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(row->accountLabel->text(), QStringLiteral("N/A"));
+
+    // The toggle: saved at once; refused by the store, reported and undone.
+    auto toggle = [m, bistroRow] {
+        TableViewCell* cell = m->rightTableView->cellForRowAtIndexPath(IndexPath::forRow(bistroRow, 0));
+        return cell ? cell->findChild<ClearCusBtn*>() : nullptr;
+    };
+    ASSERT_NE(toggle(), nullptr);
+    toggle()->click();
+    EXPECT_TRUE(bistro->isClear());
+    EXPECT_TRUE(toggle()->isSelected());
+    EXPECT_FALSE(context.hasChanges());
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        toggle()->click();
+    }
+    EXPECT_EQ(notices.failedSaves, 1);
+    EXPECT_TRUE(bistro->isClear()) << "the stored flag stays";
+    EXPECT_TRUE(toggle()->isSelected());
+    EXPECT_FALSE(context.hasChanges());
+
+    // A transfer row opens the transfer in a popover and goes by a swipe at once.
+    ASSERT_TRUE(m->rightTableView->tapRow(IndexPath::forRow(transferRow, 0)));
+    auto* editor = popoverScreen<TransferViewController>(shell);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->budgetTransfer, transfer);
+    EXPECT_EQ(editor->typeOftodo, QStringLiteral("IPAD_EDIT"));
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+    const Money availableWithTransfer = m->amountArray[m->indexOfHistoryArray].availableAmount;
+    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(transferRow, 0)));
+    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    settle();
+    EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
+    EXPECT_TRUE(context.fetch<BudgetTransfer>().isEmpty());
+    EXPECT_FALSE(context.hasChanges());
+    ASSERT_EQ(m->dataSouceList.size(), 1);
+    EXPECT_EQ(m->amountArray[m->indexOfHistoryArray].availableAmount, availableWithTransfer - Money::fromAmount(40))
+        << "the period's figures follow";
 }
 
 } // namespace
