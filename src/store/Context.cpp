@@ -54,6 +54,28 @@ Record* Context::make(int entityIndex, qint64 id)
     return raw;
 }
 
+Record* Context::RecordBatch::make(Context& context, qint64 id)
+{
+    std::unique_ptr<Record> record = entity->make();
+    record->attach(&context, entity, id, 0, arena.allocate());
+    records.push_back(std::move(record));
+    return records.back().get();
+}
+
+void Context::adopt(RecordBatch& batch)
+{
+    EntityRecords& records = m_records[size_t(batch.entity->index())];
+    records.arena.adopt(batch.arena);
+    records.owned.reserve(records.owned.size() + batch.records.size());
+    records.live.reserve(records.live.size() + batch.records.size());
+    for (std::unique_ptr<Record>& record : batch.records) {
+        record->m_ordinal = quint32(records.owned.size());
+        records.live.push_back(record.get());
+        records.owned.push_back(std::move(record));
+    }
+    batch.records.clear();
+}
+
 Record* Context::insert(const QString& entityName)
 {
     const EntityDescription* description = m_model.entity(entityName);
@@ -222,6 +244,19 @@ void Context::ListSizes::count(const Record* target, int listSlot)
     if (i >= entityCounts.size())
         entityCounts.resize(std::max(i + 1, entityCounts.size() * 2));
     ++entityCounts[i];
+}
+
+void Context::ListSizes::add(const ListSizes& other)
+{
+    if (counts.size() < other.counts.size())
+        counts.resize(other.counts.size());
+    for (size_t e = 0; e < other.counts.size(); ++e) {
+        std::vector<quint32>& mine = counts[e];
+        if (mine.size() < other.counts[e].size())
+            mine.resize(other.counts[e].size());
+        for (size_t i = 0; i < other.counts[e].size(); ++i)
+            mine[i] += other.counts[e][i];
+    }
 }
 
 std::vector<std::vector<Context::Feed>> Context::feeds() const

@@ -91,6 +91,7 @@ public:
 private:
     friend class Record;
     friend class SqliteStore;
+    friend class TableReader;
     friend class UnitOfWork;
 
     struct EntityRecords
@@ -103,8 +104,23 @@ private:
         qint64 nextId = 1;
     };
 
+    // Records of one entity made apart from the context (by a thread that
+    // reads part of a table), until the context adopts them in id order.
+    struct RecordBatch
+    {
+        explicit RecordBatch(const EntityDescription& entity) : entity(&entity), arena(size_t(entity.layout().size)) {}
+
+        Record* make(Context& context, qint64 id);
+
+        const EntityDescription* entity;
+        RecordArena arena; // declared first, so it goes last
+        std::vector<std::unique_ptr<Record>> records;
+    };
+
     static std::vector<EntityRecords> noRecords(const ObjectModel& model);
     Record* make(int entityIndex, qint64 id);
+    // Takes the batch's records after those the entity has.
+    void adopt(RecordBatch& batch);
     void noteChanged(Record* record) { m_changes.push_back(record); }
     // How many members each to-many list gets: counted as the links are tied,
     // so that every list is sized once before it is filled.
@@ -112,6 +128,7 @@ private:
     {
         std::vector<std::vector<quint32>> counts; // per entity: [ordinal * lists + list slot]
         void count(const Record* target, int listSlot);
+        void add(const ListSizes& other);
     };
     // The to-one ends whose inverse is a list, per entity.
     struct Feed

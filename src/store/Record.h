@@ -120,6 +120,7 @@ protected:
 private:
     friend class Context;
     friend class SqliteStore;
+    friend class TableReader;
 
     // A number, flag or date value; absent values hold 0.
     union Number {

@@ -1,6 +1,7 @@
 #include "store/RecordArena.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <sys/mman.h>
 
@@ -45,4 +46,12 @@ std::byte* RecordArena::allocate()
     m_free += m_blockSize;
     --m_freeBlocks;
     return block;
+}
+
+void RecordArena::adopt(RecordArena& other)
+{
+    std::move(other.m_chunks.begin(), other.m_chunks.end(), std::back_inserter(m_chunks));
+    other.m_chunks.clear();
+    other.m_free = nullptr;
+    other.m_freeBlocks = 0;
 }

@@ -16,6 +16,8 @@ public:
     void reserve(std::size_t blocks);
     // Uninitialised memory for one block, aligned for any value a record keeps.
     std::byte* allocate();
+    // Takes the chunks of `other` (whose blocks stay where they are) to free them with its own.
+    void adopt(RecordArena& other);
 
 private:
     struct ChunkRelease

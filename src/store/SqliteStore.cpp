@@ -4,11 +4,9 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <thread>
+#include <utility>
 #include <sqlite3.h>
 
 #include "store/Context.h"
@@ -16,116 +14,35 @@
 #include "store/StoreFailures.h"
 #include "store/StoreInspection.h"
 #include "store/StoreSchema.h"
+#include "store/TableReader.h"
 
 namespace {
 
 using StoreSchema::columnNames;
 using StoreSchema::quoted;
 
-struct PendingLink
-{
-    Record* source;
-    int relationship;
-    qint64 targetId;
-};
-
-// Finds loaded records by id: by direct index where ids are dense, as they are
-// in any store this program wrote, else by binary search over the id order.
-class IdIndex
-{
-public:
-    explicit IdIndex(const std::vector<Record*>& sortedById) : m_sorted(sortedById)
-    {
-        const qint64 maxId = sortedById.empty() ? 0 : sortedById.back()->objectId();
-        if (maxId > 0 && maxId <= 4 * qint64(sortedById.size()) + 1024) {
-            m_direct.assign(size_t(maxId + 1), nullptr);
-            for (Record* r : sortedById)
-                if (r->objectId() > 0)
-                    m_direct[size_t(r->objectId())] = r;
-        }
-    }
-
-    Record* find(qint64 id) const
-    {
-        if (id > 0 && id < qint64(m_direct.size()))
-            return m_direct[size_t(id)];
-        // Ids of 0 and below are kept like any other.
-        auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), id,
-                                   [](const Record* r, qint64 v) { return r->objectId() < v; });
-        return it != m_sorted.end() && (*it)->objectId() == id ? *it : nullptr;
-    }
-
-private:
-    const std::vector<Record*>& m_sorted;
-    std::vector<Record*> m_direct;
-};
-
-// Shares one QString among the many rows that hold the same short text
-// ("expense", "No Recurring", ...), which saves memory and time at load. Most
-// rows repeat the text of the row before in the same column: that is checked
-// first. A column of texts that seldom repeat (notes) is not looked up at all.
-class TextInterner
-{
-public:
-    // Columns are those of the table read next.
-    void nextTable() { m_columns.clear(); }
-
-    QString text(int column, const char* utf8, int size)
-    {
-        const std::string_view key(utf8, size_t(size));
-        if (size_t(column) >= m_columns.size())
-            m_columns.resize(size_t(column) + 1);
-        Column& c = m_columns[size_t(column)];
-        if (c.previousText && c.previousKey == key)
-            return *c.previousText;
-        const Entry* shared = c.newTexts < kNewTextsOfAVariedColumn ? find(key, &c.newTexts) : nullptr;
-        if (!shared)
-            return QString::fromUtf8(utf8, size);
-        c.previousKey = shared->first;
-        c.previousText = &shared->second;
-        return shared->second;
-    }
-
-private:
-    static constexpr int kNewTextsOfAVariedColumn = 256;
-
-    struct Column
-    {
-        std::string_view previousKey;
-        const QString* previousText = nullptr;
-        int newTexts = 0;
-    };
-
-    using Texts = std::unordered_map<std::string_view, QString>; // keys point into m_keys
-    using Entry = Texts::value_type;
-
-    const Entry* find(std::string_view key, int* newTexts)
-    {
-        if (key.size() > 32)
-            return nullptr;
-        auto it = m_texts.find(key);
-        if (it != m_texts.end())
-            return &*it;
-        if (++*newTexts >= kNewTextsOfAVariedColumn)
-            return nullptr;
-        const std::string& stored = m_keys.emplace_back(key);
-        return &*m_texts.emplace(std::string_view(stored), QString::fromUtf8(key.data(), qsizetype(key.size()))).first;
-    }
-
-    std::deque<std::string> m_keys;
-    Texts m_texts;
-    std::vector<Column> m_columns;
-};
+// A table this large is read by several threads at once, each on its own
+// connection and its own range of ids.
+constexpr qint64 kRowsPerReader = 16384;
+constexpr unsigned kMostReaders = 4;
 
 } // namespace
+
+// The rows of a table and the range of their ids.
+struct SqliteStore::TableSpan
+{
+    qint64 rows = 0;
+    qint64 firstId = 0;
+    qint64 lastId = 0;
+};
 
 // What a load keeps while it reads the tables.
 struct SqliteStore::Loading
 {
     std::vector<std::unique_ptr<IdIndex>> indexes; // per entity, once its table is read
-    std::vector<PendingLink> pending;              // links to a table not yet read
+    std::vector<PendingLink> pending;              // links tied once every table is in
     Context::ListSizes listSizes;
-    TextInterner interner;
+    bool inParallel = false; // the file holds still while other connections read it
 };
 
 SqliteStore::SqliteStore(const ObjectModel& model)
@@ -181,7 +98,8 @@ bool SqliteStore::open(const QString& path, StoreError* error)
     if (rc != SQLITE_OK)
         return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    if (inspection.needsPrivateIndex() && !exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))
+    m_privateIndex = inspection.needsPrivateIndex();
+    if (m_privateIndex && !exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))
         return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
     // Until the records are loaded, closing must not fold the "-wal" into the file.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -226,90 +144,34 @@ bool SqliteStore::migrate(StoreError* error)
 
 // Reads every table, then fills the to-many ends from the to-one ends in
 // one pass. A reference to a row that no longer exists reads as no reference.
+// The tables are read in one transaction, so they show one state of the file.
 bool SqliteStore::load(Context& context, StoreError* error)
 {
     Loading loading;
     loading.indexes.resize(size_t(m_model.entities().size()));
     loading.listSizes.counts.resize(size_t(m_model.entities().size()));
+    // Holding the write lock keeps every other program from changing the file
+    // while the other connections start their reads: they all see the state
+    // this one sees. Without it (a file only read, a busy writer) one
+    // connection reads everything.
+    loading.inParallel = m_readOnlyReason.isEmpty() && !m_privateIndex && sqlite3_threadsafe()
+                         && exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!loading.inParallel && !exec(QStringLiteral("BEGIN")))
+        return failForCode(error, QStringLiteral("The store cannot be read: %1"));
     for (const EntityDescription& entity : m_model.entities()) {
-        if (!loadRows(context, entity, loading))
-            return failForCode(error, QStringLiteral("The store cannot be read: %1"));
+        if (!loadTable(context, entity, loading)) {
+            failForCode(error, QStringLiteral("The store cannot be read: %1"));
+            exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
         loading.indexes[size_t(entity.index())] = std::make_unique<IdIndex>(context.m_records[size_t(entity.index())].live);
     }
+    exec(QStringLiteral("ROLLBACK")); // nothing was written
     for (const PendingLink& link : loading.pending) {
         const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
         linkLoaded(link.source, rel, loading.indexes[size_t(rel.destinationEntity)]->find(link.targetId), loading);
     }
     context.fillLists(loading.listSizes);
-    return true;
-}
-
-// Makes the records of one table. A link to a table already read is tied at
-// once; the others wait until every table is in.
-bool SqliteStore::loadRows(Context& context, const EntityDescription& entity, Loading& loading)
-{
-    const QStringList columns = columnNames(entity);
-    QStringList selected{QStringLiteral("\"id\"")};
-    for (const QString& c : columns)
-        selected << quoted(c);
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\"")
-                               .arg(selected.join(QLatin1String(", ")), quoted(entity.name()))
-                               .toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
-        return false;
-
-    const QList<AttributeDescription>& attributes = entity.attributes();
-    const QList<RelationshipDescription>& relationships = entity.relationships();
-    reserveRecords(context, entity);
-    loading.interner.nextTable();
-    qint64 lastId = 0;
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        lastId = sqlite3_column_int64(statement, 0);
-        Record* record = context.make(entity.index(), lastId);
-        record->m_persisted = true;
-        // One call per column for its value, then cheap reads of it.
-        int column = 1;
-        for (int a = 0; a < attributes.size(); ++a, ++column) {
-            sqlite3_value* value = sqlite3_column_value(statement, column);
-            if (sqlite3_value_type(value) == SQLITE_NULL)
-                continue;
-            record->setPresent(a, true);
-            switch (attributes[a].type) {
-            case AttributeType::Text:
-                record->text(a) = loading.interner.text(column, reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                                                        sqlite3_value_bytes(value));
-                break;
-            case AttributeType::Decimal:
-            case AttributeType::Number:
-                record->number(a).decimal = sqlite3_value_double(value);
-                break;
-            case AttributeType::Date:
-            case AttributeType::Flag:
-            case AttributeType::Integer:
-                record->number(a).integer = sqlite3_value_int64(value);
-                break;
-            }
-        }
-        for (int r = 0; r < relationships.size(); ++r) {
-            const RelationshipDescription& rel = relationships[r];
-            if (!rel.storesColumn)
-                continue;
-            sqlite3_value* value = sqlite3_column_value(statement, column++);
-            if (sqlite3_value_type(value) == SQLITE_NULL)
-                continue;
-            const qint64 targetId = sqlite3_value_int64(value);
-            if (const IdIndex* loaded = loading.indexes[size_t(rel.destinationEntity)].get())
-                linkLoaded(record, rel, loaded->find(targetId), loading);
-            else
-                loading.pending.push_back({record, r, targetId});
-        }
-    }
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE)
-        return false;
-    context.m_records[size_t(entity.index())].nextId = lastId + 1;
     return true;
 }
 
@@ -327,19 +189,86 @@ void SqliteStore::linkLoaded(Record* source, const RelationshipDescription& rel,
         target->oneSlot(inv.slot) = source;
 }
 
-// Sizes the context's lists and the entity's arena for the rows about to be loaded.
-void SqliteStore::reserveRecords(Context& context, const EntityDescription& entity)
+// Makes the records of one table, in id order.
+bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, Loading& loading)
 {
+    TableSpan span;
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT count(*) FROM %1").arg(quoted(entity.name())).toUtf8();
-    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
-        const size_t rows = size_t(sqlite3_column_int64(statement, 0));
-        Context::EntityRecords& records = context.m_records[size_t(entity.index())];
-        records.owned.reserve(rows);
-        records.live.reserve(rows);
-        records.arena.reserve(rows);
-    }
+    const QByteArray sql = QStringLiteral("SELECT count(*), min(\"id\"), max(\"id\") FROM %1").arg(quoted(entity.name())).toUtf8();
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    const bool counted = sqlite3_step(statement) == SQLITE_ROW;
+    if (counted)
+        span = {sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2)};
     sqlite3_finalize(statement);
+    if (!counted)
+        return false;
+    if (span.rows == 0) {
+        context.m_records[size_t(entity.index())].nextId = 1;
+        return true;
+    }
+    const unsigned readers = loading.inParallel ? unsigned(std::clamp<qint64>(span.rows / kRowsPerReader, 1,
+                                                                              std::min(kMostReaders, std::max(1u, std::thread::hardware_concurrency()))))
+                                                : 1;
+    std::vector<std::unique_ptr<TableReader>> parts;
+    if (readers == 1 || !readInParallel(context, entity, span, readers, loading, &parts)) {
+        parts.clear();
+        parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
+        parts.back()->batch.arena.reserve(size_t(span.rows));
+        if (!parts.back()->read(m_db, span.firstId, span.lastId))
+            return false;
+    }
+    for (const std::unique_ptr<TableReader>& part : parts) {
+        context.adopt(part->batch);
+        loading.listSizes.add(part->listSizes);
+        loading.pending.insert(loading.pending.end(), part->pending.begin(), part->pending.end());
+    }
+    context.m_records[size_t(entity.index())].nextId = span.lastId + 1;
+    return true;
+}
+
+// Reads the table in `readers` ranges of ids at once: this thread on the
+// store's connection, the others on read-only connections of their own. False
+// when any of them could not read: the caller then reads the table alone.
+bool SqliteStore::readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
+                                 unsigned readers, Loading& loading, std::vector<std::unique_ptr<TableReader>>* parts)
+{
+    // Ranges of equal width: ids are dense in any store this program wrote.
+    std::vector<std::pair<qint64, qint64>> ranges;
+    const __int128 width = (__int128(span.lastId) - span.firstId + readers) / readers;
+    for (unsigned i = 0; i < readers; ++i) {
+        const __int128 first = span.firstId + width * i;
+        ranges.emplace_back(qint64(std::min<__int128>(first, span.lastId)),
+                            qint64(std::min<__int128>(first + width - 1, span.lastId)));
+    }
+    std::vector<sqlite3*> connections(readers, nullptr);
+    connections[0] = m_db;
+    bool opened = true;
+    const QByteArray path = m_path.toUtf8();
+    for (unsigned i = 1; i < readers && opened; ++i) {
+        opened = sqlite3_open_v2(path.constData(), &connections[i], SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+        if (opened) {
+            sqlite3_busy_timeout(connections[i], kBusyTimeoutMs);
+            // Each reads its range once, front to back: a few pages in memory are enough.
+            sqlite3_exec(connections[i], "PRAGMA cache_size=16", nullptr, nullptr, nullptr);
+        }
+    }
+    std::vector<char> done(readers, 0);
+    if (opened) {
+        for (unsigned i = 0; i < readers; ++i) {
+            parts->push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
+            parts->back()->batch.arena.reserve(size_t(span.rows / readers + span.rows / readers / 8 + 16));
+        }
+        std::vector<std::thread> threads;
+        for (unsigned i = 1; i < readers; ++i)
+            threads.emplace_back([&, i] { done[i] = (*parts)[i]->read(connections[i], ranges[i].first, ranges[i].second); });
+        done[0] = (*parts)[0]->read(m_db, ranges[0].first, ranges[0].second);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    for (unsigned i = 1; i < readers; ++i)
+        sqlite3_close(connections[i]);
+    return opened && std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
 }
 
 SqliteStore::Statements& SqliteStore::statementsFor(const EntityDescription& entity)

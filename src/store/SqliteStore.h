@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "store/ObjectModel.h"
@@ -11,6 +12,7 @@ struct sqlite3_stmt;
 struct StoreError;
 class Context;
 class Record;
+class TableReader;
 
 // The file behind a Context: one table per entity, one column per attribute, an
 // integer key "id", to-one relationships as columns holding the target's id, and
@@ -45,14 +47,16 @@ private:
     };
 
     struct Loading;
+    struct TableSpan;
 
     bool fail(StoreError* error, const QString& message);
     bool failForCode(StoreError* error, const QString& otherwise);
     bool exec(const QString& sql);
     bool migrate(StoreError* error);
-    bool loadRows(Context& context, const EntityDescription& entity, Loading& loading);
+    bool loadTable(Context& context, const EntityDescription& entity, Loading& loading);
+    bool readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
+                        unsigned readers, Loading& loading, std::vector<std::unique_ptr<TableReader>>* parts);
     static void linkLoaded(Record* source, const RelationshipDescription& rel, Record* target, Loading& loading);
-    void reserveRecords(Context& context, const EntityDescription& entity);
     int writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);
     Statements& statementsFor(const EntityDescription& entity);
@@ -61,5 +65,6 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_readOnlyReason; // set when the file opened for reading only
+    bool m_privateIndex = false; // no other connection can read the file
     std::vector<Statements> m_statements;
 };

@@ -1,0 +1,141 @@
+#include "store/TableReader.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <sqlite3.h>
+
+#include "store/StoreSchema.h"
+
+IdIndex::IdIndex(const std::vector<Record*>& sortedById) : m_sorted(sortedById)
+{
+    const qint64 maxId = sortedById.empty() ? 0 : sortedById.back()->objectId();
+    if (maxId > 0 && maxId <= 4 * qint64(sortedById.size()) + 1024) {
+        m_direct.assign(size_t(maxId + 1), nullptr);
+        for (Record* r : sortedById)
+            if (r->objectId() > 0)
+                m_direct[size_t(r->objectId())] = r;
+    }
+}
+
+Record* IdIndex::find(qint64 id) const
+{
+    if (id > 0 && id < qint64(m_direct.size()))
+        return m_direct[size_t(id)];
+    // Ids of 0 and below are kept like any other.
+    auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), id,
+                               [](const Record* r, qint64 v) { return r->objectId() < v; });
+    return it != m_sorted.end() && (*it)->objectId() == id ? *it : nullptr;
+}
+
+QString TextInterner::text(int column, const char* utf8, int size)
+{
+    const std::string_view key(utf8, size_t(size));
+    if (size_t(column) >= m_columns.size())
+        m_columns.resize(size_t(column) + 1);
+    Column& c = m_columns[size_t(column)];
+    if (c.previousText && c.previousKey == key)
+        return *c.previousText;
+    const Entry* shared = c.newTexts < kNewTextsOfAVariedColumn ? find(key, &c.newTexts) : nullptr;
+    if (!shared)
+        return QString::fromUtf8(utf8, size);
+    c.previousKey = shared->first;
+    c.previousText = &shared->second;
+    return shared->second;
+}
+
+const TextInterner::Entry* TextInterner::find(std::string_view key, int* newTexts)
+{
+    if (key.size() > 32)
+        return nullptr;
+    auto it = m_texts.find(key);
+    if (it != m_texts.end())
+        return &*it;
+    if (++*newTexts >= kNewTextsOfAVariedColumn)
+        return nullptr;
+    const std::string& stored = m_keys.emplace_back(key);
+    return &*m_texts.emplace(std::string_view(stored), QString::fromUtf8(key.data(), qsizetype(key.size()))).first;
+}
+
+TableReader::TableReader(Context& context, const EntityDescription& entity,
+                         const std::vector<std::unique_ptr<IdIndex>>& loadedIndexes)
+    : batch(entity)
+    , m_context(context)
+    , m_entity(entity)
+    , m_loaded(loadedIndexes)
+{
+    listSizes.counts.resize(loadedIndexes.size());
+}
+
+QByteArray TableReader::selectSql(const EntityDescription& entity)
+{
+    QStringList selected{QStringLiteral("\"id\"")};
+    for (const QString& c : StoreSchema::columnNames(entity))
+        selected << StoreSchema::quoted(c);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE \"id\" BETWEEN ?1 AND ?2 ORDER BY \"id\"")
+        .arg(selected.join(QLatin1String(", ")), StoreSchema::quoted(entity.name()))
+        .toUtf8();
+}
+
+bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, selectSql(m_entity).constData(), -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_int64(statement, 1, firstId);
+    sqlite3_bind_int64(statement, 2, lastId);
+
+    const QList<AttributeDescription>& attributes = m_entity.attributes();
+    const QList<RelationshipDescription>& relationships = m_entity.relationships();
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        Record* record = batch.make(m_context, sqlite3_column_int64(statement, 0));
+        record->m_persisted = true;
+        // One call per column for its value, then cheap reads of it.
+        int column = 1;
+        for (int a = 0; a < attributes.size(); ++a, ++column) {
+            sqlite3_value* value = sqlite3_column_value(statement, column);
+            if (sqlite3_value_type(value) == SQLITE_NULL)
+                continue;
+            record->setPresent(a, true);
+            switch (attributes[a].type) {
+            case AttributeType::Text:
+                record->text(a) = m_interner.text(column, reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                                  sqlite3_value_bytes(value));
+                break;
+            case AttributeType::Decimal:
+            case AttributeType::Number:
+                record->number(a).decimal = sqlite3_value_double(value);
+                break;
+            case AttributeType::Date:
+            case AttributeType::Flag:
+            case AttributeType::Integer:
+                record->number(a).integer = sqlite3_value_int64(value);
+                break;
+            }
+        }
+        for (int r = 0; r < relationships.size(); ++r) {
+            const RelationshipDescription& rel = relationships[r];
+            if (!rel.storesColumn)
+                continue;
+            sqlite3_value* value = sqlite3_column_value(statement, column++);
+            if (sqlite3_value_type(value) == SQLITE_NULL)
+                continue;
+            const qint64 targetId = sqlite3_value_int64(value);
+            const IdIndex* loaded = m_loaded[size_t(rel.destinationEntity)].get();
+            const EntityDescription& destination = m_context.model().entities()[rel.destinationEntity];
+            // A one-to-one end is tied later, on one thread: tying it writes to the target.
+            if (!loaded || !destination.relationships()[rel.inverseIndex].toMany) {
+                pending.push_back({record, r, targetId});
+                continue;
+            }
+            // A reference to a row that no longer exists reads as no reference.
+            if (Record* target = loaded->find(targetId)) {
+                record->oneSlot(rel.slot) = target;
+                listSizes.count(target, destination.relationships()[rel.inverseIndex].slot);
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "store/Context.h"
+
+struct sqlite3;
+
+// Finds loaded records by id: by direct index where ids are dense, as they are
+// in any store this program wrote, else by binary search over the id order.
+class IdIndex
+{
+public:
+    explicit IdIndex(const std::vector<Record*>& sortedById);
+    Record* find(qint64 id) const;
+
+private:
+    const std::vector<Record*>& m_sorted;
+    std::vector<Record*> m_direct;
+};
+
+// Shares one QString among the many rows that hold the same short text
+// ("expense", "No Recurring", ...), which saves memory and time at load. Most
+// rows repeat the text of the row before in the same column: that is checked
+// first. A column of texts that seldom repeat (notes) is not looked up at all.
+class TextInterner
+{
+public:
+    QString text(int column, const char* utf8, int size);
+
+private:
+    static constexpr int kNewTextsOfAVariedColumn = 256;
+
+    struct Column
+    {
+        std::string_view previousKey;
+        const QString* previousText = nullptr;
+        int newTexts = 0;
+    };
+
+    using Texts = std::unordered_map<std::string_view, QString>; // keys point into m_keys
+    using Entry = Texts::value_type;
+
+    const Entry* find(std::string_view key, int* newTexts);
+
+    std::deque<std::string> m_keys;
+    Texts m_texts;
+    std::vector<Column> m_columns;
+};
+
+// A to-one link read before its target's table: tied once every table is in.
+struct PendingLink
+{
+    Record* source;
+    int relationship;
+    qint64 targetId;
+};
+
+// Reads the rows of one entity's table, all of them or one range of ids, into
+// a batch of records. A link to a table read before is tied at once and
+// counted toward the list at its target; any other link waits in `pending`.
+// Several readers may read one table at once, each on a connection of its
+// own: they share only the indexes of the tables read before, which no one
+// changes while they read.
+class TableReader
+{
+public:
+    TableReader(Context& context, const EntityDescription& entity,
+                const std::vector<std::unique_ptr<IdIndex>>& loadedIndexes);
+
+    // The rows with ids from `firstId` to `lastId`, in id order; false when
+    // the connection failed to read them.
+    bool read(sqlite3* db, qint64 firstId, qint64 lastId);
+
+    Context::RecordBatch batch;
+    Context::ListSizes listSizes;
+    std::vector<PendingLink> pending;
+
+private:
+    static QByteArray selectSql(const EntityDescription& entity);
+
+    Context& m_context;
+    const EntityDescription& m_entity;
+    const std::vector<std::unique_ptr<IdIndex>>& m_loaded;
+    TextInterner m_interner;
+};
