@@ -16,7 +16,7 @@ EntityDescription AccountType::description()
         {
             {QStringLiteral("accounts"), QStringLiteral("Accounts"), QStringLiteral("accountType"), true},
         },
-        [] { return std::unique_ptr<Record>(new AccountType); });
+        RecordFactory::of<AccountType>());
 }
 
 void AccountType::addAccountsObject(Accounts* value) { addToManyValue(Rel::accounts, value); }

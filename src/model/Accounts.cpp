@@ -31,7 +31,7 @@ EntityDescription Accounts::description()
             {QStringLiteral("toBill"), QStringLiteral("BillRule"), QStringLiteral("toAccount"), true},
             {QStringLiteral("transactionRep"), QStringLiteral("TransactionReports"), QStringLiteral("selAccounts"), false},
         },
-        [] { return std::unique_ptr<Record>(new Accounts); });
+        RecordFactory::of<Accounts>());
 }
 
 AccountType* Accounts::accountType() const { return toOne<AccountType>(Rel::accountType); }

@@ -9,5 +9,5 @@ EntityDescription ApplicationDBVersion::description()
         },
         {
         },
-        [] { return std::unique_ptr<Record>(new ApplicationDBVersion); });
+        RecordFactory::of<ApplicationDBVersion>());
 }

@@ -19,7 +19,7 @@ EntityDescription BillReports::description()
         {
             {QStringLiteral("selCategories"), QStringLiteral("Category"), QStringLiteral("billRep"), true},
         },
-        [] { return std::unique_ptr<Record>(new BillReports); });
+        RecordFactory::of<BillReports>());
 }
 
 void BillReports::addSelCategoriesObject(Category* value) { addToManyValue(Rel::selCategories, value); }

@@ -38,7 +38,7 @@ EntityDescription BillRule::description()
             {QStringLiteral("parentBillRule"), QStringLiteral("BillRule"), QStringLiteral("childBillRule"), false},
             {QStringLiteral("childBillRule"), QStringLiteral("BillRule"), QStringLiteral("parentBillRule"), false},
         },
-        [] { return std::unique_ptr<Record>(new BillRule); });
+        RecordFactory::of<BillRule>());
 }
 
 Category* BillRule::category() const { return toOne<Category>(Rel::category); }

@@ -21,7 +21,7 @@ EntityDescription BudgetItem::description()
             {QStringLiteral("fromTransfer"), QStringLiteral("BudgetTransfer"), QStringLiteral("fromBudget"), true},
             {QStringLiteral("toTransfer"), QStringLiteral("BudgetTransfer"), QStringLiteral("toBudget"), true},
         },
-        [] { return std::unique_ptr<Record>(new BudgetItem); });
+        RecordFactory::of<BudgetItem>());
 }
 
 BudgetTemplate* BudgetItem::budgetTemplate() const { return toOne<BudgetTemplate>(Rel::budgetTemplate); }

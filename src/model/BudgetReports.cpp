@@ -16,7 +16,7 @@ EntityDescription BudgetReports::description()
         {
             {QStringLiteral("selBudgets"), QStringLiteral("BudgetTemplate"), QStringLiteral("budgetRep"), true},
         },
-        [] { return std::unique_ptr<Record>(new BudgetReports); });
+        RecordFactory::of<BudgetReports>());
 }
 
 void BudgetReports::addSelBudgetsObject(BudgetTemplate* value) { addToManyValue(Rel::selBudgets, value); }

@@ -22,7 +22,7 @@ EntityDescription BudgetTemplate::description()
             {QStringLiteral("budgetItems"), QStringLiteral("BudgetItem"), QStringLiteral("budgetTemplate"), true},
             {QStringLiteral("budgetRep"), QStringLiteral("BudgetReports"), QStringLiteral("selBudgets"), false},
         },
-        [] { return std::unique_ptr<Record>(new BudgetTemplate); });
+        RecordFactory::of<BudgetTemplate>());
 }
 
 Category* BudgetTemplate::category() const { return toOne<Category>(Rel::category); }

@@ -14,7 +14,7 @@ EntityDescription BudgetTransfer::description()
             {QStringLiteral("fromBudget"), QStringLiteral("BudgetItem"), QStringLiteral("fromTransfer"), false},
             {QStringLiteral("toBudget"), QStringLiteral("BudgetItem"), QStringLiteral("toTransfer"), false},
         },
-        [] { return std::unique_ptr<Record>(new BudgetTransfer); });
+        RecordFactory::of<BudgetTransfer>());
 }
 
 BudgetItem* BudgetTransfer::fromBudget() const { return toOne<BudgetItem>(Rel::fromBudget); }

@@ -13,5 +13,5 @@ EntityDescription CashFlowReports::description()
         },
         {
         },
-        [] { return std::unique_ptr<Record>(new CashFlowReports); });
+        RecordFactory::of<CashFlowReports>());
 }

@@ -33,7 +33,7 @@ EntityDescription Category::description()
             {QStringLiteral("billRep"), QStringLiteral("BillReports"), QStringLiteral("selCategories"), false},
             {QStringLiteral("transactionRep"), QStringLiteral("TransactionReports"), QStringLiteral("selCategories"), false},
         },
-        [] { return std::unique_ptr<Record>(new Category); });
+        RecordFactory::of<Category>());
 }
 
 void Category::addTransactionsObject(Transaction* value) { addToManyValue(Rel::transactions, value); }

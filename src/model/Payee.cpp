@@ -25,7 +25,7 @@ EntityDescription Payee::description()
             {QStringLiteral("transaction"), QStringLiteral("Transaction"), QStringLiteral("payee"), true},
             {QStringLiteral("billItem"), QStringLiteral("BillRule"), QStringLiteral("payees"), true},
         },
-        [] { return std::unique_ptr<Record>(new Payee); });
+        RecordFactory::of<Payee>());
 }
 
 Category* Payee::category() const { return toOne<Category>(Rel::category); }

@@ -74,5 +74,5 @@ EntityDescription Setting::description()
         },
         {
         },
-        [] { return std::unique_ptr<Record>(new Setting); });
+        RecordFactory::of<Setting>());
 }

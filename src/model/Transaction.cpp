@@ -37,7 +37,7 @@ EntityDescription Transaction::description()
             {QStringLiteral("billItem"), QStringLiteral("BillRule"), QStringLiteral("transaction"), false},
             {QStringLiteral("transactionRule"), QStringLiteral("TransactionRule"), QStringLiteral("transactions"), false},
         },
-        [] { return std::unique_ptr<Record>(new Transaction); });
+        RecordFactory::of<Transaction>());
 }
 
 Category* Transaction::category() const { return toOne<Category>(Rel::category); }

@@ -22,7 +22,7 @@ EntityDescription TransactionReports::description()
             {QStringLiteral("selAccounts"), QStringLiteral("Accounts"), QStringLiteral("transactionRep"), true},
             {QStringLiteral("selCategories"), QStringLiteral("Category"), QStringLiteral("transactionRep"), true},
         },
-        [] { return std::unique_ptr<Record>(new TransactionReports); });
+        RecordFactory::of<TransactionReports>());
 }
 
 void TransactionReports::addSelAccountsObject(Accounts* value) { addToManyValue(Rel::selAccounts, value); }

@@ -13,7 +13,7 @@ EntityDescription TransactionRule::description()
         {
             {QStringLiteral("transactions"), QStringLiteral("Transaction"), QStringLiteral("transactionRule"), true},
         },
-        [] { return std::unique_ptr<Record>(new TransactionRule); });
+        RecordFactory::of<TransactionRule>());
 }
 
 void TransactionRule::addTransactionsObject(Transaction* value) { addToManyValue(Rel::transactions, value); }

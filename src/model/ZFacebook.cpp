@@ -12,5 +12,5 @@ EntityDescription ZFacebook::description()
         },
         {
         },
-        [] { return std::unique_ptr<Record>(new ZFacebook); });
+        RecordFactory::of<ZFacebook>());
 }

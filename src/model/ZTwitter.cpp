@@ -17,5 +17,5 @@ EntityDescription ZTwitter::description()
         },
         {
         },
-        [] { return std::unique_ptr<Record>(new ZTwitter); });
+        RecordFactory::of<ZTwitter>());
 }

@@ -42,23 +42,25 @@ bool Context::isOpen() const
     return m_store != nullptr;
 }
 
+Context::OwnedRecord Context::makeIn(RecordArena& arena, const EntityDescription& entity, qint64 id, quint32 ordinal)
+{
+    std::byte* block = arena.allocate();
+    OwnedRecord record(entity.make(block));
+    record->attach(this, &entity, id, ordinal, block + entity.objectSize());
+    return record;
+}
+
 Record* Context::make(int entityIndex, qint64 id)
 {
-    const EntityDescription& description = m_model.entities()[entityIndex];
     EntityRecords& records = m_records[size_t(entityIndex)];
-    std::unique_ptr<Record> record = description.make();
-    record->attach(this, &description, id, quint32(records.owned.size()), records.arena.allocate());
-    Record* raw = record.get();
-    records.owned.push_back(std::move(record));
-    records.live.push_back(raw);
-    return raw;
+    records.owned.push_back(makeIn(records.arena, m_model.entities()[entityIndex], id, quint32(records.owned.size())));
+    records.live.push_back(records.owned.back().get());
+    return records.owned.back().get();
 }
 
 Record* Context::RecordBatch::make(Context& context, qint64 id)
 {
-    std::unique_ptr<Record> record = entity->make();
-    record->attach(&context, entity, id, 0, arena.allocate());
-    records.push_back(std::move(record));
+    records.push_back(context.makeIn(arena, *entity, id, 0));
     return records.back().get();
 }
 
@@ -68,7 +70,7 @@ void Context::adopt(RecordBatch& batch)
     records.arena.adopt(batch.arena);
     records.owned.reserve(records.owned.size() + batch.records.size());
     records.live.reserve(records.live.size() + batch.records.size());
-    for (std::unique_ptr<Record>& record : batch.records) {
+    for (OwnedRecord& record : batch.records) {
         record->m_ordinal = quint32(records.owned.size());
         records.live.push_back(record.get());
         records.owned.push_back(std::move(record));

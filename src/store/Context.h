@@ -94,12 +94,19 @@ private:
     friend class TableReader;
     friend class UnitOfWork;
 
+    // A record lives in its arena: its end runs its destructor and leaves the memory to the arena.
+    struct EndInPlace
+    {
+        void operator()(Record* record) const { record->~Record(); }
+    };
+    using OwnedRecord = std::unique_ptr<Record, EndInPlace>;
+
     struct EntityRecords
     {
-        explicit EntityRecords(const EntityDescription& entity) : arena(size_t(entity.layout().size)) {}
+        explicit EntityRecords(const EntityDescription& entity) : arena(size_t(entity.blockSize())) {}
 
-        RecordArena arena; // the records' values; declared first, so it goes last
-        std::vector<std::unique_ptr<Record>> owned; // every record ever made, for pointer life
+        RecordArena arena; // the records and their values; declared first, so it goes last
+        std::vector<OwnedRecord> owned; // every record ever made, for pointer life
         std::vector<Record*> live;                  // in store order; may hold deleted records until the next save
         qint64 nextId = 1;
     };
@@ -108,16 +115,18 @@ private:
     // reads part of a table), until the context adopts them in id order.
     struct RecordBatch
     {
-        explicit RecordBatch(const EntityDescription& entity) : entity(&entity), arena(size_t(entity.layout().size)) {}
+        explicit RecordBatch(const EntityDescription& entity) : entity(&entity), arena(size_t(entity.blockSize())) {}
 
         Record* make(Context& context, qint64 id);
 
         const EntityDescription* entity;
         RecordArena arena; // declared first, so it goes last
-        std::vector<std::unique_ptr<Record>> records;
+        std::vector<OwnedRecord> records;
     };
 
     static std::vector<EntityRecords> noRecords(const ObjectModel& model);
+    // A record of `entity` in a block of `arena`, holding no value yet.
+    OwnedRecord makeIn(RecordArena& arena, const EntityDescription& entity, qint64 id, quint32 ordinal);
     Record* make(int entityIndex, qint64 id);
     // Takes the batch's records after those the entity has.
     void adopt(RecordBatch& batch);

@@ -5,11 +5,11 @@
 #include <vector>
 
 EntityDescription::EntityDescription(QString name, QList<AttributeDescription> attributes,
-                                     QList<RelationshipDescription> relationships, Factory factory)
+                                     QList<RelationshipDescription> relationships, RecordFactory factory)
     : m_name(std::move(name))
     , m_attributes(std::move(attributes))
     , m_relationships(std::move(relationships))
-    , m_factory(std::move(factory))
+    , m_factory(factory)
 {
     for (int i = 0; i < m_attributes.size(); ++i)
         m_attributeIndex.insert(m_attributes[i].name, i);

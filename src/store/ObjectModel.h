@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <memory>
+#include <cstddef>
+#include <new>
 
 class Record;
 
@@ -23,7 +23,8 @@ struct AttributeDescription
 };
 
 // Where a record keeps its values, in one block of memory per record that its
-// entity's arena hands out (records of one entity sit side by side):
+// entity's arena hands out, right after the record object (records of one
+// entity sit side by side):
 //   one bit per attribute telling whether it has a value,
 //   8 bytes per number, flag and date attribute,
 //   a Record* per to-one relationship,
@@ -37,6 +38,22 @@ struct RecordLayout
     int textOffset = 0;
     int toManyOffset = 0;
     int size = 0;
+};
+
+// Makes an entity's record object in place: at the front of the block that
+// its entity's arena hands out, before the record's values.
+struct RecordFactory
+{
+    template <class T>
+    static RecordFactory of()
+    {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return {int((sizeof(T) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)),
+                [](std::byte* place) -> Record* { return new (place) T; }};
+    }
+
+    int size = 0; // rounded up so that the values behind it are aligned
+    Record* (*construct)(std::byte* place) = nullptr;
 };
 
 struct RelationshipDescription
@@ -56,10 +73,8 @@ struct RelationshipDescription
 class EntityDescription
 {
 public:
-    using Factory = std::function<std::unique_ptr<Record>()>;
-
     EntityDescription(QString name, QList<AttributeDescription> attributes,
-                      QList<RelationshipDescription> relationships, Factory factory);
+                      QList<RelationshipDescription> relationships, RecordFactory factory);
 
     const QString& name() const { return m_name; }
     const QList<AttributeDescription>& attributes() const { return m_attributes; }
@@ -73,7 +88,11 @@ public:
     int attributeIndex(const QString& name) const { return m_attributeIndex.value(name, -1); }
     int relationshipIndex(const QString& name) const { return m_relationshipIndex.value(name, -1); }
 
-    std::unique_ptr<Record> make() const { return m_factory(); }
+    // A record's whole block: its object, then its values (see RecordLayout).
+    int blockSize() const { return m_factory.size + m_layout.size; }
+    int objectSize() const { return m_factory.size; }
+    // The record object, made at the front of `block`.
+    Record* make(std::byte* block) const { return m_factory.construct(block); }
 
 private:
     friend class ObjectModel;
@@ -83,7 +102,7 @@ private:
     QString m_name;
     QList<AttributeDescription> m_attributes;
     QList<RelationshipDescription> m_relationships;
-    Factory m_factory;
+    RecordFactory m_factory;
     QHash<QString, int> m_attributeIndex;
     QHash<QString, int> m_relationshipIndex;
     int m_index = -1;

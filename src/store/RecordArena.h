@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-// Hands out the value blocks of one entity's records from a few large chunks
-// instead of several heap blocks per record. Blocks are never given back one
+// Hands out the blocks of one entity's records (each the record object and
+// its values) from a few large chunks instead of several heap blocks per record. Blocks are never given back one
 // by one: a record lives as long as its context, and the arena with it.
 class RecordArena
 {
