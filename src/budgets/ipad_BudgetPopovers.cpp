@@ -18,6 +18,8 @@
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/BudgetItem.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "services/BudgetHistory.h"
@@ -267,7 +269,6 @@ QWidget* BudgetHistoryEditViewController::loadView()
 
 void BudgetHistoryEditViewController::viewDidLoad()
 {
-    setTitle(QStringLiteral("Home Care"));
     BarButton* cancelButton = BarButton::withImage(QStringLiteral("btn_Cancel.png"));
     cancelButton->setFixedSize(52, 30);
     BarButton* saveButton = BarButton::withImage(QStringLiteral("btn_save.png"));
@@ -291,6 +292,11 @@ void BudgetHistoryEditViewController::viewDidLoad()
 void BudgetHistoryEditViewController::viewWillAppear(bool)
 {
     tmpNumber = budgetHistroy ? Money::fromAmount(budgetHistroy->amount()) : Money();
+    // The sheet is titled with the budget's own category, so the amount typed
+    // is plainly the period of the budget that was tapped.
+    const BudgetTemplate* budget = budgetHistroy ? budgetHistroy->budgetTemplate() : nullptr;
+    const Category* category = budget ? budget->category() : nullptr;
+    setTitle(category ? category->categoryName() : QString());
     amountText->setText(tmpNumber.decimalText());
     if (NavigationController* navigation = navigationController())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));

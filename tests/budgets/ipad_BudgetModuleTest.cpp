@@ -336,7 +336,7 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     m->historyDetailBtnAction(0);
     auto* editor = popoverScreen<BudgetHistoryEditViewController>(shell);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->title(), QStringLiteral("Home Care"));
+    EXPECT_EQ(editor->title(), QStringLiteral("Auto")) << "titled with the budget's category";
     editor->stopCell->click();
     settle();
     EXPECT_FALSE(context.hasChanges()) << "saved at once";
