@@ -15,6 +15,7 @@
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "transactions/PayeePickerRules.h"
+#include "transactions/PayeeRowRemoval.h"
 #include "transactions/PickerArt.h"
 
 namespace {
@@ -160,18 +161,13 @@ void SettingPayeeViewController::openEditor(Payee* payee)
 
 bool SettingPayeeViewController::canEditRowAtIndexPath(TableView* tableView, IndexPath)
 {
-    // Deleting by swipe only, never from edit mode.
-    return !payeesArray.isEmpty() && !tableView->isEditing();
+    return PayeeRowRemoval::canRemove(payeesArray, tableView);
 }
 
 void SettingPayeeViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
-    if (style != TableViewCellEditingStyle::Delete || indexPath.row >= payeesArray.size())
-        return;
-    deleteIndex = indexPath.row;
-    auto* sheet = new ActionSheet(PayeePickerRules::deletionQuestion(payeesArray.at(deleteIndex)), this,
-                                  QStringLiteral("Cancel"), QStringLiteral("Remove"));
-    sheet->showInView(view());
+    if (const int asked = PayeeRowRemoval::ask(style, indexPath.row, payeesArray, this, view()); asked >= 0)
+        deleteIndex = asked;
 }
 
 void SettingPayeeViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

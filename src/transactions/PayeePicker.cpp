@@ -11,6 +11,7 @@
 #include "kit/TableView.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
+#include "transactions/PayeeRowRemoval.h"
 #include "transactions/PayeesCell.h"
 #include "transactions/ipad_PayeeCell.h"
 
@@ -120,18 +121,13 @@ void PayeePicker::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexP
 
 bool PayeePicker::canEditRowAtIndexPath(TableView* tableView, IndexPath)
 {
-    // Deleting by swipe only, never from edit mode.
-    return !payeesArray.isEmpty() && !tableView->isEditing();
+    return PayeeRowRemoval::canRemove(payeesArray, tableView);
 }
 
 void PayeePicker::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
-    if (style != TableViewCellEditingStyle::Delete || indexPath.row >= payeesArray.size())
-        return;
-    deleteIndex = indexPath.row;
-    auto* sheet = new ActionSheet(PayeePickerRules::deletionQuestion(payeesArray.at(deleteIndex)), this,
-                                  QStringLiteral("Cancel"), QStringLiteral("Remove"));
-    sheet->showInView(view());
+    if (const int asked = PayeeRowRemoval::ask(style, indexPath.row, payeesArray, this, view()); asked >= 0)
+        deleteIndex = asked;
 }
 
 void PayeePicker::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
