@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "Moments.h"
@@ -25,7 +24,6 @@ protected:
         ScreenSessionTest::SetUp();
         UserDefaults::useFile(m_defaults.filePath(QStringLiteral("defaults.ini")));
         Clock::setFixedNow(at("2015-06-20 12:00:00"));
-        session.documentsPath = documents();
         dining = context.insert<Category>();
         dining->setCategoryName(QStringLiteral("Dining"));
     }
@@ -66,19 +64,6 @@ protected:
         return t;
     }
     void save() { ASSERT_TRUE(context.save()); }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-    static QString alertText()
-    {
-        AlertView* alert = AlertView::topAlert();
-        return alert ? alert->title() + QStringLiteral(": ") + alert->message() : QString();
-    }
 
     Category* dining = nullptr;
     Window window{Window::phoneSize()};

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
 #include "TempDocuments.h"
+#include "kit/AlertView.h"
 #include "kit/ViewController.h"
 #include "model/Setting.h"
 #include "model/ZentrovaModel.h"
@@ -89,6 +91,21 @@ protected:
         session.shell = &shell;
         session.phoneShell = &phone;
         session.tabletRoot = &root;
+    }
+
+    // Runs what a screen's action posted, deletions included.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // The top alert as "title: message"; empty when none is open.
+    static QString alertText()
+    {
+        AlertView* alert = AlertView::topAlert();
+        return alert ? alert->title() + QStringLiteral(": ") + alert->message() : QString();
     }
 
     Context context{ZentrovaModel::shared()};

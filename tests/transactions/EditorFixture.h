@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-
 #include "Moments.h"
 #include "ScreenshotPage.h"
 #include "screens/ScreenSessionFixture.h"
@@ -66,19 +64,6 @@ protected:
         t->setNotes(QStringLiteral("weekly shop"));
         EXPECT_TRUE(context.save());
         return t;
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-    static QString alertText()
-    {
-        AlertView* alert = AlertView::topAlert();
-        return alert ? alert->title() + QStringLiteral(": ") + alert->message() : QString();
     }
 
     Accounts* cash = nullptr;
