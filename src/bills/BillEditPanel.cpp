@@ -1,6 +1,5 @@
 #include "bills/BillEditPanel.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 
 #include "bills/BillEditForm.h"
@@ -8,9 +7,9 @@
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
-#include "kit/TableAppearance.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
+#include "transactions/EditorPanelParts.h"
 
 namespace {
 
@@ -34,21 +33,7 @@ void paintDeleteBill(QPainter& p, const QSize& size)
 
 void putBesideCaption(TableViewCell* cell, QWidget* widget)
 {
-    auto* row = new QHBoxLayout(cell->contentView());
-    row->setContentsMargins(kCaptionWidth, 0, 12, 0);
-    row->addWidget(widget, 1, Qt::AlignVCenter);
-}
-
-TextField* valueField(const QString& placeholder)
-{
-    auto* field = new TextField;
-    field->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setBorderStyle(TextField::BorderStyle::None);
-    field->setTextMargins(0, 0, 0, 0);
-    field->setPlaceholderText(placeholder);
-    field->setFocusPolicy(Qt::ClickFocus); // editing begins with a tap or the screen's choice, never by itself
-    return field;
+    EditorPanelParts::putBesideCaption(cell, widget, kCaptionWidth, 12);
 }
 
 } // namespace
@@ -61,10 +46,7 @@ BillEditPanel::BillEditPanel(BillEditForm& form, const Metrics& metrics, QWidget
 {
     if (!Images::provides(metrics.nameOfDeleteImage))
         Images::registerPainter(metrics.nameOfDeleteImage, kDeleteSize, paintDeleteBill);
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, TableAppearance::groupedBackground);
-    setPalette(colors);
+    EditorPanelParts::fillGroupedBackground(this);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
     makeCells();
@@ -86,24 +68,17 @@ void BillEditPanel::makeCells()
                              Form::kAmountRow,  Form::kPayeeRow,       Form::kCategoryRow,  Form::kStartDateRow,
                              Form::kEndDateRow, Form::kCycleRow,       Form::kRemindRow,    Form::kNotesRow};
     for (const QString& tag : all) {
-        auto* cell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), this);
-        cell->hide();
-        cell->setText(m_form.caption(tag));
         // A transfer's accounts are fixed here; the fields are edited in place.
         const bool opens = tag != Form::kNameRow && tag != Form::kAmountRow && tag != Form::kFromAccountRow
                            && tag != Form::kToAccountRow;
-        if (opens)
-            cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-        else
-            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-        m_cells.insert(tag, cell);
+        m_cells.insert(tag, EditorPanelParts::row(m_form.caption(tag), opens, this));
     }
-    nameText = valueField(QStringLiteral("Name"));
+    nameText = EditorPanelParts::valueField(QStringLiteral("Name"));
     nameText->setDelegate(this);
     connect(nameText, &TextField::textChanged, this, [this](const QString& text) { m_form.nameText = text; });
     putBesideCaption(m_cells[Form::kNameRow], nameText);
 
-    amountText = valueField(QString());
+    amountText = EditorPanelParts::valueField();
     amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
     amountText->setDelegate(this);
     putBesideCaption(m_cells[Form::kAmountRow], amountText);

@@ -22,6 +22,7 @@
 #include "screens/TabletModuleViewController.h"
 #include "store/Context.h"
 #include "transactions/CategoryPicker.h"
+#include "transactions/EditorPanelParts.h"
 #include "transactions/PayeePicker.h"
 #include "transactions/ipad_PayeeSearchCell.h"
 #include "transactions/TransacationEditViewController.h"
@@ -103,21 +104,6 @@ protected:
     }
 };
 
-// The lower band the panels share: white under a hairline.
-class PanelBand : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.fillRect(QRect(0, 0, width(), 1), QColor(200, 199, 204));
-    }
-};
-
 QColor typeColour(int type)
 {
     switch (type) {
@@ -196,7 +182,7 @@ QWidget* QuickEntryScreen::loadView()
     }
 
     // The three panels share the band at the bottom.
-    m_band = new PanelBand(view);
+    m_band = new EditorPanelParts::Band(view); // the lower band the panels share
     datePicker = new DatePicker(DatePicker::Mode::Date, m_band);
     customerPick = new PickerView(m_band);
     customerPick->setDataSource(this);

@@ -1,22 +1,19 @@
 #include "transactions/TransactionEditPanel.h"
 
-#include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "kit/AlertView.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
-#include "kit/Fonts.h"
 #include "kit/PickerView.h"
 #include "kit/SegmentedControl.h"
-#include "kit/TableAppearance.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "transactions/EditorPanelParts.h"
 #include "transactions/TransactionEditForm.h"
 #include "widgets/UICustomSwitch.h"
 
@@ -30,31 +27,9 @@ constexpr int kDateWheelWidth = 320;
 constexpr int kCaptionWidth = 100; // the room the cell's own caption takes
 constexpr int kValueColumnEnd = 41; // the amount ends where the other rows' values do
 
-// The band the wheels turn in: white under a hairline, as a keyboard would sit.
-class WheelBackground : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.fillRect(QRect(0, 0, width(), 1), QColor(200, 199, 204));
-    }
-};
-
-// A row's widget on the right of its caption: one that keeps its size sits
-// at the right end, any other fills the room up to the row's edge.
 void putBesideCaption(TableViewCell* cell, QWidget* widget, bool keepsItsSize, int rightMargin = 10)
 {
-    auto* row = new QHBoxLayout(cell->contentView());
-    row->setContentsMargins(kCaptionWidth, 0, rightMargin, 0);
-    if (keepsItsSize)
-        row->addWidget(widget, 0, Qt::AlignRight | Qt::AlignVCenter);
-    else
-        row->addWidget(widget, 1, Qt::AlignVCenter);
+    EditorPanelParts::putBesideCaption(cell, widget, kCaptionWidth, rightMargin, keepsItsSize);
 }
 
 bool opensAScreen(const QString& caption)
@@ -72,10 +47,7 @@ TransactionEditPanel::TransactionEditPanel(TransactionEditForm& form, Metrics me
     , m_table(new TableView(TableView::Style::Grouped, this))
 {
     // A sheet wider than the table shows the table's own colour beside it.
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, TableAppearance::groupedBackground);
-    setPalette(colors);
+    EditorPanelParts::fillGroupedBackground(this);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
     // Room under the last row, so every row can scroll above an open wheel.
@@ -85,7 +57,7 @@ TransactionEditPanel::TransactionEditPanel(TransactionEditForm& form, Metrics me
     m_table->viewport()->installEventFilter(this);
     makeCells();
 
-    pickerBackground = new WheelBackground(this);
+    pickerBackground = new EditorPanelParts::Band(this);
     customerPick = new PickerView(pickerBackground);
     customerPick->setDataSource(this);
     customerPick->setDelegate(this);
@@ -112,27 +84,15 @@ void TransactionEditPanel::makeCells()
                              Form::kPayeeRow,   Form::kNoteRow,        Form::kCategoryRow,  Form::kAmountRow,
                              Form::kTypeRow,    Form::kImageRow,       Form::kRecurringRow, Form::kClearRow};
     for (const QString& caption : all) {
-        auto* cell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), this);
-        cell->hide();
-        cell->setText(caption);
         const bool plain = caption == Form::kAmountRow || caption == Form::kTypeRow || caption == Form::kClearRow;
-        if (!plain)
-            cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-        if (plain)
-            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-        m_cells.insert(caption, cell);
+        m_cells.insert(caption, EditorPanelParts::row(caption, !plain, this));
     }
     m_cells[Form::kFromAccountRow]->setText(QStringLiteral("From Account"));
     m_cells[Form::kToAccountRow]->setText(QStringLiteral("To Account"));
 
-    AmountText = new TextField;
-    AmountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    AmountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AmountText->setBorderStyle(TextField::BorderStyle::None);
-    AmountText->setTextMargins(0, 0, 0, 0);
+    AmountText = EditorPanelParts::valueField();
     AmountText->setKeyboardType(TextField::KeyboardType::NumberPad);
     AmountText->setDelegate(this);
-    AmountText->setFocusPolicy(Qt::ClickFocus); // editing begins with a tap, never by itself
     putBesideCaption(m_cells[Form::kAmountRow], AmountText, false, kValueColumnEnd);
 
     tranTypeSeg = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income"), QStringLiteral("Transfer")});
