@@ -12,20 +12,6 @@ namespace {
 class BillOccurrencesTest : public MaintenanceTest
 {
 protected:
-    BillRule* bill(const char* cycle, const char* start, const char* end = nullptr, bool isRule = true)
-    {
-        BillRule* b = c->insert<BillRule>();
-        b->setName(QStringLiteral("Rent"));
-        b->setBillType(QStringLiteral("expense"));
-        b->setCycle(QString::fromLatin1(cycle));
-        b->setIsRule(isRule);
-        b->setStartDate(at(start));
-        if (end)
-            b->setEndDate(at(end));
-        b->setAmountDue(100);
-        return b;
-    }
-
     // The due dates from the first to the last day given, as text.
     static std::vector<std::string> dueDates(const BillRule* b, const char* first, const char* last)
     {
@@ -97,7 +83,7 @@ TEST_F(BillOccurrencesTest, EachCycleOverMonthEndsAndALeapYear)
         {"Monthly", "2016-03-01 07:00:00", "2016-02-01", "2016-02-29", {}},
     };
     for (const Case& k : cases) {
-        const BillRule* b = bill(k.cycle, k.start);
+        const BillRule* b = rentBill(k.cycle, k.start);
         EXPECT_THAT(dueDates(b, k.first, k.last), ElementsAreArray(k.due))
             << k.cycle << " from " << k.start << " over " << k.first << " - " << k.last;
     }
@@ -105,41 +91,41 @@ TEST_F(BillOccurrencesTest, EachCycleOverMonthEndsAndALeapYear)
 
 TEST_F(BillOccurrencesTest, EndDayStopsASeries)
 {
-    const BillRule* endsMidMonth = bill("Weekly", "2016-01-06 09:30:00", "2016-02-17 00:00:00");
+    const BillRule* endsMidMonth = rentBill("Weekly", "2016-01-06 09:30:00", "2016-02-17 00:00:00");
     EXPECT_THAT(dueDates(endsMidMonth, "2016-02-01", "2016-02-29"),
                 ElementsAre("2016-02-03 09:30:00", "2016-02-10 09:30:00", "2016-02-17 09:30:00"));
 
-    const BillRule* endedBefore = bill("Monthly", "2015-01-10 09:30:00", "2015-12-31 00:00:00");
+    const BillRule* endedBefore = rentBill("Monthly", "2015-01-10 09:30:00", "2015-12-31 00:00:00");
     EXPECT_THAT(dueDates(endedBefore, "2016-02-01", "2016-02-29"), IsEmpty());
 
     // An end before the start is no bill.
-    const BillRule* backwards = bill("Monthly", "2016-02-10 09:30:00", "2016-01-31 00:00:00");
+    const BillRule* backwards = rentBill("Monthly", "2016-02-10 09:30:00", "2016-01-31 00:00:00");
     EXPECT_THAT(dueDates(backwards, "2016-01-01", "2016-12-31"), IsEmpty());
 }
 
 TEST_F(BillOccurrencesTest, RecordsThatAreDueOnce)
 {
     // Each is due on its start only, whatever its end date.
-    BillRule* once = bill("Only Once", "2016-02-10 09:30:00", "2016-01-01 00:00:00");
-    BillRule* notARule = bill("Monthly", "2016-02-11 09:30:00", nullptr, false);
-    BillRule* paidSeries = bill("Weekly", "2016-02-12 09:30:00");
+    BillRule* once = rentBill("Only Once", "2016-02-10 09:30:00", "2016-01-01 00:00:00");
+    BillRule* notARule = rentBill("Monthly", "2016-02-11 09:30:00", nullptr, false);
+    BillRule* paidSeries = rentBill("Weekly", "2016-02-12 09:30:00");
     paidSeries->setHasPaid(true);
     paidSeries->setAmountPaid(100);
-    BillRule* unknownCycle = bill("Every Blue Moon", "2016-02-13 09:30:00");
+    BillRule* unknownCycle = rentBill("Every Blue Moon", "2016-02-13 09:30:00");
     for (const BillRule* b : {once, notARule, paidSeries, unknownCycle}) {
         const std::string start = text(b->startDate());
         EXPECT_THAT(dueDates(b, "2016-02-01", "2016-02-29"), ElementsAre(start)) << b->cycle().toStdString();
         EXPECT_THAT(dueDates(b, "2016-03-01", "2016-12-31"), IsEmpty()) << b->cycle().toStdString();
     }
 
-    BillRule* undated = bill("Only Once", "2016-02-10 09:30:00");
+    BillRule* undated = rentBill("Only Once", "2016-02-10 09:30:00");
     undated->setStartDate(QDateTime());
     EXPECT_THAT(dueDates(undated, "2000-01-01", "2030-12-31"), IsEmpty());
 }
 
 TEST_F(BillOccurrencesTest, AVeryLongRangeEndsAtTheCap)
 {
-    const BillRule* weekly = bill("Weekly", "1900-01-01 09:00:00");
+    const BillRule* weekly = rentBill("Weekly", "1900-01-01 09:00:00");
     EXPECT_EQ(int(dueDates(weekly, "1900-01-01", "2199-12-31").size()), BillOccurrences::kMostPerRecord);
 }
 
@@ -159,13 +145,13 @@ TEST_F(BillOccurrencesTest, ASeriesCutByAPaymentListsEachDueDateOnce)
     // Weekly from 3 February; the third occurrence (17 February) was paid:
     // the earlier series ends one cycle before it, the paid record stands
     // alone, the later series starts one cycle after it.
-    BillRule* earlier = bill("Weekly", "2016-02-03 09:30:00", "2016-02-10 09:30:00");
-    BillRule* paidOne = bill("Weekly", "2016-02-17 09:30:00", nullptr, false);
+    BillRule* earlier = rentBill("Weekly", "2016-02-03 09:30:00", "2016-02-10 09:30:00");
+    BillRule* paidOne = rentBill("Weekly", "2016-02-17 09:30:00", nullptr, false);
     paidOne->setHasPaid(true);
     paidOne->setAmountPaid(100);
     Transaction* payment = expense(100, "2016-02-17 10:00:00");
     payment->setBillItem(paidOne);
-    BillRule* later = bill("Weekly", "2016-02-24 09:30:00");
+    BillRule* later = rentBill("Weekly", "2016-02-24 09:30:00");
 
     generate("2016-02-01", "2016-02-29");
 
@@ -182,21 +168,21 @@ TEST_F(BillOccurrencesTest, ASeriesCutByAPaymentListsEachDueDateOnce)
 
 TEST_F(BillOccurrencesTest, ListsAndTotalsByPaymentAndType)
 {
-    BillRule* partly = bill("Only Once", "2016-02-20 09:00:00", nullptr, false);
+    BillRule* partly = rentBill("Only Once", "2016-02-20 09:00:00", nullptr, false);
     partly->setAmountDue(50);
     partly->setAmountPaid(20);
     partly->setHasPaid(true);
-    BillRule* salary = bill("Only Once", "2016-02-05 09:00:00", nullptr, false);
+    BillRule* salary = rentBill("Only Once", "2016-02-05 09:00:00", nullptr, false);
     salary->setBillType(QStringLiteral("income"));
     salary->setAmountDue(80);
-    BillRule* saving = bill("Only Once", "2016-02-05 08:00:00", nullptr, false);
+    BillRule* saving = rentBill("Only Once", "2016-02-05 08:00:00", nullptr, false);
     saving->setBillType(QStringLiteral("transfer"));
     saving->setAmountDue(10.10);
     saving->setAmountPaid(10.10);
-    BillRule* tenths = bill("Only Once", "2016-02-06 08:00:00", nullptr, false);
+    BillRule* tenths = rentBill("Only Once", "2016-02-06 08:00:00", nullptr, false);
     tenths->setBillType(QStringLiteral("transfer"));
     tenths->setAmountDue(20.20);
-    bill("Only Once", "2016-03-01 00:00:00", nullptr, false); // next month
+    rentBill("Only Once", "2016-03-01 00:00:00", nullptr, false); // next month
 
     generate("2016-02-01", "2016-02-29");
 
@@ -245,7 +231,7 @@ TEST_F(BillOccurrencesTest, StateIconsOnBothDevices)
     };
     const QDateTime now = at("2016-02-10 08:00:00");
     for (const Case& k : cases) {
-        BillRule* b = bill("Only Once", k.due, nullptr, false);
+        BillRule* b = rentBill("Only Once", k.due, nullptr, false);
         b->setBillType(QString::fromLatin1(k.type));
         b->setAmountDue(k.amountDue);
         b->setAmountPaid(k.amountPaid);

@@ -30,15 +30,7 @@ class BillSeriesEditsTest : public MaintenanceTest
 protected:
     BillRule* record(const char* cycle, const char* start, const char* end, bool isRule)
     {
-        BillRule* b = c->insert<BillRule>();
-        b->setName(QStringLiteral("Rent"));
-        b->setBillType(QStringLiteral("expense"));
-        b->setCycle(QString::fromLatin1(cycle));
-        b->setIsRule(isRule);
-        b->setStartDate(at(start));
-        if (end)
-            b->setEndDate(at(end));
-        b->setAmountDue(100);
+        BillRule* b = rentBill(cycle, start, end, isRule);
         b->setRemind(QStringLiteral("No Reminder"));
         return b;
     }

@@ -114,6 +114,21 @@ protected:
         return transaction("income", amount, when, cat, acc);
     }
 
+    // An expense bill "Rent" of 100 from `start` (to `end`, when given).
+    BillRule* rentBill(const char* cycle, const char* start, const char* end = nullptr, bool isRule = true)
+    {
+        BillRule* b = c->insert<BillRule>();
+        b->setName(QStringLiteral("Rent"));
+        b->setBillType(QStringLiteral("expense"));
+        b->setCycle(QString::fromLatin1(cycle));
+        b->setIsRule(isRule);
+        b->setStartDate(at(start));
+        if (end)
+            b->setEndDate(at(end));
+        b->setAmountDue(100);
+        return b;
+    }
+
     BudgetTemplate* budget(Category* cat, double amount, const char* cycle, const char* start, bool rollover = true)
     {
         BudgetTemplate* b = c->insert<BudgetTemplate>();
