@@ -32,13 +32,6 @@ protected:
     }
     void TearDown() override { Clock::release(); }
 
-    Accounts* account(const char* name)
-    {
-        Accounts* a = context.insert<Accounts>();
-        a->setAccName(QString::fromLatin1(name));
-        return a;
-    }
-
     // A monthly bill from January 1, saved through a new form.
     BillRule* monthlyRent()
     {

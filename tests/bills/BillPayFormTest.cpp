@@ -43,12 +43,6 @@ protected:
     }
     void TearDown() override { Clock::release(); }
 
-    Accounts* account(const char* name)
-    {
-        Accounts* a = context.insert<Accounts>();
-        a->setAccName(QString::fromLatin1(name));
-        return a;
-    }
     Category* category(const char* name)
     {
         Category* x = context.insert<Category>();

@@ -42,12 +42,6 @@ protected:
         Clock::release();
     }
 
-    Accounts* account(const char* name)
-    {
-        auto* a = context.insert<Accounts>();
-        a->setAccName(QString::fromLatin1(name));
-        return a;
-    }
     BillRule* bill(const char* name, const char* type, const char* cycle, const char* start, double amount)
     {
         auto* b = context.insert<BillRule>();

@@ -9,6 +9,7 @@
 #include "TempDocuments.h"
 #include "kit/AlertView.h"
 #include "kit/ViewController.h"
+#include "model/Accounts.h"
 #include "model/Setting.h"
 #include "model/ZentrovaModel.h"
 #include "screens/PhoneShell.h"
@@ -91,6 +92,14 @@ protected:
         session.shell = &shell;
         session.phoneShell = &phone;
         session.tabletRoot = &root;
+    }
+
+    // An account of that name, not saved yet.
+    Accounts* account(const char* name)
+    {
+        auto* a = context.insert<Accounts>();
+        a->setAccName(QString::fromLatin1(name));
+        return a;
     }
 
     // Runs what a screen's action posted, deletions included.

@@ -38,12 +38,6 @@ protected:
         Clock::release();
     }
 
-    Accounts* account(const char* name)
-    {
-        auto* a = context.insert<Accounts>();
-        a->setAccName(QString::fromLatin1(name));
-        return a;
-    }
     Category* category(const char* name, const char* type)
     {
         auto* x = context.insert<Category>();
