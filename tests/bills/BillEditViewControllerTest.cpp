@@ -13,7 +13,6 @@
 #include "kit/TextField.h"
 #include "model/BillRule.h"
 #include "model/Payee.h"
-#include "screens/TabletModuleViewController.h"
 #include "transactions/EditorFixture.h"
 #include "categories/BillPayeeSelectViewController.h"
 #include "kit/PickerView.h"
@@ -22,20 +21,6 @@
 namespace {
 
 using Form = BillEditForm;
-
-class CountingBillsModule : public TabletModuleViewController
-{
-public:
-    explicit CountingBillsModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Bills")) {}
-    int refreshes = 0;
-
-protected:
-    void reloadFromStore() override
-    {
-        ++refreshes;
-        setNeedsReload();
-    }
-};
 
 class BillEditViewControllerTest : public EditorScreenTest
 {
@@ -195,7 +180,7 @@ TEST_F(BillEditViewControllerTest, AFailedSaveAlertsAndKeepsTheEditorOpen)
 
 TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSavedRefreshesTheModule)
 {
-    CountingBillsModule module(session);
+    CountingModule module(session, QStringLiteral("Bills"));
     auto* editor = new ipad_BillEditViewController(session);
     editor->iBillsViewController = &module;
     auto* b = context.insert<BillRule>();
@@ -233,7 +218,7 @@ TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSavedRefreshesTheMod
 
 TEST_F(BillEditViewControllerTest, TabletNewBillWithoutEndDateAndCancel)
 {
-    CountingBillsModule module(session);
+    CountingModule module(session, QStringLiteral("Bills"));
     auto* editor = new ipad_BillEditViewController(session);
     editor->iBillsViewController = &module;
     editor->form.setNewBill(Form::IncomeReminder, Form::kIpadAdd);

@@ -11,7 +11,24 @@
 #include "model/Transaction.h"
 #include "screens/PhoneArt.h"
 #include "screens/TabletArt.h"
+#include "screens/TabletModuleViewController.h"
 #include "store/Clock.h"
+
+// A tablet module that opens editors and counts the refreshes they ask of
+// it; the store has changed for it each time.
+class CountingModule : public TabletModuleViewController
+{
+public:
+    CountingModule(Session& session, const QString& title) : TabletModuleViewController(session, title) {}
+    int refreshes = 0;
+
+protected:
+    void reloadFromStore() override
+    {
+        ++refreshes;
+        setNeedsReload();
+    }
+};
 
 // The editor screens' surroundings: a session on a store with two accounts
 // and a few categories, a fixed "now", and a window to show screens in.

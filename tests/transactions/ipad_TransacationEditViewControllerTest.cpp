@@ -3,7 +3,6 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
-#include "screens/TabletModuleViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 
@@ -11,28 +10,13 @@ namespace {
 
 using Form = TransactionEditForm;
 
-// A module that counts its refreshes; the store has changed for it each time.
-class CountingModule : public TabletModuleViewController
-{
-public:
-    explicit CountingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Accounts")) {}
-    int refreshes = 0;
-
-protected:
-    void reloadFromStore() override
-    {
-        ++refreshes;
-        setNeedsReload();
-    }
-};
-
 class TabletEditorTest : public EditorScreenTest
 {
 protected:
     void SetUp() override
     {
         EditorScreenTest::SetUp();
-        module = new CountingModule(session);
+        module = new CountingModule(session, QStringLiteral("Accounts"));
         window.setRootViewController(module);
         window.show();
         shell.pvt = 6;
