@@ -23,11 +23,11 @@
 
 namespace {
 
-// A module that counts its refreshes.
-class CountingModule : public TabletModuleViewController
+// A module that counts its reloads, each one after the store changed.
+class ReloadCountingModule : public TabletModuleViewController
 {
 public:
-    explicit CountingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Accounts")) {}
+    explicit ReloadCountingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Accounts")) {}
     int reloads = 0;
 
 protected:
@@ -254,7 +254,7 @@ TEST_F(QuickEntryScreenTest, MultiSelectListsTheIncomeCategoriesAndFlipsTheirMar
 TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithASplit)
 {
     window.resize(768, 1024);
-    CountingModule module(session);
+    ReloadCountingModule module(session);
     shell.pvt = 3;
     auto* quick = new ipad_TranscactionQuickEditViewController(session);
     quick->iAccountViewController = &module;
