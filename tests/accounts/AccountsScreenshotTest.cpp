@@ -24,15 +24,14 @@
 
 namespace {
 
-class AccountsScreenshotTest : public AccountsScreenTest
+class AccountsScreenshotTest : public PictureTest<AccountsScreenTest>
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        AccountsScreenTest::SetUp();
+        PictureTest::SetUp();
+        if (IsSkipped())
+            return;
         PhoneArt::registerImages();
         zvdc->initializeAccountType();
         const QList<AccountType*> types = context.fetch<AccountType>();

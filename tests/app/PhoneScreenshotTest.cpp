@@ -3,8 +3,7 @@
 // Without the variable the test is skipped.
 #include "PhoneShellFixture.h"
 
-#include <QDir>
-
+#include "ScreenshotPage.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "analysis/TodayOverViewController.h"
@@ -19,26 +18,9 @@
 #include "store/Clock.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 
-namespace {
-
-QString screenshotDir()
-{
-    return qEnvironmentVariable("ZV_SCREENSHOT_DIR");
-}
-
-} // namespace
-
-class PhoneScreenshotTest : public PhoneShellTest
+class PhoneScreenshotTest : public PictureTest<PhoneShellTest>
 {
 protected:
-    void SetUp() override
-    {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        PhoneShellTest::SetUp();
-        QDir().mkpath(screenshotDir());
-    }
-
     void shoot(const char* name)
     {
         settle();

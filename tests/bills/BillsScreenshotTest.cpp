@@ -16,15 +16,14 @@
 
 namespace {
 
-class BillsScreenshotTest : public BillsScreenTest
+class BillsScreenshotTest : public PictureTest<BillsScreenTest>
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        BillsScreenTest::SetUp();
+        PictureTest::SetUp();
+        if (IsSkipped())
+            return;
         PhoneArt::registerImages();
         bill("Rent", "expense", "Monthly", "2016-01-01 09:00:00", 950);
         bill("Gym", "expense", "Weekly", "2016-02-03 08:00:00", 20);

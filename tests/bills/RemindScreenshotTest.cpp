@@ -13,15 +13,14 @@
 
 namespace {
 
-class RemindScreenshotTest : public BillsScreenTest
+class RemindScreenshotTest : public PictureTest<BillsScreenTest>
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        BillsScreenTest::SetUp();
+        PictureTest::SetUp();
+        if (IsSkipped())
+            return;
         PhoneArt::registerImages();
         TabletArt::registerImages();
         BillsArt::registerImages();

@@ -79,17 +79,15 @@ protected:
 };
 
 // Pictures of the category and payee screens over the seeded categories, for
-// a person to look at; skipped unless wanted (a fixture that adds to SetUp
-// returns when IsSkipped()).
-class CategoryPictureTest : public CategoryTest
+// a person to look at.
+class CategoryPictureTest : public PictureTest<CategoryTest>
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        CategoryTest::SetUp();
+        PictureTest::SetUp();
+        if (IsSkipped())
+            return;
         zvdc->initializeCategory();
     }
 

@@ -32,8 +32,11 @@ struct ScreenshotPage
     QWidget widget;
 };
 
-// Skips the test unless pictures are wanted, and makes their folder.
-class ScreenshotTest : public ::testing::Test
+// A fixture's tests as picture tests: skipped unless pictures are wanted, and
+// then their folder made before the fixture is set up. A fixture that adds
+// to SetUp returns when IsSkipped().
+template <class Fixture>
+class PictureTest : public Fixture
 {
 protected:
     void SetUp() override
@@ -41,5 +44,8 @@ protected:
         if (screenshotDir().isEmpty())
             GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
         QDir().mkpath(screenshotDir());
+        Fixture::SetUp();
     }
 };
+
+using ScreenshotTest = PictureTest<::testing::Test>;

@@ -85,17 +85,15 @@ protected:
 };
 
 // Pictures of the editors for a person to look at, in the editors'
-// surroundings with the art of both devices; skipped unless wanted (a
-// fixture that adds to SetUp returns when IsSkipped()).
-class EditorPictureTest : public EditorScreenTest
+// surroundings with the art of both devices.
+class EditorPictureTest : public PictureTest<EditorScreenTest>
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        EditorScreenTest::SetUp();
+        PictureTest::SetUp();
+        if (IsSkipped())
+            return;
         PhoneArt::registerImages();
         TabletArt::registerImages();
     }

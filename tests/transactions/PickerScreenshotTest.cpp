@@ -27,15 +27,14 @@
 
 // Pictures of every picker as a person sees it: phone screens at 320 x 568,
 // tablet ones at the size of the sheet or popover that holds them.
-class PickerScreenshotTest : public PickerTest
+class PickerScreenshotTest : public PictureTest<PickerTest>
 {
 protected:
     void SetUp() override
     {
-        if (screenshotDir().isEmpty())
-            GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
-        QDir().mkpath(screenshotDir());
-        PickerTest::SetUp();
+        PictureTest::SetUp();
+        if (IsSkipped())
+            return;
         Clock::setFixedNow(QDateTime(QDate(2026, 3, 5), QTime(15, 30)));
         for (const char* name : {"Auto", "Auto: Gas", "Auto: Insurance", "Bills", "Bills: Electricity",
                                  "Bills: Phone", "Clothing", "Dining", "Groceries", "Health", "Home",
