@@ -3,24 +3,14 @@
 #include <QTimer>
 
 #include "kit/BarButton.h"
-#include "kit/Images.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TransactionEditorPickers.h"
 
 TransacationEditViewController::TransacationEditViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , form(session, TransactionEditForm::Device::Phone)
-    , m_session(session)
+    : TransactionEditScreen(session, TransactionEditForm::Device::Phone, parent)
 {
     setHidesBottomBarWhenPushed(true);
-}
-
-QWidget* TransacationEditViewController::loadView()
-{
-    m_panel = new TransactionEditPanel(form, TransactionEditPanel::phone());
-    return m_panel;
 }
 
 void TransacationEditViewController::viewDidLoad()
@@ -44,21 +34,6 @@ void TransacationEditViewController::initNavBar()
     navigationItem()->setRightBarButton(right);
 }
 
-void TransacationEditViewController::viewWillAppear(bool)
-{
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
-    form.fillDefaultCategory();
-    form.updateLock();
-    SetCellArray();
-}
-
-void TransacationEditViewController::SetCellArray()
-{
-    if (m_panel)
-        m_panel->SetCellArray();
-}
-
 void TransacationEditViewController::back()
 {
     close();
@@ -74,9 +49,7 @@ void TransacationEditViewController::close()
 
 void TransacationEditViewController::save()
 {
-    view();
-    m_panel->hideKeyBoard();
-    if (m_panel->validateWithAlert())
+    if (checkedForSave())
         QTimer::singleShot(0, this, &TransacationEditViewController::saveAction);
 }
 

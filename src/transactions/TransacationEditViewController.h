@@ -1,10 +1,6 @@
 #pragma once
 
-#include "kit/ViewController.h"
-#include "transactions/TransactionEditForm.h"
-
-class Session;
-class TransactionEditPanel;
+#include "transactions/TransactionEditScreen.h"
 
 // The phone's transaction editor. Openers set the form's fields for a mode
 // ("EDIT": form.setTransactionToEdit(t, "EDIT") and push; "ADD": preset
@@ -14,17 +10,11 @@ class TransactionEditPanel;
 // Screens opened from the editor (pickers, notes, split editor) keep it as
 // their back-pointer (teControl), write their choice into `form` and call
 // SetCellArray() to show it.
-class TransacationEditViewController : public ViewController
+class TransacationEditViewController : public TransactionEditScreen
 {
     Q_OBJECT
 public:
     explicit TransacationEditViewController(Session& session, QObject* parent = nullptr);
-
-    TransactionEditForm form;
-
-    // Rebuilds the rows and shows the form's values.
-    void SetCellArray();
-    TransactionEditPanel* panel() const { return m_panel; }
 
 public slots:
     // Closes without saving: dismissed in "ADD" and "QUICKADD", popped in "EDIT".
@@ -36,14 +26,9 @@ public slots:
     void saveAction();
 
 protected:
-    QWidget* loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void initNavBar();
     void close();
-
-    Session& m_session;
-    TransactionEditPanel* m_panel = nullptr;
 };

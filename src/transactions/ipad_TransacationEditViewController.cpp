@@ -2,7 +2,6 @@
 
 #include "analysis/ipad_SearchViewController.h"
 #include "kit/BarButton.h"
-#include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableViewCell.h"
@@ -22,15 +21,13 @@ constexpr QPoint kSplitButtonPlace(100, 8);
 } // namespace
 
 ipad_TransacationEditViewController::ipad_TransacationEditViewController(Session& session, QObject* parent)
-    : ViewController(parent)
-    , form(session, Form::Device::Tablet)
-    , m_session(session)
+    : TransactionEditScreen(session, Form::Device::Tablet, parent)
 {
 }
 
 QWidget* ipad_TransacationEditViewController::loadView()
 {
-    m_panel = new TransactionEditPanel(form, TransactionEditPanel::tablet());
+    TransactionEditScreen::loadView();
     btnSplit = BarButton::withText(QStringLiteral("Split"), m_panel->cellFor(Form::kCategoryRow)->contentView());
     btnSplit->move(kSplitButtonPlace);
     connect(btnSplit, &QAbstractButton::clicked, this, &ipad_TransacationEditViewController::btnSplitAction);
@@ -62,20 +59,10 @@ void ipad_TransacationEditViewController::initNavBar()
     navigationItem()->setRightBarButton(right);
 }
 
-void ipad_TransacationEditViewController::viewWillAppear(bool)
+void ipad_TransacationEditViewController::viewWillAppear(bool animated)
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
-    form.fillDefaultCategory();
-    form.updateLock();
-    SetCellArray();
+    TransactionEditScreen::viewWillAppear(animated);
     m_panel->hideWheels();
-}
-
-void ipad_TransacationEditViewController::SetCellArray()
-{
-    if (m_panel)
-        m_panel->SetCellArray();
 }
 
 void ipad_TransacationEditViewController::setControlValueByPayee()
@@ -106,9 +93,7 @@ void ipad_TransacationEditViewController::btnSplitAction()
 
 void ipad_TransacationEditViewController::save()
 {
-    view();
-    m_panel->hideKeyBoard();
-    if (m_panel->validateWithAlert())
+    if (checkedForSave())
         saveAction();
 }
 

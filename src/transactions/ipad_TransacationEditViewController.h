@@ -2,13 +2,10 @@
 
 #include <QPointer>
 
-#include "kit/ViewController.h"
-#include "transactions/TransactionEditForm.h"
+#include "transactions/TransactionEditScreen.h"
 
 class BarButton;
-class Session;
 class TabletModuleViewController;
-class TransactionEditPanel;
 class TransactionEditorPickers;
 class ipad_SearchViewController;
 
@@ -21,13 +18,11 @@ class ipad_SearchViewController;
 // Pickers keep it as teControl: the payee picker sets form.payees and
 // form.payeeString and calls setControlValueByPayee(); the others write into
 // `form` and call SetCellArray().
-class ipad_TransacationEditViewController : public ViewController
+class ipad_TransacationEditViewController : public TransactionEditScreen
 {
     Q_OBJECT
 public:
     explicit ipad_TransacationEditViewController(Session& session, QObject* parent = nullptr);
-
-    TransactionEditForm form;
 
     // The module that opened the editor (or the quick entry that handed over
     // to it), refreshed after a save; the first one set decides.
@@ -38,12 +33,10 @@ public:
 
     BarButton* btnSplit = nullptr;
 
-    void SetCellArray();
     // Fills the form from the chosen payee as the settings ask.
     void setControlValueByPayee();
     // The default category when none is chosen.
     void setCategoryValue();
-    TransactionEditPanel* panel() const { return m_panel; }
 
 public slots:
     void save();
@@ -63,7 +56,5 @@ private:
     void initNavBar();
     void closeAfterSave();
 
-    Session& m_session;
-    TransactionEditPanel* m_panel = nullptr;
     TransactionEditorPickers* m_pickers = nullptr; // owned by this screen, as its child
 };

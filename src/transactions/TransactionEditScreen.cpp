@@ -1,0 +1,43 @@
+#include "transactions/TransactionEditScreen.h"
+
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "transactions/TransactionEditPanel.h"
+
+TransactionEditScreen::TransactionEditScreen(Session& session, TransactionEditForm::Device device, QObject* parent)
+    : ViewController(parent)
+    , form(session, device)
+    , m_session(session)
+{
+}
+
+QWidget* TransactionEditScreen::loadView()
+{
+    const bool phone = form.device() == TransactionEditForm::Device::Phone;
+    m_panel = new TransactionEditPanel(form, phone ? TransactionEditPanel::phone() : TransactionEditPanel::tablet());
+    return m_panel;
+}
+
+void TransactionEditScreen::viewWillAppear(bool)
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(
+            form.device() == TransactionEditForm::Device::Phone ? QStringLiteral("nav_bar.png")
+                                                                : QStringLiteral("ipad_nav_502_44.png")));
+    form.fillDefaultCategory();
+    form.updateLock();
+    SetCellArray();
+}
+
+void TransactionEditScreen::SetCellArray()
+{
+    if (m_panel)
+        m_panel->SetCellArray();
+}
+
+bool TransactionEditScreen::checkedForSave()
+{
+    view();
+    m_panel->hideKeyBoard();
+    return m_panel->validateWithAlert();
+}
