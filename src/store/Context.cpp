@@ -71,7 +71,7 @@ void Context::adopt(RecordBatch& batch)
     records.owned.reserve(records.owned.size() + batch.records.size());
     records.live.reserve(records.live.size() + batch.records.size());
     for (OwnedRecord& record : batch.records) {
-        record->m_ordinal = quint32(records.owned.size());
+        Q_ASSERT(record->m_ordinal == records.owned.size());
         records.live.push_back(record.get());
         records.owned.push_back(std::move(record));
     }
@@ -248,19 +248,6 @@ void Context::ListSizes::count(const Record* target, int listSlot)
     ++entityCounts[i];
 }
 
-void Context::ListSizes::add(const ListSizes& other)
-{
-    if (counts.size() < other.counts.size())
-        counts.resize(other.counts.size());
-    for (size_t e = 0; e < other.counts.size(); ++e) {
-        std::vector<quint32>& mine = counts[e];
-        if (mine.size() < other.counts[e].size())
-            mine.resize(other.counts[e].size());
-        for (size_t i = 0; i < other.counts[e].size(); ++i)
-            mine[i] += other.counts[e][i];
-    }
-}
-
 std::vector<std::vector<Context::Feed>> Context::feeds() const
 {
     std::vector<std::vector<Feed>> feeds(m_records.size());
@@ -303,17 +290,22 @@ Context::ListSizes Context::countListMembers() const
 // filled from them in one pass, each list sized first to what it will hold.
 void Context::fillLists(const ListSizes& sizes)
 {
+    reserveLists(sizes);
+    const auto listed = feeds();
+    for (size_t e = 0; e < m_records.size(); ++e)
+        forEachListedLink(listed[e], m_records[e].live, [](Record* source, Record* target, int listSlot) {
+            target->manySlot(listSlot).push_back(source);
+        });
+}
+
+void Context::reserveLists(const ListSizes& sizes)
+{
     for (size_t e = 0; e < sizes.counts.size(); ++e) {
         const size_t lists = size_t(m_model.entities()[int(e)].toManyCount());
         for (size_t i = 0; i < sizes.counts[e].size(); ++i)
             if (sizes.counts[e][i] > 0)
                 m_records[e].owned[i / lists]->manySlot(int(i % lists)).reserve(sizes.counts[e][i]);
     }
-    const auto listed = feeds();
-    for (size_t e = 0; e < m_records.size(); ++e)
-        forEachListedLink(listed[e], m_records[e].live, [](Record* source, Record* target, int listSlot) {
-            target->manySlot(listSlot).push_back(source);
-        });
 }
 
 void Context::dropDeletedFromLive()

@@ -128,7 +128,7 @@ private:
     // A record of `entity` in a block of `arena`, holding no value yet.
     OwnedRecord makeIn(RecordArena& arena, const EntityDescription& entity, qint64 id, quint32 ordinal);
     Record* make(int entityIndex, qint64 id);
-    // Takes the batch's records after those the entity has.
+    // Takes the batch's records, numbered to follow those the entity has.
     void adopt(RecordBatch& batch);
     void noteChanged(Record* record) { m_changes.push_back(record); }
     // How many members each to-many list gets: counted as the links are tied,
@@ -137,7 +137,6 @@ private:
     {
         std::vector<std::vector<quint32>> counts; // per entity: [ordinal * lists + list slot]
         void count(const Record* target, int listSlot);
-        void add(const ListSizes& other);
     };
     // The to-one ends whose inverse is a list, per entity.
     struct Feed
@@ -151,6 +150,7 @@ private:
     ListSizes countListMembers() const;
     // Fills the empty lists from the live records' to-one ends.
     void fillLists(const ListSizes& sizes);
+    void reserveLists(const ListSizes& sizes);
     void dropDeletedFromLive();
     const std::vector<Record*>& liveRecords(const char* entityName) const;
     ContextChanges changesBeingSaved() const;

@@ -6,8 +6,9 @@
 #include <sys/mman.h>
 
 namespace {
-// Records inserted one by one take chunks that grow up to this many blocks.
-constexpr std::size_t kLargestGrowth = 1024;
+// Records made one by one (as a table is read, or inserted) take chunks that
+// grow up to this many blocks.
+constexpr std::size_t kLargestGrowth = 16384;
 // A chunk this large is laid on huge pages where the system offers them: a
 // large table then costs a few page faults instead of thousands.
 constexpr std::size_t kHugePage = std::size_t(2) << 20;

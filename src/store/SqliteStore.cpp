@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <barrier>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -31,16 +32,25 @@ constexpr unsigned kMostReaders = 4;
 // The rows of a table and the range of their ids.
 struct SqliteStore::TableSpan
 {
-    qint64 rows = 0;
     qint64 firstId = 0;
-    qint64 lastId = 0;
+    qint64 lastId = -1; // none
 };
 
 // What a load keeps while it reads the tables.
 struct SqliteStore::Loading
 {
-    std::vector<std::unique_ptr<IdIndex>> indexes; // per entity, once its table is read
-    std::vector<PendingLink> pending;              // links tied once every table is in
+    // A member of a list at a target, from a link tied after every table is in.
+    struct Member
+    {
+        Record* list;
+        int listSlot;
+        Record* source;
+    };
+
+    std::vector<std::unique_ptr<IdIndex>> indexes;   // per entity, once its table is read
+    std::vector<std::unique_ptr<TableReader>> parts; // every table's, in the order read
+    std::vector<PendingLink> pending;                // links tied once every table is in
+    std::vector<Member> pendingMembers;
     Context::ListSizes listSizes;
     bool inParallel = false; // the file holds still while other connections read it
 };
@@ -164,14 +174,22 @@ bool SqliteStore::load(Context& context, StoreError* error)
             exec(QStringLiteral("ROLLBACK"));
             return false;
         }
-        loading.indexes[size_t(entity.index())] = std::make_unique<IdIndex>(context.m_records[size_t(entity.index())].live);
     }
     exec(QStringLiteral("ROLLBACK")); // nothing was written
     for (const PendingLink& link : loading.pending) {
         const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
         linkLoaded(link.source, rel, loading.indexes[size_t(rel.destinationEntity)]->find(link.targetId), loading);
     }
-    context.fillLists(loading.listSizes);
+    // The lists, each sized once, get their members in store order: a list
+    // takes them from one relationship, tied either as its rows were read or
+    // after every table was in.
+    for (const std::unique_ptr<TableReader>& part : loading.parts)
+        part->countListMembers(loading.listSizes);
+    context.reserveLists(loading.listSizes);
+    for (const std::unique_ptr<TableReader>& part : loading.parts)
+        part->fillLists(context);
+    for (const Loading::Member& m : loading.pendingMembers)
+        m.list->manySlot(m.listSlot).push_back(m.source);
     return true;
 }
 
@@ -183,47 +201,52 @@ void SqliteStore::linkLoaded(Record* source, const RelationshipDescription& rel,
         return;
     source->oneSlot(rel.slot) = target;
     const RelationshipDescription& inv = target->entity().relationships()[rel.inverseIndex];
-    if (inv.toMany)
+    if (inv.toMany) {
         loading.listSizes.count(target, inv.slot);
-    else
+        loading.pendingMembers.push_back({target, inv.slot, source});
+    } else {
         target->oneSlot(inv.slot) = source;
+    }
 }
 
-// Makes the records of one table, in id order.
+// Makes the records of one table, in id order, and indexes them.
 bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, Loading& loading)
 {
+    Context::EntityRecords& records = context.m_records[size_t(entity.index())];
     TableSpan span;
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT count(*), min(\"id\"), max(\"id\") FROM %1").arg(quoted(entity.name())).toUtf8();
+    const QByteArray sql = QStringLiteral("SELECT min(\"id\"), max(\"id\") FROM %1").arg(quoted(entity.name())).toUtf8();
     if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         return false;
-    const bool counted = sqlite3_step(statement) == SQLITE_ROW;
-    if (counted)
-        span = {sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2)};
+    const bool spanned = sqlite3_step(statement) == SQLITE_ROW;
+    if (spanned && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+        span = {sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1)};
     sqlite3_finalize(statement);
-    if (!counted)
+    if (!spanned)
         return false;
-    if (span.rows == 0) {
-        context.m_records[size_t(entity.index())].nextId = 1;
-        return true;
-    }
-    const unsigned readers = loading.inParallel ? unsigned(std::clamp<qint64>(span.rows / kRowsPerReader, 1,
-                                                                              std::min(kMostReaders, std::max(1u, std::thread::hardware_concurrency()))))
-                                                : 1;
-    std::vector<std::unique_ptr<TableReader>> parts;
-    if (readers == 1 || !readInParallel(context, entity, span, readers, loading, &parts)) {
-        parts.clear();
-        parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
-        parts.back()->batch.arena.reserve(size_t(span.rows));
-        if (!parts.back()->read(m_db, span.firstId, span.lastId))
+    // Ids are dense in any store this program wrote: the span tells the rows.
+    const __int128 ids = span.lastId < span.firstId ? 0 : __int128(span.lastId) - span.firstId + 1;
+    const unsigned most = loading.inParallel ? std::min(kMostReaders, std::max(1u, std::thread::hardware_concurrency())) : 1;
+    const unsigned readers = unsigned(std::clamp<__int128>(ids / kRowsPerReader, 1, most));
+    const size_t before = loading.parts.size();
+    if (ids > 0 && (readers == 1 || !readInParallel(context, entity, span, readers, loading))) {
+        loading.parts.resize(before);
+        auto& part = loading.parts.emplace_back(std::make_unique<TableReader>(context, entity, loading.indexes));
+        if (!part->read(m_db, span.firstId, span.lastId))
             return false;
+        part->number(quint32(records.owned.size()));
     }
-    for (const std::unique_ptr<TableReader>& part : parts) {
-        context.adopt(part->batch);
-        loading.listSizes.add(part->listSizes);
-        loading.pending.insert(loading.pending.end(), part->pending.begin(), part->pending.end());
+    std::vector<qint64> loadedIds;
+    for (size_t i = before; i < loading.parts.size(); ++i) {
+        TableReader& part = *loading.parts[i];
+        context.adopt(part.batch);
+        loadedIds.insert(loadedIds.end(), part.ids.begin(), part.ids.end());
+        part.ids = {};
+        loading.pending.insert(loading.pending.end(), part.pending.begin(), part.pending.end());
+        part.pending = {};
     }
-    context.m_records[size_t(entity.index())].nextId = span.lastId + 1;
+    records.nextId = loadedIds.empty() ? 1 : loadedIds.back() + 1;
+    loading.indexes[size_t(entity.index())] = std::make_unique<IdIndex>(records.live, std::move(loadedIds));
     return true;
 }
 
@@ -231,9 +254,8 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
 // store's connection, the others on read-only connections of their own. False
 // when any of them could not read: the caller then reads the table alone.
 bool SqliteStore::readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
-                                 unsigned readers, Loading& loading, std::vector<std::unique_ptr<TableReader>>* parts)
+                                 unsigned readers, Loading& loading)
 {
-    // Ranges of equal width: ids are dense in any store this program wrote.
     std::vector<std::pair<qint64, qint64>> ranges;
     const __int128 width = (__int128(span.lastId) - span.firstId + readers) / readers;
     for (unsigned i = 0; i < readers; ++i) {
@@ -255,14 +277,27 @@ bool SqliteStore::readInParallel(Context& context, const EntityDescription& enti
     }
     std::vector<char> done(readers, 0);
     if (opened) {
-        for (unsigned i = 0; i < readers; ++i) {
-            parts->push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
-            parts->back()->batch.arena.reserve(size_t(span.rows / readers + span.rows / readers / 8 + 16));
-        }
+        const size_t first = loading.parts.size();
+        for (unsigned i = 0; i < readers; ++i)
+            loading.parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
+        const std::unique_ptr<TableReader>* parts = loading.parts.data() + first;
+        const size_t before = context.m_records[size_t(entity.index())].owned.size();
+        std::vector<size_t> made(readers, 0);
+        std::barrier allRead(std::ptrdiff_t(readers), [] () noexcept {});
+        auto readPart = [&](unsigned i) {
+            done[i] = parts[i]->read(connections[i], ranges[i].first, ranges[i].second);
+            made[i] = parts[i]->batch.records.size();
+            allRead.arrive_and_wait();
+            // Each numbers its own records while they are still near at hand.
+            size_t ordinal = before;
+            for (unsigned j = 0; j < i; ++j)
+                ordinal += made[j];
+            parts[i]->number(quint32(ordinal));
+        };
         std::vector<std::thread> threads;
         for (unsigned i = 1; i < readers; ++i)
-            threads.emplace_back([&, i] { done[i] = (*parts)[i]->read(connections[i], ranges[i].first, ranges[i].second); });
-        done[0] = (*parts)[0]->read(m_db, ranges[0].first, ranges[0].second);
+            threads.emplace_back(readPart, i);
+        readPart(0);
         for (std::thread& t : threads)
             t.join();
     }

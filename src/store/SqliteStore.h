@@ -55,7 +55,7 @@ private:
     bool migrate(StoreError* error);
     bool loadTable(Context& context, const EntityDescription& entity, Loading& loading);
     bool readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
-                        unsigned readers, Loading& loading, std::vector<std::unique_ptr<TableReader>>* parts);
+                        unsigned readers, Loading& loading);
     static void linkLoaded(Record* source, const RelationshipDescription& rel, Record* target, Loading& loading);
     int writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);

@@ -7,14 +7,17 @@
 
 #include "store/StoreSchema.h"
 
-IdIndex::IdIndex(const std::vector<Record*>& sortedById) : m_sorted(sortedById)
+IdIndex::IdIndex(const std::vector<Record*>& sortedById, std::vector<qint64> ids)
+    : m_sorted(sortedById)
+    , m_ids(std::move(ids))
 {
-    const qint64 maxId = sortedById.empty() ? 0 : sortedById.back()->objectId();
-    if (maxId > 0 && maxId <= 4 * qint64(sortedById.size()) + 1024) {
+    Q_ASSERT(m_ids.size() == m_sorted.size());
+    const qint64 maxId = m_ids.empty() ? 0 : m_ids.back();
+    if (maxId > 0 && maxId <= 4 * qint64(m_ids.size()) + 1024) {
         m_direct.assign(size_t(maxId + 1), nullptr);
-        for (Record* r : sortedById)
-            if (r->objectId() > 0)
-                m_direct[size_t(r->objectId())] = r;
+        for (size_t i = 0; i < m_ids.size(); ++i)
+            if (m_ids[i] > 0)
+                m_direct[size_t(m_ids[i])] = m_sorted[i];
     }
 }
 
@@ -23,9 +26,8 @@ Record* IdIndex::find(qint64 id) const
     if (id > 0 && id < qint64(m_direct.size()))
         return m_direct[size_t(id)];
     // Ids of 0 and below are kept like any other.
-    auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), id,
-                               [](const Record* r, qint64 v) { return r->objectId() < v; });
-    return it != m_sorted.end() && (*it)->objectId() == id ? *it : nullptr;
+    auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+    return it != m_ids.end() && *it == id ? m_sorted[size_t(it - m_ids.begin())] : nullptr;
 }
 
 QString TextInterner::text(int column, const char* utf8, int size)
@@ -60,11 +62,11 @@ const TextInterner::Entry* TextInterner::find(std::string_view key, int* newText
 TableReader::TableReader(Context& context, const EntityDescription& entity,
                          const std::vector<std::unique_ptr<IdIndex>>& loadedIndexes)
     : batch(entity)
+    , m_listParts(loadedIndexes.size())
     , m_context(context)
     , m_entity(entity)
     , m_loaded(loadedIndexes)
 {
-    listSizes.counts.resize(loadedIndexes.size());
 }
 
 QByteArray TableReader::selectSql(const EntityDescription& entity)
@@ -89,7 +91,8 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
     const QList<RelationshipDescription>& relationships = m_entity.relationships();
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        Record* record = batch.make(m_context, sqlite3_column_int64(statement, 0));
+        ids.push_back(sqlite3_column_int64(statement, 0));
+        Record* record = batch.make(m_context, ids.back());
         record->m_persisted = true;
         // One call per column for its value, then cheap reads of it.
         int column = 1;
@@ -132,10 +135,53 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
             // A reference to a row that no longer exists reads as no reference.
             if (Record* target = loaded->find(targetId)) {
                 record->oneSlot(rel.slot) = target;
-                listSizes.count(target, destination.relationships()[rel.inverseIndex].slot);
+                listPart(target, destination.relationships()[rel.inverseIndex].slot).push_back(record);
             }
         }
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
+}
+
+std::vector<Record*>& TableReader::listPart(const Record* target, int listSlot)
+{
+    const EntityDescription& destination = target->entity();
+    std::vector<std::vector<Record*>>& parts = m_listParts[size_t(destination.index())];
+    if (parts.empty()) // the destination's table is read: it has all its records
+        parts.resize(m_context.m_records[size_t(destination.index())].owned.size() * size_t(destination.toManyCount()));
+    return parts[size_t(target->m_ordinal) * size_t(destination.toManyCount()) + size_t(listSlot)];
+}
+
+void TableReader::number(quint32 firstOrdinal)
+{
+    for (const Context::OwnedRecord& record : batch.records)
+        record->m_ordinal = firstOrdinal++;
+}
+
+void TableReader::countListMembers(Context::ListSizes& sizes) const
+{
+    for (size_t e = 0; e < m_listParts.size(); ++e) {
+        const std::vector<std::vector<Record*>>& parts = m_listParts[e];
+        if (parts.empty())
+            continue;
+        std::vector<quint32>& counts = sizes.counts[e];
+        if (counts.size() < parts.size())
+            counts.resize(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            counts[i] += quint32(parts[i].size());
+    }
+}
+
+void TableReader::fillLists(Context& context) const
+{
+    for (size_t e = 0; e < m_listParts.size(); ++e) {
+        const std::vector<std::vector<Record*>>& parts = m_listParts[e];
+        const size_t lists = size_t(context.model().entities()[int(e)].toManyCount());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].empty())
+                continue;
+            std::vector<Record*>& list = context.m_records[e].owned[i / lists]->manySlot(int(i % lists));
+            list.insert(list.end(), parts[i].begin(), parts[i].end());
+        }
+    }
 }

@@ -15,14 +15,16 @@ struct sqlite3;
 
 // Finds loaded records by id: by direct index where ids are dense, as they are
 // in any store this program wrote, else by binary search over the id order.
+// `ids` are those of `sortedById`, kept apart so that finding never reads a record.
 class IdIndex
 {
 public:
-    explicit IdIndex(const std::vector<Record*>& sortedById);
+    IdIndex(const std::vector<Record*>& sortedById, std::vector<qint64> ids);
     Record* find(qint64 id) const;
 
 private:
     const std::vector<Record*>& m_sorted;
+    std::vector<qint64> m_ids;
     std::vector<Record*> m_direct;
 };
 
@@ -64,8 +66,8 @@ struct PendingLink
 };
 
 // Reads the rows of one entity's table, all of them or one range of ids, into
-// a batch of records. A link to a table read before is tied at once and
-// counted toward the list at its target; any other link waits in `pending`.
+// a batch of records. A link to a table read before is tied at once and its
+// source kept for the list at its target; any other link waits in `pending`.
 // Several readers may read one table at once, each on a connection of its
 // own: they share only the indexes of the tables read before, which no one
 // changes while they read.
@@ -78,13 +80,23 @@ public:
     // The rows with ids from `firstId` to `lastId`, in id order; false when
     // the connection failed to read them.
     bool read(sqlite3* db, qint64 firstId, qint64 lastId);
+    // Gives the records read their places among their entity's records.
+    void number(quint32 firstOrdinal);
+    // Counts what the lists at the targets get from this reader.
+    void countListMembers(Context::ListSizes& sizes) const;
+    // Appends to the lists at the targets, in the order read.
+    void fillLists(Context& context) const;
 
     Context::RecordBatch batch;
-    Context::ListSizes listSizes;
+    std::vector<qint64> ids; // of the records read, in order
     std::vector<PendingLink> pending;
 
 private:
     static QByteArray selectSql(const EntityDescription& entity);
+    std::vector<Record*>& listPart(const Record* target, int listSlot);
+
+    // The sources of the links tied, per destination entity: [target ordinal * lists + list slot].
+    std::vector<std::vector<std::vector<Record*>>> m_listParts;
 
     Context& m_context;
     const EntityDescription& m_entity;
