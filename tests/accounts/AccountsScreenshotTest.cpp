@@ -27,11 +27,8 @@ namespace {
 class AccountsScreenshotTest : public PictureTest<AccountsScreenTest>
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        PictureTest::SetUp();
-        if (IsSkipped())
-            return;
         PhoneArt::registerImages();
         zvdc->initializeAccountType();
         const QList<AccountType*> types = context.fetch<AccountType>();

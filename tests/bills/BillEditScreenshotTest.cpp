@@ -17,11 +17,9 @@ using Form = BillEditForm;
 class BillEditScreenshotTest : public EditorPictureTest
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        EditorPictureTest::SetUp();
-        if (IsSkipped())
-            return;
+        EditorPictureTest::setUpPictures();
         landlord = context.insert<Payee>();
         landlord->setName(QStringLiteral("City Housing"));
         income = record("income", "Salary", 2450, "Monthly", salary);

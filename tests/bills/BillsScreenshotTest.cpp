@@ -19,11 +19,8 @@ namespace {
 class BillsScreenshotTest : public PictureTest<BillsScreenTest>
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        PictureTest::SetUp();
-        if (IsSkipped())
-            return;
         PhoneArt::registerImages();
         bill("Rent", "expense", "Monthly", "2016-01-01 09:00:00", 950);
         bill("Gym", "expense", "Weekly", "2016-02-03 08:00:00", 20);

@@ -16,11 +16,8 @@ namespace {
 class RemindScreenshotTest : public PictureTest<BillsScreenTest>
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        PictureTest::SetUp();
-        if (IsSkipped())
-            return;
         PhoneArt::registerImages();
         TabletArt::registerImages();
         BillsArt::registerImages();

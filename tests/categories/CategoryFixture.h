@@ -83,11 +83,8 @@ protected:
 class CategoryPictureTest : public PictureTest<CategoryTest>
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        PictureTest::SetUp();
-        if (IsSkipped())
-            return;
         zvdc->initializeCategory();
     }
 

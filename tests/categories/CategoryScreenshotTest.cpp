@@ -19,11 +19,9 @@
 class CategoryScreenshotTest : public CategoryPictureTest
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        CategoryPictureTest::SetUp();
-        if (IsSkipped())
-            return;
+        CategoryPictureTest::setUpPictures();
         Category* home = category(QStringLiteral("Home"));
         home->setIconName(QStringLiteral("house_hold.png"));
         category(QStringLiteral("Home: Furniture"));

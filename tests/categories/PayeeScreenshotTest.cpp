@@ -15,11 +15,9 @@
 class PayeeScreenshotTest : public CategoryPictureTest
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        CategoryPictureTest::SetUp();
-        if (IsSkipped())
-            return;
+        CategoryPictureTest::setUpPictures();
         saveAll();
         add(QStringLiteral("Corner Market"), QStringLiteral("Groceries"), QStringLiteral("expense"), 45.8,
             QStringLiteral("weekly shop"));

@@ -32,9 +32,9 @@ struct ScreenshotPage
     QWidget widget;
 };
 
-// A fixture's tests as picture tests: skipped unless pictures are wanted, and
-// then their folder made before the fixture is set up. A fixture that adds
-// to SetUp returns when IsSkipped().
+// A fixture's tests as picture tests: skipped unless pictures are wanted;
+// when they are, their folder is made, then the fixture is set up, then what
+// the pictures need beyond it.
 template <class Fixture>
 class PictureTest : public Fixture
 {
@@ -45,7 +45,10 @@ protected:
             GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
         QDir().mkpath(screenshotDir());
         Fixture::SetUp();
+        setUpPictures();
     }
+    // The art and records the pictures show.
+    virtual void setUpPictures() {}
 };
 
 using ScreenshotTest = PictureTest<::testing::Test>;

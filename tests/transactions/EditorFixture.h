@@ -89,11 +89,8 @@ protected:
 class EditorPictureTest : public PictureTest<EditorScreenTest>
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        PictureTest::SetUp();
-        if (IsSkipped())
-            return;
         PhoneArt::registerImages();
         TabletArt::registerImages();
     }

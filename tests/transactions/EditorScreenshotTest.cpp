@@ -17,11 +17,9 @@ using Form = TransactionEditForm;
 class EditorScreenshotTest : public EditorPictureTest
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        EditorPictureTest::SetUp();
-        if (IsSkipped())
-            return;
+        EditorPictureTest::setUpPictures();
         payee = context.insert<Payee>();
         payee->setName(QStringLiteral("Corner Grocer"));
     }

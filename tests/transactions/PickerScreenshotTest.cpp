@@ -30,11 +30,8 @@
 class PickerScreenshotTest : public PictureTest<PickerTest>
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        PictureTest::SetUp();
-        if (IsSkipped())
-            return;
         Clock::setFixedNow(QDateTime(QDate(2026, 3, 5), QTime(15, 30)));
         for (const char* name : {"Auto", "Auto: Gas", "Auto: Insurance", "Bills", "Bills: Electricity",
                                  "Bills: Phone", "Clothing", "Dining", "Groceries", "Health", "Home",

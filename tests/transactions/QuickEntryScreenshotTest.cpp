@@ -18,11 +18,9 @@ namespace {
 class QuickEntryScreenshotTest : public EditorPictureTest
 {
 protected:
-    void SetUp() override
+    void setUpPictures() override
     {
-        EditorPictureTest::SetUp();
-        if (IsSkipped())
-            return;
+        EditorPictureTest::setUpPictures();
         PickerArt::registerImages();
         rent = category("Rent", "EXPENSE");
         travel = category("Travel", "EXPENSE");
