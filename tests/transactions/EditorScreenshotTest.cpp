@@ -24,6 +24,19 @@ protected:
         payee->setName(QStringLiteral("Corner Grocer"));
     }
 
+    // Quick entry's transfer of 250.00 from Cash to Bank, handed over.
+    void quickTransfer(Form& f) const
+    {
+        f.typeOftodo = Form::kQuickAdd;
+        f.isShow = true;
+        f.transcationClassType = Form::Transfer;
+        f.fromAccounts = cash;
+        f.toAccounts = bank;
+        f.bgdate = Clock::now();
+        f.payeeString = QStringLiteral("Savings");
+        f.amountNum = Money::fromCents(25000);
+    }
+
     Payee* payee = nullptr;
 };
 
@@ -60,17 +73,9 @@ TEST_F(EditorScreenshotTest, PhoneEditorInEachMode)
     settle();
 
     auto* quick = new TransacationEditViewController(session);
-    Form& f = quick->form;
-    f.typeOftodo = Form::kQuickAdd;
-    f.isShow = true;
-    f.transcationClassType = Form::Transfer;
-    f.fromAccounts = cash;
-    f.toAccounts = bank;
-    f.bgdate = Clock::now();
-    f.noteString = QStringLiteral("rainy day fund");
-    f.payeeString = QStringLiteral("Savings");
-    f.amountNum = Money::fromCents(25000);
-    f.isClear = true;
+    quickTransfer(quick->form);
+    quick->form.noteString = QStringLiteral("rainy day fund");
+    quick->form.isClear = true;
     root->presentModal(new NavigationController(quick), false);
     shoot(window, "phone-editor-quickadd-transfer.png");
     quick->save();
@@ -106,15 +111,7 @@ TEST_F(EditorScreenshotTest, TabletEditorInEachMode)
     {
         Window window(sheet);
         auto* quick = new ipad_TransacationEditViewController(session);
-        Form& f = quick->form;
-        f.typeOftodo = Form::kQuickAdd;
-        f.isShow = true;
-        f.transcationClassType = Form::Transfer;
-        f.fromAccounts = cash;
-        f.toAccounts = bank;
-        f.bgdate = Clock::now();
-        f.payeeString = QStringLiteral("Savings");
-        f.amountNum = Money::fromCents(25000);
+        quickTransfer(quick->form);
         window.setRootViewController(new NavigationController(quick));
         window.show();
         shoot(window, "tablet-editor-quickadd-transfer.png");
