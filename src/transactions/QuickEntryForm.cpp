@@ -14,6 +14,7 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "transactions/TransactionEditForm.h"
+#include "transactions/PayeeRecall.h"
 #include "transactions/TransactionEntryCheck.h"
 
 const QString QuickEntryForm::kSplitText = QStringLiteral("-Split-");
@@ -246,14 +247,7 @@ void QuickEntryForm::setControlValueByPayee()
     const Setting* settings = m_session.settings;
     if (!payees || !settings)
         return;
-    if (settings->payeeName())
-        payeeText = payees->name();
-    if (settings->payeeCategory() && payees->category())
-        categories = payees->category();
-    if (settings->payeeMemo())
-        noteText = payees->memo();
-    if (settings->payeeTranClear())
-        isClear = payees->hasValue(Payee::Attr::tranCleared) ? payees->tranCleared() : true;
+    PayeeRecall{payeeText, categories, noteText, isClear}.fillFrom(*payees, *settings);
     // The tablet keeps an amount already entered.
     if (settings->payeeTranAmount() && (m_device == Device::Phone || currentNumber() == 0))
         setCurrentNumber(payees->tranAmount());

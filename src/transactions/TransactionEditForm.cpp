@@ -13,6 +13,7 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "transactions/PayeeRecall.h"
 #include "transactions/TransactionEntryCheck.h"
 
 const QString TransactionEditForm::kAccountRow = QStringLiteral("Account");
@@ -314,14 +315,7 @@ bool TransactionEditForm::setControlValueByPayee()
     const Setting* settings = m_session.settings;
     if (!payees || !settings)
         return false;
-    if (settings->payeeName())
-        payeeString = payees->name();
-    if (settings->payeeCategory() && payees->category())
-        categories = payees->category();
-    if (settings->payeeMemo())
-        noteString = payees->memo();
-    if (settings->payeeTranClear())
-        isClear = payees->hasValue(Payee::Attr::tranCleared) ? payees->tranCleared() : true;
+    PayeeRecall{payeeString, categories, noteString, isClear}.fillFrom(*payees, *settings);
     if (settings->payeeTranAmount() && amountNum.isZero())
         amountNum = Money::fromAmount(payees->tranAmount());
     if (settings->payeeTranType()) {
