@@ -19,6 +19,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "screens/EditorPlacement.h"
 #include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
@@ -265,9 +266,5 @@ void CategoryEditViewController::cancel()
 
 void CategoryEditViewController::close()
 {
-    const bool presented = !isTablet() && form.isAdding();
-    if (presented)
-        dismissModal(true);
-    else if (NavigationController* navigation = navigationController())
-        navigation->pop(true);
+    EditorPlacement::close(this, !isTablet() && form.isAdding());
 }

@@ -15,6 +15,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "screens/EditorPlacement.h"
 #include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
@@ -373,8 +374,5 @@ void PayeeEditViewController::cancel()
 void PayeeEditViewController::close()
 {
     // The phone's editors add in a navigation of their own, presented.
-    if (!isTablet() && !form.isEditMode())
-        dismissModal(true);
-    else if (NavigationController* navigation = navigationController())
-        navigation->pop(true);
+    EditorPlacement::close(this, !isTablet() && !form.isEditMode());
 }

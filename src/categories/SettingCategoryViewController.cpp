@@ -10,11 +10,11 @@
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
+#include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "services/MaintenanceNotices.h"
@@ -138,10 +138,7 @@ void SettingCategoryViewController::openEditor(Category* category)
         editor->form.isExpense = !rows.showsIncome;
     if (m_tablet && category)
         needReflsh = true;
-    if (!m_tablet && !category)
-        presentModal(new NavigationController(editor), true);
-    else
-        navigationController()->push(editor, true);
+    EditorPlacement::open(this, editor, !m_tablet && !category);
 }
 
 void SettingCategoryViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style,

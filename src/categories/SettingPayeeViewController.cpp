@@ -10,9 +10,9 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
+#include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "transactions/PayeePickerRules.h"
 #include "transactions/PayeeRowRemoval.h"
@@ -153,10 +153,7 @@ void SettingPayeeViewController::openEditor(Payee* payee)
     editor->form.payees = payee;
     if (m_tablet && payee)
         needReflsh = true;
-    if (!m_tablet && !payee)
-        presentModal(new NavigationController(editor), true);
-    else if (NavigationController* navigation = navigationController())
-        navigation->push(editor, true);
+    EditorPlacement::open(this, editor, !m_tablet && !payee);
 }
 
 bool SettingPayeeViewController::canEditRowAtIndexPath(TableView* tableView, IndexPath)

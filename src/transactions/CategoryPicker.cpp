@@ -16,6 +16,7 @@
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
+#include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletModuleViewController.h"
@@ -306,10 +307,7 @@ void CategoryPicker::add()
     if (!editor)
         return;
     // The phone adds in a sheet of its own; the tablet pushes within its popover.
-    if (m_device == PickerDevice::Phone)
-        presentModal(new NavigationController(editor), true);
-    else
-        navigationController()->push(editor, true);
+    EditorPlacement::open(this, editor, m_device == PickerDevice::Phone);
 }
 
 void CategoryPicker::btnSplitAction()

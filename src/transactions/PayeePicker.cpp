@@ -10,6 +10,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "model/Payee.h"
+#include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "transactions/PayeeRowRemoval.h"
 #include "transactions/PayeesCell.h"
@@ -158,8 +159,5 @@ void PayeePicker::open(Payee* payee)
     if (!editor)
         return;
     // The phone adds in a sheet of its own; everything else is pushed.
-    if (!payee && m_device == PickerDevice::Phone)
-        presentModal(new NavigationController(editor), true);
-    else if (navigationController())
-        navigationController()->push(editor, true);
+    EditorPlacement::open(this, editor, !payee && m_device == PickerDevice::Phone);
 }
