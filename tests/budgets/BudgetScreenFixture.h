@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 
 #include "Moments.h"
 #include "budgets/BudgetEditForm.h"
@@ -125,19 +124,6 @@ protected:
         auto* shown = dynamic_cast<NavigationController*>(root->presentedViewController());
         EXPECT_NE(shown, nullptr) << "nothing presented";
         return shown ? dynamic_cast<T*>(shown->topViewController()) : nullptr;
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-    static QString alertText()
-    {
-        AlertView* alert = AlertView::topAlert();
-        return alert ? alert->title() + QStringLiteral(": ") + alert->message() : QString();
     }
 
     QHash<QString, Category*> categories;
