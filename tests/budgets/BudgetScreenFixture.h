@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Moments.h"
 #include "budgets/BudgetEditForm.h"
 #include "budgets/BudgetSetUpForm.h"
