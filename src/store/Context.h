@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,6 +133,11 @@ private:
     // Takes the batch's records, numbered to follow those the entity has.
     void adopt(RecordBatch& batch);
     void noteChanged(Record* record) { m_changes.push_back(record); }
+    // Texts that records point at, kept for the life of the context and never
+    // changed, so that a record holds a pointer instead of a string and a saved
+    // state is a plain copy. A short text set again and again is kept once.
+    const QString* keep(const QString& text);
+    void keepTexts(std::unique_ptr<std::deque<QString>> texts) { m_texts.push_back(std::move(texts)); }
     // How many members each to-many list gets: counted as the links are tied,
     // so that every list is sized once before it is filled.
     struct ListSizes
@@ -158,6 +165,8 @@ private:
     void announce(const ContextChanges& changes);
 
     const ObjectModel& m_model;
+    std::vector<std::unique_ptr<std::deque<QString>>> m_texts;
+    QHash<QString, const QString*> m_shortTexts; // among the texts kept since the load
     std::vector<EntityRecords> m_records;
     std::vector<Record*> m_changes;
     std::unique_ptr<SqliteStore> m_store;

@@ -38,7 +38,7 @@ void EntityDescription::layOut()
     for (AttributeDescription& a : m_attributes) {
         if (a.type == AttributeType::Text) {
             a.offset = offset;
-            offset += int(sizeof(QString));
+            offset += int(sizeof(const QString*));
             ++m_textCount;
         }
     }

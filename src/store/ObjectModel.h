@@ -28,9 +28,9 @@ struct AttributeDescription
 //   one bit per attribute telling whether it has a value,
 //   8 bytes per number, flag and date attribute,
 //   a Record* per to-one relationship,
-//   a QString per text attribute,
+//   a pointer per text attribute, to a text the context keeps,
 //   a std::vector<Record*> per to-many relationship.
-// Everything before `textOffset` is plain bytes that a copy may take whole.
+// Everything before `toManyOffset` is plain bytes that a copy may take whole.
 struct RecordLayout
 {
     int presenceWords = 0;

@@ -9,9 +9,7 @@ Record::~Record()
 {
     if (!m_block)
         return;
-    const RecordLayout& l = m_entity->layout();
-    std::destroy_n(part<QString>(l.textOffset), m_entity->textCount());
-    std::destroy_n(part<std::vector<Record*>>(l.toManyOffset), m_entity->toManyCount());
+    std::destroy_n(part<std::vector<Record*>>(m_entity->layout().toManyOffset), m_entity->toManyCount());
 }
 
 void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block)
@@ -22,8 +20,7 @@ void Record::attach(Context* context, const EntityDescription* entity, qint64 id
     m_ordinal = ordinal;
     m_block = block;
     const RecordLayout& l = entity->layout();
-    std::memset(block, 0, size_t(l.textOffset)); // no values, numbers 0, no links
-    std::uninitialized_value_construct_n(part<QString>(l.textOffset), entity->textCount());
+    std::memset(block, 0, size_t(l.toManyOffset)); // no values, numbers 0, no links, empty texts
     std::uninitialized_value_construct_n(part<std::vector<Record*>>(l.toManyOffset), entity->toManyCount());
 }
 
@@ -31,9 +28,8 @@ std::unique_ptr<Record::Snapshot> Record::snapshot() const
 {
     const RecordLayout& l = m_entity->layout();
     auto saved = std::make_unique<Snapshot>();
-    saved->plain = std::make_unique_for_overwrite<std::byte[]>(size_t(l.textOffset));
-    std::memcpy(saved->plain.get(), m_block, size_t(l.textOffset));
-    saved->texts.assign(part<QString>(l.textOffset), part<QString>(l.textOffset) + m_entity->textCount());
+    saved->plain = std::make_unique_for_overwrite<std::byte[]>(size_t(l.toManyOffset));
+    std::memcpy(saved->plain.get(), m_block, size_t(l.toManyOffset));
     saved->deleted = m_deleted;
     return saved;
 }
@@ -42,9 +38,7 @@ std::unique_ptr<Record::Snapshot> Record::snapshot() const
 // ends of every record once all are restored.
 void Record::restore(Snapshot& saved)
 {
-    const RecordLayout& l = m_entity->layout();
-    std::memcpy(m_block, saved.plain.get(), size_t(l.textOffset));
-    std::move(saved.texts.begin(), saved.texts.end(), part<QString>(l.textOffset));
+    std::memcpy(m_block, saved.plain.get(), size_t(m_entity->layout().toManyOffset));
     m_deleted = saved.deleted;
 }
 
@@ -65,7 +59,7 @@ void Record::clearAttribute(int a)
     willChange();
     setPresent(a, false);
     if (m_entity->attributes()[a].type == AttributeType::Text)
-        text(a) = QString();
+        textSlot(a) = nullptr;
     else
         number(a).integer = 0;
 }
@@ -75,7 +69,7 @@ void Record::setTextValue(int a, const QString& value)
     if (hasValue(a) && text(a) == value)
         return;
     willChange();
-    text(a) = value;
+    textSlot(a) = m_context->keep(value);
     setPresent(a, true);
 }
 

@@ -128,11 +128,10 @@ private:
         qint64 integer; // integers, flags, and dates as seconds since 1970 (UTC)
     };
 
-    // The values and to-one links as they were at the last save, and the texts.
+    // The values and to-one links as they were at the last save.
     struct Snapshot
     {
-        std::unique_ptr<std::byte[]> plain; // the block up to its texts
-        std::vector<QString> texts;
+        std::unique_ptr<std::byte[]> plain; // the block up to its lists
         bool deleted = false;
     };
 
@@ -155,7 +154,15 @@ private:
         presence()[a >> 6] = present ? presence()[a >> 6] | bit : presence()[a >> 6] & ~bit;
     }
     Number& number(int a) const { return *part<Number>(m_entity->attributes()[a].offset); }
-    QString& text(int a) const { return *part<QString>(m_entity->attributes()[a].offset); }
+    // A text is kept by the context for its life and never changes: a record
+    // holds a pointer to it, none for an empty text.
+    const QString*& textSlot(int a) const { return *part<const QString*>(m_entity->attributes()[a].offset); }
+    const QString& text(int a) const
+    {
+        static const QString empty;
+        const QString* kept = textSlot(a);
+        return kept ? *kept : empty;
+    }
     Record*& oneSlot(int slot) const { return part<Record*>(m_entity->layout().toOneOffset)[slot]; }
     Record** oneSlots() const { return part<Record*>(m_entity->layout().toOneOffset); }
     std::vector<Record*>& manySlot(int slot) const { return part<std::vector<Record*>>(m_entity->layout().toManyOffset)[slot]; }

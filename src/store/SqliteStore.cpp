@@ -190,6 +190,8 @@ bool SqliteStore::load(Context& context, StoreError* error)
         part->fillLists(context);
     for (const Loading::Member& m : loading.pendingMembers)
         m.list->manySlot(m.listSlot).push_back(m.source);
+    for (const std::unique_ptr<TableReader>& part : loading.parts)
+        part->handTextsTo(context);
     return true;
 }
 

@@ -30,19 +30,21 @@ Record* IdIndex::find(qint64 id) const
     return it != m_ids.end() && *it == id ? m_sorted[size_t(it - m_ids.begin())] : nullptr;
 }
 
-QString TextInterner::text(int column, const char* utf8, int size)
+const QString* TextInterner::text(int column, const char* utf8, int size)
 {
+    if (size == 0)
+        return nullptr;
     const std::string_view key(utf8, size_t(size));
     if (size_t(column) >= m_columns.size())
         m_columns.resize(size_t(column) + 1);
     Column& c = m_columns[size_t(column)];
     if (c.previousText && c.previousKey == key)
-        return *c.previousText;
+        return c.previousText;
     const Entry* shared = c.newTexts < kNewTextsOfAVariedColumn ? find(key, &c.newTexts) : nullptr;
     if (!shared)
-        return QString::fromUtf8(utf8, size);
+        return &m_kept->emplace_back(QString::fromUtf8(utf8, size));
     c.previousKey = shared->first;
-    c.previousText = &shared->second;
+    c.previousText = shared->second;
     return shared->second;
 }
 
@@ -56,7 +58,7 @@ const TextInterner::Entry* TextInterner::find(std::string_view key, int* newText
     if (++*newTexts >= kNewTextsOfAVariedColumn)
         return nullptr;
     const std::string& stored = m_keys.emplace_back(key);
-    return &*m_texts.emplace(std::string_view(stored), QString::fromUtf8(key.data(), qsizetype(key.size()))).first;
+    return &*m_texts.emplace(std::string_view(stored), &m_kept->emplace_back(QString::fromUtf8(key.data(), qsizetype(key.size())))).first;
 }
 
 TableReader::TableReader(Context& context, const EntityDescription& entity,
@@ -103,8 +105,8 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
             record->setPresent(a, true);
             switch (attributes[a].type) {
             case AttributeType::Text:
-                record->text(a) = m_interner.text(column, reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                                                  sqlite3_value_bytes(value));
+                record->textSlot(a) = m_interner.text(column, reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                                      sqlite3_value_bytes(value));
                 break;
             case AttributeType::Decimal:
             case AttributeType::Number:

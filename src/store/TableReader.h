@@ -28,14 +28,17 @@ private:
     std::vector<Record*> m_direct;
 };
 
-// Shares one QString among the many rows that hold the same short text
-// ("expense", "No Recurring", ...), which saves memory and time at load. Most
-// rows repeat the text of the row before in the same column: that is checked
-// first. A column of texts that seldom repeat (notes) is not looked up at all.
+// Keeps the texts read, for the context to take when the load is done, and
+// shares one among the many rows that hold the same short text ("expense",
+// "No Recurring", ...), which saves memory and time at load. Most rows repeat
+// the text of the row before in the same column: that is checked first. A
+// column of texts that seldom repeat (notes) is not looked up at all.
 class TextInterner
 {
 public:
-    QString text(int column, const char* utf8, int size);
+    // The kept text, or none for an empty one.
+    const QString* text(int column, const char* utf8, int size);
+    std::unique_ptr<std::deque<QString>> takeTexts() { return std::move(m_kept); }
 
 private:
     static constexpr int kNewTextsOfAVariedColumn = 256;
@@ -47,11 +50,12 @@ private:
         int newTexts = 0;
     };
 
-    using Texts = std::unordered_map<std::string_view, QString>; // keys point into m_keys
+    using Texts = std::unordered_map<std::string_view, const QString*>; // keys point into m_keys
     using Entry = Texts::value_type;
 
     const Entry* find(std::string_view key, int* newTexts);
 
+    std::unique_ptr<std::deque<QString>> m_kept = std::make_unique<std::deque<QString>>();
     std::deque<std::string> m_keys;
     Texts m_texts;
     std::vector<Column> m_columns;
@@ -86,6 +90,8 @@ public:
     void countListMembers(Context::ListSizes& sizes) const;
     // Appends to the lists at the targets, in the order read.
     void fillLists(Context& context) const;
+    // Hands the texts of the records read to the context.
+    void handTextsTo(Context& context) { context.keepTexts(m_interner.takeTexts()); }
 
     Context::RecordBatch batch;
     std::vector<qint64> ids; // of the records read, in order

@@ -86,6 +86,8 @@ TEST_F(ModelTest, RollbackReturnsToTheLastSave)
     Transaction* t = c->insert<Transaction>();
     t->setAmount(10);
     t->setExpenseAccount(cash);
+    t->setNotes(QStringLiteral("Lunch – café"));
+    t->setTransactionType(QStringLiteral("expense"));
     Transaction* doomed = c->insert<Transaction>();
     doomed->setIncomeAccount(bank);
     saveOrFail(*c);
@@ -93,6 +95,8 @@ TEST_F(ModelTest, RollbackReturnsToTheLastSave)
 
     t->setAmount(99);
     t->setExpenseAccount(bank);
+    t->setNotes(QStringLiteral("Dinner"));
+    t->setValueForKey(QStringLiteral("transactionType"), {});
     c->deleteObject(doomed);
     Transaction* added = c->insert<Transaction>();
     added->setExpenseAccount(cash);
@@ -108,6 +112,18 @@ TEST_F(ModelTest, RollbackReturnsToTheLastSave)
     EXPECT_EQ(doomed->incomeAccount(), bank);
     EXPECT_TRUE(added->isDeleted());
     EXPECT_EQ(c->fetch<Transaction>().size(), 2);
+    EXPECT_EQ(t->notes(), QStringLiteral("Lunch – café"));
+    EXPECT_EQ(t->transactionType(), QStringLiteral("expense"));
+
+    // Texts read from the file come back the same way.
+    auto reopened = openStore();
+    Transaction* read = reopened->fetch<Transaction>([](const Transaction* r) { return !r->notes().isEmpty(); }).value(0);
+    ASSERT_NE(read, nullptr);
+    read->setNotes(QString());
+    read->setTransactionType(QStringLiteral("income"));
+    reopened->rollback();
+    EXPECT_EQ(read->notes(), QStringLiteral("Lunch – café"));
+    EXPECT_EQ(read->transactionType(), QStringLiteral("expense"));
 }
 
 TEST_F(ModelTest, FailedSaveKeepsEveryChangeForTheNextAttempt)
