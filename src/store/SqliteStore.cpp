@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <memory>
 #include <thread>
@@ -26,6 +27,7 @@ using StoreSchema::quoted;
 // connection and its own range of ids.
 constexpr qint64 kRowsPerReader = 16384;
 constexpr unsigned kMostReaders = 4;
+constexpr unsigned kRangesPerReader = 4;
 
 } // namespace
 
@@ -239,6 +241,12 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
         part->number(quint32(records.owned.size()));
     }
     std::vector<qint64> loadedIds;
+    size_t made = records.owned.size();
+    for (size_t i = before; i < loading.parts.size(); ++i)
+        made += loading.parts[i]->batch.records.size();
+    records.owned.reserve(made);
+    records.live.reserve(made);
+    loadedIds.reserve(made - records.owned.size());
     for (size_t i = before; i < loading.parts.size(); ++i) {
         TableReader& part = *loading.parts[i];
         context.adopt(part.batch);
@@ -252,15 +260,18 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
     return true;
 }
 
-// Reads the table in `readers` ranges of ids at once: this thread on the
-// store's connection, the others on read-only connections of their own. False
-// when any of them could not read: the caller then reads the table alone.
+// Reads the table on `readers` threads at once: this one on the store's
+// connection, the others on read-only connections of their own. The ids are
+// cut into several ranges per thread, which each thread takes in turn, so a
+// thread the system holds back leaves its share to the others. False when
+// any range could not be read: the caller then reads the table alone.
 bool SqliteStore::readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
                                  unsigned readers, Loading& loading)
 {
+    const unsigned rangeCount = readers * kRangesPerReader;
     std::vector<std::pair<qint64, qint64>> ranges;
-    const __int128 width = (__int128(span.lastId) - span.firstId + readers) / readers;
-    for (unsigned i = 0; i < readers; ++i) {
+    const __int128 width = (__int128(span.lastId) - span.firstId + rangeCount) / rangeCount;
+    for (unsigned i = 0; i < rangeCount; ++i) {
         const __int128 first = span.firstId + width * i;
         ranges.emplace_back(qint64(std::min<__int128>(first, span.lastId)),
                             qint64(std::min<__int128>(first + width - 1, span.lastId)));
@@ -273,33 +284,38 @@ bool SqliteStore::readInParallel(Context& context, const EntityDescription& enti
         opened = sqlite3_open_v2(path.constData(), &connections[i], SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
         if (opened) {
             sqlite3_busy_timeout(connections[i], kBusyTimeoutMs);
-            // Each reads its range once, front to back: a few pages in memory are enough.
+            // Each reads its ranges once, front to back: a few pages in memory are enough.
             sqlite3_exec(connections[i], "PRAGMA cache_size=16", nullptr, nullptr, nullptr);
         }
     }
-    std::vector<char> done(readers, 0);
+    std::vector<char> done(rangeCount, 0);
     if (opened) {
         const size_t first = loading.parts.size();
-        for (unsigned i = 0; i < readers; ++i)
+        for (unsigned i = 0; i < rangeCount; ++i)
             loading.parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
         const std::unique_ptr<TableReader>* parts = loading.parts.data() + first;
-        const size_t before = context.m_records[size_t(entity.index())].owned.size();
-        std::vector<size_t> made(readers, 0);
-        std::barrier allRead(std::ptrdiff_t(readers), [] () noexcept {});
-        auto readPart = [&](unsigned i) {
-            done[i] = parts[i]->read(connections[i], ranges[i].first, ranges[i].second);
-            made[i] = parts[i]->batch.records.size();
+        const quint32 before = quint32(context.m_records[size_t(entity.index())].owned.size());
+        std::atomic<unsigned> nextRange{0};
+        std::barrier allRead{std::ptrdiff_t(readers)};
+        auto readRanges = [&](unsigned reader) {
+            std::vector<unsigned> taken;
+            for (unsigned r; (r = nextRange.fetch_add(1, std::memory_order_relaxed)) < rangeCount;) {
+                done[r] = parts[r]->read(connections[reader], ranges[r].first, ranges[r].second);
+                taken.push_back(r);
+            }
             allRead.arrive_and_wait();
-            // Each numbers its own records while they are still near at hand.
-            size_t ordinal = before;
-            for (unsigned j = 0; j < i; ++j)
-                ordinal += made[j];
-            parts[i]->number(quint32(ordinal));
+            // Each numbers the records it made while they are still near at hand.
+            for (unsigned r : taken) {
+                quint32 ordinal = before;
+                for (unsigned earlier = 0; earlier < r; ++earlier)
+                    ordinal += quint32(parts[earlier]->batch.records.size());
+                parts[r]->number(ordinal);
+            }
         };
         std::vector<std::thread> threads;
         for (unsigned i = 1; i < readers; ++i)
-            threads.emplace_back(readPart, i);
-        readPart(0);
+            threads.emplace_back(readRanges, i);
+        readRanges(0);
         for (std::thread& t : threads)
             t.join();
     }
