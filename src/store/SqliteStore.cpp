@@ -154,9 +154,10 @@ bool SqliteStore::migrate(StoreError* error)
     return false;
 }
 
-// Reads every table, then fills the to-many ends from the to-one ends in
-// one pass. A reference to a row that no longer exists reads as no reference.
-// The tables are read in one transaction, so they show one state of the file.
+// Reads every table, then ties the links that had to wait for a table read
+// later and fills the to-many ends. A reference to a row that no longer
+// exists reads as no reference. The tables are read in one transaction, so
+// they show one state of the file.
 bool SqliteStore::load(Context& context, StoreError* error)
 {
     Loading loading;
