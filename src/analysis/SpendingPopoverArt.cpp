@@ -31,17 +31,6 @@ void registerImages()
         Images::registerPainter(kSectionHeader, QSize(355, 22), paintSectionHeader);
 }
 
-QLabel* titleLabel(const QString& text, int width)
-{
-    auto* title = new QLabel(text);
-    title->resize(width, 44);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    // The popovers' bars are dark on every system this runs on.
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return title;
-}
-
 QWidget* sectionStrip(int height)
 {
     registerImages();

@@ -13,9 +13,6 @@ namespace SpendingPopoverArt {
 
 void registerImages();
 
-// A centred bold title for the popover's dark bar.
-QLabel* titleLabel(const QString& text, int width);
-
 // A section header or footer `height` high with the strip across its top;
 // its labels go on with `stripLabel`.
 QWidget* sectionStrip(int height);

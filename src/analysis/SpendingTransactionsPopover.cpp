@@ -7,6 +7,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
+#include "screens/TabletArt.h"
 #include "services/ZVNormalClass.h"
 #include "transactions/ExpenseCell.h"
 
@@ -44,7 +45,7 @@ QWidget* SpendingTransactionsPopover::loadView()
 void SpendingTransactionsPopover::viewWillAppear(bool)
 {
     m_title = makeTitle();
-    navigationItem()->setTitleView(SpendingPopoverArt::titleLabel(m_title, titleWidth()));
+    navigationItem()->setTitleView(TabletArt::barTitle(m_title, titleWidth()));
     m_sections = makeSections();
     myTableView->reloadData();
 }

@@ -9,6 +9,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
+#include "screens/TabletArt.h"
 #include "services/CategoryComparison.h"
 
 namespace {
@@ -74,7 +75,7 @@ QWidget* ipad_DateRangeTransactionCompareSelectViewController::loadView()
 
 void ipad_DateRangeTransactionCompareSelectViewController::viewDidLoad()
 {
-    navigationItem()->setTitleView(SpendingPopoverArt::titleLabel(QStringLiteral("Compare To"), 200));
+    navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Compare To"), 200));
 }
 
 int ipad_DateRangeTransactionCompareSelectViewController::numberOfRowsInSection(TableView*, int)

@@ -8,6 +8,7 @@
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "screens/Session.h"
+#include "screens/TabletArt.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 
@@ -33,7 +34,7 @@ QWidget* ipad_DateRangeTransactionCompareViewController::loadView()
 
 void ipad_DateRangeTransactionCompareViewController::viewDidLoad()
 {
-    navigationItem()->setTitleView(SpendingPopoverArt::titleLabel(QStringLiteral("Compare Results"), 200));
+    navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Compare Results"), 200));
     getDataSource();
     myTableView->reloadData();
 }

@@ -103,16 +103,6 @@ BarButtons styleBar(ViewController* screen, const QString& title, const QString&
     return buttons;
 }
 
-QLabel* barTitleLabel(const QString& text, int width)
-{
-    auto* title = new QLabel(text);
-    title->resize(width, 44);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return title;
-}
-
 void showBarBackground(ViewController* screen)
 {
     if (NavigationController* navigation = screen->navigationController())

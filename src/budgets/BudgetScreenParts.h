@@ -49,10 +49,6 @@ struct BarButtons
 BarButtons styleBar(ViewController* screen, const QString& title, const QString& leftImage,
                     const QString& rightImage);
 
-// A tablet bar's title view: a white "HelveticaNeue-Bold" 16 label, centred,
-// 44 points high.
-QLabel* barTitleLabel(const QString& text, int width);
-
 // The bar's background, set each time a screen is about to appear (the
 // screen may be pushed onto a stack of another look).
 void showBarBackground(ViewController* screen);

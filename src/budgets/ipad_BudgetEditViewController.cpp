@@ -118,7 +118,7 @@ void ipad_BudgetEditViewController::viewDidLoad()
 
     const bool editing = typeOftodo == QLatin1String("IPAD_EDIT") && budgetTemplate;
     navigationItem()->setTitleView(
-        BudgetScreenParts::barTitleLabel(editing ? QStringLiteral("Edit Budget") : QStringLiteral("New Budget"), 200));
+        TabletArt::barTitle(editing ? QStringLiteral("Edit Budget") : QStringLiteral("New Budget"), 200));
     BarButton* cancelButton = sheetButton(QStringLiteral("ipad_btn_cancel.png"), QSize(52, 28));
     BarButton* saveButton = sheetButton(QStringLiteral("ipad_btn_save.png"), QSize(46, 28));
     connect(cancelButton, &QAbstractButton::clicked, this, &ipad_BudgetEditViewController::cancel);

@@ -22,6 +22,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/TabletArt.h"
 #include "services/BudgetHistory.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
@@ -58,7 +59,7 @@ QWidget* ipad_BudgetViewController_V::loadView()
 {
     QWidget* page = plainPanel(nullptr, Qt::white);
     page->resize(320, 540);
-    navigationItem()->setTitleView(barTitleLabel(QStringLiteral("Budgets"), 200));
+    navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Budgets"), 200));
     BarButton* edit = BarButton::withText(QStringLiteral("Edit"));
     connect(edit, &QAbstractButton::clicked, this, [this, edit] {
         setEditing(!myTableView->isEditing());
@@ -202,7 +203,7 @@ QWidget* ipad_BudgetSelTransactionViewController::loadView()
 
 void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
 {
-    navigationItem()->setTitleView(barTitleLabel(QStringLiteral("Transactions"), 200));
+    navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Transactions"), 200));
     myTableView->reloadData();
 }
 

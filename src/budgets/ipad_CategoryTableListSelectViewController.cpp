@@ -9,6 +9,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
+#include "screens/TabletArt.h"
 #include "transactions/CategorySelectCell.h"
 #include "transactions/PickerArt.h"
 
@@ -35,7 +36,7 @@ QWidget* ipad_CategoryTableListSelectViewController::loadView()
 
 void ipad_CategoryTableListSelectViewController::viewDidLoad()
 {
-    navigationItem()->setTitleView(BudgetScreenParts::barTitleLabel(QStringLiteral("Choose Category"), 200));
+    navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Choose Category"), 200));
     BarButton* backButton = BarButton::withImage(QStringLiteral("ipad_btn_back.png"));
     backButton->setFixedSize(50, 28);
     connect(backButton, &QAbstractButton::clicked, this, &ViewController::back);

@@ -1,5 +1,6 @@
 #include "screens/TabletArt.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -200,4 +201,14 @@ void TabletArt::registerImages()
 QStringList TabletArt::imageNames()
 {
     return namesOf(pieces());
+}
+
+QLabel* TabletArt::barTitle(const QString& text, int width)
+{
+    auto* title = new QLabel(text);
+    title->resize(width, 44);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return title;
 }

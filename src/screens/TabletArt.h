@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+
 // The images of the tablet shell, painted in the phone shell's flat style and
 // palette and registered with the kit's named images: the root screen's
 // backgrounds and its column of module buttons, the search and settings
@@ -19,4 +21,8 @@ public:
     static QString portraitReportBackground() { return QStringLiteral("ipad_report_bg_718_960.png"); }
     static QString passcodeLandscapeBackground() { return QStringLiteral("ipad_passcode_bg_1024_748.png"); }
     static QString passcodePortraitBackground() { return QStringLiteral("ipad_passcode_bg_768_1004.png"); }
+
+    // The title view of a sheet's or popover's dark bar: a white
+    // "HelveticaNeue-Bold" 16 label, centred, 44 points high.
+    static QLabel* barTitle(const QString& text, int width);
 };
