@@ -33,17 +33,6 @@ protected:
     static void fillLedger(Context& c, Setting& settings)
     {
         settings.setSortType(QStringLiteral("DESC"));
-        auto category = [&](const char* name, const char* type) {
-            auto* cat = c.insert<Category>();
-            cat->setCategoryName(QString::fromLatin1(name));
-            cat->setCategoryType(QString::fromLatin1(type));
-            return cat;
-        };
-        auto payee = [&](const char* name) {
-            auto* p = c.insert<Payee>();
-            p->setName(QString::fromLatin1(name));
-            return p;
-        };
         auto type = [&](const char* name) {
             for (AccountType* t : c.fetch<AccountType>())
                 if (t->typeName() == QLatin1String(name))
@@ -61,16 +50,16 @@ protected:
         Accounts* checking = account("Checking", 2500, "Checking");
         Accounts* savings = account("Savings", 8000, "Savings");
         Accounts* visa = account("Visa", 0, "Credit Card");
-        Category* salary = category("Salary", "INCOME");
-        Category* housing = category("Housing", "EXPENSE");
-        Category* groceries = category("Groceries", "EXPENSE");
-        Category* dining = category("Dining", "EXPENSE");
-        Category* utilities = category("Utilities", "EXPENSE");
-        Payee* employer = payee("Northwind Ltd");
-        Payee* landlord = payee("Elm Street Lettings");
-        Payee* grocer = payee("Corner Grocer");
-        Payee* bistro = payee("Bistro 21");
-        Payee* power = payee("City Power");
+        Category* salary = addCategory(c, "Salary", "INCOME");
+        Category* housing = addCategory(c, "Housing", "EXPENSE");
+        Category* groceries = addCategory(c, "Groceries", "EXPENSE");
+        Category* dining = addCategory(c, "Dining", "EXPENSE");
+        Category* utilities = addCategory(c, "Utilities", "EXPENSE");
+        Payee* employer = addPayee(c, "Northwind Ltd");
+        Payee* landlord = addPayee(c, "Elm Street Lettings");
+        Payee* grocer = addPayee(c, "Corner Grocer");
+        Payee* bistro = addPayee(c, "Bistro 21");
+        Payee* power = addPayee(c, "City Power");
         auto add = [&](const char* kind, double amount, const QDate& day, Accounts* from, Accounts* to, Category* cat,
                        Payee* who, const char* notes, bool cleared, bool recurring = false) {
             auto* t = c.insert<Transaction>();

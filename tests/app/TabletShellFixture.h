@@ -5,6 +5,8 @@
 #include "ShellTest.h"
 #include "app/AppDelegate_iPad.h"
 #include "app/ipad_MainViewController.h"
+#include "model/Category.h"
+#include "model/Payee.h"
 #include "settings/ipad_PasscodeEnterViewController.h"
 
 // The tablet program, launched and driven as ShellTest describes and turned
@@ -36,6 +38,21 @@ protected:
         prepare(context(), *delegate->settings);
         ASSERT_TRUE(delegate->saveContext());
         quit();
+    }
+
+    // The rows a module test's ledger is made of.
+    static Category* addCategory(Context& c, const char* name, const char* type)
+    {
+        auto* category = c.insert<Category>();
+        category->setCategoryName(QString::fromLatin1(name));
+        category->setCategoryType(QString::fromLatin1(type));
+        return category;
+    }
+    static Payee* addPayee(Context& c, const char* name)
+    {
+        auto* payee = c.insert<Payee>();
+        payee->setName(QString::fromLatin1(name));
+        return payee;
     }
 
     ipad_PasscodeEnterViewController& lock() { return *delegate->iPasscodeEnterViewController; }

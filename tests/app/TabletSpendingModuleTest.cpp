@@ -30,30 +30,19 @@ protected:
     static void fillLedger(Context& c, Setting& settings)
     {
         settings.setCateDRstring(QStringLiteral("Monthly"));
-        auto category = [&](const char* name, const char* type) {
-            auto* cat = c.insert<Category>();
-            cat->setCategoryName(QString::fromLatin1(name));
-            cat->setCategoryType(QString::fromLatin1(type));
-            return cat;
-        };
-        auto payee = [&](const char* name) {
-            auto* p = c.insert<Payee>();
-            p->setName(QString::fromLatin1(name));
-            return p;
-        };
-        Category* salary = category("Salary", "INCOME");
-        Category* interest = category("Interest", "INCOME");
-        Category* housing = category("Housing", "EXPENSE");
-        Category* food = category("Food", "EXPENSE");
-        Category* dining = category("Food: Dining", "EXPENSE");
-        Category* home = category("Household", "EXPENSE");
-        Category* utilities = category("Utilities", "EXPENSE");
-        Category* transport = category("Transport", "EXPENSE");
-        Payee* employer = payee("Northwind Ltd");
-        Payee* landlord = payee("Elm Street Lettings");
-        Payee* grocer = payee("Corner Grocer");
-        Payee* bistro = payee("Bistro 21");
-        Payee* power = payee("City Power");
+        Category* salary = addCategory(c, "Salary", "INCOME");
+        Category* interest = addCategory(c, "Interest", "INCOME");
+        Category* housing = addCategory(c, "Housing", "EXPENSE");
+        Category* food = addCategory(c, "Food", "EXPENSE");
+        Category* dining = addCategory(c, "Food: Dining", "EXPENSE");
+        Category* home = addCategory(c, "Household", "EXPENSE");
+        Category* utilities = addCategory(c, "Utilities", "EXPENSE");
+        Category* transport = addCategory(c, "Transport", "EXPENSE");
+        Payee* employer = addPayee(c, "Northwind Ltd");
+        Payee* landlord = addPayee(c, "Elm Street Lettings");
+        Payee* grocer = addPayee(c, "Corner Grocer");
+        Payee* bistro = addPayee(c, "Bistro 21");
+        Payee* power = addPayee(c, "City Power");
         auto add = [&](const char* kind, double amount, const QDate& day, Category* cat, Payee* who) {
             auto* t = c.insert<Transaction>();
             t->setTransactionType(QString::fromLatin1(kind));
@@ -92,16 +81,10 @@ protected:
     static void fillSmallLedger(Context& c, Setting& settings)
     {
         settings.setCateDRstring(QStringLiteral("Monthly"));
-        auto category = [&](const char* name, const char* type) {
-            auto* cat = c.insert<Category>();
-            cat->setCategoryName(QString::fromLatin1(name));
-            cat->setCategoryType(QString::fromLatin1(type));
-            return cat;
-        };
-        Category* dining = category("Dining", "EXPENSE");
-        Category* lunch = category("Dining: Lunch", "EXPENSE");
-        Category* household = category("Household", "EXPENSE");
-        Category* salary = category("Salary", "INCOME");
+        Category* dining = addCategory(c, "Dining", "EXPENSE");
+        Category* lunch = addCategory(c, "Dining: Lunch", "EXPENSE");
+        Category* household = addCategory(c, "Household", "EXPENSE");
+        Category* salary = addCategory(c, "Salary", "INCOME");
         auto* cafe = c.insert<Payee>();
         cafe->setName(QStringLiteral("Cafe Rio"));
         auto* nameless = c.insert<Payee>();
