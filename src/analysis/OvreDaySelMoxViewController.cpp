@@ -4,7 +4,6 @@
 
 #include "analysis/TodayOverViewController.h"
 #include "kit/BarButton.h"
-#include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -42,28 +41,11 @@ void OvreDaySelMoxViewController::viewDidLoad()
     if (NavigationController* navigation = navigationController())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
 
-    auto* title = new QWidget;
-    title->setFixedSize(220, 44);
-    auto* plate = new QLabel(title);
-    plate->setScaledContents(true);
-    plate->setPixmap(Images::named(QStringLiteral("title_bg.png")));
-    plate->setGeometry(5, 7, 194, 29);
-    titleViewLabel = new QLabel(title);
-    titleViewLabel->setGeometry(0, 2, 210, 40);
-    titleViewLabel->setAlignment(Qt::AlignCenter);
-    titleViewLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    titleViewLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    titleViewLabel->setText(m_logic->selectedMonthNameAndYear());
-    const std::pair<const char*, int> arrows[] = {{"bill_nav_date_left_20_20.png", 0}, {"bill_nav_date_right_20_20.png", 165}};
-    for (const auto& [image, x] : arrows) {
-        auto* arrow = new ImageButton(title);
-        arrow->setImage(QString::fromLatin1(image));
-        arrow->setGeometry(x, 2, 40, 40);
-        connect(arrow, &QAbstractButton::clicked, this,
-                x == 0 ? &OvreDaySelMoxViewController::lastMonthBtnPressed
-                       : &OvreDaySelMoxViewController::nextMonthBtnPressed);
-    }
-    navigationItem()->setTitleView(title);
+    const MoxArt::MonthTitle title = MoxArt::phoneMonthTitle(m_logic->selectedMonthNameAndYear());
+    titleViewLabel = title.label;
+    connect(title.previous, &QAbstractButton::clicked, this, &OvreDaySelMoxViewController::lastMonthBtnPressed);
+    connect(title.next, &QAbstractButton::clicked, this, &OvreDaySelMoxViewController::nextMonthBtnPressed);
+    navigationItem()->setTitleView(title.view);
     BarButton* doneButton = BarButton::withImage(QStringLiteral("btn_done.png"));
     connect(doneButton, &BarButton::clicked, this, &OvreDaySelMoxViewController::done);
     navigationItem()->setLeftBarButton(doneButton);

@@ -136,24 +136,11 @@ void BillsViewController::viewDidLoad()
     if (NavigationController* navigation = navigationController())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
 
-    auto* title = new QWidget;
-    title->setFixedSize(220, 44);
-    auto* plate = new QLabel(title);
-    plate->setScaledContents(true);
-    plate->setPixmap(Images::named(QStringLiteral("title_bg.png")));
-    plate->setGeometry(5, 7, 194, 29);
-    titleViewLabel = BillsArt::label(title, QRect(0, 2, 210, 40), BillsArt::bold(14), Qt::white, Qt::AlignCenter);
-    titleViewLabel->setText(m_logic->selectedMonthNameAndYear());
-    const std::pair<const char*, int> arrows[] = {{"bill_nav_date_left_20_20.png", 0},
-                                                  {"bill_nav_date_right_20_20.png", 165}};
-    for (const auto& [image, x] : arrows) {
-        auto* arrow = new ImageButton(title);
-        arrow->setImage(QString::fromLatin1(image));
-        arrow->setGeometry(x, 2, 40, 40);
-        connect(arrow, &QAbstractButton::clicked, this,
-                x == 0 ? &BillsViewController::lastMonthBtnPressed : &BillsViewController::nextMonthBtnPressed);
-    }
-    navigationItem()->setTitleView(title);
+    const MoxArt::MonthTitle title = MoxArt::phoneMonthTitle(m_logic->selectedMonthNameAndYear());
+    titleViewLabel = title.label;
+    connect(title.previous, &QAbstractButton::clicked, this, &BillsViewController::lastMonthBtnPressed);
+    connect(title.next, &QAbstractButton::clicked, this, &BillsViewController::nextMonthBtnPressed);
+    navigationItem()->setTitleView(title.view);
 
     flipButton = new ImageButton;
     flipButton->setImage(QStringLiteral("btn_list.png"));

@@ -1,8 +1,11 @@
 #include "widgets/MoxArt.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/Fonts.h"
+#include "kit/ImageButton.h"
 #include "kit/Images.h"
 
 namespace {
@@ -174,3 +177,26 @@ QStringList imageNames()
 }
 
 } // namespace MoxArt
+
+MoxArt::MonthTitle MoxArt::phoneMonthTitle(const QString& month)
+{
+    MonthTitle title;
+    title.view = new QWidget;
+    title.view->setFixedSize(220, 44);
+    auto* plate = new QLabel(title.view);
+    plate->setScaledContents(true);
+    plate->setPixmap(Images::named(QStringLiteral("title_bg.png")));
+    plate->setGeometry(5, 7, 194, 29);
+    title.label = new QLabel(month, title.view);
+    title.label->setGeometry(0, 2, 210, 40);
+    title.label->setAlignment(Qt::AlignCenter);
+    title.label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+    title.label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title.previous = new ImageButton(title.view);
+    title.previous->setImage(QStringLiteral("bill_nav_date_left_20_20.png"));
+    title.previous->setGeometry(0, 2, 40, 40);
+    title.next = new ImageButton(title.view);
+    title.next->setImage(QStringLiteral("bill_nav_date_right_20_20.png"));
+    title.next->setGeometry(165, 2, 40, 40);
+    return title;
+}
