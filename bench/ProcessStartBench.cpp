@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 21;
 const QString kMarker = QStringLiteral("first screen shown");
 
 // The program's peak resident memory in MB, from the "VmHWM: <n> kB" that its

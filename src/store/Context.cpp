@@ -324,8 +324,10 @@ void Context::reserveLists(const ListSizes& sizes)
     for (size_t e = 0; e < sizes.counts.size(); ++e) {
         const size_t lists = size_t(m_model.entities()[int(e)].toManyCount());
         for (size_t i = 0; i < sizes.counts[e].size(); ++i)
-            if (sizes.counts[e][i] > 0)
-                m_records[e].owned[i / lists]->manySlot(int(i % lists)).reserve(sizes.counts[e][i]);
+            if (sizes.counts[e][i] > 0) {
+                std::vector<Record*>& list = m_records[e].owned[i / lists]->manySlot(int(i % lists));
+                list.reserve(list.size() + sizes.counts[e][i]);
+            }
     }
 }
 

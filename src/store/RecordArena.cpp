@@ -49,6 +49,23 @@ std::byte* RecordArena::allocate()
     return block;
 }
 
+std::byte* RecordArena::take(std::size_t blocks)
+{
+    reserve(blocks);
+    if (m_blockSize == 0)
+        return nullptr; // an entity with nothing to keep
+    std::byte* room = m_free;
+    m_free += blocks * m_blockSize;
+    m_freeBlocks -= blocks;
+    return room;
+}
+
+void RecordArena::lend(std::byte* room, std::size_t blocks)
+{
+    m_free = room;
+    m_freeBlocks = blocks;
+}
+
 void RecordArena::adopt(RecordArena& other)
 {
     std::move(other.m_chunks.begin(), other.m_chunks.end(), std::back_inserter(m_chunks));

@@ -16,6 +16,11 @@ public:
     void reserve(std::size_t blocks);
     // Uninitialised memory for one block, aligned for any value a record keeps.
     std::byte* allocate();
+    // Room for `blocks` blocks in a row, which this arena keeps and frees but
+    // no longer hands out: for another arena to hand out (see lend).
+    std::byte* take(std::size_t blocks);
+    // Hands out the `blocks` blocks at `room` (kept by another arena) before any of its own.
+    void lend(std::byte* room, std::size_t blocks);
     // Takes the chunks of `other` (whose blocks stay where they are) to free them with its own.
     void adopt(RecordArena& other);
 

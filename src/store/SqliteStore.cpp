@@ -13,6 +13,7 @@
 
 #include "store/Context.h"
 #include "store/Record.h"
+#include "store/RecordArena.h"
 #include "store/StoreFailures.h"
 #include "store/StoreInspection.h"
 #include "store/StoreSchema.h"
@@ -28,6 +29,9 @@ using StoreSchema::quoted;
 constexpr qint64 kRowsPerReader = 16384;
 constexpr unsigned kMostReaders = 4;
 constexpr unsigned kRangesPerReader = 4;
+// Ids are dense in any store this program wrote, so a table's span of ids
+// tells how many records it makes; a span this wide tells nothing.
+constexpr qint64 kMostRowsInOneChunk = qint64(1) << 22;
 
 } // namespace
 
@@ -191,8 +195,14 @@ bool SqliteStore::load(Context& context, StoreError* error)
     context.reserveLists(loading.listSizes);
     for (const std::unique_ptr<TableReader>& part : loading.parts)
         part->fillLists(context);
-    for (const Loading::Member& m : loading.pendingMembers)
-        m.list->manySlot(m.listSlot).push_back(m.source);
+    for (const Loading::Member& m : loading.pendingMembers) {
+        // A list can hold members its reader tied: each still goes in store order.
+        std::vector<Record*>& list = m.list->manySlot(m.listSlot);
+        const auto before = [](const Record* a, const Record* b) { return a->m_ordinal < b->m_ordinal; };
+        list.insert(list.empty() || before(list.back(), m.source) ? list.end()
+                                                                 : std::upper_bound(list.begin(), list.end(), m.source, before),
+                    m.source);
+    }
     for (const std::unique_ptr<TableReader>& part : loading.parts)
         part->handTextsTo(context);
     return true;
@@ -220,7 +230,11 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
     Context::EntityRecords& records = context.m_records[size_t(entity.index())];
     TableSpan span;
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT min(\"id\"), max(\"id\") FROM %1").arg(quoted(entity.name())).toUtf8();
+    // Two subqueries: SQLite reads a lone min() or max() of the key from the
+    // end of its tree, but both in one query scan the whole table.
+    const QString table = quoted(entity.name());
+    const QByteArray sql = QStringLiteral("SELECT (SELECT min(\"id\") FROM %1), (SELECT max(\"id\") FROM %1)")
+                               .arg(table).toUtf8();
     if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         return false;
     const bool spanned = sqlite3_step(statement) == SQLITE_ROW;
@@ -295,6 +309,17 @@ bool SqliteStore::readInParallel(Context& context, const EntityDescription& enti
         for (unsigned i = 0; i < rangeCount; ++i)
             loading.parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
         const std::unique_ptr<TableReader>* parts = loading.parts.data() + first;
+        // The whole table's records in one chunk, each range's in its share of
+        // it, in id order: a chunk this large lies on huge pages, so making
+        // the records costs a few page faults instead of thousands.
+        if (span.lastId - span.firstId < kMostRowsInOneChunk) {
+            RecordArena& arena = context.m_records[size_t(entity.index())].arena;
+            arena.reserve(size_t(span.lastId - span.firstId + 1));
+            for (unsigned r = 0; r < rangeCount; ++r) {
+                const size_t rows = size_t(ranges[r].second - ranges[r].first + 1);
+                parts[r]->batch.arena.lend(arena.take(rows), rows);
+            }
+        }
         const quint32 before = quint32(context.m_records[size_t(entity.index())].owned.size());
         std::atomic<unsigned> nextRange{0};
         std::barrier allRead{std::ptrdiff_t(readers)};

@@ -129,20 +129,46 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
             const qint64 targetId = sqlite3_value_int64(value);
             const IdIndex* loaded = m_loaded[size_t(rel.destinationEntity)].get();
             const EntityDescription& destination = m_context.model().entities()[rel.destinationEntity];
+            const RelationshipDescription& inverse = destination.relationships()[rel.inverseIndex];
+            // A link to a row this reader has read already (a split's parent,
+            // written before its parts) is tied at once, while both are near
+            // at hand: only this reader writes to its own records.
+            if (&destination == &m_entity && inverse.toMany) {
+                if (Record* target = readAlready(targetId)) {
+                    record->oneSlot(rel.slot) = target;
+                    target->manySlot(inverse.slot).push_back(record);
+                    continue;
+                }
+            }
             // A one-to-one end is tied later, on one thread: tying it writes to the target.
-            if (!loaded || !destination.relationships()[rel.inverseIndex].toMany) {
+            if (!loaded || !inverse.toMany) {
                 pending.push_back({record, r, targetId});
                 continue;
             }
             // A reference to a row that no longer exists reads as no reference.
             if (Record* target = loaded->find(targetId)) {
                 record->oneSlot(rel.slot) = target;
-                listPart(target, destination.relationships()[rel.inverseIndex].slot).push_back(record);
+                listPart(target, inverse.slot).push_back(record);
             }
         }
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
+}
+
+Record* TableReader::readAlready(qint64 id) const
+{
+    if (ids.empty() || id < ids.front() || id > ids.back())
+        return nullptr;
+    // Ids are dense in any store this program wrote: try the place they give first.
+    size_t at = size_t(id - ids.front());
+    if (at >= ids.size() || ids[at] != id) {
+        auto it = std::lower_bound(ids.begin(), ids.end(), id);
+        if (it == ids.end() || *it != id)
+            return nullptr;
+        at = size_t(it - ids.begin());
+    }
+    return batch.records[at].get();
 }
 
 std::vector<Record*>& TableReader::listPart(const Record* target, int listSlot)

@@ -71,7 +71,8 @@ struct PendingLink
 
 // Reads the rows of one entity's table, all of them or one range of ids, into
 // a batch of records. A link to a table read before is tied at once and its
-// source kept for the list at its target; any other link waits in `pending`.
+// source kept for the list at its target; so is a link to a row of the same
+// table this reader read before; any other link waits in `pending`.
 // Several readers may read one table at once, each on a connection of its
 // own: they share only the indexes of the tables read before, which no one
 // changes while they read.
@@ -99,6 +100,8 @@ public:
 
 private:
     static QByteArray selectSql(const EntityDescription& entity);
+    // A record this reader has made, by id.
+    Record* readAlready(qint64 id) const;
     std::vector<Record*>& listPart(const Record* target, int listSlot);
 
     // The sources of the links tied, per destination entity: [target ordinal * lists + list slot].

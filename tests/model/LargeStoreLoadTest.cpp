@@ -2,6 +2,8 @@
 // is the one a single connection makes, and the one the rows describe.
 #include <QString>
 
+#include <limits>
+
 #include "ModelFixture.h"
 #include "StoreGraph.h"
 #include "model/Accounts.h"
@@ -138,8 +140,15 @@ TEST_F(LargeStoreLoadTest, ConnectionsReadingAtOnceMakeTheGraphOfOneConnection)
         EXPECT_EQ(listed(*atOnce), withCategory);
         EXPECT_GT(parts, rows / 20);
         int children = 0;
-        for (const Transaction* t : transactions)
+        for (const Transaction* t : transactions) {
             children += t->childTransactions().size();
+            // A parent's parts come in store order, whichever reader tied them.
+            qint64 previous = std::numeric_limits<qint64>::min();
+            for (const Transaction* part : t->childTransactions()) {
+                EXPECT_LT(previous, part->objectId()) << t->objectId();
+                previous = part->objectId();
+            }
+        }
         EXPECT_EQ(children, parts);
         EXPECT_EQ(atOnce->fetch<Accounts>().first()->expenseTransactions().size(), rows);
     }
