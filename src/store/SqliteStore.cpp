@@ -27,7 +27,7 @@ using StoreSchema::quoted;
 // A table this large is read by several threads at once, each on its own
 // connection and its own range of ids.
 constexpr qint64 kRowsPerReader = 16384;
-constexpr unsigned kMostReaders = 4;
+constexpr unsigned kMostReaders = 8;
 constexpr unsigned kRangesPerReader = 4;
 // Ids are dense in any store this program wrote, so a table's span of ids
 // tells how many records it makes; a span this wide tells nothing.
@@ -69,6 +69,8 @@ SqliteStore::SqliteStore(const ObjectModel& model)
 
 SqliteStore::~SqliteStore()
 {
+    if (m_scratchRelease.joinable())
+        m_scratchRelease.join();
     for (Statements& s : m_statements) {
         sqlite3_finalize(s.insert);
         sqlite3_finalize(s.update);
@@ -164,7 +166,8 @@ bool SqliteStore::migrate(StoreError* error)
 // they show one state of the file.
 bool SqliteStore::load(Context& context, StoreError* error)
 {
-    Loading loading;
+    auto scratch = std::make_unique<Loading>();
+    Loading& loading = *scratch;
     loading.indexes.resize(size_t(m_model.entities().size()));
     loading.listSizes.counts.resize(size_t(m_model.entities().size()));
     // Holding the write lock keeps every other program from changing the file
@@ -187,14 +190,9 @@ bool SqliteStore::load(Context& context, StoreError* error)
         const RelationshipDescription& rel = link.source->entity().relationships()[link.relationship];
         linkLoaded(link.source, rel, loading.indexes[size_t(rel.destinationEntity)]->find(link.targetId), loading);
     }
-    // The lists, each sized once, get their members in store order: a list
-    // takes them from one relationship, tied either as its rows were read or
-    // after every table was in.
-    for (const std::unique_ptr<TableReader>& part : loading.parts)
-        part->countListMembers(loading.listSizes);
+    // The lists at the targets of the links tied last (their readers filled
+    // the others), each sized once, get these members in store order.
     context.reserveLists(loading.listSizes);
-    for (const std::unique_ptr<TableReader>& part : loading.parts)
-        part->fillLists(context);
     for (const Loading::Member& m : loading.pendingMembers) {
         // A list can hold members its reader tied: each still goes in store order.
         std::vector<Record*>& list = m.list->manySlot(m.listSlot);
@@ -205,6 +203,9 @@ bool SqliteStore::load(Context& context, StoreError* error)
     }
     for (const std::unique_ptr<TableReader>& part : loading.parts)
         part->handTextsTo(context);
+    // What the load kept aside touches no record: a thread of its own frees
+    // it while the first screen is made.
+    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable { scratch.reset(); });
     return true;
 }
 
@@ -254,6 +255,7 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
         if (!part->read(m_db, span.firstId, span.lastId))
             return false;
         part->number(quint32(records.owned.size()));
+        TableReader::fillLists(std::span(loading.parts).subspan(before), context);
     }
     std::vector<qint64> loadedIds;
     size_t made = records.owned.size();
@@ -278,8 +280,9 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
 // Reads the table on `readers` threads at once: this one on the store's
 // connection, the others on read-only connections of their own. The ids are
 // cut into several ranges per thread, which each thread takes in turn, so a
-// thread the system holds back leaves its share to the others. False when
-// any range could not be read: the caller then reads the table alone.
+// thread the system holds back, or one that cannot open the file, leaves its
+// share to the others. False when any range could not be read: the caller
+// then reads the table alone.
 bool SqliteStore::readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
                                  unsigned readers, Loading& loading)
 {
@@ -291,63 +294,72 @@ bool SqliteStore::readInParallel(Context& context, const EntityDescription& enti
         ranges.emplace_back(qint64(std::min<__int128>(first, span.lastId)),
                             qint64(std::min<__int128>(first + width - 1, span.lastId)));
     }
-    std::vector<sqlite3*> connections(readers, nullptr);
-    connections[0] = m_db;
-    bool opened = true;
+    const size_t firstPart = loading.parts.size();
+    for (unsigned i = 0; i < rangeCount; ++i)
+        loading.parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
+    const std::span<const std::unique_ptr<TableReader>> parts(loading.parts.data() + firstPart, rangeCount);
+    // The whole table's records in one chunk, each range's in its share of
+    // it, in id order: a chunk this large lies on huge pages, so making the
+    // records costs a few page faults instead of thousands.
+    if (span.lastId - span.firstId < kMostRowsInOneChunk) {
+        RecordArena& arena = context.m_records[size_t(entity.index())].arena;
+        arena.reserve(size_t(span.lastId - span.firstId + 1));
+        for (unsigned r = 0; r < rangeCount; ++r) {
+            const size_t rows = size_t(ranges[r].second - ranges[r].first + 1);
+            parts[r]->batch.arena.lend(arena.take(rows), rows);
+        }
+    }
+
     const QByteArray path = m_path.toUtf8();
-    for (unsigned i = 1; i < readers && opened; ++i) {
-        opened = sqlite3_open_v2(path.constData(), &connections[i], SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
-        if (opened) {
-            sqlite3_busy_timeout(connections[i], kBusyTimeoutMs);
-            // Each reads its ranges once, front to back: a few pages in memory are enough.
-            sqlite3_exec(connections[i], "PRAGMA cache_size=16", nullptr, nullptr, nullptr);
-        }
-    }
+    const quint32 before = quint32(context.m_records[size_t(entity.index())].owned.size());
     std::vector<char> done(rangeCount, 0);
-    if (opened) {
-        const size_t first = loading.parts.size();
-        for (unsigned i = 0; i < rangeCount; ++i)
-            loading.parts.push_back(std::make_unique<TableReader>(context, entity, loading.indexes));
-        const std::unique_ptr<TableReader>* parts = loading.parts.data() + first;
-        // The whole table's records in one chunk, each range's in its share of
-        // it, in id order: a chunk this large lies on huge pages, so making
-        // the records costs a few page faults instead of thousands.
-        if (span.lastId - span.firstId < kMostRowsInOneChunk) {
-            RecordArena& arena = context.m_records[size_t(entity.index())].arena;
-            arena.reserve(size_t(span.lastId - span.firstId + 1));
-            for (unsigned r = 0; r < rangeCount; ++r) {
-                const size_t rows = size_t(ranges[r].second - ranges[r].first + 1);
-                parts[r]->batch.arena.lend(arena.take(rows), rows);
-            }
+    std::atomic<unsigned> nextRange{0};
+    std::barrier allRead{std::ptrdiff_t(readers)};
+    auto readRanges = [&](unsigned reader) {
+        // The others open their connections at once, while this one reads.
+        sqlite3* db = reader == 0 ? m_db : openReader(path);
+        std::vector<unsigned> taken;
+        for (unsigned r; db && (r = nextRange.fetch_add(1, std::memory_order_relaxed)) < rangeCount;) {
+            done[r] = parts[r]->read(db, ranges[r].first, ranges[r].second);
+            taken.push_back(r);
         }
-        const quint32 before = quint32(context.m_records[size_t(entity.index())].owned.size());
-        std::atomic<unsigned> nextRange{0};
-        std::barrier allRead{std::ptrdiff_t(readers)};
-        auto readRanges = [&](unsigned reader) {
-            std::vector<unsigned> taken;
-            for (unsigned r; (r = nextRange.fetch_add(1, std::memory_order_relaxed)) < rangeCount;) {
-                done[r] = parts[r]->read(connections[reader], ranges[r].first, ranges[r].second);
-                taken.push_back(r);
-            }
-            allRead.arrive_and_wait();
-            // Each numbers the records it made while they are still near at hand.
-            for (unsigned r : taken) {
-                quint32 ordinal = before;
-                for (unsigned earlier = 0; earlier < r; ++earlier)
-                    ordinal += quint32(parts[earlier]->batch.records.size());
-                parts[r]->number(ordinal);
-            }
-        };
-        std::vector<std::thread> threads;
-        for (unsigned i = 1; i < readers; ++i)
-            threads.emplace_back(readRanges, i);
-        readRanges(0);
-        for (std::thread& t : threads)
-            t.join();
-    }
+        if (reader != 0)
+            sqlite3_close(db);
+        allRead.arrive_and_wait();
+        // Each numbers the records it made while they are still near at hand,
+        // and fills its share of the lists at the targets, once every range
+        // is in: after a failure the records are dropped and read again.
+        for (unsigned r : taken) {
+            quint32 ordinal = before;
+            for (unsigned earlier = 0; earlier < r; ++earlier)
+                ordinal += quint32(parts[earlier]->batch.records.size());
+            parts[r]->number(ordinal);
+        }
+        if (std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; }))
+            TableReader::fillLists(parts, context, reader, readers);
+    };
+    std::vector<std::thread> threads;
     for (unsigned i = 1; i < readers; ++i)
-        sqlite3_close(connections[i]);
-    return opened && std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
+        threads.emplace_back(readRanges, i);
+    readRanges(0);
+    for (std::thread& t : threads)
+        t.join();
+    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
+}
+
+// A connection of a reader thread; none when the file cannot be opened, and
+// the thread then leaves its share to the others.
+sqlite3* SqliteStore::openReader(const QByteArray& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Each reads its ranges once, front to back: a few pages in memory are enough.
+    sqlite3_exec(db, "PRAGMA cache_size=16", nullptr, nullptr, nullptr);
+    return db;
 }
 
 SqliteStore::Statements& SqliteStore::statementsFor(const EntityDescription& entity)

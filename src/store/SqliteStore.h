@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "store/ObjectModel.h"
@@ -56,6 +57,7 @@ private:
     bool loadTable(Context& context, const EntityDescription& entity, Loading& loading);
     bool readInParallel(Context& context, const EntityDescription& entity, const TableSpan& span,
                         unsigned readers, Loading& loading);
+    static sqlite3* openReader(const QByteArray& path);
     static void linkLoaded(Record* source, const RelationshipDescription& rel, Record* target, Loading& loading);
     int writeOne(Record* record);
     void bindRow(sqlite3_stmt* statement, const Record* record);
@@ -67,4 +69,5 @@ private:
     QString m_readOnlyReason; // set when the file opened for reading only
     bool m_privateIndex = false; // no other connection can read the file
     std::vector<Statements> m_statements;
+    std::thread m_scratchRelease; // frees what the load kept aside
 };

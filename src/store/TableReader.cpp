@@ -12,8 +12,10 @@ IdIndex::IdIndex(const std::vector<Record*>& sortedById, std::vector<qint64> ids
     , m_ids(std::move(ids))
 {
     Q_ASSERT(m_ids.size() == m_sorted.size());
+    // Ids without gaps are found by their place alone (see position).
+    const bool gaps = !m_ids.empty() && quint64(m_ids.back()) - quint64(m_ids.front()) + 1 != m_ids.size();
     const qint64 maxId = m_ids.empty() ? 0 : m_ids.back();
-    if (maxId > 0 && maxId <= 4 * qint64(m_ids.size()) + 1024) {
+    if (gaps && maxId > 0 && maxId <= 4 * qint64(m_ids.size()) + 1024) {
         m_direct.assign(size_t(maxId + 1), nullptr);
         for (size_t i = 0; i < m_ids.size(); ++i)
             if (m_ids[i] > 0)
@@ -21,13 +23,24 @@ IdIndex::IdIndex(const std::vector<Record*>& sortedById, std::vector<qint64> ids
     }
 }
 
+size_t IdIndex::position(const std::vector<qint64>& ids, qint64 id)
+{
+    if (ids.empty() || id < ids.front() || id > ids.back())
+        return kNowhere;
+    // Ids are dense in any store this program wrote: try the place they give first.
+    const quint64 guess = quint64(id) - quint64(ids.front());
+    if (guess < ids.size() && ids[size_t(guess)] == id)
+        return size_t(guess);
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    return it != ids.end() && *it == id ? size_t(it - ids.begin()) : kNowhere;
+}
+
 Record* IdIndex::find(qint64 id) const
 {
     if (id > 0 && id < qint64(m_direct.size()))
         return m_direct[size_t(id)];
-    // Ids of 0 and below are kept like any other.
-    auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
-    return it != m_ids.end() && *it == id ? m_sorted[size_t(it - m_ids.begin())] : nullptr;
+    const size_t at = position(m_ids, id);
+    return at == kNowhere ? nullptr : m_sorted[at];
 }
 
 const QString* TextInterner::text(int column, const char* utf8, int size)
@@ -158,23 +171,14 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
 
 Record* TableReader::readAlready(qint64 id) const
 {
-    if (ids.empty() || id < ids.front() || id > ids.back())
-        return nullptr;
-    // Ids are dense in any store this program wrote: try the place they give first.
-    size_t at = size_t(id - ids.front());
-    if (at >= ids.size() || ids[at] != id) {
-        auto it = std::lower_bound(ids.begin(), ids.end(), id);
-        if (it == ids.end() || *it != id)
-            return nullptr;
-        at = size_t(it - ids.begin());
-    }
-    return batch.records[at].get();
+    const size_t at = IdIndex::position(ids, id);
+    return at == IdIndex::kNowhere ? nullptr : batch.records[at].get();
 }
 
 std::vector<Record*>& TableReader::listPart(const Record* target, int listSlot)
 {
     const EntityDescription& destination = target->entity();
-    std::vector<std::vector<Record*>>& parts = m_listParts[size_t(destination.index())];
+    ListParts& parts = m_listParts[size_t(destination.index())];
     if (parts.empty()) // the destination's table is read: it has all its records
         parts.resize(m_context.m_records[size_t(destination.index())].owned.size() * size_t(destination.toManyCount()));
     return parts[size_t(target->m_ordinal) * size_t(destination.toManyCount()) + size_t(listSlot)];
@@ -186,30 +190,30 @@ void TableReader::number(quint32 firstOrdinal)
         record->m_ordinal = firstOrdinal++;
 }
 
-void TableReader::countListMembers(Context::ListSizes& sizes) const
+void TableReader::fillLists(std::span<const std::unique_ptr<TableReader>> parts, Context& context, unsigned share,
+                            unsigned shares)
 {
-    for (size_t e = 0; e < m_listParts.size(); ++e) {
-        const std::vector<std::vector<Record*>>& parts = m_listParts[e];
-        if (parts.empty())
-            continue;
-        std::vector<quint32>& counts = sizes.counts[e];
-        if (counts.size() < parts.size())
-            counts.resize(parts.size());
-        for (size_t i = 0; i < parts.size(); ++i)
-            counts[i] += quint32(parts[i].size());
-    }
-}
-
-void TableReader::fillLists(Context& context) const
-{
-    for (size_t e = 0; e < m_listParts.size(); ++e) {
-        const std::vector<std::vector<Record*>>& parts = m_listParts[e];
+    if (parts.empty())
+        return;
+    const std::vector<ListParts>& first = parts.front()->m_listParts;
+    for (size_t e = 0; e < first.size(); ++e) {
         const size_t lists = size_t(context.model().entities()[int(e)].toManyCount());
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i].empty())
+        size_t targets = 0;
+        for (const std::unique_ptr<TableReader>& part : parts)
+            targets = std::max(targets, part->m_listParts[e].size());
+        for (size_t i = 0; i < targets; ++i) {
+            if (i / lists % shares != share)
+                continue;
+            size_t members = 0;
+            for (const std::unique_ptr<TableReader>& part : parts)
+                members += i < part->m_listParts[e].size() ? part->m_listParts[e][i].size() : 0;
+            if (members == 0)
                 continue;
             std::vector<Record*>& list = context.m_records[e].owned[i / lists]->manySlot(int(i % lists));
-            list.insert(list.end(), parts[i].begin(), parts[i].end());
+            list.reserve(list.size() + members);
+            for (const std::unique_ptr<TableReader>& part : parts)
+                if (i < part->m_listParts[e].size())
+                    list.insert(list.end(), part->m_listParts[e][i].begin(), part->m_listParts[e][i].end());
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,14 +14,19 @@
 
 struct sqlite3;
 
-// Finds loaded records by id: by direct index where ids are dense, as they are
-// in any store this program wrote, else by binary search over the id order.
-// `ids` are those of `sortedById`, kept apart so that finding never reads a record.
+// Finds loaded records by id: by their place where ids are dense, as they are
+// in any store this program wrote, else by a direct table or a binary search
+// over the id order. `ids` are those of `sortedById`, kept apart so that
+// finding never reads a record.
 class IdIndex
 {
 public:
+    static constexpr size_t kNowhere = size_t(-1);
+
     IdIndex(const std::vector<Record*>& sortedById, std::vector<qint64> ids);
     Record* find(qint64 id) const;
+    // The place of `id` in ascending `ids`, or kNowhere.
+    static size_t position(const std::vector<qint64>& ids, qint64 id);
 
 private:
     const std::vector<Record*>& m_sorted;
@@ -87,10 +93,12 @@ public:
     bool read(sqlite3* db, qint64 firstId, qint64 lastId);
     // Gives the records read their places among their entity's records.
     void number(quint32 firstOrdinal);
-    // Counts what the lists at the targets get from this reader.
-    void countListMembers(Context::ListSizes& sizes) const;
-    // Appends to the lists at the targets, in the order read.
-    void fillLists(Context& context) const;
+    // Appends what `parts` (the readers of one table, in id order) tied to
+    // the lists at their targets, in store order: the lists of every
+    // `shares`th target from `share` on, so that several threads can fill
+    // them at once.
+    static void fillLists(std::span<const std::unique_ptr<TableReader>> parts, Context& context, unsigned share = 0,
+                          unsigned shares = 1);
     // Hands the texts of the records read to the context.
     void handTextsTo(Context& context) { context.keepTexts(m_interner.takeTexts()); }
 
@@ -105,7 +113,8 @@ private:
     std::vector<Record*>& listPart(const Record* target, int listSlot);
 
     // The sources of the links tied, per destination entity: [target ordinal * lists + list slot].
-    std::vector<std::vector<std::vector<Record*>>> m_listParts;
+    using ListParts = std::vector<std::vector<Record*>>;
+    std::vector<ListParts> m_listParts;
 
     Context& m_context;
     const EntityDescription& m_entity;
