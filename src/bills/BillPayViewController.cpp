@@ -49,8 +49,10 @@ QWidget* card(QWidget* parent, const QRect& frame)
 {
     auto* box = new QWidget(parent);
     box->setGeometry(frame);
+    box->setObjectName(QStringLiteral("card"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("background: white; border: 1px solid #dde1e6; border-radius: 8px;"));
+    // Only the card itself: its labels keep their own clear background.
+    box->setStyleSheet(QStringLiteral("QWidget#card { background: white; border: 1px solid #dde1e6; border-radius: 8px; }"));
     return box;
 }
 
@@ -110,9 +112,7 @@ QWidget* BillPayViewController::loadView()
     for (const auto& [caption, value] : columns) {
         QLabel* title = BillsArt::label(figures, QRect(x, 8, 98, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter);
         title->setText(QString::fromLatin1(caption));
-        title->setStyleSheet(title->styleSheet() + QStringLiteral(" border: none;"));
         *value = BillsArt::label(figures, QRect(x, 28, 98, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
-        (*value)->setStyleSheet((*value)->styleSheet() + QStringLiteral(" border: none;"));
         x += 98;
     }
 
@@ -120,7 +120,7 @@ QWidget* BillPayViewController::loadView()
     for (int y : {44, 88}) {
         auto* rule = new QWidget(rows);
         rule->setGeometry(14, y, 282, 1);
-        rule->setStyleSheet(QStringLiteral("background: #e4e7eb; border: none; border-radius: 0;"));
+        BillsArt::fillBackground(rule, QColor(0xe4, 0xe7, 0xeb));
     }
     QPushButton* amountRow = formRow(page, 88, QStringLiteral("Amount"), &amountLabel);
     selectAccountBtn = formRow(page, 132, QStringLiteral("Account"), &accountLabel);
@@ -177,8 +177,7 @@ void BillPayViewController::viewDidLoad()
     paidLabel->setText(zvnc.formatterString(form.paid));
     leftLabel->setText(zvnc.formatterString(form.leftPaid));
     if (form.leftPaid.isPositive())
-        leftLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
-                                     .arg(BillsArt::kRed.name()));
+        BillsArt::setTextColor(leftLabel, BillsArt::kRed);
     amountLabel->setText(zvnc.formatterString(Money()));
     showInput(0);
     amountText->becomeFirstResponder();

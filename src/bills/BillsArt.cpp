@@ -177,8 +177,27 @@ QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QCol
     text->setGeometry(frame);
     text->setFont(font);
     text->setAlignment(alignment);
-    text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    setTextColor(text, color);
     return text;
+}
+
+// The roles are fixed, not inherited: inside a table's viewport a widget would
+// otherwise take the viewport's roles (Base, Text) and the cell's white Base.
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(color.rgb()));
+    label->setPalette(palette);
+    label->setForegroundRole(QPalette::WindowText);
+}
+
+void fillBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
 }
 
 QFont bold(qreal points)

@@ -19,9 +19,15 @@ namespace BillsArt {
 void registerImages();
 QStringList imageNames();
 
-// A label at `frame` with a clear background.
+// A label at `frame` with a clear background. Its colour lives in its
+// palette, not in a style sheet, so that laying out and showing many rows
+// stays cheap.
 QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The text colour of a label, opaque as a style sheet's colour would be.
+void setTextColor(QLabel* label, const QColor& color);
+// `widget` filled with `color` behind its children.
+void fillBackground(QWidget* widget, const QColor& color);
 // "HelveticaNeue-Bold" at `points`.
 QFont bold(qreal points);
 

@@ -25,17 +25,17 @@ QLabel* imageView(QWidget* parent, const QRect& frame)
     auto* image = new QLabel(parent);
     image->setGeometry(frame);
     image->setAlignment(Qt::AlignCenter);
-    image->setStyleSheet(QStringLiteral("background: transparent;"));
     return image;
 }
 
 } // namespace
 
-BillsCell::BillsCell(const QString& reuseIdentifier)
+BillsCell::BillsCell(const QString& reuseIdentifier, const QColor& paper)
     : ImageBackedCell(reuseIdentifier)
 {
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
+    BillsArt::fillBackground(content, paper);
     categoryIconImage = imageView(content, QRect(3, 8, 40, 40));
     payIconImage = imageView(content, QRect(245, 25, 20, 20));
     nameLabel = BillsArt::label(content, QRect(60, 0, 110, 30), BillsArt::bold(14), QColor(92, 92, 92));
@@ -49,8 +49,8 @@ BillsCell::BillsCell(const QString& reuseIdentifier)
 
 void BillsCell::setColors(const QColor& name, const QColor& amount)
 {
-    nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(name.name()));
-    amountLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(amount.name()));
+    BillsArt::setTextColor(nameLabel, name);
+    BillsArt::setTextColor(amountLabel, amount);
 }
 
 void BillsCell::setName(const QString& name)

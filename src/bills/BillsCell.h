@@ -28,7 +28,8 @@ public:
     static Look phone() { return {QColor(75, 151, 255), QColor(66, 194, 135), 40, false}; }
     static Look tablet() { return {QColor(114, 184, 243), QColor(47, 220, 161), 32, true}; }
 
-    explicit BillsCell(const QString& reuseIdentifier);
+    // `paper` is the colour of the list the row sits on; it covers the row.
+    BillsCell(const QString& reuseIdentifier, const QColor& paper);
 
     QLabel* categoryIconImage;
     QLabel* payIconImage;

@@ -42,7 +42,7 @@ QWidget* makeNoRecordView()
     column->setContentsMargins(0, 40, 0, 0);
     QLabel* note = BillsArt::label(nullptr, QRect(), BillsArt::bold(14), QColor(150, 150, 150), Qt::AlignCenter);
     note->setText(QStringLiteral("No bills due this month"));
-    note->setStyleSheet(QStringLiteral("color: #969696; background: #f1f3f6;"));
+    BillsArt::fillBackground(note, BillsArt::kPaper);
     column->addWidget(note);
     return cover;
 }
@@ -73,7 +73,7 @@ QWidget* BillsViewController::loadView()
     auto* listGrid = new QGridLayout(billTableView);
     listGrid->setContentsMargins(0, 0, 0, 0);
     mytableview = new TableView(TableView::Style::Plain);
-    mytableview->setStyleSheet(QStringLiteral("background: #f1f3f6;"));
+    BillsArt::fillBackground(mytableview->viewport(), BillsArt::kPaper);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
     listGrid->addWidget(mytableview, 0, 0);
@@ -360,7 +360,7 @@ TableViewCell* BillsViewController::cellForRowAtIndexPath(TableView* tableView, 
 {
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("BillCell")));
     if (!cell) {
-        cell = new BillsCell(QStringLiteral("BillCell"));
+        cell = new BillsCell(QStringLiteral("BillCell"), BillsArt::kPaper);
         BillCusBtn* button = cell->detailButton;
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { editBillAction(button->sectionindex, button->rowindex); });

@@ -104,6 +104,8 @@ void PaymentViewController::viewWillAppear(bool)
         dueLabel->setText(history.dueText());
         paidLabel->setText(history.paidText());
         leftLabel->setText(history.leftText());
+        // A sheet, not the palette: the card's sheet restyles the label when
+        // it is shown again, which would undo a palette changed since.
         leftLabel->setStyleSheet(labelStyle(history.leftIsRed() ? BillsArt::kRed : kValue));
     }
     navigationItem()->setRightBarButton(payButton);

@@ -24,13 +24,7 @@ QLabel* imageView(QWidget* parent, const QRect& frame)
     auto* image = new QLabel(parent);
     image->setGeometry(frame);
     image->setAlignment(Qt::AlignCenter);
-    image->setStyleSheet(QStringLiteral("background: transparent;"));
     return image;
-}
-
-void setColor(QLabel* label, const QColor& color)
-{
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
 }
 
 QString nameOf(const Accounts* account)
@@ -46,6 +40,8 @@ RemindCell::RemindCell(Device device, const QString& reuseIdentifier)
 {
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
+    // The list's paper covers the row, as it always has.
+    BillsArt::fillBackground(content, BillsArt::kPaper);
     const bool phone = device == Device::Phone;
     categoryIconImage = imageView(content, phone ? QRect(3, 8, 40, 40) : QRect(8, 6, 32, 32));
     nameLabel = BillsArt::label(content, phone ? QRect(50, 10, 150, 20) : QRect(50, 4, 150, 20), BillsArt::bold(14),
@@ -70,19 +66,19 @@ void RemindCell::fill(const BillItemClass& entry, int row, const ZVNormalClass& 
     QString name = bill->name();
     QString icon;
     typeLabel->setVisible(false);
-    setColor(nameLabel, kGrey);
+    BillsArt::setTextColor(nameLabel, kGrey);
     if (type == QLatin1String("transfer")) {
         name = QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount()));
-        setColor(nameLabel, kTransferName);
-        setColor(amountLabel, kTransferAmount);
+        BillsArt::setTextColor(nameLabel, kTransferName);
+        BillsArt::setTextColor(amountLabel, kTransferAmount);
     } else {
         const bool expense = type == QLatin1String("expense");
         const QColor amount = expense ? (phone ? QColor(75, 151, 255) : QColor(114, 184, 243))
                                       : (phone ? QColor(66, 194, 135) : QColor(47, 220, 161));
-        setColor(amountLabel, amount);
+        BillsArt::setTextColor(amountLabel, amount);
         if (!expense) {
             typeLabel->setVisible(true);
-            setColor(typeLabel, phone ? amount : kGrey);
+            BillsArt::setTextColor(typeLabel, phone ? amount : kGrey);
         }
         icon = phone ? entry.phoneStateIcon(Clock::now()) : entry.tabletStateIcon(Clock::now());
     }

@@ -1,6 +1,7 @@
 #include "bills/RemindListController.h"
 
 #include "bills/BillPayViewController.h"
+#include "bills/BillsArt.h"
 #include "bills/PaymentViewController.h"
 #include "bills/RemindArt.h"
 #include "kit/NavigationController.h"
@@ -22,7 +23,7 @@ RemindListController::RemindListController(Session& session, RemindCell::Device 
 QWidget* RemindListController::loadView()
 {
     myTableView = new TableView(TableView::Style::Plain);
-    myTableView->setStyleSheet(QStringLiteral("background: #f1f3f6;"));
+    BillsArt::fillBackground(myTableView->viewport(), BillsArt::kPaper);
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
     return myTableView;

@@ -54,9 +54,8 @@ ipad_BillsViewController::~ipad_BillsViewController() = default;
 QWidget* ipad_BillsViewController::loadView()
 {
     auto* root = new QWidget;
-    root->setAutoFillBackground(true);
-    root->setStyleSheet(QStringLiteral("QWidget#billsModule { background: #f1f3f6; }"));
-    root->setObjectName(QStringLiteral("billsModule"));
+    // No style sheet here: one would restyle every widget of the module.
+    BillsArt::fillBackground(root, BillsArt::kPaper);
 
     m_headStrip = new QWidget(root);
     auto* plate = new QLabel(m_headStrip);
@@ -83,7 +82,7 @@ QWidget* ipad_BillsViewController::loadView()
     iPad_kaiView = new MoxView(QRect(31, 72, 602, 456), this, *m_logic, true, m_session.zvnc, root);
 
     myTableview = new TableView(TableView::Style::Plain, root);
-    myTableview->setStyleSheet(QStringLiteral("background: #f1f3f6;"));
+    BillsArt::fillBackground(myTableview->viewport(), BillsArt::kPaper);
     myTableview->setDataSource(this);
     myTableview->setDelegate(this);
 
@@ -342,7 +341,7 @@ TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableV
 {
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
     if (!cell) {
-        cell = new BillsCell(QStringLiteral("Cell"));
+        cell = new BillsCell(QStringLiteral("Cell"), BillsArt::kPaper);
         cell->detailButton->setImage(QStringLiteral("detailDisclosureBtn.png"));
         BillCusBtn* button = cell->detailButton;
         connect(button, &QAbstractButton::clicked, this, [this, button] {

@@ -1,6 +1,7 @@
 #include "bills/ipad_DateSelBillsViewController.h"
 
 #include "bills/BillCusBtn.h"
+#include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
 #include "bills/ipad_BillsViewController.h"
 #include "kit/TableView.h"
@@ -19,7 +20,7 @@ ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(ipad_BillsViewC
 QWidget* ipad_DateSelBillsViewController::loadView()
 {
     myTableView = new TableView(TableView::Style::Plain);
-    myTableView->setStyleSheet(QStringLiteral("background: white;"));
+    BillsArt::fillBackground(myTableView->viewport(), Qt::white);
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
     return myTableView;
@@ -34,7 +35,7 @@ TableViewCell* ipad_DateSelBillsViewController::cellForRowAtIndexPath(TableView*
 {
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
     if (!cell) {
-        cell = new BillsCell(QStringLiteral("Cell"));
+        cell = new BillsCell(QStringLiteral("Cell"), Qt::white);
         cell->detailButton->hide();
     }
     m_bills.fillRow(cell, selDateBillsArray.at(indexPath.row));
