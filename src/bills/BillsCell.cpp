@@ -73,11 +73,8 @@ void BillsCell::showOccurrence(const BillItemClass& occurrence, const ZVNormalCl
         icon = look.tabletStateIcons ? occurrence.tabletStateIcon(Clock::now()) : occurrence.phoneStateIcon(Clock::now());
     }
     payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
-    const int size = look.categoryIconSize;
-    categoryIconImage->setPixmap(
-        bill->category()
-            ? PickerArt::categoryIcon(bill->category()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : QPixmap());
+    const QSize iconSize(look.categoryIconSize, look.categoryIconSize);
+    categoryIconImage->setPixmap(PickerArt::categoryIcon(bill->category(), iconSize));
     dateLabel->setText(QLocale().toString(occurrence.dueDate, QStringLiteral("MMM dd, yyyy")));
     amountLabel->setText(zvnc.formatterString(Money::fromAmount(bill->amountDue())));
 }

@@ -85,10 +85,7 @@ void RemindCell::fill(const BillItemClass& entry, int row, const ZVNormalClass& 
     nameLabel->setText(nameLabel->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel->width()));
     nameLabel->setToolTip(name);
     payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
-    const QSize iconSize = categoryIconImage->size();
-    categoryIconImage->setPixmap(bill->category() ? PickerArt::categoryIcon(bill->category())
-                                                        .scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                                  : QPixmap());
+    categoryIconImage->setPixmap(PickerArt::categoryIcon(bill->category(), categoryIconImage->size()));
     dateLabel->setText(QLocale().toString(entry.dueDate, QStringLiteral("MMM dd,yyyy")));
     // The phone shows what is due, the tablet what is still open.
     Money amount = Money::fromAmount(bill->amountDue());

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <functional>
 
 #include "kit/Fonts.h"
 #include "model/Category.h"
@@ -128,6 +130,34 @@ QList<Piece> pieces()
     };
 }
 
+// Every row of a long list asks for its icon again: what is drawn or scaled
+// once is kept (in Qt's bounded pixmap cache) under everything it depends on.
+QPixmap kept(const QString& key, const std::function<QPixmap()>& make)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = make();
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+// A round badge in the colour of `hue` with `initial` on it.
+QPixmap badge(int hue, const QString& initial)
+{
+    QPixmap badge(64, 64);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv(hue, 120, 200));
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    p.setPen(Qt::white);
+    p.setFont(Fonts::bold(30));
+    p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, initial);
+    return badge;
+}
+
 } // namespace
 
 namespace PickerArt {
@@ -138,18 +168,18 @@ QPixmap categoryIcon(const Category* category)
     if (Images::provides(icon))
         return Images::named(icon);
     const QString name = category->categoryName();
-    const QColor colour = QColor::fromHsv(int(qHash(CategoryTree::parentName(name)) % 360), 120, 200);
-    QPixmap badge(64, 64);
-    badge.fill(Qt::transparent);
-    QPainter p(&badge);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(QRectF(2, 2, 60, 60));
-    p.setPen(Qt::white);
-    p.setFont(Fonts::bold(30));
-    p.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, name.left(1).toUpper());
-    return badge;
+    const int hue = int(qHash(CategoryTree::parentName(name)) % 360);
+    const QString initial = name.left(1).toUpper();
+    return kept(QStringLiteral("zv-category-badge/%1/%2").arg(hue).arg(initial), [&] { return badge(hue, initial); });
+}
+
+QPixmap categoryIcon(const Category* category, const QSize& size)
+{
+    if (!category)
+        return QPixmap();
+    const QPixmap icon = categoryIcon(category);
+    return kept(QStringLiteral("zv-category-icon/%1/%2x%3").arg(icon.cacheKey()).arg(size.width()).arg(size.height()),
+                [&] { return icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation); });
 }
 
 void registerImages()

@@ -21,6 +21,9 @@ inline const QColor kChildText(150, 150, 150);
 // A category's icon; a category whose icon the program does not have shows
 // a round badge with its initial in a colour of its own.
 QPixmap categoryIcon(const Category* category);
+// That icon fitted into `size` (smoothly, keeping its shape); nothing for no
+// category.
+QPixmap categoryIcon(const Category* category, const QSize& size);
 
 // Registers every image once; later calls do nothing.
 void registerImages();
