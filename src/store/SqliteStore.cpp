@@ -26,7 +26,7 @@ using StoreSchema::quoted;
 
 // A table this large is read by several threads at once, each on its own
 // connection and its own range of ids.
-constexpr qint64 kRowsPerReader = 16384;
+constexpr qint64 kRowsPerReader = 4096;
 constexpr unsigned kMostReaders = 8;
 constexpr unsigned kRangesPerReader = 4;
 // Ids are dense in any store this program wrote, so a table's span of ids
