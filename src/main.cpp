@@ -9,6 +9,7 @@
 #include "app/AppDelegate_iPad.h"
 #include "app/AppDelegate_iPhone.h"
 #include "app/SingleInstance.h"
+#include "app/StoreOpening.h"
 #include "kit/Application.h"
 #include "kit/Window.h"
 
@@ -45,7 +46,10 @@ private:
 template <class Delegate>
 int run(QApplication& application, const QString& documents, SingleInstance& instance)
 {
+    // A store with years of data loads while the window is built.
+    std::unique_ptr<StoreOpening> opening = ZentrovaAppDelegate::openStoreAhead(documents);
     Delegate delegate(documents);
+    delegate.takeStoreOpenedAhead(std::move(opening));
     Application lifeCycle(&delegate);
     lifeCycle.watch(delegate.mainWindow());
     QObject::connect(&instance, &SingleInstance::activationRequested, delegate.mainWindow(), [&delegate] {

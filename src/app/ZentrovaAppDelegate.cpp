@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/SettingDefaults.h"
+#include "app/StoreOpening.h"
 #include "categories/CategoryEditors.h"
 #include "categories/PayeeEditors.h"
 #include "kit/AlertView.h"
@@ -89,31 +90,32 @@ QString ZentrovaAppDelegate::storePath() const
     return storePathIn(m_documentsDirectory);
 }
 
+std::unique_ptr<StoreOpening> ZentrovaAppDelegate::openStoreAhead(const QString& documentsDirectory)
+{
+    return std::make_unique<StoreOpening>(ZentrovaModel::shared(),
+                                          storePathIn(documentsDirectoryFor(documentsDirectory)),
+                                          QString::fromLatin1(kSeedResource));
+}
+
+void ZentrovaAppDelegate::takeStoreOpenedAhead(std::unique_ptr<StoreOpening> opening)
+{
+    m_opening = std::move(opening);
+}
+
 Context* ZentrovaAppDelegate::managedObjectContext()
 {
     if (m_context)
         return m_context.get();
-    QDir().mkpath(m_documentsDirectory);
-    copySeedStoreIfAbsent();
-    auto context = std::make_unique<Context>(managedObjectModel());
-    StoreError error;
-    if (!context->open(storePath(), &error)) {
-        storeCannotBeOpened(error);
+    OpenedStore opened = m_opening ? m_opening->take()
+                                   : StoreOpening::open(managedObjectModel(), storePath(), QString::fromLatin1(kSeedResource));
+    m_opening.reset();
+    if (!opened.context) {
+        storeCannotBeOpened(opened.error);
         return nullptr;
     }
-    m_context = std::move(context);
+    m_context = std::move(opened.context);
     this->context = m_context.get();
     return m_context.get();
-}
-
-// A missing or uncopyable seed is no problem: launch seeds an empty store.
-void ZentrovaAppDelegate::copySeedStoreIfAbsent() const
-{
-    const QString path = storePath();
-    if (QFile::exists(path) || !QFile::exists(QString::fromLatin1(kSeedResource)))
-        return;
-    if (QFile::copy(QString::fromLatin1(kSeedResource), path))
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 bool ZentrovaAppDelegate::createSharedServices()

@@ -13,6 +13,7 @@
 class LocalNotifications;
 class ObjectModel;
 class QWidget;
+class StoreOpening;
 class TabBarController;
 class UnitOfWork;
 class ipad_PasscodeEnterViewController;
@@ -50,6 +51,11 @@ public:
     // user's application data folder), and the store file in a folder.
     static QString documentsDirectoryFor(const QString& documentsDirectory);
     static QString storePathIn(const QString& documentsDirectory);
+    // Starts opening the store of a launch given `documentsDirectory` on a
+    // thread of its own, for a delegate made meanwhile to take.
+    static std::unique_ptr<StoreOpening> openStoreAhead(const QString& documentsDirectory);
+    // The context will be the one `opening` makes (the store of this delegate's folder).
+    void takeStoreOpenedAhead(std::unique_ptr<StoreOpening> opening);
 
     // Saves whatever changes the context holds, as one unit of work. A failure
     // is logged, rolled back and reported through saveFailed().
@@ -91,11 +97,11 @@ protected:
     bool openSettingsOrSeedStore(DeviceFamily device);
 
 private:
-    void copySeedStoreIfAbsent() const;
     // The settings row and the seeded rows; true when the store held data.
     bool setUpStore(DeviceFamily device);
 
     QString m_documentsDirectory;
+    std::unique_ptr<StoreOpening> m_opening; // until the context is first needed
     std::unique_ptr<Context> m_context;
     std::unique_ptr<LocalNotifications> m_notifications;
     std::unique_ptr<ZVNormalClass> m_zvnc;

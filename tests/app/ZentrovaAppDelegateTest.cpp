@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "TempDocuments.h"
+#include "app/StoreOpening.h"
 #include "app/ZentrovaAppDelegate.h"
 #include "kit/IconCount.h"
 #include "model/Transaction.h"
@@ -21,33 +22,56 @@ protected:
 
 using ZentrovaAppDelegateTest = TempDocumentsTest;
 
-TEST_F(ZentrovaAppDelegateTest, OpensTheStoreInItsDocumentsFolderOnFirstUse)
+// A delegate opens its store on first use, or takes the one a launch started
+// opening while the window was built: the same store either way.
+class ZentrovaAppDelegateOpeningTest : public ZentrovaAppDelegateTest, public testing::WithParamInterface<bool>
 {
-    RecordingDelegate delegate(documents());
-    EXPECT_EQ(delegate.applicationDocumentsDirectory(), documents());
-    Context* context = delegate.managedObjectContext();
+protected:
+    std::unique_ptr<RecordingDelegate> delegate()
+    {
+        const bool ahead = GetParam();
+        std::unique_ptr<StoreOpening> opening = ahead ? ZentrovaAppDelegate::openStoreAhead(documents()) : nullptr;
+        auto made = std::make_unique<RecordingDelegate>(documents());
+        if (opening)
+            made->takeStoreOpenedAhead(std::move(opening));
+        return made;
+    }
+};
+
+TEST_P(ZentrovaAppDelegateOpeningTest, OpensTheStoreInItsDocumentsFolder)
+{
+    auto first = delegate();
+    EXPECT_EQ(first->applicationDocumentsDirectory(), documents());
+    Context* context = first->managedObjectContext();
     ASSERT_TRUE(context);
-    EXPECT_EQ(delegate.managedObjectContext(), context);
+    EXPECT_EQ(first->managedObjectContext(), context);
     EXPECT_TRUE(QFile::exists(documentsFile(QStringLiteral("Zentrova1.0.0.sqlite"))));
     context->insert<Transaction>()->setAmount(12.5);
-    EXPECT_TRUE(delegate.saveContext());
+    EXPECT_TRUE(first->saveContext());
+    first.reset();
 
-    RecordingDelegate again(documents());
-    ASSERT_TRUE(again.managedObjectContext());
-    EXPECT_EQ(again.managedObjectContext()->fetch<Transaction>()[0]->amount(), 12.5);
+    auto again = delegate();
+    ASSERT_TRUE(again->managedObjectContext());
+    EXPECT_EQ(again->managedObjectContext()->fetch<Transaction>()[0]->amount(), 12.5);
 }
 
-TEST_F(ZentrovaAppDelegateTest, AStoreThatCannotBeOpenedIsReportedNotUsed)
+TEST_P(ZentrovaAppDelegateOpeningTest, AStoreThatCannotBeOpenedIsReportedNotUsed)
 {
     QFile file(documentsFile(QStringLiteral("Zentrova1.0.0.sqlite")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    RecordingDelegate delegate(documents());
-    EXPECT_EQ(delegate.managedObjectContext(), nullptr);
-    ASSERT_EQ(delegate.openFailures.size(), 1);
-    EXPECT_TRUE(unresolvedErrorText(delegate.openFailures[0]).startsWith(QStringLiteral("Unresolved error ")));
+    auto refused = delegate();
+    EXPECT_EQ(refused->managedObjectContext(), nullptr);
+    ASSERT_EQ(refused->openFailures.size(), 1);
+    EXPECT_TRUE(unresolvedErrorText(refused->openFailures[0]).startsWith(QStringLiteral("Unresolved error ")));
+    EXPECT_EQ(file.size(), 4096); // left as it was
 }
+
+INSTANTIATE_TEST_SUITE_P(OnFirstUseOrAhead, ZentrovaAppDelegateOpeningTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "OpenedAhead" : "OpenedOnFirstUse");
+                         });
 
 TEST_F(ZentrovaAppDelegateTest, IconCountFollowsTheReminderCountAndBadgeText)
 {
