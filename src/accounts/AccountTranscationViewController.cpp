@@ -3,28 +3,25 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsArt.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/GuideOverlay.h"
+#include "accounts/GuidedListArea.h"
 #include "accounts/TransactionOpening.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
-#include "kit/UserDefaults.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "screens/PhoneShell.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
-#include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
 #include "services/ZVNormalClass.h"
-#include "store/Context.h"
 #include "widgets/ClearCusBtn.h"
 
 namespace {
@@ -69,36 +66,18 @@ QWidget* AccountTranscationViewController::loadView()
     balanceLabel = panelFigure(grid, 2, QStringLiteral("Balance"));
     column->addWidget(detailPanelView);
 
-    auto* area = new QWidget;
-    auto* stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-    mytableview = new TableView(TableView::Style::Plain);
-    stack->addWidget(mytableview, 0, 0);
-    QLabel* empty = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(15), AccountsArt::kDimText, Qt::AlignHCenter);
-    empty->setText(QStringLiteral("No transactions yet"));
-    AccountsArt::fillBackground(empty, Qt::white);
-    noRecordView = empty;
-    stack->addWidget(noRecordView, 0, 0);
-    atvc_swipView = new GuideOverlay(QStringLiteral("Swipe a transaction to duplicate or delete it."),
-                                     QStringLiteral("Got it"), area);
-    atvc_tapOverView = new GuideOverlay(QStringLiteral("Tap any row to close the buttons again."),
-                                        QStringLiteral("Got it"), area);
-    stack->addWidget(atvc_swipView, 0, 0);
-    stack->addWidget(atvc_tapOverView, 0, 0);
-    column->addWidget(area, 1);
+    GuidedListArea list(QStringLiteral("No transactions yet"));
+    mytableview = list.table;
+    noRecordView = list.emptyView;
+    atvc_swipView = list.addGuide(QStringLiteral("Swipe a transaction to duplicate or delete it."),
+                                  ExpenseCell::kSwipeGuideKey);
+    atvc_tapOverView = list.addGuide(QStringLiteral("Tap any row to close the buttons again."), ExpenseCell::kTapGuideKey);
+    column->addWidget(list.area, 1);
     return root;
 }
 
 void AccountTranscationViewController::viewDidLoad()
 {
-    for (auto [overlay, key] : {std::pair{atvc_swipView, ExpenseCell::kSwipeGuideKey}, std::pair{atvc_tapOverView, ExpenseCell::kTapGuideKey}}) {
-        GuideOverlay* guide = overlay;
-        const QString guideKey = key;
-        connect(guide->button(), &QPushButton::clicked, guide, [guide, guideKey] {
-            UserDefaults::standard().setValue(guideKey, true);
-            guide->hide();
-        });
-    }
     m_title = AccountsArt::titleLabel(QString(), 200);
     navigationItem()->setTitleView(m_title);
     BarButton* backButton = BarButton::withImage(QStringLiteral("btn_back.png"));
@@ -116,11 +95,7 @@ void AccountTranscationViewController::viewWillAppear(bool)
     refresh();
     if (m_session.phoneShell)
         m_session.phoneShell->showCustomerTabbar();
-    UserDefaults& defaults = UserDefaults::standard();
-    const bool showSwipe = !transactionArray.isEmpty() && !defaults.contains(ExpenseCell::kSwipeGuideKey);
-    if (showSwipe)
-        defaults.setValue(ExpenseCell::kSwipeGuideKey, true);
-    atvc_swipView->setVisible(showSwipe);
+    atvc_swipView->showOnce(!transactionArray.isEmpty());
     atvc_tapOverView->hide();
 }
 
@@ -239,10 +214,7 @@ void AccountTranscationViewController::clearTranAction(int row)
     Transaction* t = transactionArray.value(row);
     if (!t)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.setCleared(t, !t->isClear(), &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::toggleCleared(m_session, t);
     setLabelLayoutAndValueByTransactions();
     mytableview->reloadRowsAtIndexPaths({IndexPath::forRow(row, 0)});
 }
@@ -252,10 +224,7 @@ void AccountTranscationViewController::cellDuplicateBtnPressed(int row)
     Transaction* t = transactionArray.value(row);
     if (!t)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.duplicate(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::duplicate(m_session, t);
     refresh();
 }
 
@@ -264,10 +233,7 @@ void AccountTranscationViewController::cellDeleteBtnPressed(int row)
     Transaction* t = transactionArray.value(row);
     if (!t)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.remove(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::remove(m_session, t);
     refresh();
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "accounts/AccountCell.h"
@@ -23,16 +22,15 @@
 #include "kit/SearchBar.h"
 #include "kit/TabBarController.h"
 #include "kit/TableView.h"
-#include "kit/UserDefaults.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "screens/PhoneShell.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
 #include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
@@ -45,30 +43,6 @@ namespace {
 
 const QString kAccountCell = QStringLiteral("AccountCell");
 const QString kResultCell = QStringLiteral("cellIdentifier");
-
-// Shows a guide once: when it is due and has never been shown, it shows and
-// its key records that it was.
-bool showOnce(GuideOverlay* guide, const QString& key, bool due)
-{
-    UserDefaults& defaults = UserDefaults::standard();
-    const bool show = due && !defaults.contains(key);
-    if (show)
-        defaults.setValue(key, true);
-    guide->setVisible(show);
-    if (show)
-        guide->raise();
-    return show;
-}
-
-GuideOverlay* guide(const QString& text, const QString& button, const QString& key, QWidget* parent)
-{
-    auto* overlay = new GuideOverlay(text, button, parent);
-    QObject::connect(overlay->button(), &QPushButton::clicked, overlay, [overlay, key] {
-        UserDefaults::standard().setValue(key, true);
-        overlay->hide();
-    });
-    return overlay;
-}
 
 } // namespace
 
@@ -117,13 +91,13 @@ QWidget* AccountsViewController::loadView()
     searchResultsTableView->hide();
     stack->addWidget(mytableview, 0, 0);
     stack->addWidget(searchResultsTableView, 0, 0);
-    avc_guideView = guide(QStringLiteral("Welcome! Create your first account: the wallet, bank account or card "
-                                         "your money is in."),
-                          QStringLiteral("Got it"), kFirstToBeAccountView, area);
-    avc_addTransactionView = guide(QStringLiteral("Record a transaction with the + button at the bottom."),
-                                   QStringLiteral("Got it"), kAddTransactionGuide, area);
-    avc_seeTransactionsView = guide(QStringLiteral("Tap an account to see its transactions."),
-                                    QStringLiteral("Got it"), kSeeTransactionsGuide, area);
+    avc_guideView = new GuideOverlay(QStringLiteral("Welcome! Create your first account: the wallet, bank account or "
+                                                    "card your money is in."),
+                                     QStringLiteral("Got it"), kFirstToBeAccountView, area);
+    avc_addTransactionView = new GuideOverlay(QStringLiteral("Record a transaction with the + button at the bottom."),
+                                              QStringLiteral("Got it"), kAddTransactionGuide, area);
+    avc_seeTransactionsView = new GuideOverlay(QStringLiteral("Tap an account to see its transactions."),
+                                               QStringLiteral("Got it"), kSeeTransactionsGuide, area);
     for (GuideOverlay* overlay : {avc_guideView, avc_addTransactionView, avc_seeTransactionsView})
         stack->addWidget(overlay, 0, 0);
     column->addWidget(area, 1);
@@ -188,9 +162,9 @@ void AccountsViewController::getDataSouce()
 void AccountsViewController::showGuides()
 {
     const bool hasRows = !accountArray.isEmpty();
-    showOnce(avc_guideView, kFirstToBeAccountView, !hasRows);
-    const bool addShown = showOnce(avc_addTransactionView, kAddTransactionGuide, hasRows);
-    showOnce(avc_seeTransactionsView, kSeeTransactionsGuide, hasRows && !addShown);
+    avc_guideView->showOnce(!hasRows);
+    const bool addShown = avc_addTransactionView->showOnce(hasRows);
+    avc_seeTransactionsView->showOnce(hasRows && !addShown);
 }
 
 // --- The two tables
@@ -321,10 +295,7 @@ void AccountsViewController::commitEditingStyle(TableView* tableView, TableViewC
     }
     // A result goes at once, without a question.
     Transaction* t = searchResults.at(indexPath.section).rows.at(indexPath.row);
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.remove(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::remove(m_session, t);
     refreshSearchResults();
     searchResultsTableView->reloadData();
 }

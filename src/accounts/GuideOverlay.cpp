@@ -4,18 +4,36 @@
 #include <QPushButton>
 
 #include "kit/Fonts.h"
+#include "kit/UserDefaults.h"
 #include "screens/ShellArt.h"
 
-GuideOverlay::GuideOverlay(const QString& text, const QString& buttonTitle, QWidget* parent)
+GuideOverlay::GuideOverlay(const QString& text, const QString& buttonTitle, const QString& key, QWidget* parent)
     : QWidget(parent)
     , m_text(text)
+    , m_key(key)
     , m_button(new QPushButton(buttonTitle, this))
 {
     m_button->setFont(Fonts::bold(14));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(72, 196, 140); border: none;"
                                            " border-radius: 8px; }"));
+    connect(m_button, &QPushButton::clicked, this, [this] {
+        UserDefaults::standard().setValue(m_key, true);
+        hide();
+    });
     hide();
+}
+
+bool GuideOverlay::showOnce(bool due)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    const bool show = due && !defaults.contains(m_key);
+    if (show)
+        defaults.setValue(m_key, true);
+    setVisible(show);
+    if (show)
+        raise();
+    return show;
 }
 
 QRect GuideOverlay::cardRect() const

@@ -5,14 +5,19 @@
 class QPushButton;
 
 // A shown-once hint laid over a list: the list dimmed, a card with the hint
-// and one button that dismisses it.
+// and one button that dismisses it. Its key in the user defaults records
+// that it was shown or dismissed, so that it is not shown again.
 class GuideOverlay : public QWidget
 {
     Q_OBJECT
 public:
-    GuideOverlay(const QString& text, const QString& buttonTitle, QWidget* parent);
+    GuideOverlay(const QString& text, const QString& buttonTitle, const QString& key, QWidget* parent);
 
     QPushButton* button() const { return m_button; }
+
+    // When it is due and has never been shown, it shows on top and records
+    // that it was; otherwise it hides. Answers whether it shows.
+    bool showOnce(bool due);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,5 +27,6 @@ private:
     QRect cardRect() const;
 
     QString m_text;
+    QString m_key;
     QPushButton* m_button;
 };

@@ -27,6 +27,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/ShellArt.h"
@@ -35,7 +36,6 @@
 #include "services/AccountChart.h"
 #include "services/AccountRegister.h"
 #include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "transactions/CustomDateRangeViewController.h"
@@ -761,15 +761,10 @@ void ipad_AccountViewController::clearTranAction(int row)
     Transaction* t = transactionArray.value(row).t;
     if (!t || t->isDeleted())
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
     m_clearing = true;
-    const bool saved = actions.setCleared(t, !t->isClear(), &error);
+    const bool saved = RegisterRowActions::toggleCleared(m_session, t);
     m_clearing = false;
-    if (!saved) {
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-    } else {
+    if (saved) {
         RunningRegister sums;
         sums.accClear = accClear;
         sums.accUnClear = accUnClear;
@@ -786,10 +781,7 @@ void ipad_AccountViewController::cellDuplicateBtnPressed(int row)
     Transaction* t = transactionArray.value(row).t;
     if (!t || t->isDeleted())
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.duplicate(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::duplicate(m_session, t);
     refreshNow();
 }
 
@@ -812,10 +804,7 @@ void ipad_AccountViewController::cellDeleteBtnPressed(int row)
 
 void ipad_AccountViewController::deleteTransaction(Transaction* t)
 {
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.remove(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::remove(m_session, t);
     refreshNow();
 }
 

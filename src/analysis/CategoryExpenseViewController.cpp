@@ -14,9 +14,8 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "screens/PhoneShell.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
-#include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "transactions/ExpenseCell.h"
@@ -196,9 +195,6 @@ void CategoryExpenseViewController::commitEditingStyle(TableView*, TableViewCell
     Transaction* t = figures.transactionArray.value(indexPath.row);
     if (style != TableViewCellEditingStyle::Delete || !t || !m_session.context)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.remove(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::remove(m_session, t);
     getDateSouce();
 }

@@ -19,12 +19,10 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/PhoneShell.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
-#include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "store/Context.h"
 #include "transactions/ExpenseCell.h"
 #include "widgets/PiChartView.h"
 #include "widgets/SubCateRect.h"
@@ -534,10 +532,7 @@ void ExpenseViewController::commitEditingStyle(TableView* tableView, TableViewCe
     Transaction* t = detailTranArray.value(indexPath.row);
     if (!t || !m_session.context)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.remove(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::remove(m_session, t);
     getDateSouce();
     setDetailTranscationDateSouce();
     categorytableview->reloadData();

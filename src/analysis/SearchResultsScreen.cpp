@@ -7,10 +7,8 @@
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/Transaction.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
-#include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
-#include "store/Context.h"
 
 SearchResultsScreen::SearchResultsScreen(Session& session, QObject* parent)
     : ViewController(parent)
@@ -94,12 +92,8 @@ void SearchResultsScreen::commitEditingStyle(TableView*, TableViewCellEditingSty
     Transaction* t = transactionAt(indexPath);
     if (style != TableViewCellEditingStyle::Delete || !t || !m_session.context)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (actions.remove(t, &error))
+    if (RegisterRowActions::remove(m_session, t))
         deleted();
-    else if (m_session.notices)
-        m_session.notices->saveFailed(error);
     fetchedResultsController();
 }
 

@@ -1,15 +1,14 @@
 #include "analysis/TodayOverViewController.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "accounts/AccountsArt.h"
 #include "accounts/GuideOverlay.h"
+#include "accounts/GuidedListArea.h"
 #include "accounts/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
@@ -23,19 +22,17 @@
 #include "kit/NavigationItem.h"
 #include "kit/TabBarController.h"
 #include "kit/TableView.h"
-#include "kit/UserDefaults.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "screens/PhoneShell.h"
+#include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "services/AccountBalances.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
-#include "services/MaintenanceNotices.h"
-#include "services/RegisterActions.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -140,26 +137,17 @@ QWidget* TodayOverViewController::loadView()
     column->setSpacing(0);
     column->addWidget(makeHeader());
 
-    auto* area = new QWidget;
-    auto* stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-    mytableview = new TableView(TableView::Style::Plain);
+    GuidedListArea list(QStringLiteral("No transactions on this day"));
+    mytableview = list.table;
     mytableview->setRowHeight(44);
-    stack->addWidget(mytableview, 0, 0);
-    QLabel* empty = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(15), AccountsArt::kDimText, Qt::AlignHCenter);
-    empty->setText(QStringLiteral("No transactions on this day"));
-    AccountsArt::fillBackground(empty, Qt::white);
-    noRecordView = empty;
-    stack->addWidget(noRecordView, 0, 0);
-    tovc_guideView = new GuideOverlay(
+    noRecordView = list.emptyView;
+    tovc_guideView = list.addGuide(
         QStringLiteral("Your day at a glance: step through the days with the arrows, or pick one in the calendar."),
-        QStringLiteral("Got it"), area);
-    tovc_budgetView = new GuideOverlay(
+        kFirstVisitGuideKey);
+    tovc_budgetView = list.addGuide(
         QStringLiteral("The bar shows how much of your budgets is spent, and the amount what is still available."),
-        QStringLiteral("Got it"), area);
-    stack->addWidget(tovc_guideView, 0, 0);
-    stack->addWidget(tovc_budgetView, 0, 0);
-    column->addWidget(area, 1);
+        kBudgetGuideKey);
+    column->addWidget(list.area, 1);
 
     m_activityIndicator = new ActivityIndicatorView(root);
     return root;
@@ -167,14 +155,6 @@ QWidget* TodayOverViewController::loadView()
 
 void TodayOverViewController::viewDidLoad()
 {
-    for (auto [overlay, key] : {std::pair{tovc_guideView, kFirstVisitGuideKey}, std::pair{tovc_budgetView, kBudgetGuideKey}}) {
-        GuideOverlay* guide = overlay;
-        const QString guideKey = key;
-        connect(guide->button(), &QPushButton::clicked, guide, [guide, guideKey] {
-            UserDefaults::standard().setValue(guideKey, true);
-            guide->hide();
-        });
-    }
     navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Overview"), 100));
     BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
     connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
@@ -213,15 +193,8 @@ void TodayOverViewController::viewWillAppear(bool)
 
 void TodayOverViewController::showGuides()
 {
-    UserDefaults& defaults = UserDefaults::standard();
-    const bool firstVisit = !defaults.contains(kFirstVisitGuideKey);
-    if (firstVisit)
-        defaults.setValue(kFirstVisitGuideKey, true);
-    tovc_guideView->setVisible(firstVisit);
-    const bool budgetGuide = !firstVisit && rowCount() > 0 && !defaults.contains(kBudgetGuideKey);
-    if (budgetGuide)
-        defaults.setValue(kBudgetGuideKey, true);
-    tovc_budgetView->setVisible(budgetGuide);
+    const bool firstVisit = tovc_guideView->showOnce(true);
+    tovc_budgetView->showOnce(!firstVisit && rowCount() > 0);
 }
 
 void TodayOverViewController::calDataBaseData()
@@ -413,10 +386,7 @@ void TodayOverViewController::cellDuplicateBtnPressed(int row)
     Transaction* t = transactionAt(row);
     if (!t)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.duplicate(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::duplicate(m_session, t);
 }
 
 void TodayOverViewController::cellDeleteBtnPressed(int row)
@@ -424,8 +394,5 @@ void TodayOverViewController::cellDeleteBtnPressed(int row)
     Transaction* t = transactionAt(row);
     if (!t)
         return;
-    RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.remove(t, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    RegisterRowActions::remove(m_session, t);
 }

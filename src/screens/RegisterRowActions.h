@@ -1,0 +1,15 @@
+#pragma once
+
+class Session;
+class Transaction;
+
+// A register row's actions as a screen runs them: each one unit of work,
+// saved whole, or rolled back with the failure reported through the session's
+// notices. Each answers whether it was saved.
+namespace RegisterRowActions {
+
+bool toggleCleared(Session& session, Transaction* transaction);
+bool duplicate(Session& session, Transaction* transaction);
+bool remove(Session& session, Transaction* transaction);
+
+} // namespace RegisterRowActions
