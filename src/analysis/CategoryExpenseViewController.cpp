@@ -9,7 +9,6 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/TabBarController.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -25,7 +24,6 @@
 namespace {
 
 const QString kCell = QStringLiteral("Cell");
-const QColor kPanel(44, 52, 62);
 
 } // namespace
 
@@ -40,16 +38,8 @@ CategoryExpenseViewController::CategoryExpenseViewController(Session& session, Q
 QWidget* CategoryExpenseViewController::loadView()
 {
     auto* root = new QWidget;
-    AccountsArt::fillBackground(root, Qt::white);
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* top = new QWidget;
-    top->setFixedHeight(226);
-    auto* band = new QWidget(top);
-    band->setGeometry(0, 0, 320, 56);
-    AccountsArt::fillBackground(band, kPanel);
-    kinds.build(top, 6);
+    QVBoxLayout* column = SpendingViews::stackedPage(root);
+    QWidget* top = kinds.buildHeader(226);
     auto* chart = new QWidget(top);
     chart->setGeometry(0, 58, 320, 146);
     pieView = new PiChartView(chart);
@@ -63,9 +53,7 @@ QWidget* CategoryExpenseViewController::loadView()
     lblCateTranString = AccountsArt::label(top, QRect(0, 204, 320, 20), AccountsArt::bold(12), AccountsArt::kDimText,
                                            Qt::AlignHCenter);
     column->addWidget(top);
-    trantableview = new TableView(TableView::Style::Plain);
-    trantableview->setRowHeight(44);
-    column->addWidget(trantableview, 1);
+    trantableview = SpendingViews::addList(column, 44);
     return root;
 }
 
@@ -78,8 +66,7 @@ void CategoryExpenseViewController::viewDidLoad()
     connect(backButton, &QAbstractButton::clicked, this, &CategoryExpenseViewController::back);
     navigationItem()->setLeftBarButton(backButton);
     pieView->allocArray();
-    connect(kinds.expModuleBtn, &QAbstractButton::clicked, this, [this] { dataModuleChange(0); });
-    connect(kinds.incModuleBtn, &QAbstractButton::clicked, this, [this] { dataModuleChange(1); });
+    kinds.onTap(this, [this](int tag) { dataModuleChange(tag); });
     kinds.showKind(isShowExpenseData);
     trantableview->setDataSource(this);
     trantableview->setDelegate(this);
@@ -95,10 +82,7 @@ void CategoryExpenseViewController::viewWillAppear(bool)
     pieView->setCanBetouch(false);
     getDateSouce();
     kinds.setEnabled(true);
-    if (PhoneShell* phone = m_session.phoneShell)
-        phone->showCustomerTabbar();
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->hide();
+    SpendingViews::showShellTabBar(*this, m_session.phoneShell);
 }
 
 void CategoryExpenseViewController::viewDidAppear(bool)
@@ -155,12 +139,8 @@ void CategoryExpenseViewController::layOutPieAndLegend()
 
 void CategoryExpenseViewController::dataModuleChange(int tag)
 {
-    const bool expenses = tag == 0;
-    if (expenses == isShowExpenseData)
-        return;
-    isShowExpenseData = expenses;
-    kinds.showKind(expenses);
-    getDateSouce();
+    if (kinds.choose(tag, isShowExpenseData))
+        getDateSouce();
 }
 
 int CategoryExpenseViewController::numberOfRowsInSection(TableView*, int)
@@ -175,11 +155,8 @@ int CategoryExpenseViewController::heightForRowAtIndexPath(TableView*, IndexPath
 
 TableViewCell* CategoryExpenseViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
-    if (!cell)
-        cell = new ExpenseCell(kCell);
-    SpendingViews::fillTransactionRow(cell, figures.transactionArray.at(indexPath.row), indexPath.row, *m_session.zvnc);
-    return cell;
+    return SpendingViews::transactionCell(tableView, kCell, figures.transactionArray.at(indexPath.row), indexPath.row,
+                                          *m_session.zvnc);
 }
 
 void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

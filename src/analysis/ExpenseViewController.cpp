@@ -15,7 +15,6 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/TabBarController.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/PhoneShell.h"
@@ -87,24 +86,14 @@ ExpenseViewController::ExpenseViewController(Session& session, QObject* parent)
 QWidget* ExpenseViewController::makeChartPage()
 {
     auto* page = new QWidget;
-    AccountsArt::fillBackground(page, Qt::white);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* top = new QWidget;
-    top->setFixedHeight(236);
-    auto* band = new QWidget(top);
-    band->setGeometry(0, 0, 320, 56);
-    AccountsArt::fillBackground(band, kPanel);
-    kinds.build(top, 6);
+    QVBoxLayout* column = SpendingViews::stackedPage(page);
+    QWidget* top = kinds.buildHeader(236);
     pieView = new PiChartView(top);
     pieView->setGeometry(80, 60, 160, 150);
     lblCateTranString = AccountsArt::label(top, QRect(0, 212, 320, 22), AccountsArt::bold(12), AccountsArt::kDimText,
                                            Qt::AlignHCenter);
     column->addWidget(top);
-    categorytableview = new TableView(TableView::Style::Plain);
-    categorytableview->setRowHeight(50);
-    column->addWidget(categorytableview, 1);
+    categorytableview = SpendingViews::addList(column, 50);
 
     QLabel* empty = AccountsArt::label(page, QRect(0, 56, 320, 600), AccountsArt::bold(15), AccountsArt::kDimText,
                                        Qt::AlignHCenter);
@@ -119,10 +108,7 @@ QWidget* ExpenseViewController::makeChartPage()
 QWidget* ExpenseViewController::makeListPage()
 {
     auto* page = new QWidget;
-    AccountsArt::fillBackground(page, Qt::white);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = SpendingViews::stackedPage(page);
     auto* header = new QWidget;
     header->setFixedHeight(56);
     AccountsArt::fillBackground(header, kPanel);
@@ -134,9 +120,7 @@ QWidget* ExpenseViewController::makeListPage()
     detailIncAmount = AccountsArt::label(header, QRect(165, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kIncome,
                                          Qt::AlignHCenter);
     column->addWidget(header);
-    tranDetailtableview = new TableView(TableView::Style::Plain);
-    tranDetailtableview->setRowHeight(44);
-    column->addWidget(tranDetailtableview, 1);
+    tranDetailtableview = SpendingViews::addList(column, 44);
     return page;
 }
 
@@ -237,8 +221,7 @@ void ExpenseViewController::viewDidLoad()
     makeBar();
     pieView->allocArray();
     pieView->setCanBetouch(false);
-    connect(kinds.expModuleBtn, &QAbstractButton::clicked, this, [this] { dataModuleChange(0); });
-    connect(kinds.incModuleBtn, &QAbstractButton::clicked, this, [this] { dataModuleChange(1); });
+    kinds.onTap(this, [this](int tag) { dataModuleChange(tag); });
     kinds.showKind(isShowExpenseData);
     for (TableView* table : {categorytableview, tranDetailtableview}) {
         table->setDataSource(this);
@@ -259,10 +242,7 @@ void ExpenseViewController::viewWillAppear(bool)
     setPanelLayOutByStatus(false);
     categorytableview->reloadData();
     tranDetailtableview->reloadData();
-    if (PhoneShell* phone = m_session.phoneShell)
-        phone->showCustomerTabbar();
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->hide();
+    SpendingViews::showShellTabBar(*this, m_session.phoneShell);
 }
 
 // --- The figures
@@ -440,11 +420,8 @@ void ExpenseViewController::evc_CancleBtnPressed()
 
 void ExpenseViewController::dataModuleChange(int tag)
 {
-    const bool expenses = tag == 0;
-    if (expenses == isShowExpenseData)
+    if (!kinds.choose(tag, isShowExpenseData))
         return;
-    isShowExpenseData = expenses;
-    kinds.showKind(expenses);
     setTitleByButtonIndex();
     getDateSouce();
     categorytableview->reloadData();
@@ -493,11 +470,7 @@ TableViewCell* ExpenseViewController::cellForRowAtIndexPath(TableView* tableView
             Images::named(row % 2 ? QStringLiteral("cell_white_50.png") : QStringLiteral("cell_gray_50.png")));
         return cell;
     }
-    auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kTransactionCell));
-    if (!cell)
-        cell = new ExpenseCell(kTransactionCell);
-    SpendingViews::fillTransactionRow(cell, detailTranArray.at(row), row, zvnc);
-    return cell;
+    return SpendingViews::transactionCell(tableView, kTransactionCell, detailTranArray.at(row), row, zvnc);
 }
 
 void ExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "accounts/AccountsArt.h"
 #include "analysis/OverviewArt.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/TabBarController.h"
+#include "kit/TableView.h"
 #include "model/Transaction.h"
+#include "screens/PhoneShell.h"
 #include "screens/ShellArt.h"
 #include "services/AccountRegister.h"
 #include "services/ZVNormalClass.h"
@@ -18,6 +22,7 @@
 namespace {
 
 const QColor kNeutral(150, 150, 150);
+const QColor kPanel(44, 52, 62);
 
 Images::Painter kindPlate(bool selected)
 {
@@ -130,6 +135,31 @@ QList<PiChartViewItem> pieItems(const QList<SpendingSlice>& slices)
     return items;
 }
 
+QVBoxLayout* stackedPage(QWidget* page)
+{
+    AccountsArt::fillBackground(page, Qt::white);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+TableView* addList(QVBoxLayout* page, int rowHeight)
+{
+    auto* list = new TableView(TableView::Style::Plain);
+    list->setRowHeight(rowHeight);
+    page->addWidget(list, 1);
+    return list;
+}
+
+void showShellTabBar(ViewController& screen, PhoneShell* phone)
+{
+    if (phone)
+        phone->showCustomerTabbar();
+    if (TabBarController* tabs = screen.tabBarController())
+        tabs->tabBar()->hide();
+}
+
 void KindButtons::build(QWidget* parent, int y)
 {
     const struct
@@ -155,6 +185,33 @@ void KindButtons::build(QWidget* parent, int y)
                                           Qt::AlignHCenter);
         *kind.button = button;
     }
+}
+
+QWidget* KindButtons::buildHeader(int height)
+{
+    auto* header = new QWidget;
+    header->setFixedHeight(height);
+    auto* band = new QWidget(header);
+    band->setGeometry(0, 0, 320, 56);
+    AccountsArt::fillBackground(band, kPanel);
+    build(header, 6);
+    return header;
+}
+
+void KindButtons::onTap(QObject* receiver, const std::function<void(int tag)>& change)
+{
+    QObject::connect(expModuleBtn, &QAbstractButton::clicked, receiver, [change] { change(0); });
+    QObject::connect(incModuleBtn, &QAbstractButton::clicked, receiver, [change] { change(1); });
+}
+
+bool KindButtons::choose(int tag, bool& isShowExpenseData)
+{
+    const bool expenses = tag == 0;
+    if (expenses == isShowExpenseData)
+        return false;
+    isShowExpenseData = expenses;
+    showKind(expenses);
+    return true;
 }
 
 void KindButtons::showKind(bool expenses)
@@ -203,6 +260,16 @@ void fillTransactionRow(ExpenseCell* cell, const Transaction* t, int row, const 
         Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
     cell->clearBtn->hide();
     cell->setStringPostionByStatus(false);
+}
+
+ExpenseCell* transactionCell(TableView* table, const QString& identifier, const Transaction* transaction, int row,
+                             const ZVNormalClass& zvnc)
+{
+    auto* cell = static_cast<ExpenseCell*>(table->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell)
+        cell = new ExpenseCell(identifier);
+    fillTransactionRow(cell, transaction, row, zvnc);
+    return cell;
 }
 
 } // namespace SpendingViews

@@ -20,7 +20,6 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/TabBarController.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -178,9 +177,7 @@ void TodayOverViewController::layoutChildViews()
 void TodayOverViewController::viewWillAppear(bool)
 {
     PhoneShell& phone = *m_session.phoneShell;
-    phone.showCustomerTabbar();
-    if (TabBarController* tabs = tabBarController())
-        tabs->tabBar()->hide();
+    SpendingViews::showShellTabBar(*this, &phone);
     if (phone.isNeedCalData && !m_session.shell->hasPWDView)
         calDataBaseData();
     else
@@ -354,11 +351,7 @@ int TodayOverViewController::heightForRowAtIndexPath(TableView*, IndexPath)
 
 TableViewCell* TodayOverViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    auto* cell = static_cast<ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
-    if (!cell)
-        cell = new ExpenseCell(kCell);
-    SpendingViews::fillTransactionRow(cell, transactionAt(indexPath.row), indexPath.row, *m_session.zvnc);
-    return cell;
+    return SpendingViews::transactionCell(tableView, kCell, transactionAt(indexPath.row), indexPath.row, *m_session.zvnc);
 }
 
 void TodayOverViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
