@@ -541,6 +541,9 @@ TableViewCell* ipad_BudgetViewController::cellForRowAtIndexPath(TableView* table
             cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_OS"), false);
             cell->setAccessoryType(TableViewCell::AccessoryType::None);
             cell->setEditingAccessoryType(TableViewCell::AccessoryType::DetailButton);
+            // The row's bar and labels stay put in edit mode and end 25 points
+            // short of the list's edge: the detail button stands in that strip.
+            cell->setAccessoryMargin(2);
         }
         configureBudgetCell(cell, row);
         return cell;

@@ -10,8 +10,9 @@ namespace A = TableAppearance;
 
 namespace {
 
-constexpr int accessoryWidth = 38;
-constexpr int detailAccessoryWidth = 70; // detail button and chevron
+// The accessory's strip without its margin to the right edge.
+constexpr int accessoryWidth = 23;
+constexpr int detailAccessoryWidth = 55; // detail button and chevron
 
 void drawChevron(QPainter& painter, const QPoint& centre)
 {
@@ -43,6 +44,7 @@ TableViewCell::TableViewCell(CellStyle style, const QString& reuseIdentifier, QW
     , m_textColor(Qt::black)
     , m_detailTextColor(style == CellStyle::Value2 ? A::tint : A::secondaryText)
     , m_backgroundColor(Qt::white)
+    , m_accessoryMargin(A::separatorInset)
     , m_contentView(new QWidget(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,6 +115,15 @@ void TableViewCell::setEditingAccessoryType(AccessoryType type)
     update();
 }
 
+void TableViewCell::setAccessoryMargin(int margin)
+{
+    if (margin == m_accessoryMargin)
+        return;
+    m_accessoryMargin = margin;
+    layoutContentView();
+    update();
+}
+
 void TableViewCell::setSelected(bool selected)
 {
     if (selected == m_selected)
@@ -158,7 +169,8 @@ QRect TableViewCell::accessoryRect() const
 {
     if (!showsAccessory())
         return QRect();
-    const int w = shownAccessoryType() == AccessoryType::DetailDisclosureButton ? detailAccessoryWidth : accessoryWidth;
+    const int w = m_accessoryMargin
+                  + (shownAccessoryType() == AccessoryType::DetailDisclosureButton ? detailAccessoryWidth : accessoryWidth);
     return QRect(width() - w, 0, w, height());
 }
 
@@ -273,7 +285,7 @@ void TableViewCell::drawAccessory(QPainter& painter) const
     if (box.isEmpty())
         return;
     const int y = box.center().y();
-    const int right = box.right() - A::separatorInset;
+    const int right = box.right() - m_accessoryMargin;
     switch (shownAccessoryType()) {
     case AccessoryType::None:
         break;

@@ -49,6 +49,11 @@ public:
     void setEditingAccessoryType(AccessoryType type);
     // The accessory on display now.
     AccessoryType shownAccessoryType() const { return m_editing ? m_editingAccessoryType : m_accessoryType; }
+    // The gap between the accessory and the right edge (15 by default); the
+    // accessory's strip narrows with it, so a row whose own views leave only
+    // a narrow strip at its edge can keep the accessory there.
+    int accessoryMargin() const { return m_accessoryMargin; }
+    void setAccessoryMargin(int margin);
     SelectionStyle selectionStyle() const { return m_selectionStyle; }
     void setSelectionStyle(SelectionStyle style) { m_selectionStyle = style; }
 
@@ -102,6 +107,7 @@ private:
     QColor m_backgroundColor;
     AccessoryType m_accessoryType = AccessoryType::None;
     AccessoryType m_editingAccessoryType = AccessoryType::None;
+    int m_accessoryMargin;
     SelectionStyle m_selectionStyle = SelectionStyle::Gray;
     QWidget* m_contentView;
     bool m_selected = false;

@@ -6,6 +6,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
+#include "kit/Popover.h"
 #include "kit/UserDefaults.h"
 #include "kit/Window.h"
 #include "model/Accounts.h"
@@ -128,3 +129,13 @@ protected:
     QHash<QString, Category*> categories;
     Accounts* cash = nullptr;
 };
+
+// The screen on top of the popover in the shell's first slot, when it is a T.
+template <class T>
+T* popoverScreen(const RecordingShell& shell)
+{
+    if (!shell.AddPopoverController)
+        return nullptr;
+    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    return navigation ? dynamic_cast<T*>(navigation->topViewController()) : nullptr;
+}

@@ -205,6 +205,8 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
         OnWindow shown(session, Orientation::Portrait);
         shown.module->showBudgetListBtn_VAction();
         shown.save("ipad-budgets-portrait-list.png");
+        popoverScreen<ipad_BudgetViewController_V>(shell)->setEditing(true);
+        shown.save("ipad-budgets-portrait-list-edit-mode.png");
         shell.AddPopoverController->dismissPopoverAnimated(false);
     }
     session.settings->setBudgetNewStyle(true);

@@ -172,6 +172,80 @@ TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
     EXPECT_EQ(m->indexOfBudgetArray, 0);
 }
 
+// Where a tap on the row reaches its accessory.
+QRect accessoryArea(const TableViewCell* cell)
+{
+    QRect area;
+    for (int y = 0; y < cell->height(); ++y)
+        for (int x = 0; x < cell->width(); ++x)
+            if (cell->partAt(QPoint(x, y)) == TableViewCell::Part::Accessory)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// The button that edits a budget, in edit mode or on a new-style row, keeps
+// clear of the bar, labels and marks that the row holds in place (they stay
+// put when the content view moves over for the edit controls).
+TEST_F(TabletBudgetModuleTest, BudgetRowsEditButtonsKeepClearOfTheirBarsAndLabels)
+{
+    struct Case
+    {
+        const char* name;
+        bool newStyle;
+        Orientation orientation;
+    };
+    const Case cases[] = {
+        {"old style, landscape list in edit mode", false, Orientation::Landscape},
+        {"old style, portrait list in edit mode", false, Orientation::Portrait},
+        {"new style, landscape", true, Orientation::Landscape},
+        {"new style, portrait", true, Orientation::Portrait},
+    };
+    oldLedger();
+    newStyle({{"Books", 50}, {"Home", 200}});
+    spend("expense", 260, "2026-03-04 10:00:00", "Home", "Hardware Store");
+    ASSERT_TRUE(context.save());
+    for (const Case& c : cases) {
+        session.settings->setBudgetNewStyle(c.newStyle);
+        ipad_BudgetViewController* m = module(c.orientation);
+        TableViewCell* cell = nullptr;
+        const QWidget* button = nullptr;
+        QRect control;
+        if (c.newStyle) {
+            auto* row = static_cast<ipad_BudgetCell_New*>(m->leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+            ASSERT_NE(row, nullptr) << c.name;
+            cell = row;
+            button = row->editbutton;
+            control = button->geometry();
+        } else {
+            TableView* list = m->leftTableView;
+            if (c.orientation == Orientation::Portrait) {
+                m->showBudgetListBtn_VAction();
+                auto* popover = popoverScreen<ipad_BudgetViewController_V>(shell);
+                ASSERT_NE(popover, nullptr) << c.name;
+                popover->setEditing(true);
+                list = popover->myTableView;
+            } else {
+                m->editBudgetModuleBtn->click();
+            }
+            settle();
+            cell = list->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+            ASSERT_NE(cell, nullptr) << c.name;
+            control = accessoryArea(cell);
+        }
+        ASSERT_FALSE(control.isEmpty()) << c.name;
+        EXPECT_TRUE(cell->rect().contains(control)) << c.name;
+        for (QWidget* own : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (own == cell->contentView() || own == button || !own->isVisibleTo(cell))
+                continue;
+            EXPECT_FALSE(own->geometry().intersects(control))
+                << c.name << ": " << own->metaObject()->className() << " at " << own->geometry().x() << ", "
+                << own->geometry().y() << " under the edit button at " << control.x();
+        }
+        if (shell.AddPopoverController)
+            shell.AddPopoverController->dismissPopoverAnimated(false);
+    }
+}
+
 TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
 {
     session.settings->setBudgetNewStyle(true);
@@ -297,15 +371,6 @@ namespace {
 bool popoverOpen(const RecordingShell& shell)
 {
     return shell.AddPopoverController && shell.AddPopoverController->isPopoverVisible();
-}
-
-template <class T>
-T* popoverScreen(const RecordingShell& shell)
-{
-    if (!shell.AddPopoverController)
-        return nullptr;
-    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
-    return navigation ? dynamic_cast<T*>(navigation->topViewController()) : nullptr;
 }
 
 // Auto (Feb, Mar, Apr) shows three panels; ended after March by the stop
