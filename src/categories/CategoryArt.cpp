@@ -10,7 +10,10 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/StaticTableDataSource.h"
+#include "kit/TableView.h"
 #include "kit/TableViewCell.h"
+#include "kit/TextField.h"
 
 namespace CategoryArt {
 
@@ -72,6 +75,44 @@ QLabel* rowCaption(const QString& text, TableViewCell* cell)
                                        AccountsArt::kDimText);
     label->setText(text);
     return label;
+}
+
+QWidget* editorPage()
+{
+    auto* page = new QWidget;
+    AccountsArt::fillBackground(page, QColor(241, 243, 246));
+    return page;
+}
+
+std::unique_ptr<StaticTableDataSource> editorRows(int count, const std::function<TableViewCell*(int row)>& makeCell,
+                                                  const std::function<void(int row)>& tapped)
+{
+    auto rows = std::make_unique<StaticTableDataSource>();
+    rows->rowTapped = [tapped](TableView* table, IndexPath path) {
+        table->deselectRowAtIndexPath(path);
+        tapped(path.row);
+    };
+    for (int row = 0; row < count; ++row)
+        rows->addCell(makeCell(row), kEditorRowHeight);
+    return rows;
+}
+
+TableViewCell* editorCell()
+{
+    auto* cell = new TableViewCell;
+    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    return cell;
+}
+
+TextField* nameRow(TableViewCell* cell, const QString& placeholder, int width)
+{
+    rowCaption(QStringLiteral("Name"), cell);
+    auto* field = new TextField(cell->contentView());
+    field->setGeometry(95, 0, width, kEditorRowHeight);
+    field->setBorderStyle(TextField::BorderStyle::None);
+    field->setPlaceholderText(placeholder);
+    field->setFont(AccountsArt::bold(15));
+    return field;
 }
 
 } // namespace CategoryArt

@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class BarButton;
 class QLabel;
+class QWidget;
+class StaticTableDataSource;
 class TableViewCell;
+class TextField;
 class ViewController;
 
 // The look the category screens share beyond the shells' art: the tablet
@@ -26,5 +30,17 @@ void setEditorBarButtons(ViewController* screen, BarButton* cancel, BarButton* s
                          const std::function<void()>& onCancel, const std::function<void()>& onSave);
 // The grey caption at the start of an editor's 44-point row.
 QLabel* rowCaption(const QString& text, TableViewCell* cell);
+
+constexpr int kEditorRowHeight = 44;
+// The editors' grey page.
+QWidget* editorPage();
+// An editor's rows, one cell made by `makeCell` for each of `count` rows; a
+// tap deselects its row and hands the row's index to `tapped`.
+std::unique_ptr<StaticTableDataSource> editorRows(int count, const std::function<TableViewCell*(int row)>& makeCell,
+                                                  const std::function<void(int row)>& tapped);
+// A row's cell that never shows a selection.
+TableViewCell* editorCell();
+// The name row: its caption and a borderless field `width` wide after it.
+TextField* nameRow(TableViewCell* cell, const QString& placeholder, int width);
 
 } // namespace CategoryArt

@@ -29,8 +29,7 @@ using Row = CategoryEditForm::Row;
 
 namespace {
 
-constexpr int kRowHeight = 44;
-const QColor kBackground(241, 243, 246);
+constexpr int kRowHeight = CategoryArt::kEditorRowHeight;
 
 } // namespace
 
@@ -49,18 +48,13 @@ CategoryEditViewController::~CategoryEditViewController() = default;
 
 QWidget* CategoryEditViewController::loadView()
 {
-    auto* root = new QWidget;
-    AccountsArt::fillBackground(root, kBackground);
+    QWidget* root = CategoryArt::editorPage();
     form.open();
 
-    m_rows = std::make_unique<StaticTableDataSource>();
-    m_rows->rowTapped = [this](TableView* table, IndexPath path) {
-        table->deselectRowAtIndexPath(path);
-        tapRow(form.rows().value(path.row));
-    };
     const QList<Row> rows = form.rows();
-    for (Row row : rows)
-        m_rows->addCell(makeCell(row), kRowHeight);
+    m_rows = CategoryArt::editorRows(
+        int(rows.size()), [this, &rows](int row) { return makeCell(rows.at(row)); },
+        [this](int row) { tapRow(form.rows().value(row)); });
 
     const int width = isTablet() ? 502 : 320;
     tableView = new TableView(TableView::Style::Plain, root);
@@ -83,17 +77,11 @@ QWidget* CategoryEditViewController::loadView()
 
 TableViewCell* CategoryEditViewController::makeCell(Row row)
 {
-    auto* cell = new TableViewCell;
-    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    TableViewCell* cell = CategoryArt::editorCell();
     const int valueWidth = (isTablet() ? 502 : 320) - 130;
     switch (row) {
     case Row::Name:
-        CategoryArt::rowCaption(QStringLiteral("Name"), cell);
-        nameText = new TextField(cell->contentView());
-        nameText->setGeometry(95, 0, valueWidth + 20, kRowHeight);
-        nameText->setBorderStyle(TextField::BorderStyle::None);
-        nameText->setPlaceholderText(QStringLiteral("Category name"));
-        nameText->setFont(AccountsArt::bold(15));
+        nameText = CategoryArt::nameRow(cell, QStringLiteral("Category name"), valueWidth + 20);
         nameText->setText(form.nameText);
         connect(nameText, &TextField::editingChanged, this, [this] { form.nameText = nameText->text(); });
         break;

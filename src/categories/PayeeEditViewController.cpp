@@ -27,8 +27,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 44;
-const QColor kBackground(241, 243, 246);
+constexpr int kRowHeight = CategoryArt::kEditorRowHeight;
 const QColor kExpense(232, 92, 92);
 const QColor kIncome(66, 194, 135);
 
@@ -53,18 +52,13 @@ int PayeeEditViewController::formWidth() const
 
 QWidget* PayeeEditViewController::loadView()
 {
-    auto* root = new QWidget;
-    AccountsArt::fillBackground(root, kBackground);
+    QWidget* root = CategoryArt::editorPage();
     form.fill();
 
-    m_rows = std::make_unique<StaticTableDataSource>();
-    m_rows->rowTapped = [this](TableView* table, IndexPath path) {
-        table->deselectRowAtIndexPath(path);
-        tapRow(PayeeEditForm::rows().value(path.row));
-    };
     const QList<Row> rows = PayeeEditForm::rows();
-    for (Row row : rows)
-        m_rows->addCell(makeCell(row), kRowHeight);
+    m_rows = CategoryArt::editorRows(
+        int(rows.size()), [this, &rows](int row) { return makeCell(rows.at(row)); },
+        [this](int row) { tapRow(PayeeEditForm::rows().value(row)); });
 
     showCellTable = new TableView(TableView::Style::Plain, root);
     showCellTable->setFixedHeight(kRowHeight * int(rows.size()) + 1);
@@ -82,8 +76,7 @@ QWidget* PayeeEditViewController::loadView()
 
 TableViewCell* PayeeEditViewController::makeCell(Row row)
 {
-    auto* cell = new TableViewCell;
-    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    TableViewCell* cell = CategoryArt::editorCell();
     const int width = formWidth();
     const int valueX = 95;
     const int valueWidth = width - valueX - 30;
@@ -109,12 +102,7 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
         break;
     }
     case Row::Name:
-        CategoryArt::rowCaption(QStringLiteral("Name"), cell);
-        nameText = new TextField(cell->contentView());
-        nameText->setGeometry(valueX, 0, valueWidth + 20, kRowHeight);
-        nameText->setBorderStyle(TextField::BorderStyle::None);
-        nameText->setPlaceholderText(QStringLiteral("Payee name"));
-        nameText->setFont(AccountsArt::bold(15));
+        nameText = CategoryArt::nameRow(cell, QStringLiteral("Payee name"), valueWidth + 20);
         connect(nameText, &TextField::editingChanged, this, [this] { form.nameText = nameText->text(); });
         break;
     case Row::Category:
