@@ -14,6 +14,7 @@
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "transactions/TransactionEditForm.h"
+#include "transactions/EntryDraft.h"
 #include "transactions/PayeeRecall.h"
 #include "transactions/TransactionEntryCheck.h"
 
@@ -288,24 +289,15 @@ QString QuickEntryForm::validate() const
 bool QuickEntryForm::save(StoreError* error)
 {
     calculator.inputDoubleOperator(kEquals);
-    TransactionDraft draft;
-    draft.type = transcationClassType;
-    draft.account = accounts;
-    draft.fromAccount = fromAccounts;
-    draft.toAccount = toAccounts;
-    draft.category = categories;
-    draft.payee = payees;
+    TransactionDraft draft = entryDraft(*this);
     draft.payeeName = payeeText;
     draft.notes = noteText;
     draft.amount = amountToStore();
     draft.date = date;
-    draft.cleared = isClear;
     draft.recurringType = TransactionSaver::noRecurring();
-    draft.splitLines = tranCategorySelectedArray;
 
-    TransactionSaver saver(*m_session.context, *m_session.zvnc, *m_session.zvdc);
     SavedTransaction saved;
-    if (!saver.save(draft, m_session.settings, &saved, error))
+    if (!saveEntry(m_session, draft, &saved, error))
         return false;
     transaction = saved.transaction;
     payees = saved.payee;

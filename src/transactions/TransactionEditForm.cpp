@@ -13,6 +13,7 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "transactions/EntryDraft.h"
 #include "transactions/PayeeRecall.h"
 #include "transactions/TransactionEntryCheck.h"
 
@@ -351,26 +352,17 @@ QString TransactionEditForm::validate() const
 
 bool TransactionEditForm::save(StoreError* error)
 {
-    TransactionDraft draft;
+    TransactionDraft draft = entryDraft(*this);
     draft.transaction = thisTransisBeenDelete ? nullptr : transaction;
-    draft.type = transcationClassType;
-    draft.account = accounts;
-    draft.fromAccount = fromAccounts;
-    draft.toAccount = toAccounts;
-    draft.category = categories;
-    draft.payee = payees;
     draft.payeeName = payeeString;
     draft.notes = noteString;
     draft.amount = amountNum;
     draft.date = bgdate;
-    draft.cleared = isClear;
     draft.recurringType = recurringType;
     draft.photoName = photosName;
-    draft.splitLines = tranCategorySelectedArray;
 
-    TransactionSaver saver(*m_session.context, *m_session.zvnc, *m_session.zvdc);
     SavedTransaction saved;
-    if (!saver.save(draft, m_session.settings, &saved, error))
+    if (!saveEntry(m_session, draft, &saved, error))
         return false;
     transaction = saved.transaction;
     thisTransisBeenDelete = false;
