@@ -79,9 +79,6 @@ const QRect kLaunchPasscodeBoxLandscape(269, 185, 486, 321);
 const QRect kLaunchSettingButtonPortrait(0, 688, 54, 50);
 const QRect kLaunchContentPortrait(0, 20, 768, 1004);
 
-// A sheet's place: 502 x 564 at (134, 200) in portrait, (264, 100) in landscape.
-const QRect kSheetPortrait(134, 200, 502, 564);
-const QRect kSheetLandscape(264, 100, 502, 564);
 // The settings sheet: a form sheet widened by 20 points.
 const QRect kSettingsSheetPortrait(110, 200, 560, 620);
 
@@ -491,10 +488,10 @@ void ipad_MainViewController::showRemindView()
 
 void ipad_MainViewController::presentSheet(ViewController* sheet)
 {
-    presentSheet(sheet, kSheetPortrait.size());
+    presentSheet(sheet, EditorPlacement::sheetSize);
 }
 
-void ipad_MainViewController::presentSheet(ViewController* sheet, const QSize& size)
+void ipad_MainViewController::presentSheet(ViewController* sheet, const QSize& size, EditorPlacement::SheetPlace place)
 {
     sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
     QPointer<ViewController> guard = sheet;
@@ -503,7 +500,8 @@ void ipad_MainViewController::presentSheet(ViewController* sheet, const QSize& s
         return;
     popViewController = sheet;
     Window* shownIn = window();
-    shownIn->setSheetFrames(sheet, QRect(kSheetPortrait.topLeft(), size), QRect(kSheetLandscape.topLeft(), size));
+    shownIn->setSheetFrames(sheet, EditorPlacement::sheetFrame(place, Orientation::Portrait, size),
+                            EditorPlacement::sheetFrame(place, Orientation::Landscape, size));
     setBackdrop(shownIn->sheetFrame(sheet), kSheetBackdrop);
     setBackdrop(sheet->view(), kSheetBackdrop);
 }

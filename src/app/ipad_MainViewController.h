@@ -61,8 +61,10 @@ public:
     // popViewController. A sheet refused because another is on display is
     // not recorded.
     void presentSheet(ViewController* sheet);
-    // The same for a module's sheet of another size, at the same places.
-    void presentSheet(ViewController* sheet, const QSize& size) override;
+    // The same for a module's sheet of another size, at the place its opener
+    // asks for.
+    void presentSheet(ViewController* sheet, const QSize& size,
+                      EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation) override;
 
     // The module on display, or null before the first build.
     TabletModuleViewController* currentModule() const;

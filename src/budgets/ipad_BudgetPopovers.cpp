@@ -148,7 +148,7 @@ void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(Table
     QPointer<ipad_BudgetViewController> module = iBudgetViewController;
     closePopover();
     if (module)
-        module->openOldStyleEditor(budget, QSize(500, 544));
+        module->openOldStyleEditor(budget, QSize(500, 544), EditorPlacement::SheetPlace::Portrait);
 }
 
 void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,

@@ -713,12 +713,13 @@ bool ipad_BudgetViewController::popoverControllerShouldDismissPopover(Popover*)
 
 // --- Screens opened from the module
 
-void ipad_BudgetViewController::presentModuleSheet(ViewController* screen, const QSize& sheetSize)
+void ipad_BudgetViewController::presentModuleSheet(ViewController* screen, const QSize& sheetSize,
+                                                   EditorPlacement::SheetPlace place)
 {
     auto* navigation = new NavigationController(screen);
     navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
     if (m_session.tabletRoot)
-        m_session.tabletRoot->presentSheet(navigation, sheetSize);
+        m_session.tabletRoot->presentSheet(navigation, sheetSize, place);
     else
         delete navigation;
 }
@@ -744,7 +745,9 @@ void ipad_BudgetViewController::openTransaction(const BudgetDetailClassType& ent
     auto* editor = new ipad_TransacationEditViewController(m_session);
     editor->form.setTransactionToEdit(t, QStringLiteral("IPAD_EDIT"));
     editor->iBudgetViewController = this;
-    presentModuleSheet(editor);
+    // The period's transaction opens at the landscape place in either
+    // orientation.
+    presentModuleSheet(editor, EditorPlacement::sheetSize, EditorPlacement::SheetPlace::Landscape);
 }
 
 void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry, TableView* table, int row)
@@ -768,13 +771,14 @@ void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry,
     presentInPopover(transfer, QSize(320, 416), QRect(320, y + 60, 320, 0), Popover::ArrowDirectionRight);
 }
 
-void ipad_BudgetViewController::openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize)
+void ipad_BudgetViewController::openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize,
+                                                   EditorPlacement::SheetPlace place)
 {
     auto* editor = new ipad_BudgetEditViewController(m_session);
     editor->budgetTemplate = budget;
     editor->typeOftodo = budget ? QStringLiteral("IPAD_EDIT") : QStringLiteral("IPAD_ADD");
     editor->iBudgetViewController = this;
-    presentModuleSheet(editor, sheetSize);
+    presentModuleSheet(editor, sheetSize, place);
 }
 
 void ipad_BudgetViewController::editBudgetAction(int row)

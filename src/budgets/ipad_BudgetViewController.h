@@ -8,6 +8,7 @@
 #include "kit/PopoverDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "screens/EditorPlacement.h"
 #include "screens/TabletModuleViewController.h"
 #include "services/BudgetCountClass.h"
 #include "services/BudgetDetailClassType.h"
@@ -51,8 +52,10 @@ public:
     // Fills the module again now, whether or not the store announced changes.
     void reloadNow();
     // The old-style editor in the module's sheet; no budget: a new one. The
-    // portrait list opens it a little smaller.
-    void openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize = QSize(502, 564));
+    // portrait list opens it a little smaller, at the portrait place whatever
+    // the orientation.
+    void openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize = EditorPlacement::sheetSize,
+                            EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation);
     // Deletes the row of the transaction list: a transfer or a one-time
     // transaction at once, a recurring transaction after asking.
     void deleteTransactionRow(int row);
@@ -183,7 +186,8 @@ private:
     void openSelectedBudgetTransactions(TableView* table, int row);
     void openTransaction(const BudgetDetailClassType& entry);
     void openTransfer(const BudgetDetailClassType& entry, TableView* table, int row);
-    void presentModuleSheet(ViewController* screen, const QSize& sheetSize = QSize(502, 564));
+    void presentModuleSheet(ViewController* screen, const QSize& sheetSize = EditorPlacement::sheetSize,
+                            EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation);
     void presentInPopover(ViewController* screen, const QSize& size, const QRect& from, int arrow);
     bool hasBudgetRow(int row) const { return row >= 0 && row < budgetArray.size(); }
     const BudgetCountClass* selectedBudget() const;

@@ -20,4 +20,10 @@ void close(ViewController* editor, bool presented)
         navigation->pop(true);
 }
 
+QRect sheetFrame(SheetPlace place, Orientation orientation, const QSize& size)
+{
+    const bool portrait = place == SheetPlace::ByOrientation ? isPortrait(orientation) : place == SheetPlace::Portrait;
+    return QRect(portrait ? QPoint(134, 200) : QPoint(264, 100), size);
+}
+
 } // namespace EditorPlacement

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <QRect>
+
+#include "kit/Orientation.h"
+
 class ViewController;
 
-// Where a category or payee editor opens from a list or a picker, and how it
-// closes again: presented in a navigation of its own (the phone, adding) or
-// pushed on the opener's stack.
+// Where editors open.
 namespace EditorPlacement {
+
+// A category or payee editor from a list or a picker, and how it closes
+// again: presented in a navigation of its own (the phone, adding) or pushed
+// on the opener's stack.
 
 void open(ViewController* opener, ViewController* editor, bool presented);
 void close(ViewController* editor, bool presented);
+
+// Where a module's sheet stands on the tablet: at (134, 200) in portrait and
+// (264, 100) in landscape, moving when the tablet turns, unless its opener
+// keeps it at one orientation's place in both.
+enum class SheetPlace { ByOrientation, Portrait, Landscape };
+inline constexpr QSize sheetSize(502, 564);
+QRect sheetFrame(SheetPlace place, Orientation orientation, const QSize& size = sheetSize);
 
 } // namespace EditorPlacement

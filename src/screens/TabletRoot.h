@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "screens/EditorPlacement.h"
+
 class ViewController;
 
 // What the tablet's screens ask of its root screen (the module column and the
@@ -16,8 +18,9 @@ public:
     // Refreshes the module on display unless it is Reports.
     virtual void reFlashShownListModule() = 0;
     // Presents a sheet of a module over the root screen: `size` at its place
-    // for each orientation, on grey, kept as the sheet on display.
-    virtual void presentSheet(ViewController* sheet, const QSize& size) = 0;
+    // (EditorPlacement::sheetFrame), on grey, kept as the sheet on display.
+    virtual void presentSheet(ViewController* sheet, const QSize& size,
+                              EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation) = 0;
 
     bool needShowRemindAfterPWD = false; // the passcode lock shows the reminder after the right code
 

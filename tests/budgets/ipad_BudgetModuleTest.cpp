@@ -326,7 +326,7 @@ TEST_F(TabletBudgetModuleTest, TapsOpenTheEditorsInTheModuleSheet)
     m->setUpBtnAction();
     m->addNewBudgetBtnAction();
     const QString sheet = QStringLiteral("presentSheet 502x564");
-    EXPECT_EQ(root.calls, QStringList({sheet, sheet, sheet}));
+    EXPECT_EQ(root.calls, QStringList({sheet + QStringLiteral(" at the landscape place"), sheet, sheet}));
 }
 
 } // namespace
@@ -508,7 +508,7 @@ TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
     list->setEditing(true);
     ASSERT_TRUE(list->myTableView->tapAccessory(IndexPath::forRow(0, 0)));
     settle();
-    EXPECT_EQ(root.calls.value(0), QStringLiteral("presentSheet 500x544"));
+    EXPECT_EQ(root.calls.value(0), QStringLiteral("presentSheet 500x544 at the portrait place"));
     EXPECT_FALSE(popoverOpen(shell));
 
     m->showBudgetListBtn_VAction();

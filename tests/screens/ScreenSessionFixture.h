@@ -64,9 +64,11 @@ public:
     void initFrameView() override { calls.append(QStringLiteral("initFrameView")); }
     void showRemindView() override { calls.append(QStringLiteral("showRemindView")); }
     void reFlashShownListModule() override { calls.append(QStringLiteral("reFlashShownListModule")); }
-    void presentSheet(ViewController* sheet, const QSize& size) override
+    void presentSheet(ViewController* sheet, const QSize& size,
+                      EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation) override
     {
-        calls.append(QStringLiteral("presentSheet %1x%2").arg(size.width()).arg(size.height()));
+        static const char* const fixed[] = {"", " at the portrait place", " at the landscape place"};
+        calls.append(QStringLiteral("presentSheet %1x%2%3").arg(size.width()).arg(size.height()).arg(QLatin1String(fixed[int(place)])));
         sheets.emplace_back(sheet);
     }
 

@@ -1,0 +1,147 @@
+// The sheets of the tablet's Budgets module inside the tablet program: where
+// the root screen places them, in each orientation and after a turn.
+#include "TabletShellFixture.h"
+
+#include <QDir>
+
+#include "ScreenshotPage.h"
+
+#include "budgets/BudgetEditForm.h"
+#include "budgets/BudgetSetUpForm.h"
+#include "budgets/ipad_BudgetViewController.h"
+#include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/TableView.h"
+#include "model/Accounts.h"
+#include "transactions/ipad_TransacationEditViewController.h"
+
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << '(' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ')';
+}
+
+namespace {
+
+const QRect kPortraitPlace(134, 200, 502, 564);
+const QRect kLandscapePlace(264, 100, 502, 564);
+
+class TabletBudgetSheetsTest : public TabletShellTest
+{
+protected:
+    // "Dining" with an old-style monthly budget of 250, "Home" with a
+    // new-style one of 400, and one expense in each this month (the fixed day
+    // is 2015-03-10).
+    void makeLedger()
+    {
+        makeEarlierStore([this](Context& c, Setting&) {
+            auto* cash = c.insert<Accounts>();
+            cash->setAccName(QStringLiteral("Cash"));
+            Category* dining = addCategory(c, "Dining", "EXPENSE");
+            Category* home = addCategory(c, "Home", "EXPENSE");
+            for (Category* category : {dining, home}) {
+                Transaction* t = expense(c, 18.5, "2015-03-05 12:30:00");
+                t->setCategory(category);
+                t->setExpenseAccount(cash);
+                t->setRecurringType(QStringLiteral("No Recurring"));
+            }
+            Session& session = delegate->session();
+            BudgetEditForm old(c, *session.zvdc, *session.zvnc);
+            old.startAdd();
+            old.tmpCategory = dining;
+            old.budgetAmount = Money::fromAmount(250);
+            old.lastBudgetCycleType = QStringLiteral("Monthly");
+            old.budgetStartDate = at("2015-01-01 00:00:00");
+            ASSERT_TRUE(old.save());
+            BudgetSetUpForm monthly(c, *session.zvdc, *session.zvnc);
+            monthly.load();
+            for (const auto& choice : monthly.unBudgetCategoryArray)
+                if (choice->category == home) {
+                    choice->isSelect = true;
+                    choice->amount = Money::fromAmount(400);
+                }
+            monthly.rebuildSelection();
+            ASSERT_TRUE(monthly.save());
+        });
+    }
+
+    ipad_BudgetViewController& openBudgets(Orientation orientation, bool newStyle)
+    {
+        launch(orientation);
+        delegate->settings->setBudgetNewStyle(newStyle);
+        root().budgetModuleBtn->click();
+        settle();
+        return *root().iBudgetViewController;
+    }
+
+    // The sheet on display, when it shows a T.
+    template <class T>
+    T* sheetShowing()
+    {
+        if (presented().size() != 1)
+            return nullptr;
+        auto* navigation = qobject_cast<NavigationController*>(presented().first());
+        return navigation ? dynamic_cast<T*>(navigation->topViewController()) : nullptr;
+    }
+
+    QRect sheetPlace() { return window().sheetFrame(presented().first())->geometry(); }
+};
+
+} // namespace
+
+// A transaction opened from the selected budget's list stands at the
+// landscape place in both orientations, and stays there when the tablet
+// turns; the module's other sheets follow the orientation.
+TEST_F(TabletBudgetSheetsTest, ATransactionOfTheBudgetOpensAtTheLandscapePlaceInBothOrientations)
+{
+    struct Case
+    {
+        const char* name;
+        bool newStyle;
+        Orientation orientation;
+    };
+    const Case cases[] = {
+        {"old style, portrait", false, Orientation::Portrait},
+        {"old style, landscape", false, Orientation::Landscape},
+        {"new style, landscape", true, Orientation::Landscape},
+    };
+    makeLedger();
+    for (const Case& c : cases) {
+        ipad_BudgetViewController& budgets = openBudgets(c.orientation, c.newStyle);
+        ASSERT_EQ(budgets.dataSouceList.size(), 1) << c.name;
+        TableView* transactions = c.newStyle ? budgets.rightTableView_New.data() : budgets.rightTableView.data();
+        ASSERT_TRUE(transactions->tapRow(IndexPath::forRow(0, 0))) << c.name;
+        settle();
+        ASSERT_NE(sheetShowing<ipad_TransacationEditViewController>(), nullptr) << c.name;
+        EXPECT_EQ(sheetPlace(), kLandscapePlace) << c.name;
+        const Orientation other = isPortrait(c.orientation) ? Orientation::Landscape : Orientation::Portrait;
+        turn(other);
+        EXPECT_EQ(sheetPlace(), kLandscapePlace) << c.name << ", turned";
+        sheetShowing<ipad_TransacationEditViewController>()->cancel();
+        settle();
+        ASSERT_TRUE(presented().isEmpty()) << c.name;
+
+        budgets.addNewTranscationBtnAction();
+        settle();
+        ASSERT_EQ(presented().size(), 1) << c.name;
+        EXPECT_EQ(sheetPlace(), isPortrait(other) ? kPortraitPlace : kLandscapePlace) << c.name << ", quick entry";
+        quit();
+    }
+}
+
+// The transaction editor opened from the budget's list, in each orientation,
+// for a person to look at (skipped without ZV_SCREENSHOT_DIR).
+TEST_F(TabletBudgetSheetsTest, PicturesOfATransactionOpenedFromTheBudget)
+{
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+    makeLedger();
+    for (Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        ipad_BudgetViewController& budgets = openBudgets(orientation, false);
+        ASSERT_TRUE(budgets.rightTableView->tapRow(IndexPath::forRow(0, 0)));
+        settle();
+        const QString name = isPortrait(orientation) ? QStringLiteral("budget-transaction-portrait.png")
+                                                     : QStringLiteral("budget-transaction-landscape.png");
+        EXPECT_TRUE(window().grab().save(QDir(screenshotDir()).filePath(name)));
+        quit();
+    }
+}
