@@ -39,6 +39,8 @@ public:
     void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     void accessoryButtonTappedForRowWithIndexPath(TableView* tableView, IndexPath indexPath) override;
     bool canEditRowAtIndexPath(TableView*, IndexPath) override { return true; }
+    // In edit mode the icon and name stay where they are, under the minus.
+    bool shouldIndentWhileEditingRowAtIndexPath(TableView*, IndexPath) override { return false; }
     void commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style, IndexPath indexPath) override;
 
     void setEditing(bool editing);

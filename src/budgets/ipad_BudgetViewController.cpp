@@ -643,6 +643,11 @@ TableViewCellEditingStyle ipad_BudgetViewController::editingStyleForRowAtIndexPa
     return TableViewCellEditingStyle::Delete;
 }
 
+bool ipad_BudgetViewController::shouldIndentWhileEditingRowAtIndexPath(TableView* tableView, IndexPath)
+{
+    return tableView == leftTableView;
+}
+
 void ipad_BudgetViewController::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,
                                                    IndexPath indexPath)
 {

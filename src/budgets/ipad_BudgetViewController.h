@@ -150,6 +150,8 @@ public:
     void accessoryButtonTappedForRowWithIndexPath(TableView* tableView, IndexPath indexPath) override;
     bool canEditRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    // Only the old-style budget list makes room for the edit controls.
+    bool shouldIndentWhileEditingRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     void commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style, IndexPath indexPath) override;
 
     bool popoverControllerShouldDismissPopover(Popover* popover) override;

@@ -281,6 +281,7 @@ void TableView::configureCell(TableViewCell* cell, IndexPath indexPath)
                        : editable           ? TableViewCellEditingStyle::Delete
                                             : TableViewCellEditingStyle::None;
     const bool movable = source && source->canMoveRowAtIndexPath(this, indexPath);
+    cell->setIndentsWhileEditing(!delegate || delegate->shouldIndentWhileEditingRowAtIndexPath(this, indexPath));
     cell->setEditing(m_editing, style, movable);
     cell->setSelected(indexPathForSelectedRow() == indexPath);
 

@@ -54,8 +54,10 @@ class TableViewCell;
 // deleteRowsAtIndexPaths) or the delegate's editActionsForRowAtIndexPath
 // ({"Duplicate", Style::Normal, handler}).
 // Edit mode: setEditing(true); editingStyleForRowAtIndexPath picks the minus
-// (Delete, confirmed by the same buttons) or plus (Insert); rows where
-// canMoveRowAtIndexPath show a grip, moveRowAtIndexPath hears the drop, and
+// (Delete, confirmed by the same buttons) or plus (Insert), and
+// shouldIndentWhileEditingRowAtIndexPath false keeps a row's content in place
+// under the control; rows where canMoveRowAtIndexPath show a grip,
+// moveRowAtIndexPath hears the drop, and
 // targetIndexPathForMoveFromRowAtIndexPath refuses by returning the source.
 // Side index: sectionIndexTitlesForTableView (+ sectionForSectionIndexTitle).
 // Static forms: StaticTableDataSource. Search: setTableHeaderView(new SearchBar).

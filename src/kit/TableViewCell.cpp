@@ -35,7 +35,42 @@ void drawCheckmark(QPainter& painter, const QPoint& centre)
     painter.drawPolyline(QPolygon({centre + QPoint(-6, 0), centre + QPoint(-2, 5), centre + QPoint(7, -6)}));
 }
 
+void drawEditingControl(QPainter& painter, const QRect& control, TableViewCellEditingStyle style)
+{
+    const QPointF centre(control.left() + 19, control.center().y() + 0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(style == TableViewCellEditingStyle::Delete ? A::deleteRed : A::insertGreen);
+    painter.drawEllipse(centre, 11, 11);
+    painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre - QPointF(5, 0), centre + QPointF(5, 0));
+    if (style == TableViewCellEditingStyle::Insert)
+        painter.drawLine(centre - QPointF(0, 5), centre + QPointF(0, 5));
+}
+
 } // namespace
+
+// The edit control of a row whose content stays in place, in a view of its
+// own above the content view: drawn on the row, the content's widgets would
+// hide it. Taps pass through to the row, which tells the control's part.
+class TableViewCell::OverlaidControl : public QWidget
+{
+public:
+    explicit OverlaidControl(QWidget* row)
+        : QWidget(row)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    TableViewCellEditingStyle style = TableViewCellEditingStyle::None;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawEditingControl(painter, rect(), style);
+    }
+};
 
 TableViewCell::TableViewCell(CellStyle style, const QString& reuseIdentifier, QWidget* parent)
     : QWidget(parent)
@@ -143,6 +178,15 @@ void TableViewCell::setEditing(bool editing, EditingStyle style, bool showsReord
     update();
 }
 
+void TableViewCell::setIndentsWhileEditing(bool indents)
+{
+    if (indents == m_indentsWhileEditing)
+        return;
+    m_indentsWhileEditing = indents;
+    layoutContentView();
+    update();
+}
+
 void TableViewCell::setSeparators(bool topLine, bool bottomInset, bool bottomFull)
 {
     m_topLine = topLine;
@@ -176,7 +220,7 @@ QRect TableViewCell::accessoryRect() const
 
 QRect TableViewCell::contentRect() const
 {
-    int left = editingControlRect().width();
+    int left = m_indentsWhileEditing ? editingControlRect().width() : 0;
     int right = width() - std::max(accessoryRect().width(), reorderControlRect().width());
     return QRect(left, 0, std::max(0, right - left), height());
 }
@@ -197,6 +241,17 @@ TableViewCell::Part TableViewCell::partAt(const QPoint& point) const
 void TableViewCell::layoutContentView()
 {
     m_contentView->setGeometry(contentRect());
+    if (controlOverlaysContent()) {
+        if (!m_overlaidControl)
+            m_overlaidControl = new OverlaidControl(this);
+        m_overlaidControl->style = m_editingStyle;
+        m_overlaidControl->setGeometry(editingControlRect());
+        m_overlaidControl->raise();
+        m_overlaidControl->show();
+        m_overlaidControl->update();
+    } else if (m_overlaidControl) {
+        m_overlaidControl->hide();
+    }
 }
 
 void TableViewCell::resizeEvent(QResizeEvent* event)
@@ -308,16 +363,8 @@ void TableViewCell::drawAccessory(QPainter& painter) const
 void TableViewCell::drawEditingControls(QPainter& painter) const
 {
     const QRect control = editingControlRect();
-    if (!control.isEmpty()) {
-        const QPointF centre(control.left() + 19, control.center().y() + 0.5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_editingStyle == EditingStyle::Delete ? A::deleteRed : A::insertGreen);
-        painter.drawEllipse(centre, 11, 11);
-        painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre - QPointF(5, 0), centre + QPointF(5, 0));
-        if (m_editingStyle == EditingStyle::Insert)
-            painter.drawLine(centre - QPointF(0, 5), centre + QPointF(0, 5));
-    }
+    if (!control.isEmpty() && !controlOverlaysContent())
+        drawEditingControl(painter, control, m_editingStyle);
     const QRect grip = reorderControlRect();
     if (!grip.isEmpty()) {
         painter.setPen(QPen(A::chevron, 1.5));

@@ -65,6 +65,9 @@ public:
     bool isEditing() const { return m_editing; }
     EditingStyle editingStyle() const { return m_editingStyle; }
     bool showsReorderControl() const { return m_showsReorderControl; }
+    // Whether the content view moves over for the edit control (the default);
+    // when not, the control lies over the content's left edge.
+    bool indentsWhileEditing() const { return m_indentsWhileEditing; }
 
     // Where a point of the cell falls: the table asks this to tell a tap on
     // the row from one on its accessory or edit controls.
@@ -77,6 +80,7 @@ public:
     // Set by the table.
     void setSelected(bool selected);
     void setEditing(bool editing, EditingStyle style, bool showsReorderControl);
+    void setIndentsWhileEditing(bool indents);
     void setSeparators(bool topLine, bool bottomInset, bool bottomFull);
 
 protected:
@@ -87,6 +91,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class OverlaidControl;
+
     QRect contentRect() const;
     QRect accessoryRect() const;
     QRect editingControlRect() const;
@@ -96,6 +102,7 @@ private:
     void drawEditingControls(QPainter& painter) const;
     void drawSeparators(QPainter& painter) const;
     void layoutContentView();
+    bool controlOverlaysContent() const { return !m_indentsWhileEditing && !editingControlRect().isEmpty(); }
 
     QString m_reuseIdentifier;
     CellStyle m_style;
@@ -110,10 +117,12 @@ private:
     int m_accessoryMargin;
     SelectionStyle m_selectionStyle = SelectionStyle::Gray;
     QWidget* m_contentView;
+    OverlaidControl* m_overlaidControl = nullptr; // made for the first row that keeps its content in place
     bool m_selected = false;
     bool m_editing = false;
     EditingStyle m_editingStyle = EditingStyle::None;
     bool m_showsReorderControl = false;
+    bool m_indentsWhileEditing = true;
     bool m_topLine = false;
     bool m_bottomInset = true;
     bool m_bottomFull = false;

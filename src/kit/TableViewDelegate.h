@@ -64,6 +64,12 @@ public:
     {
         Q_UNUSED(tableView) Q_UNUSED(indexPath) return TableViewCellEditingStyle::Delete;
     }
+    // Whether the row's content view moves over for the edit control (the
+    // default); when not, the control lies over the content's left edge.
+    virtual bool shouldIndentWhileEditingRowAtIndexPath(TableView* tableView, IndexPath indexPath)
+    {
+        Q_UNUSED(tableView) Q_UNUSED(indexPath) return true;
+    }
     // The buttons behind a swiped row, right to left as listed. Empty (the
     // default): a "Delete" button that commits a delete when the row's style
     // is Delete, otherwise no swipe at all.

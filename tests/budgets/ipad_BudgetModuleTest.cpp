@@ -487,6 +487,30 @@ TEST_F(TabletBudgetModuleTest, RotationWithEachPopoverOpen)
     shell.AddPopoverController->dismissPopoverAnimated(false);
 }
 
+// In edit mode the landscape list's icon and name move over for the minus;
+// the portrait list's stay where they are, under it.
+TEST_F(TabletBudgetModuleTest, OnlyTheLandscapeListIndentsItsRowsInEditMode)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module(Orientation::Landscape);
+    m->editBudgetModuleBtn->click();
+    TableViewCell* row = m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->contentView()->x(), 38);
+
+    m = module(Orientation::Portrait);
+    m->showBudgetListBtn_VAction();
+    auto* list = popoverScreen<ipad_BudgetViewController_V>(shell);
+    ASSERT_NE(list, nullptr);
+    list->setEditing(true);
+    row = list->myTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isEditing());
+    EXPECT_EQ(row->contentView()->x(), 0);
+    EXPECT_EQ(static_cast<ipad_BudgetCell*>(row)->headImageViewb->mapTo(row, QPoint()), QPoint(4, 5));
+    shell.AddPopoverController->dismissPopoverAnimated(false);
+}
+
 TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
 {
     oldLedger();

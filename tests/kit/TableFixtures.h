@@ -33,6 +33,7 @@ public:
     bool editable = false;
     bool movable = false;
     bool indexed = false;
+    std::function<bool(IndexPath)> indents;
     std::function<int(IndexPath)> height;
     TableViewCell::AccessoryType accessory = TableViewCell::AccessoryType::None;
     QList<TableViewRowAction> actions;
@@ -92,6 +93,10 @@ public:
         told.append("accessory " + name(path));
     }
     QList<TableViewRowAction> editActionsForRowAtIndexPath(TableView*, IndexPath) override { return actions; }
+    bool shouldIndentWhileEditingRowAtIndexPath(TableView*, IndexPath path) override
+    {
+        return indents ? indents(path) : true;
+    }
     IndexPath targetIndexPathForMoveFromRowAtIndexPath(TableView*, IndexPath source, IndexPath proposed) override
     {
         return moveTarget ? moveTarget(source, proposed) : proposed;

@@ -276,6 +276,46 @@ TEST_F(TableTest, EditModeShowsControlsAndDeletesThroughTheConfirmation)
         EXPECT_FALSE(cell->isEditing());
 }
 
+// The uppermost child of the row that shows at the point, taps or not.
+QWidget* shownOnTop(TableViewCell* cell, const QPoint& point)
+{
+    const QList<QWidget*> children = cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if ((*child)->isVisible() && (*child)->geometry().contains(point))
+            return *child;
+    return nullptr;
+}
+
+TEST_F(TableTest, ARowThatDoesNotIndentKeepsItsContentInPlaceUnderItsControl)
+{
+    LetteredRows source(1, 4);
+    source.editable = true;
+    source.indents = [](IndexPath path) { return path.row != 1; };
+    show(source);
+    table->setEditing(true);
+    TableViewCell* indented = table->cellForRowAtIndexPath({0, 0});
+    TableViewCell* kept = table->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(indented && kept);
+    EXPECT_EQ(indented->contentView()->x(), 38);
+    EXPECT_EQ(kept->contentView()->x(), 0);
+    EXPECT_FALSE(kept->indentsWhileEditing());
+
+    // The control still answers taps, and shows above the content's own widgets.
+    const QPoint control(19, kept->height() / 2);
+    QWidget* onTop = shownOnTop(kept, control);
+    EXPECT_TRUE(onTop && onTop != kept->contentView()) << "the control's own view";
+    EXPECT_EQ(kept->partAt(control), TableViewCell::Part::EditingControl);
+    ASSERT_TRUE(table->tapEditingControl({0, 1}));
+    EXPECT_TRUE(table->tapSwipeButton("Delete"));
+    EXPECT_EQ(source.told, QStringList({"commit delete 0.1"}));
+
+    table->setEditing(false);
+    for (TableViewCell* cell : table->visibleCells()) {
+        EXPECT_EQ(cell->contentView()->x(), 0);
+        EXPECT_EQ(shownOnTop(cell, QPoint(19, cell->height() / 2)), cell->contentView()) << "no control left over it";
+    }
+}
+
 TEST_F(TableTest, ReorderMovesRowsAndHonoursTheDelegatesRefusal)
 {
     LetteredRows source(2, 6);
