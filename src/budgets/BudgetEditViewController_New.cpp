@@ -70,6 +70,7 @@ void BudgetEditViewController_New::viewDidLoad()
     m_amountEntry = new BudgetAmountEntry(
         amountText, *m_session.zvnc, [this] { return m_form->budgetAmount; },
         [this](Money amount) { m_form->budgetAmount = amount; });
+    m_amountEntry->setEmptyWhenZero(beginsZeroOnEmptyField());
     const BarButtons bar = styleBar(this, QStringLiteral("Edit Budget"), cancelImage(), QStringLiteral("btn_save.png"));
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetEditViewController_New::cancel);
     connect(bar.right, &QAbstractButton::clicked, this, &BudgetEditViewController_New::save);

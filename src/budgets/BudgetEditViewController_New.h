@@ -53,6 +53,7 @@ protected:
     // Where the devices differ.
     virtual QString cancelImage() const { return QStringLiteral("btn_Cancel.png"); }
     virtual bool categoryRequired() const { return false; }
+    virtual bool beginsZeroOnEmptyField() const { return false; }
     virtual void didSave() {}
 
 private:

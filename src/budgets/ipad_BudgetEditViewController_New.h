@@ -21,5 +21,6 @@ protected:
     void viewDidLoad() override;
     QString cancelImage() const override { return QStringLiteral("ipad_btn_cancel.png"); }
     bool categoryRequired() const override { return true; }
+    bool beginsZeroOnEmptyField() const override { return true; }
     void didSave() override;
 };

@@ -266,6 +266,35 @@ TEST_F(BudgetScreensTest, TheHistoryListsEndedPeriodsAndRemovesOneAfterTheQuesti
     EXPECT_FALSE(context.hasChanges());
 }
 
+// Both amount editors begin on the plain amount; the tablet's, whose keyboard
+// is up at once, begins an amount of 0 on an empty field.
+TEST_F(BudgetScreensTest, TheAmountEditorsBeginOnThePlainAmountAndTheTabletsOnNothingForZero)
+{
+    newStyle({{"Books", 25}});
+    BudgetTemplate* books = context.fetch<BudgetTemplate>().first();
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    struct Case
+    {
+        bool tablet;
+        double amount;
+        const char* begins;
+    };
+    for (const Case& c : {Case{false, 25, "25.00"}, Case{false, 0, "0.00"}, Case{true, 25, "25.00"}, Case{true, 0, ""}}) {
+        books->setAmount(c.amount);
+        BudgetEditViewController_New* editor = c.tablet ? new ipad_BudgetEditViewController_New(session)
+                                                        : new BudgetEditViewController_New(session);
+        editor->budgetTemplate = books;
+        shown->presentModal(new NavigationController(editor), false);
+        settle();
+        editor->amountText->becomeFirstResponder();
+        EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(c.begins)) << (c.tablet ? "tablet " : "phone ") << c.amount;
+        editor->cancel();
+        settle();
+    }
+}
+
 TEST_F(BudgetScreensTest, TheTabletSetUpChoosesInAPopoverAndItsAmountEditorNeedsACategory)
 {
     auto* shown = new NavigationController(new ViewController);
