@@ -80,7 +80,7 @@ void BudgetEditViewController_New::viewDidLoad()
 
 void BudgetEditViewController_New::viewWillAppear(bool)
 {
-    showBarBackground(this);
+    showBar();
     m_amountEntry->showAmount();
     mytableView->reloadData();
 }
@@ -108,4 +108,9 @@ void BudgetEditViewController_New::save()
 void BudgetEditViewController_New::cancel()
 {
     dismissModal(true);
+}
+
+void BudgetEditViewController_New::showBar()
+{
+    showBarBackground(this);
 }

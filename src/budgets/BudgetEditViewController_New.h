@@ -52,6 +52,7 @@ protected:
 
     // Where the devices differ.
     virtual QString cancelImage() const { return QStringLiteral("btn_Cancel.png"); }
+    virtual void showBar();
     virtual bool categoryRequired() const { return false; }
     virtual bool beginsZeroOnEmptyField() const { return false; }
     virtual void didSave() {}

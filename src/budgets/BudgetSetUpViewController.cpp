@@ -111,7 +111,7 @@ void BudgetSetUpViewController::viewDidLoad()
 
 void BudgetSetUpViewController::viewWillAppear(bool)
 {
-    showBarBackground(this);
+    showBar();
     showSelection();
 }
 
@@ -198,4 +198,9 @@ void BudgetSetUpViewController::save()
 void BudgetSetUpViewController::back()
 {
     dismissModal(true);
+}
+
+void BudgetSetUpViewController::showBar()
+{
+    showBarBackground(this);
 }

@@ -55,6 +55,7 @@ protected:
     // Where the devices differ: the bar's images, how the selection opens,
     // and who hears of a save.
     virtual QString cancelImage() const { return QStringLiteral("btn_Cancel.png"); }
+    virtual void showBar();
     virtual QString saveImage() const { return QStringLiteral("btn_save.png"); }
     virtual void openSelection();
     virtual void didSave() {}

@@ -10,8 +10,6 @@
 #include "budgets/ipad_CategoryTableListSelectViewController.h"
 #include "kit/BarButton.h"
 #include "kit/DatePicker.h"
-#include "kit/Images.h"
-#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/PickerView.h"
@@ -156,8 +154,7 @@ void ipad_BudgetEditViewController::viewDidLoad()
 
 void ipad_BudgetEditViewController::viewWillAppear(bool)
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    BudgetScreenParts::showTabletBar(this);
 }
 
 void ipad_BudgetEditViewController::setTmpCategory(Category* category)

@@ -1,5 +1,6 @@
 #include "budgets/ipad_BudgetEditViewController_New.h"
 
+#include "budgets/BudgetScreenParts.h"
 #include "kit/TextField.h"
 #include "screens/TabletModuleViewController.h"
 
@@ -13,4 +14,9 @@ void ipad_BudgetEditViewController_New::didSave()
 {
     if (iBudgetViewController)
         iBudgetViewController->reFlashTableViewData();
+}
+
+void ipad_BudgetEditViewController_New::showBar()
+{
+    BudgetScreenParts::showTabletBar(this);
 }

@@ -20,6 +20,7 @@ public:
 protected:
     void viewDidLoad() override;
     QString cancelImage() const override { return QStringLiteral("ipad_btn_cancel.png"); }
+    void showBar() override;
     bool categoryRequired() const override { return true; }
     bool beginsZeroOnEmptyField() const override { return true; }
     void didSave() override;

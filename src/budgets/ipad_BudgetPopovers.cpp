@@ -10,9 +10,6 @@
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
-#include "kit/Images.h"
-#include "kit/NavigationBar.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -299,8 +296,7 @@ void BudgetHistoryEditViewController::viewWillAppear(bool)
     const Category* category = budget ? budget->category() : nullptr;
     setTitle(category ? category->categoryName() : QString());
     amountText->setText(tmpNumber.decimalText());
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    BudgetScreenParts::showTabletBar(this);
 }
 
 void BudgetHistoryEditViewController::save()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "budgets/BudgetScreenParts.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "screens/Session.h"
@@ -32,4 +33,9 @@ void ipad_BudgetSetUpViewController::didSave()
 {
     if (ibControl)
         ibControl->reFlashTableViewData();
+}
+
+void ipad_BudgetSetUpViewController::showBar()
+{
+    BudgetScreenParts::showTabletBar(this);
 }

@@ -22,6 +22,7 @@ public:
 
 protected:
     QString cancelImage() const override { return QStringLiteral("ipad_btn_cancel.png"); }
+    void showBar() override;
     QString saveImage() const override { return QStringLiteral("ipad_btn_save.png"); }
     void openSelection() override;
     void didSave() override;

@@ -15,7 +15,6 @@
 #include "kit/ActionSheet.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
-#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -722,7 +721,7 @@ void ipad_BudgetViewController::presentModuleSheet(ViewController* screen, const
                                                    EditorPlacement::SheetPlace place)
 {
     auto* navigation = new NavigationController(screen);
-    navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    BudgetScreenParts::styleTabletBar(navigation);
     if (m_session.tabletRoot)
         m_session.tabletRoot->presentSheet(navigation, sheetSize, place);
     else

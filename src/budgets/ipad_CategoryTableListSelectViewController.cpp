@@ -3,9 +3,6 @@
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "kit/BarButton.h"
-#include "kit/Images.h"
-#include "kit/NavigationBar.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
@@ -51,8 +48,7 @@ void ipad_CategoryTableListSelectViewController::viewWillAppear(bool)
     if (iBudgetEditView)
         categoryList = iBudgetEditView->form().offeredCategories();
     myTableView->reloadData();
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    BudgetScreenParts::showTabletBar(this);
 }
 
 TableViewCell* ipad_CategoryTableListSelectViewController::cellForRowAtIndexPath(TableView* tableView,

@@ -35,6 +35,14 @@ void NavigationBar::setBackgroundImage(const QPixmap& image)
     update();
 }
 
+void NavigationBar::setShadowImage(const QPixmap& image)
+{
+    if (image.cacheKey() == m_shadow.cacheKey())
+        return;
+    m_shadow = image;
+    emit shadowImageChanged();
+}
+
 void NavigationBar::setDefaultBackground(const BackgroundPainter& painter)
 {
     defaultBackground() = painter;

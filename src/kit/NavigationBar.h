@@ -25,6 +25,10 @@ public:
     void setBackgroundImage(const QPixmap& image);
     QPixmap backgroundImage() const { return m_background; }
     static void setDefaultBackground(const BackgroundPainter& painter);
+    // The image along the bar's lower edge, just under the bar over the top
+    // of the screen (none by default); the navigation controller places it.
+    void setShadowImage(const QPixmap& image);
+    QPixmap shadowImage() const { return m_shadow; }
 
     // The image of the back button of every bar ("btn_back.png" by default).
     static QString backImageName();
@@ -33,11 +37,15 @@ public:
     NavigationItem* item() const;
     void setItem(NavigationItem* item);
 
+signals:
+    void shadowImageChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPixmap m_background;
+    QPixmap m_shadow;
     QPointer<NavigationItem> m_item;
 };

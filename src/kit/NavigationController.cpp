@@ -1,7 +1,7 @@
 #include "kit/NavigationController.h"
 
 #include <QDebug>
-#include <QWidget>
+#include <QLabel>
 
 #include "kit/NavigationItem.h"
 
@@ -10,6 +10,7 @@ NavigationController::NavigationController(ViewController* root, QObject* parent
     , m_bar(new NavigationBar)
 {
     // The bar exists before the view so that its owner can style it at once.
+    connect(m_bar, &NavigationBar::shadowImageChanged, this, [this] { layoutChildViews(); });
     if (root)
         push(root, false);
 }
@@ -109,10 +110,30 @@ void NavigationController::layoutChildViews()
     topView->setGeometry(0, barHeight, container->width(), container->height() - barHeight);
     topView->show();
     m_bar->raise();
+    placeBarShadow();
 
     NavigationItem* item = top->navigationItem();
     item->setBackButtonWanted(m_stack.size() > 1);
     m_bar->setItem(item);
+}
+
+void NavigationController::placeBarShadow()
+{
+    const QPixmap shadow = m_bar->shadowImage();
+    if (shadow.isNull() || m_barHidden) {
+        if (m_barShadow)
+            m_barShadow->hide();
+        return;
+    }
+    if (!m_barShadow) {
+        m_barShadow = new QLabel(view());
+        m_barShadow->setScaledContents(true);
+        m_barShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_barShadow->setPixmap(shadow);
+    m_barShadow->setGeometry(0, NavigationBar::barHeight, view()->width(), qRound(shadow.deviceIndependentSize().height()));
+    m_barShadow->raise();
+    m_barShadow->show();
 }
 
 void NavigationController::forgetChild(ViewController* child)

@@ -11,6 +11,8 @@
 // below the bar (or the whole view while the bar is hidden); the bar shows the
 // top screen's navigation item, with a back button on every screen but the
 // first. The screens below the top keep their views, out of sight.
+class QLabel;
+
 class NavigationController : public ViewController
 {
     Q_OBJECT
@@ -40,7 +42,10 @@ protected:
     void forgetChild(ViewController* child) override;
 
 private:
+    void placeBarShadow();
+
     QList<ViewController*> m_stack;
     QPointer<NavigationBar> m_bar;
+    QPointer<QLabel> m_barShadow; // made once the bar has a shadow image
     bool m_barHidden = false;
 };

@@ -9,11 +9,14 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetViewController.h"
 #include "budgets/TransferViewController.h"
+#include "budgets/ipad_BudgetEditViewController.h"
 #include "budgets/ipad_BudgetEditViewController_New.h"
+#include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetSetUpViewController.h"
 #include "kit/Popover.h"
 #include "transactions/TranscationSpliteCategorySelectViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/Images.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
@@ -291,6 +294,56 @@ TEST_F(BudgetScreensTest, TheAmountEditorsBeginOnThePlainAmountAndTheTabletsOnNo
         editor->amountText->becomeFirstResponder();
         EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(c.begins)) << (c.tablet ? "tablet " : "phone ") << c.amount;
         editor->cancel();
+        settle();
+    }
+}
+
+// Each time a tablet budget screen shows, its bar takes the tablet's bar art
+// with its shadow line; the phone's keeps its own bar and casts none.
+TEST_F(BudgetScreensTest, TabletBudgetScreensShowTheTabletBarWithItsShadow)
+{
+    newStyle({{"Books", 25}});
+    BudgetTemplate* books = context.fetch<BudgetTemplate>().first();
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    const auto newStyleEditor = [&](BudgetEditViewController_New* editor) {
+        editor->budgetTemplate = books;
+        return editor;
+    };
+    const auto periodAmount = [&] {
+        auto* popover = new BudgetHistoryEditViewController(session);
+        popover->budgetHistroy = books->budgetItems().at(0);
+        return popover;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<ViewController*()> make;
+        const char* bar;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"tablet amount editor", [&] { return newStyleEditor(new ipad_BudgetEditViewController_New(session)); },
+         "ipad_nav_502_44.png", true},
+        {"tablet set-up", [&] { return new ipad_BudgetSetUpViewController(session); }, "ipad_nav_502_44.png", true},
+        {"tablet old-style editor", [&] { return new ipad_BudgetEditViewController(session); }, "ipad_nav_502_44.png",
+         true},
+        {"period amount", periodAmount, "ipad_nav_502_44.png", true},
+        {"phone amount editor", [&] { return newStyleEditor(new BudgetEditViewController_New(session)); },
+         "nav_bar.png", false},
+    };
+    for (const Case& c : cases) {
+        auto* navigation = new NavigationController(c.make());
+        shown->presentModal(navigation, false);
+        settle();
+        const NavigationBar* bar = navigation->navigationBar();
+        EXPECT_EQ(bar->backgroundImage().cacheKey(), Images::named(QString::fromLatin1(c.bar)).cacheKey()) << c.name;
+        if (c.shadow)
+            EXPECT_EQ(bar->shadowImage().cacheKey(), Images::named(QStringLiteral("502_1.png")).cacheKey()) << c.name;
+        else
+            EXPECT_TRUE(bar->shadowImage().isNull()) << c.name;
+        shown->dismissModal(false);
         settle();
     }
 }

@@ -9,6 +9,7 @@
 #include "BudgetScreenFixture.h"
 #include "ScreenshotPage.h"
 #include "budgets/ipad_BudgetEditViewController.h"
+#include "budgets/ipad_BudgetEditViewController_New.h"
 #include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/DatePicker.h"
@@ -162,6 +163,15 @@ TEST_F(TabletBudgetScreenshotTest, NewStyleBothOrientations)
     newStyleLedger();
     shoot(Orientation::Landscape, "ipad-budgets-new-landscape.png");
     shoot(Orientation::Portrait, "ipad-budgets-new-portrait.png");
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        OnWindow shown(session, orientation);
+        auto* editor = new ipad_BudgetEditViewController_New(session);
+        editor->budgetTemplate = shown.module->budgetArray.at(1).bt;
+        shown.presentSheet(editor);
+        shown.save(orientation == Orientation::Landscape ? "ipad-budgets-amount-editor-landscape.png"
+                                                         : "ipad-budgets-amount-editor-portrait.png");
+        shown.root->dismissModal(false);
+    }
 }
 
 TEST_F(TabletBudgetScreenshotTest, OldStyleEditorWithEachWheel)

@@ -119,6 +119,39 @@ TEST_F(NavigationControllerTest, TopViewFillsTheAreaBelowTheBarOrAllOfItWhenTheB
     EXPECT_FALSE(navigation->navigationBar()->isVisible());
 }
 
+// The bar's shadow image lies just under the bar, over the top screen's
+// first line, and goes with the bar.
+TEST_F(NavigationControllerTest, TheBarsShadowImageLiesUnderTheBarOverTheScreen)
+{
+    RecordingController* a = screen("A");
+    auto* navigation = new NavigationController(a);
+    showWithRoot(navigation);
+    const auto shownShadow = [&]() -> QLabel* {
+        for (QLabel* label : navigation->view()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && label->geometry().top() == 44)
+                return label;
+        return nullptr;
+    };
+    EXPECT_EQ(shownShadow(), nullptr) << "none by default";
+
+    QPixmap line(502, 1);
+    line.fill(Qt::red);
+    navigation->navigationBar()->setShadowImage(line);
+    QLabel* shadow = shownShadow();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->geometry(), QRect(0, 44, 320, 1));
+    EXPECT_EQ(shadow->pixmap().cacheKey(), line.cacheKey());
+    const QList<QWidget*> stacked = navigation->view()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_GT(stacked.indexOf(shadow), stacked.indexOf(a->view())) << "above the screen";
+    EXPECT_EQ(a->view()->geometry(), QRect(0, 44, 320, 524)) << "the screen keeps its place";
+
+    navigation->setNavigationBarHidden(true);
+    EXPECT_EQ(shownShadow(), nullptr);
+    navigation->setNavigationBarHidden(false);
+    navigation->navigationBar()->setShadowImage(QPixmap());
+    EXPECT_EQ(shownShadow(), nullptr);
+}
+
 TEST_F(NavigationControllerTest, BarShowsTheTopScreensTitleAndButtons)
 {
     RecordingController* a = screen("Accounts");
