@@ -929,7 +929,11 @@ QWidget* ipad_BudgetViewController::makeOldStyleView(QWidget* page)
     totalLabel = label(leftViewBG_Old, QRect(12, 26, 125, 26), 12, kPaleText);
     availLabel = label(leftViewBG_Old, QRect(133, 26, 125, 26), 12, kPaleText, kRight);
     leftTableView = makeTable(root, QRect(4, 60, 270, 569));
-    leftTableView->setStyleSheet(QStringLiteral("background: rgb(36,48,63);"));
+    // The dark ground only where no row is: a style sheet would pass it on to
+    // every row's content view and labels, over the rows' own art.
+    QPalette ground = leftTableView->viewport()->palette();
+    ground.setColor(QPalette::Base, QColor(36, 48, 63));
+    leftTableView->viewport()->setPalette(ground);
     leftBottomView = card(root, QColor(28, 38, 50));
     leftBottomView->setGeometry(4, 629, 270, 75);
     addNewBudgetBtn = imageButton(leftBottomView, QStringLiteral("ipad_btn_add_budget.png"), QRect(10, 20, 36, 36));

@@ -11,6 +11,7 @@
 #include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/Images.h"
 #include "kit/Popover.h"
 #include "kit/TextField.h"
 #include "kit/TableView.h"
@@ -509,6 +510,31 @@ TEST_F(TabletBudgetModuleTest, OnlyTheLandscapeListIndentsItsRowsInEditMode)
     EXPECT_EQ(row->contentView()->x(), 0);
     EXPECT_EQ(static_cast<ipad_BudgetCell*>(row)->headImageViewb->mapTo(row, QPoint()), QPoint(4, 5));
     shell.AddPopoverController->dismissPopoverAnimated(false);
+}
+
+// An old-style row shows its art across the whole row and behind its labels,
+// in edit mode as out of it: the list's dark ground lies only where no row is.
+TEST_F(TabletBudgetModuleTest, OldStyleRowsShowTheirArtEverywhereInAndOutOfEditMode)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module(Orientation::Landscape);
+    ASSERT_GE(m->budgetArray.size(), 2);
+    const QRgb art = Images::named(QStringLiteral("cell_270_80.png")).toImage().pixel(135, 2);
+    const auto rowPixels = [&](const char* mode) {
+        TableViewCell* row = m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(1, 0));
+        ASSERT_NE(row, nullptr) << mode;
+        ASSERT_FALSE(row->isSelected()) << mode;
+        const QImage shown = row->grab().toImage();
+        // The edit control's strip, the middle, the accessory's strip, and
+        // the ground of the name label (40, 8, 130, 26 in the content view).
+        const int nameX = row->contentView()->x() + 150;
+        for (const QPoint& at : {QPoint(2, 2), QPoint(135, 2), QPoint(266, 2), QPoint(nameX, 30)})
+            EXPECT_EQ(QColor(shown.pixel(at)), QColor(art)) << mode << " at " << at.x() << ", " << at.y();
+    };
+    rowPixels("normal");
+    m->editBudgetModuleBtn->click();
+    settle();
+    rowPixels("edit mode");
 }
 
 TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
