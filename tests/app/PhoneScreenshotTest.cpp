@@ -47,7 +47,7 @@ TEST_F(PhoneScreenshotTest, TheShell)
     shoot("phone-bills-tab.png");
     app.cusAddTranBtn->click();
     ASSERT_EQ(presented().size(), 1);
-    shoot("phone-quick-entry.png");
+    shoot("phone-shell-quick-entry.png");
     qobject_cast<TranscactionQuickEditViewController*>(
         qobject_cast<NavigationController*>(presented().first())->topViewController())
         ->btnCancelAction();
