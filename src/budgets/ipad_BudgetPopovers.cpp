@@ -57,12 +57,9 @@ QWidget* ipad_BudgetViewController_V::loadView()
     QWidget* page = plainPanel(nullptr, Qt::white);
     page->resize(320, 540);
     navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Budgets"), 200));
-    BarButton* edit = BarButton::withText(QStringLiteral("Edit"));
-    connect(edit, &QAbstractButton::clicked, this, [this, edit] {
-        setEditing(!myTableView->isEditing());
-        edit->setText(myTableView->isEditing() ? QStringLiteral("Done") : QStringLiteral("Edit"));
-    });
-    navigationItem()->setRightBarButton(edit);
+    m_editButton = BarButton::withText(QStringLiteral("Edit"));
+    connect(m_editButton, &QAbstractButton::clicked, this, [this] { setEditing(!myTableView->isEditing()); });
+    navigationItem()->setRightBarButton(m_editButton);
     myTableView = new TableView(TableView::Style::Plain, page);
     // The popover's 540 points hold the bar (44), the list and the button.
     myTableView->setGeometry(0, 0, 320, 444);
@@ -100,6 +97,9 @@ void ipad_BudgetViewController_V::selectModuleRow()
 void ipad_BudgetViewController_V::setEditing(bool editing)
 {
     myTableView->setEditing(editing, true);
+    // The standard edit button: its title follows the list's state, however it changed.
+    if (m_editButton)
+        m_editButton->setText(editing ? QStringLiteral("Done") : QStringLiteral("Edit"));
     if (!editing)
         selectModuleRow();
 }

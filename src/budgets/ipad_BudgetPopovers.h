@@ -9,6 +9,7 @@
 #include "kit/ViewController.h"
 #include "services/Money.h"
 
+class BarButton;
 class BudgetItem;
 class QPushButton;
 class Session;
@@ -53,6 +54,7 @@ private:
     void selectModuleRow();
     void closePopover();
     Session& m_session;
+    QPointer<BarButton> m_editButton;
 };
 
 // The chosen new-style budget's transactions and transfers of the month, in

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/NavigationItem.h"
 #include "kit/Popover.h"
 #include "kit/TextField.h"
 #include "kit/TableView.h"
@@ -555,7 +557,17 @@ TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
     m->showBudgetListBtn_VAction();
     list = popoverScreen<ipad_BudgetViewController_V>(shell);
     ASSERT_NE(list, nullptr);
+    // The standard edit button's title follows the list's state, however it changed.
+    auto* editButton = qobject_cast<QAbstractButton*>(list->navigationItem()->rightBarButton());
+    ASSERT_NE(editButton, nullptr);
+    EXPECT_EQ(editButton->text(), QStringLiteral("Edit"));
     list->setEditing(true);
+    EXPECT_EQ(editButton->text(), QStringLiteral("Done"));
+    editButton->click();
+    EXPECT_FALSE(list->myTableView->isEditing());
+    EXPECT_EQ(editButton->text(), QStringLiteral("Edit"));
+    editButton->click();
+    EXPECT_TRUE(list->myTableView->isEditing());
     ASSERT_TRUE(list->myTableView->tapAccessory(IndexPath::forRow(0, 0)));
     settle();
     EXPECT_EQ(root.calls.value(0), QStringLiteral("presentSheet 500x544 at the portrait place"));
