@@ -1,6 +1,7 @@
 #include "budgets/BudgetEditViewController_New.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
@@ -54,7 +55,13 @@ QWidget* BudgetEditViewController_New::loadView()
     row->addWidget(amountText, 1, Qt::AlignVCenter);
 
     mytableView = new TableView(TableView::Style::Grouped, page);
-    mytableView->setGeometry(0, 56, 320, 120);
+    mytableView->setFixedHeight(120);
+    // The amount row spans the page: the phone's screen or the tablet's wider sheet.
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 56, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(mytableView);
+    column->addStretch(1);
     return page;
 }
 

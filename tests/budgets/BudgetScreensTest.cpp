@@ -381,6 +381,10 @@ TEST_F(BudgetScreensTest, TheTabletSetUpChoosesInAPopoverAndItsAmountEditorNeeds
     shown->presentModal(new NavigationController(editor), false);
     settle();
     EXPECT_TRUE(editor->amountText->isEditing()) << "the keyboard is up at once";
+    // The amount row spans the tablet's sheet, wider than the phone's screen.
+    editor->view()->resize(502, 544);
+    settle();
+    EXPECT_EQ(editor->mytableView->width(), 502);
     editor->save();
     EXPECT_EQ(alertText(), "Note: Category is required.");
 }
