@@ -31,6 +31,7 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/ShellArt.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "services/AccountBalances.h"
 #include "services/AccountChart.h"
@@ -527,7 +528,7 @@ void ipad_AccountViewController::addNewAccountBtnAction()
 void ipad_AccountViewController::presentSheet(ViewController* editor, const QSize& size)
 {
     auto* navigation = new NavigationController(editor);
-    navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    TabletArt::styleTabletBar(navigation);
     if (m_session.tabletRoot)
         m_session.tabletRoot->presentSheet(navigation, size);
     else

@@ -15,6 +15,7 @@
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "transactions/TransactionEditForm.h"
 #include "transactions/ipad_TransacationEditViewController.h"
@@ -46,6 +47,7 @@ void ipad_SearchViewController::viewDidLoad()
 void ipad_SearchViewController::viewWillAppear(bool)
 {
     fetchedResultsController();
+    TabletArt::showTabletBar(this);
 }
 
 void ipad_SearchViewController::textDidChange(SearchBar*, const QString&)

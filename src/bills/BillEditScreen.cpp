@@ -9,6 +9,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TextField.h"
+#include "screens/TabletArt.h"
 #include "store/Context.h"
 #include "transactions/BillDatePicker.h"
 #include "transactions/CategoryPicker.h"
@@ -61,9 +62,10 @@ void BillEditScreen::initNavBarStyle()
 
 void BillEditScreen::viewWillAppear(bool)
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(
-            onPhone() ? QStringLiteral("nav_bar.png") : QStringLiteral("ipad_nav_502_44.png")));
+    if (!onPhone())
+        TabletArt::showTabletBar(this);
+    else if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
     // The category picker may have deleted the chosen category.
     form.fillDefaultCategory();
     refreshLabels();

@@ -15,13 +15,13 @@
 #include "kit/ActivityIndicatorView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
-#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "services/MoxLogic.h"
 #include "services/ZVNormalClass.h"
@@ -308,7 +308,7 @@ void ipad_BillsViewController::clickedButtonAtIndex(ActionSheet*, int buttonInde
 void ipad_BillsViewController::presentSheet(ViewController* screen)
 {
     auto* sheet = new NavigationController(screen);
-    sheet->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    TabletArt::styleTabletBar(sheet);
     m_session.tabletRoot->presentSheet(sheet, kSheetSize);
 }
 

@@ -1,10 +1,8 @@
 #include "bills/ipad_RemindViewController.h"
 
 #include "kit/BarButton.h"
-#include "kit/Images.h"
-#include "kit/NavigationBar.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "screens/TabletArt.h"
 
 ipad_RemindViewController::ipad_RemindViewController(Session& session, QObject* parent)
     : RemindListController(session, RemindCell::Device::Tablet, parent)
@@ -22,8 +20,7 @@ void ipad_RemindViewController::cancel()
 void ipad_RemindViewController::viewWillAppear(bool)
 {
     refresh();
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    TabletArt::showTabletBar(this);
 }
 
 void ipad_RemindViewController::viewDidAppear(bool)

@@ -9,7 +9,6 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/ViewController.h"
-#include "screens/TabletArt.h"
 
 namespace BudgetScreenParts {
 
@@ -108,20 +107,6 @@ void showBarBackground(ViewController* screen)
 {
     if (NavigationController* navigation = screen->navigationController())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
-}
-
-void showTabletBar(ViewController* screen)
-{
-    if (NavigationController* navigation = screen->navigationController())
-        styleTabletBar(navigation);
-}
-
-void styleTabletBar(NavigationController* navigation)
-{
-    TabletArt::registerImages();
-    NavigationBar* bar = navigation->navigationBar();
-    bar->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
-    bar->setShadowImage(Images::named(QStringLiteral("502_1.png")));
 }
 
 } // namespace BudgetScreenParts

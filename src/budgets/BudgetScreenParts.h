@@ -8,7 +8,6 @@
 
 class QLabel;
 class QWidget;
-class NavigationController;
 class ViewController;
 
 // The pieces every phone budget screen builds its views from.
@@ -53,8 +52,5 @@ BarButtons styleBar(ViewController* screen, const QString& title, const QString&
 // The bar's background, set each time a screen is about to appear (the
 // screen may be pushed onto a stack of another look).
 void showBarBackground(ViewController* screen);
-// The tablet's: "ipad_nav_502_44.png" with the shadow "502_1.png" under it.
-void showTabletBar(ViewController* screen);
-void styleTabletBar(NavigationController* navigation);
 
 } // namespace BudgetScreenParts

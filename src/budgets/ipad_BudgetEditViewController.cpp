@@ -154,7 +154,7 @@ void ipad_BudgetEditViewController::viewDidLoad()
 
 void ipad_BudgetEditViewController::viewWillAppear(bool)
 {
-    BudgetScreenParts::showTabletBar(this);
+    TabletArt::showTabletBar(this);
 }
 
 void ipad_BudgetEditViewController::setTmpCategory(Category* category)

@@ -1,7 +1,7 @@
 #include "budgets/ipad_BudgetEditViewController_New.h"
 
-#include "budgets/BudgetScreenParts.h"
 #include "kit/TextField.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
 
 void ipad_BudgetEditViewController_New::viewDidLoad()
@@ -18,5 +18,5 @@ void ipad_BudgetEditViewController_New::didSave()
 
 void ipad_BudgetEditViewController_New::showBar()
 {
-    BudgetScreenParts::showTabletBar(this);
+    TabletArt::showTabletBar(this);
 }

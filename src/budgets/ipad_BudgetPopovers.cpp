@@ -296,7 +296,7 @@ void BudgetHistoryEditViewController::viewWillAppear(bool)
     const Category* category = budget ? budget->category() : nullptr;
     setTitle(category ? category->categoryName() : QString());
     amountText->setText(tmpNumber.decimalText());
-    BudgetScreenParts::showTabletBar(this);
+    TabletArt::showTabletBar(this);
 }
 
 void BudgetHistoryEditViewController::save()

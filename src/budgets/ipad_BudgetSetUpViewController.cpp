@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 
-#include "budgets/BudgetScreenParts.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
 #include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
 
@@ -37,5 +37,5 @@ void ipad_BudgetSetUpViewController::didSave()
 
 void ipad_BudgetSetUpViewController::showBar()
 {
-    BudgetScreenParts::showTabletBar(this);
+    TabletArt::showTabletBar(this);
 }

@@ -28,6 +28,7 @@
 #include "model/Transaction.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetHistory.h"
@@ -721,7 +722,7 @@ void ipad_BudgetViewController::presentModuleSheet(ViewController* screen, const
                                                    EditorPlacement::SheetPlace place)
 {
     auto* navigation = new NavigationController(screen);
-    BudgetScreenParts::styleTabletBar(navigation);
+    TabletArt::styleTabletBar(navigation);
     if (m_session.tabletRoot)
         m_session.tabletRoot->presentSheet(navigation, sheetSize, place);
     else

@@ -1,6 +1,5 @@
 #include "budgets/ipad_CategoryTableListSelectViewController.h"
 
-#include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
@@ -48,7 +47,7 @@ void ipad_CategoryTableListSelectViewController::viewWillAppear(bool)
     if (iBudgetEditView)
         categoryList = iBudgetEditView->form().offeredCategories();
     myTableView->reloadData();
-    BudgetScreenParts::showTabletBar(this);
+    TabletArt::showTabletBar(this);
 }
 
 TableViewCell* ipad_CategoryTableListSelectViewController::cellForRowAtIndexPath(TableView* tableView,

@@ -23,6 +23,7 @@
 #include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
+#include "screens/TabletArt.h"
 #include "transactions/PickerArt.h"
 
 using Row = CategoryEditForm::Row;
@@ -127,6 +128,8 @@ void CategoryEditViewController::viewWillAppear(bool animated)
     ViewController::viewWillAppear(animated);
     if (m_editor == Editor::TabletSettings)
         CategoryArt::useTabletSettingsBar(this);
+    else if (m_editor == Editor::TabletEntry)
+        TabletArt::showTabletBar(this);
 }
 
 void CategoryEditViewController::installBarButtons()

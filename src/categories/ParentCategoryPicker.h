@@ -39,6 +39,8 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // Only the transaction-entry picker's tablet bar casts the shadow line.
+    bool barCastsShadow() const override { return m_editor == CategoryEditForm::Editor::TabletEntry; }
 
 private:
     bool isSettings() const;

@@ -19,6 +19,7 @@
 #include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
+#include "screens/TabletArt.h"
 #include "services/ZVNormalClass.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/NotesEditor.h"
@@ -173,6 +174,8 @@ void PayeeEditViewController::viewWillAppear(bool animated)
     ViewController::viewWillAppear(animated);
     if (editor() == Editor::TabletSettings)
         CategoryArt::useTabletSettingsBar(this);
+    else if (editor() == Editor::TabletEntry)
+        TabletArt::showTabletBar(this);
     // Back from a picker that removed the chosen category: the default again.
     form.fillDefaultCategory();
     CategoryLabel->setText(form.CategoryLabel);

@@ -6,6 +6,9 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -211,4 +214,18 @@ QLabel* TabletArt::barTitle(const QString& text, int width)
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return title;
+}
+
+void TabletArt::showTabletBar(ViewController* screen)
+{
+    if (NavigationController* navigation = screen->navigationController())
+        styleTabletBar(navigation);
+}
+
+void TabletArt::styleTabletBar(NavigationController* navigation)
+{
+    registerImages();
+    NavigationBar* bar = navigation->navigationBar();
+    bar->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    bar->setShadowImage(Images::named(QStringLiteral("502_1.png")));
 }

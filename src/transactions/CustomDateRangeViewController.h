@@ -47,6 +47,8 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // Its tablet bar shows no shadow line.
+    bool barCastsShadow() const override { return false; }
 
 private:
     void showDates();

@@ -8,6 +8,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "screens/TabletArt.h"
 #include "transactions/PickerArt.h"
 
 PickerScreen::PickerScreen(Session& session, PickerDevice device, QObject* parent)
@@ -31,8 +32,12 @@ QWidget* PickerScreen::loadView()
 void PickerScreen::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (m_device == PickerDevice::Tablet && navigationController())
-        navigationController()->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
+    if (m_device != PickerDevice::Tablet)
+        return;
+    if (barCastsShadow())
+        TabletArt::showTabletBar(this);
+    else if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
 }
 
 void PickerScreen::setBarTitle(const QString& title, int width)

@@ -22,6 +22,8 @@ protected:
 
     QWidget* loadView() override;
     void viewWillAppear(bool animated) override;
+    // Whether the tablet's bar casts its shadow line under this picker.
+    virtual bool barCastsShadow() const { return true; }
 
     // The title label in the bar ("HelveticaNeue-Bold" 16, white, centred).
     void setBarTitle(const QString& title, int width = 200);

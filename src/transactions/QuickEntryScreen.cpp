@@ -19,6 +19,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
 #include "store/Context.h"
 #include "transactions/CategoryPicker.h"
@@ -296,6 +297,7 @@ void QuickEntryScreen::viewWillAppear(bool)
         if (form.isNeedLock)
             cusKeyboardView->hide();
         form.setCategoryValue();
+        TabletArt::showTabletBar(this);
     } else {
         customerPick->reloadAllComponents();
         showPanel(Panel::Date);

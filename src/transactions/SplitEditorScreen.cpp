@@ -9,7 +9,6 @@
 #include "kit/CashRegisterField.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
-#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
@@ -19,6 +18,7 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/ShellArt.h"
+#include "screens/TabletArt.h"
 #include "services/ZVNormalClass.h"
 #include "transactions/PickerArt.h"
 #include "transactions/ipad_SplitCategoryCell.h"
@@ -164,10 +164,8 @@ void SplitEditorScreen::viewDidLoad()
 
 void SplitEditorScreen::viewWillAppear(bool)
 {
-    if (m_tablet) {
-        if (NavigationController* navigation = navigationController())
-            navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
-    }
+    if (m_tablet)
+        TabletArt::showTabletBar(this);
     setSelectCategorys();
 }
 

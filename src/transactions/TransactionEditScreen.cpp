@@ -2,6 +2,7 @@
 
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "screens/TabletArt.h"
 #include "transactions/TransactionEditPanel.h"
 
 TransactionEditScreen::TransactionEditScreen(Session& session, TransactionEditForm::Device device, QObject* parent)
@@ -20,10 +21,10 @@ QWidget* TransactionEditScreen::loadView()
 
 void TransactionEditScreen::viewWillAppear(bool)
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->navigationBar()->setBackgroundImage(Images::named(
-            form.device() == TransactionEditForm::Device::Phone ? QStringLiteral("nav_bar.png")
-                                                                : QStringLiteral("ipad_nav_502_44.png")));
+    if (form.device() != TransactionEditForm::Device::Phone)
+        TabletArt::showTabletBar(this);
+    else if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
     form.fillDefaultCategory();
     form.updateLock();
     SetCellArray();
