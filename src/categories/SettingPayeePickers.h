@@ -32,6 +32,10 @@ public:
     }
     DelegatePointer<PayeeEditorOpener>& peControl = m_payeeControl;
     bool& isExpenseCategory = m_isExpenseCategory;
+
+protected:
+    // The settings pages' bar casts no shadow line.
+    bool barCastsShadow() const override { return false; }
 };
 
 class SettingNotesViewController : public NotesEditor
@@ -56,4 +60,8 @@ public:
         m_writesBackOnLeaving = true;
     }
     DelegatePointer<PayeeEditorOpener>& iSettingPayeeEditViewController = m_payeeEditor;
+
+protected:
+    // The settings pages' bar casts no shadow line.
+    bool barCastsShadow() const override { return false; }
 };

@@ -18,6 +18,7 @@
 #include "model/Category.h"
 #include "model/Transaction.h"
 #include "screens/ScreenSessionFixture.h"
+#include "screens/TabletBarCheck.h"
 #include "transactions/CategorySelectCell.h"
 
 namespace {
@@ -166,6 +167,7 @@ TEST_F(CategoryMoveTest, ListsEveryCategoryByFirstLetterWithAnIndexAndOneChosenR
     EXPECT_EQ(screen->chosenCategory(), cat("Home: Repair"));
     EXPECT_TRUE(showsChosen("Home: Repair"));
     EXPECT_FALSE(showsChosen("Dining"));
+    EXPECT_TRUE(showsTabletBarWithShadow(screen->navigationController()->navigationBar()));
 }
 
 TEST_F(CategoryMoveTest, MovesTheMarkedRowsAndRecountsEveryBudgetTheyLeaveAndEnter)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ipad_SearchViewController.h"
+#include "kit/NavigationController.h"
+#include "kit/Window.h"
 #include "screens/ScreenSessionFixture.h"
+#include "screens/TabletBarCheck.h"
 
 using TabletSearchSheetTest = ScreenSessionTest;
 
@@ -15,4 +18,14 @@ TEST_F(TabletSearchSheetTest, TheSearchSheetRefreshesTheShownModuleOnlyAfterReco
     changed.hasDeleteRecord = true;
     changed.cancel();
     EXPECT_EQ(root.calls, QStringList({"reFlashShownListModule"}));
+}
+
+TEST_F(TabletSearchSheetTest, TheSearchSheetShowsTheTabletBarWithItsShadow)
+{
+    Window window(QSize(540, 620));
+    auto* sheet = new NavigationController(new ipad_SearchViewController(session));
+    window.setRootViewController(sheet);
+    window.show();
+    settle();
+    EXPECT_TRUE(showsTabletBarWithShadow(sheet->navigationBar()));
 }

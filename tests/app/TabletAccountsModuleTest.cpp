@@ -20,6 +20,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/TabletBarCheck.h"
 #include "services/AccountRegister.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ChartView.h"
@@ -320,6 +321,10 @@ TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccoun
     accounts.leftTableView->tapRow(IndexPath::forRow(3, 0));
     settle();
     ASSERT_TRUE(root().popViewController);
+    // The editor's sheet carries the tablet bar with its shadow line.
+    auto* sheet = qobject_cast<NavigationController*>(root().popViewController.data());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(showsTabletBarWithShadow(sheet->navigationBar()));
     root().dismissModal(false);
     settle();
 

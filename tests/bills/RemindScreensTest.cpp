@@ -15,9 +15,11 @@
 #include "bills/RemindViewController.h"
 #include "bills/ipad_RemindViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationBar.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
+#include "screens/TabletBarCheck.h"
 #include "services/BillReminderCount.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -125,12 +127,15 @@ TEST_F(RemindScreensTest, TheRuleListsTheBillsWhoseReminderDayHasComeAndEveryPla
     auto* phoneList = present(new RemindViewController(session));
     EXPECT_THAT(names(phoneList->remindList), ElementsAreArray(expected));
     EXPECT_EQ(phoneList->myTableView->numberOfRowsInSection(0), 6);
+    EXPECT_TRUE(phoneList->navigationController()->navigationBar()->shadowImage().isNull());
     EXPECT_EQ(lastBadge(), "6");
     phoneList->cancel();
     settle(400);
     shell.calls.clear();
     auto* tabletList = present(new ipad_RemindViewController(session));
     EXPECT_THAT(names(tabletList->remindList), ElementsAreArray(expected));
+    // Only the tablet's bar casts its shadow line.
+    EXPECT_TRUE(showsTabletBarWithShadow(tabletList->navigationController()->navigationBar()));
     EXPECT_EQ(lastBadge(), "6");
     tabletList->cancel();
     settle(400);

@@ -19,6 +19,7 @@
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "screens/TabletArt.h"
+#include "screens/TabletBarCheck.h"
 #include "services/MoxDate.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/MoxView.h"
@@ -205,6 +206,8 @@ TEST_F(ipad_BillsViewControllerTest, TheAddSheetAndARowsDetailButtonOpenTheEdito
         static_cast<NavigationController*>(root.sheets.back().get())->topViewController());
     ASSERT_TRUE(added);
     EXPECT_EQ(added->form.typeOftodo, BillEditForm::kIpadAdd);
+    // The module's sheets carry the tablet bar with its shadow line.
+    EXPECT_TRUE(showsTabletBarWithShadow(added->navigationController()->navigationBar()));
     EXPECT_EQ(added->iBillsViewController, module);
 
     auto* row = static_cast<BillsCell*>(module->myTableview->cellForRowAtIndexPath(IndexPath{0, 0}));

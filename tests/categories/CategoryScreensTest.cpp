@@ -1,22 +1,28 @@
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "categories/CategoryEditors.h"
 #include "categories/CategoryFixture.h"
 #include "categories/CategoryIconViewController.h"
+#include "categories/PayeeEditViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
 #include "categories/SettingCategoryEditViewController.h"
 #include "categories/SettingCategoryViewController.h"
+#include "categories/SettingPayeePickers.h"
 #include "categories/SettingParentCategorySelectViewController.h"
 #include "categories/ipad_CategoryEditViewController.h"
 #include "categories/ipad_ParentCategorySelectViewController.h"
+#include "categories/ipad_SettingCategoryEditViewController.h"
 #include "categories/ipad_SettingCategoryViewController.h"
+#include "categories/ipad_SettingParentCategorySelectViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
+#include "screens/TabletBarCheck.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/FakeOpeners.h"
 
@@ -178,6 +184,36 @@ TEST_F(CategoryScreensTest, TabletEntryEditorOffersParentsOfItsTypeAndLetsARemov
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(editor->suCategoryNameLabel->text(), QStringLiteral("Select Parent Category"));
     EXPECT_EQ(picker->choices.indexTitles(), QStringList({"A"}));
+}
+
+// The tablet's transaction-entry editors and their parent picker show the
+// tablet bar with its shadow line; the settings pages keep their own bar
+// without one.
+TEST_F(CategoryScreensTest, TabletEntryScreensCastTheBarShadowAndSettingsScreensNone)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<ViewController*()> make;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"entry category editor", [&] { return new ipad_CategoryEditViewController(session); }, true},
+        {"entry parent picker", [&] { return new ipad_ParentCategorySelectViewController(session); }, true},
+        {"entry payee editor", [&] { return new ipad_PayeeEditViewController(session); }, true},
+        {"settings category editor", [&] { return new ipad_SettingCategoryEditViewController(session); }, false},
+        {"settings parent picker", [&] { return new ipad_SettingParentCategorySelectViewController(session); },
+         false},
+        {"settings payee category picker", [&] { return new ipad_SettingPayeeCategorySelectViewController(session); },
+         false},
+        {"settings payee memo", [&] { return new ipad_SettingPayeeNotesViewController(session); }, false},
+    };
+    for (const Case& c : cases) {
+        show(c.make(), QSize(502, 564));
+        const NavigationBar* bar = navigation->navigationBar();
+        EXPECT_EQ(showsTabletBarWithShadow(bar), c.shadow) << c.name;
+        EXPECT_EQ(bar->shadowImage().isNull(), !c.shadow) << c.name;
+    }
 }
 
 // Once the editors are installed the transaction pickers add and edit with them.
