@@ -13,6 +13,7 @@
 #include "kit/TextField.h"
 #include "model/BillRule.h"
 #include "model/Payee.h"
+#include "screens/TabletBarCheck.h"
 #include "transactions/EditorFixture.h"
 #include "categories/BillPayeeSelectViewController.h"
 #include "kit/PickerView.h"
@@ -224,6 +225,7 @@ TEST_F(BillEditViewControllerTest, TabletNewBillWithoutEndDateAndCancel)
     editor->form.setNewBill(Form::IncomeReminder, Form::kIpadAdd);
     present(editor);
     EXPECT_EQ(editor->title(), "New Income Reminder");
+    EXPECT_TRUE(showsTabletBarWithShadow(editor->navigationController()->navigationBar()));
     EXPECT_FALSE(editor->form.endtime.isValid());
     const int before = module.refreshes;
     editor->cancel();

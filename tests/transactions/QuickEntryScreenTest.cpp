@@ -10,6 +10,7 @@
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
+#include "screens/TabletBarCheck.h"
 #include "screens/TabletModuleViewController.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/SplitEditorScreen.h"
@@ -263,6 +264,7 @@ TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithAS
     settle();
     EXPECT_EQ(quick->account_FromLabel->text(), QStringLiteral("Bank")); // by name
     EXPECT_TRUE(quick->cusKeyboardView->isVisible());
+    EXPECT_TRUE(showsTabletBarWithShadow(navigation->navigationBar()));
     keys(quick, "7");
     openSplit(quick, {{food, 1000}, {rent, 2000}})->save();
     settle();
