@@ -22,4 +22,16 @@ struct BudgetEditRows
     static BudgetEditRows make(QWidget* page);
     // Row 0 to 4; a row out of range reads as the nearest one.
     TableViewCell* at(int row) const;
+    // Gives the rows to an editor, which keeps them under the same names.
+    template <class Editor>
+    void handTo(Editor& editor) const
+    {
+        editor.nameCell = nameCell;
+        editor.amountCell = amountCell;
+        editor.cycleCell = cycleCell;
+        editor.dateCell = dateCell;
+        editor.rolloverCell = rolloverCell;
+        editor.amountText = amountText;
+        editor.rolloverSwitch = rolloverSwitch;
+    }
 };

@@ -38,14 +38,7 @@ QWidget* BudgetEditViewController::loadView()
 {
     m_page = plainPanel(nullptr, kPageBackground);
 
-    const BudgetEditRows rows = BudgetEditRows::make(m_page);
-    nameCell = rows.nameCell;
-    amountCell = rows.amountCell;
-    cycleCell = rows.cycleCell;
-    dateCell = rows.dateCell;
-    rolloverCell = rows.rolloverCell;
-    amountText = rows.amountText;
-    rolloverSwitch = rows.rolloverSwitch;
+    BudgetEditRows::make(m_page).handTo(*this);
     mytableView = new TableView(TableView::Style::Grouped, m_page);
     indicatorView = new ActivityIndicatorView(m_page);
     indicatorView->setGeometry(140, 280, 40, 40);

@@ -87,14 +87,7 @@ QWidget* ipad_BudgetEditViewController::loadView()
 {
     m_page = BudgetScreenParts::plainPanel(nullptr, BudgetScreenParts::kPageBackground);
     m_page->resize(kSheetWidth, 520);
-    const BudgetEditRows rows = BudgetEditRows::make(m_page);
-    nameCell = rows.nameCell;
-    amountCell = rows.amountCell;
-    cycleCell = rows.cycleCell;
-    dateCell = rows.dateCell;
-    rolloverCell = rows.rolloverCell;
-    amountText = rows.amountText;
-    rolloverSwitch = rows.rolloverSwitch;
+    BudgetEditRows::make(m_page).handTo(*this);
 
     mytableView = new TableView(TableView::Style::Grouped, m_page);
     mytableView->setGeometry(0, 0, kSheetWidth, kWheelTop);
