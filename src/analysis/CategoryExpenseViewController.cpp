@@ -126,7 +126,7 @@ void CategoryExpenseViewController::layOutPieAndLegend()
         auto* tile = new SubCateRect(QRect(5, 30 * i, 150, 20), tiles);
         // Room for a child's full name beside a share of up to "100.00%".
         tile->resize(152, 20);
-        tile->nameLabel->setGeometry(20, 0, 90, 20);
+        tile->nameLabel->setGeometry(20, 0, 84, 20); // clear of the share on its right
         tile->nameLabel->setFont(AccountsArt::bold(10));
         tile->perLabel->setGeometry(108, 0, 44, 20);
         tile->perLabel->setFont(AccountsArt::bold(11));
