@@ -1,0 +1,204 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "KitTest.h"
+#include "kit/AlertView.h"
+#include "kit/DesktopMailComposer.h"
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 13), QTime(9, 15));
+
+MailMessage exportMail()
+{
+    MailMessage mail;
+    mail.subject = QStringLiteral("Transaction Data: Dec 7, 2026 - Dec 13, 2026");
+    mail.body = QStringLiteral("<Html>The attachment<br> is here.</Html>");
+    mail.bodyIsHTML = true;
+    mail.attachments.append({QByteArray("\"Date/Time\",\"Note\"\n\"a\",\"caf\xc3\xa9\""), QStringLiteral("text/csv"),
+                             QStringLiteral("Zentrova_data_20261213.csv")});
+    mail.attachments.append({QByteArray("!Type:Bank "), QStringLiteral("qif"), QStringLiteral("Checking_20261213.qif")});
+    mail.attachments.append({QByteArray("!Type:Bank \r\n^"), QStringLiteral("qif"), QStringLiteral("Checking_20261213.qif")});
+    return mail;
+}
+
+// What Python's email module reads in an .eml file.
+QJsonObject readWithPython(const QString& path)
+{
+    const char* script = R"(
+import email, json, sys
+from email import policy
+with open(sys.argv[1], 'rb') as f:
+    m = email.message_from_binary_file(f, policy=policy.default)
+body = m.get_body(preferencelist=('html', 'plain'))
+print(json.dumps({
+    'subject': str(m['subject']),
+    'date': str(m['date']),
+    'defects': len(m.defects),
+    'bodyType': body.get_content_type(),
+    'body': body.get_content(),
+    'attachments': [{'name': a.get_filename(), 'type': a.get_content_type(),
+                     'data': a.get_payload(decode=True).decode('latin-1')} for a in m.iter_attachments()],
+}))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+class MailComposerTest : public KitTest
+{
+protected:
+    QString folder() const { return m_dir.path(); }
+
+    struct Launch
+    {
+        QString program;
+        QStringList arguments;
+    };
+    DesktopMailComposer::Launcher recordLaunch(bool starts)
+    {
+        return [this, starts](const QString& program, const QStringList& arguments) {
+            launches.append({program, arguments});
+            return starts;
+        };
+    }
+    static QString alertMessage() { return AlertView::topAlert() ? AlertView::topAlert()->message() : QString(); }
+
+    QList<Launch> launches;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(MailComposerNames, AttachmentNamesLoseSeparatorsAndControlCharacters)
+{
+    const struct
+    {
+        QString name;
+        QString safe;
+    } cases[] = {
+        {QStringLiteral("Checking_20261213.qif"), QStringLiteral("Checking_20261213.qif")},
+        {QStringLiteral("../../etc/passwd_1.qif"), QStringLiteral("....etcpasswd_1.qif")},
+        {QStringLiteral("C:\\Savings.qif"), QStringLiteral("C:Savings.qif")},
+        {QStringLiteral("Line\nbreak\t\x01.qif"), QStringLiteral("Linebreak.qif")},
+        {QStringLiteral("evil\u202Egpj.exe"), QStringLiteral("evilgpj.exe")},
+        {QStringLiteral("Épargne € 2026.qif"), QStringLiteral("Épargne € 2026.qif")},
+        {QStringLiteral("/"), QStringLiteral("attachment")},
+        {QStringLiteral(".."), QStringLiteral("attachment")},
+        {QString(), QStringLiteral("attachment")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MailComposer::safeAttachmentName(c.name), c.safe) << c.name.toStdString();
+}
+
+TEST_F(MailComposerTest, HandsTheMailToXdgEmailAsAnArgumentList)
+{
+    DesktopMailComposer composer(folder(), [] { return kNow; }, QStringLiteral("/usr/bin/xdg-email"), recordLaunch(true));
+    MailMessage mail = exportMail();
+    mail.attachments[1].fileName = QStringLiteral("../Check\ning_20261213.qif");
+    mail.toRecipients = {QStringLiteral("me@example.org"), QStringLiteral("--attach=/etc/shadow")};
+
+    ASSERT_TRUE(composer.canSendMail());
+    EXPECT_EQ(composer.send(mail).result, MailComposeResult::Sent);
+
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0].program, QStringLiteral("/usr/bin/xdg-email"));
+    const QStringList& args = launches[0].arguments;
+    ASSERT_EQ(args.size(), 12);
+    EXPECT_EQ(args.mid(0, 4), (QStringList{"--utf8", "--subject", mail.subject, "--body"}));
+    // xdg-email takes a plain-text body.
+    EXPECT_TRUE(args[4].startsWith(QStringLiteral("The attachment\n"))) << args[4].toStdString();
+    EXPECT_TRUE(args[4].endsWith(QStringLiteral("is here.")));
+    EXPECT_EQ(args.last(), QStringLiteral("me@example.org")); // no option smuggled in as a recipient
+    // Each file where the arguments say, whole, under its safe name; the two
+    // of the same name both there.
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(args[5 + 2 * i], QStringLiteral("--attach"));
+        QFile file(args[6 + 2 * i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << args[6 + 2 * i].toStdString();
+        EXPECT_EQ(file.readAll(), mail.attachments[i].data);
+        names.append(QFileInfo(file).fileName());
+    }
+    EXPECT_EQ(names, (QStringList{"Zentrova_data_20261213.csv", "..Checking_20261213.qif", "Checking_20261213.qif"}));
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+    QDir(QFileInfo(args[6]).absolutePath() + QStringLiteral("/..")).removeRecursively();
+}
+
+TEST_F(MailComposerTest, WithoutAMailProgramSavesAnEmlFileThatPythonReadsWhole)
+{
+    for (bool programFails : {false, true}) {
+        SCOPED_TRACE(programFails ? "xdg-email fails to start" : "no xdg-email");
+        QTemporaryDir saveIn;
+        DesktopMailComposer composer(saveIn.path(), [] { return kNow; },
+                                     programFails ? QStringLiteral("/usr/bin/xdg-email") : QString(), recordLaunch(false));
+        MailMessage mail = exportMail();
+        mail.subject += QStringLiteral(" \u00e9t\u00e9");
+
+        const MailComposeOutcome outcome = composer.send(mail);
+
+        ASSERT_EQ(outcome.result, MailComposeResult::Saved);
+        const QString path = QDir(saveIn.path()).filePath(QStringLiteral("Zentrova Mail 2026-12-13 09.15.00.eml"));
+        EXPECT_EQ(outcome.detail, path);
+        EXPECT_TRUE(alertMessage().contains(path)) << alertMessage().toStdString();
+        EXPECT_EQ(launches.size(), programFails ? 1 : 0);
+        launches.clear();
+        AlertView::topAlert()->dismiss();
+
+        const QJsonObject read = readWithPython(path);
+        EXPECT_EQ(read["defects"].toInt(), 0);
+        EXPECT_EQ(read["subject"].toString(), mail.subject);
+        EXPECT_EQ(read["date"].toString(), QStringLiteral("Sun, 13 Dec 2026 09:15:00 +0100"));
+        EXPECT_EQ(read["bodyType"].toString(), QStringLiteral("text/html"));
+        EXPECT_EQ(read["body"].toString().trimmed(), exportMail().body);
+        const QJsonArray attachments = read["attachments"].toArray();
+        ASSERT_EQ(attachments.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject a = attachments[i].toObject();
+            EXPECT_EQ(a["name"].toString(), exportMail().attachments[i].fileName);
+            EXPECT_EQ(a["data"].toString().toLatin1(), exportMail().attachments[i].data);
+        }
+        EXPECT_EQ(attachments[0].toObject()["type"].toString(), QStringLiteral("text/csv"));
+        // "qif" names no subtype: such a type goes as plain bytes.
+        EXPECT_EQ(attachments[1].toObject()["type"].toString(), QStringLiteral("application/octet-stream"));
+
+        // A second mail in the same second does not replace the first.
+        EXPECT_EQ(composer.send(mail).detail,
+                  QDir(saveIn.path()).filePath(QStringLiteral("Zentrova Mail 2026-12-13 09.15.00 (2).eml")));
+        AlertView::topAlert()->dismiss();
+    }
+}
+
+TEST(MailComposerEml, ALineBreakInTheSubjectStartsNoHeaderOfItsOwn)
+{
+    MailMessage mail;
+    mail.subject = QStringLiteral("Data\r\nBcc: someone@example.org\nX-Other: 1");
+    const QByteArray eml = DesktopMailComposer::emlText(mail, kNow);
+    EXPECT_FALSE(eml.contains("\nBcc:"));
+    EXPECT_FALSE(eml.contains("\nX-Other:"));
+    EXPECT_TRUE(eml.startsWith("Date: Sun, 13 Dec 2026 09:15:00 +0100\r\nSubject: =?UTF-8?B?"));
+}
+
+TEST_F(MailComposerTest, AMailThatCannotBeSavedEitherIsReportedAsFailed)
+{
+    QFile blocker(QDir(folder()).filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DesktopMailComposer composer(blocker.fileName() + QStringLiteral("/mail"), [] { return kNow; }, QString());
+
+    EXPECT_EQ(composer.send(exportMail()).result, MailComposeResult::Failed);
+    EXPECT_TRUE(alertMessage().startsWith(QStringLiteral("The message could not be handed to a mail program or saved")));
+    EXPECT_FALSE(DesktopMailComposer(QString(), [] { return kNow; }, QString()).canSendMail());
+}
