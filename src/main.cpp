@@ -10,6 +10,7 @@
 #include "app/AppDelegate_iPhone.h"
 #include "app/SingleInstance.h"
 #include "app/StoreOpening.h"
+#include "app/TerminationRequests.h"
 #include "kit/Application.h"
 #include "kit/Window.h"
 
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Zentrova is already running on this store and did not answer.\n");
         return 0;
     }
+    // Asked to end, the program ends as on a quit: its lock goes with it.
+    TerminationRequests termination;
     if (parser.isSet(tablet))
         return run<AppDelegate_iPad>(application, folder, instance);
     return run<AppDelegate_iPhone>(application, folder, instance);

@@ -104,6 +104,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     m_window->setRootViewController(mainViewController);
     m_window->show();
     Vostrel::appLaunched();
+    warnWhenStoreIsReadOnly();
 
     if (OneTimeUpgrade::isNeeded(*settings)) {
         UnitOfWork upgrade(*managedObjectContext());

@@ -146,6 +146,7 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
     Vostrel::appLaunched();
     if (!secondEvent)
         return true;
+    warnWhenStoreIsReadOnly();
 
     qInfo().noquote() << "[settings.others20:" + settings->others20();
     UnitOfWork upgrade(*managedObjectContext());

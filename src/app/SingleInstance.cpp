@@ -1,24 +1,54 @@
 #include "app/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 
 namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 constexpr int kWaitMs = 2000;
+// A lock file whose owner cannot be read yet is being written by a launch
+// that started a moment ago; one that stays unreadable was left half made.
+constexpr qint64 kUnreadableLockSecs = 10;
+
+// The store's path with every symbolic link resolved, so that two launches
+// that reach one folder by different paths meet.
+QString realPathOf(const QString& storePath)
+{
+    const QFileInfo store(QDir::cleanPath(QDir(storePath).absolutePath()));
+    const QString folder = QFileInfo(store.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? store.absoluteFilePath() : QDir(folder).filePath(store.fileName());
+}
 
 // Socket names are short, so the path is named by its hash; one user's
 // programs share the socket folder, so the user's name is part of it.
 QString serverNameFor(const QString& storePath)
 {
-    const QByteArray hash = QCryptographicHash::hash(QDir::cleanPath(QDir(storePath).absolutePath()).toUtf8(),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray hash = QCryptographicHash::hash(realPathOf(storePath).toUtf8(), QCryptographicHash::Sha256);
     return QStringLiteral("zentrova-%1-%2").arg(qEnvironmentVariable("USER"), QString::fromLatin1(hash.toHex().left(24)));
+}
+
+// Whether the process `pid` is alive and still the program named `app` (a
+// process number is handed out again once its program has ended).
+bool processRuns(qint64 pid, const QString& app)
+{
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    // The program file of a running process may have been replaced since it started.
+    QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    const QLatin1String replaced(" (deleted)");
+    if (running.endsWith(replaced))
+        running.chop(replaced.size());
+    return app.isEmpty() || running.isEmpty() || QFileInfo(running).fileName() == app;
 }
 
 } // namespace
@@ -44,14 +74,49 @@ SingleInstance::SingleInstance(const QString& storePath, QObject* parent)
 
 bool SingleInstance::claim()
 {
-    if (!m_lock.tryLock(0) && m_lock.error() == QLockFile::LockFailedError)
-        return false;
-    // The lock is ours: a socket left by a killed program is no one's.
+    // Taking the lock removes one whose program is gone, where the folder allows.
+    if (!m_lock.tryLock(0)) {
+        if (m_lock.error() == QLockFile::LockFailedError && lockOwnerRuns())
+            return false;
+        // No lock can be had here (a read-only folder, a full disk, a dead
+        // program's lock that stays): a launch that went on without one
+        // before this one is the running program.
+        if (someoneListens())
+            return false;
+    }
+    listen();
+    return true;
+}
+
+bool SingleInstance::lockOwnerRuns() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (!m_lock.getLockInfo(&pid, &host, &app)) {
+        const QFileInfo lock(m_lock.fileName());
+        return lock.exists() && lock.lastModified().secsTo(QDateTime::currentDateTime()) < kUnreadableLockSecs;
+    }
+    // A program on another machine sharing the folder cannot be asked.
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+    return processRuns(pid, app);
+}
+
+bool SingleInstance::someoneListens() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    return socket.waitForConnected(kWaitMs / 20);
+}
+
+void SingleInstance::listen()
+{
+    // No running program listens: a socket left by a killed one is no one's.
     if (!m_server.listen(m_serverName)) {
         QLocalServer::removeServer(m_serverName);
         m_server.listen(m_serverName);
     }
-    return true;
 }
 
 bool SingleInstance::activateRunning()

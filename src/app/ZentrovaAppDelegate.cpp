@@ -219,6 +219,18 @@ void ZentrovaAppDelegate::storeCannotBeOpened(const StoreError& error)
     std::exit(EXIT_FAILURE);
 }
 
+void ZentrovaAppDelegate::warnWhenStoreIsReadOnly()
+{
+    Context* context = managedObjectContext();
+    if (!context || context->readOnlyReason().isEmpty())
+        return;
+    showAlertOnce(QStringLiteral("Read-Only Store"),
+                  QStringLiteral("The store can be read but not changed, so nothing entered now can be kept. "
+                                 "It is at %1.")
+                      .arg(QDir::toNativeSeparators(storePath())),
+                  QStringLiteral("OK"));
+}
+
 void ZentrovaAppDelegate::showNote(const QString& title, const QString& message, const QString& button)
 {
     showAlertOnce(title, message, button);

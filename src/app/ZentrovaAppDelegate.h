@@ -96,6 +96,10 @@ protected:
     // types and the device's categories, and returns false.
     bool openSettingsOrSeedStore(DeviceFamily device);
 
+    // Once the window shows: a store that can be read but not written says
+    // so, with where it is, before anything is typed that it cannot keep.
+    void warnWhenStoreIsReadOnly();
+
 private:
     // The settings row and the seeded rows; true when the store held data.
     bool setUpStore(DeviceFamily device);

@@ -35,6 +35,12 @@ bool CategoryListRows::showsSubShadow(int row) const
     return r && above && r->pcType == CategoryCount::Child && above->pcType == CategoryCount::Parent;
 }
 
+bool CategoryListRows::canRemove(int row) const
+{
+    const CategoryCount* r = rowAt(row);
+    return r && CategoryTree::canRemove(r->categoryItem);
+}
+
 QString CategoryListRows::removalQuestion(int row) const
 {
     const CategoryCount* r = rowAt(row);
@@ -46,7 +52,7 @@ QString CategoryListRows::removalQuestion(int row) const
 bool CategoryListRows::remove(int row, StoreError* error)
 {
     const CategoryCount* r = rowAt(row);
-    if (!r)
+    if (!canRemove(row))
         return true;
     const QList<Category*> removed = CategoryTree::categoriesRemovedWith(*m_session.context, *r);
     UnitOfWork work(*m_session.context);

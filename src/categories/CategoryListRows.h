@@ -36,6 +36,8 @@ public:
     // The first child under a parent row shows the parent's shadow.
     bool showsSubShadow(int row) const;
 
+    // Whether the row's category may be removed: not the default category.
+    bool canRemove(int row) const;
     // The confirmation asked before removing a row.
     QString removalQuestion(int row) const;
     // Removes the row's category (a parent row's children too) with their

@@ -13,6 +13,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
+#include "services/CategoryTree.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "store/Context.h"
 #include "transactions/CategorySelectCell.h"
@@ -154,10 +155,15 @@ void ParentCategoryPicker::noCategory()
         navigation->pop(true);
 }
 
-void ParentCategoryPicker::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
+bool ParentCategoryPicker::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
+{
+    return offersRemoval() && CategoryTree::canRemove(categoryAt(indexPath));
+}
+
+void ParentCategoryPicker::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style, IndexPath indexPath)
 {
     Category* category = categoryAt(indexPath);
-    if (style != TableViewCellEditingStyle::Delete || !category || !offersRemoval())
+    if (style != TableViewCellEditingStyle::Delete || !canEditRowAtIndexPath(tableView, indexPath))
         return;
     deleteIndex = indexPath;
     const QString name = category->categoryName();

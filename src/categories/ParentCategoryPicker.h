@@ -52,7 +52,7 @@ private:
     int numberOfRowsInSection(TableView*, int section) override { return choices.numberOfRows(section); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     QStringList sectionIndexTitlesForTableView(TableView*) override { return choices.indexTitles(); }
-    bool canEditRowAtIndexPath(TableView*, IndexPath) override { return offersRemoval(); }
+    bool canEditRowAtIndexPath(TableView*, IndexPath indexPath) override;
     void commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath) override;
     // TableViewDelegate
     int heightForRowAtIndexPath(TableView*, IndexPath) override { return 44; }

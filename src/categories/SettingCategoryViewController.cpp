@@ -144,7 +144,7 @@ void SettingCategoryViewController::openEditor(Category* category)
 void SettingCategoryViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style,
                                                        IndexPath indexPath)
 {
-    if (style != TableViewCellEditingStyle::Delete || !rows.rowAt(indexPath.row))
+    if (style != TableViewCellEditingStyle::Delete || !rows.canRemove(indexPath.row))
         return;
     deleteIndex = indexPath.row;
     auto* sheet = new ActionSheet(rows.removalQuestion(indexPath.row), this, QStringLiteral("Cancel"),

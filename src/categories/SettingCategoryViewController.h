@@ -47,8 +47,14 @@ private:
     // TableViewDataSource
     int numberOfRowsInSection(TableView*, int) override { return int(rows.shown().size()); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
+    // The default category's row offers no delete.
+    bool canEditRowAtIndexPath(TableView*, IndexPath indexPath) override { return rows.canRemove(indexPath.row); }
     void commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath) override;
     // TableViewDelegate
+    TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView*, IndexPath indexPath) override
+    {
+        return rows.canRemove(indexPath.row) ? TableViewCellEditingStyle::Delete : TableViewCellEditingStyle::None;
+    }
     int heightForRowAtIndexPath(TableView*, IndexPath indexPath) override;
     void accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath) override;
     // ActionSheetDelegate

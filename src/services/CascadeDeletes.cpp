@@ -9,6 +9,7 @@
 #include "model/Transaction.h"
 #include "services/BudgetPeriods.h"
 #include "services/BudgetRolloverRecount.h"
+#include "services/CategoryTree.h"
 #include "services/MaintenanceStore.h"
 #include "services/Money.h"
 #include "store/Context.h"
@@ -127,6 +128,8 @@ void CascadeDeletes::deleteAccount(Accounts* account)
 
 void CascadeDeletes::deleteCategory(Category* category)
 {
+    if (!CategoryTree::canRemove(category))
+        return;
     BudgetsToRecount budgets;
     for (Transaction* transaction : category->transactions().toList())
         remove(transaction, SplitParent::Adjust, budgets);

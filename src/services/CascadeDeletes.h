@@ -30,7 +30,7 @@ public:
     void deleteAccount(Accounts* account);
     // Deletes the category's transactions as deleteTransaction does, its bills,
     // its budget with periods and transfers, and the category. Its child
-    // categories and payees stay.
+    // categories and payees stay. The default category is refused.
     void deleteCategory(Category* category);
     void deleteBudget(BudgetTemplate* budget);
 

@@ -135,13 +135,20 @@ QList<CategoryCount> incomeRows(const Context& context)
     return rows(context, FetchTemplates::fetchIncomeCategory());
 }
 
+bool canRemove(const Category* category)
+{
+    return category && !category->isDeleted() && !category->isDefault();
+}
+
 QList<Category*> categoriesRemovedWith(const Context& context, const CategoryCount& row)
 {
-    if (!row.categoryItem)
+    if (!canRemove(row.categoryItem))
         return {};
     QList<Category*> removed{row.categoryItem};
     if (row.pcType == CategoryCount::Parent)
-        removed += childrenOf(context, row.categoryItem);
+        for (Category* child : childrenOf(context, row.categoryItem))
+            if (canRemove(child))
+                removed.append(child);
     return removed;
 }
 

@@ -57,8 +57,13 @@ QList<CategoryCount> rows(const Context& context);
 QList<CategoryCount> expenseRows(const Context& context);
 QList<CategoryCount> incomeRows(const Context& context);
 
+// The one rule on removing a category, for every screen and the cascade
+// itself: the default category ("Not Sure") stays, since every record made
+// without a category of its own falls back on it.
+bool canRemove(const Category* category);
+
 // What removing a row takes: a parent row its category and every child of
-// it, any other row its own category alone.
+// it, any other row its own category alone; never the default category.
 QList<Category*> categoriesRemovedWith(const Context& context, const CategoryCount& row);
 
 // The confirmation asked before a category goes with everything filed under

@@ -4,6 +4,8 @@
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 
+#include <cstring>
+
 struct MoneyFormatter::IcuFormat
 {
     std::unique_ptr<icu::DecimalFormat> format;
@@ -21,6 +23,18 @@ QString fromIcu(const icu::UnicodeString& text)
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
+// The locale whose currency pattern the money text takes: the process's own.
+// A process started in the C (POSIX) locale has chosen no conventions at all,
+// and ICU would give it a pattern of its own ("$ 3812.75", no grouping): it
+// reads money as in the language the program's texts are written in.
+icu::Locale moneyLocale()
+{
+    const icu::Locale& process = icu::Locale::getDefault();
+    if (std::strcmp(process.getVariant(), "POSIX") != 0)
+        return process;
+    return icu::Locale(process.getLanguage(), process.getCountry());
+}
+
 } // namespace
 
 MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
@@ -28,7 +42,7 @@ MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
 {
     // ICU falls back to the root locale, so only missing ICU data can fail here.
     UErrorCode status = U_ZERO_ERROR;
-    icu::NumberFormat* made = icu::NumberFormat::createCurrencyInstance(icu::Locale::getDefault(), status);
+    icu::NumberFormat* made = icu::NumberFormat::createCurrencyInstance(moneyLocale(), status);
     m_icu->format.reset(dynamic_cast<icu::DecimalFormat*>(made));
     if (!m_icu->format) {
         delete made;

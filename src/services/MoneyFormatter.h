@@ -8,12 +8,12 @@
 
 // The money text of the program: the locale's currency pattern (grouping,
 // decimal separator, symbol position) with the chosen currency symbol and at
-// most two decimals. The last digit is rounded half to even on the shortest
+// most two decimals; the C locale reads as American English. The last digit is rounded half to even on the shortest
 // decimal form of the amount, so 0.125 gives 0.12 and 1.015 gives 1.02.
 class MoneyFormatter
 {
 public:
-    // Uses the default locale as it is when the formatter is made.
+    // Uses the process's locale (ICU's default) as it is when the formatter is made.
     explicit MoneyFormatter(const QString& currencySymbol);
     ~MoneyFormatter();
     MoneyFormatter(const MoneyFormatter&) = delete;

@@ -44,6 +44,11 @@ bool Context::isOpen() const
     return m_store != nullptr;
 }
 
+QString Context::readOnlyReason() const
+{
+    return m_store ? m_store->readOnlyReason() : QString();
+}
+
 Context::OwnedRecord Context::makeIn(RecordArena& arena, const EntityDescription& entity, qint64 id, quint32 ordinal)
 {
     std::byte* block = arena.allocate();

@@ -58,6 +58,9 @@ public:
     // file first. On failure the context stays empty and the file is untouched.
     bool open(const QString& path, StoreError* error = nullptr);
     bool isOpen() const;
+    // Why no save can succeed, when the file could be read but not written
+    // (its permissions say so); empty for a store that takes changes.
+    QString readOnlyReason() const;
 
     Record* insert(const QString& entityName);
     template <class T>

@@ -104,6 +104,9 @@ bool SqliteStore::open(const QString& path, StoreError* error)
     m_path = path;
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
         return fail(error, QStringLiteral("The store path is not a file: %1").arg(path));
+    const QString noFolder = StoreFailures::fileInPlaceOfFolder(path);
+    if (!noFolder.isEmpty())
+        return fail(error, noFolder);
     // Read before writing anything: a refused file is never opened for writing.
     StoreInspection inspection;
     if (!inspection.inspect(path, m_model, error))

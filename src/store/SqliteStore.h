@@ -38,6 +38,8 @@ public:
     // The records are loaded: from now on closing may fold the "-wal" into the file.
     void settle();
     bool write(const std::vector<Record*>& changes, StoreError* error);
+    // Why every save will fail, when the file opened for reading only; else empty.
+    const QString& readOnlyReason() const { return m_readOnlyReason; }
 
 private:
     struct Statements

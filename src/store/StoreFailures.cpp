@@ -1,10 +1,26 @@
 #include "store/StoreFailures.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 QString StoreFailures::readOnlyFile(const QString& path)
 {
     return QStringLiteral("The store file is read-only: %1").arg(path);
+}
+
+QString StoreFailures::fileInPlaceOfFolder(const QString& storePath)
+{
+    // The nearest part of the folder's path that exists decides.
+    QString folder = QFileInfo(storePath).absolutePath();
+    while (!QFileInfo::exists(folder) && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    const QFileInfo nearest(folder);
+    if (!nearest.exists() || nearest.isDir())
+        return QString();
+    return QStringLiteral("The folder of the store cannot be made, a file stands in its place: %1")
+        .arg(QDir::toNativeSeparators(nearest.absoluteFilePath()));
 }
 
 bool StoreFailures::meansNoSpace(int extendedCode)

@@ -13,6 +13,11 @@ QString forCode(int extendedCode, const QString& path, const QString& otherwise)
 
 QString readOnlyFile(const QString& path);
 
+// When a plain file stands where the store's folder or one of the folders
+// above it should be, so that the folder can never be made: the message
+// naming that file. Empty otherwise.
+QString fileInPlaceOfFolder(const QString& storePath);
+
 // True when the code says the disk has no room: for the store's pages, or for
 // the shared index SQLite keeps beside a write-ahead store.
 bool meansNoSpace(int extendedCode);

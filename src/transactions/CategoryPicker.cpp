@@ -224,19 +224,19 @@ bool CategoryPicker::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
 {
     if (m_choosesOnly && m_device == PickerDevice::Tablet)
         return false;
-    return CategoryPickerRules::canDelete(categoryAt(indexPath.row));
+    return CategoryTree::canRemove(categoryAt(indexPath.row));
 }
 
 TableViewCellEditingStyle CategoryPicker::editingStyleForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    return CategoryPickerRules::canDelete(categoryAt(indexPath.row)) ? TableViewCellEditingStyle::Delete
+    return CategoryTree::canRemove(categoryAt(indexPath.row)) ? TableViewCellEditingStyle::Delete
                                                                       : TableViewCellEditingStyle::None;
 }
 
 void CategoryPicker::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
     Category* category = categoryAt(indexPath.row);
-    if (style != TableViewCellEditingStyle::Delete || !CategoryPickerRules::canDelete(category))
+    if (style != TableViewCellEditingStyle::Delete || !CategoryTree::canRemove(category))
         return;
     deleteIndex = indexPath.row;
     const CategoryPickerRules pickerRules = rules();

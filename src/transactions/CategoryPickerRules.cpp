@@ -37,11 +37,6 @@ bool CategoryPickerRules::choose(Category* category) const
     return true;
 }
 
-bool CategoryPickerRules::canDelete(const Category* category)
-{
-    return category && !category->isDeleted() && !category->isDefault();
-}
-
 QString CategoryPickerRules::deletionQuestion(const Category* category) const
 {
     const QString name = category->categoryName();
@@ -62,7 +57,7 @@ QList<Category*> CategoryPickerRules::categoriesDeletedWith(Category* category) 
     QList<Category*> deleted{category};
     if (m_device == PickerDevice::Phone)
         for (Category* child : CategoryTree::childrenOf(*m_session.context, category))
-            if (canDelete(child))
+            if (CategoryTree::canRemove(child))
                 deleted.append(child);
     return deleted;
 }
@@ -70,7 +65,7 @@ QList<Category*> CategoryPickerRules::categoriesDeletedWith(Category* category) 
 CategoryPickerRules::Outcome CategoryPickerRules::deleteCategory(Category* category) const
 {
     Outcome outcome;
-    if (!canDelete(category))
+    if (!CategoryTree::canRemove(category))
         return outcome;
     const QList<Category*> deleted = categoriesDeletedWith(category);
     auto goes = [&](const Category* c) { return c && deleted.contains(c); };

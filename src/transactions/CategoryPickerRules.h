@@ -47,8 +47,6 @@ public:
     // no opener is set (the picker then only closes).
     bool choose(Category* category) const;
 
-    // The default category is never deleted, on either device.
-    static bool canDelete(const Category* category);
     // The confirmation asked before deleting the category of a row.
     QString deletionQuestion(const Category* category) const;
     QString deletionButton() const;

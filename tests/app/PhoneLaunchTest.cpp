@@ -4,9 +4,11 @@
 
 #include <QLabel>
 
+#include "ReadOnlyPaths.h"
 #include "accounts/AccountsViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "bills/RemindViewController.h"
+#include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/IconCount.h"
 #include "kit/TabBarController.h"
@@ -238,4 +240,22 @@ TEST_F(PhoneShellTest, AFirstLaunchCutShortBeforeSeedingIsSeededNextTime)
     EXPECT_EQ(countInFile<AccountType>(), 8);
     EXPECT_EQ(countInFile<Category>(), 48);
     EXPECT_EQ(context().count<Category>(FetchTemplates::fetchDefaultCategory()), 1);
+}
+
+TEST_F(PhoneShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
+{
+    launch();
+    quit();
+    launch();
+    EXPECT_FALSE(AlertView::topAlert()) << "a store that takes changes warns of nothing";
+    quit();
+
+    ReadOnlyPaths readOnly(storePath(), QString());
+    launch();
+    const AlertView* alert = AlertView::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Read-Only Store"));
+    EXPECT_TRUE(alert->message().contains(QStringLiteral("can be read but not changed"))) << alert->message().toStdString();
+    EXPECT_TRUE(alert->message().contains(storePath())) << alert->message().toStdString();
+    quit();
 }

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -7,6 +9,7 @@
 #include <utility>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "TempDocuments.h"
 #include "app/SingleInstance.h"
@@ -49,20 +52,30 @@ class SingleInstanceTest : public TempDocumentsTest
 protected:
     void TearDown() override
     {
-        for (QProcess* p : {&m_first, &m_second}) {
+        for (QProcess* p : {&m_first, &m_second, &m_third}) {
             p->kill();
             p->waitForFinished(5000);
         }
+        QFile::setPermissions(documents(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         TempDocumentsTest::TearDown();
     }
 
     QString storePath() const { return ZentrovaAppDelegate::storePathIn(documents()); }
 
-    void start(QProcess& process)
+    // `asUser`: the program runs without the rights of the superuser, so
+    // that the permission bits of the documents folder hold for it.
+    void start(QProcess& process, bool asUser = false)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
+        if (asUser && ::geteuid() == 0) {
+            process.setChildProcessModifier([] {
+                constexpr gid_t kNobody = 65534;
+                if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                    ::_exit(126);
+            });
+        }
         process.start(QStringLiteral(ZENTROVA_BINARY), {QStringLiteral("--documents"), documents()});
         ASSERT_TRUE(process.waitForStarted(10000));
     }
@@ -82,8 +95,20 @@ protected:
         }, 30000));
     }
 
+    // The documents folder as programs started `asUser` see it: open to
+    // them, or read-only (its files stay theirs and writable, so only the
+    // lock cannot be made or removed).
+    void setFolderWritable(bool writable)
+    {
+        const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther;
+        QFile::setPermissions(documents(), writable ? readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther
+                                                    : readable);
+    }
+
     QProcess m_first;
     QProcess m_second;
+    QProcess m_third;
 };
 
 TEST_F(SingleInstanceTest, ASecondLaunchOnTheSameStoreLeavesItToTheFirst)
@@ -130,4 +155,55 @@ TEST_F(SingleInstanceTest, TheRunningProgramIsAskedForItsWindow)
     // Another store is another program's business.
     SingleInstance elsewhere(documentsFile(QStringLiteral("other/Zentrova1.0.0.sqlite")));
     EXPECT_TRUE(elsewhere.claim());
+}
+
+// A lock left by a killed program, in a folder that does not let it be
+// removed: the launch runs instead of taking it for a running program, and a
+// later launch finds this one.
+TEST_F(SingleInstanceTest, AStaleLockThatCannotBeRemovedClaimsNoRunningProgram)
+{
+    setFolderWritable(true);
+    start(m_first, true);
+    waitForLaunch();
+    m_first.kill();
+    ASSERT_TRUE(m_first.waitForFinished(5000));
+    ASSERT_TRUE(QFile::exists(storePath() + QStringLiteral(".lock")));
+    setFolderWritable(false);
+
+    start(m_second, true);
+    EXPECT_FALSE(m_second.waitForFinished(3000))
+        << "the second launch ended: " << m_second.exitCode() << " " << m_second.readAllStandardError().toStdString();
+    ASSERT_EQ(m_second.state(), QProcess::Running);
+
+    start(m_third, true);
+    ASSERT_TRUE(m_third.waitForFinished(15000));
+    EXPECT_EQ(m_third.exitCode(), 0) << m_third.readAllStandardError().toStdString();
+    EXPECT_EQ(m_second.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, TheProgramTakesItsLockAlongWhenAskedToEnd)
+{
+    start(m_first);
+    waitForLaunch();
+    ASSERT_TRUE(QFile::exists(storePath() + QStringLiteral(".lock")));
+
+    m_first.terminate();
+    ASSERT_TRUE(m_first.waitForFinished(10000));
+    EXPECT_EQ(m_first.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(storePath() + QStringLiteral(".lock")));
+}
+
+TEST_F(SingleInstanceTest, ALaunchThroughALinkedFolderFindsTheRunningProgram)
+{
+    SingleInstance running(storePath());
+    ASSERT_TRUE(running.claim());
+    int activations = 0;
+    QObject::connect(&running, &SingleInstance::activationRequested, [&activations] { ++activations; });
+
+    const QString link = documentsFile(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(documents(), link));
+    SingleInstance later(ZentrovaAppDelegate::storePathIn(link));
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(later.activateRunning());
+    EXPECT_TRUE(waitFor([&activations] { return activations == 1; }, 5000));
 }

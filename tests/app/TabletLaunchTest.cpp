@@ -4,7 +4,9 @@
 
 #include <QLabel>
 
+#include "ReadOnlyPaths.h"
 #include "accounts/ipad_AccountViewController.h"
+#include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
 #include "model/AccountType.h"
@@ -198,4 +200,17 @@ TEST_F(TabletShellTest, NavigationBarsWearTheTabletImageOnlyWhenWiderThanAPhone)
     }
     quit();
     EXPECT_EQ(NavigationBar::backImageName(), "btn_back.png") << "the phone's bars come back";
+}
+
+TEST_F(TabletShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
+{
+    launch();
+    quit();
+    ReadOnlyPaths readOnly(storePath(), QString());
+    launch();
+    const AlertView* alert = AlertView::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Read-Only Store"));
+    EXPECT_TRUE(alert->message().contains(storePath())) << alert->message().toStdString();
+    quit();
 }

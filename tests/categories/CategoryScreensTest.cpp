@@ -107,6 +107,26 @@ TEST_F(CategoryScreensTest, PhoneSettingsListAddsEditsAndRemoves)
     EXPECT_EQ(shownNames(list), QStringList({"Salary"}));
 }
 
+// The default category, on both segments of the phone's settings list,
+// offers no delete, and a removal that reaches its row all the same is refused.
+TEST_F(CategoryScreensTest, PhoneSettingsListKeepsTheDefaultCategory)
+{
+    Category* notSure = category(QStringLiteral("Not Sure"), QString(), true);
+    notSure->setIsDefault(true);
+    saveAll();
+    auto* list = show(new SettingCategoryViewController(session));
+    for (int segment : {0, 1}) {
+        list->segType->tapSegment(segment);
+        const int row = int(shownNames(list).indexOf(QStringLiteral("Not Sure")));
+        ASSERT_GE(row, 0) << segment;
+        EXPECT_FALSE(list->myTableView->swipeRow(IndexPath::forRow(row, 0))) << segment;
+        EXPECT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(row == 0 ? 1 : 0, 0))) << "others still go";
+        EXPECT_TRUE(list->rows.remove(row)) << segment;
+    }
+    EXPECT_FALSE(notSure->isDeleted());
+    EXPECT_TRUE(names().contains(QStringLiteral("Not Sure")));
+}
+
 TEST_F(CategoryScreensTest, EditorRefusesAMissingOrTakenNameAndStaysOpen)
 {
     auto* list = show(new SettingCategoryViewController(session));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../transactions/FakeOpeners.h"
+#include "IcuLocaleScope.h"
 #include "services/PayeeLookup.h"
 #include "categories/BillPayeeSelectViewController.h"
 #include "RefusedWrites.h"
@@ -174,6 +175,17 @@ TEST_F(PayeeScreensTest, PhoneSettingsListShowsRowsAndAddsThroughTheEditor)
 }
 
 // Removing a payee keeps its transactions and bills; they lose the payee.
+// A program started under the C locale shows money as under any English one.
+TEST_F(PayeeScreensTest, MoneyReadsTheSameWhenTheProcessHasTheCLocale)
+{
+    IcuLocaleScope processLocale("en_US_POSIX"); // what ICU makes of LC_ALL=C
+    zvnc.setCurrenyStrBySettings(nullptr); // "$", made under that locale
+    payee(QStringLiteral("Landlord"), food, QStringLiteral("expense"), 3812.75);
+    saveAll();
+    auto* list = show(new SettingPayeeViewController(session));
+    EXPECT_EQ(rowTexts(list->mytableview, 1), QStringList({"Landlord | - $3,812.75 | Food"}));
+}
+
 TEST_F(PayeeScreensTest, RemovingAPayeeKeepsItsTransactionsAndBills)
 {
     Payee* market = payee(QStringLiteral("Market"), food, QStringLiteral("expense"), 20);

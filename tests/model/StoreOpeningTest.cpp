@@ -222,6 +222,23 @@ TEST_F(StoreOpeningTest, AReadOnlyFolderIsNamed)
     expectRefused("The folder of the store is read-only", "existing store");
 }
 
+// A file where a folder of the store's path should be is no read-only folder.
+TEST_F(StoreOpeningTest, AFileInPlaceOfTheFolderIsNamed)
+{
+    const QString plain = documentsFile(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString& storeIn : {plain, plain + QStringLiteral("/below/deeper")}) {
+        Context context(ZentrovaModel::shared());
+        StoreError error;
+        EXPECT_FALSE(context.open(storeIn + QStringLiteral("/Zentrova1.0.0.sqlite"), &error)) << storeIn.toStdString();
+        EXPECT_EQ(error.message,
+                  QStringLiteral("The folder of the store cannot be made, a file stands in its place: ") + plain);
+    }
+    EXPECT_EQ(fileBytes(plain), QByteArray());
+}
+
 TEST_F(StoreOpeningTest, LinksToIdsOfZeroAndBelowAreKept)
 {
     makeStore();

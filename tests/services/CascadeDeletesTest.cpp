@@ -280,6 +280,19 @@ TEST_F(CascadeDeletesTest, DeletingACategoryDeletesItsTransactionsBillsAndBudget
     EXPECT_FALSE(c->hasChanges());
 }
 
+TEST_F(CascadeDeletesTest, TheDefaultCategoryIsNeverDeleted)
+{
+    Category* notSure = category(QStringLiteral("Not Sure"));
+    notSure->setIsDefault(true);
+    Transaction* filed = expense(10, "2015-01-10 12:00:00", notSure, wallet);
+    saveOrFail(*c);
+
+    zvdc->deleteCategoryAndDeleteRel(notSure);
+    EXPECT_FALSE(notSure->isDeleted());
+    EXPECT_FALSE(filed->isDeleted());
+    EXPECT_FALSE(c->hasChanges());
+}
+
 TEST_F(CascadeDeletesTest, DeletingAParentCategoryLeavesItsChildren)
 {
     zvdc->deleteCategoryAndDeleteRel(autoCat);

@@ -1,5 +1,4 @@
-#include <unicode/locid.h>
-
+#include "IcuLocaleScope.h"
 #include "ServiceTestSupport.h"
 #include "model/ApplicationDBVersion.h"
 #include "model/Setting.h"
@@ -8,25 +7,6 @@
 #include "store/Context.h"
 
 namespace {
-
-// Fixes ICU's default locale, which decides the currency pattern, for the life
-// of a test and then puts the previous one back.
-class IcuLocaleScope
-{
-public:
-    explicit IcuLocaleScope(const char* name) : m_previous(icu::Locale::getDefault()) { set(name); }
-    ~IcuLocaleScope() { set(m_previous); }
-
-    static void set(const icu::Locale& locale)
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(locale, status);
-        EXPECT_TRUE(U_SUCCESS(status)) << locale.getName();
-    }
-
-private:
-    icu::Locale m_previous;
-};
 
 // Every test starts in English (United States), before the formatter is made.
 class MoneyTextTest : public ::testing::Test
@@ -66,6 +46,9 @@ TEST_F(MoneyTextTest, AmountsInTheLocalePatternWithTheChosenSymbol)
         {"en_US", "$ - US Dollar", 0.1 + 0.2 - 0.3 - 1e-16, "$0.00"},
         {"en_US", "\xE2\x82\xAC - Euro", 12.5, "\xE2\x82\xAC" "12.50"},
         {"de_DE", "\xE2\x82\xAC - Euro", -1234.5, "- 1.234,50\xC2\xA0\xE2\x82\xAC"},
+        // The C locale (ICU's "en_US_POSIX") has no pattern of its own to offer.
+        {"en_US_POSIX", "$ - US Dollar", 3812.75, "$3,812.75"},
+        {"en_US_POSIX", "$ - US Dollar", -1234567.5, "- $1,234,567.50"},
         {"en_US", "kr - Swedish Krona", 12.5, "kr\xC2\xA0" "12.50"},
         {"en_US", "Rs - Indian Rupee", -3, "- Rs\xC2\xA0" "3.00"},
     };
