@@ -745,8 +745,6 @@ void ipad_BudgetViewController::openTransaction(const BudgetDetailClassType& ent
     Transaction* t = entry.transaction;
     if (!t)
         return;
-    if (t->parTransaction())
-        t = t->parTransaction();
     auto* editor = new ipad_TransacationEditViewController(m_session);
     editor->form.setTransactionToEdit(t, QStringLiteral("IPAD_EDIT"));
     editor->iBudgetViewController = this;

@@ -66,6 +66,10 @@ TransactionEditForm::TransactionEditForm(Session& session, Device device)
 
 void TransactionEditForm::setTransactionToEdit(Transaction* t, const QString& mode)
 {
+    // A split's part opens as its whole split: edited alone, its amount and
+    // category would drift from its parent's, which the accounts count.
+    if (Transaction* parent = t->parTransaction())
+        t = parent;
     typeOftodo = mode;
     transaction = t;
     const QString kind = t->transactionType();
