@@ -321,7 +321,7 @@ bool TransactionEditForm::setControlValueByPayee()
     if (!payees || !settings)
         return false;
     PayeeRecall{payeeString, categories, noteString, isClear}.fillFrom(*payees, *settings);
-    if (settings->payeeTranAmount() && amountNum.isZero())
+    if (PayeeRecall::fillsAmount(*settings, !amountNum.isZero()))
         amountNum = Money::fromAmount(payees->tranAmount());
     if (settings->payeeTranType()) {
         const QString kind = payees->tranType();
