@@ -20,6 +20,7 @@
 #include "model/BillRule.h"
 #include "model/Payee.h"
 #include "widgets/UICustomSwitch.h"
+#include "services/NameRule.h"
 
 // Payees managed as a person does it: from the settings lists of both
 // devices, through the editors with their pickers, and in the bill picker.
@@ -174,6 +175,25 @@ TEST_F(PayeeScreensTest, PhoneSettingsListShowsRowsAndAddsThroughTheEditor)
 }
 
 // Removing a payee keeps its transactions and bills; they lose the payee.
+TEST_F(PayeeScreensTest, TheEditorRefusesABlankOrOverlongName)
+{
+    auto* list = show(new SettingPayeeViewController(session));
+    list->add();
+    auto* editor = top<SettingPayeeEditViewController>(presented());
+    ASSERT_NE(editor, nullptr);
+    editor->AmountText->becomeFirstResponder();
+    editor->AmountText->typeText(QStringLiteral("5.20"));
+    for (const QString& name : {QStringLiteral("  "), QString(QChar(0x200B)),
+                                QString(NameRule::maxLength + 1, QLatin1Char('p'))}) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        editor->nameText->clear();
+        editor->nameText->insert(name);
+        EXPECT_EQ(alertAfterSave(editor), name.size() > NameRule::maxLength ? NameRule::tooLongText()
+                                                                            : QStringLiteral("nameText is required."));
+    }
+    EXPECT_EQ(context.count<Payee>(), 0);
+}
+
 TEST_F(PayeeScreensTest, RemovingAPayeeKeepsItsTransactionsAndBills)
 {
     Payee* market = payee(QStringLiteral("Market"), food, QStringLiteral("expense"), 20);
