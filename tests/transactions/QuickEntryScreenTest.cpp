@@ -159,6 +159,7 @@ TEST_F(QuickEntryScreenTest, APayeeChosenAfterTheAmountAndCategoryLeavesThemOnBo
 {
     session.settings->setPayeeTranAmount(true);
     session.settings->setPayeeCategory(true);
+    session.settings->setPayeeName(true); // so each round saves under the chosen payee
     auto* payee = context.insert<Payee>();
     payee->setName(QStringLiteral("Rent"));
     payee->setTranType(QStringLiteral("expense"));
