@@ -6,6 +6,7 @@
 #include "model/Accounts.h"
 #include "screens/Session.h"
 #include "services/AccountRegister.h"
+#include "services/NameRule.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -93,9 +94,11 @@ void AccountForm::selectSign(bool toNegative, const QString& shownAmountText)
 
 QString AccountForm::validate() const
 {
-    if (name.isEmpty())
-        return m_device == Device::Phone ? QStringLiteral("Account/Nickname is needed.")
-                                         : QStringLiteral("Account is needed.");
+    const QString required = m_device == Device::Phone ? QStringLiteral("Account/Nickname is needed.")
+                                                       : QStringLiteral("Account is needed.");
+    const bool unchanged = accounts && !accounts->isDeleted() && accounts->accName() == name;
+    if (const QString problem = NameRule::problem(name, required, unchanged); !problem.isEmpty())
+        return problem;
     // Exact and untrimmed: "cash" and "Cash " are other names than "Cash".
     const int taken = m_session.context->count<Accounts>(
         [this](const Accounts* other) { return other != accounts && other->accName() == name; });

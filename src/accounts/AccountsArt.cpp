@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -337,7 +338,7 @@ void AccountsArt::setTextColor(QLabel* label, const QColor& color)
 
 void AccountsArt::setElidedText(QLabel* label, const QString& text)
 {
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    RowText::setElidedText(label, text);
 }
 
 QLabel* AccountsArt::titleLabel(const QString& text, int width)

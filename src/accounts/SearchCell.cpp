@@ -5,6 +5,7 @@
 
 #include "accounts/AccountsArt.h"
 #include "kit/Images.h"
+#include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "services/AccountRegister.h"
@@ -36,7 +37,7 @@ void SearchCell::fill(const Transaction* t, const ZVNormalClass& zvnc)
 {
     amountLabel->setText(zvnc.formatterString(t->amount()));
     const Accounts* account = TransactionSearch::accountOf(t);
-    accountLabel->setText(account ? account->accName() : QString());
+    accountLabel->setText(RowText::drawable(account ? account->accName() : QString()));
     AccountsArt::setElidedText(categoryLabel, TransactionSearch::categoryText(t));
     dateLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
     AccountsArt::setElidedText(noteLabel, AccountRegister::memoOf(t));

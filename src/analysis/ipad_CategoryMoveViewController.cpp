@@ -6,6 +6,7 @@
 #include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -112,7 +113,7 @@ TableViewCell* ipad_CategoryMoveViewController::cellForRowAtIndexPath(TableView*
     if (!cell)
         cell = new CategorySelectCell(QStringLiteral("Cell"));
     const Category* category = categoryAt(indexPath);
-    cell->nameLabel->setText(category->categoryName());
+    cell->nameLabel->setText(RowText::drawable(category->categoryName()));
     cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
     cell->headImageView->setGeometry(12, 6, 32, 32);
     cell->nameLabel->setGeometry(56, 0, 220, 44);

@@ -13,6 +13,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
@@ -386,7 +387,7 @@ TableViewCell* ipad_CategoryViewController::cellForRowAtIndexPath(TableView* tab
     const bool expenses = tableView == ExpTableView;
     const SpendingSlice& s = (expenses ? piViewExpDateArray : piViewIncDateArray)[indexPath.row];
     cell->colorLabel->setStyleSheet(QStringLiteral("background: %1;").arg(qColor(s.cColor).name()));
-    cell->nameLabel->setText(s.cName);
+    cell->nameLabel->setText(RowText::drawable(s.cName));
     cell->percentLabel->setText(SpendingSlices::percentText(s.cPercent));
     cell->spentLabel->setText(moneyText(m_session.zvnc, expenses ? Money() - s.cData : s.cData));
     cell->spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")

@@ -5,6 +5,7 @@
 #include "analysis/SpendingPopoverArt.h"
 #include "analysis/ipad_CategoryCmpCell.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "screens/Session.h"
@@ -69,7 +70,7 @@ TableViewCell* ipad_DateRangeTransactionCompareViewController::cellForRowAtIndex
         cell = new ipad_CategoryCmpCell(QStringLiteral("Cell"));
     const CategoryCmp& row = rowsOf(indexPath.section).at(indexPath.row);
     const ZVNormalClass& zvnc = *m_session.zvnc;
-    cell->nameLabel->setText(row.category ? row.category->categoryName() : QString());
+    cell->nameLabel->setText(RowText::drawable(row.category ? row.category->categoryName() : QString()));
     cell->amount1Label->setText(zvnc.formatterString(row.categoryAmount1));
     cell->amount2Label->setText(zvnc.formatterString(row.categoryAmount2));
     cell->diffAmountLabel->setText(zvnc.formatterString(row.diffCategoryAmount()));

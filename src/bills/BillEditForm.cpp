@@ -8,6 +8,7 @@
 #include "model/Payee.h"
 #include "screens/Session.h"
 #include "services/DateRanges.h"
+#include "services/NameRule.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
@@ -209,8 +210,10 @@ QString BillEditForm::amountEditingText() const
 QString BillEditForm::validate() const
 {
     if (kind() != Transfer) {
-        if (nameText.trimmed().isEmpty())
-            return QStringLiteral("Name is required.");
+        const bool unchanged = billRule && !billRule->isDeleted() && billRule->name() == nameText;
+        if (const QString problem = NameRule::problem(nameText, QStringLiteral("Name is required."), unchanged);
+            !problem.isEmpty())
+            return problem;
         if (!amountNum.isPositive())
             return QStringLiteral("Amount is required.");
         if (kind() == IncomeReminder && !accounts)

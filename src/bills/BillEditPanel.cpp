@@ -75,7 +75,9 @@ void BillEditPanel::makeCells()
     }
     nameText = EditorPanelParts::valueField(QStringLiteral("Name"));
     nameText->setDelegate(this);
-    connect(nameText, &TextField::textChanged, this, [this](const QString& text) { m_form.nameText = text; });
+    // Only what the person edits: a stored name longer than the field shows
+    // stays whole in the form.
+    connect(nameText, &TextField::editingChanged, this, [this] { m_form.nameText = nameText->text(); });
     putBesideCaption(m_cells[Form::kNameRow], nameText);
 
     amountText = EditorPanelParts::valueField();

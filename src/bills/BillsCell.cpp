@@ -6,6 +6,7 @@
 #include "bills/BillCusBtn.h"
 #include "bills/BillsArt.h"
 #include "kit/Images.h"
+#include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "services/BillItemClass.h"
@@ -55,7 +56,7 @@ void BillsCell::setColors(const QColor& name, const QColor& amount)
 
 void BillsCell::setName(const QString& name)
 {
-    nameLabel->setText(nameLabel->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel->width()));
+    RowText::setElidedText(nameLabel, name);
     nameLabel->setToolTip(name);
 }
 

@@ -11,6 +11,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
@@ -133,7 +134,7 @@ TableViewCell* PaymentViewController::cellForRowAtIndexPath(TableView* tableView
     if (!cell)
         cell = new PaymentCell(QStringLiteral("Cell"));
     const PaymentHistory::Row& row = paymentList.at(indexPath.row);
-    cell->accountLabel->setText(row.account);
+    cell->accountLabel->setText(RowText::drawable(row.account));
     cell->amountLabel->setText(row.amount);
     cell->dateLabel->setText(row.date);
     return cell;

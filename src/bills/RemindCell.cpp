@@ -5,6 +5,7 @@
 
 #include "bills/BillsArt.h"
 #include "kit/Images.h"
+#include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "services/BillItemClass.h"
@@ -82,7 +83,7 @@ void RemindCell::fill(const BillItemClass& entry, int row, const ZVNormalClass& 
         }
         icon = phone ? entry.phoneStateIcon(Clock::now()) : entry.tabletStateIcon(Clock::now());
     }
-    nameLabel->setText(nameLabel->fontMetrics().elidedText(name, Qt::ElideRight, nameLabel->width()));
+    RowText::setElidedText(nameLabel, name);
     nameLabel->setToolTip(name);
     payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
     categoryIconImage->setPixmap(PickerArt::categoryIcon(bill->category(), categoryIconImage->size()));

@@ -5,6 +5,7 @@
 #include "budgets/BudgetBarView.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/ImageButton.h"
+#include "kit/RowText.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
 #include "services/BudgetCountClass.h"
@@ -34,7 +35,7 @@ BudgetCellBase::BudgetCellBase(int barY, int barWidth)
 void BudgetCellBase::fillCommon(const BudgetCountClass& row, int index)
 {
     const Category* category = row.bt->category();
-    nameLabel->setText(category ? category->categoryName() : QString());
+    nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
     BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
     bar->setPieces(BudgetProgressBar::piecesFor(row.base(), row.btTotalExpense, m_barWidth));

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "budgets/BudgetScreenParts.h"
+#include "kit/RowText.h"
 #include "model/BudgetTransfer.h"
 #include "model/Transaction.h"
 #include "services/BudgetPeriodDetail.h"
@@ -36,8 +37,8 @@ BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
 void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int index, const ZVNormalClass& zvnc)
 {
     BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
-    memoLabel->setText(BudgetPeriodDetail::memoText(row));
-    nameLabel->setText(BudgetPeriodDetail::categoryText(row));
+    memoLabel->setText(RowText::drawable(BudgetPeriodDetail::memoText(row)));
+    nameLabel->setText(RowText::drawable(BudgetPeriodDetail::categoryText(row)));
     timeLabel->setText(row.date.toString(QStringLiteral("MMM dd, yyyy")));
     if (row.dct != BudgetDetailClassType::TransactionRow) {
         spentLabel->setText(zvnc.formatterString(row.budgetTransfer->amount()));

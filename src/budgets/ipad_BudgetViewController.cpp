@@ -17,6 +17,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/BudgetItem.h"
@@ -414,7 +415,7 @@ void ipad_BudgetViewController::configureBudgetCell(ipad_BudgetCell* cell, int r
     const BudgetCountClass& entry = budgetArray[row];
     const ZVNormalClass& zvnc = *m_session.zvnc;
     const Category* category = entry.bt->category();
-    cell->nameLabel->setText(category ? category->categoryName() : QString());
+    cell->nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     cell->spentLabel->setText(zvnc.formatterString(entry.btTotalExpense));
     cell->incomeLabel->setText(zvnc.formatterString(entry.btTotalIncome));
     const Money amount = Money::fromAmount(entry.bt->amount());
@@ -441,7 +442,7 @@ void ipad_BudgetViewController::configureNewStyleBudgetCell(ipad_BudgetCell_New*
     const ZVNormalClass& zvnc = *m_session.zvnc;
     const Category* category = entry.bt->category();
     const Money amount = Money::fromAmount(entry.bt->amount());
-    cell->nameLabel->setText(category ? category->categoryName() : QString());
+    cell->nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     cell->avaLabel->setText(zvnc.formatterString(amount));
     cell->spentLabel->setText(zvnc.formatterString(amount + entry.btTotalRellover + entry.btTotalIncome - entry.btTotalExpense));
     cell->headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
@@ -458,7 +459,7 @@ void ipad_BudgetViewController::configureTranscationCell(ipad_ExpenseCell* cell,
     cell->timeLabel->setText(QLocale().toString(entry.date.date(), QLocale::ShortFormat));
     if (entry.dct != BudgetDetailClassType::TransactionRow) {
         cell->cycleImageView->hide();
-        cell->memoLabel->setText(BudgetPeriodDetail::memoText(entry));
+        cell->memoLabel->setText(RowText::drawable(BudgetPeriodDetail::memoText(entry)));
         cell->categoryLabel->setText(QStringLiteral("N/A"));
         cell->accountLabel->setText(QStringLiteral("N/A"));
         setLabelColor(cell->spentLabel, kTransferGrey);
@@ -470,12 +471,12 @@ void ipad_BudgetViewController::configureTranscationCell(ipad_ExpenseCell* cell,
         if (type == QLatin1String("expense") || type == QLatin1String("income")) {
             const bool expense = type == QLatin1String("expense");
             setLabelColor(cell->spentLabel, expense ? QColor(32, 115, 207) : QColor(38, 151, 78));
-            cell->accountLabel->setText(accountName(expense ? t->expenseAccount() : t->incomeAccount()));
+            cell->accountLabel->setText(RowText::drawable(accountName(expense ? t->expenseAccount() : t->incomeAccount())));
             cell->spentLabel->setText(zvnc.formatterString(t->amount()));
-            cell->payeeLabel->setText(t->payee() ? t->payee()->name() : QStringLiteral("-"));
-            cell->memoLabel->setText(t->notes());
+            cell->payeeLabel->setText(t->payee() ? RowText::drawable(t->payee()->name()) : QStringLiteral("-"));
+            cell->memoLabel->setText(RowText::drawable(t->notes()));
         }
-        cell->categoryLabel->setText(BudgetPeriodDetail::categoryText(entry));
+        cell->categoryLabel->setText(RowText::drawable(BudgetPeriodDetail::categoryText(entry)));
         auto* toggle = new ClearCusBtn(cell->contentView());
         toggle->setGeometry(0, 0, 44, 44);
         toggle->t = t;
@@ -493,7 +494,7 @@ void ipad_BudgetViewController::configureNewStyleTranscationCell(ipad_ExpenseCel
     const ZVNormalClass& zvnc = *m_session.zvnc;
     cell->dayLabel->setText(entry.date.toString(QStringLiteral("dd")));
     cell->weekLabel->setText(entry.date.toString(QStringLiteral("ddd")));
-    cell->payeeLabel->setText(BudgetPeriodDetail::memoText(entry));
+    cell->payeeLabel->setText(RowText::drawable(BudgetPeriodDetail::memoText(entry)));
     if (entry.dct != BudgetDetailClassType::TransactionRow) {
         setLabelColor(cell->spentLabel, kTransferGrey);
         cell->spentLabel->setText(entry.budgetTransfer ? zvnc.formatterString(entry.budgetTransfer->amount()) : QString());
@@ -745,8 +746,6 @@ void ipad_BudgetViewController::openTransaction(const BudgetDetailClassType& ent
     Transaction* t = entry.transaction;
     if (!t)
         return;
-    if (t->parTransaction())
-        t = t->parTransaction();
     auto* editor = new ipad_TransacationEditViewController(m_session);
     editor->form.setTransactionToEdit(t, QStringLiteral("IPAD_EDIT"));
     editor->iBudgetViewController = this;

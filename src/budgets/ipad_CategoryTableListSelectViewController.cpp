@@ -3,6 +3,7 @@
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "screens/TabletArt.h"
@@ -59,7 +60,7 @@ TableViewCell* ipad_CategoryTableListSelectViewController::cellForRowAtIndexPath
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
     }
     const Category* category = categoryList.at(indexPath.row);
-    cell->nameLabel->setText(category->categoryName());
+    cell->nameLabel->setText(RowText::drawable(category->categoryName()));
     cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
     cell->showChosenBackground(iBudgetEditView && iBudgetEditView->form().tmpCategory == category);
     return cell;

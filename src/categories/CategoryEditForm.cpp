@@ -3,6 +3,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "services/CategoryTree.h"
+#include "services/NameRule.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 
@@ -111,12 +112,15 @@ QString CategoryEditForm::newFullName() const
 
 QString CategoryEditForm::validate() const
 {
-    if (CategoryTree::ownName(nameText).isEmpty())
-        return QStringLiteral("Category Name is required.");
     // The whole name as it would be stored, so that a second "Auto: Gas" is
     // refused while "Rent" under "Auto" is not taken for "Rent".
     const QString stored = newFullName();
     const Category* self = categories;
+    const bool unchanged = self && !self->isDeleted() && self->categoryName() == stored;
+    if (const QString problem = NameRule::problem(CategoryTree::ownName(nameText),
+                                                  QStringLiteral("Category Name is required."), unchanged);
+        !problem.isEmpty())
+        return problem;
     const auto sameName = [&](const Category* c) { return c != self && c->categoryName() == stored; };
     if (m_session.context->count<Category>(sameName) > 0)
         return QStringLiteral("Category already exists.");

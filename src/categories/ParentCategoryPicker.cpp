@@ -9,6 +9,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "screens/Session.h"
@@ -118,7 +119,7 @@ TableViewCell* ParentCategoryPicker::cellForRowAtIndexPath(TableView* tableView,
         cell = new CategorySelectCell(identifier);
     Category* category = categoryAt(indexPath);
     const bool current = category->categoryName() == currentParentName();
-    cell->nameLabel->setText(category->categoryName());
+    cell->nameLabel->setText(RowText::drawable(category->categoryName()));
     cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     if (isSettings()) {

@@ -3,6 +3,7 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
+#include "services/NameRule.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 #include "transactions/TransactionEditForm.h"
@@ -100,8 +101,10 @@ QString PayeeEditForm::validate() const
 {
     if (requiresAmount() && amountNum.isZero())
         return QStringLiteral("Amount is required.");
-    if (nameText.isEmpty())
-        return QStringLiteral("nameText is required.");
+    const bool unchanged = payees && !payees->isDeleted() && payees->name() == nameText;
+    if (const QString problem = NameRule::problem(nameText, QStringLiteral("nameText is required."), unchanged);
+        !problem.isEmpty())
+        return problem;
     // A category removed while the form showed it is no category either.
     if (transcationClassType != Transfer && (CategoryLabel.isEmpty() || !hasLiveCategory()))
         return QStringLiteral("Category is required.");

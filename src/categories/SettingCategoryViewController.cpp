@@ -11,6 +11,7 @@
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
@@ -97,7 +98,7 @@ TableViewCell* SettingCategoryViewController::cellForRowAtIndexPath(TableView* t
     }
     const QColor text = child ? AccountsArt::kNameText : QColor(Qt::black);
     cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
-    cell->nameLabel->setText(child ? row.cateName : row.categoryItem->categoryName());
+    cell->nameLabel->setText(RowText::drawable(child ? row.cateName : row.categoryItem->categoryName()));
     if (child)
         cell->headImageView->clear();
     else

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ void PickerView::paintComponent(QPainter& painter, int component, const QRectF& 
         painter.setPen(ink);
         const QRectF box(-column.width() / 2 + 2, -rowSize / 2, column.width() - 4, rowSize);
         painter.drawText(box, Qt::AlignCenter,
-                         painter.fontMetrics().elidedText(title, Qt::ElideRight, int(box.width())));
+                         RowText::elided(painter.fontMetrics(), title, int(box.width())));
         painter.restore();
     }
     painter.restore();

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 
 SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     : QWidget(parent)
@@ -118,7 +119,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     for (int i = 0; i < numberOfSegments(); ++i) {
         painter.setPen(i == m_selected ? QColor(Qt::white) : tint);
         const QRectF box = segmentRect(i).adjusted(4, 0, -4, 0);
-        const QString title = painter.fontMetrics().elidedText(m_titles[i], Qt::ElideRight, int(box.width()));
+        const QString title = RowText::elided(painter.fontMetrics(), m_titles[i], int(box.width()));
         painter.drawText(box, Qt::AlignCenter, title);
     }
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 #include "kit/TableAppearance.h"
 
 namespace A = TableAppearance;
@@ -58,13 +59,13 @@ void TableHeaderFooterView::paintEvent(QPaintEvent*)
         painter.setFont(Fonts::bold(14));
         painter.setPen(QColor(60, 60, 60));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, text.width()));
+                         RowText::elided(painter.fontMetrics(), m_text, text.width()));
         break;
     case Kind::GroupedHeader:
         painter.setFont(Fonts::system(13));
         painter.setPen(A::headerText);
         painter.drawText(text.adjusted(0, 0, 0, -7), Qt::AlignLeft | Qt::AlignBottom,
-                         painter.fontMetrics().elidedText(m_text.toUpper(), Qt::ElideRight, text.width()));
+                         RowText::elided(painter.fontMetrics(), m_text.toUpper(), text.width()));
         break;
     case Kind::GroupedFooter:
         painter.setFont(footerFont());

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 #include "kit/TableAppearance.h"
 
 namespace A = TableAppearance;
@@ -290,18 +291,18 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
         painter.setFont(main);
         painter.setPen(m_textColor);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
+                         RowText::elided(painter.fontMetrics(), m_text, area.width()));
         break;
     case CellStyle::Value1: {
         painter.setFont(main);
         const QFontMetrics metrics = painter.fontMetrics();
-        const int detailWidth = std::min(metrics.horizontalAdvance(m_detailText), area.width() / 2);
+        const int detailWidth = std::min(metrics.horizontalAdvance(RowText::drawable(m_detailText, area.width())), area.width() / 2);
         painter.setPen(m_detailTextColor);
         painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(m_detailText, Qt::ElideRight, detailWidth + 1));
+                         RowText::elided(metrics, m_detailText, detailWidth + 1));
         const QRect left = area.adjusted(0, 0, -detailWidth - 8, 0);
         painter.setPen(m_textColor);
-        painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(m_text, Qt::ElideRight, left.width()));
+        painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, RowText::elided(metrics, m_text, left.width()));
         break;
     }
     case CellStyle::Value2: {
@@ -309,12 +310,12 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
         painter.setFont(Fonts::bold(12));
         painter.setPen(m_detailTextColor);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, label.width()));
+                         RowText::elided(painter.fontMetrics(), m_text, label.width()));
         const QRect value = area.adjusted(label.width() + 6, 0, 0, 0);
         painter.setFont(Fonts::system(15));
         painter.setPen(m_textColor);
         painter.drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(m_detailText, Qt::ElideRight, value.width()));
+                         RowText::elided(painter.fontMetrics(), m_detailText, value.width()));
         break;
     }
     case CellStyle::Subtitle: {
@@ -323,12 +324,12 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
         painter.setPen(m_textColor);
         const QRect top(area.left(), area.top(), area.width(), middle + 3 - area.top());
         painter.drawText(top, Qt::AlignLeft | Qt::AlignBottom,
-                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
+                         RowText::elided(painter.fontMetrics(), m_text, area.width()));
         painter.setFont(Fonts::system(12));
         painter.setPen(m_detailTextColor);
         const QRect bottom(area.left(), middle + 4, area.width(), area.bottom() - middle - 4);
         painter.drawText(bottom, Qt::AlignLeft | Qt::AlignTop,
-                         painter.fontMetrics().elidedText(m_detailText, Qt::ElideRight, area.width()));
+                         RowText::elided(painter.fontMetrics(), m_detailText, area.width()));
         break;
     }
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 
 #include "kit/Fonts.h"
@@ -49,6 +50,31 @@ void TextView::resignFirstResponder()
     endEditing();
 }
 
+int TextView::fittingLength(const QString& text, int length)
+{
+    if (length <= 0 || text.size() <= length)
+        return int(text.size());
+    return text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+}
+
+// A paste is cut to the room left before it reaches the document: laying out
+// a huge line is what would take the time.
+void TextView::insertFromMimeData(const QMimeData* source)
+{
+    if (m_maxLength <= 0 || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString pasted = source->text();
+    const int kept = int(m_shownText.size()) - int(textCursor().selectedText().size());
+    const int room = qMax(0, m_maxLength - kept);
+    const int taken = fittingLength(pasted, room);
+    if (taken > 0)
+        insertPlainText(pasted.left(taken));
+    if (taken < pasted.size())
+        emit textCut();
+}
+
 void TextView::typeText(const QString& text)
 {
     if (!becomeFirstResponder())
@@ -92,17 +118,28 @@ void TextView::userEdited()
     const QString edited = toPlainText();
     if (edited == before)
         return;
-    const int caret = textCursor().position();
-    const TextChange change = TextChange::between(before, edited, caret);
+    int caret = textCursor().position();
+    TextChange change = TextChange::between(before, edited, caret);
+    bool cut = false;
+    if (m_maxLength > 0 && edited.size() > m_maxLength) {
+        const int room = qMax(0, m_maxLength - int(before.size()) + int(change.range.length));
+        change.replacement.truncate(fittingLength(change.replacement, room));
+        cut = true;
+    }
+    const QString fitted = cut ? change.appliedTo(before) : edited;
+    if (cut)
+        caret = int(change.range.location + change.replacement.size());
 
     m_fromCode = true;
     restore(before, change.range.location + change.range.length);
     TextViewDelegate* listener = delegate();
     const bool accepted = !listener || listener->shouldChangeTextInRange(this, change.range, change.replacement);
     if (accepted && toPlainText() == before)
-        restore(edited, caret);
+        restore(fitted, caret);
     m_fromCode = false;
     m_shownText = toPlainText();
+    if (cut)
+        emit textCut();
     if (m_shownText == before)
         return;
     if (TextViewDelegate* listener = delegate())

@@ -27,6 +27,14 @@ public:
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
 
+    // At most `length` characters (0: no limit). A paste or a typed text that
+    // would go beyond is cut to fit, and textCut() tells the screen.
+    void setMaxLength(int length) { m_maxLength = length; }
+    int maxLength() const { return m_maxLength; }
+    // How much of `text` a view of at most `length` characters takes: never
+    // half of a surrogate pair.
+    static int fittingLength(const QString& text, int length);
+
     bool isEditing() const { return m_editing; }
     bool becomeFirstResponder();
     void resignFirstResponder();
@@ -39,10 +47,12 @@ signals:
     void editingDidBegin();
     void editingChanged();
     void editingDidEnd();
+    void textCut();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void userEdited();
@@ -54,4 +64,5 @@ private:
     QString m_shownText;
     bool m_editing = false;
     bool m_fromCode = false;
+    int m_maxLength = 0;
 };

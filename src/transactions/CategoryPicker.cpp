@@ -12,6 +12,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
+#include "kit/RowText.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
@@ -164,7 +165,7 @@ TableViewCell* CategoryPicker::cellForRowAtIndexPath(TableView* tableView, Index
         auto* cell = static_cast<CategorySelectCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
         if (!cell)
             cell = new CategorySelectCell(QStringLiteral("Cell"));
-        cell->nameLabel->setText(category->categoryName());
+        cell->nameLabel->setText(RowText::drawable(category->categoryName()));
         cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
         cell->showChosenBackground(chosen);
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
@@ -179,7 +180,7 @@ TableViewCell* CategoryPicker::cellForRowAtIndexPath(TableView* tableView, Index
     cell->setBackgroundImage(Images::named(child ? QStringLiteral("cell_320_38.png") : QStringLiteral("cell_320_44.png")));
     const QColor text = child ? PickerArt::kChildText : PickerArt::kRowText;
     cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
-    cell->nameLabel->setText(child ? row.cateName : category->categoryName());
+    cell->nameLabel->setText(RowText::drawable(child ? row.cateName : category->categoryName()));
     if (child)
         cell->headImageView->clear();
     else

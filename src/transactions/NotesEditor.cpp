@@ -1,5 +1,6 @@
 #include "transactions/NotesEditor.h"
 
+#include "kit/AlertView.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/TextView.h"
@@ -19,6 +20,8 @@ QWidget* NotesEditor::loadView()
     // The phone's text view sits above the keyboard; the tablet's fills the
     // one row of its form.
     notesText->setGeometry(m_device == PickerDevice::Phone ? QRect(10, 10, 300, 180) : QRect(10, 10, 480, 177));
+    notesText->setMaxLength(maxNoteLength);
+    connect(notesText, &TextView::textCut, this, &NotesEditor::showCutAlert);
     return view;
 }
 
@@ -31,16 +34,43 @@ void NotesEditor::viewDidLoad()
 void NotesEditor::viewWillAppear(bool animated)
 {
     PickerScreen::viewWillAppear(animated);
-    if (NotesOpener* notes = opener())
-        notesText->setText(notes->noteText());
+    if (NotesOpener* notes = opener()) {
+        const QString stored = notes->noteText();
+        const int shown = TextView::fittingLength(stored, maxNoteLength);
+        notesText->setText(stored.left(shown));
+        m_hiddenTail = stored.mid(shown);
+    }
     notesText->becomeFirstResponder();
+}
+
+// Asked again once on screen: a focus given while the screen was still
+// hidden does not always reach the window.
+void NotesEditor::viewDidAppear(bool animated)
+{
+    PickerScreen::viewDidAppear(animated);
+    notesText->becomeFirstResponder();
+}
+
+QString NotesEditor::noteCutText()
+{
+    return QStringLiteral("A memo takes at most %1 characters; the rest was left out.").arg(maxNoteLength);
+}
+
+void NotesEditor::showCutAlert()
+{
+    (new AlertView(QStringLiteral("Note"), noteCutText(), nullptr, QStringLiteral("OK")))->show();
+}
+
+QString NotesEditor::memo() const
+{
+    return notesText->text() + m_hiddenTail;
 }
 
 void NotesEditor::viewWillDisappear(bool animated)
 {
     PickerScreen::viewWillDisappear(animated);
     if (NotesOpener* notes = opener(); notes && notesText && m_writesBackOnLeaving)
-        notes->setNoteText(notesText->text());
+        notes->setNoteText(memo());
 }
 
 NotesOpener* NotesEditor::opener() const
@@ -57,7 +87,7 @@ NotesOpener* NotesEditor::opener() const
 void NotesEditor::back()
 {
     if (NotesOpener* notes = opener(); notes && notesText)
-        notes->setNoteText(notesText->text());
+        notes->setNoteText(memo());
     cancel();
 }
 

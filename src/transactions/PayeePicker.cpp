@@ -8,6 +8,7 @@
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Payee.h"
 #include "screens/EditorPlacement.h"
@@ -92,7 +93,7 @@ TableViewCell* PayeePicker::cellForRowAtIndexPath(TableView* tableView, IndexPat
         auto* cell = static_cast<PayeesCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
         if (!cell)
             cell = new PayeesCell(QStringLiteral("Cell"));
-        cell->payeenameLabel->setText(payee->name());
+        cell->payeenameLabel->setText(RowText::drawable(payee->name()));
         cell->phoneLabel->setText(payee->phone().isEmpty() ? QString() : QStringLiteral("tel: %1").arg(payee->phone()));
         // The bill editor's payee is marked; the other openers show the chosen name.
         const bool chosen = m_billEditor.get() && payee == rules().chosenPayee();

@@ -249,8 +249,7 @@ void QuickEntryForm::setControlValueByPayee()
     if (!payees || !settings)
         return;
     PayeeRecall{payeeText, categories, noteText, isClear}.fillFrom(*payees, *settings);
-    // The tablet keeps an amount already entered.
-    if (settings->payeeTranAmount() && (m_device == Device::Phone || currentNumber() == 0))
+    if (PayeeRecall::fillsAmount(*settings, hasAmountEntered()))
         setCurrentNumber(payees->tranAmount());
     if (settings->payeeTranType()) {
         const QString kind = payees->tranType();
@@ -261,6 +260,13 @@ void QuickEntryForm::setControlValueByPayee()
         else if (kind == QLatin1String("transfer"))
             setTransactionType(Transfer);
     }
+}
+
+// An amount counts as entered once the keypad holds a result or shows digits
+// typed towards one, committed or not.
+bool QuickEntryForm::hasAmountEntered() const
+{
+    return currentNumber() != 0 || KeypadCalculator::leadingNumber(calculator.display) != 0;
 }
 
 // --- Checks and save

@@ -100,8 +100,10 @@ public:
     };
     PayeeRow payeeRow(int row) const;
     void takePayeeRow(int row);
-    // Fills the entry from the chosen payee as the settings' flags ask.
+    // Fills the entry from the chosen payee as the settings' flags ask,
+    // keeping an amount or category already entered.
     void setControlValueByPayee();
+    bool hasAmountEntered() const;
 
     // --- Checks and save
     // The amount to store: the keypad's result when it is a finite number

@@ -13,6 +13,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/PickerView.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
@@ -537,9 +538,9 @@ TableViewCell* QuickEntryScreen::cellForRowAtIndexPath(TableView* tableView, Ind
     if (!cell)
         cell = isTablet() ? new ipad_PayeeSearchCell(kSearchCell) : new PayeeSearchCell(kSearchCell);
     const QuickEntryForm::PayeeRow row = form.payeeRow(indexPath.row);
-    cell->payeeLabel->setText(row.payee);
-    cell->memoLabel->setText(row.memo);
-    cell->categoryLabel->setText(row.category);
+    cell->payeeLabel->setText(RowText::drawable(row.payee));
+    cell->memoLabel->setText(RowText::drawable(row.memo));
+    cell->categoryLabel->setText(RowText::drawable(row.category));
     cell->spentLabel->setText(row.amount);
     cell->spentLabel->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(row.amountColour.name()));

@@ -12,6 +12,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Category.h"
@@ -214,7 +215,7 @@ TableViewCell* SplitEditorScreen::cellForRowAtIndexPath(TableView*, IndexPath in
     SplitCategoryCell* cell = m_tablet ? new ipad_SplitCategoryCell(kRowCell) : new SplitCategoryCell(kRowCell);
     cell->setBackgroundColor(PickerArt::kListBackground);
     const auto& line = splitCategorySelectedArray.at(indexPath.row);
-    cell->nameLabel->setText(line->category ? line->category->categoryName() : QString());
+    cell->nameLabel->setText(RowText::drawable(line->category ? line->category->categoryName() : QString()));
     cell->amountText->setText(money(line->amount));
     cell->memoText->setText(line->memo);
     for (TextField* field : {cell->amountText, cell->memoText})

@@ -66,6 +66,10 @@ TransactionEditForm::TransactionEditForm(Session& session, Device device)
 
 void TransactionEditForm::setTransactionToEdit(Transaction* t, const QString& mode)
 {
+    // A split's part opens as its whole split: edited alone, its amount and
+    // category would drift from its parent's, which the accounts count.
+    if (Transaction* parent = t->parTransaction())
+        t = parent;
     typeOftodo = mode;
     transaction = t;
     const QString kind = t->transactionType();
@@ -317,7 +321,7 @@ bool TransactionEditForm::setControlValueByPayee()
     if (!payees || !settings)
         return false;
     PayeeRecall{payeeString, categories, noteString, isClear}.fillFrom(*payees, *settings);
-    if (settings->payeeTranAmount() && amountNum.isZero())
+    if (PayeeRecall::fillsAmount(*settings, !amountNum.isZero()))
         amountNum = Money::fromAmount(payees->tranAmount());
     if (settings->payeeTranType()) {
         const QString kind = payees->tranType();

@@ -77,6 +77,7 @@ public:
 
     // The "EDIT" opener set for `t`, in `mode` ("EDIT", "IPAD_EDIT" or
     // "IPAD_SEARCH_EDIT"): its type, accounts, category, payee and rule flag.
+    // Every opener comes through here, so a split's part opens its parent.
     void setTransactionToEdit(Transaction* t, const QString& mode);
     bool isEditMode() const;
     QString title() const; // "Edit Transaction" or "Add Transaction"

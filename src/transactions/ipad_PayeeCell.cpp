@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/RowText.h"
 #include "model/Payee.h"
 #include "services/ZVNormalClass.h"
 #include "transactions/PayeePickerRules.h"
@@ -29,9 +30,9 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
 void ipad_PayeeCell::showPayee(const Payee* payee, const ZVNormalClass* zvnc)
 {
     const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
-    payeeLabel->setText(payee->name());
-    memoLabel->setText(payee->memo());
-    categoryLabel->setText(look.category);
+    payeeLabel->setText(RowText::drawable(payee->name()));
+    memoLabel->setText(RowText::drawable(payee->memo()));
+    categoryLabel->setText(RowText::drawable(look.category));
     spentLabel->setText(zvnc ? zvnc->formatterString(look.shownAmount) : QString::number(look.shownAmount, 'f', 2));
     spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
 }

@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/RowText.h"
 #include "services/ZVNormalClass.h"
 
 namespace {
@@ -96,7 +97,7 @@ void MoxTileView::drawSums(QPainter& p) const
             font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points -= 0.5);
         p.setFont(font);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(money, Qt::ElideRight, int(text.width())));
+                   RowText::elided(p.fontMetrics(), money, int(text.width())));
     };
     if (e.isPositive() && i.isPositive()) {
         bar(QRectF(1, b - 36, a - 2, 18), kExpense, e);

@@ -12,6 +12,7 @@
 #include "kit/TextField.h"
 #include "model/AccountType.h"
 #include "services/ZVNormalClass.h"
+#include "services/NameRule.h"
 
 namespace {
 
@@ -171,3 +172,47 @@ TEST_F(AccountEditViewControllerTest, ThePickerChoosesAndTheTypeEditorAdds)
 }
 
 } // namespace
+
+TEST_F(AccountEditViewControllerTest, BlankOrOverlongNamesAreRefusedAndAStoredLongNameStaysWhole)
+{
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    const QString needed = QStringLiteral("Note: Account/Nickname is needed.");
+    const struct
+    {
+        QString name;
+        QString alert;
+    } cases[] = {
+        {QStringLiteral("   "), needed},
+        {QString(QChar(0x200B)), needed},                 // a zero-width space alone
+        {QStringLiteral("\u200B \u2060\uFEFF\t"), needed}, // invisible characters only
+        {QString(NameRule::maxLength + 1, QLatin1Char('a')), QStringLiteral("Note: ") + NameRule::tooLongText()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.left(8).toStdString());
+        editor->nameText->selectAll();
+        editor->nameText->insert(c.name); // as a paste
+        editor->save();
+        EXPECT_EQ(alertText(), c.alert);
+        if (AlertView* alert = AlertView::topAlert())
+            alert->tapButton(0);
+    }
+    EXPECT_EQ(context.count<Accounts>(), 0);
+    editor->nameText->selectAll();
+    editor->nameText->insert(QString(NameRule::maxLength, QLatin1Char('a')));
+    editor->save();
+    settle();
+    EXPECT_EQ(context.count<Accounts>(), 1);
+
+    // A name stored longer than any field takes is saved back whole.
+    const QString stored = QStringLiteral("Savings ") + QString(40000, QLatin1Char('s'));
+    Accounts* savings = account("Savings", 10, 1);
+    savings->setAccName(stored);
+    save();
+    root->dismissModal(false);
+    settle();
+    AccountEditViewController* edit = present(QStringLiteral("EDIT"), savings);
+    edit->save();
+    settle();
+    EXPECT_EQ(alertText(), QString());
+    EXPECT_EQ(savings->accName(), stored);
+}

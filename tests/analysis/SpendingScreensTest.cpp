@@ -18,6 +18,8 @@
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/Payee.h"
+#include "services/AccountBalances.h"
+#include "services/CategorySpending.h"
 #include "screens/PhoneArt.h"
 #include "screens/TabletArt.h"
 #include "services/ZVNormalClass.h"
@@ -267,6 +269,66 @@ TEST_F(SpendingScreensTest, APhoneSearchFindsByTextAndDeletesASplitPartThroughTh
     auto* editor = qobject_cast<TransacationEditViewController*>(search->navigationController()->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("EDIT"));
+}
+
+TEST_F(SpendingScreensTest, ASplitPartFoundBySearchOpensItsWholeSplitSoTheFiguresAgree)
+{
+    const Money balanceBefore = AccountBalances::balanceOf(checking);
+    auto* search = new SearchViewController(session);
+    window.setRootViewController(new NavigationController(search));
+    window.show();
+    settle();
+    search->searchBar->setText(QStringLiteral("Auto"));
+    search->searchBar->pressSearch();
+    ASSERT_EQ(search->sections.first().rows.first(), fuelPart);
+    search->didSelectRowAtIndexPath(search->tableView, IndexPath::forRow(0, 0));
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(search->navigationController()->topViewController());
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->form.transaction, splitParent) << "a part opens as its whole split";
+    EXPECT_EQ(editor->form.categoryText(), QStringLiteral("- Split -"));
+    ASSERT_EQ(editor->form.selectedSplitCount(), 2);
+
+    // The fuel line goes from 30 to 45, as the split editor's Save leaves it.
+    CategorySelectList lines = editor->form.tranCategorySelectedArray;
+    for (const auto& line : lines)
+        if (line->category == autoCat)
+            line->amount = Money::fromCents(4500);
+    editor->form.commitSplit(lines);
+    editor->saveAction();
+    settle();
+
+    ASSERT_FALSE(splitParent->isDeleted());
+    Money parts;
+    for (const Transaction* part : splitParent->childTransactions())
+        parts += Money::fromAmount(part->amount());
+    EXPECT_EQ(parts, Money::fromCents(9500));
+    EXPECT_EQ(Money::fromAmount(splitParent->amount()), parts);
+    EXPECT_EQ(AccountBalances::balanceOf(checking), balanceBefore - Money::fromCents(1500));
+    const CategorySpending autoSpending = CategorySpending::build(
+        context, autoCat, QDateTime(QDate(2015, 6, 1), QTime()), QDateTime(QDate(2015, 7, 1), QTime()), true);
+    EXPECT_EQ(autoSpending.expenseTotal, Money::fromAmount(120 + 45.30 + 45));
+
+    // The tablet's search sheet opens a part the same way.
+    Window tablet(Window::tabletSize(Orientation::Portrait));
+    auto* root = new NavigationController(new ViewController);
+    tablet.setRootViewController(root);
+    tablet.show();
+    auto* sheet = new ipad_SearchViewController(session);
+    auto* sheetNavigation = new NavigationController(sheet);
+    root->presentModal(sheetNavigation, false);
+    settle();
+    sheet->searchBar->typeText(QStringLiteral("Groceries"));
+    const QList<Transaction*> found = sheet->sections.first().rows;
+    const int partRow = int(std::find_if(found.begin(), found.end(),
+                                         [this](const Transaction* t) { return t->parTransaction() == splitParent; })
+                            - found.begin());
+    ASSERT_LT(partRow, found.size());
+    sheet->didSelectRowAtIndexPath(sheet->tableView, IndexPath::forRow(partRow, 0));
+    settle();
+    auto* tabletEditor = qobject_cast<ipad_TransacationEditViewController*>(sheetNavigation->topViewController());
+    ASSERT_TRUE(tabletEditor);
+    EXPECT_EQ(tabletEditor->form.transaction, splitParent);
 }
 
 TEST_F(SpendingScreensTest, TheTabletSheetSearchesAtEveryKeystrokeAndOpensTheSearchEditor)

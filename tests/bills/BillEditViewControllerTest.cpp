@@ -18,6 +18,7 @@
 #include "categories/BillPayeeSelectViewController.h"
 #include "kit/PickerView.h"
 #include "transactions/WheelPicker.h"
+#include "services/NameRule.h"
 
 namespace {
 
@@ -117,6 +118,28 @@ TEST_F(BillEditViewControllerTest, PhoneNewBillTypedAndSaved)
     EXPECT_EQ(bills[0]->billType(), "expense");
     EXPECT_TRUE(bills[0]->isRule());
     EXPECT_EQ(bills[0]->category(), notSure); // the default category
+}
+
+TEST_F(BillEditViewControllerTest, ABlankOrOverlongNameIsRefusedWithTheBillsOwnTexts)
+{
+    auto* editor = present(new BillEditViewController(session));
+    editor->form.setNewBill(Form::Bill, Form::kAdd);
+    editor->panel()->tapRow(Form::kAmountRow);
+    editor->panel()->amountText->typeText(QStringLiteral("4250"));
+    for (const QString& name : {QString(QChar(0x200B)), QStringLiteral("\u2060 \u200B"),
+                                QString(NameRule::maxLength + 1, QLatin1Char('b'))}) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        editor->panel()->tapRow(Form::kNameRow);
+        editor->panel()->nameText->clear();
+        editor->panel()->nameText->insert(name);
+        editor->save();
+        EXPECT_EQ(alertText(), QStringLiteral("Note: ") + (name.size() > NameRule::maxLength
+                                                               ? NameRule::tooLongText()
+                                                               : QStringLiteral("Name is required.")));
+        if (AlertView* alert = AlertView::topAlert())
+            alert->tapButton(0);
+    }
+    EXPECT_EQ(context.count<BillRule>(), 0);
 }
 
 TEST_F(BillEditViewControllerTest, PhonePayeePickerMarksAndWritesBack)

@@ -25,6 +25,7 @@
 #include "screens/TabletBarCheck.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/FakeOpeners.h"
+#include "services/NameRule.h"
 
 class CategoryScreensTest : public CategoryTest
 {
@@ -146,6 +147,29 @@ TEST_F(CategoryScreensTest, EditorRefusesAMissingOrTakenNameAndStaysOpen)
     EXPECT_EQ(AlertView::topAlert()->message(), QStringLiteral("Category already exists."));
     EXPECT_EQ(navigation->presentedViewController(), editorNavigation);
     EXPECT_EQ(editor->nameText->text(), QStringLiteral("Home"));
+}
+
+TEST_F(CategoryScreensTest, EditorRefusesANameOfInvisibleCharactersOrOneTooLong)
+{
+    auto* list = show(new SettingCategoryViewController(session));
+    list->add();
+    auto* editorNavigation = dynamic_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_NE(editorNavigation, nullptr);
+    auto* editor = dynamic_cast<SettingCategoryEditViewController*>(editorNavigation->topViewController());
+    ASSERT_NE(editor, nullptr);
+    for (const QString& name : {QStringLiteral("   "), QString(QChar(0x200B)), QStringLiteral(" \u200D\u200C "),
+                                QString(NameRule::maxLength + 1, QLatin1Char('c'))}) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        editor->nameText->clear();
+        editor->nameText->insert(name);
+        editor->save();
+        ASSERT_NE(AlertView::topAlert(), nullptr);
+        EXPECT_EQ(AlertView::topAlert()->message(), name.size() > NameRule::maxLength
+                                                        ? NameRule::tooLongText()
+                                                        : QStringLiteral("Category Name is required."));
+        AlertView::topAlert()->tapButton(QStringLiteral("OK"));
+    }
+    EXPECT_EQ(navigation->presentedViewController(), editorNavigation);
 }
 
 // The icon chooser writes the tapped icon into its opener; back writes nothing.

@@ -21,6 +21,7 @@
 #include "model/BillRule.h"
 #include "model/Payee.h"
 #include "widgets/UICustomSwitch.h"
+#include "services/NameRule.h"
 
 // Payees managed as a person does it: from the settings lists of both
 // devices, through the editors with their pickers, and in the bill picker.
@@ -184,6 +185,25 @@ TEST_F(PayeeScreensTest, MoneyReadsTheSameWhenTheProcessHasTheCLocale)
     saveAll();
     auto* list = show(new SettingPayeeViewController(session));
     EXPECT_EQ(rowTexts(list->mytableview, 1), QStringList({"Landlord | - $3,812.75 | Food"}));
+}
+
+TEST_F(PayeeScreensTest, TheEditorRefusesABlankOrOverlongName)
+{
+    auto* list = show(new SettingPayeeViewController(session));
+    list->add();
+    auto* editor = top<SettingPayeeEditViewController>(presented());
+    ASSERT_NE(editor, nullptr);
+    editor->AmountText->becomeFirstResponder();
+    editor->AmountText->typeText(QStringLiteral("5.20"));
+    for (const QString& name : {QStringLiteral("  "), QString(QChar(0x200B)),
+                                QString(NameRule::maxLength + 1, QLatin1Char('p'))}) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        editor->nameText->clear();
+        editor->nameText->insert(name);
+        EXPECT_EQ(alertAfterSave(editor), name.size() > NameRule::maxLength ? NameRule::tooLongText()
+                                                                            : QStringLiteral("nameText is required."));
+    }
+    EXPECT_EQ(context.count<Payee>(), 0);
 }
 
 TEST_F(PayeeScreensTest, RemovingAPayeeKeepsItsTransactionsAndBills)

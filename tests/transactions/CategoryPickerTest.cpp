@@ -1,12 +1,15 @@
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "PickerFixture.h"
 #include "kit/ActionSheet.h"
 #include "kit/Popover.h"
+#include "kit/RowText.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include <QPushButton>
 #include "screens/TabletModuleViewController.h"
+#include "transactions/CategoryCell.h"
 #include "transactions/CategoryPicker.h"
 
 namespace {
@@ -139,6 +142,22 @@ INSTANTIATE_TEST_SUITE_P(EveryOpenerOnBothDevices, CategoryChoiceTest,
                                            ChoiceCase{PickerDevice::Tablet, Opener::QuickEntry, "Food"},
                                            ChoiceCase{PickerDevice::Tablet, Opener::BillEditor, "Food"},
                                            ChoiceCase{PickerDevice::Tablet, Opener::PayeeEditor, "Food"}));
+
+TEST_F(CategoryPickerTest, ARowTakesOnlyWhatItCanDrawOfAHugeStoredName)
+{
+    const QString huge = QStringLiteral("Travel ") + QString(1024 * 1024, QLatin1Char('t'));
+    Category* travel = category(huge);
+    save();
+    CategoryPicker* picker = showPicker(PickerDevice::Phone, new FakeTransactionEditor);
+    picker->getDataSouce();
+    const int row = rowOf(picker, travel);
+    ASSERT_GE(row, 0);
+    auto* cell = dynamic_cast<CategoryCell*>(picker->mytableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->nameLabel->text().startsWith(QStringLiteral("Travel ttt")));
+    EXPECT_LE(cell->nameLabel->text().size(), RowText::widestRow + 1);
+    EXPECT_EQ(travel->categoryName(), huge) << "the store keeps the whole name";
+}
 
 TEST_F(CategoryPickerTest, WithoutAnOpenerATouchedRowOnlyClosesThePicker)
 {

@@ -278,14 +278,14 @@ TEST_F(QuickEntryFormTest, PayeeMemoryFollowsEachFlag)
         EXPECT_EQ(form->transcationClassType, name == "payeeTranType" ? Form::Income : Form::Expense);
     }
 
-    // The phone replaces an amount typed; the tablet keeps it.
+    // Both devices keep an amount typed, committed or not.
     session.settings->setPayeeTranAmount(true);
     auto phone = loaded();
     type(*phone, "7");
     phone->calculator.inputDoubleOperator(QStringLiteral("="));
     phone->payees = chosen;
     phone->setControlValueByPayee();
-    EXPECT_EQ(phone->currentNumber(), 12.5);
+    EXPECT_EQ(phone->currentNumber(), 7);
     auto tablet = loaded(Form::Device::Tablet);
     type(*tablet, "7");
     tablet->payees = chosen;

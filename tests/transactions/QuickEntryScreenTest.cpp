@@ -155,6 +155,53 @@ TEST_F(QuickEntryScreenTest, TypeAheadRowFillsThePayee)
     EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$12.50"));
 }
 
+TEST_F(QuickEntryScreenTest, APayeeChosenAfterTheAmountAndCategoryLeavesThemOnBothDevices)
+{
+    session.settings->setPayeeTranAmount(true);
+    session.settings->setPayeeCategory(true);
+    session.settings->setPayeeName(true); // so each round saves under the chosen payee
+    auto* payee = context.insert<Payee>();
+    payee->setName(QStringLiteral("Rent"));
+    payee->setTranType(QStringLiteral("expense"));
+    payee->setTranAmount(0);
+    payee->setCategory(rent);
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        if (tablet)
+            window.resize(768, 1024);
+        QuickEntryScreen* quick = tablet ? static_cast<QuickEntryScreen*>(open<ipad_TranscactionQuickEditViewController>())
+                                         : open<TranscactionQuickEditViewController>();
+        quick->btnAmount->click();
+        keys(quick, "4 5 . 5 0");
+        quick->btnCategory->click();
+        settle();
+        auto* picker = top<CategoryPicker>();
+        ASSERT_TRUE(picker);
+        int foodRow = 0;
+        while (foodRow < picker->categoryArray.size() && picker->categoryArray.at(foodRow).categoryItem != food)
+            ++foodRow;
+        ASSERT_TRUE(picker->mytableView->tapRow(IndexPath::forRow(foodRow, 0)));
+        settle();
+        ASSERT_EQ(navigation->topViewController(), quick);
+
+        quick->payeeLabel->typeText(QStringLiteral("re"));
+        ASSERT_EQ(quick->payeeSearchTable->numberOfRowsInSection(0), 1);
+        quick->payeeSearchTable->tapRow(IndexPath::forRow(0, 0));
+        EXPECT_EQ(quick->form.payees, payee);
+        EXPECT_EQ(quick->category_Acocount_ToLabel->text(), QStringLiteral("Food"));
+        quick->btnSave->click();
+        settle();
+        const QList<Transaction*> stored = transactions();
+        ASSERT_EQ(stored.size(), tablet ? 2 : 1);
+        for (const Transaction* t : stored) {
+            EXPECT_EQ(t->amount(), 45.5);
+            EXPECT_EQ(t->category(), food);
+        }
+        root->dismissModal(false);
+        settle();
+    }
+}
+
 TEST_F(QuickEntryScreenTest, MoreHandsOverToTheFullEditor)
 {
     auto* quick = open<TranscactionQuickEditViewController>();
