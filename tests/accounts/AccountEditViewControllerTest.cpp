@@ -118,10 +118,16 @@ TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)
 TEST_F(AccountEditViewControllerTest, TheTabletsValuesEndInsideTheSheet)
 {
     window.resize(Window::tabletSize(Orientation::Portrait));
+    root = new NavigationController(new ViewController);
+    window.setRootViewController(root);
+    window.show();
     for (const QSize sheet : {QSize(500, 544), QSize(502, 564)}) {
-        auto* editor = present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
+        auto* editor = new ipad_AccountEditViewController(session);
+        auto* shown = new NavigationController(editor);
+        shown->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+        root->presentModal(shown, false);
         const QRect frame(QPoint(134, 200), sheet);
-        window.setSheetFrames(editor->navigationController(), frame, frame);
+        window.setSheetFrames(shown, frame, frame);
         settle();
         ASSERT_EQ(editor->tableView->width(), sheet.width());
         const QList<QWidget*> values{editor->nameText, editor->amountText, editor->TimeLabel, editor->typeLabel,
