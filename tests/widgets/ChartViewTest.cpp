@@ -314,9 +314,10 @@ TEST(ChartViewPlot, TwelveMonthBarChartDrawsTwelveBarsTenWide)
     // Bar j starts at plot x 30 + dot rect x 7 + 2 + j * (556 - 16) / 11.
     EXPECT_NEAR(bars[0].first, 39, 1);
     EXPECT_NEAR(bars[11].first, 39 + 540, 1);
-    // Heights follow the values over the range 0 to 1200 in 175 points.
-    EXPECT_NEAR(countInColumn(image, bars[11].first + 5, barGreen), 175, 1);
-    EXPECT_NEAR(countInColumn(image, bars[5].first + 5, barGreen), 175 * 600 / 1200.0, 1);
+    // Heights follow the values over the range 0 to 2000 (four steps of
+    // 500 over the largest value, 1200) in 175 points.
+    EXPECT_NEAR(countInColumn(image, bars[11].first + 5, barGreen), 175 * 1200 / 2000.0, 1);
+    EXPECT_NEAR(countInColumn(image, bars[5].first + 5, barGreen), 175 * 600 / 2000.0, 1);
 }
 
 TEST(ChartViewPlot, BarsNarrowWhenBothSidesHaveComponents)
@@ -342,11 +343,12 @@ TEST(ChartViewPlot, NegativeValueHangsRedFromTheZeroLine)
     f.delegate.left = {values};
     const QImage image = f.drawn();
 
-    // Range -1200 to 1200: the zero line is half way down the 175-point dot area.
-    const QList<QPair<int, int>> below = runsInRow(image, 100, barRed);
+    // Range -2000 to 2000 (steps of 1000 over -1200 to 1200): the zero line
+    // is half way down the 175-point dot area.
+    const QList<QPair<int, int>> below = runsInRow(image, 90, barRed);
     ASSERT_EQ(below.size(), 1);
-    EXPECT_NEAR(countInColumn(image, below[0].first + 5, barRed), 175 / 4.0, 1);
-    EXPECT_EQ(runsInRow(image, 80, barGreen).size(), 11u);
+    EXPECT_NEAR(countInColumn(image, below[0].first + 5, barRed), 175 * 600 / 4000.0, 1);
+    EXPECT_EQ(runsInRow(image, 83, barGreen).size(), 11u);
 }
 
 TEST(ChartViewPlot, BarChartDrawsOnlyAWeekAMonthOrAYear)
