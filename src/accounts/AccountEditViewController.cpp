@@ -33,9 +33,10 @@ constexpr CashRegisterAmount::Kind kSigned = CashRegisterAmount::Kind::Signed;
 
 enum Row { NameRow, AmountRow, DateRow, TypeRow, FirstSwitchRow, SecondSwitchRow };
 
-QLabel* valueLabel(QWidget* parent, const QRect& frame)
+// The values are placed by the row's width (layOutValues).
+QLabel* valueLabel(QWidget* parent)
 {
-    return AccountsArt::label(parent, frame, AccountsArt::bold(14), AccountsArt::kNameText, Qt::AlignRight);
+    return AccountsArt::label(parent, QRect(), AccountsArt::bold(14), AccountsArt::kNameText, Qt::AlignRight);
 }
 
 TableViewCell* captionCell(const QString& caption, bool transparent)
@@ -50,10 +51,9 @@ TableViewCell* captionCell(const QString& caption, bool transparent)
     return cell;
 }
 
-TextField* field(QWidget* parent, const QRect& frame, const QString& placeholder)
+TextField* field(QWidget* parent, const QString& placeholder)
 {
     auto* f = new TextField(parent);
-    f->setGeometry(frame);
     f->setBorderStyle(TextField::BorderStyle::None);
     f->setPlaceholderText(placeholder);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,18 +148,15 @@ void AccountEditViewController::buildForm()
     m_rows = std::make_unique<StaticTableDataSource>();
     m_rows->rowTapped = [this](TableView*, IndexPath path) { tapRow(path.row); };
     const bool clear = !isPhone();
-    // The values end 14 points before the row's end: the phone's row or the
-    // tablet's form sheet.
-    const int valueEnd = (isPhone() ? 320 : Window::formSheetSize().width()) - 14;
 
     TableViewCell* nameCell = captionCell(QStringLiteral("Name"), clear);
-    nameText = field(nameCell->contentView(), QRect(110, 0, valueEnd - 110, kRowHeight), QStringLiteral("Account name"));
+    nameText = field(nameCell->contentView(), QStringLiteral("Account name"));
     connect(nameText, &TextField::editingChanged, this, [this] { form.name = nameText->text(); });
 
     TableViewCell* amountCell = captionCell(QStringLiteral("Balance"), clear);
     positiveBtn = signButton(amountCell->contentView(), QStringLiteral("positive"), 100);
     negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
-    amountText = field(amountCell->contentView(), QRect(194, 0, valueEnd - 194, kRowHeight), QString());
+    amountText = field(amountCell->contentView(), QString());
     amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
     amountText->setDelegate(this);
     connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
@@ -169,26 +166,40 @@ void AccountEditViewController::buildForm()
     connect(amountText, &TextField::editingDidEnd, this, &AccountEditViewController::amountEditingEnded);
 
     TableViewCell* timeCell = captionCell(QStringLiteral("Start Date"), clear);
-    TimeLabel = valueLabel(timeCell->contentView(), QRect(110, 0, valueEnd - 110, kRowHeight));
+    TimeLabel = valueLabel(timeCell->contentView());
 
     TableViewCell* typeCell = captionCell(QStringLiteral("Type"), clear);
     typeCell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    typeLabel = valueLabel(typeCell->contentView(), QRect(110, 0, valueEnd - 136, kRowHeight));
+    typeLabel = valueLabel(typeCell->contentView());
 
     const int height = isPhone() ? kRowHeight : 43;
     for (TableViewCell* cell : {nameCell, amountCell, timeCell, typeCell})
         m_rows->addCell(cell, height);
     if (isPhone()) {
         TableViewCell* reconcileCell = captionCell(QStringLiteral("Reconcile"), clear);
-        reconcileSwith = new UICustomSwitch(QRect(valueEnd - 90, 8, 90, 27), reconcileCell->contentView());
+        reconcileSwith = new UICustomSwitch(QRect(0, 8, 90, 27), reconcileCell->contentView());
         connect(reconcileSwith, &UICustomSwitch::valueChanged, this, [this] { form.reconcile = reconcileSwith->isOn(); });
         m_rows->addCell(reconcileCell, height);
     }
     TableViewCell* autoClearCell = captionCell(QStringLiteral("Auto Clear"), clear);
-    autoClearSwitch = new UICustomSwitch(QRect(valueEnd - 90, 8, 90, 27),
-                                         autoClearCell->contentView());
+    autoClearSwitch = new UICustomSwitch(QRect(0, 8, 90, 27), autoClearCell->contentView());
     connect(autoClearSwitch, &UICustomSwitch::valueChanged, this, [this] { form.autoClear = autoClearSwitch->isOn(); });
     m_rows->addCell(autoClearCell, height);
+    layOutValues(isPhone() ? 320 : Window::formSheetSize().width());
+}
+
+void AccountEditViewController::layOutValues(int rowWidth)
+{
+    // The values end 14 points before the row's end, whatever the width of
+    // the phone or of the sheet the tablet shows the form in.
+    const int valueEnd = rowWidth - 14;
+    nameText->setGeometry(110, 0, valueEnd - 110, kRowHeight);
+    amountText->setGeometry(194, 0, valueEnd - 194, kRowHeight);
+    TimeLabel->setGeometry(110, 0, valueEnd - 110, kRowHeight);
+    typeLabel->setGeometry(110, 0, valueEnd - 136, kRowHeight); // the disclosure mark takes the rest
+    for (UICustomSwitch* toggle : {reconcileSwith, autoClearSwitch})
+        if (toggle)
+            toggle->move(valueEnd - 90, 8);
 }
 
 void AccountEditViewController::showValues()
@@ -219,6 +230,7 @@ bool AccountEditViewController::eventFilter(QObject* watched, QEvent* event)
         pickerViewBG->setGeometry(0, bottom - 216, view()->width(), 216);
         datePicker->setGeometry(0, 0, view()->width(), 216);
         tableView->resize(view()->width(), tableView->height());
+        layOutValues(view()->width());
         amountView->setGeometry(0, 5 + 132, view()->width(), 60);
     }
     return ViewController::eventFilter(watched, event);

@@ -92,6 +92,7 @@ protected:
 
 private:
     void buildForm();
+    void layOutValues(int rowWidth);
     void showValues();
     void showSign();
     void amountEditingBegan();

@@ -250,7 +250,7 @@ QList<Piece> pieces()
         {QStringLiteral("cell_white_44.png"), QSize(320, 44), rowBackground(Qt::white)},
         {QStringLiteral("cell_gray_44.png"), QSize(320, 44), rowBackground(QColor(246, 247, 249))},
         {QStringLiteral("cell_320_44.png"), QSize(320, 44), rowBackground(Qt::white)},
-        {QStringLiteral("cell_dark_44.png"), QSize(320, 44), rowBackground(QColor(34, 40, 48))},
+        {QStringLiteral("cell_dark_44.png"), QSize(320, 44), rowBackground(AccountsArt::kSearchRow)},
         {QStringLiteral("ipad_cell_484_44.png"), QSize(484, 44), rowBackground(QColor(52, 62, 74))},
         {QStringLiteral("ipad_cell_sel_484_44.png"), QSize(484, 44), rowBackground(QColor(72, 104, 140))},
         {QStringLiteral("icon_recurring_12_12.png"), QSize(12, 12), paintRecurring},

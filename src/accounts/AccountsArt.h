@@ -38,4 +38,6 @@ public:
     static inline const QColor kIncome{66, 194, 135};
     static inline const QColor kExpense{232, 92, 92};
     static inline const QColor kPanelText{220, 220, 220};
+    // The search results' rows, and the list under them: one dark surface.
+    static inline const QColor kSearchRow{34, 40, 48};
 };

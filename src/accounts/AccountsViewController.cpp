@@ -85,9 +85,11 @@ QWidget* AccountsViewController::loadView()
     stack->setContentsMargins(0, 0, 0, 0);
     mytableview = new TableView(TableView::Style::Plain);
     searchResultsTableView = new TableView(TableView::Style::Plain);
-    QPalette black = searchResultsTableView->viewport()->palette();
-    black.setColor(QPalette::Base, Qt::black);
-    searchResultsTableView->viewport()->setPalette(black);
+    // Below its last row the list goes on in the rows' colour, with no band
+    // of another dark under the results.
+    QPalette dark = searchResultsTableView->viewport()->palette();
+    dark.setColor(QPalette::Base, AccountsArt::kSearchRow);
+    searchResultsTableView->viewport()->setPalette(dark);
     searchResultsTableView->hide();
     stack->addWidget(mytableview, 0, 0);
     stack->addWidget(searchResultsTableView, 0, 0);

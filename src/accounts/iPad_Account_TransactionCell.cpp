@@ -27,7 +27,8 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     clearedIconBtn = new ClearCusBtn(content);
     clearedIconBtn->setGeometry(10, 7, 30, 30);
     cycleImageView = new QLabel(content);
-    cycleImageView->setGeometry(-1, -2, 24, 24);
+    // In the row's corner, clear of the check mark beside it.
+    cycleImageView->setGeometry(0, 0, 18, 18);
     cycleImageView->setScaledContents(true);
     cycleImageView->setPixmap(Images::named(QStringLiteral("ipad_icon_cycle.png")));
     cycleImageView->hide();

@@ -880,14 +880,20 @@ int ipad_AccountViewController::heightForRowAtIndexPath(TableView* tableView, In
     return tableView == leftTableView ? 54 : 44;
 }
 
+Accounts* ipad_AccountViewController::startBalanceAccount(TableView* tableView) const
+{
+    // An empty register shows its empty state alone, without a row under it.
+    return tableView == rightTableView && !transactionArray.isEmpty() ? shownAccount() : nullptr;
+}
+
 int ipad_AccountViewController::heightForFooterInSection(TableView* tableView, int)
 {
-    return tableView == rightTableView && shownAccount() ? 44 : 0;
+    return startBalanceAccount(tableView) ? 44 : 0;
 }
 
 QWidget* ipad_AccountViewController::viewForFooterInSection(TableView* tableView, int)
 {
-    Accounts* account = tableView == rightTableView ? shownAccount() : nullptr;
+    Accounts* account = startBalanceAccount(tableView);
     if (!account)
         return nullptr;
     auto* footer = new QPushButton;

@@ -124,6 +124,9 @@ public:
     int swipCellIndex() const;
     // The shown row's account; none for the "All" row or without rows.
     Accounts* shownAccount() const;
+    // The account whose "Start Balance" row ends the table: the register's
+    // shown account while the register has rows.
+    Accounts* startBalanceAccount(TableView* tableView) const;
 
     // Rebuilds the list, the register and the chart's transactions.
     void getDataSouce();

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "accounts/AccountsArt.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/Transaction.h"
@@ -29,7 +30,7 @@ QWidget* SearchResultsScreen::loadView()
     column->addWidget(searchBar);
     tableView = new TableView(TableView::Style::Plain);
     QPalette dark = tableView->viewport()->palette();
-    dark.setColor(QPalette::Base, QColor(34, 40, 48));
+    dark.setColor(QPalette::Base, AccountsArt::kSearchRow);
     tableView->viewport()->setPalette(dark);
     tableView->setDataSource(this);
     tableView->setDelegate(this);

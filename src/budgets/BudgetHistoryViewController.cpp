@@ -1,5 +1,6 @@
 #include "budgets/BudgetHistoryViewController.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 #include "budgets/BudgetArt.h"
@@ -13,6 +14,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "model/BudgetItem.h"
+#include "screens/EmptyListView.h"
 #include "screens/Session.h"
 #include "services/BudgetHistory.h"
 #include "services/ZVNormalClass.h"
@@ -60,9 +62,16 @@ BudgetHistoryViewController::~BudgetHistoryViewController()
 
 QWidget* BudgetHistoryViewController::loadView()
 {
-    mytableView = new TableView(TableView::Style::Plain);
+    QWidget* page = plainPanel(nullptr, Qt::white);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    mytableView = new TableView(TableView::Style::Plain, page);
     mytableView->setRowHeight(50);
-    return mytableView;
+    grid->addWidget(mytableView, 0, 0);
+    noRecordView = new EmptyListView(page);
+    emptyListNote(noRecordView, QStringLiteral("No inactive budgets yet.\nA period of this budget shows here once it has ended."));
+    grid->addWidget(noRecordView, 0, 0);
+    return page;
 }
 
 void BudgetHistoryViewController::viewDidLoad()
@@ -83,7 +92,13 @@ void BudgetHistoryViewController::viewWillAppear(bool)
         span->setText(BudgetHistory::span(historyArray));
         navigationItem()->setTitleView(span);
     }
+    showRows();
+}
+
+void BudgetHistoryViewController::showRows()
+{
     mytableView->reloadData();
+    noRecordView->setVisible(historyArray.isEmpty());
 }
 
 TableViewCell* BudgetHistoryViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -131,7 +146,7 @@ void BudgetHistoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet,
         return;
     }
     historyArray.removeAt(row);
-    mytableView->reloadData();
+    showRows();
 }
 
 void BudgetHistoryViewController::cancel()

@@ -29,6 +29,7 @@ public:
     BudgetTemplate* budgetTemplate = nullptr;
     QList<BudgetHistoryCount> historyArray;
     QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QWidget* noRecordView = nullptr;  // over the list while no period has ended
 
     int numberOfRowsInSection(TableView*, int) override { return int(historyArray.size()); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
@@ -46,6 +47,8 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    void showRows();
+
     Session& m_session;
     int m_rowToRemove = -1;
 };

@@ -10,8 +10,10 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/PickerView.h"
+#include "kit/Popover.h"
 #include "kit/TextField.h"
 #include "screens/Session.h"
+#include "screens/ShellActions.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
@@ -194,8 +196,17 @@ void TransferViewController::cancel()
 
 void TransferViewController::close()
 {
-    if (typeOftodo == QLatin1String("EDIT"))
+    if (typeOftodo == QLatin1String("EDIT")) {
         ViewController::back();
-    else
+    } else if (typeOftodo.startsWith(QLatin1String("IPAD_"))) {
+        // On the tablet the screen sits in the shell's popover, not in a
+        // modal presentation: close that popover, then let the module show
+        // the figures the save changed.
+        if (m_session.shell && m_session.shell->AddPopoverController)
+            m_session.shell->AddPopoverController->dismissPopoverAnimated(true);
+        if (iBudgetViewController)
+            iBudgetViewController->reFlashTableViewData();
+    } else {
         dismissModal(true);
+    }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <memory>
 
 #include "budgets/BudgetTransferForm.h"
 #include "kit/PickerViewDataSource.h"
 #include "kit/PickerViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/TabletModuleViewController.h"
 
 class BudgetAmountEntry;
 class BudgetTransfer;
@@ -31,6 +33,9 @@ public:
 
     QString typeOftodo = QStringLiteral("ADD");
     BudgetTransfer* budgetTransfer = nullptr;
+    // The tablet module that opened the screen in its popover ("IPAD_ADD",
+    // "IPAD_EDIT"); refreshed after the popover closes.
+    QPointer<TabletModuleViewController> iBudgetViewController;
 
     BudgetTransferForm& form() { return *m_form; }
 

@@ -60,6 +60,12 @@ const QColor kHeaderText(60, 72, 88);
 const QColor kCaption(130, 140, 152);
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
+// The amount of a transaction row, in either style: green is for money in.
+QColor spentColour(bool expense)
+{
+    return expense ? QColor(32, 115, 207) : QColor(38, 151, 78);
+}
+
 QWidget* card(QWidget* parent, const QColor& colour = Qt::white)
 {
     auto* view = new QWidget(parent);
@@ -470,7 +476,7 @@ void ipad_BudgetViewController::configureTranscationCell(ipad_ExpenseCell* cell,
         const QString type = t->transactionType();
         if (type == QLatin1String("expense") || type == QLatin1String("income")) {
             const bool expense = type == QLatin1String("expense");
-            setLabelColor(cell->spentLabel, expense ? QColor(32, 115, 207) : QColor(38, 151, 78));
+            setLabelColor(cell->spentLabel, spentColour(expense));
             cell->accountLabel->setText(RowText::drawable(accountName(expense ? t->expenseAccount() : t->incomeAccount())));
             cell->spentLabel->setText(zvnc.formatterString(t->amount()));
             cell->payeeLabel->setText(t->payee() ? RowText::drawable(t->payee()->name()) : QStringLiteral("-"));
@@ -501,7 +507,7 @@ void ipad_BudgetViewController::configureNewStyleTranscationCell(ipad_ExpenseCel
     } else if (const Transaction* t = entry.transaction) {
         const QString type = t->transactionType();
         if (type == QLatin1String("expense") || type == QLatin1String("income")) {
-            setLabelColor(cell->spentLabel, type == QLatin1String("expense") ? QColor(38, 151, 78) : QColor(32, 0, 207));
+            setLabelColor(cell->spentLabel, spentColour(type == QLatin1String("expense")));
             cell->spentLabel->setText(zvnc.formatterString(t->amount()));
         }
     }
@@ -763,6 +769,7 @@ void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry,
     if (isNewBudgetStyle) {
         auto* transfer = new TransferViewController_NS(m_session);
         transfer->typeOftodo = QStringLiteral("IPAD_EDIT");
+        transfer->iBudgetViewController = this;
         transfer->budgetTransfer = entry.budgetTransfer;
         transfer->startDate = startDate;
         transfer->endDate = endDate;
@@ -771,6 +778,7 @@ void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry,
     }
     auto* transfer = new TransferViewController(m_session);
     transfer->typeOftodo = QStringLiteral("IPAD_EDIT");
+    transfer->iBudgetViewController = this;
     transfer->budgetTransfer = entry.budgetTransfer;
     presentInPopover(transfer, QSize(320, 416), QRect(320, y + 60, 320, 0), Popover::ArrowDirectionRight);
 }
@@ -833,6 +841,7 @@ void ipad_BudgetViewController::addTransfer()
         m_session.shell->pvt = kTransferPopover;
     auto* transfer = new TransferViewController(m_session);
     transfer->typeOftodo = QStringLiteral("IPAD_ADD");
+    transfer->iBudgetViewController = this;
     if (isV)
         presentInPopover(transfer, QSize(320, 416), QRect(20, 10, 260, 28), Popover::ArrowDirectionUp);
     else
@@ -843,6 +852,7 @@ void ipad_BudgetViewController::addTransfer_NS()
 {
     auto* transfer = new TransferViewController_NS(m_session);
     transfer->typeOftodo = QStringLiteral("IPAD_ADD");
+    transfer->iBudgetViewController = this;
     transfer->startDate = startDate;
     transfer->endDate = endDate;
     presentInPopover(transfer, QSize(320, 446),

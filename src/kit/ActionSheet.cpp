@@ -69,10 +69,13 @@ void ActionSheet::buildPanel()
         column->addWidget(button);
     }
 
+    // A column of the phone's width: the whole width of a phone, centred
+    // along the bottom of a wider window.
+    panel->setFixedWidth(Window::phoneSize().width());
     auto* bottom = new QVBoxLayout(this);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addStretch();
-    bottom->addWidget(panel);
+    bottom->addWidget(panel, 0, Qt::AlignHCenter);
 }
 
 void ActionSheet::answer(int index)

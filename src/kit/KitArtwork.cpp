@@ -13,11 +13,8 @@ const QColor barBottom(38, 58, 86);
 
 void paintBar(QPainter& p, const QSize& size)
 {
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, barTop);
-    gradient.setColorAt(1, barBottom);
-    p.fillRect(QRect(QPoint(0, 0), size), gradient);
-    p.fillRect(QRect(0, size.height() - 1, size.width(), 1), QColor(24, 36, 54));
+    p.fillRect(QRect(QPoint(0, 0), size), KitArtwork::barColour());
+    p.fillRect(QRect(0, size.height() - 1, size.width(), 1), KitArtwork::barEdgeColour());
 }
 
 void paintTabBar(QPainter& p, const QSize& size)

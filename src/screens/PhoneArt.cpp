@@ -77,7 +77,6 @@ QList<Piece> pieces()
         {"bills", "Bills", drawReceiptIcon},
     };
     QList<Piece> list{
-        {QStringLiteral("nav_bar.png"), QSize(320, 44), paintNavBar},
         {QStringLiteral("tabbar.png"), QSize(320, 49), paintTabBar},
         {QStringLiteral("btn_back.png"), QSize(50, 30), paintBackButton},
         {QStringLiteral("btn_skip.png"), QSize(46, 30),

@@ -6,7 +6,8 @@
 // The images of the phone shell, painted in one flat style and registered with
 // the kit's named images: the five buttons of the tab bar (the four tabs in
 // their normal and selected states, and quick entry), the bar behind them, the
-// navigation bar, the back button and the reminder screen's skip button.
+// back button and the reminder screen's skip button. The navigation bar is the
+// kit's own, so that it has one look wherever it shows.
 class PhoneArt
 {
 public:

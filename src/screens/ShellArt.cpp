@@ -17,12 +17,6 @@ QPen line(const QColor& color, qreal width)
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void paintNavBar(QPainter& p, const QSize& size)
-{
-    p.fillRect(areaOf(size), kNavBar);
-    p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), kNavBarEdge);
-}
-
 void paintBackButton(QPainter& p, const QSize& size)
 {
     const qreal midY = size.height() / 2.0;

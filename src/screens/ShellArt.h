@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "kit/Images.h"
+#include "kit/KitArtwork.h"
 
 class QPainter;
 
@@ -20,8 +21,8 @@ namespace ShellArt {
 // A deep slate for the bars, a darker slate for the phone's tab bar and the
 // tablet's module column, a muted grey for what is not chosen and the
 // program's green for what is.
-inline const QColor kNavBar(40, 56, 74);
-inline const QColor kNavBarEdge(26, 38, 52);
+inline const QColor kNavBar = KitArtwork::barColour();
+inline const QColor kNavBarEdge = KitArtwork::barEdgeColour();
 inline const QColor kPanel(31, 38, 47);
 inline const QColor kPanelEdge(55, 66, 79);
 inline const QColor kIdle(138, 151, 166);
@@ -31,8 +32,6 @@ QRectF areaOf(const QSize& size);
 // A round-capped line for outlines and glyph strokes.
 QPen line(const QColor& color, qreal width = 2);
 
-// A navigation bar: the slate with a darker edge along its foot.
-void paintNavBar(QPainter& p, const QSize& size);
 // A white chevron and "Back".
 void paintBackButton(QPainter& p, const QSize& size);
 // A short white text on a faint rounded plate: a text button of a bar.

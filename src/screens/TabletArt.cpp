@@ -172,7 +172,6 @@ QList<Piece> pieces()
         {TabletArt::portraitReportBackground(), QSize(718, 960), pageBackground(kReportDesk)},
         {TabletArt::passcodeLandscapeBackground(), QSize(1024, 748), paintPasscodeBackdrop},
         {TabletArt::passcodePortraitBackground(), QSize(768, 1004), paintPasscodeBackdrop},
-        {QStringLiteral("ipad_nav_502_44.png"), QSize(502, 44), paintNavBar},
         {QStringLiteral("502_1.png"), QSize(502, 1),
          [](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), kNavBarEdge); }},
         {QStringLiteral("ipad_btn_back.png"), QSize(50, 28), paintBackButton},

@@ -69,6 +69,9 @@ QWidget* CategoryPicker::loadView()
     btnSplit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(72, 196, 140);"
                                            " border-radius: 6px; }"
                                            "QPushButton:pressed { background: rgb(56, 160, 114); }"));
+    // The button fills its strip but for the margins: a push button would
+    // otherwise keep the height of its text.
+    btnSplit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* strip = new QHBoxLayout(tabBarImage);
     strip->setContentsMargins(10, 7, 10, 7);
     strip->addWidget(btnSplit);

@@ -32,22 +32,58 @@ QFont labelFont()
 }
 
 // A value in thousands (K), millions (M) or billions (B) from 1,000 on.
-QString scaledText(float value, int decimals)
+struct Scaled
+{
+    double number;
+    const char* suffix;
+};
+
+Scaled scaled(float value)
 {
     const double magnitude = std::abs(std::trunc(double(value)));
-    double scaled = value;
-    const char* suffix = "";
-    if (magnitude >= 1e9) {
-        scaled = value / 1e9;
-        suffix = "B";
-    } else if (magnitude >= 1e6) {
-        scaled = value / 1e6;
-        suffix = "M";
-    } else if (magnitude >= 1e3) {
-        scaled = value / 1e3;
-        suffix = "K";
+    if (magnitude >= 1e9)
+        return {value / 1e9, "B"};
+    if (magnitude >= 1e6)
+        return {value / 1e6, "M"};
+    if (magnitude >= 1e3)
+        return {value / 1e3, "K"};
+    return {value, ""};
+}
+
+QString scaledText(float value, int decimals)
+{
+    const Scaled s = scaled(value);
+    return QString::asprintf("%.*f%s", decimals, s.number, s.suffix);
+}
+
+// Whether the text of the value with these decimals shows it whole, so that
+// 2,500 is not read as "2K".
+bool shownExactly(float value, int decimals)
+{
+    const double number = scaled(value).number;
+    const double factor = std::pow(10.0, decimals);
+    return std::abs(std::round(number * factor) / factor - number) < 1e-6 * std::max(1.0, std::abs(number));
+}
+
+// The smallest step of the form 1, 2, 2.5 or 5 x 10^n that lets four steps
+// from a multiple of it cover [min, max].
+ChartView::ValueRange onRoundSteps(ChartView::ValueRange range)
+{
+    const double span = double(range.max) - double(range.min);
+    if (!(span > 0) || !std::isfinite(span))
+        return range;
+    const double roughStep = span / 4;
+    double power = std::pow(10.0, std::floor(std::log10(roughStep)));
+    for (;; power *= 10) {
+        for (double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = mantissa * power;
+            if (step < roughStep * (1 - 1e-9))
+                continue;
+            const double low = std::floor(double(range.min) / step + 1e-9) * step;
+            if (low + 4 * step >= double(range.max) - step * 1e-9)
+                return {float(low), float(low + 4 * step)};
+        }
     }
-    return QString::asprintf("%.*f%s", decimals, scaled, suffix);
 }
 
 // The largest magnitude among the values, where a value takes over only when
@@ -249,7 +285,7 @@ ChartView::ValueRange ChartView::valueRangeOf(const QList<QList<float>>& compone
         else
             range.max = range.min + spanAboveZero;
     }
-    return range;
+    return onRoundSteps(range);
 }
 
 QString ChartView::valueText(float value, bool isLeftAxis)
@@ -260,13 +296,18 @@ QString ChartView::valueText(float value, bool isLeftAxis)
 QStringList ChartView::axisTexts(const ValueRange& range, bool isLeftAxis)
 {
     // The range is at least 4 wide, so a step is at least 1 and six decimals
-    // tell any two labels apart, even in billions.
+    // tell any two labels apart and show any round step whole, even in billions.
+    QList<float> values;
+    for (int i = 0; i <= 4; ++i)
+        values << range.min + i * (range.max - range.min) / 4;
     QStringList texts;
     for (int decimals = isLeftAxis ? 1 : 0; decimals <= 9; ++decimals) {
         texts.clear();
-        for (int i = 0; i <= 4; ++i)
-            texts << scaledText(range.min + i * (range.max - range.min) / 4, decimals);
-        if (QSet<QString>(texts.begin(), texts.end()).size() == texts.size())
+        for (float value : values)
+            texts << scaledText(value, decimals);
+        const bool exact = std::all_of(values.begin(), values.end(),
+                                       [decimals](float value) { return shownExactly(value, decimals); });
+        if (exact && QSet<QString>(texts.begin(), texts.end()).size() == texts.size())
             break;
     }
     return texts;

@@ -73,13 +73,16 @@ public:
     };
     // The range of one value axis over its components. A range narrower than
     // 4 becomes 0 to 4 when it starts at or below 0, else spanAboveZero wide.
+    // The range is then widened to four round steps (1, 2, 2.5 or 5 x 10^n)
+    // from a multiple of the step, so that the labels read as round figures.
     static ValueRange valueRangeOf(const QList<QList<float>>& components, bool isStretch,
                                    bool isBaselineFloating, float spanAboveZero);
     // The text of a value label: "%.1f" on the left axis, "%.0f" on the right,
     // in thousands (K), millions (M) or billions (B) from 1,000 on.
     static QString valueText(float value, bool isLeftAxis);
     // The five label texts of an axis from bottom to top: valueText() with as
-    // many more decimals as it takes for no two to read the same.
+    // many more decimals as it takes for no two to read the same and for
+    // each to show its value whole.
     static QStringList axisTexts(const ValueRange& range, bool isLeftAxis);
 
     // Where the frame puts a text, in the chart's coordinates.

@@ -11,6 +11,9 @@ namespace {
 
 const QColor kExpense(232, 92, 92);
 const QColor kIncome(66, 194, 135);
+constexpr qreal kSumPoints = 10;
+// Below this a sum cannot be read in its bar; it is shortened instead.
+constexpr qreal kLegibleSumPoints = 9;
 
 } // namespace
 
@@ -79,6 +82,15 @@ QString MoxTileView::backgroundImage() const
     return QStringLiteral("mox_cell_46_59.png");
 }
 
+QFont MoxTileView::sumFont(const QString& money, qreal width)
+{
+    qreal points = kSumPoints;
+    QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
+    while (points > kLegibleSumPoints && QFontMetricsF(font).horizontalAdvance(money) > width)
+        font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points -= 0.5);
+    return font;
+}
+
 void MoxTileView::drawSums(QPainter& p) const
 {
     const Money e = sums.expense;
@@ -90,12 +102,7 @@ void MoxTileView::drawSums(QPainter& p) const
         p.setPen(Qt::white);
         const QRectF text = area.adjusted(1, 0, -1, 0);
         const QString money = m_zvnc ? m_zvnc->formatterString(amount) : amount.decimalText();
-        // A long sum takes a smaller size before it is shortened.
-        qreal points = 10;
-        QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
-        while (points > 7 && QFontMetricsF(font).horizontalAdvance(money) > text.width())
-            font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points -= 0.5);
-        p.setFont(font);
+        p.setFont(sumFont(money, text.width()));
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    RowText::elided(p.fontMetrics(), money, int(text.width())));
     };

@@ -37,6 +37,9 @@ public:
     void reset();
     // The icons a bill-mode tile draws, in order.
     QStringList billIcons() const;
+    // The font of a day's sum in a bar of this width: a long sum takes a
+    // smaller size, down to one that stays legible, and is then shortened.
+    static QFont sumFont(const QString& money, qreal width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

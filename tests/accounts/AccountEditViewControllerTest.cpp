@@ -1,5 +1,6 @@
 // The account editor's screen: amount entry, the sign, alerts that keep the
 // form open, Save and Cancel, and the type picker and editor it leads to.
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
@@ -13,6 +14,7 @@
 #include "model/AccountType.h"
 #include "services/ZVNormalClass.h"
 #include "services/NameRule.h"
+#include "widgets/UICustomSwitch.h"
 
 namespace {
 
@@ -110,6 +112,35 @@ TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)
     tablet = present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
     tablet->save();
     EXPECT_EQ(alertText(), QStringLiteral("Note: Account is needed."));
+}
+
+// The tablet shows the form in sheets of 500 and 502 points: every value
+// ends 14 points before the row's end, inside the sheet.
+TEST_F(AccountEditViewControllerTest, TheTabletsValuesEndInsideTheSheet)
+{
+    window.resize(Window::tabletSize(Orientation::Portrait));
+    root = new NavigationController(new ViewController);
+    window.setRootViewController(root);
+    window.show();
+    for (const QSize sheet : {QSize(500, 544), QSize(502, 564)}) {
+        auto* editor = new ipad_AccountEditViewController(session);
+        auto* shown = new NavigationController(editor);
+        shown->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+        root->presentModal(shown, false);
+        const QRect frame(QPoint(134, 200), sheet);
+        window.setSheetFrames(shown, frame, frame);
+        settle();
+        ASSERT_EQ(editor->tableView->width(), sheet.width());
+        const QList<QWidget*> values{editor->nameText, editor->amountText, editor->TimeLabel, editor->typeLabel,
+                                     editor->autoClearSwitch};
+        for (QWidget* value : values) {
+            const int end = value->mapTo(editor->tableView, QPoint(value->width(), 0)).x();
+            EXPECT_LE(end, sheet.width() - 14) << value->metaObject()->className() << " in " << sheet.width();
+            EXPECT_GT(value->width(), 0);
+        }
+        root->dismissModal(false);
+        settle();
+    }
 }
 
 TEST_F(AccountEditViewControllerTest, CancelLeavesTheRecordAsItWasWhateverWasPicked)

@@ -1,5 +1,6 @@
 // The phone's account list: rows and balances, the "All" row, reordering,
 // deleting, the search over transactions, the guides and the way to a register.
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "accounts/AccountCell.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTranscationViewController.h"
+#include "accounts/AccountsArt.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/GuideOverlay.h"
 #include "accounts/SearchCell.h"
@@ -165,6 +167,10 @@ TEST_F(AccountsViewControllerTest, SearchListsMatchesByMonthAndDeletesAResultAtO
         static_cast<SearchCell*>(list->searchResultsTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
     ASSERT_TRUE(transfer);
     EXPECT_EQ(transfer->categoryLabel->text(), QStringLiteral("XFER From Savings"));
+    // Under the three rows the list keeps the rows' colour: no black band.
+    const QImage results = list->searchResultsTableView->grab().toImage();
+    const QColor underTheRows = results.pixelColor(5, results.height() - 5);
+    EXPECT_EQ(underTheRows, AccountsArt::kSearchRow) << underTheRows.name().toStdString();
 
     ASSERT_TRUE(list->searchResultsTableView->swipeRow(IndexPath::forRow(0, 0)));
     ASSERT_TRUE(list->searchResultsTableView->tapSwipeButton(QStringLiteral("Delete")));

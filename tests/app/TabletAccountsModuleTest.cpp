@@ -342,6 +342,43 @@ TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccoun
 
 namespace {
 
+// An account without transactions shows the empty state alone; the "Start
+// Balance" row ends a register that has rows, with no empty state over it.
+TEST_F(TabletAccountsModuleTest, AnEmptyRegisterShowsItsEmptyStateAndNoStartBalanceRow)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        fillLedger(c, settings);
+        auto* cash = c.insert<Accounts>();
+        cash->setAccName(QStringLiteral("Cash"));
+        cash->setAmount(40);
+        cash->setDateTime(QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
+    });
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        launch(orientation);
+        ipad_AccountViewController& accounts = module();
+        auto rowOf = [&accounts](const char* name) {
+            for (int row = 0; row < accounts.accountArray.size(); ++row) {
+                const Accounts* account = accounts.accountArray[row].accountsItem;
+                if (account && account->accName() == QLatin1String(name))
+                    return row;
+            }
+            return -1;
+        };
+        accounts.leftTableView->tapRow(IndexPath::forRow(rowOf("Cash"), 0));
+        settle();
+        ASSERT_TRUE(accounts.transactionArray.isEmpty());
+        EXPECT_TRUE(accounts.noRecordViewRight->isVisibleTo(accounts.view()));
+        EXPECT_EQ(accounts.heightForFooterInSection(accounts.rightTableView, 0), 0);
+        EXPECT_EQ(accounts.viewForFooterInSection(accounts.rightTableView, 0), nullptr);
+
+        accounts.leftTableView->tapRow(IndexPath::forRow(rowOf("Checking"), 0));
+        settle();
+        ASSERT_FALSE(accounts.transactionArray.isEmpty());
+        EXPECT_FALSE(accounts.noRecordViewRight->isVisibleTo(accounts.view()));
+        EXPECT_EQ(accounts.heightForFooterInSection(accounts.rightTableView, 0), 44);
+    }
+}
+
 TEST_F(TabletAccountsModuleTest, ClearingARowInPlaceSavesItMovesTheSumsAndKeepsTheRowsAndBalances)
 {
     makeEarlierStore(fillLedger);

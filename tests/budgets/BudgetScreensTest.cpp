@@ -253,6 +253,7 @@ TEST_F(BudgetScreensTest, TheHistoryListsEndedPeriodsAndRemovesOneAfterTheQuesti
     shown->presentModal(new NavigationController(history), false);
     settle();
     ASSERT_EQ(history->historyArray.size(), 2) << "January and February have ended; March runs";
+    EXPECT_FALSE(history->noRecordView->isVisible());
     EXPECT_EQ(history->historyArray.at(0).incomeAmount - history->historyArray.at(0).usedAmount, Money::fromCents(-7000));
 
     ASSERT_TRUE(history->mytableView->swipeRow(IndexPath::forRow(1, 0)));
@@ -267,6 +268,22 @@ TEST_F(BudgetScreensTest, TheHistoryListsEndedPeriodsAndRemovesOneAfterTheQuesti
     EXPECT_EQ(history->historyArray.size(), 1);
     EXPECT_EQ(dining->budgetItems().size(), 3) << "February, March and April stay";
     EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(BudgetScreensTest, TheHistoryOfABudgetWithoutEndedPeriodsShowsItsEmptyState)
+{
+    BudgetTemplate* dining = oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    auto* history = new BudgetHistoryViewController(session);
+    history->budgetTemplate = dining;
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    shown->presentModal(new NavigationController(history), false);
+    settle();
+    EXPECT_TRUE(history->historyArray.isEmpty());
+    ASSERT_NE(history->noRecordView, nullptr);
+    EXPECT_TRUE(history->noRecordView->isVisible());
+    EXPECT_FALSE(history->noRecordView->findChildren<QLabel*>().isEmpty()) << "it says why the list is empty";
 }
 
 // Both amount editors begin on the plain amount; the tablet's, whose keyboard

@@ -277,6 +277,12 @@ TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
     m->leftTableView_New->tapRow(IndexPath::forRow(1, 0));
     ASSERT_EQ(m->dataSouceList.size(), 1);
 
+    // An expense reads as one in either style: not in the green of money in.
+    auto* hardware =
+        static_cast<ipad_ExpenseCell_NS*>(m->rightTableView_New->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_NE(hardware, nullptr);
+    EXPECT_EQ(hardware->spentLabel->palette().color(QPalette::WindowText), QColor(32, 115, 207));
+
     m->lastMonthBtnPressed();
     EXPECT_EQ(m->dateTitleIndex, -1);
     EXPECT_FALSE(m->leftBtn->isVisibleTo(m->view()));
@@ -435,6 +441,36 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     editor = popoverScreen<BudgetHistoryEditViewController>(shell);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->budgetHistroy, m->historyArray[1]);
+}
+
+// The transfer popover closes on Save and on Cancel: it is a popover, not a
+// modal screen, and a saved transfer cannot be saved again from stale figures.
+TEST_F(TabletBudgetModuleTest, TheTransferPopoverClosesOnSaveAndCancel)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    m->addTransfer();
+    auto* transfer = popoverScreen<TransferViewController>(shell);
+    ASSERT_NE(transfer, nullptr);
+    transfer->cancel();
+    settle();
+    EXPECT_FALSE(popoverOpen(shell)) << "Cancel closes the popover";
+    EXPECT_TRUE(context.fetch<BudgetTransfer>().isEmpty());
+
+    m->addTransfer();
+    transfer = popoverScreen<TransferViewController>(shell);
+    ASSERT_NE(transfer, nullptr);
+    ASSERT_EQ(transfer->fromLabel->text(), QStringLiteral("Auto"));
+    transfer->btnToBudgetAction();
+    ASSERT_EQ(transfer->toLabel->text(), QStringLiteral("Dining"));
+    transfer->amountText->typeText(QStringLiteral("2500"));
+    transfer->save();
+    settle();
+    EXPECT_TRUE(AlertView::openAlerts().isEmpty());
+    ASSERT_EQ(context.fetch<BudgetTransfer>().size(), 1);
+    EXPECT_EQ(context.fetch<BudgetTransfer>().first()->amount(), 25);
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_FALSE(popoverOpen(shell)) << "Save closes the popover, so it cannot be saved twice";
 }
 
 // Each of the module's popovers open while the tablet turns: the budget

@@ -1,3 +1,4 @@
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -140,6 +141,25 @@ TEST_F(PromptViewTest, ActionSheetPutsDestructiveFirstAndCancelLast)
     EXPECT_TRUE(sheet->tapButton(QString("Cancel")));
     EXPECT_EQ(delegate.sheetAnswers, QList<Answer>({{201, 1}}));
     EXPECT_TRUE(delegate.alertAnswers.isEmpty());
+}
+
+// The sheet's column keeps the phone's width: all of a phone's window, the
+// middle of the bottom of a tablet's.
+TEST_F(PromptViewTest, ActionSheetIsAPhoneWideColumnAtTheBottom)
+{
+    for (const QSize size : {Window::phoneSize(), Window::tabletSize(Orientation::Landscape)}) {
+        window->resize(size);
+        auto* sheet = new ActionSheet("Delete?", &delegate, "Cancel", "Delete");
+        sheet->showInView(window->rootViewController()->view());
+        sheet->layout()->activate();
+        auto* panel = sheet->findChild<QWidget*>(QStringLiteral("sheetPanel"));
+        ASSERT_NE(panel, nullptr);
+        const QRect frame = panel->geometry();
+        EXPECT_EQ(frame.width(), 320) << size.width();
+        EXPECT_EQ(frame.center().x(), QRect(QPoint(0, 0), size).center().x()) << size.width();
+        EXPECT_EQ(frame.bottom(), size.height() - 1) << size.width();
+        sheet->tapButton(QString("Cancel"));
+    }
 }
 
 TEST_F(PromptViewTest, PromptsStayAboveOverlays)

@@ -321,6 +321,9 @@ TEST_F(CategoryPickerTest, OnlyTransactionOpenersOfferTheSplit)
     picker->teControl = editor;
     push(editor, picker);
     ASSERT_TRUE(picker->tabBarImage->isVisible());
+    QCoreApplication::processEvents(); // the layouts settle
+    EXPECT_GE(picker->btnSplit->height(), 30) << "a tap target, not a line of text";
+    EXPECT_TRUE(picker->tabBarImage->rect().contains(picker->btnSplit->geometry()));
     picker->btnSplit->click();
     EXPECT_EQ(navigation->topViewController(), split) << "the split editor is pushed over the picker";
 }

@@ -56,12 +56,15 @@ TEST(ChartViewValues, RangeOfOneAxis)
     const Case cases[] = {
         {"all zero, floating", {0, 0, 0}, false, true, 0, 4},
         {"2.5 to 3, plain", {2.5f, 3}, false, false, 0, 4},
-        {"2.5 to 3, stretch", {2.5f, 3}, true, false, 2.5f, 6.5f},
+        {"2.5 to 3, stretch: 2.5 to 6.5 on steps of 2", {2.5f, 3}, true, false, 2, 10},
         {"stretch skips zeros", {0, 10, 20}, true, false, 10, 20},
         {"floating spans both sides", {-10, 5}, false, true, -10, 10},
         {"floating, only negatives", {-10, -3}, false, true, -10, 0},
         {"floating, small magnitudes", {0.5f, 2.5f}, false, true, 0, 4},
         {"empty", {}, false, false, 0, 4},
+        {"an odd maximum on steps of 250", {120, 986.5f}, false, false, 0, 1000},
+        {"floating, odd magnitudes on steps of 500", {-888.9f, 400}, false, true, -1000, 1000},
+        {"stretch from an odd minimum", {1013, 1987}, true, false, 1000, 2000},
     };
     for (const Case& c : cases) {
         const Range range = ChartView::valueRangeOf({c.values}, c.stretch, c.floating, 4);
@@ -72,16 +75,18 @@ TEST(ChartViewValues, RangeOfOneAxis)
 
 TEST(ChartViewValues, PlotRangeAddsThreeWhenStretching)
 {
+    // 2.5 to 5.5, on steps of 1.
     const Range range = ChartView::valueRangeOf({{2.5f, 3}}, true, false, 3);
-    EXPECT_FLOAT_EQ(range.min, 2.5f);
-    EXPECT_FLOAT_EQ(range.max, 5.5f);
+    EXPECT_FLOAT_EQ(range.min, 2);
+    EXPECT_FLOAT_EQ(range.max, 6);
 }
 
 TEST(ChartViewValues, RangeTakesEveryComponentOfASide)
 {
+    // -20 to 50, on steps of 20.
     const Range range = ChartView::valueRangeOf({{10, 50}, {-20, 5}}, false, false, 4);
     EXPECT_FLOAT_EQ(range.min, -20);
-    EXPECT_FLOAT_EQ(range.max, 50);
+    EXPECT_FLOAT_EQ(range.max, 60);
 }
 
 TEST(ChartViewValues, LabelTextsStepThroughThousandsMillionsAndBillions)
@@ -309,9 +314,10 @@ TEST(ChartViewPlot, TwelveMonthBarChartDrawsTwelveBarsTenWide)
     // Bar j starts at plot x 30 + dot rect x 7 + 2 + j * (556 - 16) / 11.
     EXPECT_NEAR(bars[0].first, 39, 1);
     EXPECT_NEAR(bars[11].first, 39 + 540, 1);
-    // Heights follow the values over the range 0 to 1200 in 175 points.
-    EXPECT_NEAR(countInColumn(image, bars[11].first + 5, barGreen), 175, 1);
-    EXPECT_NEAR(countInColumn(image, bars[5].first + 5, barGreen), 175 * 600 / 1200.0, 1);
+    // Heights follow the values over the range 0 to 2000 (four steps of
+    // 500 over the largest value, 1200) in 175 points.
+    EXPECT_NEAR(countInColumn(image, bars[11].first + 5, barGreen), 175 * 1200 / 2000.0, 1);
+    EXPECT_NEAR(countInColumn(image, bars[5].first + 5, barGreen), 175 * 600 / 2000.0, 1);
 }
 
 TEST(ChartViewPlot, BarsNarrowWhenBothSidesHaveComponents)
@@ -337,11 +343,12 @@ TEST(ChartViewPlot, NegativeValueHangsRedFromTheZeroLine)
     f.delegate.left = {values};
     const QImage image = f.drawn();
 
-    // Range -1200 to 1200: the zero line is half way down the 175-point dot area.
-    const QList<QPair<int, int>> below = runsInRow(image, 100, barRed);
+    // Range -2000 to 2000 (steps of 1000 over -1200 to 1200): the zero line
+    // is half way down the 175-point dot area.
+    const QList<QPair<int, int>> below = runsInRow(image, 90, barRed);
     ASSERT_EQ(below.size(), 1);
-    EXPECT_NEAR(countInColumn(image, below[0].first + 5, barRed), 175 / 4.0, 1);
-    EXPECT_EQ(runsInRow(image, 80, barGreen).size(), 11u);
+    EXPECT_NEAR(countInColumn(image, below[0].first + 5, barRed), 175 * 600 / 4000.0, 1);
+    EXPECT_EQ(runsInRow(image, 83, barGreen).size(), 11u);
 }
 
 TEST(ChartViewPlot, BarChartDrawsOnlyAWeekAMonthOrAYear)
@@ -412,7 +419,7 @@ TEST(ChartViewPlot, MoreLegendEntriesThanSamplesStillDraws)
     EXPECT_EQ(runsInRow(image, 190, barRed).size(), 1u);
 }
 
-TEST(ChartViewValues, AxisTextsTakeMoreDecimalsUntilNoTwoReadTheSame)
+TEST(ChartViewValues, AxisTextsTakeMoreDecimalsUntilEachReadsWholeAndNoTwoTheSame)
 {
     struct Case
     {
@@ -422,10 +429,12 @@ TEST(ChartViewValues, AxisTextsTakeMoreDecimalsUntilNoTwoReadTheSame)
     };
     const Case cases[] = {
         {{0, 4}, true, {"0.0", "1.0", "2.0", "3.0", "4.0"}},
-        {{0, 1200}, false, {"0", "300", "600", "900", "1K"}},
-        {{0, 1420}, false, {"0.0", "355.0", "710.0", "1.1K", "1.4K"}},
+        {{0, 800}, false, {"0", "200", "400", "600", "800"}},
+        {{0, 10}, false, {"0.0", "2.5", "5.0", "7.5", "10.0"}},
+        {{0, 10000}, false, {"0.0", "2.5K", "5.0K", "7.5K", "10.0K"}},
+        {{0, 1200}, false, {"0.0", "300.0", "600.0", "900.0", "1.2K"}},
         {{1000, 1004}, true, {"1.000K", "1.001K", "1.002K", "1.003K", "1.004K"}},
-        {{-3150, 3150}, true, {"-3.1K", "-1.6K", "0.0", "1.6K", "3.1K"}},
+        {{-3000, 3000}, true, {"-3.0K", "-1.5K", "0.0", "1.5K", "3.0K"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChartView::axisTexts(c.range, c.left), c.texts) << c.texts.join(' ').toStdString();

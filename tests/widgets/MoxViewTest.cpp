@@ -146,3 +146,13 @@ TEST_F(MoxViewTest, TheWeekdayRowStartsOnTheFirstWeekday)
         EXPECT_EQ(names.first(), QString::fromLatin1(name));
     }
 }
+
+// A day's sum in a phone tile's bar (44 points for the text): a short one
+// keeps the full size, a long one gets smaller only down to a legible size
+// and is shortened from there.
+TEST(MoxTileSums, ALongSumKeepsALegibleSize)
+{
+    EXPECT_EQ(MoxTileView::sumFont(QStringLiteral("$8.50"), 44).pixelSize(), 10);
+    for (const char* money : {"$1,234.56", "$123,456.78", "$12,345,678.90"})
+        EXPECT_GE(MoxTileView::sumFont(QString::fromLatin1(money), 44).pixelSize(), 9) << money;
+}

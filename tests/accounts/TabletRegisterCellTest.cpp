@@ -1,0 +1,44 @@
+// The tablet register's row: its marks stay apart.
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "accounts/iPad_Account_TransactionCell.h"
+#include "widgets/ClearCusBtn.h"
+
+namespace {
+
+// The row with the recurring mark and the cleared check shown or hidden.
+QImage drawnRow(bool recurring, bool cleared)
+{
+    iPad_Account_TransactionCell cell(QStringLiteral("transactionCell"));
+    cell.resize(705, 44);
+    cell.cycleImageView->setVisible(recurring);
+    cell.clearedIconBtn->setSelected(true);
+    cell.clearedIconBtn->setVisible(cleared);
+    return cell.grab().toImage();
+}
+
+} // namespace
+
+TEST(TabletRegisterCell, TheRecurringMarkLeavesTheCheckMarkClear)
+{
+    const QImage neither = drawnRow(false, false);
+    const QImage mark = drawnRow(true, false);
+    const QImage check = drawnRow(false, true);
+    ASSERT_EQ(neither.size(), mark.size());
+    int markPixels = 0;
+    int checkPixels = 0;
+    int shared = 0;
+    for (int y = 0; y < neither.height(); ++y)
+        for (int x = 0; x < neither.width(); ++x) {
+            const bool byMark = mark.pixel(x, y) != neither.pixel(x, y);
+            const bool byCheck = check.pixel(x, y) != neither.pixel(x, y);
+            markPixels += byMark;
+            checkPixels += byCheck;
+            shared += byMark && byCheck;
+        }
+    EXPECT_GT(markPixels, 0);
+    EXPECT_GT(checkPixels, 0);
+    EXPECT_EQ(shared, 0) << "pixels drawn by both marks";
+}
