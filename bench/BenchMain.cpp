@@ -132,6 +132,27 @@ void printBillsBudgetsFigures(const RecordingReporter& reporter)
     }
 }
 
+// The reports' figures (ReportsBench.cpp).
+void printReportFigures(const RecordingReporter& reporter)
+{
+    const struct
+    {
+        const char* name;
+        const char* target;
+    } reports[] = {
+        {"BM_TransactionReportModelOfAYear", "100"},
+        {"BM_TransactionReportPdfOfAYear/iterations:3", "2000"},
+        {"BM_CashFlowReportOfTheLedger/iterations:3", "2000"},
+        {"BM_BudgetReportWithHistoryAndTransactions/iterations:3", "2000"},
+        {"BM_BillReportOfTheLedger/iterations:3", "2000"},
+    };
+    for (const auto& report : reports) {
+        auto it = reporter.milliseconds.find(report.name);
+        if (it != reporter.milliseconds.end())
+            std::printf("reports: %s %.1f ms (target < %s)\n", report.name + 3, it->second, report.target);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,6 +174,7 @@ int main(int argc, char** argv)
     printLaunchFigures(reporter);
     printTableFigures(reporter);
     printBillsBudgetsFigures(reporter);
+    printReportFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }

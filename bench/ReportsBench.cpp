@@ -1,0 +1,167 @@
+// The four reports over the generated ten-year ledger: the transaction report
+// of its last year (about 10,000 rows) as figures and as a PDF, and the
+// cash-flow, budget and bill reports over the whole ledger, each to its PDF.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "BenchSupport.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
+#include "model/ZentrovaModel.h"
+#include "reports/BillReport.h"
+#include "reports/BillReportDrawing.h"
+#include "reports/BudgetReport.h"
+#include "reports/BudgetReportDrawing.h"
+#include "reports/CashFlowReport.h"
+#include "reports/CashFlowReportDrawing.h"
+#include "reports/TransactionReport.h"
+#include "reports/TransactionReportDrawing.h"
+#include "services/ZVNormalClass.h"
+#include "store/Clock.h"
+#include "store/Context.h"
+
+namespace {
+
+const QDateTime kLedgerStart(QDate(2016, 12, 1), QTime(0, 0));
+const QDateTime kLastYearStart(QDate(2025, 12, 1), QTime(0, 0));
+const QDateTime kLedgerEnd(QDate(2026, 12, 1), QTime(23, 59, 59));
+
+// The ledger, opened once for all the report benchmarks, with "now" at its end.
+struct ReportLedger
+{
+    Context context{ZentrovaModel::shared()};
+    ZVNormalClass zvnc;
+    QTemporaryDir documents;
+    bool opened = false;
+
+    ReportLedger()
+    {
+        opened = context.open(BenchSupport::ledgerPath());
+        zvnc.setCurrenyStrBySettings(nullptr);
+        Clock::setFixedNow(QDateTime(QDate(2026, 11, 15), QTime(12, 0)));
+    }
+
+    ReportTarget target() const
+    {
+        ReportTarget t;
+        t.documentsFolder = documents.path();
+        t.device = ReportDevice::Tablet;
+        t.zvnc = &zvnc;
+        return t;
+    }
+
+    TransactionReportSettings lastYear() const
+    {
+        TransactionReportSettings s;
+        s.device = ReportDevice::Tablet;
+        s.startDate = kLastYearStart;
+        s.endDate = kLedgerEnd;
+        s.byAccount = false;
+        s.includeTransfers = true;
+        for (Accounts* a : context.fetch<Accounts>())
+            s.accounts.append(std::make_shared<AccountSelect>(AccountSelect{a, true}));
+        for (Category* x : context.fetch<Category>())
+            s.categories.append(std::make_shared<CategorySelect>(CategorySelect{x, true, {}, {}}));
+        return s;
+    }
+};
+
+ReportLedger& ledger()
+{
+    static ReportLedger shared;
+    return shared;
+}
+
+int rowsOf(const TransactionReportModel& model)
+{
+    int rows = 0;
+    for (const TransactionReportGroup& g : model.groups)
+        rows += int(g.rows.size());
+    return rows;
+}
+
+} // namespace
+
+static void BM_TransactionReportModelOfAYear(benchmark::State& state)
+{
+    ReportLedger& l = ledger();
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    const TransactionReportSettings settings = l.lastYear();
+    TransactionReportModel model;
+    for (auto _ : state) {
+        model = TransactionReport::build(settings);
+        benchmark::DoNotOptimize(model.transactionCount);
+    }
+    state.counters["rows"] = rowsOf(model);
+}
+BENCHMARK(BM_TransactionReportModelOfAYear)->Unit(benchmark::kMillisecond);
+
+static void BM_TransactionReportPdfOfAYear(benchmark::State& state)
+{
+    ReportLedger& l = ledger();
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    const TransactionReportModel model = TransactionReport::build(l.lastYear());
+    ReportOutput output;
+    for (auto _ : state)
+        output = TransactionReport::draw(model, QStringLiteral("Dec 1, 2025 ~ Dec 1, 2026"), l.target());
+    state.counters["rows"] = rowsOf(model);
+    state.counters["pages"] = output.pageCount;
+}
+BENCHMARK(BM_TransactionReportPdfOfAYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_CashFlowReportOfTheLedger(benchmark::State& state)
+{
+    ReportLedger& l = ledger();
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    CashFlowReportSettings settings;
+    settings.startDate = kLedgerStart;
+    settings.endDate = kLedgerEnd;
+    settings.columnPeriod = QStringLiteral("Quarter");
+    ReportOutput output;
+    for (auto _ : state)
+        output = CashFlowReport::draw(CashFlowReport::build(l.context, settings), QString(), l.target());
+    state.counters["pages"] = output.pageCount;
+}
+BENCHMARK(BM_CashFlowReportOfTheLedger)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_BudgetReportWithHistoryAndTransactions(benchmark::State& state)
+{
+    ReportLedger& l = ledger();
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    BudgetReportSettings settings;
+    settings.budgets = l.context.fetch<BudgetTemplate>();
+    settings.history = true;
+    settings.transactions = true;
+    settings.device = ReportDevice::Tablet;
+    ReportOutput output;
+    for (auto _ : state)
+        output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+    state.counters["budgets"] = double(settings.budgets.size());
+    state.counters["pages"] = output.pageCount;
+}
+BENCHMARK(BM_BudgetReportWithHistoryAndTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_BillReportOfTheLedger(benchmark::State& state)
+{
+    ReportLedger& l = ledger();
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    BillReportSettings settings;
+    settings.categories = l.context.fetch<Category>();
+    settings.startDate = kLedgerStart;
+    settings.endDate = kLedgerEnd;
+    settings.grouping = QStringLiteral("Category");
+    ReportOutput output;
+    for (auto _ : state)
+        output = BillReport::draw(BillReport::build(l.context, settings), l.target());
+    state.counters["records"] = double(l.context.count<BillRule>());
+    state.counters["pages"] = output.pageCount;
+}
+BENCHMARK(BM_BillReportOfTheLedger)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,120 @@
+#include "reports/BillReportDrawing.h"
+
+#include "reports/BillReport.h"
+#include "reports/ReportPage.h"
+#include "services/ZVNormalClass.h"
+
+namespace BillReport {
+
+namespace {
+
+using Face = ReportFonts::Face;
+
+class Drawing
+{
+public:
+    Drawing(ReportPage& page, const ReportTarget& target, bool dateGrouping)
+        : m_page(page)
+        , m_zvnc(*target.zvnc)
+        , m_firstLine(target.isTablet() ? 3 : 4)
+        , m_secondLine(dateGrouping ? (target.isTablet() ? 23 : 24) : 20)
+        , m_font(ReportFonts::font(Face::Arial, target.textSize()))
+        , m_bold(ReportFonts::font(Face::ArialBold, target.textSize()))
+    {
+    }
+
+    void summary(const BillReportModel& model)
+    {
+        m_page.setFillGrey(ReportPage::kHeaderGrey);
+        m_page.text(QRectF(40, 85, 300, 40), QStringLiteral("Overdue:"), m_font);
+        m_page.text(QRectF(140, 85, 300, 40), money(model.overdueTotal), m_font);
+        m_page.text(QRectF(260, 85, 300, 40), QStringLiteral("Plan:"), m_font);
+        m_page.text(QRectF(300, 85, 300, 40), money(model.planTotal), m_font);
+        m_page.text(QRectF(390, 85, 200, 40), QStringLiteral("Paid/Received"), m_font);
+        m_page.text(QRectF(490, 85, 200, 40), money(model.paidTotal), m_font);
+    }
+
+    // A state section under its grey band at `b`; returns the next band's top.
+    int section(const BillReportGroup& section, int b)
+    {
+        m_page.fillRect(QRectF(40, b, 550, 20), ReportPage::kBandGrey);
+        m_page.setFillGrey(ReportPage::kTitleGrey);
+        m_page.text(QRectF(50, b, 300, 20), section.caption, m_bold);
+        int y = b + 20;
+        rows(section, y);
+        m_page.breakIfPast(y);
+        return y + 20;
+    }
+
+    // A category or date group under its name at `y`; leaves y under its rows.
+    void group(const BillReportGroup& group, int& y)
+    {
+        m_page.setFillGrey(ReportPage::kHeaderGrey);
+        m_page.text(QRectF(40, y, 300, 20), group.caption, m_bold);
+        m_page.rule(40, y + 20, 590, y + 20);
+        m_page.setFillGrey(ReportPage::kTitleGrey);
+        y += 20;
+        rows(group, y);
+    }
+
+private:
+    QString money(Money amount) const { return m_zvnc.formatterString(amount); }
+
+    void rows(const BillReportGroup& group, int& y)
+    {
+        for (const BillReportRow& row : group.rows) {
+            m_page.breakIfPast(y);
+            this->row(row, y);
+            y += 40;
+        }
+    }
+
+    void row(const BillReportRow& row, int y)
+    {
+        m_page.setFillGrey(ReportPage::kRowGrey);
+        m_page.text(QRectF(50, y + m_firstLine, 300, 20), row.categoryName, m_bold);
+        m_page.text(QRectF(450, y + m_firstLine, 300, 20), row.dueDate, m_font);
+        m_page.text(QRectF(50, y + m_secondLine, 300, 20), row.notes, m_font);
+        m_page.text(QRectF(380, y + m_secondLine, 300, 20), row.typeWord, m_bold);
+        m_page.text(QRectF(450, y + m_secondLine, 200, 20), money(row.amountDue), m_bold);
+        m_page.image(row.stateImage, QRectF(560, y + 10, 20, 20));
+        m_page.rule(40, y, 590, y);
+    }
+
+    ReportPage& m_page;
+    const ZVNormalClass& m_zvnc;
+    int m_firstLine;
+    int m_secondLine;
+    QFont m_font;
+    QFont m_bold;
+};
+
+} // namespace
+
+ReportOutput draw(const BillReportModel& model, const ReportTarget& target)
+{
+    ReportOutput output;
+    output.path = target.pathOf(ReportKind::Bill);
+    ReportPage page(output.path, target.images);
+    if (!page.isOpen())
+        return output;
+
+    page.drawTitle(ReportKinds::info(ReportKind::Bill).title);
+    Drawing drawing(page, target, model.grouping == BillReportModel::Grouping::Date);
+    if (model.grouping == BillReportModel::Grouping::Status) {
+        drawing.summary(model);
+        int b = 110;
+        for (const BillReportGroup& section : model.groups)
+            b = drawing.section(section, b);
+    } else {
+        int y = 100;
+        for (const BillReportGroup& group : model.groups)
+            drawing.group(group, y);
+    }
+
+    output.pageCount = page.pageCount();
+    output.written = page.finish();
+    return output;
+}
+
+} // namespace BillReport

@@ -1,0 +1,152 @@
+#include "reports/BudgetReportDrawing.h"
+
+#include "model/Transaction.h"
+#include "reports/BudgetReport.h"
+#include "reports/ReportPage.h"
+#include "services/ZVNormalClass.h"
+
+namespace BudgetReport {
+
+namespace {
+
+using Face = ReportFonts::Face;
+
+class Drawing
+{
+public:
+    Drawing(ReportPage& page, const ReportTarget& target)
+        : m_page(page)
+        , m_zvnc(*target.zvnc)
+        , m_size(target.textSize())
+        , m_rowSize(target.isTablet() ? 12 : 10)
+        , m_headingTop(target.isTablet() ? 3 : 4)
+        , m_font(ReportFonts::font(Face::Arial, m_size))
+        , m_rowFont(ReportFonts::font(Face::Arial, m_rowSize))
+    {
+    }
+
+    void totals(const BudgetReportModel& model)
+    {
+        m_page.setFillGrey(ReportPage::kSummaryGrey);
+        m_page.text(QRectF(40, 125, 300, 40), QStringLiteral("Total Budget:"), m_font);
+        m_page.text(QRectF(140, 125, 300, 40), money(model.totalBudget), m_font);
+        m_page.text(QRectF(260, 125, 300, 40), QStringLiteral("Total Available:"), m_font);
+        m_page.text(QRectF(360, 125, 300, 40), money(model.totalAvailable), m_font);
+    }
+
+    void block(const BudgetReportBlock& block, bool withRows, double& y)
+    {
+        m_page.fillRect(QRectF(40, y, 550, 20), ReportPage::kBandGrey);
+        m_page.setFillGrey(ReportPage::kHeaderGrey);
+        m_page.text(QRectF(50, y, 300, 20), block.categoryName, ReportFonts::font(Face::ArialBold, m_size));
+        m_page.text(QRectF(260, y, 150, 20), block.periodText, m_font);
+        m_page.text(QRectF(460, y, 150, 20), block.rolloverText, m_font);
+        y += 30;
+        m_page.text(QRectF(40, y, 300, 40), QStringLiteral("Budget :"), m_font);
+        m_page.text(QRectF(140, y, 300, 40), money(block.amount), m_font);
+        m_page.text(QRectF(260, y, 300, 40), QStringLiteral("Rollover :"), m_font);
+        m_page.text(QRectF(360, y, 300, 40), money(block.rollover), m_font);
+        y += 20;
+        m_page.text(QRectF(40, y, 300, 40), QStringLiteral("Used:"), m_font);
+        m_page.text(QRectF(140, y, 300, 40), money(block.used), m_font);
+        m_page.text(QRectF(260, y, 300, 40), QStringLiteral("Available:"), m_font);
+        m_page.text(QRectF(360, y, 300, 40), money(block.available), m_font);
+        m_page.text(QRectF(390, y, 200, 40), block.countLine(), m_font, Qt::AlignRight);
+        y += 20;
+
+        if (!withRows || block.rows.isEmpty())
+            return;
+        m_page.breakIfPast(y);
+        m_page.rule(40, y, 590, y);
+        headings(y + m_headingTop, 20);
+        y += 20;
+        m_page.rule(40, y, 590, y);
+        for (qsizetype i = 0; i < block.rows.size(); ++i) {
+            const BudgetReportRow& row = block.rows.at(i);
+            this->row(row, y);
+            if (y >= ReportPage::kBreakAt && i < block.rows.size() - 1) {
+                m_page.newPage();
+                m_page.setFillGrey(ReportPage::kHeaderGrey);
+                m_page.text(QRectF(50, 28, 300, 20), block.categoryName, ReportFonts::font(Face::ArialBold, 14));
+                if (row.detail.dct != BudgetDetailClassType::TransactionRow)
+                    m_page.rule(40, 48, 590, 48);
+                headings(48, 22);
+                m_page.rule(40, 68, 590, 68);
+                y = 68;
+            }
+        }
+    }
+
+private:
+    QString money(Money amount) const { return m_zvnc.formatterString(amount); }
+
+    void headings(double top, double height)
+    {
+        m_page.setFillGrey(ReportPage::kTitleGrey);
+        m_page.text(QRectF(80, top, 300, height), QStringLiteral("Date"), m_font);
+        m_page.text(QRectF(180, top, 300, height), QStringLiteral("Payee"), m_font);
+        m_page.text(QRectF(300, top, 300, height), QStringLiteral("Amount"), m_font);
+        m_page.text(QRectF(420, top, 300, height), QStringLiteral("Memo"), m_font);
+    }
+
+    void row(const BudgetReportRow& row, double& y)
+    {
+        const float h = ReportPage::calculateHeightOfTextFromWidth(row.text, float(m_rowSize), 110) + 20;
+        if (row.detail.dct == BudgetDetailClassType::TransactionRow)
+            m_page.image(row.detail.transaction->isClear() ? QStringLiteral("pdf_cleared.png")
+                                                           : QStringLiteral("pdf_uncleared.png"),
+                         QRectF(40, y + (h - 25) / 2, 25, 25));
+        m_page.setFillGrey(ReportPage::kRowGrey);
+        const double top = y + (h - m_rowSize) / 2;
+        m_page.text(QRectF(80, top, 200, h), row.date, m_rowFont);
+        m_page.text(QRectF(180, top, 200, h), row.payee, m_rowFont);
+        m_page.text(QRectF(300, top, 200, h), money(row.amount), m_rowFont);
+        m_page.text(QRectF(420, y + 10, 110, h), row.text, m_rowFont);
+        y += h;
+        m_page.rule(40, y, 590, y);
+    }
+
+    ReportPage& m_page;
+    const ZVNormalClass& m_zvnc;
+    int m_size;
+    int m_rowSize;
+    int m_headingTop;
+    QFont m_font;
+    QFont m_rowFont;
+};
+
+} // namespace
+
+ReportOutput draw(const BudgetReportModel& model, const ReportTarget& target)
+{
+    ReportOutput output;
+    output.path = target.pathOf(ReportKind::Budget);
+    ReportPage page(output.path, target.images);
+    if (!page.isOpen())
+        return output;
+
+    page.drawTitle(ReportKinds::info(ReportKind::Budget).title);
+    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
+    page.drawHeavyRule();
+
+    Drawing drawing(page, target);
+    drawing.totals(model);
+    double y = 150;
+    for (const BudgetReportBudget& budget : model.budgets) {
+        for (const BudgetReportBlock& block : budget.blocks) {
+            if (model.history) {
+                y += 20;
+                page.breakIfPast(y);
+            }
+            drawing.block(block, model.transactions, y);
+        }
+        y += 20;
+        page.breakIfPast(y);
+    }
+
+    output.pageCount = page.pageCount();
+    output.written = page.finish();
+    return output;
+}
+
+} // namespace BudgetReport

@@ -1,0 +1,132 @@
+#include "reports/CashFlowReportDrawing.h"
+
+#include <cmath>
+
+#include "reports/CashFlowReport.h"
+#include "reports/ReportPage.h"
+#include "services/ZVNormalClass.h"
+
+namespace CashFlowReport {
+
+namespace {
+
+using Face = ReportFonts::Face;
+
+constexpr int kBandWidth = 5;
+
+class Drawing
+{
+public:
+    Drawing(ReportPage& page, const ReportTarget& target, const CashFlowReportModel& model)
+        : m_page(page)
+        , m_zvnc(*target.zvnc)
+        , m_model(model)
+        , m_size(target.textSize())
+        , m_captionTop(target.isTablet() ? 13 : 14)
+        , m_firstLineTop(target.isTablet() ? 3 : 4)
+        , m_secondLineTop(target.isTablet() ? 23 : 24)
+        , m_totalTop(target.isTablet() ? 3 : 4)
+        , m_font(ReportFonts::font(Face::Arial, m_size))
+    {
+    }
+
+    // Draws a section whose caption sits at `s`; returns the next band's top.
+    int section(const CashFlowSection& section, int s)
+    {
+        m_page.text(QRectF(40, s, 550, 40), section.caption, ReportFonts::font(Face::ArialBold, m_size));
+        m_page.rule(40, s + 20, 590, s + 20);
+        m_page.setFillGrey(ReportPage::kTitleGrey);
+        int u = s + 20;
+        const int columns = m_model.columnCount();
+        for (int first = 0; first < columns; first += kBandWidth)
+            u = band(section, first, std::min(columns, first + kBandWidth), u);
+        return u;
+    }
+
+private:
+    // Columns [first, end) of the section from the band top `u`; returns the next band's top.
+    int band(const CashFlowSection& section, int first, int end, int u)
+    {
+        m_page.breakIfPast(u);
+        const int total = m_model.columnCount() - 1;
+        m_page.text(QRectF(40, u + m_captionTop, 300, 20), QStringLiteral("Category"), m_font);
+        m_page.setFillGrey(ReportPage::kTitleGrey);
+        for (int column = first; column < end; ++column) {
+            const int x = 190 + 80 * (column - first);
+            if (column == total) {
+                m_page.text(QRectF(x, u + m_captionTop, 300, 20), QStringLiteral("Total"), m_font);
+            } else {
+                m_page.text(QRectF(x, u + m_firstLineTop, 80, 20), m_model.periodCaption(column), m_font);
+                m_page.text(QRectF(x, u + m_secondLineTop, 80, 20), m_model.periodEndCaption(column), m_font);
+            }
+        }
+        m_page.rule(40, u + 40, 590, u + 40);
+
+        int y = u + 40;
+        QList<Money> sums(end - first);
+        for (qsizetype row = 0; row < section.cells.size(); ++row) {
+            m_page.breakIfPast(y);
+            m_page.setFillGrey(ReportPage::kRowGrey);
+            const QString name = m_model.categoryNames.value(row);
+            const float h = ReportPage::calculateHeightOfTextFromWidth(name, float(m_size), 150) + 20;
+            const qreal t = y + (h - m_size) / 2;
+            m_page.text(QRectF(40, t, 150, h), name, m_font);
+            for (int column = first; column < end; ++column) {
+                const Money value = section.cells.at(row).value(column);
+                sums[column - first] += value;
+                const int x = 190 + 80 * (column - first);
+                m_page.text(QRectF(x, t, column == total ? 300 : 80, h), m_zvnc.formatterString(value), m_font);
+            }
+            y = int(std::floor(y + h));
+        }
+
+        m_page.text(QRectF(40, y + m_totalTop, 300, 20), section.totalCaption, m_font);
+        for (int column = first; column < end; ++column)
+            m_page.text(QRectF(190 + 80 * (column - first), y + m_totalTop, 300, 20),
+                        m_zvnc.formatterString(sums.at(column - first)), m_font);
+        return y + 40;
+    }
+
+    ReportPage& m_page;
+    const ZVNormalClass& m_zvnc;
+    const CashFlowReportModel& m_model;
+    int m_size;
+    int m_captionTop;
+    int m_firstLineTop;
+    int m_secondLineTop;
+    int m_totalTop;
+    QFont m_font;
+};
+
+} // namespace
+
+ReportOutput draw(const CashFlowReportModel& model, const QString& dateRangeText, const ReportTarget& target)
+{
+    ReportOutput output;
+    output.path = target.pathOf(ReportKind::CashFlow);
+    ReportPage page(output.path, target.images);
+    if (!page.isOpen())
+        return output;
+
+    page.drawTitle(ReportKinds::info(ReportKind::CashFlow).title);
+    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
+    page.drawHeavyRule();
+    page.drawDateRangeLine(dateRangeText, target.textSize());
+
+    Drawing drawing(page, target, model);
+    int s = 145;
+    for (qsizetype i = 0; i < model.sections.size(); ++i) {
+        if (i > 0) {
+            // The next caption sits 40 under the last band's top: 80 under its rows.
+            s += 40;
+            page.breakIfPast(s);
+        }
+        s = drawing.section(model.sections.at(i), s);
+    }
+
+    output.pageCount = page.pageCount();
+    output.written = page.finish();
+    return output;
+}
+
+} // namespace CashFlowReport

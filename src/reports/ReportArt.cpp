@@ -1,0 +1,69 @@
+#include "reports/ReportArt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ReportArt {
+
+namespace {
+
+const QString kCleared = QStringLiteral("pdf_cleared.png");
+const QString kUncleared = QStringLiteral("pdf_uncleared.png");
+
+// Both marks share one ring so a cleared and an uncleared row line up.
+QRectF ringIn(const QRectF& rect)
+{
+    const qreal side = qMin(rect.width(), rect.height()) * 0.72;
+    QRectF ring(0, 0, side, side);
+    ring.moveCenter(rect.center());
+    return ring;
+}
+
+void paintCleared(QPainter& painter, const QRectF& rect)
+{
+    const QRectF ring = ringIn(rect);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(76, 153, 76));
+    painter.drawEllipse(ring);
+
+    const qreal s = ring.width();
+    QPainterPath tick;
+    tick.moveTo(ring.left() + s * 0.27, ring.top() + s * 0.52);
+    tick.lineTo(ring.left() + s * 0.44, ring.top() + s * 0.69);
+    tick.lineTo(ring.left() + s * 0.74, ring.top() + s * 0.33);
+    QPen pen(Qt::white, qMax(1.0, s * 0.12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+}
+
+void paintUncleared(QPainter& painter, const QRectF& rect)
+{
+    const QRectF ring = ringIn(rect);
+    const qreal width = qMax(1.0, ring.width() * 0.1);
+    painter.setPen(QPen(QColor(160, 160, 160), width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+}
+
+} // namespace
+
+bool provides(const QString& name)
+{
+    return name == kCleared || name == kUncleared;
+}
+
+bool paint(const QString& name, QPainter& painter, const QRectF& rect)
+{
+    if (!provides(name))
+        return false;
+    painter.save();
+    if (name == kCleared)
+        paintCleared(painter, rect);
+    else
+        paintUncleared(painter, rect);
+    painter.restore();
+    return true;
+}
+
+} // namespace ReportArt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "reports/ReportKind.h"
+#include "reports/ReportPage.h"
+
+class ZVNormalClass;
+
+// Where and for which device a report is drawn: the documents folder that
+// receives the kind's file, the money text of the session, and the art
+// catalogue for images other than the reports' own.
+struct ReportTarget
+{
+    QString documentsFolder;
+    ReportDevice device = ReportDevice::Phone;
+    const ZVNormalClass* zvnc = nullptr;
+    ReportPage::ImageSource images;
+
+    QString pathOf(ReportKind kind) const;
+    // 12 on the phone, 14 on the tablet: the header and most body text.
+    int textSize() const { return device == ReportDevice::Tablet ? 14 : 12; }
+    bool isTablet() const { return device == ReportDevice::Tablet; }
+};
+
+// What a drawing left: the file, its page count, and whether it was written.
+struct ReportOutput
+{
+    QString path;
+    int pageCount = 0;
+    bool written = false;
+};

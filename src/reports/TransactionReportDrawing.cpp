@@ -1,0 +1,169 @@
+#include "reports/TransactionReportDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "reports/ReportPage.h"
+#include "reports/TransactionReport.h"
+#include "services/ZVNormalClass.h"
+
+namespace TransactionReport {
+
+namespace {
+
+using Face = ReportFonts::Face;
+
+// The sizes and offsets in which the phone and the tablet differ.
+struct Metrics
+{
+    int text;          // header, summary, headings, totals
+    int row;           // rows and their measure
+    int headingTop;    // column headings below the group name
+    int repeatedTop;   // column headings after a row break
+    int totalTop;      // the group's total line
+
+    explicit Metrics(const ReportTarget& target)
+        : text(target.textSize())
+        , row(target.isTablet() ? 12 : 10)
+        , headingTop(target.isTablet() ? 23 : 24)
+        , repeatedTop(target.isTablet() ? 51 : 52)
+        , totalTop(target.isTablet() ? 3 : 4)
+    {
+    }
+};
+
+class Drawing
+{
+public:
+    Drawing(ReportPage& page, const ReportTarget& target, bool byAccount)
+        : m_page(page), m_zvnc(*target.zvnc), m_metrics(target), m_byAccount(byAccount)
+    {
+    }
+
+    void summary(const TransactionReportModel& model)
+    {
+        m_page.setLineWidth(1);
+        m_page.setStrokeGrey(ReportPage::kRuleGrey);
+        m_page.rule(40, 145, 590, 145);
+        m_page.setFillGrey(ReportPage::kSummaryGrey);
+        const QFont font = ReportFonts::font(Face::Arial, m_metrics.text);
+        m_page.text(QRectF(40, 155, 300, 40), QStringLiteral("Total Expense:"), font);
+        m_page.text(QRectF(140, 155, 300, 40), money(model.expenseTotal), font);
+        m_page.text(QRectF(260, 155, 300, 40), QStringLiteral("Total Cleared:"), font);
+        m_page.text(QRectF(370, 155, 300, 40), money(model.clearedTotal), font);
+        m_page.text(QRectF(390, 155, 200, 40), model.countText(), font, Qt::AlignRight);
+        m_page.text(QRectF(40, 175, 300, 40), QStringLiteral("Total Income:"), font);
+        m_page.text(QRectF(140, 175, 300, 40), money(model.incomeTotal), font);
+        m_page.text(QRectF(260, 175, 300, 40), QStringLiteral("Total Uncleared:"), font);
+        m_page.text(QRectF(370, 175, 300, 40), money(model.unclearedTotal), font);
+        m_page.rule(40, 200, 590, 200);
+    }
+
+    // Draws the group from the cursor and leaves the cursor below it.
+    void group(const TransactionReportGroup& group, int& y)
+    {
+        m_page.setFillGrey(ReportPage::kHeaderGrey);
+        m_page.text(QRectF(40, y, 300, 20), group.name, ReportFonts::font(Face::ArialBold, m_metrics.text));
+        m_page.setFillGrey(0);
+        m_page.rule(40, y + 20, 590, y + 20);
+        headings(y + m_metrics.headingTop);
+        m_page.rule(40, y + 40, 590, y + 40);
+        y += 40;
+
+        for (qsizetype i = 0; i < group.rows.size(); ++i) {
+            y = row(group.rows.at(i), y);
+            const bool isLast = i == group.rows.size() - 1;
+            if (y >= ReportPage::kBreakAt && !isLast) {
+                m_page.newPage();
+                m_page.setFillGrey(ReportPage::kHeaderGrey);
+                m_page.text(QRectF(40, 28, 300, 20), group.name, ReportFonts::font(Face::ArialBold, 14));
+                m_page.setFillGrey(0);
+                m_page.setLineWidth(1);
+                m_page.rule(40, 48, 590, 48);
+                headings(m_metrics.repeatedTop);
+                m_page.rule(40, 68, 590, 68);
+                y = 68;
+            }
+        }
+
+        const QFont font = ReportFonts::font(Face::Arial, m_metrics.text);
+        m_page.text(QRectF(80, y + m_metrics.totalTop, 300, 20), QStringLiteral("Total:"), font);
+        m_page.text(QRectF(385, y + m_metrics.totalTop, 300, 20), money(group.total), font);
+        y += 40;
+        m_page.breakIfPast(y);
+    }
+
+private:
+    QString money(Money amount) const { return m_zvnc.formatterString(amount); }
+
+    void headings(qreal top)
+    {
+        m_page.setFillGrey(ReportPage::kTitleGrey);
+        const QFont font = ReportFonts::font(Face::Arial, m_metrics.text);
+        m_page.text(QRectF(80, top, 300, 20), QStringLiteral("Date"), font);
+        m_page.text(QRectF(180, top, 300, 20), QStringLiteral("Payee"), font);
+        m_page.text(QRectF(260, top, 300, 20), m_byAccount ? QStringLiteral("Category") : QStringLiteral("Account"),
+                    font);
+        m_page.text(QRectF(385, top, 300, 20), QStringLiteral("Amount"), font);
+        m_page.text(QRectF(480, top, 300, 20), QStringLiteral("Memo"), font);
+    }
+
+    // Draws one row at y and returns the cursor under it, with its rule.
+    int row(const TransactionReportRow& row, int y)
+    {
+        const float size = float(m_metrics.row);
+        const float memoHeight = ReportPage::calculateHeightOfTextFromWidth(row.memo, size, 110) + 10;
+        const float thirdHeight = ReportPage::calculateHeightOfTextFromWidth(row.third, size, 120) + 10;
+        const float payeeHeight = ReportPage::calculateHeightOfTextFromWidth(row.payee, size, 70) + 10;
+        const float h = std::max({memoHeight, thirdHeight, payeeHeight});
+
+        m_page.image(row.cleared ? QStringLiteral("pdf_cleared.png") : QStringLiteral("pdf_uncleared.png"),
+                     QRectF(40, y + (h - 25) / 2, 25, 25));
+        m_page.setFillGrey(ReportPage::kRowGrey);
+        const QFont font = ReportFonts::font(Face::Arial, m_metrics.row);
+        const qreal lineTop = y + (h - size) / 2;
+        m_page.text(QRectF(80, lineTop, 200, h), row.date, font);
+        m_page.text(QRectF(180, y + (h - payeeHeight) / 2 + 5, 70, h), row.payee, font);
+        m_page.text(QRectF(260, y + (h - thirdHeight) / 2 + 5, 120, h), row.third, font);
+        m_page.text(QRectF(385, lineTop, 200, h), money(row.amount), font);
+        m_page.text(QRectF(480, y + (h - memoHeight) / 2 + 5, 110, h), row.memo, font);
+
+        m_page.setFillGrey(0);
+        const int below = int(std::floor(y + h));
+        m_page.rule(40, below, 590, below);
+        return below;
+    }
+
+    ReportPage& m_page;
+    const ZVNormalClass& m_zvnc;
+    Metrics m_metrics;
+    bool m_byAccount;
+};
+
+} // namespace
+
+ReportOutput draw(const TransactionReportModel& model, const QString& dateRangeText, const ReportTarget& target)
+{
+    ReportOutput output;
+    output.path = target.pathOf(ReportKind::Transaction);
+    ReportPage page(output.path, target.images);
+    if (!page.isOpen())
+        return output;
+
+    page.drawTitle(ReportKinds::info(ReportKind::Transaction).title);
+    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
+    page.drawHeavyRule();
+    page.drawDateRangeLine(dateRangeText, target.textSize());
+
+    Drawing drawing(page, target, model.byAccount);
+    drawing.summary(model);
+    int y = 220;
+    for (const TransactionReportGroup& group : model.groups)
+        drawing.group(group, y);
+
+    output.pageCount = page.pageCount();
+    output.written = page.finish();
+    return output;
+}
+
+} // namespace TransactionReport

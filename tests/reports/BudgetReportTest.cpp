@@ -1,0 +1,200 @@
+#include "ReportTestSupport.h"
+#include "model/Payee.h"
+#include "reports/BudgetReport.h"
+#include "reports/BudgetReportDrawing.h"
+
+namespace {
+
+// An old-style budget on a parent category and a new-style one on its child,
+// each with a past, a current and (the parent) a future period, budget
+// transfers dated in and out of their periods, and transactions of every type.
+class BudgetReportTest : public ReportTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        setNow("2026-04-10 09:00:00");
+        food = category(QStringLiteral("Food"));
+        lunch = category(QStringLiteral("Food: Lunch"));
+
+        foodBudget = budget(food, 200, "Monthly", "2026-03-01", true);
+        foodMarch = period(foodBudget, "2026-03-01", "2026-03-31");
+        foodApril = period(foodBudget, "2026-04-01", "2026-04-30");
+        period(foodBudget, "2026-05-01", "2026-05-31");
+        foodApril->setAmount(180); // this period's own amount was edited
+        foodApril->setRolloverAmount(15);
+
+        lunchBudget = budget(lunch, 50, "Monthly", "2026-03-01", false);
+        lunchBudget->setIsNew(true);
+        BudgetItem* lunchMarch = period(lunchBudget, "2026-03-01", "2026-03-31");
+        BudgetItem* lunchApril = period(lunchBudget, "2026-04-01", "2026-04-30");
+        lunchApril->setRolloverAmount(99); // not shown: the budget does not roll over
+
+        transfer(foodMarch, lunchMarch, 25)->setDateTime(at("2026-03-12 10:00:00"));
+        transfer(lunchMarch, foodApril, 10)->setDateTime(at("2026-03-20 10:00:00")); // outside April
+        transfer(foodApril, lunchApril, 8)->setDateTime(at("2026-04-08 10:00:00"));
+
+        expense(40, "2026-03-10 10:00:00", food)->setNotes(QStringLiteral("march"));
+        Transaction* groceries = expense(30, "2026-04-03 10:00:00", food);
+        groceries->setNotes(QStringLiteral("groceries"));
+        groceries->setIsClear(true);
+        Payee* market = c->insert<Payee>();
+        market->setName(QStringLiteral("Market"));
+        groceries->setPayee(market);
+        income(5, "2026-04-06 10:00:00", food)->setNotes(QStringLiteral("refund"));
+        transaction("transfer", 7, "2026-04-07 10:00:00", food)->setNotes(QStringLiteral("moved"));
+        expense(12, "2026-04-05 10:00:00", lunch)->setNotes(QStringLiteral("sandwich"));
+    }
+
+    BudgetReportModel build(ReportDevice device, bool history, bool transactions = true)
+    {
+        BudgetReportSettings s;
+        s.budgets = {foodBudget, lunchBudget};
+        s.history = history;
+        s.transactions = transactions;
+        s.device = device;
+        return BudgetReport::build(s);
+    }
+
+    static QStringList rowsOf(const BudgetReportBlock& block)
+    {
+        QStringList texts;
+        for (const BudgetReportRow& row : block.rows)
+            texts.append(QStringLiteral("%1|%2|%3").arg(row.text, row.payee, row.amount.decimalText()));
+        return texts;
+    }
+
+    Category* food = nullptr;
+    Category* lunch = nullptr;
+    BudgetTemplate* foodBudget = nullptr;
+    BudgetTemplate* lunchBudget = nullptr;
+    BudgetItem* foodMarch = nullptr;
+    BudgetItem* foodApril = nullptr;
+};
+
+TEST_F(BudgetReportTest, TheCurrentPeriodCountsChildrenAndTransfersDatedInIt)
+{
+    const BudgetReportModel model = build(ReportDevice::Phone, false);
+    ASSERT_EQ(model.budgets.size(), 2);
+    ASSERT_EQ(model.budgets.at(0).blocks.size(), 1);
+    const BudgetReportBlock& parent = model.budgets.at(0).blocks.at(0);
+    EXPECT_EQ(parent.periodText, QStringLiteral("Apr 1, 2026 ~ Apr 30, 2026"));
+    EXPECT_EQ(parent.rolloverText, QStringLiteral("Rollover: On"));
+    EXPECT_EQ(parent.amount, money(180));
+    EXPECT_EQ(parent.rollover, money(15));
+    // Its own expense, the transfer out dated in April and the child's expense;
+    // the "transfer" transaction is listed and counted but sums nowhere.
+    EXPECT_EQ(parent.used, money(50));
+    EXPECT_EQ(parent.income, money(5));
+    EXPECT_EQ(parent.available, money(150));
+    EXPECT_EQ(parent.countLine(), QStringLiteral("4 transactions 2 transfers"));
+    EXPECT_EQ(rowsOf(parent), (QStringList{QStringLiteral("moved|N/A|7.00"), QStringLiteral("refund|N/A|5.00"),
+                                           QStringLiteral("groceries|Market|-30.00"),
+                                           QStringLiteral("XFER To Food: Lunch|N/A|8.00"),
+                                           QStringLiteral("sandwich|N/A|-12.00")}));
+
+    const BudgetReportBlock& child = model.budgets.at(1).blocks.at(0);
+    EXPECT_EQ(child.rolloverText, QStringLiteral("Rollover: Off"));
+    EXPECT_TRUE(child.rollover.isZero());
+    EXPECT_EQ(child.used, money(12));
+    EXPECT_EQ(child.income, money(8));
+    EXPECT_EQ(child.available, money(46));
+    EXPECT_EQ(child.countLine(), QStringLiteral("1 transaction 1 transfer"));
+    EXPECT_EQ(rowsOf(child).at(1), QStringLiteral("XFER From Food|N/A|8.00"));
+}
+
+TEST_F(BudgetReportTest, TotalsPerDeviceAndHistoryShowsTheStartedPeriods)
+{
+    for (bool history : {false, true}) {
+        const BudgetReportModel phone = build(ReportDevice::Phone, history);
+        EXPECT_EQ(phone.totalBudget, money(230)) << history;    // the current periods' amounts
+        EXPECT_EQ(phone.totalAvailable, money(196)) << history; // 150 + 46
+        const BudgetReportModel tablet = build(ReportDevice::Tablet, history);
+        EXPECT_EQ(tablet.totalBudget, money(250)) << history;    // the budgets' own amounts
+        EXPECT_EQ(tablet.totalAvailable, money(216)) << history; // (200 + 15 + 5 - 50) + (50 + 8 - 12)
+    }
+    const BudgetReportModel model = build(ReportDevice::Phone, true);
+    ASSERT_EQ(model.budgets.at(0).blocks.size(), 2); // May has not started
+    const BudgetReportBlock& march = model.budgets.at(0).blocks.at(0);
+    EXPECT_EQ(march.periodText, QStringLiteral("Mar 1, 2026 ~ Mar 31, 2026"));
+    EXPECT_EQ(march.used, money(65));
+    EXPECT_EQ(march.countLine(), QStringLiteral("1 transaction 1 transfer"));
+}
+
+TEST_F(BudgetReportTest, PeriodChoiceAtTheEdgesAndCycleTexts)
+{
+    BudgetTemplate* future = budget(category(QStringLiteral("Travel")), 70, "No Cycle", "2026-04-11", false);
+    period(future, "2026-04-11", "2126-04-11");
+    BudgetTemplate* ended = budget(category(QStringLiteral("Gifts")), 30, "Daily", "2026-03-01", false);
+    period(ended, "2026-03-01", "2026-03-01");
+    period(ended, "2026-03-02", "2026-03-02");
+    BudgetTemplate* empty = budget(category(QStringLiteral("Pets")), 10, "Monthly", "2026-03-01", false);
+
+    BudgetReportSettings s;
+    s.budgets = {future, ended, empty};
+    BudgetReportModel model = BudgetReport::build(s);
+    ASSERT_EQ(model.budgets.size(), 2); // no periods: left out
+    EXPECT_EQ(model.budgets.at(0).blocks.at(0).periodText, QStringLiteral("Start: Apr 11, 2026"));
+    EXPECT_EQ(model.budgets.at(1).blocks.at(0).periodText, QStringLiteral("Start: Mar 2, 2026")); // the last
+    EXPECT_EQ(model.totalBudget, money(100));
+
+    s.history = true;
+    model = BudgetReport::build(s);
+    EXPECT_TRUE(model.budgets.at(0).blocks.isEmpty()); // not started yet
+    EXPECT_EQ(model.budgets.at(1).blocks.size(), 2);
+}
+
+TEST(BudgetCountLine, ReadsAsTheTableSays)
+{
+    const struct
+    {
+        int transactions;
+        int transfers;
+        const char* text;
+    } cases[] = {
+        {1, 0, "1 transaction"}, {2, 0, "2 transactions"}, {0, 1, "1 transfer"}, {0, 2, "2 transfer"},
+        {1, 1, "1 transaction 1 transfer"}, {1, 3, "1 transaction 3 transfers"}, {2, 1, "2 transactions 1 transfer"},
+        {2, 2, "2 transactions 2 transfers"}, {0, 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BudgetReport::countLine(c.transactions, c.transfers), QString::fromLatin1(c.text))
+            << c.transactions << " " << c.transfers;
+}
+
+TEST_F(BudgetReportTest, ThePdfReadsBackTheTotalsBlocksAndRows)
+{
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        const ReportOutput output = BudgetReport::draw(build(device, false), target(device));
+        ASSERT_TRUE(output.written);
+        const PdfText text = readPdf(output.path);
+        EXPECT_EQ(text.pageCount(), 1);
+        const QString all = text.all();
+        for (const char* expected : {"Budget Report", "Report Date:", "Total Budget:", "Total Available:",
+                                     "Rollover: On", "Budget :", "Used:", "4 transactions 2 transfers", "Date",
+                                     "Payee", "Memo", "groceries", "XFER To Food:", "- $30.00"})
+            EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_TRUE(all.contains(device == ReportDevice::Phone ? QStringLiteral("$230.00") : QStringLiteral("$250.00")));
+    }
+    // Without the rows the count line stays and no headings are drawn.
+    const QString bare = readPdf(BudgetReport::draw(build(ReportDevice::Phone, false, false),
+                                                    target(ReportDevice::Phone)).path).all();
+    EXPECT_TRUE(bare.contains(QStringLiteral("4 transactions 2 transfers")));
+    EXPECT_FALSE(bare.contains(QStringLiteral("groceries")));
+    EXPECT_FALSE(bare.contains(QStringLiteral("Memo")));
+}
+
+TEST_F(BudgetReportTest, RowsPastThePageBottomRepeatTheNameAndHeadings)
+{
+    for (int i = 0; i < 60; ++i)
+        expense(1, "2026-04-09 10:00:00", food)->setNotes(QStringLiteral("item %1").arg(i));
+    const ReportOutput output = BudgetReport::draw(build(ReportDevice::Phone, true), target(ReportDevice::Phone));
+    const PdfText text = readPdf(output.path);
+    ASSERT_GE(output.pageCount, 2);
+    EXPECT_EQ(text.pageCount(), output.pageCount);
+    const QString second = text.pages.at(1).trimmed();
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Food"))) << second.left(80).toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Memo")));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <tuple>
+
+#include "ReportTestSupport.h"
+#include "reports/PsuedoNumericCompare.h"
+#include "reports/ReportFonts.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportPage.h"
+
+namespace {
+
+struct OrderCase
+{
+    const char* receiver;
+    const char* other;
+    int ascending;
+    int descending;
+};
+
+// Both answers for a pair of names: -1 the receiver first, 1 the other first.
+class NameOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(NameOrderTest, OrdersNamesByLeadingNumberThenWithoutCase)
+{
+    const OrderCase c = GetParam();
+    const QString a = QString::fromUtf8(c.receiver);
+    const QString b = QString::fromUtf8(c.other);
+    EXPECT_EQ(psuedoNumericCompareByAsc(a, b), c.ascending) << c.receiver << " / " << c.other;
+    EXPECT_EQ(psuedoNumericCompareByDesc(a, b), c.descending) << c.receiver << " / " << c.other;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameOrderTest,
+    ::testing::Values(
+        // Different leading numbers: the larger first in both orders.
+        OrderCase{"12 Rent", "3 Food", -1, -1}, OrderCase{"3 Food", "12 Rent", 1, 1},
+        OrderCase{"10 Rent", "9 Rent", -1, -1}, OrderCase{"10 Cash", "2 Savings", -1, -1},
+        // Equal numbers: the rest after each number, without case.
+        OrderCase{"3 Food", "3 fuel", -1, 1}, OrderCase{"3 food", "3 FOOD", 0, 0},
+        // The same number written with a leading zero: ' Food' before ' Rent'.
+        OrderCase{"7 Food", "07 Rent", -1, 1}, OrderCase{"07 Rent", "7 Food", 1, -1},
+        // Mixed case and no number: the whole names without case.
+        OrderCase{"Bank", "cash", -1, 1}, OrderCase{"bank", "BANK", 0, 0},
+        OrderCase{"Rent", "10 Rent", 1, -1}, OrderCase{"9 Rent", "Rent", -1, 1},
+        // White space before the number and a sign are part of the number.
+        OrderCase{"  5 a", "4 b", -1, -1}, OrderCase{"-2 a", "1 b", 1, 1},
+        OrderCase{"", "a", -1, 1}));
+
+TEST(NameSort, OrdersAListAndStaysTheSameForTheSameInput)
+{
+    QStringList names{QStringLiteral("Rent"), QStringLiteral("9 Rent"), QStringLiteral("10 Rent"),
+                      QStringLiteral("bank"), QStringLiteral("Cash")};
+    QStringList ascending = names;
+    sortNames(ascending, true);
+    EXPECT_EQ(ascending, (QStringList{QStringLiteral("10 Rent"), QStringLiteral("9 Rent"), QStringLiteral("bank"),
+                                      QStringLiteral("Cash"), QStringLiteral("Rent")}));
+    QStringList descending = names;
+    sortNames(descending, false);
+    EXPECT_EQ(descending.first(), QStringLiteral("Rent"));
+    EXPECT_EQ(descending.indexOf(QStringLiteral("10 Rent")) < descending.indexOf(QStringLiteral("9 Rent")), true);
+}
+
+// The comparison is not transitive; the sort must still end, keep every name
+// and give one answer for one input.
+TEST(NameSort, StaysSafeWithNamesThatBreakTransitivity)
+{
+    QRandomGenerator random(7);
+    const QStringList parts{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("07"), QStringLiteral("-3"),
+                            QStringLiteral("Rent"), QStringLiteral("rent"), QStringLiteral("a"), QStringLiteral(" "),
+                            QStringLiteral("Z"), QStringLiteral("+1")};
+    for (int round = 0; round < 50; ++round) {
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names.append(parts.at(random.bounded(parts.size())) + parts.at(random.bounded(parts.size())));
+        QStringList first = names;
+        QStringList second = names;
+        sortNames(first, round % 2 == 0);
+        sortNames(second, round % 2 == 0);
+        EXPECT_EQ(first, second);
+        QStringList kept = first;
+        QStringList given = names;
+        kept.sort();
+        given.sort();
+        EXPECT_EQ(kept, given);
+    }
+}
+
+TEST(TextHeight, EmptyTextMeasuresAsTheFontSizeAndLongTextWraps)
+{
+    EXPECT_EQ(ReportPage::calculateHeightOfTextFromWidth(QString(), 10, 110), 10.0f);
+    EXPECT_EQ(ReportPage::calculateHeightOfTextFromWidth(QString(), 12, 110), 12.0f);
+    const float one = ReportPage::calculateHeightOfTextFromWidth(QStringLiteral("Rent"), 10, 110);
+    const float many = ReportPage::calculateHeightOfTextFromWidth(
+        QStringLiteral("A long memo that cannot stand on one line of a narrow column"), 10, 110);
+    EXPECT_GT(one, 0);
+    EXPECT_GE(many, 3 * one);
+    EXPECT_EQ(ReportFonts::family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST(ReportKinds, CodesFilesTitlesAndSubjects)
+{
+    const std::tuple<const char*, ReportKind, const char*, const char*> cases[] = {
+        {"TRANINCOME", ReportKind::Transaction, "ZentrovaReport_Transaction.pdf", "Transactions Report"},
+        {"OUTFLOW", ReportKind::CashFlow, "ZentrovaReport_CashFlow.pdf", "Cash Flow Report"},
+        {"BUDGET", ReportKind::Budget, "ZentrovaReport_Budget.pdf", "Budget Report"},
+        {"BILL", ReportKind::Bill, "ZentrovaReport_Bill.pdf", "Bill Report"},
+    };
+    for (const auto& [code, kind, file, title] : cases) {
+        ReportKind found{};
+        ASSERT_TRUE(ReportKinds::kindOfCode(QString::fromLatin1(code), &found)) << code;
+        EXPECT_EQ(found, kind);
+        EXPECT_EQ(ReportKinds::info(kind).fileName, QString::fromLatin1(file));
+        EXPECT_EQ(ReportKinds::info(kind).title, QString::fromLatin1(title));
+    }
+    ReportKind unused{};
+    EXPECT_FALSE(ReportKinds::kindOfCode(QStringLiteral("tranall"), &unused));
+    EXPECT_EQ(ReportKinds::info(ReportKind::CashFlow).mailSubject, QStringLiteral("Zentrova CashFlow Report"));
+}
+
+class ReportPageTest : public ReportTest {};
+
+TEST_F(ReportPageTest, WritesPagesOfTheReportSizeWithTheHeaderAndCountsThem)
+{
+    setNow("2026-03-05 10:00:00");
+    const QString path = documents() + QStringLiteral("/frame.pdf");
+    {
+        ReportPage page(path);
+        ASSERT_TRUE(page.isOpen());
+        EXPECT_EQ(page.pageCount(), 1);
+        page.drawTitle(QStringLiteral("Transactions Report"));
+        page.drawReportDateLine(ReportPage::reportDate(), 12);
+        page.drawHeavyRule();
+        page.drawDateRangeLine(QStringLiteral("Mar 1, 2026 ~ Mar 31, 2026"), 12);
+        int y = 799;
+        EXPECT_FALSE(page.breakIfPast(y));
+        y = 800;
+        EXPECT_TRUE(page.breakIfPast(y));
+        EXPECT_EQ(y, ReportPage::kTopOfPage);
+        EXPECT_EQ(page.pageCount(), 2);
+        EXPECT_TRUE(page.finish());
+    }
+    const PdfText text = readPdf(path);
+    ASSERT_EQ(text.pageCount(), 2);
+    EXPECT_TRUE(text.pages.at(0).contains(QStringLiteral("Transactions Report")));
+    EXPECT_TRUE(text.pages.at(0).contains(QStringLiteral("Report Date:")));
+    EXPECT_TRUE(text.pages.at(0).contains(QStringLiteral("Mar 5, 2026")));
+    EXPECT_TRUE(text.pages.at(0).contains(QStringLiteral("Generated by Zentrova")));
+    EXPECT_TRUE(text.pages.at(0).contains(QStringLiteral("Mar 1, 2026 ~ Mar 31, 2026")));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(facts.contains(QStringLiteral("620 x 877 pts"))) << facts.toStdString();
+    // The writer always names itself as the producer; title and creator stay empty.
+    EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Title: *\n")))) << facts.toStdString();
+    EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Creator: *\n")))) << facts.toStdString();
+}
+
+TEST_F(ReportPageTest, AnUnwritablePlaceDrawsNothingAndSaysSo)
+{
+    ReportPage page(documents() + QStringLiteral("/missing/folder/report.pdf"));
+    EXPECT_FALSE(page.isOpen());
+    int y = 900;
+    page.text(QRectF(0, 0, 10, 10), QStringLiteral("x"), ReportFonts::font(ReportFonts::Face::Arial, 12));
+    page.breakIfPast(y);
+    EXPECT_FALSE(page.finish());
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "services/MaintenanceFixture.h"
+#include "services/ZVNormalClass.h"
+#include "reports/ReportTarget.h"
+
+// The text of a written PDF as poppler's pdftotext reads it, pages apart.
+struct PdfText
+{
+    QStringList pages;
+
+    QString all() const { return pages.join(QLatin1Char('\n')); }
+    int pageCount() const { return int(pages.size()); }
+};
+
+inline PdfText readPdf(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext did not finish";
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    PdfText text;
+    text.pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!text.pages.isEmpty() && text.pages.last().trimmed().isEmpty())
+        text.pages.removeLast(); // the form feed after the last page
+    return text;
+}
+
+// A store with the builders of the services' tests, a money text in dollars
+// and a documents folder that receives the reports.
+class ReportTest : public MaintenanceTest
+{
+protected:
+    void SetUp() override
+    {
+        MaintenanceTest::SetUp();
+        zvnc.setCurrenyStrBySettings(nullptr);
+    }
+
+    ReportTarget target(ReportDevice device) const
+    {
+        ReportTarget t;
+        t.documentsFolder = m_documents.path();
+        t.device = device;
+        t.zvnc = &zvnc;
+        return t;
+    }
+
+    QString documents() const { return m_documents.path(); }
+    static Money money(double amount) { return Money::fromAmount(amount); }
+
+private:
+    QTemporaryDir m_documents;
+};

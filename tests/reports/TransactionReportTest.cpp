@@ -1,0 +1,218 @@
+#include <QFile>
+
+#include "ReportTestSupport.h"
+#include "model/Payee.h"
+#include "reports/TransactionReport.h"
+#include "reports/TransactionReportDrawing.h"
+
+namespace {
+
+// A month of two chosen accounts and one unchosen: an expense, an income, a
+// split over a parent and a child category, a transfer between the chosen
+// accounts, one to the unchosen account and an expense outside the range.
+class TransactionReportTest : public ReportTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        setNow("2026-04-10 09:00:00");
+        checking = account(QStringLiteral("Checking"));
+        savings = account(QStringLiteral("Savings"));
+        wallet = account(QStringLiteral("Wallet"));
+        food = category(QStringLiteral("Food"));
+        lunch = category(QStringLiteral("Food: Lunch"));
+        salary = category(QStringLiteral("Salary"), "INCOME");
+
+        Transaction* market = expense(30, "2026-03-03 12:00:00", food, checking);
+        market->setIsClear(true);
+        market->setNotes(QStringLiteral("weekly"));
+        Payee* payee = c->insert<Payee>();
+        payee->setName(QStringLiteral("Market"));
+        market->setPayee(payee);
+        expense(12.5, "2026-03-04 12:00:00", lunch, savings);
+        income(1000, "2026-03-01 08:00:00", salary, checking)->setIsClear(true);
+
+        Transaction* split = expense(80, "2026-03-05 18:00:00", nullptr, checking);
+        for (auto [amount, part] : {std::pair{50.0, food}, std::pair{30.0, lunch}}) {
+            Transaction* t = expense(amount, "2026-03-05 18:00:00", part, checking);
+            t->setIsClear(true);
+            t->setParTransaction(split);
+        }
+
+        Transaction* between = transaction("transfer", 50, "2026-03-10 10:00:00", nullptr, checking);
+        between->setIncomeAccount(savings);
+        Transaction* out = transaction("transfer", 20, "2026-03-11 10:00:00", nullptr, checking);
+        out->setIncomeAccount(wallet);
+        out->setIsClear(true);
+        expense(99, "2026-04-02 10:00:00", food, checking);
+    }
+
+    TransactionReportSettings settings(ReportDevice device, bool byAccount) const
+    {
+        TransactionReportSettings s;
+        s.device = device;
+        s.startDate = at("2026-03-01");
+        s.endDate = at("2026-03-31 23:59:59");
+        s.byAccount = byAccount;
+        s.includeTransfers = true;
+        s.accounts = {std::make_shared<AccountSelect>(AccountSelect{checking, true}),
+                      std::make_shared<AccountSelect>(AccountSelect{savings, true}),
+                      std::make_shared<AccountSelect>(AccountSelect{wallet, false})};
+        for (Category* x : {food, lunch, salary})
+            s.categories.append(std::make_shared<CategorySelect>(CategorySelect{x, true, {}, {}}));
+        return s;
+    }
+
+    static QStringList namesOf(const TransactionReportModel& model)
+    {
+        QStringList names;
+        for (const TransactionReportGroup& g : model.groups)
+            names.append(g.name);
+        return names;
+    }
+
+    static QStringList thirdsOf(const TransactionReportGroup& group)
+    {
+        QStringList texts;
+        for (const TransactionReportRow& row : group.rows)
+            texts.append(row.third + QLatin1Char(' ') + row.amount.decimalText());
+        return texts;
+    }
+
+    Accounts* checking = nullptr;
+    Accounts* savings = nullptr;
+    Accounts* wallet = nullptr;
+    Category* food = nullptr;
+    Category* lunch = nullptr;
+    Category* salary = nullptr;
+};
+
+TEST_F(TransactionReportTest, ByAccountListsTransfersInBothAccountsWithTheirDirection)
+{
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        const TransactionReportModel model = TransactionReport::build(settings(device, true));
+        // The transfer between two chosen accounts is fetched for each.
+        EXPECT_EQ(model.transactionCount, 8);
+        EXPECT_EQ(model.expenseTotal, money(122.5));
+        EXPECT_EQ(model.incomeTotal, money(1000));
+        EXPECT_EQ(model.unclearedTotal, money(-12.5));
+        // The transfer to the unchosen wallet lowers the phone's cleared
+        // total; the tablet counts the wallet too, so it nets out.
+        EXPECT_EQ(model.clearedTotal, device == ReportDevice::Phone ? money(870) : money(890));
+
+        ASSERT_EQ(namesOf(model), (QStringList{QStringLiteral("Checking"), QStringLiteral("Savings"),
+                                               QStringLiteral("Wallet")}));
+        EXPECT_EQ(thirdsOf(model.groups.at(0)),
+                  (QStringList{QStringLiteral("Salary 1000.00"), QStringLiteral("Food -30.00"),
+                               QStringLiteral("Food -50.00"), QStringLiteral("Food: Lunch -30.00"),
+                               QStringLiteral("To Savings -50.00"), QStringLiteral("To Wallet -20.00")}));
+        EXPECT_EQ(model.groups.at(0).total, money(820));
+        EXPECT_EQ(thirdsOf(model.groups.at(1)),
+                  (QStringList{QStringLiteral("Food: Lunch -12.50"), QStringLiteral("From Checking 50.00")}));
+        EXPECT_EQ(model.groups.at(1).total, money(37.5));
+        EXPECT_EQ(thirdsOf(model.groups.at(2)), QStringList{QStringLiteral("From Checking 20.00")});
+        EXPECT_EQ(model.groups.at(0).rows.at(1).payee, QStringLiteral("Market"));
+        EXPECT_EQ(model.groups.at(0).rows.at(1).memo, QStringLiteral("weekly"));
+        EXPECT_EQ(model.groups.at(0).rows.at(1).date, QStringLiteral("Mar 3, 2026"));
+    }
+}
+
+TEST_F(TransactionReportTest, ByCategoryPutsEachTransferOnceUnderItsDestination)
+{
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        TransactionReportSettings s = settings(device, false);
+        const TransactionReportModel model = TransactionReport::build(s);
+        // The tablet counts before the transfers join the list.
+        EXPECT_EQ(model.transactionCount, device == ReportDevice::Phone ? 7 : 5);
+        EXPECT_EQ(namesOf(model), (QStringList{QStringLiteral("Food"), QStringLiteral("Food: Lunch"),
+                                               QStringLiteral("Salary"), QStringLiteral("To Savings"),
+                                               QStringLiteral("To Wallet")}));
+        EXPECT_EQ(thirdsOf(model.groups.at(1)),
+                  (QStringList{QStringLiteral("Savings -12.50"), QStringLiteral("Checking -30.00")}));
+        EXPECT_EQ(thirdsOf(model.groups.at(3)), QStringList{QStringLiteral("XFER From Checking 50.00")});
+        EXPECT_EQ(model.groups.at(3).total, money(50));
+
+        s.ascending = false;
+        EXPECT_EQ(namesOf(TransactionReport::build(s)).first(), QStringLiteral("To Wallet"));
+    }
+}
+
+TEST_F(TransactionReportTest, TypesAndChoicesLimitTheRows)
+{
+    TransactionReportSettings s = settings(ReportDevice::Phone, true);
+    s.type = TransactionReportSettings::Type::Income;
+    s.includeTransfers = false;
+    TransactionReportModel model = TransactionReport::build(s);
+    EXPECT_EQ(model.transactionCount, 1);
+    EXPECT_EQ(model.incomeTotal, money(1000));
+    EXPECT_TRUE(model.expenseTotal.isZero());
+
+    // No category chosen, transfers included: only the chosen accounts' transfers.
+    s = settings(ReportDevice::Phone, false);
+    s.categories.clear();
+    model = TransactionReport::build(s);
+    EXPECT_EQ(namesOf(model), (QStringList{QStringLiteral("To Savings"), QStringLiteral("To Wallet")}));
+}
+
+TEST_F(TransactionReportTest, NoChosenAccountGivesOnePageWithZeroTotals)
+{
+    TransactionReportSettings s = settings(ReportDevice::Phone, true);
+    for (const auto& choice : s.accounts)
+        choice->isSelect = false;
+    const TransactionReportModel model = TransactionReport::build(s);
+    EXPECT_TRUE(model.groups.isEmpty());
+    EXPECT_EQ(model.countText(), QStringLiteral("0 Transactions"));
+
+    const ReportOutput output = TransactionReport::draw(model, QString(), target(ReportDevice::Phone));
+    ASSERT_TRUE(output.written);
+    EXPECT_EQ(output.pageCount, 1);
+    const PdfText text = readPdf(output.path);
+    ASSERT_EQ(text.pageCount(), 1);
+    EXPECT_EQ(text.all().count(QStringLiteral("$0.00")), 4);
+    EXPECT_TRUE(text.all().contains(QStringLiteral("0 Transactions")));
+}
+
+TEST_F(TransactionReportTest, ThePdfReadsBackTitleDateLineTotalsAndGroups)
+{
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        const TransactionReportModel model = TransactionReport::build(settings(device, true));
+        const ReportOutput output =
+            TransactionReport::draw(model, QStringLiteral("Mar 1, 2026 ~ Mar 31, 2026"), target(device));
+        ASSERT_TRUE(output.written);
+        EXPECT_TRUE(output.path.endsWith(QStringLiteral("/ZentrovaReport_Transaction.pdf")));
+        const QString text = readPdf(output.path).all();
+        for (const char* expected : {"Transactions Report", "Report Date:", "Apr 10, 2026", "Generated by Zentrova",
+                                     "Mar 1, 2026 ~ Mar 31, 2026", "Total Expense:", "$122.50", "Total Income:",
+                                     "$1,000.00", "Total Uncleared:", "- $12.50", "8 Transactions", "To Savings",
+                                     "From Checking", "Total:", "$820.00", "weekly"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+TEST_F(TransactionReportTest, AGroupPastOnePageRepeatsItsNameAndHeadings)
+{
+    for (int day = 0; day < 55; ++day)
+        expense(1, "2026-03-20 10:00:00", food, savings);
+    TransactionReportSettings s = settings(ReportDevice::Phone, true);
+    const TransactionReportModel model = TransactionReport::build(s);
+    ASSERT_EQ(model.groups.at(1).name, QStringLiteral("Savings"));
+
+    const ReportOutput output = TransactionReport::draw(model, QString(), target(ReportDevice::Phone));
+    const PdfText text = readPdf(output.path);
+    ASSERT_EQ(output.pageCount, 3);
+    ASSERT_EQ(text.pageCount(), 3);
+    for (int page = 1; page < 3; ++page) {
+        const QString top = text.pages.at(page).trimmed();
+        EXPECT_TRUE(top.startsWith(QStringLiteral("Savings"))) << top.left(80).toStdString();
+        EXPECT_TRUE(top.contains(QStringLiteral("Date"))) << page;
+        EXPECT_TRUE(top.contains(QStringLiteral("Payee"))) << page;
+    }
+    // Drawing again replaces the file.
+    const ReportOutput again = TransactionReport::draw(TransactionReport::build(settings(ReportDevice::Phone, true)),
+                                                       QString(), target(ReportDevice::Phone));
+    EXPECT_EQ(again.path, output.path);
+    EXPECT_EQ(readPdf(again.path).pageCount(), again.pageCount);
+}
+
+} // namespace
