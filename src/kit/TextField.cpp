@@ -61,6 +61,11 @@ Qt::InputMethodHints hintsFor(TextField::KeyboardType type)
     return Qt::ImhNone;
 }
 
+TextRange shownSelection(const QLineEdit& field)
+{
+    return {field.hasSelectedText() ? field.selectionStart() : 0, int(field.selectedText().size())};
+}
+
 } // namespace
 
 TextField::TextField(QWidget* parent)
@@ -82,7 +87,7 @@ TextField::TextField(QWidget* parent)
     // the selection noted is the one the edit replaced.
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         if (!m_asking)
-            m_shownSelection = {selectionStart() < 0 ? 0 : selectionStart(), int(selectedText().size())};
+            m_shownSelection = shownSelection(*this);
         keepCaretAtEnd();
     });
     connect(this, &QLineEdit::cursorPositionChanged, this, &TextField::keepCaretAtEnd);
@@ -246,6 +251,7 @@ void TextField::textShown()
     if (m_asking)
         return;
     m_shownText = text();
+    m_shownSelection = shownSelection(*this);
     updateClearButton();
 }
 
