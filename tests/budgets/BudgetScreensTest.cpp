@@ -222,7 +222,7 @@ TEST_F(BudgetScreensTest, BudgetAndTransferAmountsFollowTheAmountRuleUnderRealCl
     transfer->save();
     settle();
     ASSERT_EQ(current(dining)->toTransfer().size(), 1);
-    EXPECT_EQ(Money::fromAmount(current(dining)->toTransfer().first()->amount()), Money::largest());
+    EXPECT_EQ(Money::fromAmount(current(dining)->toTransfer().at(0)->amount()), Money::largest());
 
     list->add();
     auto* editor = presentedTop<BudgetEditViewController>(root);
