@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QRegularExpression>
 
 #include "accounts/ipad_AccountTypeViewController.h"
 #include "accounts/AccountsArt.h"
@@ -158,6 +157,7 @@ void AccountEditViewController::buildForm()
     negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
     amountText = field(amountCell->contentView(), QString());
     amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    m_amountEntry = new CashRegisterField(amountText, kSigned);
     amountText->setDelegate(this);
     connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
     connect(negativeBtn, &ImageButton::clicked, this, &AccountEditViewController::negativeBtnPressed);
@@ -244,14 +244,15 @@ void AccountEditViewController::chooseAccountType(AccountType* type)
 
 // --- The amount
 
-bool AccountEditViewController::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+bool AccountEditViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                              const QString& replacement)
 {
     if (field != amountText)
         return true;
-    // The sign has its own buttons: only digits are typed.
-    if (!replacement.isEmpty() && !replacement.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+    // The sign has its own buttons: neither typed nor pasted.
+    if (replacement.contains(QLatin1Char('-')))
         return false;
-    return CashRegisterField::enter(field, replacement, kSigned);
+    return m_amountEntry->enter(range, replacement);
 }
 
 void AccountEditViewController::amountEditingBegan()
@@ -284,13 +285,13 @@ void AccountEditViewController::showSign()
 
 void AccountEditViewController::positiveBtnPressed()
 {
-    form.selectSign(false, amountText->text());
+    form.selectSign(false);
     showSign();
 }
 
 void AccountEditViewController::negativeBtnPressed()
 {
-    form.selectSign(true, amountText->text());
+    form.selectSign(true);
     showSign();
 }
 

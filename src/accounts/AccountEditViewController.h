@@ -10,6 +10,7 @@
 #include "kit/TextFieldDelegate.h"
 #include "kit/ViewController.h"
 
+class CashRegisterField;
 class DatePicker;
 class ImageButton;
 class NavigationController;
@@ -103,4 +104,5 @@ private:
 
     Session& m_session;
     std::unique_ptr<StaticTableDataSource> m_rows;
+    CashRegisterField* m_amountEntry = nullptr;
 };

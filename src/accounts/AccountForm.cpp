@@ -84,11 +84,8 @@ QString AccountForm::typeName() const
     return accountType && !accountType->isDeleted() ? accountType->typeName() : QString();
 }
 
-void AccountForm::selectSign(bool toNegative, const QString& shownAmountText)
+void AccountForm::selectSign(bool toNegative)
 {
-    if (toNegative && m_device == Device::Phone
-        && (shownAmountText.isEmpty() || shownAmountText == QLatin1String("0.00")))
-        return;
     negative = toNegative;
 }
 

@@ -63,10 +63,10 @@ public:
     QString startDateText() const;
     // The chosen type's name; empty without one (or when it was deleted).
     QString typeName() const;
-    // The amount as the phone shows it while editing ("-25.00"), and the
-    // phone's − button, which does nothing on an empty or zero amount.
+    // The amount as the phone shows it while editing ("-25.00").
     QString plainAmountText() const { return accAmount.decimalText(); }
-    void selectSign(bool negative, const QString& shownAmountText);
+    // The sign buttons; a sign chosen before any digit is kept.
+    void selectSign(bool negative);
 
     // The alert text of the first check that fails, or empty.
     QString validate() const;

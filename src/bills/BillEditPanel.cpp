@@ -82,6 +82,7 @@ void BillEditPanel::makeCells()
 
     amountText = EditorPanelParts::valueField();
     amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    m_amountEntry = new CashRegisterField(amountText);
     amountText->setDelegate(this);
     putBesideCaption(m_cells[Form::kAmountRow], amountText);
 }
@@ -160,12 +161,12 @@ void BillEditPanel::textFieldDidBeginEditing(TextField* field)
         amountText->setText(m_form.amountEditingText());
 }
 
-bool BillEditPanel::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+bool BillEditPanel::shouldChangeCharactersInRange(TextField* field, TextRange range, const QString& replacement)
 {
     if (field != amountText)
         return true;
-    CashRegisterField::enter(field, replacement);
-    m_form.amountNum = Money::fromCents(CashRegisterAmount::fromText(field->text()).cents());
+    m_amountEntry->enter(range, replacement);
+    m_form.amountNum = Money::fromCents(m_amountEntry->amount().cents());
     return false;
 }
 

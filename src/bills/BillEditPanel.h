@@ -11,6 +11,7 @@
 #include "kit/TextFieldDelegate.h"
 
 class BillEditForm;
+class CashRegisterField;
 class ImageButton;
 class TableView;
 class TextField;
@@ -79,4 +80,5 @@ private:
     TableView* m_table;
     QHash<QString, QPointer<TableViewCell>> m_cells;
     QStringList m_rows;
+    CashRegisterField* m_amountEntry = nullptr;
 };

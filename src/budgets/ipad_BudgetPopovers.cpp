@@ -1,9 +1,9 @@
 #include "budgets/ipad_BudgetPopovers.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
+#include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
@@ -256,7 +256,6 @@ QWidget* BudgetHistoryEditViewController::loadView()
     amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
     amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     amountText->setBorderStyle(TextField::BorderStyle::None);
-    amountText->setKeyboardType(TextField::KeyboardType::DecimalPad);
     stopCell = new QPushButton(QStringLiteral("End the budget after this period"), page);
     stopCell->setGeometry(10, 84, 300, 44);
     stopCell->setStyleSheet(QStringLiteral("QPushButton { background: white; color: rgb(200,60,60); border: none;"
@@ -275,15 +274,10 @@ void BudgetHistoryEditViewController::viewDidLoad()
     connect(saveButton, &QAbstractButton::clicked, this, &BudgetHistoryEditViewController::save);
     navigationItem()->setLeftBarButton(cancelButton);
     navigationItem()->setRightBarButton(saveButton);
-    // The amount is typed as it reads ("300" is 300.00); anything that is
-    // not a number reads as 0.
-    connect(amountText, &TextField::editingChanged, this, [this] {
-        bool number = false;
-        const double typed = QLocale::c().toDouble(amountText->text(), &number);
-        tmpNumber = number ? Money::fromAmount(typed) : Money();
-    });
-    connect(amountText, &TextField::editingDidEnd, this,
-            [this] { amountText->setText(m_session.zvnc->formatterString(tmpNumber)); });
+    // Typed and pasted as every amount field: digits from the right, the one
+    // limit, never negative.
+    new BudgetAmountEntry(
+        amountText, *m_session.zvnc, [this] { return tmpNumber; }, [this](Money amount) { tmpNumber = amount; });
     amountText->becomeFirstResponder();
 }
 

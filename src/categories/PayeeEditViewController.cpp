@@ -125,6 +125,7 @@ TableViewCell* PayeeEditViewController::makeCell(Row row)
         AmountText->setFont(AccountsArt::bold(15));
         AmountText->setPlaceholderText(QStringLiteral("0.00"));
         AmountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+        m_amountEntry = new CashRegisterField(AmountText);
         AmountText->setDelegate(this);
         connect(AmountText, &TextField::editingDidBegin, this, [this] {
             showCellTable->clearSelection();
@@ -340,12 +341,13 @@ void PayeeEditViewController::setNoteText(const QString& text)
         noteLabel->setText(text);
 }
 
-bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                            const QString& replacement)
 {
     if (field != AmountText)
         return true;
-    CashRegisterField::enter(field, replacement);
-    form.amountNum = Money::fromCents(CashRegisterAmount::fromText(field->text()).cents());
+    m_amountEntry->enter(range, replacement);
+    form.amountNum = Money::fromCents(m_amountEntry->amount().cents());
     return false;
 }
 

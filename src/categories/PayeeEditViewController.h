@@ -7,6 +7,7 @@
 #include "kit/ViewController.h"
 #include "transactions/PickerOpeners.h"
 
+class CashRegisterField;
 class QLabel;
 class SegmentedControl;
 class StaticTableDataSource;
@@ -83,6 +84,7 @@ private:
 
     Session& m_session;
     std::unique_ptr<StaticTableDataSource> m_rows;
+    CashRegisterField* m_amountEntry = nullptr;
 };
 
 // Transaction entry's phone editor: "ADD" presented in a navigation of its

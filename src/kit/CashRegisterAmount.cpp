@@ -1,53 +1,114 @@
 #include "kit/CashRegisterAmount.h"
 
 #include <QRegularExpression>
-#include <cmath>
+
+#include "store/AmountLimit.h"
+
+namespace {
+
+constexpr qint64 kLargest = AmountLimit::largestCents;
+
+// The cents of a number written as its whole digits and its decimals, the
+// decimals past the cent rounding half up; nothing when it is beyond the limit.
+std::optional<qint64> centsOf(QStringView whole, QStringView decimals)
+{
+    while (!whole.isEmpty() && whole.front() == QLatin1Char('0'))
+        whole = whole.mid(1);
+    if (whole.size() > 10) // above 9,999,999,999 already
+        return std::nullopt;
+    qint64 cents = 0;
+    for (const QChar digit : whole)
+        cents = cents * 10 + digit.digitValue();
+    for (int place = 0; place < 2; ++place)
+        cents = cents * 10 + (place < decimals.size() ? decimals[place].digitValue() : 0);
+    if (decimals.size() > 2 && decimals[2].digitValue() >= 5)
+        ++cents;
+    if (cents > kLargest)
+        return std::nullopt;
+    return cents;
+}
+
+} // namespace
 
 CashRegisterAmount CashRegisterAmount::fromCents(qint64 cents, Kind kind)
 {
     CashRegisterAmount amount(kind);
-    amount.m_cents = cents < 0 ? -cents : cents;
+    amount.m_cents = cents < 0 ? (cents < -kLargest ? kLargest : -cents) : qMin(cents, kLargest);
     amount.setNegative(cents < 0);
     return amount;
 }
 
 CashRegisterAmount CashRegisterAmount::fromText(const QString& text, Kind kind)
 {
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([-+]?)(\\d*\\.?\\d*)"));
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([-+]?)([0-9]*)(?:\\.([0-9]*))?"));
     const QRegularExpressionMatch match = leadingNumber.match(text);
     CashRegisterAmount amount(kind);
-    amount.m_cents = std::llround(std::abs(match.captured(2).toDouble()) * 100.0);
+    amount.m_cents = centsOf(match.capturedView(2), match.capturedView(3)).value_or(kLargest);
     amount.setNegative(match.captured(1) == QLatin1String("-"));
     return amount;
 }
 
-bool CashRegisterAmount::edit(const QString& replacement)
+std::optional<CashRegisterAmount> CashRegisterAmount::fromPastedText(const QString& text, Kind kind)
 {
-    if (replacement.isEmpty()) {
-        deleteBackward();
-        return true;
-    }
+    QString bare;
+    for (const QChar c : text)
+        if (!c.isSpace() && c.category() != QChar::Symbol_Currency)
+            bare.append(c);
+    static const QRegularExpression written(
+        QStringLiteral("^(-?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]{1,2}))?$"));
+    const QRegularExpressionMatch match = written.match(bare);
+    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0))
+        return std::nullopt;
+    const bool negative = match.capturedLength(1) > 0;
+    if (negative && kind == Kind::Unsigned)
+        return std::nullopt;
+    const std::optional<qint64> cents = centsOf(match.captured(2).remove(QLatin1Char(',')), match.capturedView(3));
+    if (!cents)
+        return std::nullopt;
+    CashRegisterAmount amount(kind);
+    amount.m_cents = *cents;
+    amount.setNegative(negative);
+    return amount;
+}
+
+bool CashRegisterAmount::edit(const QString& replacement, bool replacesAll)
+{
     if (m_kind == Kind::Signed && replacement == QLatin1String("-")) {
         m_negative = !m_negative;
         return true;
     }
-    return type(replacement);
+    if (replacement.size() > 1)
+        return paste(replacement);
+    CashRegisterAmount next = *this;
+    if (replacesAll)
+        next.m_cents = 0;
+    if (replacement.isEmpty()) {
+        if (!replacesAll)
+            next.deleteBackward();
+    } else if (!next.type(replacement.front())) {
+        return false;
+    }
+    *this = next;
+    return true;
 }
 
-bool CashRegisterAmount::type(const QString& replacement)
+bool CashRegisterAmount::type(QChar key)
 {
-    if (replacement.contains(QLatin1Char('.')))
+    if (key < QLatin1Char('0') || key > QLatin1Char('9') || m_cents > (kLargest - key.digitValue()) / 10)
         return false;
-    bool typed = false;
-    for (const QChar c : replacement) {
-        if (!c.isDigit() || c.unicode() > '9')
-            continue;
-        if (text().size() > longestText)
-            return typed;
-        m_cents = m_cents * 10 + (c.unicode() - '0');
-        typed = true;
-    }
-    return typed;
+    m_cents = m_cents * 10 + key.digitValue();
+    return true;
+}
+
+bool CashRegisterAmount::paste(const QString& text)
+{
+    const std::optional<CashRegisterAmount> pasted = fromPastedText(text, m_kind);
+    if (!pasted)
+        return false;
+    m_cents = pasted->m_cents;
+    // A pasted amount without a sign keeps the one chosen before.
+    m_negative = m_negative || pasted->m_negative;
+    return true;
 }
 
 QString CashRegisterAmount::text() const

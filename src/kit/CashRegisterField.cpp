@@ -7,6 +7,7 @@ CashRegisterField::CashRegisterField(TextField* field, CashRegisterAmount::Kind 
     , m_field(field)
     , m_kind(kind)
 {
+    field->setEditsAtEnd(true);
     field->setDelegate(this);
 }
 
@@ -15,15 +16,17 @@ CashRegisterAmount CashRegisterField::amount() const
     return CashRegisterAmount::fromText(m_field->text(), m_kind);
 }
 
-bool CashRegisterField::enter(TextField* field, const QString& replacement, CashRegisterAmount::Kind kind)
+bool CashRegisterField::enter(TextRange range, const QString& replacement)
 {
-    CashRegisterAmount amount = CashRegisterAmount::fromText(field->text(), kind);
-    if (amount.edit(replacement))
-        field->setText(amount.text());
+    const QString shown = m_field->text();
+    const bool replacesAll = range.location == 0 && range.length > 0 && range.length == shown.size();
+    CashRegisterAmount amount = CashRegisterAmount::fromText(shown, m_kind);
+    if (amount.edit(replacement, replacesAll))
+        m_field->setText(amount.text());
     return false;
 }
 
-bool CashRegisterField::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+bool CashRegisterField::shouldChangeCharactersInRange(TextField*, TextRange range, const QString& replacement)
 {
-    return enter(field, replacement, m_kind);
+    return enter(range, replacement);
 }

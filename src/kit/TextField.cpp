@@ -61,6 +61,11 @@ Qt::InputMethodHints hintsFor(TextField::KeyboardType type)
     return Qt::ImhNone;
 }
 
+TextRange shownSelection(const QLineEdit& field)
+{
+    return {field.hasSelectedText() ? field.selectionStart() : 0, int(field.selectedText().size())};
+}
+
 } // namespace
 
 TextField::TextField(QWidget* parent)
@@ -78,6 +83,30 @@ TextField::TextField(QWidget* parent)
     connect(m_clearButton, &QAction::triggered, this, &TextField::tapClearButton);
     connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
     connect(this, &QLineEdit::textChanged, this, &TextField::textShown);
+    // Emitted after the edit that removes a selection has been asked about, so
+    // the selection noted is the one the edit replaced.
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (!m_asking)
+            m_shownSelection = shownSelection(*this);
+        keepCaretAtEnd();
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, &TextField::keepCaretAtEnd);
+}
+
+void TextField::setEditsAtEnd(bool atEnd)
+{
+    m_editsAtEnd = atEnd;
+    keepCaretAtEnd();
+}
+
+void TextField::keepCaretAtEnd()
+{
+    if (!m_editsAtEnd || m_asking)
+        return;
+    const qsizetype length = text().size();
+    const bool wholeSelected = length > 0 && selectedText().size() == length;
+    if (!wholeSelected && (hasSelectedText() || cursorPosition() != length))
+        setCursorPosition(int(length));
 }
 
 void TextField::setKeyboardType(KeyboardType type)
@@ -148,6 +177,9 @@ void TextField::tapClearButton()
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // Not even a focus by the Tab key selects anything here.
+    if (m_editsAtEnd)
+        end(false);
     if (!beginEditing())
         clearFocus();
 }
@@ -183,7 +215,7 @@ void TextField::userEdited(const QString& edited)
 {
     const QString before = m_shownText;
     const int caret = cursorPosition();
-    const TextChange change = TextChange::between(before, edited, caret);
+    const TextChange change = changeTo(edited);
 
     m_asking = true;
     setText(before);
@@ -199,11 +231,27 @@ void TextField::userEdited(const QString& edited)
         emit editingChanged();
 }
 
+// An edit over a selection replaced that selection (even where the text it
+// typed begins as the selection did); any other edit is told by the caret.
+TextChange TextField::changeTo(const QString& edited) const
+{
+    const TextRange selected = m_shownSelection;
+    if (selected.length > 0 && selected.location + selected.length <= m_shownText.size()) {
+        const qsizetype kept = m_shownText.size() - selected.length;
+        const QString head = m_shownText.left(selected.location);
+        const QString tail = m_shownText.mid(selected.location + selected.length);
+        if (edited.size() >= kept && edited.startsWith(head) && edited.endsWith(tail))
+            return {selected, edited.mid(selected.location, edited.size() - kept)};
+    }
+    return TextChange::between(m_shownText, edited, cursorPosition());
+}
+
 void TextField::textShown()
 {
     if (m_asking)
         return;
     m_shownText = text();
+    m_shownSelection = shownSelection(*this);
     updateClearButton();
 }
 

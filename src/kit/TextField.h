@@ -41,6 +41,11 @@ public:
 
     void setBorderStyle(BorderStyle style);
 
+    // Every edit happens at the end of the text, as on a cash register: focus,
+    // clicks and caret keys leave the caret there. Only a selection of the
+    // whole text stays, so that it can be replaced.
+    void setEditsAtEnd(bool atEnd);
+
     bool isEditing() const { return m_editing; }
     // Starts editing as a tap on the field would (the delegate may refuse).
     bool becomeFirstResponder();
@@ -68,12 +73,16 @@ private:
     bool beginEditing();
     void endEditing();
     void updateClearButton();
+    void keepCaretAtEnd();
+    TextChange changeTo(const QString& edited) const;
 
     DelegatePointer<TextFieldDelegate> m_delegate;
     KeyboardType m_keyboardType = KeyboardType::Default;
     ClearButtonMode m_clearButtonMode = ClearButtonMode::Never;
     QAction* m_clearButton = nullptr;
     QString m_shownText; // the text before the edit being asked about
+    TextRange m_shownSelection; // and what of it was selected
     bool m_editing = false;
     bool m_asking = false;
+    bool m_editsAtEnd = false;
 };

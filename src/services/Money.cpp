@@ -2,12 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-// The ends of the range; symmetric so that negating never overflows.
-constexpr qint64 kMaxCents = std::numeric_limits<qint64>::max();
+constexpr qint64 kMaxCents = Money::kRangeEnd;
 
 // The shortest decimal digits of a positive finite number and the power of ten
 // of its first digit: 1.015 gives "1015" and 0.

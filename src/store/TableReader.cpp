@@ -5,7 +5,23 @@
 #include <algorithm>
 #include <sqlite3.h>
 
+#include "store/AmountLimit.h"
 #include "store/StoreSchema.h"
+
+namespace {
+
+// An amount that a file holds beyond what anyone may enter (another program,
+// a damaged or forged backup) reads as the nearest end of the limit, so no sum
+// over it can leave the range of whole cents. The file keeps its number until
+// the record is changed. Not a number reads as 0.
+double withinAmountLimit(double stored)
+{
+    if (stored != stored)
+        return 0;
+    return std::clamp(stored, -AmountLimit::largestAmount, AmountLimit::largestAmount);
+}
+
+} // namespace
 
 IdIndex::IdIndex(const std::vector<Record*>& sortedById, std::vector<qint64> ids)
     : m_sorted(sortedById)
@@ -122,6 +138,8 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
                                                       sqlite3_value_bytes(value));
                 break;
             case AttributeType::Decimal:
+                record->number(a).decimal = withinAmountLimit(sqlite3_value_double(value));
+                break;
             case AttributeType::Number:
                 record->number(a).decimal = sqlite3_value_double(value);
                 break;

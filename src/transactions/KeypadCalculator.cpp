@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
+
 void KeypadCalculator::calculateBtnPressed(int tag, const QString& title)
 {
     if (tag == clearTag)
@@ -55,6 +58,25 @@ void KeypadCalculator::calculate_clearAmount()
     currentNumber = 0;
 }
 
+namespace {
+
+// `pending` applied to the accumulator and the operand; a division by 0 has
+// no result.
+double applied(const QString& pending, double accumulator, double operand)
+{
+    if (pending == QLatin1String("+"))
+        return accumulator + operand;
+    if (pending == QLatin1String("-"))
+        return accumulator - operand;
+    if (pending == QLatin1String("x"))
+        return accumulator * operand;
+    if (pending == QLatin1String("÷"))
+        return operand == 0 ? std::numeric_limits<double>::quiet_NaN() : accumulator / operand;
+    return operand; // "="
+}
+
+} // namespace
+
 void KeypadCalculator::inputDoubleOperator(const QString& op)
 {
     showFoperator = op;
@@ -62,25 +84,24 @@ void KeypadCalculator::inputDoubleOperator(const QString& op)
         return;
     fstOperand = leadingNumber(display);
     if (!bBegin) {
-        const QString& pending = arithmeticFlag;
-        bool shown = true;
-        if (pending == QLatin1String("="))
-            currentNumber = fstOperand, shown = false;
-        else if (pending == QLatin1String("+"))
-            currentNumber += fstOperand;
-        else if (pending == QLatin1String("-"))
-            currentNumber -= fstOperand;
-        else if (pending == QLatin1String("x"))
-            currentNumber *= fstOperand;
-        else if (fstOperand == 0) // "÷" by nothing: the result stays
-            display = QStringLiteral("nan"), shown = false;
-        else
-            currentNumber /= fstOperand;
-        if (shown)
+        const bool shown = arithmeticFlag != QLatin1String("=");
+        currentNumber = applied(arithmeticFlag, currentNumber, fstOperand);
+        // "nan" stays on the display and in the amount until a clear: an
+        // amount that is not a number is never stored.
+        if (std::isnan(currentNumber))
+            display = QStringLiteral("nan");
+        else if (shown)
             display = QString::asprintf("%.2f", currentNumber);
         bBegin = true;
     }
     arithmeticFlag = op;
+}
+
+double KeypadCalculator::pendingResult() const
+{
+    if (bBegin || display.isEmpty())
+        return currentNumber;
+    return applied(arithmeticFlag, currentNumber, leadingNumber(display));
 }
 
 double KeypadCalculator::leadingNumber(const QString& text)

@@ -23,7 +23,7 @@ public:
     QString arithmeticFlag = QStringLiteral("="); // the pending operator
     bool bBegin = true;                     // the next digit starts a new number
     double fstOperand = 0;                  // the display's value at the last operator
-    double currentNumber = 0;               // the accumulator: the amount
+    double currentNumber = 0;               // the accumulator: the amount; not a number after "÷ 0"
 
     void calculateBtnPressed(int tag, const QString& title);
 
@@ -33,6 +33,10 @@ public:
     void calculate_clearAmount();
     // op is "+", "-", "x", "÷" or "=".
     void inputDoubleOperator(const QString& op);
+
+    // What "=" would make the amount now, the keys untouched: the amount as
+    // it follows the typing.
+    double pendingResult() const;
 
     // The decimal number at the start of `text`; 0 when it starts with none
     // (so "nan" and "" read as 0).

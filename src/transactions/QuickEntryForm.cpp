@@ -97,7 +97,7 @@ void QuickEntryForm::setCategoryValue()
 
 QString QuickEntryForm::amountText() const
 {
-    const Money amount = Money::fromAmount(currentNumber());
+    const Money amount = Money::fromAmount(calculator.pendingResult());
     return m_session.zvnc ? m_session.zvnc->formatterString(amount) : amount.decimalText();
 }
 
@@ -276,7 +276,8 @@ Money QuickEntryForm::amountToStore() const
     const double amount = currentNumber();
     if (!std::isfinite(amount) || amount <= 0)
         return Money();
-    return Money::fromAmount(amount);
+    const Money money = Money::fromAmount(amount);
+    return money.isEntered() ? money : Money();
 }
 
 QString QuickEntryForm::validate() const

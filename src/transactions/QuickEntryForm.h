@@ -72,7 +72,7 @@ public:
     void setCategoryValue();
 
     // --- What the fields show
-    QString amountText() const;       // money text of the amount
+    QString amountText() const;       // money text of the amount as the keypad has it now
     QString dateText() const;         // phone "MMM dd, yyyy", tablet long date
     QString accountTitleString() const;  // "Account" or "From Account"
     QString categoryTitleString() const; // "Category" or "To Account"
@@ -107,7 +107,8 @@ public:
 
     // --- Checks and save
     // The amount to store: the keypad's result when it is a finite number
-    // that makes at least a cent above 0, else zero.
+    // that makes at least a cent above 0 and stays within the limit of an
+    // amount, else zero (so "Amount is required.").
     Money amountToStore() const;
     // The first problem's alert message, or "" when it can be saved.
     QString validate() const;

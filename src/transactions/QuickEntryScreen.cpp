@@ -482,6 +482,7 @@ void QuickEntryScreen::calculateBtnPressed(int tag, const QString& title)
 {
     form.calculator.calculateBtnPressed(tag, title);
     cusKeyboardView->setDisplay(form.calculator.display, form.calculator.showFoperator);
+    amountLabel->setText(form.amountText());
 }
 
 void QuickEntryScreen::dateSelected()

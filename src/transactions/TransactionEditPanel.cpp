@@ -92,6 +92,7 @@ void TransactionEditPanel::makeCells()
 
     AmountText = EditorPanelParts::valueField();
     AmountText->setKeyboardType(TextField::KeyboardType::NumberPad);
+    m_amountEntry = new CashRegisterField(AmountText);
     AmountText->setDelegate(this);
     putBesideCaption(m_cells[Form::kAmountRow], AmountText, false, kValueColumnEnd);
 
@@ -299,10 +300,10 @@ void TransactionEditPanel::textFieldDidBeginEditing(TextField*)
     setScrollViewOffSetByTableView(int(m_rows.indexOf(Form::kAmountRow)));
 }
 
-bool TransactionEditPanel::shouldChangeCharactersInRange(TextField* field, TextRange, const QString& replacement)
+bool TransactionEditPanel::shouldChangeCharactersInRange(TextField*, TextRange range, const QString& replacement)
 {
-    CashRegisterField::enter(field, replacement);
-    m_form.amountNum = Money::fromCents(CashRegisterAmount::fromText(field->text()).cents());
+    m_amountEntry->enter(range, replacement);
+    m_form.amountNum = Money::fromCents(m_amountEntry->amount().cents());
     return false;
 }
 

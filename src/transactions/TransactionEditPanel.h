@@ -12,6 +12,7 @@
 #include "kit/TableViewDelegate.h"
 #include "kit/TextFieldDelegate.h"
 
+class CashRegisterField;
 class DatePicker;
 class PickerView;
 class SegmentedControl;
@@ -122,4 +123,5 @@ private:
     QHash<QString, QPointer<TableViewCell>> m_cells;
     QStringList m_rows; // showCellList, by caption
     QStringList m_pickItemArray;
+    CashRegisterField* m_amountEntry = nullptr;
 };

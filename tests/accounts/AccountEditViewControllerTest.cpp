@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
+#include "AmountFieldProbe.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTypeEditViewController.h"
 #include "accounts/AccountTypeViewController.h"
@@ -65,28 +66,56 @@ TEST_F(AccountEditViewControllerTest, DigitsComeInFromTheRightAndDeletionShiftsT
     EXPECT_EQ(editor->form.accAmount, Money::fromCents(53));
 }
 
-TEST_F(AccountEditViewControllerTest, MinusWaitsForAnAmountAndSaveStoresTheSignedOpening)
+TEST_F(AccountEditViewControllerTest, TheSignChosenBeforeTheDigitsIsStoredOnBothDevices)
 {
     for (const char* name : {"A", "B", "C", "D"})
         account(name, 0, 0);
     save();
     AccountEditViewController* editor = present(QStringLiteral("ADD"));
-    editor->negativeBtn->click();
-    EXPECT_TRUE(editor->positiveBtn->isSelected());
-    editor->nameText->typeText(QStringLiteral("Loan"));
+    editor->nameText->typeText(QStringLiteral("Card"));
+    // "-" on an amount of 0.00, then the digits: a credit card owing 350.
     editor->tapRow(1);
-    editor->amountText->typeText(QStringLiteral("2537"));
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.00"));
     editor->negativeBtn->click();
     EXPECT_TRUE(editor->negativeBtn->isSelected());
     EXPECT_FALSE(editor->positiveBtn->isSelected());
+    editor->amountText->typeText(QStringLiteral("35000"));
     editor->save();
     settle();
     EXPECT_EQ(root->presentedViewController(), nullptr);
+    const QList<Accounts*> cards =
+        context.fetch<Accounts>([](const Accounts* x) { return x->accName() == QLatin1String("Card"); });
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_DOUBLE_EQ(cards.first()->amount(), -350);
+    EXPECT_EQ(cards.first()->orderIndex(), 4);
+
+    auto* tablet = present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
+    tablet->nameText->typeText(QStringLiteral("Loan"));
+    tablet->negativeBtn->click();
+    tablet->amountText->typeText(QStringLiteral("2537"));
+    tablet->save();
+    settle();
     const QList<Accounts*> loans =
         context.fetch<Accounts>([](const Accounts* x) { return x->accName() == QLatin1String("Loan"); });
     ASSERT_EQ(loans.size(), 1);
     EXPECT_DOUBLE_EQ(loans.first()->amount(), -25.37);
-    EXPECT_EQ(loans.first()->orderIndex(), 4);
+}
+
+TEST_F(AccountEditViewControllerTest, TheBalanceFollowsTheAmountRuleUnderRealClicksAndKeys)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        AccountEditViewController* editor = phone ? present(QStringLiteral("ADD"))
+                                                  : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
+        EXPECT_EQ(AmountFieldProbe(editor->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+        EXPECT_EQ(editor->form.accAmount, Money::largest());
+        // A pasted sign is refused: the sign has its own buttons.
+        AmountFieldProbe(editor->amountText).paste(QStringLiteral("-5"));
+        EXPECT_EQ(editor->amountText->text(), QStringLiteral("9999999999.99"));
+        EXPECT_FALSE(editor->negativeBtn->isSelected());
+        root->dismissModal(false);
+        settle();
+    }
 }
 
 TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)

@@ -106,7 +106,7 @@ TEST_F(AccountFormTest, PhoneAddStoresSignedAmountDayAtOneSecondBothSwitchesAndO
     AccountForm f = form(Device::Phone, AccountForm::kAdd);
     f.name = QStringLiteral("Wallet");
     f.accAmount = Money::fromCents(2537);
-    f.selectSign(true, f.plainAmountText());
+    f.selectSign(true);
     f.accountType = cash;
     f.reconcile = false;
     ASSERT_TRUE(f.validate().isEmpty());
@@ -128,7 +128,7 @@ TEST_F(AccountFormTest, TabletAddStoresMidnightAndLeavesOrderAndReconcileUnwritt
     AccountForm f = form(Device::Tablet, AccountForm::kIpadAdd);
     f.name = QStringLiteral("Wallet");
     f.accAmount = Money::fromCents(2537);
-    f.selectSign(false, QString());
+    f.selectSign(false);
     ASSERT_TRUE(f.save());
     EXPECT_DOUBLE_EQ(f.accounts->amount(), 25.37);
     EXPECT_EQ(f.accounts->dateTime(), at("2015-03-03 00:00:00"));
@@ -155,21 +155,6 @@ TEST_F(AccountFormTest, ANegativeOpeningReadsBackPerDeviceAndSavesUnchanged)
     EXPECT_TRUE(tablet.negative);
     ASSERT_TRUE(tablet.save());
     EXPECT_DOUBLE_EQ(debt->amount(), -25.37);
-}
-
-TEST_F(AccountFormTest, TheMinusButtonWaitsForAnAmountOnThePhoneOnly)
-{
-    AccountForm phone = form(Device::Phone, AccountForm::kAdd);
-    phone.selectSign(true, QStringLiteral("0.00"));
-    EXPECT_FALSE(phone.negative);
-    phone.selectSign(true, QString());
-    EXPECT_FALSE(phone.negative);
-    phone.selectSign(true, QStringLiteral("0.05"));
-    EXPECT_TRUE(phone.negative);
-
-    AccountForm tablet = form(Device::Tablet, AccountForm::kIpadAdd);
-    tablet.selectSign(true, QStringLiteral("0.00"));
-    EXPECT_TRUE(tablet.negative);
 }
 
 TEST_F(AccountFormTest, SwitchesWithoutAStoredValueShowAndSaveAsOn)

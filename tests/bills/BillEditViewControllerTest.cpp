@@ -3,6 +3,7 @@
 // alerts, and the tablet module's refresh.
 #include <QPointer>
 
+#include "AmountFieldProbe.h"
 #include "RefusedWrites.h"
 #include "bills/BillEditPanel.h"
 #include "bills/BillEditViewController.h"
@@ -140,6 +141,14 @@ TEST_F(BillEditViewControllerTest, ABlankOrOverlongNameIsRefusedWithTheBillsOwnT
             alert->tapButton(0);
     }
     EXPECT_EQ(context.count<BillRule>(), 0);
+}
+
+TEST_F(BillEditViewControllerTest, TheAmountFollowsTheAmountRuleUnderRealClicksAndKeys)
+{
+    auto* editor = present(new BillEditViewController(session));
+    editor->form.setNewBill(Form::Bill, Form::kAdd);
+    EXPECT_EQ(AmountFieldProbe(editor->panel()->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    EXPECT_EQ(editor->form.amountNum, Money::largest());
 }
 
 TEST_F(BillEditViewControllerTest, PhonePayeePickerMarksAndWritesBack)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "AmountFieldProbe.h"
 #include "BillsScreenFixture.h"
 #include "RefusedWrites.h"
 #include "accounts/AccountEditViewController.h"
@@ -249,6 +250,17 @@ TEST_F(BillsViewControllerTest, PayingPartlyThenTheRestThroughTheHistory)
     auto* editor = qobject_cast<TransacationEditViewController*>(history->navigationController()->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.transaction, history->paymentList.first().payment);
+}
+
+TEST_F(BillsViewControllerTest, ThePaymentFollowsTheAmountRuleUnderRealClicksAndKeys)
+{
+    bill("Rent", "expense", "Monthly", "2016-01-05 09:00:00", 100);
+    save();
+    BillPayViewController* pay = openPayScreen(showBills(), {0, 0});
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(AmountFieldProbe(pay->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    EXPECT_EQ(pay->form.amountNum, Money::largest());
+    EXPECT_EQ(pay->amountLabel->text(), money(999'999'999'999));
 }
 
 TEST_F(BillsViewControllerTest, AFailedPaymentKeepsThePayScreenOpenWithWhatWasTyped)

@@ -1,6 +1,7 @@
 // The phone's budget screens driven as a user would: the list and its
 // controls, the editors' alerts and saves, a transfer's checks, the period
 // detail and the history->
+#include "AmountFieldProbe.h"
 #include "BudgetScreenFixture.h"
 #include "RefusedWrites.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
@@ -205,6 +206,29 @@ TEST_F(BudgetScreensTest, ATransferIsCheckedInOrderAndMovesTheAmount)
     EXPECT_EQ(list->budgetArray.at(1).available(), Money::fromCents(14000));
     EXPECT_EQ(current(autoBudget)->fromTransfer().size(), 1);
     EXPECT_EQ(current(dining)->toTransfer().size(), 1);
+}
+
+TEST_F(BudgetScreensTest, BudgetAndTransferAmountsFollowTheAmountRuleUnderRealClicksAndKeys)
+{
+    oldStyle("Auto", 100, "Monthly", "2026-03-01");
+    BudgetTemplate* dining = oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    show(false);
+    list->guideBtnPressed();
+    list->addTransfer();
+    auto* transfer = presentedTop<TransferViewController>(root);
+    ASSERT_NE(transfer, nullptr);
+    transfer->btnToBudgetAction();
+    EXPECT_EQ(AmountFieldProbe(transfer->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    transfer->save();
+    settle();
+    ASSERT_EQ(current(dining)->toTransfer().size(), 1);
+    EXPECT_EQ(Money::fromAmount(current(dining)->toTransfer().at(0)->amount()), Money::largest());
+
+    list->add();
+    auto* editor = presentedTop<BudgetEditViewController>(root);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(AmountFieldProbe(editor->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    EXPECT_EQ(editor->form().budgetAmount, Money::largest());
 }
 
 TEST_F(BudgetScreensTest, TheDetailListsThePeriodAndEmptiesAsRowsAreDeleted)

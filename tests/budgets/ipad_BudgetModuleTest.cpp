@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "AmountFieldProbe.h"
 #include "BudgetScreenFixture.h"
 #include "RefusedWrites.h"
 #include "budgets/TransferViewController.h"
@@ -364,12 +365,36 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
     EXPECT_EQ(march->amount(), 250);
 
     editor->amountText->setText(QString());
-    editor->amountText->typeText(QStringLiteral("300"));
+    editor->amountText->typeText(QStringLiteral("30000"));
     editor->save();
     settle();
     EXPECT_EQ(march->amount(), 300);
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(m->subRightView2->totalAmount->text(), zvnc.formatterString(Money::fromAmount(300)));
+}
+
+// Pasted "1e300", "inf" or "-5" once reached the period; the field now reads
+// every text as the other amount fields do.
+TEST_F(TabletBudgetModuleTest, PeriodAmountFollowsTheAmountRuleUnderRealClicksAndKeys)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
+    m->historyDetailBtnAction(0);
+    auto* editor = popoverScreen<BudgetHistoryEditViewController>(shell);
+    ASSERT_NE(editor, nullptr);
+    BudgetItem* march = editor->budgetHistroy;
+    ASSERT_TRUE(march);
+
+    AmountFieldProbe probe(editor->amountText);
+    EXPECT_EQ(probe.walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    probe.selectAll();
+    probe.paste(QStringLiteral("75"));
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("75.00"));
+    editor->save();
+    settle();
+    EXPECT_EQ(march->amount(), 75);
+    EXPECT_FALSE(context.hasChanges());
 }
 
 } // namespace

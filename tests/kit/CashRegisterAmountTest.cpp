@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "AmountFieldProbe.h"
 #include "KitTest.h"
 #include "kit/CashRegisterAmount.h"
 #include "kit/CashRegisterField.h"
@@ -40,17 +43,26 @@ TEST(CashRegisterAmountTest, KeySequencesShowTheirDisplays)
         {"0.05", Kind::Unsigned, {"<", "<"}, {"0.00", "0.00"}},
         // Leading zeros never pile up in front.
         {"0.00", Kind::Unsigned, {"0", "0", "7"}, {"0.00", "0.00", "0.07"}},
-        // "." is refused; letters alone are refused; only the digits of a typed text count.
-        {"1.25", Kind::Unsigned, {".", "a", "5.", "x9"}, {"1.25", "1.25", "1.25", "12.59"}},
-        // A pasted run of digits shifts in digit by digit.
-        {"0.00", Kind::Unsigned, {"1234"}, {"12.34"}},
-        // Longer than 12 characters: no more digits, deletions still work.
-        {"123456789.12", Kind::Unsigned, {"3", "4", "<"}, {"1234567891.23", "1234567891.23", "123456789.12"}},
+        // A typed "." or letter is refused.
+        {"1.25", Kind::Unsigned, {".", "a", "9"}, {"1.25", "1.25", "12.59"}},
+        // A paste is read as an amount and takes the place of the one shown.
+        {"5.00", Kind::Unsigned, {"1234", "$1,234.5", " 0.07 ", "7.", ".5"}, {"1234.00", "1234.50", "0.07", "0.07", "0.50"}},
+        // A paste that is no amount, or beyond the limit, changes nothing.
+        {"1.25", Kind::Unsigned, {"1e300", "inf", "nan", "-5", "1,5", "12.345", "x9", "5.", "10000000000"},
+         {"1.25", "1.25", "1.25", "1.25", "1.25", "1.25", "1.25", "1.25", "1.25"}},
+        // The limit, 9,999,999,999.99: no digit beyond it; deletions still work.
+        {"999999999.99", Kind::Unsigned, {"9", "9", "<"}, {"9999999999.99", "9999999999.99", "999999999.99"}},
+        {"-999999999.99", Kind::Signed, {"9", "1"}, {"-9999999999.99", "-9999999999.99"}},
+        {"100000000.00", Kind::Unsigned, {"0", "1"}, {"1000000000.00", "1000000000.00"}},
         // Signed: the sign stays while digits move; "-" turns it over.
         {"-25.00", Kind::Signed, {"1", "<", "<"}, {"-250.01", "-25.00", "-2.50"}},
         {"3.00", Kind::Signed, {"-", "-"}, {"-3.00", "3.00"}},
         // Unsigned ignores a sign in the text and refuses a typed one.
         {"-25.00", Kind::Unsigned, {"-", "1"}, {"25.00", "250.01"}},
+        // A pasted sign counts only where an amount has one; a sign chosen
+        // before stays.
+        {"-0.00", Kind::Signed, {"350", "- $12.00"}, {"-350.00", "-12.00"}},
+        {"3.00", Kind::Signed, {"-5"}, {"-5.00"}},
     };
     for (const KeyCase& c : cases) {
         const CashRegisterAmount start = CashRegisterAmount::fromText(QString::fromLatin1(c.start), c.kind);
@@ -58,15 +70,32 @@ TEST(CashRegisterAmountTest, KeySequencesShowTheirDisplays)
     }
 }
 
+TEST(CashRegisterAmountTest, AnEditOfTheWholeTextStartsFromZero)
+{
+    CashRegisterAmount amount = CashRegisterAmount::fromText("45.50");
+    EXPECT_TRUE(amount.edit("7", true));
+    EXPECT_EQ(amount.text(), "0.07");
+    EXPECT_TRUE(amount.edit("", true));
+    EXPECT_EQ(amount.text(), "0.00");
+    // A refused key over the whole text keeps it.
+    amount = CashRegisterAmount::fromText("45.50");
+    EXPECT_FALSE(amount.edit(".", true));
+    EXPECT_EQ(amount.text(), "45.50");
+}
+
 TEST(CashRegisterAmountTest, ReadsTheLeadingNumberOfATextToTheCent)
 {
     const QList<QPair<QString, qint64>> cases = {
         {"5.37", 537}, {"-25.00", -2500}, {"0.1", 10}, {"", 0}, {"$12.00", 0}, {"1,234.50", 100}, {"0.29", 29},
+        {"0.125", 13},
+        // Beyond the limit (a text from before it, or a forged one) reads as the limit.
+        {"123456789012345678901234567890", 999'999'999'999}, {"-1e300", -100},
     };
     for (const auto& [text, cents] : cases)
         EXPECT_EQ(CashRegisterAmount::fromText(text, Kind::Signed).cents(), cents) << text.toStdString();
     EXPECT_DOUBLE_EQ(CashRegisterAmount::fromCents(-1999, Kind::Signed).value(), -19.99);
     EXPECT_EQ(CashRegisterAmount::fromCents(-1999).text(), "19.99");
+    EXPECT_EQ(CashRegisterAmount::fromCents(std::numeric_limits<qint64>::min(), Kind::Signed).text(), "-9999999999.99");
 }
 
 TEST_F(KitTest, CashRegisterFieldDrivesATextFieldThroughItsVeto)
@@ -99,14 +128,16 @@ TEST_F(KitTest, CashRegisterRuleServesAScreenThatIsTheDelegateOfSeveralFields)
     struct Screen : TextFieldDelegate
     {
         TextField* amountText = nullptr;
-        bool shouldChangeCharactersInRange(TextField* field, TextRange, const QString& typed) override
+        CashRegisterField* amountEntry = nullptr;
+        bool shouldChangeCharactersInRange(TextField* field, TextRange range, const QString& typed) override
         {
-            return field == amountText ? CashRegisterField::enter(field, typed, Kind::Signed) : true;
+            return field == amountText ? amountEntry->enter(range, typed) : true;
         }
     } screen;
     TextField amount;
     TextField name;
     screen.amountText = &amount;
+    screen.amountEntry = new CashRegisterField(&amount, Kind::Signed);
     amount.setDelegate(&screen);
     name.setDelegate(&screen);
     amount.setText("-25.00");
@@ -115,4 +146,35 @@ TEST_F(KitTest, CashRegisterRuleServesAScreenThatIsTheDelegateOfSeveralFields)
     name.typeText("Rent 1");
     EXPECT_EQ(amount.text(), "-250.01");
     EXPECT_EQ(name.text(), "Rent 1");
+}
+
+TEST_F(KitTest, ACashRegisterFieldFollowsTheRuleUnderRealClicksAndKeys)
+{
+    struct Page : ViewController
+    {
+        TextField* field = nullptr;
+        QWidget* loadView() override
+        {
+            auto* page = new QWidget;
+            field = new TextField(page);
+            field->setGeometry(10, 10, 200, 40);
+            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return page;
+        }
+    };
+    auto* root = new Page;
+    showWithRoot(root);
+    TextField* field = root->field;
+    ASSERT_TRUE(field);
+    new CashRegisterField(field);
+    field->setText("45.50");
+
+    AmountFieldProbe probe(field);
+    EXPECT_EQ(probe.walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    // Focus by the Tab key selects nothing either.
+    field->clearFocus();
+    QTest::keyClick(field->window(), Qt::Key_Tab);
+    if (field->hasFocus()) {
+        EXPECT_FALSE(field->hasSelectedText());
+    }
 }

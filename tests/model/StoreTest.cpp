@@ -75,6 +75,43 @@ TEST_F(ModelTest, AbsentValuesReadAsEmptyNoZeroAndNoDate)
     EXPECT_FALSE(again->hasValue(Setting::Attr::isBefore));
 }
 
+// A file written elsewhere may hold amounts no one could enter; read beyond
+// the limit they would make every sum over them overflow whole cents.
+TEST_F(ModelTest, AmountsBeyondTheLimitReadAsItsEndsAndStayInTheFile)
+{
+    {
+        auto context = openStore();
+        for (int i = 0; i < 5; ++i)
+            context->insert<Transaction>()->setAmount(1);
+        context->insert<Accounts>()->setAmount(-1);
+        context->insert<BillRule>()->setAmountDue(2.5);
+        saveOrFail(*context);
+    }
+    execSql(storePath(), "UPDATE \"Transaction\" SET \"amount\" = CASE \"id\" WHEN 1 THEN 1e300 WHEN 2 THEN -9e999"
+                         " WHEN 3 THEN 92233720368547760 WHEN 4 THEN 9999999999.99 ELSE 12.5 END;"
+                         "UPDATE \"Accounts\" SET \"amount\" = -1e17;");
+
+    auto context = openStore();
+    QList<double> amounts;
+    for (const Transaction* t : context->fetch<Transaction>({}, sortBy(&Transaction::amount)))
+        amounts << t->amount();
+    EXPECT_EQ(amounts, (QList<double>{-9999999999.99, 12.5, 9999999999.99, 9999999999.99, 9999999999.99}));
+    EXPECT_EQ(context->fetch<Accounts>().value(0)->amount(), -9999999999.99);
+    EXPECT_EQ(context->fetch<BillRule>().value(0)->amountDue(), 2.5);
+    EXPECT_FALSE(context->hasChanges());
+
+    // The file keeps its own number until the record is changed.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT \"amount\" FROM \"Transaction\" WHERE \"id\" = 1", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(statement, 0), 1e300);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
 TEST_F(ModelTest, EveryRelationshipKeepsItsInverseAndSurvivesTheFile)
 {
     const ObjectModel& model = ZentrovaModel::shared();

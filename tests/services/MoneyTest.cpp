@@ -55,6 +55,46 @@ TEST(MoneyTest, NumbersOutsideTheRangeStopAtItsEnds)
     EXPECT_EQ(of(std::nan("")).cents(), 0);
 }
 
+// Two amounts near the range's end once wrapped round to a large negative sum,
+// so a list showed a balance its rows did not add up to.
+TEST(MoneyTest, SumsAndDifferencesStopAtTheEndsOfTheRangeInsteadOfWrapping)
+{
+    const qint64 most = Money::kRangeEnd;
+    struct Case { qint64 a, b, sum, difference; };
+    const Case cases[] = {
+        {most, 1, most, most - 1},
+        {most, most, most, 0},
+        {-most, -1, -most, -most + 1},
+        {-most, most, 0, -most},
+        {most - 5, 10, most, most - 15},
+        {std::numeric_limits<qint64>::min(), 0, -most, -most}, // the unsymmetric end is never made
+        {1234, -34, 1200, 1268},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((cents(c.a) + cents(c.b)).cents(), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ((cents(c.a) - cents(c.b)).cents(), c.difference) << c.a << " - " << c.b;
+        Money total = cents(c.a);
+        total += cents(c.b);
+        EXPECT_EQ(total.cents(), c.sum);
+        total = cents(c.a);
+        total -= cents(c.b);
+        EXPECT_EQ(total.cents(), c.difference);
+    }
+    EXPECT_EQ((-cents(std::numeric_limits<qint64>::min())).cents(), most);
+}
+
+TEST(MoneyTest, WhatMayBeEnteredStopsAtTheOneLimit)
+{
+    EXPECT_EQ(Money::largest(), cents(999'999'999'999));
+    EXPECT_EQ(Money::largest().decimalText(), "9999999999.99");
+    for (const Money entered : {Money(), Money::largest(), -Money::largest(), of(9999999999.99), of(-0.01)})
+        EXPECT_TRUE(entered.isEntered()) << entered.decimalText().toStdString();
+    for (const Money beyond : {Money::largest() + cents(1), -Money::largest() - cents(1), of(1e300), of(-1e300)})
+        EXPECT_FALSE(beyond.isEntered()) << beyond.decimalText().toStdString();
+    // Nine million amounts at the limit still sum inside the range.
+    EXPECT_LT(9'000'000 * AmountLimit::largestCents, Money::kRangeEnd);
+}
+
 TEST(MoneyTest, SumsOfTenthsAreExact)
 {
     EXPECT_EQ(of(10.10) + of(20.20), of(30.30));

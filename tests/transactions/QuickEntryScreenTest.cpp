@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "AmountFieldProbe.h"
 #include "EditorFixture.h"
 #include "accounts/AccountEditViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
@@ -13,6 +14,7 @@
 #include "screens/TabletBarCheck.h"
 #include "screens/TabletModuleViewController.h"
 #include "transactions/CategoryPicker.h"
+#include "transactions/SplitCategoryCell.h"
 #include "transactions/SplitEditorScreen.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
@@ -109,6 +111,57 @@ TEST_F(QuickEntryScreenTest, PhoneSavesAnExpenseFromTheKeypadAndCloses)
     EXPECT_EQ(transactions().first()->amount(), 42);
     EXPECT_EQ(transactions().first()->payee()->name(), QStringLiteral("Grocer"));
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(QuickEntryScreenTest, TheAmountLabelFollowsTheKeypadAsItIsTypedOnBothDevices)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
+                                        : open<ipad_TranscactionQuickEditViewController>();
+        quick->btnAmount->click();
+        QStringList labels;
+        for (const char* key : {"4", "5", ".", "5", "+", "1", "0", "="}) {
+            QTest::mouseClick(quick->cusKeyboardView->key(QString::fromUtf8(key)), Qt::LeftButton);
+            labels << quick->amountLabel->text();
+        }
+        EXPECT_EQ(labels, (QStringList{"$4.00", "$45.00", "$45.00", "$45.50", "$45.50", "$46.50", "$55.50", "$55.50"}));
+        quick->btnCancelAction();
+        settle();
+    }
+}
+
+TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefusedAtSave)
+{
+    const QList<QPair<const char*, const char*>> refused = {
+        {"1 ÷ 0 =", "nan"},
+        {"1 ÷ 0 + 5 =", "nan"},
+        {"9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9", nullptr},
+        {"1 0 0 0 0 0 0 0 0 0 0 =", nullptr},
+        {"9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 =", nullptr},
+    };
+    for (const auto& [typed, display] : refused) {
+        SCOPED_TRACE(typed);
+        auto* quick = open<TranscactionQuickEditViewController>();
+        quick->btnAmount->click();
+        keys(quick, typed);
+        if (display)
+            EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromLatin1(display));
+        quick->btnSave->click();
+        EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
+        AlertView::topAlert()->tapButton(0);
+        EXPECT_TRUE(transactions().isEmpty());
+        quick->btnCancelAction();
+        settle();
+    }
+    // The limit itself is an amount.
+    auto* quick = open<TranscactionQuickEditViewController>();
+    quick->btnAmount->click();
+    keys(quick, "9 9 9 9 9 9 9 9 9 9 . 9 9");
+    quick->btnSave->click();
+    settle();
+    ASSERT_EQ(transactions().size(), 1);
+    EXPECT_EQ(Money::fromAmount(transactions().first()->amount()), Money::largest());
 }
 
 TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)
@@ -248,6 +301,17 @@ TEST_F(QuickEntryScreenTest, CategoryButtonOpensThePickerOrWithASplitTheSplitEdi
     quick->btnSave->click();
     settle();
     ASSERT_EQ(transactions().size(), 3); // the parent and its two parts
+}
+
+TEST_F(QuickEntryScreenTest, SplitRowAmountsFollowTheAmountRuleUnderRealClicksAndKeys)
+{
+    auto* quick = open<TranscactionQuickEditViewController>();
+    auto* split = openSplit(quick, {{food, 1000}, {rent, 2000}});
+    ASSERT_TRUE(split);
+    auto* cell = static_cast<SplitCategoryCell*>(split->myTableView->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(AmountFieldProbe(cell->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    EXPECT_EQ(split->splitCategorySelectedArray[0]->amount, Money::largest());
 }
 
 TEST_F(QuickEntryScreenTest, SplitEditorRefusesBacksOutClearsAndCancels)

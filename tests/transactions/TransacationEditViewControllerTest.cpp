@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 
+#include "AmountFieldProbe.h"
 #include "EditorFixture.h"
 #include "RefusedWrites.h"
 #include "kit/DatePicker.h"
@@ -108,6 +109,31 @@ TEST_F(PhoneEditorTest, AddingAnExpenseThroughTheFormStoresItAndCloses)
     EXPECT_TRUE(all[0]->isClear());
     EXPECT_EQ(text(all[0]->dateTime()), "2026-03-08 14:25:00");
     EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(PhoneEditorTest, TheAmountFollowsTheAmountRuleUnderRealClicksAndKeys)
+{
+    Transaction* lunch = context.insert<Transaction>();
+    lunch->setAmount(45.5);
+    lunch->setTransactionType(QStringLiteral("expense"));
+    lunch->setExpenseAccount(cash);
+    lunch->setCategory(food);
+    lunch->setDateTime(at("2026-03-08 12:00:00"));
+    ASSERT_TRUE(context.save());
+    TransacationEditViewController* editor = pushEdit(lunch);
+    TextField* amount = editor->panel()->AmountText;
+    EXPECT_EQ(AmountFieldProbe(amount).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+    EXPECT_EQ(editor->form.amountNum, Money::largest());
+
+    // Changing 45.50 to 57.25 as a person would: click, delete, type.
+    AmountFieldProbe probe(amount);
+    probe.selectAll();
+    probe.type(QStringLiteral("4550"));
+    probe.clickAtStart();
+    probe.backspace(4);
+    probe.type(QStringLiteral("5725"));
+    save(editor);
+    EXPECT_DOUBLE_EQ(lunch->amount(), 57.25);
 }
 
 TEST_F(PhoneEditorTest, EditingATransferAndTurningItIntoAnIncome)
