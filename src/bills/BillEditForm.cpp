@@ -120,6 +120,8 @@ void BillEditForm::fill()
     remindText = r->remind();
     notesText = r->notes();
     endtime = r->endDate();
+    if (isRepeating())
+        m_seriesEnd = endtime;
     if (kind() == Transfer) {
         fromaccounts = r->fromAccount();
         toaccounts = r->toAccount();
@@ -195,6 +197,13 @@ QString BillEditForm::valueText(const QString& tag) const
     return QString();
 }
 
+void BillEditForm::chooseEnd(const QDateTime& end)
+{
+    endtime = end;
+    if (isRepeating())
+        m_seriesEnd = end;
+}
+
 QString BillEditForm::amountText() const
 {
     return m_session.zvnc ? m_session.zvnc->formatterString(amountNum) : amountNum.decimalText();
@@ -218,7 +227,7 @@ QString BillEditForm::validate() const
             return QStringLiteral("Amount is required.");
         if (kind() == IncomeReminder && !accounts)
             return QStringLiteral("Account is required.");
-        return QString();
+        return datesProblem();
     }
     if (!fromaccounts)
         return QStringLiteral("From Account is required.");
@@ -229,6 +238,15 @@ QString BillEditForm::validate() const
     // The number, not the field's text: "$0.00" is no amount either.
     if (!amountNum.isPositive())
         return QStringLiteral("Amount is required.");
+    return datesProblem();
+}
+
+QString BillEditForm::datesProblem() const
+{
+    // A series whose first due date lies after its end would list nothing:
+    // the bill would vanish without a word. The user picks which to change.
+    if (isRepeating() && endtime.isValid() && DateRanges::compareDays(starttime, endtime) > 0)
+        return QStringLiteral("The due date is after the end date. Choose an earlier due date or a later end date.");
     return QString();
 }
 

@@ -91,6 +91,12 @@ public:
     QString amountEditingText() const; // "12.00" when editing begins, "" for 0
     bool isRepeating() const { return cycleText != kOnlyOnce; }
 
+    // A chosen end date (invalid: "No End Date"). The end chosen for a
+    // repeating cycle is kept while "Only Once" is chosen for a while, so
+    // that choosing a repeating cycle again brings it back.
+    void chooseEnd(const QDateTime& end);
+    QDateTime seriesEnd() const { return m_seriesEnd; }
+
     // --- Save
     // The first problem's alert message, or "" when the form can be saved.
     QString validate() const;
@@ -126,6 +132,7 @@ public:
     BillValues values() const;
 
 private:
+    QString datesProblem() const;
     bool recordIsGone() const;
     QString billType() const;
     template <class Change>
@@ -134,4 +141,5 @@ private:
 
     Session& m_session;
     Device m_device;
+    QDateTime m_seriesEnd;
 };

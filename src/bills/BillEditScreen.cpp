@@ -181,7 +181,7 @@ void BillEditScreen::setStarttime(const QDateTime& date)
 
 void BillEditScreen::setEndtime(const QDateTime& date)
 {
-    form.endtime = date;
+    form.chooseEnd(date);
     refreshLabels();
 }
 

@@ -47,6 +47,7 @@ public:
     void setStarttime(const QDateTime& date) override;
     QDateTime endtime() const override { return form.endtime; }
     void setEndtime(const QDateTime& date) override;
+    QDateTime endForRepeatingCycle() const override { return form.seriesEnd(); }
     void setStartDateCaption(const QString&) override { refreshLabels(); }
     void setEndDateCaption(const QString&) override { refreshLabels(); }
 

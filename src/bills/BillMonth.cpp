@@ -4,6 +4,8 @@
 
 #include "bills/BillPayViewController.h"
 #include "bills/PaymentViewController.h"
+#include "bills/ipad_BillPayViewController.h"
+#include "bills/ipad_PaymentViewController.h"
 #include "kit/ActionSheet.h"
 #include "model/BillRule.h"
 #include "services/DateRanges.h"
@@ -33,16 +35,17 @@ BillOccurrences read(const Context* context, const QString& title)
     return bills;
 }
 
-ViewController* occurrenceScreen(Session& session, const BillItemClass& occurrence)
+ViewController* occurrenceScreen(Session& session, const BillItemClass& occurrence, Device device)
 {
     if (!occurrence.billRule || occurrence.billRule->isDeleted())
         return nullptr;
+    const bool tablet = device == Device::Tablet;
     if (!occurrence.billRule->hasPaid()) {
-        auto* pay = new BillPayViewController(session);
+        BillPayViewController* pay = tablet ? new ipad_BillPayViewController(session) : new BillPayViewController(session);
         pay->form.billItem = occurrence;
         return pay;
     }
-    auto* history = new PaymentViewController(session);
+    PaymentViewController* history = tablet ? new ipad_PaymentViewController(session) : new PaymentViewController(session);
     history->billItem = occurrence;
     return history;
 }

@@ -21,9 +21,10 @@ QString title(const QDate& day);
 QString stepped(const QString& title, int months);
 // The occurrences of the month a title names; none without a store.
 BillOccurrences read(const Context* context, const QString& title);
-// The pay screen, or the payment history once something is paid; null for a
-// record gone meanwhile.
-ViewController* occurrenceScreen(Session& session, const BillItemClass& occurrence);
+enum class Device { Phone, Tablet };
+// The device's pay screen, or its payment history once something is paid;
+// null for a record gone meanwhile.
+ViewController* occurrenceScreen(Session& session, const BillItemClass& occurrence, Device device);
 // Asks "Bill" (0) or "Income Reminder" (1).
 void showAddSheet(ActionSheetDelegate* delegate, QWidget* inView);
 

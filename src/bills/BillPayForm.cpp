@@ -119,8 +119,8 @@ bool BillPayForm::save(StoreError* error)
         draft.toAccount = record->toAccount();
     } else {
         draft.account = accounts;
-        draft.notes = paymentNotes(record->name());
     }
+    draft.notes = memo ? *memo : suggestedMemo();
     draft.category = record->category() ? record->category() : TransactionEditForm::defaultCategory(m_session);
     draft.amount = amountNum;
     draft.date = payDate;
@@ -158,4 +158,12 @@ Money BillPayForm::leftToPay(const BillRule* record)
 QString BillPayForm::paymentNotes(const QString& billName)
 {
     return QStringLiteral("Payment of ") + billName;
+}
+
+QString BillPayForm::suggestedMemo() const
+{
+    const BillRule* record = bill();
+    if (!record || (record->billType() != QLatin1String("expense") && record->billType() != QLatin1String("income")))
+        return QString();
+    return paymentNotes(record->name());
 }

@@ -40,6 +40,10 @@ public:
     Accounts* accounts = nullptr;
     Money amountNum;
     QDateTime payDate;
+    // The tablet's memo: when set, the payment's notes, whatever the kind of
+    // bill. Unset, a bill's or an income reminder's payment reads "Payment of
+    // <name>" and a transfer's has no notes.
+    std::optional<QString> memo;
 
     // --- Read when the screen loads
     Money due;
@@ -82,6 +86,9 @@ public:
     static Money leftToPay(const BillRule* record);
     // The payment's memo: the name as typed, whatever it holds.
     static QString paymentNotes(const QString& billName);
+    // What the tablet's memo field starts with: the memo of a bill's or an
+    // income reminder's payment, nothing for a transfer.
+    QString suggestedMemo() const;
 
 private:
     Session& m_session;

@@ -18,6 +18,7 @@
 #include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
+#include "screens/TabletArt.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
@@ -56,20 +57,21 @@ QWidget* card(QWidget* parent, const QRect& frame)
     return box;
 }
 
-// One row of the form: a caption, its value on the right and a chevron; the
-// whole row is the button.
-QPushButton* formRow(QWidget* parent, int y, const QString& caption, QLabel** value)
+// One row of the form, `width` wide: a caption, its value on the right and a
+// chevron; the whole row is the button.
+QPushButton* formRow(QWidget* parent, int y, int width, const QString& caption, QLabel** value)
 {
     auto* row = new QPushButton(parent);
-    row->setGeometry(12, y, 296, 44);
+    row->setGeometry(12, y, width, 44);
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     BillsArt::label(row, QRect(14, 0, 100, 44), BillsArt::bold(14), kCaption)->setText(caption);
-    *value = BillsArt::label(row, QRect(100, 0, 170, 44), BillsArt::bold(14), kValue, Qt::AlignRight | Qt::AlignVCenter);
+    *value = BillsArt::label(row, QRect(100, 0, width - 126, 44), BillsArt::bold(14), kValue,
+                             Qt::AlignRight | Qt::AlignVCenter);
     auto* chevron = new QLabel(row);
     chevron->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));
-    chevron->setGeometry(276, 13, 14, 17);
+    chevron->setGeometry(width - 20, 13, 14, 17);
     for (QWidget* child : row->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     return row;
@@ -89,9 +91,17 @@ QPushButton* imageButton(QWidget* parent, const QString& image, const QRect& fra
 } // namespace
 
 BillPayViewController::BillPayViewController(Session& session, QObject* parent)
+    : BillPayViewController(session, Device::Phone, parent)
+{
+}
+
+BillPayViewController::BillPayViewController(Session& session, Device device, QObject* parent)
     : ViewController(parent)
     , form(session)
     , m_session(session)
+    , m_device(device)
+    // The phone's screen, or the tablet's sheet.
+    , m_width(device == Device::Phone ? 320 : 500)
 {
     BillsArt::registerImages();
 }
@@ -105,43 +115,57 @@ QWidget* BillPayViewController::loadView()
     page->setStyleSheet(QStringLiteral("PayPage, QWidget#page { background: #f1f3f6; }"));
     page->setObjectName(QStringLiteral("page"));
 
+    const int width = m_width - 24; // the cards, 12 points in from each side
+
     // What is due, paid and left.
-    QWidget* figures = card(page, QRect(12, 12, 296, 64));
+    QWidget* figures = card(page, QRect(12, 12, width, 64));
     const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
+    const int column = width / 3;
     int x = 0;
     for (const auto& [caption, value] : columns) {
-        QLabel* title = BillsArt::label(figures, QRect(x, 8, 98, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter);
+        QLabel* title = BillsArt::label(figures, QRect(x, 8, column, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter);
         title->setText(QString::fromLatin1(caption));
-        *value = BillsArt::label(figures, QRect(x, 28, 98, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
-        x += 98;
+        *value = BillsArt::label(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        x += column;
     }
 
-    QWidget* rows = card(page, QRect(12, 88, 296, 133));
-    for (int y : {44, 88}) {
+    // Amount, account, date and, on the tablet, the memo.
+    const int rowsShown = isTablet() ? 4 : 3;
+    QWidget* rows = card(page, QRect(12, 88, width, rowsShown * 44 + 1));
+    for (int line = 1; line < rowsShown; ++line) {
         auto* rule = new QWidget(rows);
-        rule->setGeometry(14, y, 282, 1);
+        rule->setGeometry(14, line * 44, width - 14, 1);
         BillsArt::fillBackground(rule, QColor(0xe4, 0xe7, 0xeb));
     }
-    QPushButton* amountRow = formRow(page, 88, QStringLiteral("Amount"), &amountLabel);
-    selectAccountBtn = formRow(page, 132, QStringLiteral("Account"), &accountLabel);
-    QPushButton* dateRow = formRow(page, 176, QStringLiteral("Date"), &payDateLabel);
+    QPushButton* amountRow = formRow(page, 88, width, QStringLiteral("Amount"), &amountLabel);
+    selectAccountBtn = formRow(page, 132, width, QStringLiteral("Account"), &accountLabel);
+    QPushButton* dateRow = formRow(page, 176, width, QStringLiteral("Date"), &payDateLabel);
     connect(amountRow, &QPushButton::clicked, this, &BillPayViewController::amountBtnPressed);
     connect(selectAccountBtn, &QPushButton::clicked, this, &BillPayViewController::accountBtnPressed);
     connect(dateRow, &QPushButton::clicked, this, &BillPayViewController::payDateBtnPressed);
+    if (isTablet()) {
+        BillsArt::label(page, QRect(26, 220, 100, 44), BillsArt::bold(14), kCaption)->setText(QStringLiteral("Memo"));
+        memoText = new TextField(page);
+        memoText->setGeometry(112, 227, width - 114, 30);
+        memoText->setFont(BillsArt::bold(14));
+        memoText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        memoText->setPlaceholderText(QStringLiteral("Memo"));
+    }
+    const int belowRows = 88 + rowsShown * 44 + 12;
 
-    payFullBtn = imageButton(page, QStringLiteral("btn_pay_full.png"), QRect(212, 232, 96, 30));
+    payFullBtn = imageButton(page, QStringLiteral("btn_pay_full.png"), QRect(m_width - 108, belowRows, 96, 30));
     connect(payFullBtn, &QPushButton::clicked, this, &BillPayViewController::payFullBtnPressed);
-    addAccountBtn = imageButton(page, QStringLiteral("btn_add_account.png"), QRect(168, 0, 140, 30));
+    addAccountBtn = imageButton(page, QStringLiteral("btn_add_account.png"), QRect(m_width - 152, 0, 140, 30));
     connect(addAccountBtn, &QPushButton::clicked, this, &BillPayViewController::addAccountBtnPressed);
 
     // The amount's input: the field the digits go into, where a phone's keyboard would be.
     m_amountPanel = new QWidget(page);
     m_amountPanel->setAttribute(Qt::WA_StyledBackground);
     m_amountPanel->setStyleSheet(QStringLiteral("background: #e3e7ec;"));
-    BillsArt::label(m_amountPanel, QRect(0, 40, 320, 20), BillsArt::bold(12), kCaption, Qt::AlignCenter)
+    BillsArt::label(m_amountPanel, QRect(0, 40, m_width, 20), BillsArt::bold(12), kCaption, Qt::AlignCenter)
         ->setText(QStringLiteral("Type the amount"));
     amountText = new TextField(m_amountPanel);
-    amountText->setGeometry(60, 70, 200, 44);
+    amountText->setGeometry((m_width - 200) / 2, 70, 200, 44);
     amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
     amountText->setBorderStyle(TextField::BorderStyle::RoundedRect);
     amountText->setAlignment(Qt::AlignCenter);
@@ -155,16 +179,21 @@ QWidget* BillPayViewController::loadView()
     accountPicker->setDelegate(this);
     datePicker = new DatePicker(DatePicker::Mode::Date, page);
     connect(datePicker, &DatePicker::valueChanged, this, &BillPayViewController::datePickerSelected);
+    if (isTablet()) {
+        BillsArt::fillBackground(accountPicker, Qt::white);
+        BillsArt::fillBackground(datePicker, Qt::white);
+    }
     return page;
 }
 
 void BillPayViewController::viewDidLoad()
 {
-    if (NavigationController* navigation = navigationController())
+    NavigationController* navigation = navigationController();
+    if (navigation && !isTablet())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
     auto* cancelButton = new ImageButton;
-    cancelButton->setImage(QStringLiteral("btn_Cancel.png"));
-    cancelButton->setFixedSize(52, 30);
+    cancelButton->setImage(isTablet() ? QStringLiteral("ipad_btn_cancel.png") : QStringLiteral("btn_Cancel.png"));
+    cancelButton->setFixedSize(52, isTablet() ? 28 : 30);
     connect(cancelButton, &QAbstractButton::clicked, this, &BillPayViewController::cancel);
     navigationItem()->setLeftBarButton(cancelButton);
 
@@ -179,6 +208,14 @@ void BillPayViewController::viewDidLoad()
     if (form.leftPaid.isPositive())
         BillsArt::setTextColor(leftLabel, BillsArt::kRed);
     amountLabel->setText(zvnc.formatterString(Money()));
+    if (isTablet()) {
+        // No input opens by itself; the add-account button shows until a row is used.
+        memoText->setText(form.suggestedMemo());
+        showInput(-1);
+        rowCount = 0;
+        addAccountBtn->setVisible(!form.accountIsFixed());
+        return;
+    }
     showInput(0);
     amountText->becomeFirstResponder();
 }
@@ -191,11 +228,13 @@ void BillPayViewController::viewWillAppear(bool)
     navigationItem()->setTitleView(title);
 
     payButton = new ImageButton;
-    payButton->setImage(QStringLiteral("btn_pay.png"));
-    payButton->setFixedSize(46, 30);
+    payButton->setImage(isTablet() ? QStringLiteral("ipad_btn_pay.png") : QStringLiteral("btn_pay.png"));
+    payButton->setFixedSize(46, isTablet() ? 28 : 30);
     payButton->setEnabled(false);
     connect(payButton, &QAbstractButton::clicked, this, &BillPayViewController::save);
     navigationItem()->setRightBarButton(payButton);
+    if (isTablet())
+        TabletArt::showTabletBar(this);
 
     if (form.accountIsFixed()) {
         // An income reminder's money arrives in its own account.
@@ -206,9 +245,17 @@ void BillPayViewController::viewWillAppear(bool)
         return;
     }
     // Back from the account editor: a new account is on the wheel.
+    readAccountsIntoWheel();
+}
+
+void BillPayViewController::readAccountsIntoWheel()
+{
     form.readAccounts();
     accountPicker->setEnabled(!form.accountList.isEmpty());
     accountPicker->reloadAllComponents();
+    // The tablet takes the first account at once; the phone when its row is used.
+    if (isTablet())
+        form.chooseFirstAccountIfNone();
     if (const int row = form.accountList.indexOf(form.accounts); row >= 0)
         accountPicker->selectRow(row, 0);
     showAccount();
@@ -219,24 +266,29 @@ void BillPayViewController::viewWillAppear(bool)
 void BillPayViewController::layOutInputs()
 {
     const int top = view()->height() - kWheelHeight;
-    m_amountPanel->setGeometry(0, top, 320, kWheelHeight);
-    accountPicker->setGeometry(0, top, 320, kWheelHeight);
-    datePicker->setGeometry(0, top, 320, kWheelHeight);
+    m_amountPanel->setGeometry(0, top, m_width, kWheelHeight);
+    accountPicker->setGeometry(0, top, m_width, kWheelHeight);
+    datePicker->setGeometry(0, top, m_width, kWheelHeight);
     addAccountBtn->move(addAccountBtn->x(), top - 38);
 }
 
+// `input` -1 shows none. The tablet's add-account button stays hidden once a
+// row is used.
 void BillPayViewController::showInput(int input)
 {
     rowCount = input;
     m_amountPanel->setVisible(input == 0);
     accountPicker->setVisible(input == 1 && !form.accountIsFixed());
-    addAccountBtn->setVisible(input == 1 && !form.accountIsFixed());
+    addAccountBtn->setVisible(input == 1 && !form.accountIsFixed() && !isTablet());
     datePicker->setVisible(input == 2);
+    if (memoText && input >= 0)
+        memoText->resignFirstResponder();
 }
 
+// The phone does nothing for the row already open; the tablet opens it again.
 void BillPayViewController::amountBtnPressed()
 {
-    if (rowCount == 0)
+    if (rowCount == 0 && !isTablet())
         return;
     showInput(0);
     amountText->becomeFirstResponder();
@@ -244,7 +296,7 @@ void BillPayViewController::amountBtnPressed()
 
 void BillPayViewController::accountBtnPressed()
 {
-    if (rowCount == 1 || form.accountIsFixed())
+    if ((rowCount == 1 && !isTablet()) || form.accountIsFixed())
         return;
     amountText->resignFirstResponder();
     showInput(1);
@@ -256,7 +308,7 @@ void BillPayViewController::accountBtnPressed()
 
 void BillPayViewController::payDateBtnPressed()
 {
-    if (rowCount == 2)
+    if (rowCount == 2 && !isTablet())
         return;
     amountText->resignFirstResponder();
     showInput(2);
@@ -335,12 +387,19 @@ void BillPayViewController::save()
         (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
         return;
     }
+    if (memoText)
+        form.memo = memoText->text();
     StoreError error;
     if (!form.save(&error)) {
         if (m_session.notices && !error.message.isEmpty())
             m_session.notices->saveFailed(error);
         return;
     }
+    didPay();
+}
+
+void BillPayViewController::didPay()
+{
     cancel();
 }
 

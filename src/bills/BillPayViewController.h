@@ -21,6 +21,10 @@ class TextField;
 // one of the three inputs shows at the foot of the screen at a time. Pay
 // records the payment through the form; a failure is reported and the screen
 // stays open with what was typed.
+//
+// The tablet's twin (ipad_BillPayViewController) is this screen at the width
+// of its sheet, with a memo row, its bar art, no input open at first and the
+// add-account button only until a row is first used.
 class BillPayViewController : public ViewController, public PickerViewDataSource, public PickerViewDelegate
 {
     Q_OBJECT
@@ -47,6 +51,7 @@ public:
     QPushButton* addAccountBtn = nullptr;
     QPushButton* selectAccountBtn = nullptr;
     ImageButton* payButton = nullptr;
+    TextField* memoText = nullptr; // the tablet's memo; none on the phone
 
     // PickerViewDataSource / PickerViewDelegate: the account wheel.
     int numberOfComponentsInPickerView(PickerView* pickerView) override;
@@ -59,16 +64,26 @@ public slots:
     void accountBtnPressed();
     void payDateBtnPressed();
     void payFullBtnPressed();
-    void addAccountBtnPressed();
+    virtual void addAccountBtnPressed();
     void datePickerSelected();
     void hasValue();
     void save();
     void cancel();
 
 protected:
+    enum class Device { Phone, Tablet };
+    BillPayViewController(Session& session, Device device, QObject* parent);
+
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // After a payment is stored: the phone closes the screen.
+    virtual void didPay();
+    // The accounts read anew into the wheel.
+    void readAccountsIntoWheel();
+    bool isTablet() const { return m_device == Device::Tablet; }
+
+    Session& m_session;
 
 private:
     void layOutInputs();
@@ -76,7 +91,8 @@ private:
     void showAccount();
     void updatePayButton();
 
-    Session& m_session;
+    Device m_device;
+    int m_width;
     CashRegisterField* m_amountEntry = nullptr;
     QWidget* m_amountPanel = nullptr;
 };

@@ -140,6 +140,7 @@ QList<Piece> pieces()
         {QStringLiteral("btn_pay_72_31.png"), QSize(72, 31), coloredButton(QStringLiteral("Pay"), QColor(66, 176, 120))},
         {QStringLiteral("calendar_popup_close.png"), QSize(30, 30), paintClose},
         {QStringLiteral("btn_pay.png"), QSize(46, 30), textPlate(QStringLiteral("Pay"))},
+        {QStringLiteral("ipad_btn_pay.png"), QSize(46, 28), textPlate(QStringLiteral("Pay"))},
         {QStringLiteral("payment_row_320_44.png"), QSize(320, 44), rowBackground(Qt::white)},
         {QStringLiteral("access_icon_14_17.png"), QSize(14, 17), paintAccessory},
         {QStringLiteral("detailDisclosureBtn.png"), QSize(32, 32), paintDetailButton},

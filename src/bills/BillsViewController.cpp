@@ -313,7 +313,7 @@ void BillsViewController::closeBtnPressed()
 
 void BillsViewController::openOccurrence(const BillItemClass& occurrence)
 {
-    if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence))
+    if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence, BillMonth::Device::Phone))
         presentModal(new NavigationController(screen));
 }
 

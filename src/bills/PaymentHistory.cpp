@@ -70,6 +70,11 @@ QString PaymentHistory::leftText() const
     return m_zvnc.formatterString(left.isNegative() ? Money() : left);
 }
 
+QString PaymentHistory::signedLeftText() const
+{
+    return m_zvnc.formatterString(BillPayForm::leftToPay(m_record));
+}
+
 bool PaymentHistory::leftIsRed() const
 {
     return anythingPaid();

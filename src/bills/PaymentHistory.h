@@ -22,9 +22,12 @@ public:
 
     QString dueText() const;
     QString paidText() const;
-    // Never below nothing; red once anything is paid.
+    // The phone's Left: never below nothing; red once anything is paid.
     QString leftText() const;
     bool leftIsRed() const;
+    // The tablet's Left: what is due less what is paid, below nothing once
+    // more than the amount due is paid ("- $20.00"); its colour stays.
+    QString signedLeftText() const;
 
     struct Row
     {

@@ -6,6 +6,8 @@
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/PaymentCell.h"
+#include "bills/RemindArt.h"
+#include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -15,6 +17,7 @@
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
+#include "screens/TabletArt.h"
 
 namespace {
 
@@ -29,10 +32,18 @@ QString labelStyle(const QColor& color)
 } // namespace
 
 PaymentViewController::PaymentViewController(Session& session, QObject* parent)
+    : PaymentViewController(session, Device::Phone, parent)
+{
+}
+
+PaymentViewController::PaymentViewController(Session& session, Device device, QObject* parent)
     : ViewController(parent)
     , m_session(session)
+    , m_device(device)
 {
     BillsArt::registerImages();
+    if (isTablet())
+        RemindArt::registerImages(); // the tablet's row background
 }
 
 BillRule* PaymentViewController::bill() const
@@ -47,24 +58,28 @@ QWidget* PaymentViewController::loadView()
     page->setAttribute(Qt::WA_StyledBackground);
     page->setStyleSheet(QStringLiteral("QWidget#page { background: #f1f3f6; }"));
 
+    // The phone's screen, or the tablet's sheet.
+    const int width = isTablet() ? 502 : 320;
     auto* figures = new QWidget(page);
     figures->setObjectName(QStringLiteral("figures"));
-    figures->setGeometry(12, 12, 296, 64);
+    figures->setGeometry(12, 12, width - 24, 64);
     figures->setAttribute(Qt::WA_StyledBackground);
     figures->setStyleSheet(
         QStringLiteral("QWidget#figures { background: white; border: 1px solid #dde1e6; border-radius: 8px; }"));
     const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
+    const int column = (width - 24) / 3;
     int x = 0;
     for (const auto& [caption, value] : columns) {
-        BillsArt::label(figures, QRect(x, 8, 98, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter)
+        BillsArt::label(figures, QRect(x, 8, column, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter)
             ->setText(QString::fromLatin1(caption));
-        *value = BillsArt::label(figures, QRect(x, 28, 98, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
-        x += 98;
+        *value = BillsArt::label(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        x += column;
     }
-    BillsArt::label(page, QRect(14, 88, 292, 20), BillsArt::bold(12), kCaption)->setText(QStringLiteral("Payments"));
+    BillsArt::label(page, QRect(14, 88, width - 28, 20), BillsArt::bold(12), kCaption)
+        ->setText(QStringLiteral("Payments"));
 
     mytableView = new TableView(TableView::Style::Plain, page);
-    mytableView->setGeometry(0, 110, 320, 400);
+    mytableView->setGeometry(isTablet() ? 10 : 0, 110, isTablet() ? 482 : 320, 400);
     mytableView->setStyleSheet(QStringLiteral("background: transparent;"));
     mytableView->setDataSource(this);
     mytableView->setDelegate(this);
@@ -73,7 +88,8 @@ QWidget* PaymentViewController::loadView()
 
 void PaymentViewController::viewDidLoad()
 {
-    if (NavigationController* navigation = navigationController())
+    NavigationController* navigation = navigationController();
+    if (navigation && !isTablet())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
     auto* title = BillsArt::label(nullptr, QRect(0, 0, 200, 44), BillsArt::bold(16), Qt::white, Qt::AlignCenter);
     title->setFixedSize(200, 44);
@@ -81,8 +97,8 @@ void PaymentViewController::viewDidLoad()
         title->setText(PaymentHistory(*m_session.zvnc, bill()).title());
     navigationItem()->setTitleView(title);
     auto* cancelButton = new ImageButton;
-    cancelButton->setImage(QStringLiteral("btn_Cancel.png"));
-    cancelButton->setFixedSize(52, 30);
+    cancelButton->setImage(isTablet() ? QStringLiteral("ipad_btn_cancel.png") : QStringLiteral("btn_Cancel.png"));
+    cancelButton->setFixedSize(52, isTablet() ? 28 : 30);
     connect(cancelButton, &QAbstractButton::clicked, this, &PaymentViewController::cancel);
     navigationItem()->setLeftBarButton(cancelButton);
 }
@@ -90,24 +106,37 @@ void PaymentViewController::viewDidLoad()
 void PaymentViewController::viewWillAppear(bool)
 {
     // The table spans what the page leaves under the figures.
-    mytableView->setGeometry(0, 110, 320, qMax(0, view()->height() - 110));
+    mytableView->setGeometry(mytableView->x(), 110, mytableView->width(), qMax(0, view()->height() - 110));
+    if (isTablet())
+        TabletArt::showTabletBar(this);
+    readHistory(false);
+}
+
+void PaymentViewController::readHistory(bool plainPayButton)
+{
     paymentList.clear();
-    ImageButton* payButton = nullptr;
+    QAbstractButton* payButton = nullptr;
     if (const BillRule* record = bill()) {
         const PaymentHistory history(*m_session.zvnc, record);
         if (history.showsPay()) {
-            payButton = new ImageButton;
-            payButton->setImage(QStringLiteral("btn_pay.png"));
-            payButton->setFixedSize(46, 30);
+            if (plainPayButton) {
+                payButton = BarButton::withText(QStringLiteral("Pay"));
+            } else {
+                auto* image = new ImageButton;
+                image->setImage(isTablet() ? QStringLiteral("ipad_btn_pay.png") : QStringLiteral("btn_pay.png"));
+                image->setFixedSize(46, isTablet() ? 28 : 30);
+                payButton = image;
+            }
             connect(payButton, &QAbstractButton::clicked, this, &PaymentViewController::add);
         }
         paymentList = history.rows();
         dueLabel->setText(history.dueText());
         paidLabel->setText(history.paidText());
-        leftLabel->setText(history.leftText());
+        // The tablet's Left goes below nothing for an overpaid bill and keeps its colour.
+        leftLabel->setText(isTablet() ? history.signedLeftText() : history.leftText());
         // A sheet, not the palette: the card's sheet restyles the label when
         // it is shown again, which would undo a palette changed since.
-        leftLabel->setStyleSheet(labelStyle(history.leftIsRed() ? BillsArt::kRed : kValue));
+        leftLabel->setStyleSheet(labelStyle(history.leftIsRed() && !isTablet() ? BillsArt::kRed : kValue));
     }
     navigationItem()->setRightBarButton(payButton);
     mytableView->reloadData();
@@ -131,8 +160,11 @@ bool PaymentViewController::canEditRowAtIndexPath(TableView*, IndexPath)
 TableViewCell* PaymentViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     auto* cell = static_cast<PaymentCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
-    if (!cell)
+    if (!cell) {
         cell = new PaymentCell(QStringLiteral("Cell"));
+        if (isTablet())
+            cell->setBackgroundImage(Images::named(QStringLiteral("cell_482_44.png")), QRect(0, 0, 482, 44));
+    }
     const PaymentHistory::Row& row = paymentList.at(indexPath.row);
     cell->accountLabel->setText(RowText::drawable(row.account));
     cell->amountLabel->setText(row.amount);

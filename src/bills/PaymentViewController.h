@@ -16,6 +16,8 @@ class TableView;
 // left, and one row per payment, which opens that payment in the transaction
 // editor. Pay, offered while something is left, opens the pay screen for a
 // further payment. Everything is read afresh each time the screen shows.
+// The tablet's twin (ipad_PaymentViewController) shares it at its sheet's
+// width, with its own Left, bar art, rows and editors.
 class PaymentViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
@@ -39,16 +41,24 @@ public:
     void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
 
 public slots:
-    void add();
+    virtual void add();
     void cancel();
 
 protected:
+    enum class Device { Phone, Tablet };
+    PaymentViewController(Session& session, Device device, QObject* parent);
+
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-
-private:
+    // Reads the figures, the payments and whether Pay is offered; the tablet
+    // offers it as a plain "Pay" once refreshed after a payment.
+    void readHistory(bool plainPayButton);
     BillRule* bill() const;
+    bool isTablet() const { return m_device == Device::Tablet; }
 
     Session& m_session;
+
+private:
+    Device m_device;
 };

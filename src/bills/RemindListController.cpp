@@ -1,13 +1,13 @@
 #include "bills/RemindListController.h"
 
-#include "bills/BillPayViewController.h"
+#include "bills/BillMonth.h"
 #include "bills/BillsArt.h"
-#include "bills/PaymentViewController.h"
 #include "bills/RemindArt.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
+#include "screens/TabletArt.h"
 #include "screens/ShellActions.h"
 #include "services/BillReminderCount.h"
 
@@ -54,15 +54,15 @@ void RemindListController::openEntry(int row)
     // The pay and history screens close themselves by dismissal, so they come
     // over this screen in a navigation controller of their own; closing them
     // shows this screen again, which reads the list anew.
-    if (!entry.billRule->hasPaid()) {
-        auto* pay = new BillPayViewController(m_session);
-        pay->form.billItem = entry;
-        presentModal(new NavigationController(pay));
+    const bool tablet = m_device == RemindCell::Device::Tablet;
+    ViewController* screen = BillMonth::occurrenceScreen(m_session, entry, tablet ? BillMonth::Device::Tablet
+                                                                                 : BillMonth::Device::Phone);
+    if (!screen)
         return;
-    }
-    auto* history = new PaymentViewController(m_session);
-    history->billItem = entry;
-    presentModal(new NavigationController(history));
+    auto* navigation = new NavigationController(screen);
+    if (tablet)
+        TabletArt::styleTabletBar(navigation);
+    presentModal(navigation);
 }
 
 int RemindListController::numberOfRowsInSection(TableView*, int)

@@ -276,7 +276,7 @@ void ipad_BillsViewController::PayBillWithBills(const BillItemClass& occurrence)
     m_session.shell->pvt = 0;
     if (!m_session.tabletRoot)
         return;
-    if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence))
+    if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence, BillMonth::Device::Tablet))
         presentSheet(screen);
 }
 

@@ -65,13 +65,19 @@ void BillSeriesEdits::editBillForCycle()
         return;
     }
     if (m_record->hasPaid()) {
-        // The paid record stays the paid occurrence; the series goes on after it.
+        // The paid record stays the paid occurrence; the series goes on after
+        // it, linked in due-date order, on the paid date's day of the month.
         write(m_record, true);
         m_record->setEndDate(m_values.startDate);
         m_record->setIsRule(false);
-        const QDateTime after = CycleSteps::nextBillDate(m_values.startDate, m_values.cycle);
-        if (onOrBefore(after, m_values.endDate))
-            m_record->setChildBillRule(copyFrom(after, m_values.endDate));
+        BillRule* last = m_record;
+        for (BillRule* piece : piecesFrom(m_values.startDate, m_values.cycle, 1, m_values.endDate,
+                                          [this](const QDateTime& start, const QDateTime& end) {
+                                              return copyFrom(start, end);
+                                          })) {
+            last->setChildBillRule(piece);
+            last = piece;
+        }
         return;
     }
     takeOutOfChain(m_record);
@@ -83,9 +89,7 @@ void BillSeriesEdits::editBillOnly()
 {
     if (isSeries()) {
         // The rest of the series keeps the old values around the occurrence.
-        const QDateTime after = dueDateAfter();
-        if (onOrBefore(after, m_record->endDate()))
-            copyFrom(after, m_record->endDate());
+        restAfterDueDate(m_record->endDate());
         if (!isFirstOccurrence())
             copyFrom(m_record->startDate(), dueDateBefore());
     }
@@ -113,11 +117,24 @@ void BillSeriesEdits::editBillForFuture()
         editBill();
         return;
     }
-    BillRule* future = m_context.insert<BillRule>();
-    future->setBillType(m_record->billType());
-    write(future, true);
-    future->setHasPaid(false);
-    future->setIsRule(m_values.isRule());
+    const auto withFormValues = [this](const QDateTime& start, const QDateTime& end) {
+        BillRule* future = m_context.insert<BillRule>();
+        future->setBillType(m_record->billType());
+        write(future, true);
+        future->setStartDate(start);
+        future->setEndDate(end);
+        future->setHasPaid(false);
+        future->setIsRule(m_values.isRule());
+        return future;
+    };
+    // The same cycle from the same due date goes on with the series' own
+    // days of the month; a new cycle or first date starts a series of its own.
+    const int index = dueDateIndex();
+    if (index >= 0 && m_values.cycle == m_record->cycle()
+        && DateRanges::compareDays(m_values.startDate, m_dueDate) == 0)
+        piecesFrom(m_record->startDate(), m_record->cycle(), index, m_values.endDate, withFormValues);
+    else
+        withFormValues(m_values.startDate, m_values.endDate);
     m_record->setEndDate(dueDateBefore());
 }
 
@@ -138,9 +155,7 @@ void BillSeriesEdits::deleteBillOnly()
         deleteKeepingPayments(m_record);
         return;
     }
-    const QDateTime after = dueDateAfter();
-    if (onOrBefore(after, m_record->endDate()))
-        copyFrom(after, m_record->endDate());
+    restAfterDueDate(m_record->endDate());
     if (isFirstOccurrence()) {
         // Nothing of the record would be left: the copy is the whole series.
         deleteKeepingPayments(m_record);
@@ -189,26 +204,16 @@ bool BillSeriesEdits::isFirstOccurrence() const
 
 QDateTime BillSeriesEdits::dueDateAfter() const
 {
-    const QString cycle = m_record->cycle();
-    const QDateTime start = m_record->startDate();
-    if (CycleSteps::hasBillStep(cycle)) {
-        const int n = CycleSteps::firstBillIndexFrom(start, cycle, m_dueDate.date());
-        if (CycleSteps::nthBillDate(start, cycle, n).date() == m_dueDate.date())
-            return CycleSteps::nthBillDate(start, cycle, n + 1);
-    }
-    return CycleSteps::nextBillDate(m_dueDate, cycle);
+    if (const int n = dueDateIndex(); n >= 0)
+        return CycleSteps::nthBillDate(m_record->startDate(), m_record->cycle(), n + 1);
+    return CycleSteps::nextBillDate(m_dueDate, m_record->cycle());
 }
 
 QDateTime BillSeriesEdits::dueDateBefore() const
 {
-    const QString cycle = m_record->cycle();
-    const QDateTime start = m_record->startDate();
-    if (CycleSteps::hasBillStep(cycle)) {
-        const int n = CycleSteps::firstBillIndexFrom(start, cycle, m_dueDate.date());
-        if (n > 0 && CycleSteps::nthBillDate(start, cycle, n).date() == m_dueDate.date())
-            return CycleSteps::nthBillDate(start, cycle, n - 1);
-    }
-    return CycleSteps::previousBillDate(m_dueDate, cycle);
+    if (const int n = dueDateIndex(); n > 0)
+        return CycleSteps::nthBillDate(m_record->startDate(), m_record->cycle(), n - 1);
+    return CycleSteps::previousBillDate(m_dueDate, m_record->cycle());
 }
 
 bool BillSeriesEdits::onOrBefore(const QDateTime& date, const QDateTime& end)
@@ -234,6 +239,40 @@ BillRule* BillSeriesEdits::copyFrom(const QDateTime& start, const QDateTime& end
     copy->setIsRule(true);
     copy->setHasPaid(false);
     return copy;
+}
+
+QList<BillRule*> BillSeriesEdits::restAfterDueDate(const QDateTime& end) const
+{
+    const auto copy = [this](const QDateTime& start, const QDateTime& stretchEnd) { return copyFrom(start, stretchEnd); };
+    const QString cycle = m_record->cycle();
+    if (const int index = dueDateIndex(); index >= 0)
+        return piecesFrom(m_record->startDate(), cycle, index + 1, end, copy);
+    // A due date off the series' own: the rest goes on from it.
+    return piecesFrom(m_dueDate, cycle, 1, end, copy);
+}
+
+int BillSeriesEdits::dueDateIndex() const
+{
+    const QString cycle = m_record->cycle();
+    const QDateTime start = m_record->startDate();
+    if (!CycleSteps::hasBillStep(cycle))
+        return -1;
+    const int n = CycleSteps::firstBillIndexFrom(start, cycle, m_dueDate.date());
+    return CycleSteps::nthBillDate(start, cycle, n).date() == m_dueDate.date() ? n : -1;
+}
+
+template <class Make>
+QList<BillRule*> BillSeriesEdits::piecesFrom(const QDateTime& anchor, const QString& cycle, int n,
+                                             const QDateTime& end, Make make) const
+{
+    QList<BillRule*> pieces;
+    for (const CycleSteps::BillStretch& stretch : CycleSteps::billStretchesFrom(anchor, cycle, n, end)) {
+        BillRule* piece = make(stretch.start, stretch.alone ? QDateTime() : end);
+        if (stretch.alone)
+            piece->setIsRule(false);
+        pieces.append(piece);
+    }
+    return pieces;
 }
 
 void BillSeriesEdits::write(BillRule* record, bool withDates) const

@@ -93,8 +93,21 @@ public:
     static bool onOrBefore(const QDateTime& date, const QDateTime& end);
     // A new unpaid series record of the record's bill over [start, end].
     BillRule* copyFrom(const QDateTime& start, const QDateTime& end) const;
+    // The unlinked records, with the record's values as they are, that list
+    // its due dates after `d` up to `end`, in due-date order: each keeps the
+    // series' own day of the month (CycleSteps::billStretchesFrom).
+    QList<BillRule*> restAfterDueDate(const QDateTime& end) const;
 
 private:
+    // `d`'s place among the record's due dates; -1 when it is none of them.
+    int dueDateIndex() const;
+    // One record per stretch of the series anchored at `anchor` from its
+    // `n`-th due date to `end`, each made by `make(start, end)` and marked
+    // as a single occurrence where the stretch lists one date alone.
+    template <class Make>
+    QList<BillRule*> piecesFrom(const QDateTime& anchor, const QString& cycle, int n, const QDateTime& end,
+                                Make make) const;
+
     void write(BillRule* record, bool withDates) const;
     void writeShared(BillRule* record) const;
     void takeOutOfChain(BillRule* record) const;

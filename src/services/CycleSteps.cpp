@@ -258,6 +258,51 @@ int firstBillIndexFrom(const QDateTime& seriesStart, const QString& cycle, const
     return n;
 }
 
+namespace {
+
+// A series started on the anchor's `k`-th due date goes on with the anchor's
+// own due dates. Four steps see every shortened day come back (a yearly
+// series on February 29 needs four years).
+bool keepsDueDates(const QDateTime& anchor, const QString& cycle, int k)
+{
+    const QDateTime from = nthBillDate(anchor, cycle, k);
+    for (int step = 1; step <= 4; ++step)
+        if (nthBillDate(from, cycle, step) != nthBillDate(anchor, cycle, k + step))
+            return false;
+    return true;
+}
+
+// More pieces of their own than any calendar needs, so the search ends.
+constexpr int kMostShortenedDays = 12;
+
+bool onOrBefore(const QDateTime& date, const QDateTime& end)
+{
+    return DateRanges::compareDays(date, end) <= 0;
+}
+
+} // namespace
+
+QList<BillStretch> billStretchesFrom(const QDateTime& seriesStart, const QString& cycle, int n, const QDateTime& end)
+{
+    QList<BillStretch> stretches;
+    n = qMax(0, n);
+    if (!hasBillStep(cycle)) {
+        if (n == 0 && onOrBefore(seriesStart, end))
+            stretches.append({seriesStart, true});
+        return stretches;
+    }
+    for (int shortened = 0; shortened < kMostShortenedDays && !keepsDueDates(seriesStart, cycle, n);
+         ++shortened, ++n) {
+        const QDateTime alone = nthBillDate(seriesStart, cycle, n);
+        if (!onOrBefore(alone, end))
+            return stretches;
+        stretches.append({alone, true});
+    }
+    if (const QDateTime from = nthBillDate(seriesStart, cycle, n); onOrBefore(from, end))
+        stretches.append({from, false});
+    return stretches;
+}
+
 int countCycles(const QDateTime& start, const QDateTime& end, const QString& cycle)
 {
     const Span length = lookUp(cycle).length;

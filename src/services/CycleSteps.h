@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // Date arithmetic over the cycle names that transactions ("Every 2 Weeks"),
@@ -34,6 +35,22 @@ QDateTime nthBillDate(const QDateTime& seriesStart, const QString& cycle, int n)
 // The index of the series' first due date on `day` or later; 0 when the start
 // is on or after it. Needs a cycle with a bill step.
 int firstBillIndexFrom(const QDateTime& seriesStart, const QString& cycle, const QDate& day);
+
+// One piece of a cut series: a record that lists `start` alone, or a series
+// record from `start` on.
+struct BillStretch
+{
+    QDateTime start;
+    bool alone = false;
+};
+// The pieces that list the due dates of a series anchored at `seriesStart`,
+// from its `n`-th due date to the day of `end` (invalid: no end), each due date
+// once and on its own day. A series started on a day that a month's end cut
+// short (April 30 of a series on the 31st) would keep that shorter day ever
+// after, so each such due date is a piece of its own, up to the first due date
+// from which a series falls on the anchor's dates again. Empty when no due
+// date is left. The one rule for every cut of a bill series.
+QList<BillStretch> billStretchesFrom(const QDateTime& seriesStart, const QString& cycle, int n, const QDateTime& end);
 
 // The number of whole cycles from `start` to `end`; 0 for a name without a length.
 int countCycles(const QDateTime& start, const QDateTime& end, const QString& cycle);

@@ -120,6 +120,10 @@ public:
     virtual void setStarttime(const QDateTime& date) = 0;
     virtual QDateTime endtime() const = 0; // invalid: no end date
     virtual void setEndtime(const QDateTime& date) = 0;
+    // The end a repeating cycle takes when the phone's cycle wheel chooses
+    // one: none, unless the bill already had one before "Only Once" was
+    // chosen for a while.
+    virtual QDateTime endForRepeatingCycle() const { return QDateTime(); }
     virtual void setStartDateCaption(const QString& text) = 0; // tablet `startDateLabel`
     virtual void setEndDateCaption(const QString& text) = 0;   // tablet `endDateLabel`
 

@@ -122,9 +122,9 @@ void WheelPickerRules::writeBack(int row, const QDateTime& date) const
             break;
         bill->setCycleText(chosen);
         // A bill paid once ends on its due date; a recurring one has no end
-        // until one is set.
+        // until one is set, or keeps the one it had.
         if (m_device == PickerDevice::Phone)
-            bill->setEndtime(row == 0 ? bill->starttime() : QDateTime());
+            bill->setEndtime(row == 0 ? bill->starttime() : bill->endForRepeatingCycle());
         break;
     case Reminder:
         if (bill)

@@ -10,6 +10,7 @@
 #include "bills/BillsViewController.h"
 #include "bills/ipad_BillEditViewController.h"
 #include "kit/ActionSheet.h"
+#include "kit/DatePicker.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/BillRule.h"
@@ -18,6 +19,7 @@
 #include "transactions/EditorFixture.h"
 #include "categories/BillPayeeSelectViewController.h"
 #include "kit/PickerView.h"
+#include "transactions/BillDatePicker.h"
 #include "transactions/WheelPicker.h"
 #include "services/NameRule.h"
 
@@ -189,6 +191,55 @@ TEST_F(BillEditViewControllerTest, PhoneDeleteCancelledThenEditThisBillOnly)
     EXPECT_EQ(context.count<BillRule>(), 3); // nothing deleted
     EXPECT_EQ(rent->amountDue(), 600);
     EXPECT_FALSE(rent->isRule());
+}
+
+// A monthly bill with an end, switched to "Only Once", its due date moved past
+// the end and switched back: the end comes back with the cycle, and Save
+// refuses the due date after it instead of storing the bill without its end.
+TEST_F(BillEditViewControllerTest, AnEndKeptAcrossOnlyOnceRefusesADueDateAfterIt)
+{
+    BillRule* rent = monthly("expense", "2026-01-05 09:00:00");
+    rent->setEndDate(at("2026-06-30 09:00:00"));
+    ASSERT_TRUE(context.save());
+    for (bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        BillEditScreen* editor = tablet ? static_cast<BillEditScreen*>(new ipad_BillEditViewController(session))
+                                        : new BillEditViewController(session);
+        editor->form.setOccurrenceToEdit(rent, at("2026-03-05 09:00:00"), tablet ? Form::kIpadEdit : Form::kEdit);
+        present(editor);
+        const auto chooseCycle = [&](int row) {
+            editor->panel()->tapRow(Form::kCycleRow);
+            auto* wheel = dynamic_cast<WheelPicker*>(editor->navigationController()->topViewController());
+            ASSERT_TRUE(wheel);
+            wheel->selectPicker->spinToRow(row, 0);
+            wheel->back();
+            settle();
+        };
+        chooseCycle(0); // "Only Once"
+        editor->panel()->tapRow(Form::kStartDateRow);
+        auto* dates = dynamic_cast<BillDatePicker*>(editor->navigationController()->topViewController());
+        ASSERT_TRUE(dates);
+        dates->datePicker->spinToDate(at("2026-07-15 09:00:00"));
+        dates->back();
+        settle();
+        chooseCycle(5); // "Monthly"
+        EXPECT_EQ(editor->form.endtime.date(), QDate(2026, 6, 30));
+        EXPECT_EQ(editor->panel()->cellFor(Form::kEndDateRow)->detailText(), "Jun 30, 2026");
+
+        QPointer<BillEditScreen> alive = editor;
+        editor->save();
+        settle();
+        EXPECT_EQ(alertText(), "Note: The due date is after the end date. Choose an earlier due date or a later "
+                               "end date.");
+        AlertView::topAlert()->tapButton(0);
+        EXPECT_TRUE(alive);
+        EXPECT_EQ(sheetTitle(), "(none)");
+        EXPECT_EQ(context.count<BillRule>(), 1);
+        EXPECT_EQ(rent->endDate().date(), QDate(2026, 6, 30));
+        EXPECT_EQ(rent->startDate().date(), QDate(2026, 1, 5));
+        editor->cancel();
+        settle();
+    }
 }
 
 TEST_F(BillEditViewControllerTest, AFailedSaveAlertsAndKeepsTheEditorOpen)

@@ -6,6 +6,7 @@
 
 #include "services/BillOccurrences.h"
 #include "services/BillSeriesEdits.h"
+#include "services/CycleSteps.h"
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -294,4 +295,67 @@ TEST_F(BillSeriesEditsTest, EveryDeleteKeepsThePaymentsWithoutTheirBill)
         EXPECT_EQ(payments[0]->amount(), 100);
         EXPECT_EQ(payments[0]->expenseAccount(), c->fetch<Accounts>().value(0));
     }
+}
+
+// A monthly series on the 29th, 30th or 31st cut anywhere, by any operation,
+// keeps every later due date on the series' own day: the last day of a
+// shorter month, the series' day again after it.
+TEST_F(BillSeriesEditsTest, EveryCutKeepsAMonthlySeriesOnItsOwnDay)
+{
+    // The series' due dates over two years, as Qt's month arithmetic gives
+    // them from the first one; `cut` is the index of the edited occurrence.
+    const auto expected = [](const QDate& first, int cut, Op op) {
+        std::vector<std::string> dates;
+        for (int n = 0; n < 24; ++n) {
+            if ((op == Op::DeleteOnly && n == cut) || (op == Op::DeleteFuture && n >= cut))
+                continue;
+            dates.push_back(first.addMonths(n).toString(Qt::ISODate).toStdString());
+        }
+        return dates;
+    };
+    const auto listed = [this](const QDate& first) {
+        BillOccurrences list;
+        list.generate(*c, first.startOfDay(), first.addMonths(23).endOfDay());
+        QList<BillItemClass> items = list.unpaid + list.paid;
+        std::sort(items.begin(), items.end(),
+                  [](const BillItemClass& a, const BillItemClass& b) { return a.dueDate < b.dueDate; });
+        std::vector<std::string> dates;
+        for (const BillItemClass& item : items)
+            dates.push_back(item.dueDate.date().toString(Qt::ISODate).toStdString());
+        return dates;
+    };
+    // Series from January 29, 30 and 31 of a common and a leap year, cut on
+    // the occurrence in February, in March (before a 30-day month) and in
+    // April (a 30-day month).
+    for (const char* first : {"2015-01-29", "2015-01-30", "2015-01-31", "2016-01-30", "2016-01-31"}) {
+        for (int cut : {0, 1, 2, 3}) {
+            for (Op op : {Op::EditOnly, Op::EditForFuture, Op::DeleteOnly, Op::DeleteFuture}) {
+                const QDate day = QDate::fromString(QString::fromLatin1(first), Qt::ISODate);
+                SCOPED_TRACE(QStringLiteral("%1, occurrence %2, operation %3").arg(first).arg(cut).arg(int(op)).toStdString());
+                clear();
+                BillRule* series = record("Monthly", (std::string(first) + " 09:00:00").c_str(), nullptr, true);
+                saveOrFail(*c);
+                const QDateTime due = CycleSteps::nthBillDate(series->startDate(), series->cycle(), cut);
+                BillValues form = valuesOf(series, due);
+                form.amountDue = Money::fromAmount(150);
+                BillSeriesEdits edits(*c, series, due, form);
+                run(edits, op);
+                reopen();
+                EXPECT_THAT(listed(day), ElementsAreArray(expected(day, cut, op)));
+            }
+        }
+    }
+    // A paid one-time bill on the 31st made monthly: the series after it
+    // falls on the 31st where the month has one.
+    clear();
+    BillRule* once = record("Only Once", "2015-01-31 09:00:00", "2015-01-31 09:00:00", false);
+    pay(once);
+    saveOrFail(*c);
+    BillValues monthly = valuesOf(once, once->startDate());
+    monthly.cycle = QStringLiteral("Monthly");
+    monthly.endDate = QDateTime();
+    BillSeriesEdits(*c, once, once->startDate(), monthly).editBillForCycle();
+    reopen();
+    const QDate jan31(2015, 1, 31);
+    EXPECT_THAT(listed(jan31), ElementsAreArray(expected(jan31, 24, Op::EditOnly)));
 }
