@@ -38,6 +38,8 @@ public:
     // The records are loaded: from now on closing may fold the "-wal" into the file.
     void settle();
     bool write(const std::vector<Record*>& changes, StoreError* error);
+    // Copies the file's committed state into a new file at `path`.
+    bool backUp(const QString& path, StoreError* error);
 
 private:
     struct Statements
