@@ -5,6 +5,13 @@
 
 class Context;
 
+// What a restore takes from an archive at most.
+struct BackupRestoreLimits
+{
+    int maxEntries = 100000;
+    qint64 maxUnpackedBytes = qint64(8) << 30;
+};
+
 // Replaces the live store (and adds the photos) from a backup archive, without
 // ever putting the live data at risk:
 //   1. the archive is extracted into a scratch folder, each entry checked: a
@@ -22,11 +29,7 @@ class Context;
 class BackupRestore
 {
 public:
-    struct Limits
-    {
-        int maxEntries = 100000;
-        qint64 maxUnpackedBytes = qint64(8) << 30;
-    };
+    using Limits = BackupRestoreLimits;
 
     enum class Outcome {
         Restored,  // the new store is in place

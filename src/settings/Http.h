@@ -20,6 +20,15 @@ namespace httplib {
 class Server;
 } // namespace httplib
 
+// Where the backup server listens: every local address, port 50001. Tests
+// take a free port on the loopback address.
+struct HttpListen
+{
+    static constexpr int kBackupPort = 50001;
+    QString host = QStringLiteral("0.0.0.0");
+    int port = kBackupPort; // 0: any free port
+};
+
 // The backup server: from its making until stop() it serves the backup
 // archive and takes uploads on TCP port 50001 of every local address, and is
 // announced for service discovery. It finds the machine's addresses on a
@@ -28,18 +37,13 @@ class Http : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kPort = 50001;
+    static constexpr int kPort = HttpListen::kBackupPort;
     static constexpr const char* kServiceType = "_http._tcp.";
 
     // Network interface name and dotted IPv4 address, in the system's order.
     using Addresses = QList<QPair<QString, QString>>;
 
-    // Where the server listens; tests take a free port on the loopback address.
-    struct Listen
-    {
-        QString host = QStringLiteral("0.0.0.0");
-        int port = kPort; // 0: any free port
-    };
+    using Listen = HttpListen;
 
     // Makes, configures and starts the server (initWithServer). A server that
     // cannot start logs "Error starting HTTP Server: ..." and the object goes on.

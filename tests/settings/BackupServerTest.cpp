@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,10 +14,14 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include "ScreenshotPage.h"
 #include "TempDocuments.h"
 #include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "kit/Window.h"
 #include "model/Accounts.h"
 #include "model/ZentrovaModel.h"
+#include "screens/PhoneArt.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
 #include "settings/BackUpAndRestoreViewController.h"
@@ -392,6 +397,27 @@ TEST_F(BackupServerTest, TheServerRunsWhileTheScreenLives)
     screen.reset();
     httplib::Result after = whileServing([p] { return httplib::Client("127.0.0.1", p).Get("/"); });
     EXPECT_FALSE(after);
+}
+
+TEST_F(BackupServerTest, PicturesOfBothLayouts)
+{
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+    QDir().mkpath(screenshotDir());
+    PhoneArt::registerImages();
+    for (const bool tablet : {false, true}) {
+        auto* shown = new BackUpAndRestoreViewController(session);
+        shown->isIpad = tablet;
+        shown->listen = {QStringLiteral("127.0.0.1"), 0};
+        Window window(tablet ? QSize(540, 620) : Window::phoneSize());
+        window.setRootViewController(new NavigationController(shown));
+        window.show();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QCoreApplication::processEvents(); // the machine's own addresses first, then the picture's
+        shown->http->displayInfoUpdate(Http::Addresses{{"eth0", "192.168.1.20"}});
+        const QString name = tablet ? QStringLiteral("backup-tablet.png") : QStringLiteral("backup-phone.png");
+        ASSERT_TRUE(window.grab().save(QDir(screenshotDir()).filePath(name)));
+    }
 }
 
 } // namespace
