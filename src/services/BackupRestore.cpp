@@ -174,6 +174,7 @@ bool BackupRestore::checkStagedStore(const QString& path)
         ok = false;
     }
     sqlite3_finalize(statement);
+    statement = nullptr;
     QStringList tables;
     if (ok && sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW)
