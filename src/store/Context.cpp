@@ -36,6 +36,35 @@ bool Context::open(const QString& path, StoreError* error)
     }
     store->settle();
     m_store = std::move(store);
+    m_path = path;
+    m_closed = false;
+    return true;
+}
+
+bool Context::backUpTo(const QString& path, StoreError* error)
+{
+    if (!m_store) {
+        if (error)
+            *error = {QStringLiteral("The store is not open."), QString()};
+        return false;
+    }
+    return m_store->backUp(path, error);
+}
+
+void Context::closeStore()
+{
+    m_store.reset();
+    m_closed = true;
+}
+
+bool Context::reopenStore(StoreError* error)
+{
+    auto store = std::make_unique<SqliteStore>(m_model);
+    if (!store->open(m_path, error))
+        return false;
+    store->settle();
+    m_store = std::move(store);
+    m_closed = false;
     return true;
 }
 
@@ -156,6 +185,11 @@ bool Context::save(StoreError* error)
 {
     if (m_changes.empty())
         return true;
+    if (m_closed) {
+        if (error)
+            *error = {QStringLiteral("The store was closed to be replaced; restart Zentrova."), QString()};
+        return false;
+    }
     if (m_store && !m_store->write(m_changes, error))
         return false; // the changes stay in the context for the next attempt
     const ContextChanges saved = m_observers.empty() ? ContextChanges() : changesBeingSaved();

@@ -61,6 +61,20 @@ public:
     // Why no save can succeed, when the file could be read but not written
     // (its permissions say so); empty for a store that takes changes.
     QString readOnlyReason() const;
+    // The store file the context was opened from; empty when it was never opened.
+    QString path() const { return m_path; }
+
+    // Copies the saved state of the store into a new SQLite file at `path`
+    // through SQLite's backup API: one consistent file, its "-wal" folded in.
+    bool backUpTo(const QString& path, StoreError* error = nullptr);
+    // Closes the store file, folding its "-wal" into it, so that the file can be
+    // replaced on disk. Until reopenStore(), a save with changes fails and
+    // writes nothing: the records in memory never reach the file that replaced
+    // theirs.
+    void closeStore();
+    // Opens the same file again after closeStore(), keeping the records in
+    // memory: for a file that still holds what they were loaded from.
+    bool reopenStore(StoreError* error = nullptr);
 
     Record* insert(const QString& entityName);
     template <class T>
@@ -173,6 +187,8 @@ private:
     std::vector<EntityRecords> m_records;
     std::vector<Record*> m_changes;
     std::unique_ptr<SqliteStore> m_store;
+    QString m_path;
+    bool m_closed = false; // closeStore() was called: saves are refused
     int m_workDepth = 0;
     std::map<int, ChangeObserver> m_observers;
     int m_nextObserverId = 1;

@@ -1,5 +1,6 @@
 #include "store/SqliteStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -451,6 +452,27 @@ int SqliteStore::writeOne(Record* record)
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc;
+}
+
+bool SqliteStore::backUp(const QString& path, StoreError* error)
+{
+    sqlite3* copy = nullptr;
+    const QString failure = QStringLiteral("The store cannot be copied: %1");
+    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &copy,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    if (!ok && error) {
+        error->message = StoreFailures::forCode(copy ? sqlite3_extended_errcode(copy) : SQLITE_CANTOPEN, path, failure);
+        error->detail = copy ? QString::fromUtf8(sqlite3_errmsg(copy)) : QString();
+    }
+    sqlite3_close(copy);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
 }
 
 bool SqliteStore::write(const std::vector<Record*>& changes, StoreError* error)

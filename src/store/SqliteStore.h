@@ -40,6 +40,8 @@ public:
     bool write(const std::vector<Record*>& changes, StoreError* error);
     // Why every save will fail, when the file opened for reading only; else empty.
     const QString& readOnlyReason() const { return m_readOnlyReason; }
+    // Copies the file's committed state into a new file at `path`.
+    bool backUp(const QString& path, StoreError* error);
 
 private:
     struct Statements

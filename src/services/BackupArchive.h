@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class Context;
+
+// The backup archive "ZentrovaBak.zip": every file of the documents folder at
+// the archive's root under its name followed by ".p", deflated, without a
+// password. The store is taken from the live context through SQLite's backup
+// API, so the archive holds one consistent store with its journal folded in;
+// the store's own "-wal", "-shm" and lock file, the archive itself, folders
+// and links stay out.
+class BackupArchive
+{
+public:
+    static constexpr const char* kArchiveName = "ZentrovaBak.zip";
+    static constexpr const char* kEntrySuffix = ".p";
+    // A folder of the documents folder that restores and archive builds use
+    // for their scratch files; as a folder, never part of an archive.
+    static constexpr const char* kScratchFolder = ".backup-scratch";
+
+    // The archive's path in the documents folder of the context's store.
+    static QString archivePath(const Context& context);
+    static QString scratchFolder(const QString& documentsFolder);
+
+    // Rebuilds the archive from the live data: written beside, then moved over
+    // the last one, so a download never sees half an archive. False (the last
+    // archive left as it was, or none) when it cannot be written.
+    static bool rebuild(Context& context, QString* error = nullptr);
+};

@@ -1,0 +1,250 @@
+#include "services/BackupRestore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
+#include <utility>
+#include <minizip/unzip.h>
+#include <sqlite3.h>
+
+#include "services/BackupArchive.h"
+#include "store/Context.h"
+#include "store/StoreInspection.h"
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 16;
+const QString kPreRestore = QStringLiteral(".pre-restore");
+const QString kPhotoEntry = QStringLiteral(".jpg.p");
+
+// An entry name that can only name a file directly in the scratch folder.
+bool isPlainEntryName(const QByteArray& name, uLong declaredLength)
+{
+    const QByteArray suffix(BackupArchive::kEntrySuffix);
+    if (name.size() != qsizetype(declaredLength) || name.size() <= suffix.size() || !name.endsWith(suffix))
+        return false; // a NUL inside the name shortens it
+    if (name.contains(".."))
+        return false;
+    for (const char c : name) {
+        if (uchar(c) < 0x20 || c == '/' || c == '\\' || c == ':')
+            return false;
+    }
+    return true;
+}
+
+// The entry is a link or a folder by the Unix mode its maker recorded.
+bool isSpecialEntry(const unz_file_info64& info)
+{
+    constexpr uLong kMadeOnUnix = 3;
+    constexpr uLong kTypeMask = 0170000;
+    constexpr uLong kRegularFile = 0100000;
+    const uLong mode = (info.external_fa >> 16) & kTypeMask;
+    return (info.version >> 8) == kMadeOnUnix && mode != 0 && mode != kRegularFile;
+}
+
+bool moveFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+BackupRestore::BackupRestore(Context& context, Limits limits)
+    : m_context(context)
+    , m_limits(limits)
+    , m_documents(QFileInfo(context.path()).absolutePath())
+    , m_staging(QDir(BackupArchive::scratchFolder(m_documents)).filePath(QStringLiteral("restore")))
+{
+}
+
+BackupRestore::Outcome BackupRestore::refuse(const QString& reason)
+{
+    m_reason = reason;
+    QDir(m_staging).removeRecursively();
+    return Outcome::Refused;
+}
+
+BackupRestore::Outcome BackupRestore::restore(const QString& archivePath)
+{
+    m_reason.clear();
+    m_entries.clear();
+    QDir(m_staging).removeRecursively();
+    if (!QDir().mkpath(m_staging))
+        return refuse(QStringLiteral("The scratch folder cannot be made: %1").arg(m_staging));
+    if (!extract(archivePath))
+        return refuse(m_reason);
+    const QString storeName = QFileInfo(m_context.path()).fileName();
+    const QString suffix = QString::fromLatin1(BackupArchive::kEntrySuffix);
+    if (!m_entries.contains(storeName + suffix))
+        return refuse(QStringLiteral("The archive holds no store."));
+    // The store with its journal, under their own names, so SQLite reads them together.
+    // A "-shm" is an index SQLite rebuilds; the archive's is never used.
+    const QDir staging(m_staging);
+    const QString staged = staging.filePath(storeName);
+    moveFile(staging.filePath(storeName + suffix), staged);
+    if (m_entries.contains(storeName + QStringLiteral("-wal") + suffix))
+        moveFile(staging.filePath(storeName + QStringLiteral("-wal") + suffix), staged + QStringLiteral("-wal"));
+    if (!checkStagedStore(staged))
+        return refuse(m_reason);
+    if (!swapStore(staged)) {
+        QDir(m_staging).removeRecursively();
+        return Outcome::SwapFailed;
+    }
+    addPhotos();
+    QDir(m_staging).removeRecursively();
+    QDir documents(m_documents);
+    documents.remove(QString::fromLatin1(BackupArchive::kArchiveName)); // a backup of the data just replaced
+    documents.remove(QStringLiteral("Update.zip"));
+    return Outcome::Restored;
+}
+
+bool BackupRestore::extract(const QString& archivePath)
+{
+    unzFile archive = unzOpen64(QFile::encodeName(archivePath).constData());
+    if (!archive) {
+        m_reason = QStringLiteral("The upload is not a zip archive.");
+        return false;
+    }
+    const auto fail = [&](const QString& reason) {
+        unzClose(archive);
+        m_reason = reason;
+        return false;
+    };
+    QSet<QByteArray> names;
+    qint64 unpacked = 0;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    int rc = unzGoToFirstFile(archive);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+        if (names.size() >= m_limits.maxEntries)
+            return fail(QStringLiteral("The archive holds too many entries."));
+        unz_file_info64 info{};
+        char rawName[1024] = {};
+        if (unzGetCurrentFileInfo64(archive, &info, rawName, sizeof rawName - 1, nullptr, 0, nullptr, 0) != UNZ_OK
+            || info.size_filename >= sizeof rawName)
+            return fail(QStringLiteral("An entry of the archive cannot be read."));
+        const QByteArray name(rawName);
+        if (!isPlainEntryName(name, info.size_filename) || isSpecialEntry(info) || (info.flag & 1) != 0)
+            return fail(QStringLiteral("The archive holds an entry that is not a plain backup file: %1")
+                            .arg(QString::fromUtf8(name)));
+        if (names.contains(name))
+            return fail(QStringLiteral("The archive holds the entry %1 twice.").arg(QString::fromUtf8(name)));
+        names.insert(name);
+        const QString entry = QString::fromUtf8(name);
+        QFile out(QDir(m_staging).filePath(entry));
+        if (unzOpenCurrentFile(archive) != UNZ_OK || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return fail(QStringLiteral("The entry %1 cannot be extracted.").arg(entry));
+        int read;
+        while ((read = unzReadCurrentFile(archive, chunk.data(), unsigned(chunk.size()))) > 0) {
+            unpacked += read;
+            if (unpacked > m_limits.maxUnpackedBytes) {
+                unzCloseCurrentFile(archive);
+                return fail(QStringLiteral("The archive unpacks to more than %1 bytes.").arg(m_limits.maxUnpackedBytes));
+            }
+            if (out.write(chunk.constData(), read) != read) {
+                unzCloseCurrentFile(archive);
+                return fail(QStringLiteral("The entry %1 cannot be written: %2").arg(entry, out.errorString()));
+            }
+        }
+        // A damaged entry fails its read or its checksum when it is closed.
+        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0 || !out.flush())
+            return fail(QStringLiteral("The entry %1 is damaged.").arg(entry));
+        m_entries << entry;
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE)
+        return fail(QStringLiteral("The archive is damaged."));
+    unzClose(archive);
+    return true;
+}
+
+// The staged store is read through a connection of its own: every page checked,
+// every table of the model there, its "-wal" folded in so that one file moves.
+// Then the checks the program makes before it opens any store.
+bool BackupRestore::checkStagedStore(const QString& path)
+{
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_stmt* statement = nullptr;
+    if (ok && sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK) {
+        ok = sqlite3_step(statement) == SQLITE_ROW
+             && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") == 0;
+    } else {
+        ok = false;
+    }
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    QStringList tables;
+    if (ok && sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    ok = ok && sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    if (!ok) {
+        m_reason = QStringLiteral("The archive's store is damaged.");
+        return false;
+    }
+    for (const EntityDescription& entity : m_context.model().entities()) {
+        if (!tables.contains(entity.name())) {
+            m_reason = QStringLiteral("The archive's store has no table %1.").arg(entity.name());
+            return false;
+        }
+    }
+    StoreError error;
+    if (!StoreInspection().inspect(path, m_context.model(), &error)) {
+        m_reason = error.message;
+        return false;
+    }
+    return true;
+}
+
+// Closes the live store, keeps its files as "*.pre-restore" and moves the new
+// store in; on a failure the old files go back and the store opens again.
+bool BackupRestore::swapStore(const QString& stagedStore)
+{
+    const QString live = m_context.path();
+    const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    m_context.closeStore();
+    QStringList kept;
+    bool ok = true;
+    for (const QString& companion : companions) {
+        const QString file = live + companion;
+        if (!QFileInfo::exists(file))
+            continue;
+        QFile::remove(file + kPreRestore);
+        if (!moveFile(file, file + kPreRestore)) {
+            ok = false;
+            m_reason = QStringLiteral("The store cannot be set aside: %1").arg(file);
+            break;
+        }
+        kept << file;
+    }
+    if (ok && !moveFile(stagedStore, live)) {
+        ok = false;
+        m_reason = QStringLiteral("The restored store cannot be moved in: %1").arg(live);
+    }
+    if (ok)
+        return true;
+    for (const QString& file : kept)
+        moveFile(file + kPreRestore, file);
+    StoreError error;
+    if (!m_context.reopenStore(&error))
+        m_reason += QStringLiteral(" The store cannot be opened again (%1); restart Zentrova.").arg(error.message);
+    return false;
+}
+
+void BackupRestore::addPhotos()
+{
+    const QDir staging(m_staging);
+    const QDir documents(m_documents);
+    for (const QString& entry : std::as_const(m_entries)) {
+        if (!entry.endsWith(kPhotoEntry) || entry.size() <= kPhotoEntry.size())
+            continue;
+        const QString photo = documents.filePath(entry.chopped(2));
+        if (!QFileInfo::exists(photo))
+            moveFile(staging.filePath(entry), photo);
+    }
+}

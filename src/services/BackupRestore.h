@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Context;
+
+// What a restore takes from an archive at most.
+struct BackupRestoreLimits
+{
+    int maxEntries = 100000;
+    qint64 maxUnpackedBytes = qint64(8) << 30;
+};
+
+// Replaces the live store (and adds the photos) from a backup archive, without
+// ever putting the live data at risk:
+//   1. the archive is extracted into a scratch folder, each entry checked: a
+//      plain name ending in ".p" (no folders, "..", drive or absolute paths,
+//      NUL or control bytes, links, encryption, repeats), within a cap on the
+//      number of entries and on the bytes they unpack to;
+//   2. the store it holds must pass PRAGMA quick_check, be one this program
+//      can open and hold every table of the model;
+//   3. only then is the live store closed, its files kept as "*.pre-restore",
+//      and the new store moved in; should a step fail, the old files come back
+//      and the store is opened again.
+// Photos ("*.jpg") of the archive are added; a photo that exists stays as it is.
+// After a restore the context stays closed: its records are the old data, and
+// the program is to end.
+class BackupRestore
+{
+public:
+    using Limits = BackupRestoreLimits;
+
+    enum class Outcome {
+        Restored,  // the new store is in place
+        Refused,   // the archive was not a backup this program can restore; nothing changed
+        SwapFailed // the files could not be swapped; the old store is back
+    };
+
+    explicit BackupRestore(Context& context, Limits limits = {});
+
+    Outcome restore(const QString& archivePath);
+    // Why the last restore was refused or failed.
+    QString reason() const { return m_reason; }
+
+private:
+    bool extract(const QString& archivePath);
+    bool checkStagedStore(const QString& path);
+    bool swapStore(const QString& stagedStore);
+    void addPhotos();
+    Outcome refuse(const QString& reason);
+
+    Context& m_context;
+    Limits m_limits;
+    QString m_documents;
+    QString m_staging;
+    QStringList m_entries; // names of the extracted entries
+    QString m_reason;
+};

@@ -1,0 +1,129 @@
+#include "settings/BackUpAndRestoreViewController.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "categories/CategoryArt.h"
+#include "kit/BarButton.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Backup & Restore");
+
+// The two layouts differ in their margins and type sizes only.
+struct Layout
+{
+    int margin;
+    qreal textPoints;
+    qreal addressPoints;
+};
+constexpr Layout kPhoneLayout{16, 14, 17};
+constexpr Layout kTabletLayout{40, 16, 22};
+
+QLabel* paragraph(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+BackUpAndRestoreViewController::BackUpAndRestoreViewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+}
+
+// The server stops with the screen.
+BackUpAndRestoreViewController::~BackUpAndRestoreViewController() = default;
+
+QWidget* BackUpAndRestoreViewController::loadView()
+{
+    const Layout& layout = isIpad ? kTabletLayout : kPhoneLayout;
+    auto* page = new QWidget;
+    page->setObjectName(isIpad ? QStringLiteral("ipad_BackUpAndRestoreViewController")
+                               : QStringLiteral("BackUpAndRestoreViewController"));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, QColor(241, 243, 246));
+    page->setPalette(palette);
+
+    const QColor text(70, 70, 70);
+    const QFont regular = Fonts::named(QStringLiteral("HelveticaNeue"), layout.textPoints);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(layout.margin, layout.margin, layout.margin, layout.margin);
+    column->setSpacing(layout.margin * 3 / 4);
+    column->addWidget(paragraph(QStringLiteral("Back up and restore your data from a computer on the same Wi-Fi "
+                                               "network. Keep this screen open and type this address into the "
+                                               "computer's web browser:"),
+                                regular, text, page));
+    displayUrlLabel = paragraph(QString(), Fonts::named(QStringLiteral("HelveticaNeue-Bold"), layout.addressPoints),
+                                QColor(40, 56, 74), page);
+    displayUrlLabel->setAlignment(Qt::AlignCenter);
+    displayUrlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(displayUrlLabel);
+    column->addWidget(paragraph(QStringLiteral("Backup: click \"ZentrovaBak.zip\" on the page to download every "
+                                               "account, transaction and photo in one file."),
+                                regular, text, page));
+    column->addWidget(paragraph(QStringLiteral("Restore: choose a \"ZentrovaBak.zip\" backup on the page and upload "
+                                               "it. Zentrova asks here before it replaces your data, then quits so "
+                                               "that you can start it again."),
+                                regular, text, page));
+    column->addStretch();
+    return page;
+}
+
+void BackUpAndRestoreViewController::viewDidLoad()
+{
+    http = std::make_unique<Http>(m_session, listen);
+    http->delegate = this;
+
+    NavigationItem* item = navigationItem();
+    if (isIpad) {
+        item->setTitleView(CategoryArt::tabletSettingsTitle(kTitle, 200));
+        return; // the root of the settings sheet's detail pane: nothing to go back to
+    }
+    auto* title = new QLabel(kTitle);
+    title->setFixedSize(200, 44);
+    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 20));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    item->setTitleView(title);
+    BarButton* back = BarButton::withText(QStringLiteral("Back"));
+    back->setFixedSize(60, 44);
+    connect(back, &BarButton::clicked, this, &BackUpAndRestoreViewController::back);
+    item->setLeftBarButton(back);
+    item->setHidesBackButton(true);
+}
+
+void BackUpAndRestoreViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    NavigationController* navigation = navigationController();
+    if (isIpad)
+        CategoryArt::useTabletSettingsBar(this);
+    else if (navigation && Images::provides(QStringLiteral("nav_bar.png")))
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
+}
+
+void BackUpAndRestoreViewController::displayInfo(const QString& text)
+{
+    if (displayUrlLabel)
+        displayUrlLabel->setText(text);
+}
+
+void BackUpAndRestoreViewController::back()
+{
+    if (!isIpad)
+        ViewController::back();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/ViewController.h"
+#include "settings/Http.h"
+#include "settings/HttpDelegate.h"
+
+class QLabel;
+class Session;
+
+// The "Backup & Restore" screen of both devices: while it lives the backup
+// server runs, and it shows the address to type into a browser on the same
+// network. Everything the server does lives in Http and MyHTTPConnection.
+class BackUpAndRestoreViewController : public ViewController, public HttpDelegate
+{
+    Q_OBJECT
+public:
+    explicit BackUpAndRestoreViewController(Session& session, QObject* parent = nullptr);
+    ~BackUpAndRestoreViewController() override;
+
+    std::unique_ptr<Http> http;
+    QLabel* displayUrlLabel = nullptr;
+    bool isIpad = false; // the tablet's settings list sets it
+    Http::Listen listen; // where the server listens; set before the view loads
+
+    void displayInfo(const QString& text) override;
+
+public slots:
+    void back() override;
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    Session& m_session;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+class QString;
+
+// Hears the address line of the backup server.
+class HttpDelegate
+{
+public:
+    virtual ~HttpDelegate() = default;
+    virtual void displayInfo(const QString& text) = 0;
+};

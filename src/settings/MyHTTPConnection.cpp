@@ -1,0 +1,330 @@
+#include "settings/MyHTTPConnection.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <memory>
+
+#include <httplib.h>
+
+#include "kit/AlertView.h"
+#include "screens/Session.h"
+#include "services/BackupArchive.h"
+#include "store/Context.h"
+
+namespace {
+
+const QString kRestoreCancelled = QStringLiteral("Restore Cancelled");
+const QString kRestoreCancelledMessage = QStringLiteral(
+    "The current database and the backup should be the same file. Modifying data is always risky so the restore "
+    "process has been cancelled as a safety measure.");
+const char* const kHtml = "text/html; charset=utf-8";
+constexpr size_t kChunk = 1 << 16;
+
+// Ends the program when the restore's last alert is answered, also when the
+// screen that asked has gone meanwhile: the store it had open is closed.
+class EndAfterRestore : public AlertViewDelegate
+{
+public:
+    void clickedButtonAtIndex(AlertView*, int) override { MyHTTPConnection::endProcess(1); }
+};
+
+EndAfterRestore endAfterRestore;
+
+// The last part of a name a browser sent, whatever its system's separator.
+std::string clientFileName(const std::string& sent)
+{
+    const size_t slash = sent.find_last_of("/\\");
+    return slash == std::string::npos ? sent : sent.substr(slash + 1);
+}
+
+// One upload as it streams in: the first part that carries a file name is the
+// backup; only a file named "ZentrovaBak.zip" is kept, in the scratch file.
+struct Upload
+{
+    std::string path;
+    qint64 mostBytes = 0;
+    const std::atomic<bool>* stopping = nullptr;
+
+    std::ofstream out;
+    bool sawPart = false;
+    bool sawFile = false;
+    bool inFile = false;
+    bool restorable = false;
+    bool tooLarge = false;
+    qint64 bytes = 0;
+
+    bool header(const httplib::MultipartFormData& part)
+    {
+        sawPart = true;
+        inFile = false;
+        if (sawFile || part.filename.empty())
+            return true;
+        sawFile = true;
+        restorable = clientFileName(part.filename) == BackupArchive::kArchiveName;
+        if (!restorable)
+            return true;
+        out.open(path, std::ios::binary | std::ios::trunc);
+        inFile = out.is_open();
+        return inFile;
+    }
+
+    bool content(const char* data, size_t length)
+    {
+        bytes += qint64(length);
+        if (bytes > mostBytes) {
+            tooLarge = true;
+            return false;
+        }
+        if (*stopping)
+            return false;
+        if (inFile)
+            out.write(data, std::streamsize(length));
+        return !inFile || bool(out);
+    }
+};
+
+// Reads a body that is not wanted, so the connection stays in step.
+void discardBody(const httplib::Request& request, const httplib::ContentReader& content)
+{
+    const auto ignore = [](const char*, size_t) { return true; };
+    if (request.is_multipart_form_data())
+        content([](const httplib::MultipartFormData&) { return true; }, ignore);
+    else
+        content(ignore);
+}
+
+// Streams the file at `path`; false when it cannot be opened.
+bool serveFile(const QString& path, httplib::Response& response)
+{
+    auto file = std::make_shared<std::ifstream>(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!file->is_open())
+        return false;
+    file->seekg(0, std::ios::end);
+    const auto size = size_t(file->tellg());
+    response.set_header("Content-Disposition", std::string("attachment; filename=\"") + BackupArchive::kArchiveName + "\"");
+    response.set_content_provider(size, "application/zip", [file](size_t offset, size_t length, httplib::DataSink& sink) {
+        std::string chunk(std::min(length, kChunk), '\0');
+        file->seekg(std::streamoff(offset));
+        file->read(chunk.data(), std::streamsize(chunk.size()));
+        return file->gcount() > 0 && sink.write(chunk.data(), size_t(file->gcount()));
+    });
+    return true;
+}
+
+} // namespace
+
+// The page is compiled into this library; a static library's resources are
+// registered by name.
+static void registerBackupResources()
+{
+    Q_INIT_RESOURCE(backup);
+}
+
+std::function<void(int)> MyHTTPConnection::endProcess = [](int status) { QCoreApplication::exit(status); };
+
+MyHTTPConnection::MyHTTPConnection(Session& session, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_documents(session.context ? QFileInfo(session.context->path()).absolutePath() : session.documentsPath)
+    , m_uploadPath(QDir(BackupArchive::scratchFolder(m_documents)).filePath(QStringLiteral("upload.zip")))
+{
+}
+
+MyHTTPConnection::~MyHTTPConnection()
+{
+    // An upload that was never restored goes with the server.
+    if (m_state != RestoreState::Restored)
+        QFile::remove(m_uploadPath);
+}
+
+QByteArray MyHTTPConnection::startPage()
+{
+    static const bool registered = (registerBackupResources(), true);
+    Q_UNUSED(registered)
+    QFile page(QStringLiteral(":/backup/zentrova.html"));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+template <class Result>
+std::optional<Result> MyHTTPConnection::onMainThread(std::function<Result()> work)
+{
+    auto promise = std::make_shared<std::promise<Result>>();
+    std::future<Result> result = promise->get_future();
+    QMetaObject::invokeMethod(
+        this, [promise, work = std::move(work)] { promise->set_value(work()); }, Qt::QueuedConnection);
+    while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        if (m_stopping)
+            return std::nullopt;
+    }
+    return result.get();
+}
+
+void MyHTTPConnection::handleGet(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.path == std::string("/") + BackupArchive::kArchiveName) {
+        const std::optional<QString> archive = onMainThread<QString>([this] {
+            return createZipFile() ? QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)) : QString();
+        });
+        if (!archive) {
+            response.status = 503;
+            return;
+        }
+        if (!archive->isEmpty() && serveFile(*archive, response))
+            return;
+    }
+    // The start page proper rebuilds the archive; any other path (a browser's
+    // icon, a mistyped name) is only shown the page.
+    const std::optional<QByteArray> page = request.path == "/"
+                                               ? onMainThread<QByteArray>([this] { return createBrowseableIndex(); })
+                                               : std::optional<QByteArray>(startPage());
+    if (!page) {
+        response.status = 503;
+        return;
+    }
+    response.set_content(page->constData(), size_t(page->size()), kHtml);
+}
+
+void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader& content)
+{
+    if (!claimRestore()) {
+        discardBody(request, content);
+        response.status = 409;
+        response.set_content("A restore is already under way.", "text/plain");
+        return;
+    }
+    QDir().mkpath(QFileInfo(m_uploadPath).absolutePath());
+    Upload upload;
+    upload.path = QFile::encodeName(m_uploadPath).toStdString();
+    upload.mostBytes = mostUploadBytes;
+    upload.stopping = &m_stopping;
+    const bool read = request.is_multipart_form_data()
+                      && content([&upload](const httplib::MultipartFormData& part) { return upload.header(part); },
+                                 [&upload](const char* data, size_t length) { return upload.content(data, length); });
+    bool written = true;
+    if (upload.out.is_open()) {
+        upload.out.close();
+        written = !upload.out.fail();
+    }
+    if (!read || !upload.sawPart || !written) {
+        QFile::remove(m_uploadPath);
+        releaseRestore();
+        response.status = upload.tooLarge || response.status == 413 ? 413 : 400;
+        response.set_content(upload.tooLarge || response.status == 413 ? "The upload is too large." : "The upload was not received.",
+                             "text/plain");
+        return;
+    }
+    const bool restorable = upload.restorable;
+    QMetaObject::invokeMethod(this, [this, restorable] { uploadReceived(restorable); }, Qt::QueuedConnection);
+    const QByteArray page = startPage();
+    response.set_content(page.constData(), size_t(page.size()), kHtml);
+}
+
+bool MyHTTPConnection::claimRestore()
+{
+    std::lock_guard lock(m_stateMutex);
+    if (m_state != RestoreState::Idle)
+        return false;
+    m_state = RestoreState::Receiving;
+    return true;
+}
+
+void MyHTTPConnection::releaseRestore()
+{
+    setRestoreState(RestoreState::Idle);
+}
+
+void MyHTTPConnection::setRestoreState(RestoreState state)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_state = state;
+}
+
+bool MyHTTPConnection::hasZipFile() const
+{
+    return QFileInfo::exists(QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)));
+}
+
+bool MyHTTPConnection::createZipFile()
+{
+    QString error;
+    if (m_session.context && m_session.context->isOpen() && BackupArchive::rebuild(*m_session.context, &error))
+        return true;
+    if (!error.isEmpty())
+        qWarning().noquote() << "The backup archive cannot be built:" << error;
+    return false;
+}
+
+QByteArray MyHTTPConnection::createBrowseableIndex()
+{
+    createZipFile();
+    return startPage();
+}
+
+void MyHTTPConnection::uploadReceived(bool restorable)
+{
+    setRestoreState(RestoreState::Asking);
+    m_restorable = restorable;
+    writeSqliteFile();
+}
+
+void MyHTTPConnection::writeSqliteFile()
+{
+    auto* alert = new AlertView(QStringLiteral("Confirm restore"),
+                                QStringLiteral("Do you want to restore Zentrova with the uploaded backup? All current data "
+                                               "will be ERASED and REPLACED with the backup, this cannot be undone."),
+                                this, QStringLiteral("Cancel"), {QStringLiteral("Restore")});
+    alert->setTag(kConfirmTag);
+    alert->show();
+}
+
+void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonIndex)
+{
+    if (alertView->tag() != kConfirmTag)
+        return;
+    if (buttonIndex == alertView->cancelButtonIndex()) {
+        QFile::remove(m_uploadPath);
+        releaseRestore();
+        return;
+    }
+    restoreFromUpload();
+}
+
+void MyHTTPConnection::restoreFromUpload()
+{
+    setRestoreState(RestoreState::Restoring);
+    BackupRestore::Outcome outcome = BackupRestore::Outcome::Refused;
+    QString reason = QStringLiteral("The upload was not named %1.").arg(QString::fromLatin1(BackupArchive::kArchiveName));
+    if (m_restorable && m_session.context && m_session.context->isOpen()) {
+        BackupRestore restore(*m_session.context, restoreLimits);
+        outcome = restore.restore(m_uploadPath);
+        reason = restore.reason();
+    }
+    QFile::remove(m_uploadPath);
+    if (outcome == BackupRestore::Outcome::Restored) {
+        setRestoreState(RestoreState::Restored);
+        auto* alert = new AlertView(QStringLiteral("Zentrova data restore complete"),
+                                    QStringLiteral("You must now quit Zentrova and re-launch for the new changes to take effect."),
+                                    &endAfterRestore, QStringLiteral("OK"));
+        alert->setTag(kCompleteTag);
+        alert->show();
+        return;
+    }
+    releaseRestore();
+    qWarning().noquote() << "The restore did not take place:" << reason;
+    if (outcome == BackupRestore::Outcome::Refused) {
+        (new AlertView(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK")))->show();
+        return;
+    }
+    (new AlertView(QStringLiteral("Restore Failed"),
+                   QStringLiteral("%1 Your data was left as it was.").arg(reason), nullptr, QStringLiteral("OK")))
+        ->show();
+}

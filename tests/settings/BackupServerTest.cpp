@@ -1,0 +1,423 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <map>
+#include <thread>
+
+#include <httplib.h>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+#include "ScreenshotPage.h"
+#include "TempDocuments.h"
+#include "kit/AlertView.h"
+#include "kit/NavigationController.h"
+#include "kit/Window.h"
+#include "model/Accounts.h"
+#include "model/ZentrovaModel.h"
+#include "screens/PhoneArt.h"
+#include "screens/Session.h"
+#include "services/BackupArchive.h"
+#include "settings/BackUpAndRestoreViewController.h"
+#include "settings/Http.h"
+#include "settings/MyHTTPConnection.h"
+#include "store/Context.h"
+#include "store/UnitOfWork.h"
+
+namespace {
+
+const QString kStore = QStringLiteral("Zentrova1.0.0.sqlite");
+using Entries = std::map<std::string, QByteArray>;
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A zip archive of the entries, in order, deflated.
+QByteArray zipOf(const std::vector<std::pair<std::string, QByteArray>>& entries)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("made.zip")));
+    zipFile archive = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
+    for (const auto& [name, bytes] : entries) {
+        zip_fileinfo info{};
+        zipOpenNewFileInZip64(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 0);
+        zipWriteInFileInZip(archive, bytes.constData(), unsigned(bytes.size()));
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+    return readFile(QString::fromLocal8Bit(path));
+}
+
+// Every entry of a zip archive's bytes, by name; empty when it is no archive.
+Entries unzipped(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("read.zip"));
+    writeFile(path, bytes);
+    Entries entries;
+    unzFile archive = unzOpen64(QFile::encodeName(path).constData());
+    for (int rc = archive ? unzGoToFirstFile(archive) : UNZ_END_OF_LIST_OF_FILE; rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+        char name[512] = {};
+        unz_file_info64 info{};
+        unzGetCurrentFileInfo64(archive, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+        QByteArray content(qsizetype(info.uncompressed_size), '\0');
+        unzOpenCurrentFile(archive);
+        unzReadCurrentFile(archive, content.data(), unsigned(content.size()));
+        unzCloseCurrentFile(archive);
+        entries[name] = content;
+    }
+    if (archive)
+        unzClose(archive);
+    return entries;
+}
+
+// The account names of the store in those bytes.
+QStringList accountsOfStore(const QByteArray& storeBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kStore);
+    writeFile(path, storeBytes);
+    Context context(ZentrovaModel::shared());
+    if (!context.open(path))
+        return {QStringLiteral("<not a store>")};
+    QStringList names;
+    for (Accounts* account : context.fetch<Accounts>(nullptr, sortBy(&Accounts::accName)))
+        names << account->accName();
+    return names;
+}
+
+void addAccount(Context& context, const char* name)
+{
+    UnitOfWork work(context);
+    context.insert<Accounts>()->setAccName(QString::fromLatin1(name));
+    ASSERT_TRUE(work.save());
+}
+
+// Waits for a request made on another thread while the main thread serves
+// what the server asks of it.
+template <class Request>
+auto whileServing(Request request)
+{
+    auto result = std::async(std::launch::async, request);
+    while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return result.get();
+}
+
+QString topAlertTitle()
+{
+    AlertView* alert = AlertView::topAlert();
+    return alert ? alert->title() : QString();
+}
+
+// The screen on a store of its own, its server on a free loopback port, with
+// small limits and the end of the program recorded.
+class BackupServerTest : public TempDocumentsTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(context.open(documentsFile(kStore)));
+        session.context = &context;
+        session.documentsPath = documents();
+        addAccount(context, "Checking");
+        addAccount(context, "Savings");
+        savedEnd = MyHTTPConnection::endProcess;
+        MyHTTPConnection::endProcess = [this](int status) { endStatus = status; };
+        screen = std::make_unique<BackUpAndRestoreViewController>(session);
+        screen->listen = {QStringLiteral("127.0.0.1"), 0};
+        screen->view();
+        ASSERT_TRUE(screen->http->isRunning());
+        connection().mostUploadBytes = 256 * 1024;
+        connection().restoreLimits = {20, 1024 * 1024};
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        for (AlertView* alert : AlertView::openAlerts())
+            alert->dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyHTTPConnection::endProcess = savedEnd;
+        TempDocumentsTest::TearDown();
+    }
+
+    MyHTTPConnection& connection() { return screen->http->connection(); }
+    int port() const { return screen->http->port(); }
+
+    httplib::Result get(const std::string& path)
+    {
+        const int p = port();
+        return whileServing([p, path] { return httplib::Client("127.0.0.1", p).Get(path); });
+    }
+
+    httplib::Result upload(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
+    {
+        const int p = port();
+        const httplib::MultipartFormDataItems items{
+            {"file", bytes.toStdString(), fileName, "application/zip"}};
+        return whileServing([p, items] { return httplib::Client("127.0.0.1", p).Post("/", items); });
+    }
+
+    // The live store's files as they are on disk.
+    QByteArray liveBytes() const
+    {
+        return readFile(documentsFile(kStore)) + "|" + readFile(documentsFile(kStore + QStringLiteral("-wal")));
+    }
+    QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files | QDir::Hidden); }
+
+    // Uploads the bytes, answers "Restore" and returns the alert that follows.
+    QString restoreFrom(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
+    {
+        httplib::Result response = upload(bytes, fileName);
+        EXPECT_TRUE(response && response->status == 200);
+        EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+        AlertView* confirm = AlertView::topAlert();
+        if (!confirm)
+            return QString();
+        EXPECT_EQ(confirm->message(), QStringLiteral("Do you want to restore Zentrova with the uploaded backup? All "
+                                                     "current data will be ERASED and REPLACED with the backup, this "
+                                                     "cannot be undone."));
+        EXPECT_TRUE(confirm->tapButton(QStringLiteral("Restore")));
+        return topAlertTitle();
+    }
+
+    Context context{ZentrovaModel::shared()};
+    Session session;
+    std::unique_ptr<BackUpAndRestoreViewController> screen;
+    std::function<void(int)> savedEnd;
+    int endStatus = -1;
+};
+
+TEST_F(BackupServerTest, TheDownloadHoldsEveryPlainFileAndAStoreEqualToTheLiveOne)
+{
+    writeFile(documentsFile(QStringLiteral("A1B2.jpg")), "photo");
+    writeFile(documentsFile(QStringLiteral("export.csv")), "a,b");
+    QDir(documents()).mkdir(QStringLiteral("folder"));
+    QFile::link(documentsFile(QStringLiteral("export.csv")), documentsFile(QStringLiteral("link.csv")));
+    addAccount(context, "Visa"); // still in the "-wal"
+
+    httplib::Result page = get("/");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->body.find("href=\"ZentrovaBak.zip\""), std::string::npos);
+    EXPECT_NE(page->body.find("multipart/form-data"), std::string::npos);
+    addAccount(context, "Cash"); // the download is built again from the live data
+
+    httplib::Result download = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->status, 200);
+    const Entries entries = unzipped(QByteArray::fromStdString(download->body));
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : entries)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A1B2.jpg.p", "Zentrova1.0.0.sqlite.p", "export.csv.p"}));
+    EXPECT_EQ(entries.at("A1B2.jpg.p"), QByteArray("photo"));
+    EXPECT_EQ(accountsOfStore(entries.at("Zentrova1.0.0.sqlite.p")),
+              QStringList({"Cash", "Checking", "Savings", "Visa"}));
+}
+
+TEST_F(BackupServerTest, AnyOtherPathGetsTheStartPage)
+{
+    const std::string startPage = MyHTTPConnection::startPage().toStdString();
+    ASSERT_FALSE(startPage.empty());
+    for (const char* path : {"/", "/index.html", "/Zentrova1.0.0.sqlite", "/../Zentrova1.0.0.sqlite",
+                             "/%2e%2e/etc/passwd", "/.backup-scratch/", "/ZentrovaBak.zip/x"}) {
+        httplib::Result response = get(path);
+        ASSERT_TRUE(response) << path;
+        EXPECT_EQ(response->status, 200) << path;
+        EXPECT_EQ(response->body, startPage) << path;
+    }
+}
+
+TEST_F(BackupServerTest, ARestoreReplacesTheStoreAddsPhotosKeepsLiveOnesAndEndsTheProgramWithStatusOne)
+{
+    // Another device's data: its own accounts and two photos.
+    QTemporaryDir other;
+    Context otherContext(ZentrovaModel::shared());
+    ASSERT_TRUE(otherContext.open(QDir(other.path()).filePath(kStore)));
+    addAccount(otherContext, "Brokerage");
+    writeFile(QDir(other.path()).filePath(QStringLiteral("P1.jpg")), "other photo 1");
+    writeFile(QDir(other.path()).filePath(QStringLiteral("P2.jpg")), "other photo 2");
+    ASSERT_TRUE(BackupArchive::rebuild(otherContext));
+    const QByteArray archive = readFile(BackupArchive::archivePath(otherContext));
+    writeFile(documentsFile(QStringLiteral("P1.jpg")), "live photo 1");
+    const QByteArray before = readFile(documentsFile(kStore));
+
+    EXPECT_EQ(restoreFrom(archive), QStringLiteral("Zentrova data restore complete"));
+    EXPECT_EQ(AlertView::topAlert()->message(),
+              QStringLiteral("You must now quit Zentrova and re-launch for the new changes to take effect."));
+    EXPECT_EQ(endStatus, -1) << "the program ends only once the user read the alert";
+    AlertView::topAlert()->tapButton(QStringLiteral("OK"));
+    EXPECT_EQ(endStatus, 1);
+
+    EXPECT_EQ(accountsOfStore(readFile(documentsFile(kStore))), QStringList({"Brokerage"}));
+    EXPECT_EQ(accountsOfStore(readFile(documentsFile(kStore + QStringLiteral(".pre-restore")))),
+              QStringList({"Checking", "Savings"}));
+    EXPECT_EQ(readFile(documentsFile(QStringLiteral("P1.jpg"))), QByteArray("live photo 1"));
+    EXPECT_EQ(readFile(documentsFile(QStringLiteral("P2.jpg"))), QByteArray("other photo 2"));
+    EXPECT_FALSE(QFileInfo::exists(documentsFile(QStringLiteral("ZentrovaBak.zip"))));
+    EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+
+    // The live context's records are the old data: they never reach the new file.
+    {
+        UnitOfWork work(context);
+        context.insert<Accounts>()->setAccName(QStringLiteral("Late"));
+        EXPECT_FALSE(work.save());
+    }
+    EXPECT_EQ(accountsOfStore(readFile(documentsFile(kStore))), QStringList({"Brokerage"}));
+    EXPECT_NE(readFile(documentsFile(kStore)), before);
+    // Nothing more is taken in.
+    httplib::Result again = upload(archive);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 409);
+}
+
+TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreByteForByte)
+{
+    httplib::Result download = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(download);
+    const QByteArray good = QByteArray::fromStdString(download->body);
+    const QByteArray store = unzipped(good).at("Zentrova1.0.0.sqlite.p");
+    QByteArray damaged = store;
+    damaged.replace(4096, 4096 * 2, QByteArray(4096 * 2, 'x'));
+
+    const struct
+    {
+        const char* what;
+        QByteArray upload;
+        std::string fileName = "ZentrovaBak.zip";
+    } cases[] = {
+        {"an entry path with ..", zipOf({{"../Zentrova1.0.0.sqlite.p", store}})},
+        {"an entry path in a folder", zipOf({{"sub/Zentrova1.0.0.sqlite.p", store}})},
+        {"an absolute entry path", zipOf({{"/tmp/Zentrova1.0.0.sqlite.p", store}})},
+        {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}})},
+        {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}})},
+        {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}})},
+        {"too many entries", [] {
+             std::vector<std::pair<std::string, QByteArray>> many;
+             for (int i = 0; i < 30; ++i)
+                 many.push_back({"n" + std::to_string(i) + ".jpg.p", "x"});
+             return zipOf(many);
+         }()},
+        {"the same entry twice", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"Zentrova1.0.0.sqlite.p", store}})},
+        {"a truncated archive", good.left(good.size() / 2)},
+        {"a file that is no zip", QByteArray("this is not a zip archive")},
+        {"no store in the archive", zipOf({{"A1.jpg.p", "photo"}})},
+        {"a damaged store", zipOf({{"Zentrova1.0.0.sqlite.p", damaged}})},
+        {"an empty store", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray()}})},
+        {"a good archive under another name", good, "Other.zip"},
+    };
+    const QByteArray live = liveBytes();
+    const QStringList files = documentFiles();
+    for (const auto& c : cases) {
+        EXPECT_EQ(restoreFrom(c.upload, c.fileName), QStringLiteral("Restore Cancelled")) << c.what;
+        AlertView* cancelled = AlertView::topAlert();
+        ASSERT_TRUE(cancelled) << c.what;
+        EXPECT_EQ(cancelled->message(),
+                  QStringLiteral("The current database and the backup should be the same file. Modifying data is always "
+                                 "risky so the restore process has been cancelled as a safety measure."));
+        cancelled->tapButton(QStringLiteral("OK"));
+        EXPECT_EQ(liveBytes(), live) << c.what;
+        EXPECT_EQ(documentFiles(), files) << c.what;
+        EXPECT_FALSE(QDir(BackupArchive::scratchFolder(documents())).exists(QStringLiteral("restore"))) << c.what;
+    }
+    EXPECT_EQ(endStatus, -1);
+    addAccount(context, "Still saving"); // the live store stays open
+}
+
+TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestoreGets409)
+{
+    const QByteArray live = liveBytes();
+    httplib::Result tooLarge = upload(QByteArray(300 * 1024, 'z'));
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->status, 413);
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+
+    httplib::Result first = upload(zipOf({{"A1.jpg.p", "photo"}}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 200);
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    httplib::Result second = upload(zipOf({{"A2.jpg.p", "photo"}}));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, 409);
+
+    // "Cancel" ends that restore: the next upload is taken.
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    httplib::Result third = upload(zipOf({{"A3.jpg.p", "photo"}}));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->status, 200);
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+    EXPECT_EQ(liveBytes(), live);
+}
+
+TEST_F(BackupServerTest, TheAddressLineShowsTheFirstAddressOrNoConnection)
+{
+    EXPECT_EQ(Http::addressLine({}, 50001), QStringLiteral("Wifi: No Connection!\n"));
+    EXPECT_EQ(Http::addressLine({{"eth0", "192.168.1.20"}, {"wlan0", "10.0.0.7"}}, 50001),
+              QStringLiteral("http://192.168.1.20:50001\n"));
+
+    // The lookup's answer reaches the label.
+    for (int i = 0; i < 100 && screen->displayUrlLabel->text().isEmpty(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(screen->displayUrlLabel->text(), Http::addressLine(Http::localAddresses(), port()));
+    screen->http->displayInfoUpdate(Http::Addresses{});
+    EXPECT_EQ(screen->displayUrlLabel->text(), QStringLiteral("Wifi: No Connection!\n"));
+    screen->http->displayInfoUpdate(Http::Addresses{{"en1", "192.168.0.9"}});
+    EXPECT_EQ(screen->displayUrlLabel->text(), QStringLiteral("http://192.168.0.9:%1\n").arg(port()));
+}
+
+TEST_F(BackupServerTest, TheServerRunsWhileTheScreenLives)
+{
+    const int p = port();
+    EXPECT_TRUE(get("/"));
+    screen.reset();
+    httplib::Result after = whileServing([p] { return httplib::Client("127.0.0.1", p).Get("/"); });
+    EXPECT_FALSE(after);
+}
+
+TEST_F(BackupServerTest, PicturesOfBothLayouts)
+{
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "set ZV_SCREENSHOT_DIR to write the pictures";
+    QDir().mkpath(screenshotDir());
+    PhoneArt::registerImages();
+    for (const bool tablet : {false, true}) {
+        auto* shown = new BackUpAndRestoreViewController(session);
+        shown->isIpad = tablet;
+        shown->listen = {QStringLiteral("127.0.0.1"), 0};
+        Window window(tablet ? QSize(540, 620) : Window::phoneSize());
+        window.setRootViewController(new NavigationController(shown));
+        window.show();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QCoreApplication::processEvents(); // the machine's own addresses first, then the picture's
+        shown->http->displayInfoUpdate(Http::Addresses{{"eth0", "192.168.1.20"}});
+        const QString name = tablet ? QStringLiteral("backup-tablet.png") : QStringLiteral("backup-phone.png");
+        ASSERT_TRUE(window.grab().save(QDir(screenshotDir()).filePath(name)));
+    }
+}
+
+} // namespace
