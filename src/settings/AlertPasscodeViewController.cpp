@@ -1,7 +1,5 @@
 #include "settings/AlertPasscodeViewController.h"
 
-#include <QLineEdit>
-
 #include "kit/BarButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"

@@ -8,24 +8,20 @@
 void openPasscodeSettings(Session& session, ViewController* generalPage, PasscodeEntryScreen::Device device)
 {
     const bool phone = device == PasscodeEntryScreen::Device::Phone;
+    if (phone && !PasscodeForm(session).hasPasscode()) {
+        generalPage->presentModal(new NavigationController(new PasscodeSettingViewController(session)));
+        return;
+    }
     NavigationController* navigation = generalPage->navigationController();
+    if (!navigation)
+        return;
     if (PasscodeForm(session).hasPasscode()) {
         ViewController* menu = phone ? new PasscodeViewController(session) : new ipad_PasscodeViewController(session);
         menu->setHidesBottomBarWhenPushed(!phone);
-        if (navigation)
-            navigation->push(menu);
-        else
-            delete menu;
-        return;
-    }
-    if (phone) {
-        generalPage->presentModal(new NavigationController(new PasscodeSettingViewController(session)));
+        navigation->push(menu);
         return;
     }
     auto* setStep = new ipad_PasscodeSettingViewController(session);
     setStep->typeOftodo = QStringLiteral("ipad_add");
-    if (navigation)
-        navigation->push(setStep);
-    else
-        delete setStep;
+    navigation->push(setStep);
 }
