@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RefusedWrites.h"
+#include "ScreenshotPage.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
@@ -38,6 +39,7 @@ protected:
             overview->presentModal(settings, false);
             settings->push(general, false);
         } else {
+            window.resize(Window::formSheetSize()); // about the settings sheet's size
             settings = new NavigationController(general);
             window.setRootViewController(settings);
             window.show();
@@ -84,6 +86,14 @@ protected:
         return PasscodeDigest::matches(session.settings->passcode(), QString::fromLatin1(code));
     }
     bool settingsShown() { return !window.presentedViewControllers().isEmpty(); }
+    // A picture of the window for a person to look at, when pictures are wanted.
+    void picture(const char* name)
+    {
+        if (screenshotDir().isEmpty())
+            return;
+        QDir().mkpath(screenshotDir());
+        EXPECT_TRUE(window.grab().save(QDir(screenshotDir()).filePath(QString::fromLatin1(name))));
+    }
 
     void tapMenuRow(int section)
     {
@@ -115,6 +125,7 @@ TEST_F(PasscodeSettingsTest, OnThePhoneAPasscodeIsSetInASheetOverTheGeneralPageA
     EXPECT_TRUE(top()->lblNotification->isVisibleTo(top()->view()));
     EXPECT_EQ(top()->txtP1->text(), "");
     EXPECT_TRUE(session.settings->passcode().isEmpty());
+    picture("passcode_mismatch_phone.png");
 
     type("2");
     EXPECT_FALSE(top()->lblNotification->isVisibleTo(top()->view())) << "gone at the next digit";
@@ -230,8 +241,11 @@ TEST_F(PasscodeSettingsTest, OnTheTabletChangingAndTurningOffGoBackToTheGeneralP
     openSettings(Device::Tablet);
     openPasscode();
     EXPECT_TRUE(settings->topViewController()->hidesBottomBarWhenPushed());
+    picture("passcode_menu_tablet.png");
     tapMenuRow(1);
     EXPECT_EQ(topTitle(), "Old Passcode");
+    type("1234");
+    picture("passcode_old_code_tablet.png");
     EXPECT_TRUE(top()->navigationItem()->rightBarButton()) << "the tablet's Cancel is on the right";
     type("1111");
     type("5555");
