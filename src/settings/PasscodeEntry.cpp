@@ -4,18 +4,17 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-namespace {
-
-constexpr int kDigits = 4;
-
-} // namespace
+#include "settings/PasscodeForm.h"
 
 QLineEdit* PasscodeEntry::makeHiddenField(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setStyleSheet(QStringLiteral("background: transparent; border: none; color: transparent;"));
-    field->setMaxLength(kDigits);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+    // No length limit of its own: a limit would cut a long paste down to four
+    // digits and take it, where the validator refuses it.
+    field->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(PasscodeForm::kDigits)), field));
+    field->setContextMenuPolicy(Qt::NoContextMenu);
     field->lower();
     return field;
 }
@@ -27,19 +26,21 @@ PasscodeEntry::PasscodeEntry(QLineEdit* field, const QList<QLineEdit*>& boxes, Q
 {
 }
 
-bool PasscodeEntry::acceptsDigits(const QString& rightCode)
+QString PasscodeEntry::showDigits()
 {
-    m_notice->hide();
+    if (m_notice)
+        m_notice->hide();
     const QString entry = m_field->text();
-    for (int i = 0; i < kDigits; ++i)
+    for (int i = 0; i < m_boxes.size(); ++i)
         m_boxes.at(i)->setText(i < entry.size() ? entry.mid(i, 1) : QString());
-    if (entry.size() < kDigits)
-        return false;
-    if (entry == rightCode)
-        return true;
+    return entry.size() == PasscodeForm::kDigits ? entry : QString();
+}
+
+void PasscodeEntry::reject()
+{
     clear();
-    m_notice->show();
-    return false;
+    if (m_notice)
+        m_notice->show();
 }
 
 void PasscodeEntry::clear()

@@ -7,28 +7,31 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The digit entry both passcode locks share: a hidden field takes the keys,
-// four boxes show one digit each and a notice tells of a wrong code. The
-// screens lay these out and decide what a right code does.
+// The digit entry every passcode screen shares: a hidden field takes the
+// keys, four boxes show one digit each and a notice (where the screen has
+// one) tells of a wrong or mismatched code. The screens lay these out and
+// decide what four digits do.
 class PasscodeEntry
 {
 public:
-    // The field that takes the keys: digits only, four at the most, kept
-    // beneath its siblings so that the boxes hide it.
+    // The field that takes the keys. It takes digits only, and no change,
+    // typed or pasted, makes it longer than four: a paste that would is
+    // refused whole. It is kept beneath its siblings so that the boxes hide it.
     static QLineEdit* makeHiddenField(QWidget* parent);
 
     PasscodeEntry(QLineEdit* field, const QList<QLineEdit*>& boxes, QLabel* notice);
 
-    // Hides the notice and shows the field's digits in the boxes. Once all are
-    // typed, true when they are `rightCode`; a wrong code is refused: the entry
-    // is emptied and the notice shown.
-    bool acceptsDigits(const QString& rightCode);
+    // Hides the notice and shows the field's digits in the boxes. Answers the
+    // four digits once all are typed, else an empty text.
+    QString showDigits();
+    // Refuses the entry: empties it and shows the notice.
+    void reject();
     // Empties the field and the boxes. The field does not report it, so the
-    // now empty entry is not checked again.
+    // now empty entry is not looked at again.
     void clear();
 
 private:
     QLineEdit* m_field;
     QList<QLineEdit*> m_boxes;
-    QLabel* m_notice;
+    QLabel* m_notice; // may be null
 };

@@ -2,26 +2,27 @@
 
 #include <QLineEdit>
 
-PasscodeLockScreen::PasscodeLockScreen(Session& session, QObject* parent)
-    : ViewController(parent)
-    , m_session(session)
+#include "settings/LockInputGuard.h"
+
+PasscodeLockScreen::PasscodeLockScreen(Session& session, Device device, QObject* parent)
+    : PasscodeEntryScreen(session, device, parent)
+    , m_form(session)
 {
 }
 
-void PasscodeLockScreen::startEntry()
+PasscodeLockScreen::~PasscodeLockScreen() = default;
+
+void PasscodeLockScreen::startLocking(QWidget* view)
 {
-    m_entry.emplace(txtPasscode, boxes(), lblNotification);
-    connect(txtPasscode, &QLineEdit::textChanged, this, &PasscodeLockScreen::charEntered);
+    startEntry();
+    m_guard = std::make_unique<LockInputGuard>(view, txtPasscode);
 }
 
-void PasscodeLockScreen::charEntered()
+void PasscodeLockScreen::fourDigitsEntered(const QString& digits)
 {
-    if (m_entry->acceptsDigits(rightPasscode()))
+    Setting* setting = passcodeSetting();
+    if (setting && m_form.checkEntry(digits, setting))
         unlock();
-}
-
-void PasscodeLockScreen::clearEntry()
-{
-    view();
-    m_entry->clear();
+    else
+        rejectEntry();
 }

@@ -1,46 +1,35 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
-#include "kit/ViewController.h"
-#include "settings/PasscodeEntry.h"
+#include "settings/PasscodeEntryScreen.h"
+#include "settings/PasscodeForm.h"
 
-class QLabel;
-class QLineEdit;
-class Session;
+class LockInputGuard;
+class Setting;
 
-// What the phone's and the tablet's passcode locks share: the four digit
-// boxes, the hidden field that takes the keys and the wrong-code notice over
-// one PasscodeEntry, and the check at the fourth digit. Each lock lays these
-// out, names the right code and decides what unlocking does.
-class PasscodeLockScreen : public ViewController
+// What the phone's and the tablet's passcode locks share: the check at the
+// fourth digit (a right code unlocks, a wrong one is refused) and, while the
+// lock is on screen, no way around it to the rest of the program. Each lock
+// lays out its view, names the row whose code is right and decides what
+// unlocking does.
+class PasscodeLockScreen : public PasscodeEntryScreen
 {
     Q_OBJECT
 public:
-    // Shows the field's digits in the boxes; at four digits checks them.
-    void charEntered();
-    // Empties the field and the boxes.
-    void clearEntry();
-
-    QLineEdit* txtP1 = nullptr;
-    QLineEdit* txtP2 = nullptr;
-    QLineEdit* txtP3 = nullptr;
-    QLineEdit* txtP4 = nullptr;
-    QLineEdit* txtPasscode = nullptr;
-    QLabel* lblNotification = nullptr;
+    ~PasscodeLockScreen() override;
 
 protected:
-    PasscodeLockScreen(Session& session, QObject* parent);
+    PasscodeLockScreen(Session& session, Device device, QObject* parent);
 
-    QList<QLineEdit*> boxes() const { return {txtP1, txtP2, txtP3, txtP4}; }
-    // Once the boxes, the notice and the hidden field are made (in loadView).
-    void startEntry();
-    // Empty when there is none: no typed code matches it.
-    virtual QString rightPasscode() const = 0;
+    // Once the view is made (in loadView, after the entry's widgets).
+    void startLocking(QWidget* view);
+    void fourDigitsEntered(const QString& digits) override;
+    // The row whose passcode is the right code; null: none matches.
+    virtual Setting* passcodeSetting() const = 0;
     virtual void unlock() = 0;
 
-    Session& m_session;
-
 private:
-    std::optional<PasscodeEntry> m_entry; // made with the view
+    PasscodeForm m_form;
+    std::unique_ptr<LockInputGuard> m_guard;
 };

@@ -8,7 +8,6 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
-#include "model/Setting.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
@@ -55,7 +54,7 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color)
 } // namespace
 
 ipad_PasscodeEnterViewController::ipad_PasscodeEnterViewController(Session& session, QObject* parent)
-    : PasscodeLockScreen(session, parent)
+    : PasscodeLockScreen(session, Device::Tablet, parent)
 {
 }
 
@@ -101,7 +100,7 @@ QWidget* ipad_PasscodeEnterViewController::loadView()
     // Takes the keys; it stays out of sight behind the first box.
     txtPasscode = PasscodeEntry::makeHiddenField(passcodeBGView);
     txtPasscode->setGeometry(0, 0, 1, 1);
-    startEntry();
+    startLocking(view);
 
     view->installEventFilter(this);
     return view;
@@ -128,9 +127,9 @@ void ipad_PasscodeEnterViewController::showBackgroundFor(Orientation orientation
     bgH->setVisible(!isPortrait(orientation));
 }
 
-QString ipad_PasscodeEnterViewController::rightPasscode() const
+Setting* ipad_PasscodeEnterViewController::passcodeSetting() const
 {
-    return setting ? setting->passcode() : QString();
+    return setting;
 }
 
 void ipad_PasscodeEnterViewController::unlock()

@@ -34,6 +34,6 @@ public:
 protected:
     QWidget* loadView() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    QString rightPasscode() const override;
+    Setting* passcodeSetting() const override;
     void unlock() override;
 };

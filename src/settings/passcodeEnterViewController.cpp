@@ -6,7 +6,6 @@
 
 #include "kit/Fonts.h"
 #include "kit/Window.h"
-#include "model/Setting.h"
 #include "screens/PhoneShell.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -41,7 +40,7 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
 } // namespace
 
 passcodeEnterViewController::passcodeEnterViewController(Session& session, QObject* parent)
-    : PasscodeLockScreen(session, parent)
+    : PasscodeLockScreen(session, Device::Phone, parent)
 {
 }
 
@@ -67,7 +66,7 @@ QWidget* passcodeEnterViewController::loadView()
     // Takes the keys; it stays out of sight behind the first box.
     txtPasscode = PasscodeEntry::makeHiddenField(view);
     txtPasscode->setGeometry(57, 190, 10, 10);
-    startEntry();
+    startLocking(view);
 
     view->installEventFilter(this);
     return view;
@@ -81,9 +80,9 @@ bool passcodeEnterViewController::eventFilter(QObject* watched, QEvent* event)
     return ViewController::eventFilter(watched, event);
 }
 
-QString passcodeEnterViewController::rightPasscode() const
+Setting* passcodeEnterViewController::passcodeSetting() const
 {
-    return m_session.settings ? m_session.settings->passcode() : QString();
+    return m_session.settings;
 }
 
 void passcodeEnterViewController::unlock()

@@ -8,6 +8,7 @@
 #include "kit/IconCount.h"
 #include "kit/TabBarController.h"
 #include "model/Transaction.h"
+#include "settings/PasscodeDigest.h"
 
 TEST_F(PhoneShellTest, BackgroundSavesAndTheOverviewRecalculatesWhenNextShown)
 {
@@ -139,4 +140,30 @@ TEST_F(PhoneShellTest, TheEndSavesAndSetsTheIconCount)
     EXPECT_EQ(countInFile<Transaction>(), 1);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Zentrova (1)"));
     IconCount::shared().setCount(0);
+}
+
+// A code stored as typed by an older version unlocks, is stored as its digest
+// from then on, and still unlocks the next launch.
+TEST_F(PhoneShellTest, APlainPasscodeFromAnOlderVersionUnlocksAndIsKeptAsItsDigestAfterARestart)
+{
+    launch();
+    setPasscode(QStringLiteral("0907"));
+    quit();
+
+    launch();
+    ASSERT_TRUE(lockIsUp());
+    typePasscode(QStringLiteral("0907"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    const QString stored = delegate->settings->passcode();
+    EXPECT_FALSE(stored.contains(QStringLiteral("0907")));
+    EXPECT_TRUE(PasscodeDigest::matches(stored, QStringLiteral("0907")));
+    quit();
+
+    launch();
+    ASSERT_TRUE(lockIsUp());
+    EXPECT_EQ(delegate->settings->passcode(), stored) << "the digest was saved at the unlock";
+    typePasscode(QStringLiteral("0907"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
 }

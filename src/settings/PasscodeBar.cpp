@@ -1,0 +1,44 @@
+#include "settings/PasscodeBar.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+#include "kit/BarButton.h"
+#include "kit/Fonts.h"
+#include "kit/NavigationItem.h"
+#include "kit/ViewController.h"
+
+namespace PasscodeBar {
+
+void setTitle(ViewController* screen, const QString& title, bool phone, bool tabletShadow)
+{
+    auto* label = new QLabel(title);
+    label->setFixedSize(200, 44);
+    label->setAlignment(Qt::AlignCenter);
+    if (phone) {
+        label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 20));
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    } else {
+        label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
+        label->setStyleSheet(QStringLiteral("color: rgb(112, 119, 126); background: transparent;"));
+        if (tabletShadow) {
+            auto* shadow = new QGraphicsDropShadowEffect(label);
+            shadow->setColor(Qt::white);
+            shadow->setOffset(1, 1);
+            shadow->setBlurRadius(0);
+            label->setGraphicsEffect(shadow);
+        }
+    }
+    screen->navigationItem()->setTitleView(label);
+    screen->setTitle(title);
+}
+
+BarButton* cancelButton(bool phone)
+{
+    BarButton* button = BarButton::withText(QStringLiteral("Cancel"));
+    if (phone)
+        button->setFixedSize(60, 30);
+    return button;
+}
+
+} // namespace PasscodeBar

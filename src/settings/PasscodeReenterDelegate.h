@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Hears how the phone's re-enter step ended: the four digits typed again, or
+// the word "Cancel".
+class PasscodeReenterDelegate
+{
+public:
+    virtual void passcodeDidReentered(const QString& passcode) = 0;
+
+protected:
+    PasscodeReenterDelegate() = default;
+    ~PasscodeReenterDelegate() = default;
+};
