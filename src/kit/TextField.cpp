@@ -202,7 +202,10 @@ void TextField::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
-    if (printable && !std::all_of(typed.begin(), typed.end(), [this](QChar c) {
+    // A key held with Ctrl (or Cmd) is a command such as paste or select-all,
+    // whatever letter it carries: the keyboard type filters only what is typed.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (printable && !command && !std::all_of(typed.begin(), typed.end(), [this](QChar c) {
             return typedCharacterAllowed(m_keyboardType, c);
         }))
         return;

@@ -70,7 +70,7 @@ double applied(const QString& pending, double accumulator, double operand)
         return accumulator - operand;
     if (pending == QLatin1String("x"))
         return accumulator * operand;
-    if (pending == QLatin1String("÷"))
+    if (pending == QStringLiteral("÷"))
         return operand == 0 ? std::numeric_limits<double>::quiet_NaN() : accumulator / operand;
     return operand; // "="
 }

@@ -87,7 +87,7 @@ TEST_F(AccountFormTest, ValidationTexts)
         {Device::Tablet, "Cash", visa, "Account Name already exists."},
         {Device::Phone, "cash", nullptr, ""},
         {Device::Phone, "Cash ", nullptr, ""},
-        {Device::Phone, "   ", nullptr, ""},
+        {Device::Phone, "   ", nullptr, "Account/Nickname is needed."}, // blanks are no name
         {Device::Phone, "Visa", visa, ""}, // its own unchanged name
     };
     for (const Case& c : cases) {

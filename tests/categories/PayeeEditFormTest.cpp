@@ -109,7 +109,7 @@ TEST_F(PayeeEditFormTest, ChecksComeInOrderAndOnlyTwoEditorsRequireAnAmount)
         {Editor::TabletEntry, "Shop", false, PayeeEditForm::Expense, 5, "Category is required."},
         {Editor::TabletSettings, "Bank", false, PayeeEditForm::Transfer, 0, ""},
         {Editor::Phone, "Shop", true, PayeeEditForm::Expense, 0, ""},
-        {Editor::PhoneSettings, "   ", true, PayeeEditForm::Expense, 5, ""}, // blanks are a name
+        {Editor::PhoneSettings, "   ", true, PayeeEditForm::Expense, 5, "nameText is required."}, // blanks are no name
     };
     for (const Case& c : cases) {
         PayeeEditForm form = adding(c.editor);
