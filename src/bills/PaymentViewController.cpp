@@ -1,5 +1,6 @@
 #include "bills/PaymentViewController.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "accounts/TransactionOpening.h"
@@ -47,28 +48,54 @@ QWidget* PaymentViewController::loadView()
     page->setAttribute(Qt::WA_StyledBackground);
     page->setStyleSheet(QStringLiteral("QWidget#page { background: #f1f3f6; }"));
 
-    auto* figures = new QWidget(page);
-    figures->setObjectName(QStringLiteral("figures"));
-    figures->setGeometry(12, 12, 296, 64);
-    figures->setAttribute(Qt::WA_StyledBackground);
-    figures->setStyleSheet(
+    m_figures = new QWidget(page);
+    m_figures->setObjectName(QStringLiteral("figures"));
+    m_figures->setAttribute(Qt::WA_StyledBackground);
+    m_figures->setStyleSheet(
         QStringLiteral("QWidget#figures { background: white; border: 1px solid #dde1e6; border-radius: 8px; }"));
     const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
-    int x = 0;
     for (const auto& [caption, value] : columns) {
-        BillsArt::label(figures, QRect(x, 8, 98, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter)
-            ->setText(QString::fromLatin1(caption));
-        *value = BillsArt::label(figures, QRect(x, 28, 98, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
-        x += 98;
+        QLabel* title = BillsArt::label(m_figures, QRect(), BillsArt::bold(12), kCaption, Qt::AlignCenter);
+        title->setText(QString::fromLatin1(caption));
+        *value = BillsArt::label(m_figures, QRect(), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        m_figureColumns.append(std::make_pair(title, *value));
     }
-    BillsArt::label(page, QRect(14, 88, 292, 20), BillsArt::bold(12), kCaption)->setText(QStringLiteral("Payments"));
+    m_paymentsCaption = BillsArt::label(page, QRect(), BillsArt::bold(12), kCaption);
+    m_paymentsCaption->setText(QStringLiteral("Payments"));
 
     mytableView = new TableView(TableView::Style::Plain, page);
-    mytableView->setGeometry(0, 110, 320, 400);
     mytableView->setStyleSheet(QStringLiteral("background: transparent;"));
     mytableView->setDataSource(this);
     mytableView->setDelegate(this);
+    // The phone's page is 320 points wide, a tablet's sheet wider: the
+    // figures and the list span whatever width the page is given.
+    page->installEventFilter(this);
+    page->resize(320, 510);
+    layOut();
     return page;
+}
+
+bool PaymentViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_figures->parentWidget())
+        layOut();
+    return ViewController::eventFilter(watched, event);
+}
+
+void PaymentViewController::layOut()
+{
+    const QWidget* page = m_figures->parentWidget();
+    const int width = page->width();
+    m_figures->setGeometry(12, 12, width - 24, 64);
+    const int columnWidth = m_figures->width() / int(m_figureColumns.size());
+    int x = 0;
+    for (const auto& [title, value] : std::as_const(m_figureColumns)) {
+        title->setGeometry(x, 8, columnWidth, 18);
+        value->setGeometry(x, 28, columnWidth, 28);
+        x += columnWidth;
+    }
+    m_paymentsCaption->setGeometry(14, 88, width - 28, 20);
+    mytableView->setGeometry(0, 110, width, qMax(0, page->height() - 110));
 }
 
 void PaymentViewController::viewDidLoad()
@@ -89,8 +116,6 @@ void PaymentViewController::viewDidLoad()
 
 void PaymentViewController::viewWillAppear(bool)
 {
-    // The table spans what the page leaves under the figures.
-    mytableView->setGeometry(0, 110, 320, qMax(0, view()->height() - 110));
     paymentList.clear();
     ImageButton* payButton = nullptr;
     if (const BillRule* record = bill()) {

@@ -47,8 +47,16 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     BillRule* bill() const;
+    void layOut();
+
+    QWidget* m_figures = nullptr;
+    QList<std::pair<QLabel*, QLabel*>> m_figureColumns; // each figure's caption over its value
+    QLabel* m_paymentsCaption = nullptr;
 
     Session& m_session;
 };
