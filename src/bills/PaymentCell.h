@@ -16,4 +16,12 @@ public:
     QLabel* accountLabel;
     QLabel* amountLabel;
     QLabel* dateLabel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOut();
+
+    QLabel* m_accessory;
 };

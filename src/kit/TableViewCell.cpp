@@ -130,6 +130,10 @@ void TableViewCell::setDetailTextColor(const QColor& color)
 void TableViewCell::setBackgroundColor(const QColor& color)
 {
     m_backgroundColor = color;
+    // Qt paints nothing under a widget that promises to cover itself, so a
+    // row drawn on a see-through colour must not promise it: the screen under
+    // it would be left showing instead of the table and the page it sits on.
+    setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
     update();
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "accounts/AccountEditViewController.h"
 #include "accounts/AccountRangeMenu.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "accounts/ipad_AccountViewController_V.h"
@@ -14,6 +15,7 @@
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
+#include "kit/TableViewCell.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
@@ -402,6 +404,38 @@ TEST_F(TabletAccountsModuleTest, ClearingARowInPlaceSavesItMovesTheSumsAndKeepsT
     EXPECT_EQ(accounts.runningBalanceArray, balances);
     EXPECT_EQ(accounts.accClear, cleared - change);
     EXPECT_EQ(accounts.accUnClear, change);
+}
+
+} // namespace
+
+namespace {
+
+// The account sheet is an opaque page: a spot of its form's first (clear) row,
+// away from its texts, shows the white table the rows sit on, not the
+// register's row under the sheet, whichever way the tablet is held and after
+// turning.
+TEST_F(TabletAccountsModuleTest, TheAccountSheetShowsItsFormNotTheRegisterUnderIt)
+{
+    makeEarlierStore(fillLedger);
+    for (Orientation launched : {Orientation::Landscape, Orientation::Portrait}) {
+        launch(launched);
+        module().addNewAccountBtnAction();
+        settle();
+        auto* sheet = qobject_cast<NavigationController*>(root().popViewController.data());
+        ASSERT_TRUE(sheet);
+        auto* editor = qobject_cast<AccountEditViewController*>(sheet->topViewController());
+        ASSERT_TRUE(editor);
+        for (Orientation shown : {launched, isPortrait(launched) ? Orientation::Landscape : Orientation::Portrait}) {
+            turn(shown);
+            TableViewCell* firstRow = editor->tableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+            ASSERT_TRUE(firstRow);
+            // Between the caption and the value, above the texts' line.
+            const QPoint spot = firstRow->mapTo(&window(), QPoint(firstRow->width() / 2, 3));
+            const QImage picture = window().grab().toImage();
+            EXPECT_EQ(picture.pixelColor(spot), QColor(Qt::white))
+                << "launched " << isPortrait(launched) << ", shown " << isPortrait(shown);
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "bills/BillPayViewController.h"
 #include "bills/BillsCell.h"
 #include "bills/BillsViewController.h"
+#include "bills/PaymentCell.h"
 #include "bills/PaymentViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationItem.h"
@@ -349,3 +350,21 @@ TEST_F(BillsViewControllerTest, ARowsDetailButtonOpensTheEditorForItsOccurrence)
     EXPECT_EQ(editor->form.billRule, screen->bills.unpaid.first().billRule);
     EXPECT_EQ(editor->form.realBillDueDate, at("2016-03-05 09:00:00"));
 }
+
+namespace {
+
+// The payment history fills the page it is shown in: the phone's 320 points or
+// a tablet sheet's 502, with no empty band beside its figures, list or rows.
+TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidth)
+{
+    for (int width : {320, 502}) {
+        SCOPED_TRACE(width);
+        PaymentCell row(QStringLiteral("Cell"));
+        row.resize(width, PaymentCell::kHeight);
+        row.show();
+        const int amountEnd = row.amountLabel->mapTo(&row, QPoint(row.amountLabel->width(), 0)).x();
+        EXPECT_EQ(amountEnd, width - 40);
+    }
+}
+
+} // namespace
