@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "screens/ActionRunner.h"
+
 class Context;
 class MaintenanceNotices;
 class PhoneShell;
@@ -32,4 +34,10 @@ public:
     ShellActions* shell = nullptr;            // either device's shell
     PhoneShell* phoneShell = nullptr;         // the phone's shell; null on the tablet
     TabletRoot* tabletRoot = nullptr;         // the tablet's root screen; null on the phone
+
+    ActionRunner actions{*this};              // runs each user action as one unit of work
+
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 };

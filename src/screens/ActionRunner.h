@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Session;
+
+// One user action is one unit of work: the runner opens the outermost scope,
+// runs the action, and saves once. When the save fails the store is rolled
+// back and the one failure alert is shown through the session's notices; the
+// screen stays open with what the user typed (its form holds it, not the
+// context). Every screen action that changes the store goes through here.
+//
+//     if (session.actions.perform([&] { form.apply(); }))
+//         close();
+class ActionRunner
+{
+public:
+    explicit ActionRunner(Session& session);
+
+    // Runs `action` and saves what it changed. True when the changes are in
+    // the file; false when the save failed (already reported and undone).
+    bool perform(const std::function<void()>& action);
+
+    // An editor's Save: a non-empty `problem` (the form's validation text) is
+    // shown as the "Note" alert and nothing runs; otherwise as perform().
+    bool perform(const QString& problem, const std::function<void()>& action);
+
+private:
+    Session& m_session;
+};
