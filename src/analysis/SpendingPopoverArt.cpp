@@ -27,8 +27,7 @@ namespace SpendingPopoverArt {
 
 void registerImages()
 {
-    if (!Images::provides(kSectionHeader))
-        Images::registerPainter(kSectionHeader, QSize(355, 22), paintSectionHeader);
+    Images::registerPainter(QStringLiteral("SpendingPopoverArt"), kSectionHeader, QSize(355, 22), paintSectionHeader);
 }
 
 QWidget* sectionStrip(int height)

@@ -73,8 +73,6 @@ TodayOverViewController::TodayOverViewController(Session& session, QObject* pare
     , m_session(session)
 {
     setTitle(QStringLiteral("Overview"));
-    AccountsArt::registerImages();
-    OverviewArt::registerImages();
 }
 
 TodayOverViewController::~TodayOverViewController() = default;
@@ -330,9 +328,9 @@ void TodayOverViewController::setBudgetSouceAndLayOut()
     lblAvaAmount->setText(m_session.zvnc->formatterString(bar.available));
     AccountsArt::setTextColor(lblAvaAmount, toneOf(bar.available, kZero));
     const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(bar.base, bar.spent, kBarWidth);
-    rightbg->setPixmap(Images::named(pieces.backImage));
+    rightbg->setPixmap(Images::named(OverviewArt::barImage(pieces.backImage)));
     if (!pieces.frontImage.isEmpty())
-        leftbg->setPixmap(Images::named(pieces.frontImage));
+        leftbg->setPixmap(Images::named(OverviewArt::barImage(pieces.frontImage)));
     leftbg->setFixedWidth(qRound(pieces.frontWidth));
     leftbg->setVisible(pieces.frontWidth > 0);
 }

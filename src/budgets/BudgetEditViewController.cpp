@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 #include "budgets/BudgetScreenParts.h"
@@ -26,7 +25,6 @@ BudgetEditViewController::BudgetEditViewController(Session& session, QObject* pa
     : ViewController(parent)
     , m_session(session)
 {
-    BudgetArt::registerImages();
 }
 
 BudgetEditViewController::~BudgetEditViewController()

@@ -65,7 +65,6 @@ ipad_BudgetEditViewController::ipad_BudgetEditViewController(Session& session, Q
     : ViewController(parent)
     , m_session(session)
 {
-    TabletArt::registerImages();
 }
 
 ipad_BudgetEditViewController::~ipad_BudgetEditViewController()

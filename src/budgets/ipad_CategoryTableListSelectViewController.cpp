@@ -15,7 +15,6 @@ ipad_CategoryTableListSelectViewController::ipad_CategoryTableListSelectViewCont
     : ViewController(parent)
     , m_session(session)
 {
-    PickerArt::registerImages();
 }
 
 ipad_CategoryTableListSelectViewController::~ipad_CategoryTableListSelectViewController()

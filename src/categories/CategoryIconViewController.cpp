@@ -9,12 +9,10 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "transactions/PickerArt.h"
 
 CategoryIconViewController::CategoryIconViewController(QObject* parent)
     : ViewController(parent)
 {
-    PickerArt::registerImages();
     setTitle(QStringLiteral("Category Icons"));
 }
 

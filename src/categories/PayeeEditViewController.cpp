@@ -23,7 +23,6 @@
 #include "services/ZVNormalClass.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/NotesEditor.h"
-#include "transactions/PickerArt.h"
 #include "widgets/UICustomSwitch.h"
 
 namespace {
@@ -39,8 +38,6 @@ PayeeEditViewController::PayeeEditViewController(Session& session, Editor editor
     , form(session, editor)
     , m_session(session)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     form.typeOftodo = form.addMode();
 }
 

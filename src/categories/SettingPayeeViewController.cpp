@@ -16,7 +16,6 @@
 #include "screens/Session.h"
 #include "transactions/PayeePickerRules.h"
 #include "transactions/PayeeRowRemoval.h"
-#include "transactions/PickerArt.h"
 
 namespace {
 
@@ -56,8 +55,6 @@ SettingPayeeViewController::SettingPayeeViewController(Session& session, bool ta
     , m_session(session)
     , m_tablet(tablet)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     setTitle(QStringLiteral("Payees"));
 }
 
