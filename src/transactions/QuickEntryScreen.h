@@ -7,7 +7,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 #include "transactions/QuickEntryForm.h"
 
 class CalculatorKeypad;

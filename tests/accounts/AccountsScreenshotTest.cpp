@@ -12,14 +12,14 @@
 #include "accounts/AccountTypeViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountEditViewController.h"
-#include "screens/TabletArt.h"
-#include "accounts/GuideOverlay.h"
-#include "transactions/ExpenseCell.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
 #include "model/Payee.h"
 #include "screens/PhoneArt.h"
+#include "screens/TabletArt.h"
+#include "screens/common/ExpenseCell.h"
+#include "screens/common/GuideOverlay.h"
 #include "services/ZVDataBaseModifyClass.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/BudgetViewController.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
-#include "transactions/WheelPicker.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/TransferViewController_NS.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Setting.h"
+#include "screens/common/WheelPicker.h"
 #include "services/BudgetFigures.h"
+#include "transactions/TranscationSpliteCategorySelectViewController.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/Payee.h"
 #include "screens/TabletBarCheck.h"
 #include "screens/TabletModuleViewController.h"
-#include "transactions/CategoryPicker.h"
+#include "screens/common/CategoryPicker.h"
 #include "transactions/SplitCategoryCell.h"
 #include "transactions/SplitEditorScreen.h"
 #include "transactions/TransacationEditViewController.h"

@@ -7,10 +7,10 @@
 #include "EditorFixture.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
+#include "transactions/SplitEditorScreen.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 #include "transactions/ipad_TranscactionQuickEditViewController.h"
-#include "transactions/SplitEditorScreen.h"
 #include "widgets/CalculatorKeypad.h"
 
 namespace {
