@@ -293,7 +293,7 @@ void TodayOverViewController::nextMonthBtnPressed()
 void TodayOverViewController::showCalBtnPressed()
 {
     auto* calendar = new OvreDaySelMoxViewController(m_session);
-    calendar->todayOverView = this;
+    connect(calendar, &OvreDaySelMoxViewController::daySelected, this, &TodayOverViewController::setShownDay);
     presentModal(new NavigationController(calendar), true);
 }
 

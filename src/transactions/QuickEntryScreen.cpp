@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "accounts/AccountEditViewController.h"
 #include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/Fonts.h"
@@ -462,9 +461,8 @@ void QuickEntryScreen::btnPayeeAction()
 void QuickEntryScreen::addAccountBtnPressed()
 {
     // The new account is in the wheel when this screen shows again.
-    auto* editor = new AccountEditViewController(m_session);
-    editor->form.typeOftodo = AccountForm::kAdd;
-    presentModal(new NavigationController(editor), true);
+    if (makeAccountAdder)
+        presentModal(new NavigationController(makeAccountAdder()), true);
 }
 
 void QuickEntryScreen::push(ViewController* screen)

@@ -1,5 +1,5 @@
 // Pictures of the account screens on the phone, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='AccountsScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_accounts --gtest_filter='AccountsScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
 #include <QElapsedTimer>

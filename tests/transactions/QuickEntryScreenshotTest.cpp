@@ -1,6 +1,6 @@
 // Pictures of quick entry, its keypad and the split editor, for a person to
 // look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='QuickEntryScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_transactions --gtest_filter='QuickEntryScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QAbstractButton>
 
