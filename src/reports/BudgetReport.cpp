@@ -1,18 +1,22 @@
 #include "reports/BudgetReport.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "model/BudgetItem.h"
 #include "model/BudgetReports.h"
 #include "model/BudgetTemplate.h"
 #include "model/BudgetTransfer.h"
 #include "model/Category.h"
-#include "model/FetchTemplates.h"
 #include "model/Payee.h"
 #include "model/Transaction.h"
 #include "services/BudgetActivity.h"
 #include "services/BudgetPeriodDetail.h"
 #include "services/MediumDateStyle.h"
+#include "services/PeriodSeconds.h"
 #include "store/Clock.h"
 
 QList<BudgetTemplate*> BudgetReportSettings::ticked(const BudgetSelectList& offered)
@@ -97,98 +101,161 @@ QString periodTextOf(const BudgetTemplate* budget, const BudgetItem* period)
                                          MediumDateStyle::format(period->endDate()));
 }
 
-BudgetReportRow transactionRow(Transaction* t)
+// Row dates in the medium style, each day's text made once.
+class RowDates
+{
+public:
+    QString of(const Transaction* t) { return textOf(m_days.dayOf(t)); }
+    QString of(const BudgetTransfer* transfer)
+    {
+        return transfer->hasValue(BudgetTransfer::Attr::dateTime)
+            ? textOf(m_days.dayOf(transfer->dateSeconds(BudgetTransfer::Attr::dateTime))) : QString();
+    }
+
+private:
+    QString textOf(const QDate& day)
+    {
+        auto found = m_texts.constFind(day);
+        if (found == m_texts.constEnd())
+            found = m_texts.insert(day, MediumDateStyle::format(day));
+        return *found;
+    }
+
+    PeriodSeconds::LocalDays m_days;
+    QHash<QDate, QString> m_texts;
+};
+
+BudgetReportRow transactionRow(Transaction* t, RowDates& dates)
 {
     BudgetReportRow row;
     row.detail = {t->dateTime(), BudgetDetailClassType::TransactionRow, nullptr, t};
     row.text = t->notes();
-    row.date = MediumDateStyle::format(t->dateTime());
+    row.date = dates.of(t);
     row.payee = t->payee() ? t->payee()->name() : QStringLiteral("N/A");
     const Money amount = Money::fromAmount(t->amount());
     row.amount = t->transactionType() == QLatin1String("expense") && !amount.isZero() ? -amount : amount;
     return row;
 }
 
-BudgetReportRow transferRow(BudgetTransfer* transfer, int dct)
+BudgetReportRow transferRow(BudgetTransfer* transfer, int dct, RowDates& dates)
 {
     BudgetReportRow row;
     row.detail = {transfer->dateTime(), dct, transfer, nullptr};
     row.text = BudgetPeriodDetail::memoText(row.detail);
-    row.date = MediumDateStyle::format(transfer->dateTime());
+    row.date = dates.of(transfer);
     row.payee = QStringLiteral("N/A");
     row.amount = Money::fromAmount(transfer->amount());
     return row;
 }
 
-// The category's transactions in the period, newest first.
-QList<Transaction*> transactionsIn(const Category* category, const BudgetItem* period)
+// One category's dated transactions, newest first (equal moments in the
+// category's own order), read once for all the periods of a budget.
+class CategoryRows
 {
-    const auto inPeriod = FetchTemplates::fetchBudgetTrsaction(category, period->startDate(), period->endDate());
-    QList<Transaction*> found;
-    for (Transaction* t : category->transactions())
-        if (inPeriod(t))
-            found.append(t);
-    std::stable_sort(found.begin(), found.end(), [](const Transaction* a, const Transaction* b) {
-        return a->dateTimeSeconds() > b->dateTimeSeconds();
-    });
-    return found;
-}
+public:
+    explicit CategoryRows(const Category* category)
+    {
+        for (Transaction* t : category->transactions())
+            if (t->category() == category && t->hasValue(Transaction::Attr::dateTime))
+                m_newestFirst.push_back(t);
+        std::stable_sort(m_newestFirst.begin(), m_newestFirst.end(), [](const Transaction* a, const Transaction* b) {
+            return a->dateTimeSeconds() > b->dateTimeSeconds();
+        });
+    }
 
-BudgetReportBlock blockOf(const BudgetTemplate* budget, BudgetItem* period)
+    // The transactions in the period, newest first.
+    std::span<Transaction* const> within(const PeriodSeconds::Span& period) const
+    {
+        const auto first = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(),
+                                                [&](const Transaction* t) { return t->dateTimeSeconds() > period.last; });
+        const auto end = std::partition_point(first, m_newestFirst.end(),
+                                              [&](const Transaction* t) { return t->dateTimeSeconds() >= period.first; });
+        return {first, end};
+    }
+
+private:
+    std::vector<Transaction*> m_newestFirst;
+};
+
+// A budget's blocks: the counted categories and their transactions are
+// worked out once, then each period takes its slice of them.
+class BudgetBlocks
 {
-    BudgetReportBlock block;
-    const Category* category = budget->category();
-    block.categoryName = category ? category->categoryName() : QString();
-    block.periodText = periodTextOf(budget, period);
-    block.rolloverText = budget->isRollover() ? QStringLiteral("Rollover: On") : QStringLiteral("Rollover: Off");
-    block.amount = Money::fromAmount(period->amount());
-    block.rollover = budget->isRollover() ? Money::fromAmount(period->rolloverAmount()) : Money();
-
-    // The budget core's rule of what a category's activity takes in: the
-    // category, then for a top-level one its children, here by name.
-    QList<const Category*> counted;
-    if (category) {
-        counted = BudgetActivity::countedCategories(category);
+public:
+    explicit BudgetBlocks(const BudgetTemplate* budget, RowDates& dates)
+        : m_budget(budget)
+        , m_dates(dates)
+    {
+        // The budget core's rule of what a category's activity takes in: the
+        // category, then for a top-level one its children, here by name.
+        const Category* category = budget->category();
+        if (!category)
+            return;
+        QList<const Category*> counted = BudgetActivity::countedCategories(category);
         std::stable_sort(counted.begin() + 1, counted.end(), [](const Category* a, const Category* b) {
             return a->categoryName() < b->categoryName();
         });
+        for (const Category* c : counted)
+            m_counted.emplace_back(c);
     }
-    const auto addTransactions = [&](const Category* from) {
-        for (Transaction* t : transactionsIn(from, period)) {
-            const BudgetActivity::Flow flow = BudgetActivity::flowOf(t);
-            block.used += flow.spent;
-            block.income += flow.income;
-            block.rows.append(transactionRow(t));
-            ++block.transactionCount;
-        }
-    };
-    if (category)
-        addTransactions(category);
 
-    const QDate firstDay = period->startDate().date();
-    const QDate lastDay = period->endDate().date();
-    const auto datedWithin = [&](const BudgetTransfer* transfer) {
-        const QDate day = transfer->dateTime().date();
-        return day.isValid() && day >= firstDay && day <= lastDay;
-    };
-    for (BudgetTransfer* out : period->fromTransfer())
-        if (datedWithin(out)) {
-            block.used += Money::fromAmount(out->amount());
-            block.rows.append(transferRow(out, BudgetDetailClassType::TransferOut));
-        }
-    for (BudgetTransfer* in : period->toTransfer())
-        if (datedWithin(in)) {
-            block.income += Money::fromAmount(in->amount());
-            block.rows.append(transferRow(in, BudgetDetailClassType::TransferIn));
-        }
-    block.transferCount = period->fromTransfer().size() + period->toTransfer().size();
+    BudgetReportBlock blockOf(BudgetItem* period)
+    {
+        BudgetReportBlock block;
+        const Category* category = m_budget->category();
+        block.categoryName = category ? category->categoryName() : QString();
+        block.periodText = periodTextOf(m_budget, period);
+        block.rolloverText = m_budget->isRollover() ? QStringLiteral("Rollover: On") : QStringLiteral("Rollover: Off");
+        block.amount = Money::fromAmount(period->amount());
+        block.rollover = m_budget->isRollover() ? Money::fromAmount(period->rolloverAmount()) : Money();
 
-    for (qsizetype i = 1; i < counted.size(); ++i)
-        addTransactions(counted.at(i));
+        const PeriodSeconds::Span span = PeriodSeconds::Span::of(period->startDate(), period->endDate());
+        const auto addTransactions = [&](const CategoryRows& rows) {
+            for (Transaction* t : rows.within(span)) {
+                const BudgetActivity::Flow flow = BudgetActivity::flowOf(t);
+                block.used += flow.spent;
+                block.income += flow.income;
+                block.rows.append(transactionRow(t, m_dates));
+                ++block.transactionCount;
+            }
+        };
+        if (!m_counted.empty())
+            addTransactions(m_counted.front());
 
-    block.available = block.amount + block.rollover + block.income - block.used;
-    return block;
-}
+        // Transfers count on the whole days of the period.
+        const QDate firstDay = period->startDate().date();
+        const QDate lastDay = period->endDate().date();
+        const PeriodSeconds::Span days = lastDay.isValid()
+            ? PeriodSeconds::Span::of(firstDay.startOfDay(), lastDay.addDays(1).startOfDay().addSecs(-1))
+            : PeriodSeconds::Span();
+        const auto datedWithin = [&](const BudgetTransfer* transfer) {
+            return transfer->hasValue(BudgetTransfer::Attr::dateTime)
+                && days.contains(transfer->dateSeconds(BudgetTransfer::Attr::dateTime));
+        };
+        for (BudgetTransfer* out : period->fromTransfer())
+            if (datedWithin(out)) {
+                block.used += Money::fromAmount(out->amount());
+                block.rows.append(transferRow(out, BudgetDetailClassType::TransferOut, m_dates));
+            }
+        for (BudgetTransfer* in : period->toTransfer())
+            if (datedWithin(in)) {
+                block.income += Money::fromAmount(in->amount());
+                block.rows.append(transferRow(in, BudgetDetailClassType::TransferIn, m_dates));
+            }
+        block.transferCount = period->fromTransfer().size() + period->toTransfer().size();
+
+        for (size_t i = 1; i < m_counted.size(); ++i)
+            addTransactions(m_counted[i]);
+
+        block.available = block.amount + block.rollover + block.income - block.used;
+        return block;
+    }
+
+private:
+    const BudgetTemplate* m_budget;
+    RowDates& m_dates;
+    std::vector<CategoryRows> m_counted;
+};
 
 } // namespace
 
@@ -212,14 +279,17 @@ BudgetReportModel build(const BudgetReportSettings& settings)
     model.transactions = settings.transactions;
     const QDate today = Clock::today();
     const bool isTablet = settings.device == ReportDevice::Tablet;
+    RowDates dates;
 
     for (BudgetTemplate* budget : settings.budgets) {
         const QList<BudgetItem*> periods = periodsByStart(budget);
         if (periods.isEmpty())
             continue;
+        BudgetBlocks blocks(budget, dates);
 
         // The totals are the current periods', with history as without it.
-        const BudgetReportBlock current = blockOf(budget, currentPeriod(periods, today));
+        BudgetItem* currentItem = currentPeriod(periods, today);
+        const BudgetReportBlock current = blocks.blockOf(currentItem);
         if (isTablet) {
             const Money own = Money::fromAmount(budget->amount());
             model.totalBudget += own;
@@ -233,7 +303,7 @@ BudgetReportModel build(const BudgetReportSettings& settings)
         entry.categoryName = current.categoryName;
         if (settings.history) {
             for (BudgetItem* period : startedPeriods(periods, today))
-                entry.blocks.append(blockOf(budget, period));
+                entry.blocks.append(period == currentItem ? current : blocks.blockOf(period));
         } else {
             entry.blocks.append(current);
         }
