@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -62,87 +63,109 @@ namespace BudgetReport {
 
 namespace {
 
-QList<BudgetItem*> periodsByStart(const BudgetTemplate* budget)
-{
-    QList<BudgetItem*> periods = budget->budgetItems().toList();
-    std::stable_sort(periods.begin(), periods.end(), [](const BudgetItem* a, const BudgetItem* b) {
-        return a->startDate() < b->startDate();
-    });
-    return periods;
-}
-
-// The period a report without history shows: the first when today lies
-// before it, the first holding today, else the last.
-BudgetItem* currentPeriod(const QList<BudgetItem*>& periods, const QDate& today)
-{
-    if (today < periods.first()->startDate().date())
-        return periods.first();
-    for (BudgetItem* period : periods)
-        if (period->startDate().date() <= today && period->endDate().date() >= today)
-            return period;
-    return periods.last();
-}
-
-QList<BudgetItem*> startedPeriods(const QList<BudgetItem*>& periods, const QDate& today)
-{
-    QList<BudgetItem*> started;
-    for (BudgetItem* period : periods)
-        if (period->startDate().date() <= today)
-            started.append(period);
-    return started;
-}
-
-QString periodTextOf(const BudgetTemplate* budget, const BudgetItem* period)
-{
-    const QString cycle = budget->cycleType();
-    if (cycle == QLatin1String("No Cycle") || cycle == QLatin1String("Daily"))
-        return QStringLiteral("Start: %1").arg(MediumDateStyle::format(period->startDate()));
-    return QStringLiteral("%1 ~ %2").arg(MediumDateStyle::format(period->startDate()),
-                                         MediumDateStyle::format(period->endDate()));
-}
-
-// Row dates in the medium style, each day's text made once.
-class RowDates
+// The local days of the report's moments and their medium-style texts, each
+// worked out once for the whole report.
+class ReportDays
 {
 public:
-    QString of(const Transaction* t) { return textOf(m_days.dayOf(t)); }
-    QString of(const BudgetTransfer* transfer)
+    // An invalid date for an absent one.
+    QDate dayOf(const Record* record, int attribute)
     {
-        return transfer->hasValue(BudgetTransfer::Attr::dateTime)
-            ? textOf(m_days.dayOf(transfer->dateSeconds(BudgetTransfer::Attr::dateTime))) : QString();
+        return record->hasValue(attribute) ? m_days.dayOf(record->dateSeconds(attribute)) : QDate();
     }
 
-private:
-    QString textOf(const QDate& day)
+    QString textOf(const Record* record, int attribute)
     {
+        const QDate day = dayOf(record, attribute);
         auto found = m_texts.constFind(day);
         if (found == m_texts.constEnd())
             found = m_texts.insert(day, MediumDateStyle::format(day));
         return *found;
     }
 
+    // The whole days from the period's first to its last; none without an end.
+    PeriodSeconds::Span wholeDaysOf(const BudgetItem* period)
+    {
+        if (!period->hasValue(BudgetItem::Attr::endDate))
+            return {};
+        const qint64 first = period->hasValue(BudgetItem::Attr::startDate)
+            ? m_days.spanOf(period->dateSeconds(BudgetItem::Attr::startDate)).first
+            : std::numeric_limits<qint64>::min();
+        return {first, m_days.spanOf(period->dateSeconds(BudgetItem::Attr::endDate)).last};
+    }
+
+private:
     PeriodSeconds::LocalDays m_days;
     QHash<QDate, QString> m_texts;
 };
 
-BudgetReportRow transactionRow(Transaction* t, RowDates& dates)
+QList<BudgetItem*> periodsByStart(const BudgetTemplate* budget)
+{
+    QList<BudgetItem*> periods = budget->budgetItems().toList();
+    std::stable_sort(periods.begin(), periods.end(), [](const BudgetItem* a, const BudgetItem* b) {
+        return a->dateSeconds(BudgetItem::Attr::startDate) < b->dateSeconds(BudgetItem::Attr::startDate);
+    });
+    return periods;
+}
+
+// The period a report without history shows: the first when today lies
+// before it, the first holding today, else the last.
+BudgetItem* currentPeriod(const QList<BudgetItem*>& periods, const QDate& today, ReportDays& days)
+{
+    const auto startDay = [&](const BudgetItem* p) { return days.dayOf(p, BudgetItem::Attr::startDate); };
+    if (today < startDay(periods.first()))
+        return periods.first();
+    for (BudgetItem* period : periods)
+        if (startDay(period) <= today && days.dayOf(period, BudgetItem::Attr::endDate) >= today)
+            return period;
+    return periods.last();
+}
+
+QList<BudgetItem*> startedPeriods(const QList<BudgetItem*>& periods, const QDate& today, ReportDays& days)
+{
+    QList<BudgetItem*> started;
+    for (BudgetItem* period : periods)
+        if (days.dayOf(period, BudgetItem::Attr::startDate) <= today)
+            started.append(period);
+    return started;
+}
+
+QString periodTextOf(const BudgetTemplate* budget, const BudgetItem* period, ReportDays& days)
+{
+    const QString cycle = budget->cycleType();
+    const QString start = days.textOf(period, BudgetItem::Attr::startDate);
+    if (cycle == QLatin1String("No Cycle") || cycle == QLatin1String("Daily"))
+        return QStringLiteral("Start: %1").arg(start);
+    return QStringLiteral("%1 ~ %2").arg(start, days.textOf(period, BudgetItem::Attr::endDate));
+}
+
+// The row's moment for sorting, kept in UTC: the same instant, made without
+// a local-time conversion per row.
+QDateTime momentOf(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+BudgetReportRow transactionRow(Transaction* t, ReportDays& days)
 {
     BudgetReportRow row;
-    row.detail = {t->dateTime(), BudgetDetailClassType::TransactionRow, nullptr, t};
+    row.detail = {momentOf(t->dateTimeSeconds()), BudgetDetailClassType::TransactionRow, nullptr, t};
     row.text = t->notes();
-    row.date = dates.of(t);
+    row.date = days.textOf(t, Transaction::Attr::dateTime);
     row.payee = t->payee() ? t->payee()->name() : QStringLiteral("N/A");
     const Money amount = Money::fromAmount(t->amount());
     row.amount = t->transactionType() == QLatin1String("expense") && !amount.isZero() ? -amount : amount;
     return row;
 }
 
-BudgetReportRow transferRow(BudgetTransfer* transfer, int dct, RowDates& dates)
+BudgetReportRow transferRow(BudgetTransfer* transfer, int dct, ReportDays& days)
 {
     BudgetReportRow row;
-    row.detail = {transfer->dateTime(), dct, transfer, nullptr};
+    row.detail = {transfer->hasValue(BudgetTransfer::Attr::dateTime)
+                      ? momentOf(transfer->dateSeconds(BudgetTransfer::Attr::dateTime)) : QDateTime(),
+                  dct, transfer, nullptr};
     row.text = BudgetPeriodDetail::memoText(row.detail);
-    row.date = dates.of(transfer);
+    row.date = days.textOf(transfer, BudgetTransfer::Attr::dateTime);
     row.payee = QStringLiteral("N/A");
     row.amount = Money::fromAmount(transfer->amount());
     return row;
@@ -182,9 +205,9 @@ private:
 class BudgetBlocks
 {
 public:
-    explicit BudgetBlocks(const BudgetTemplate* budget, RowDates& dates)
+    explicit BudgetBlocks(const BudgetTemplate* budget, ReportDays& days)
         : m_budget(budget)
-        , m_dates(dates)
+        , m_days(days)
     {
         // The budget core's rule of what a category's activity takes in: the
         // category, then for a top-level one its children, here by name.
@@ -204,7 +227,7 @@ public:
         BudgetReportBlock block;
         const Category* category = m_budget->category();
         block.categoryName = category ? category->categoryName() : QString();
-        block.periodText = periodTextOf(m_budget, period);
+        block.periodText = periodTextOf(m_budget, period, m_days);
         block.rolloverText = m_budget->isRollover() ? QStringLiteral("Rollover: On") : QStringLiteral("Rollover: Off");
         block.amount = Money::fromAmount(period->amount());
         block.rollover = m_budget->isRollover() ? Money::fromAmount(period->rolloverAmount()) : Money();
@@ -215,7 +238,7 @@ public:
                 const BudgetActivity::Flow flow = BudgetActivity::flowOf(t);
                 block.used += flow.spent;
                 block.income += flow.income;
-                block.rows.append(transactionRow(t, m_dates));
+                block.rows.append(transactionRow(t, m_days));
                 ++block.transactionCount;
             }
         };
@@ -223,11 +246,7 @@ public:
             addTransactions(m_counted.front());
 
         // Transfers count on the whole days of the period.
-        const QDate firstDay = period->startDate().date();
-        const QDate lastDay = period->endDate().date();
-        const PeriodSeconds::Span days = lastDay.isValid()
-            ? PeriodSeconds::Span::of(firstDay.startOfDay(), lastDay.addDays(1).startOfDay().addSecs(-1))
-            : PeriodSeconds::Span();
+        const PeriodSeconds::Span days = m_days.wholeDaysOf(period);
         const auto datedWithin = [&](const BudgetTransfer* transfer) {
             return transfer->hasValue(BudgetTransfer::Attr::dateTime)
                 && days.contains(transfer->dateSeconds(BudgetTransfer::Attr::dateTime));
@@ -235,12 +254,12 @@ public:
         for (BudgetTransfer* out : period->fromTransfer())
             if (datedWithin(out)) {
                 block.used += Money::fromAmount(out->amount());
-                block.rows.append(transferRow(out, BudgetDetailClassType::TransferOut, m_dates));
+                block.rows.append(transferRow(out, BudgetDetailClassType::TransferOut, m_days));
             }
         for (BudgetTransfer* in : period->toTransfer())
             if (datedWithin(in)) {
                 block.income += Money::fromAmount(in->amount());
-                block.rows.append(transferRow(in, BudgetDetailClassType::TransferIn, m_dates));
+                block.rows.append(transferRow(in, BudgetDetailClassType::TransferIn, m_days));
             }
         block.transferCount = period->fromTransfer().size() + period->toTransfer().size();
 
@@ -253,7 +272,7 @@ public:
 
 private:
     const BudgetTemplate* m_budget;
-    RowDates& m_dates;
+    ReportDays& m_days;
     std::vector<CategoryRows> m_counted;
 };
 
@@ -279,16 +298,16 @@ BudgetReportModel build(const BudgetReportSettings& settings)
     model.transactions = settings.transactions;
     const QDate today = Clock::today();
     const bool isTablet = settings.device == ReportDevice::Tablet;
-    RowDates dates;
+    ReportDays days;
 
     for (BudgetTemplate* budget : settings.budgets) {
         const QList<BudgetItem*> periods = periodsByStart(budget);
         if (periods.isEmpty())
             continue;
-        BudgetBlocks blocks(budget, dates);
+        BudgetBlocks blocks(budget, days);
 
         // The totals are the current periods', with history as without it.
-        BudgetItem* currentItem = currentPeriod(periods, today);
+        BudgetItem* currentItem = currentPeriod(periods, today, days);
         const BudgetReportBlock current = blocks.blockOf(currentItem);
         if (isTablet) {
             const Money own = Money::fromAmount(budget->amount());
@@ -302,7 +321,7 @@ BudgetReportModel build(const BudgetReportSettings& settings)
         BudgetReportBudget entry;
         entry.categoryName = current.categoryName;
         if (settings.history) {
-            for (BudgetItem* period : startedPeriods(periods, today))
+            for (BudgetItem* period : startedPeriods(periods, today, days))
                 entry.blocks.append(period == currentItem ? current : blocks.blockOf(period));
         } else {
             entry.blocks.append(current);

@@ -42,13 +42,14 @@ int Buckets::indexOf(const Transaction* transaction) const
     return transaction->hasValue(Transaction::Attr::dateTime) ? indexOf(transaction->dateTimeSeconds()) : -1;
 }
 
-QDate LocalDays::dayOf(qint64 seconds)
+const LocalDays::Day& LocalDays::entryOf(qint64 seconds)
 {
-    if (!m_span.contains(seconds)) {
-        m_day = QDateTime::fromSecsSinceEpoch(seconds).date();
-        m_span = Span::of(m_day.startOfDay(), m_day.addDays(1).startOfDay().addSecs(-1));
-    }
-    return m_day;
+    auto after = m_byFirstSecond.upper_bound(seconds);
+    if (after != m_byFirstSecond.begin() && std::prev(after)->second.span.contains(seconds))
+        return std::prev(after)->second;
+    const QDate day = QDateTime::fromSecsSinceEpoch(seconds).date();
+    const Span span = Span::of(day.startOfDay(), day.addDays(1).startOfDay().addSecs(-1));
+    return m_byFirstSecond.emplace_hint(after, span.first, Day{span, day})->second;
 }
 
 QDate LocalDays::dayOf(const Transaction* transaction)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <map>
 #include <vector>
 
 class Transaction;
@@ -45,18 +46,26 @@ private:
     std::vector<Entry> m_byStart; // sorted by first second
 };
 
-// The local calendar day of stored moments. A day's bounds are worked out once
-// and kept, so moments read in date order cost one conversion per day.
+// The local calendar day of stored moments. Each day's bounds are worked out
+// once and kept, so any number of moments costs one conversion per day.
 class LocalDays
 {
 public:
+    QDate dayOf(qint64 seconds) { return entryOf(seconds).day; }
     // An invalid date for a transaction without a date.
-    QDate dayOf(qint64 seconds);
     QDate dayOf(const Transaction* transaction);
+    // The whole local day holding the moment.
+    Span spanOf(qint64 seconds) { return entryOf(seconds).span; }
 
 private:
-    Span m_span;
-    QDate m_day;
+    struct Day
+    {
+        Span span;
+        QDate day;
+    };
+    const Day& entryOf(qint64 seconds);
+
+    std::map<qint64, Day> m_byFirstSecond;
 };
 
 } // namespace PeriodSeconds
