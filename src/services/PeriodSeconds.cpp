@@ -52,6 +52,16 @@ const LocalDays::Day& LocalDays::entryOf(qint64 seconds)
     return m_byFirstSecond.emplace_hint(after, span.first, Day{span, day})->second;
 }
 
+QTime LocalDays::timeOf(qint64 seconds)
+{
+    // On a day of 24 hours the clock runs evenly from midnight; on a day
+    // when it changes, the conversion says what it shows.
+    const Span span = entryOf(seconds).span;
+    if (span.last - span.first != 24 * 3600 - 1)
+        return QDateTime::fromSecsSinceEpoch(seconds).time();
+    return QTime::fromMSecsSinceStartOfDay(int(seconds - span.first) * 1000);
+}
+
 QDate LocalDays::dayOf(const Transaction* transaction)
 {
     return transaction->hasValue(Transaction::Attr::dateTime) ? dayOf(transaction->dateTimeSeconds()) : QDate();

@@ -56,6 +56,8 @@ public:
     QDate dayOf(const Transaction* transaction);
     // The whole local day holding the moment.
     Span spanOf(qint64 seconds) { return entryOf(seconds).span; }
+    // The local time of day of the moment.
+    QTime timeOf(qint64 seconds);
 
 private:
     struct Day
