@@ -13,6 +13,7 @@
 #include "model/TransactionReports.h"
 #include "reports/PsuedoNumericCompare.h"
 #include "services/MediumDateStyle.h"
+#include "services/PeriodSeconds.h"
 
 TransactionReportSettings TransactionReportSettings::fromSaved(const TransactionReports* row, ReportDevice device)
 {
@@ -149,11 +150,11 @@ void addToTotals(TransactionReportModel& model, const Transaction* t, const QLis
 }
 
 // The text of the grouping's other dimension, and the amount as the group shows it.
-TransactionReportRow rowOf(Transaction* t, const QString& group, bool byAccount)
+TransactionReportRow rowOf(Transaction* t, const QString& group, bool byAccount, const QString& date)
 {
     TransactionReportRow row;
     row.transaction = t;
-    row.date = MediumDateStyle::format(t->dateTime());
+    row.date = date;
     row.payee = t->payee() ? t->payee()->name() : QString();
     row.memo = t->notes();
     row.cleared = t->isClear();
@@ -225,6 +226,16 @@ public:
         sortNames(names, ascending);
         QList<TransactionReportGroup> groups;
         groups.reserve(names.size());
+        // Each day's medium-style text is made once for the whole report.
+        PeriodSeconds::LocalDays days;
+        QHash<QDate, QString> dayTexts;
+        const auto dateOf = [&](const Transaction* t) {
+            const QDate day = days.dayOf(t);
+            auto found = dayTexts.constFind(day);
+            if (found == dayTexts.constEnd())
+                found = dayTexts.insert(day, MediumDateStyle::format(day));
+            return *found;
+        };
         for (const QString& name : names) {
             QList<Transaction*> members = m_groups.value(name).list;
             std::stable_sort(members.begin(), members.end(), [](const Transaction* a, const Transaction* b) {
@@ -234,7 +245,7 @@ public:
             group.name = name;
             group.rows.reserve(members.size());
             for (Transaction* t : members) {
-                group.rows.append(rowOf(t, name, byAccount));
+                group.rows.append(rowOf(t, name, byAccount, dateOf(t)));
                 group.total += group.rows.last().amount;
             }
             groups.append(std::move(group));

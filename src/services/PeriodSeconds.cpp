@@ -47,8 +47,16 @@ const LocalDays::Day& LocalDays::entryOf(qint64 seconds)
     auto after = m_byFirstSecond.upper_bound(seconds);
     if (after != m_byFirstSecond.begin() && std::prev(after)->second.span.contains(seconds))
         return std::prev(after)->second;
-    const QDate day = QDateTime::fromSecsSinceEpoch(seconds).date();
-    const Span span = Span::of(day.startOfDay(), day.addDays(1).startOfDay().addSecs(-1));
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds);
+    const QDate day = moment.date();
+    // Most days run 24 hours from midnight; a day when the clocks change is
+    // measured by its own midnights.
+    Span span{seconds - moment.time().msecsSinceStartOfDay() / 1000, 0};
+    span.last = span.first + 24 * 3600 - 1;
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(span.first);
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(span.last);
+    if (first.date() != day || first.time() != QTime(0, 0) || last.date() != day || last.time() != QTime(23, 59, 59))
+        span = Span::of(day.startOfDay(), day.addDays(1).startOfDay().addSecs(-1));
     return m_byFirstSecond.emplace_hint(after, span.first, Day{span, day})->second;
 }
 
