@@ -80,22 +80,38 @@ void appendFetched(QList<Transaction*>& into, const Candidates& candidates, cons
     into.append(found);
 }
 
+// A category's transactions by the accounts they touch (either side), each
+// list in the category's own order: the candidates of each (account,
+// category) fetch, so that the chosen accounts do not each rescan the category.
+using ByAccount = QHash<const Accounts*, QList<Transaction*>>;
+
+ByAccount byAccount(const Category* category)
+{
+    ByAccount lists;
+    for (Transaction* t : category->transactions()) {
+        lists[t->incomeAccount()].append(t);
+        if (t->expenseAccount() != t->incomeAccount())
+            lists[t->expenseAccount()].append(t);
+    }
+    return lists;
+}
+
 void fetchPair(QList<Transaction*>& into, Type type, const Accounts* account, Category* category,
-               const QDateTime& start, const QDateTime& end)
+               const QList<Transaction*>& candidates, const QDateTime& start, const QDateTime& end)
 {
     switch (type) {
     case Type::Expense:
-        appendFetched(into, category->transactions(),
+        appendFetched(into, candidates,
                       FetchTemplates::iPad_fetchTranscationByAccountCategoryWithDateExpense(account, start, end, category));
         return;
     case Type::Income:
-        appendFetched(into, category->transactions(),
+        appendFetched(into, candidates,
                       FetchTemplates::iPad_fetchTranscationByAccountCategoryWithDateIncome(account, start, end, category));
         return;
     case Type::All:
         break;
     }
-    appendFetched(into, category->transactions(),
+    appendFetched(into, candidates,
                   FetchTemplates::iPad_fetchTranscationByAccountCategoryWithDateAll(account, account, start, end, category));
 }
 
@@ -270,6 +286,11 @@ TransactionReportModel build(const TransactionReportSettings& settings)
     model.byAccount = settings.byAccount;
     const bool isTablet = settings.device == ReportDevice::Tablet;
 
+    QHash<const Category*, ByAccount> candidates;
+    for (const auto& categoryChoice : settings.categories)
+        if (categoryChoice->isSelect && categoryChoice->category && !candidates.contains(categoryChoice->category))
+            candidates.insert(categoryChoice->category, byAccount(categoryChoice->category));
+
     QList<Transaction*> merged;
     QList<Transaction*> categoryTransfers;
     QSet<const Transaction*> inCategoryTransfers;
@@ -279,7 +300,8 @@ TransactionReportModel build(const TransactionReportSettings& settings)
         Accounts* account = accountChoice->accounts;
         for (const auto& categoryChoice : settings.categories)
             if (categoryChoice->isSelect && categoryChoice->category)
-                fetchPair(merged, settings.type, account, categoryChoice->category, settings.startDate,
+                fetchPair(merged, settings.type, account, categoryChoice->category,
+                          candidates.value(categoryChoice->category).value(account), settings.startDate,
                           settings.endDate);
         if (!settings.includeTransfers)
             continue;
