@@ -1,6 +1,5 @@
 #include "services/AccountChart.h"
 
-#include <algorithm>
 #include <array>
 
 #include "model/Accounts.h"
