@@ -80,15 +80,18 @@ void appendFetched(QList<Transaction*>& into, const Candidates& candidates, cons
     into.append(found);
 }
 
-// A category's transactions by the accounts they touch (either side), each
-// list in the category's own order: the candidates of each (account,
-// category) fetch, so that the chosen accounts do not each rescan the category.
+// A category's transactions in the range by the accounts they touch (either
+// side), each list in the category's own order: the candidates of each
+// (account, category) fetch, so that the chosen accounts do not each rescan
+// the category.
 using ByAccount = QHash<const Accounts*, QList<Transaction*>>;
 
-ByAccount byAccount(const Category* category)
+ByAccount byAccount(const Category* category, const PeriodSeconds::Span& range)
 {
     ByAccount lists;
     for (Transaction* t : category->transactions()) {
+        if (!range.contains(t))
+            continue;
         lists[t->incomeAccount()].append(t);
         if (t->expenseAccount() != t->incomeAccount())
             lists[t->expenseAccount()].append(t);
@@ -286,10 +289,16 @@ TransactionReportModel build(const TransactionReportSettings& settings)
     model.byAccount = settings.byAccount;
     const bool isTablet = settings.device == ReportDevice::Tablet;
 
+    // The range's bounds as UTC moments: each fetch below turns them into
+    // seconds, which then needs no local-time conversion.
+    const QDateTime start = settings.startDate.toUTC();
+    const QDateTime end = settings.endDate.toUTC();
+    const PeriodSeconds::Span range = PeriodSeconds::Span::of(start, end);
+
     QHash<const Category*, ByAccount> candidates;
     for (const auto& categoryChoice : settings.categories)
         if (categoryChoice->isSelect && categoryChoice->category && !candidates.contains(categoryChoice->category))
-            candidates.insert(categoryChoice->category, byAccount(categoryChoice->category));
+            candidates.insert(categoryChoice->category, byAccount(categoryChoice->category, range));
 
     QList<Transaction*> merged;
     QList<Transaction*> categoryTransfers;
@@ -301,11 +310,10 @@ TransactionReportModel build(const TransactionReportSettings& settings)
         for (const auto& categoryChoice : settings.categories)
             if (categoryChoice->isSelect && categoryChoice->category)
                 fetchPair(merged, settings.type, account, categoryChoice->category,
-                          candidates.value(categoryChoice->category).value(account), settings.startDate,
-                          settings.endDate);
+                          candidates.value(categoryChoice->category).value(account), start, end);
         if (!settings.includeTransfers)
             continue;
-        const QList<Transaction*> transfers = fetchTransfers(settings.type, account, settings.startDate, settings.endDate);
+        const QList<Transaction*> transfers = fetchTransfers(settings.type, account, start, end);
         if (settings.byAccount) {
             merged.append(transfers);
             continue;
