@@ -34,9 +34,14 @@ icu::DateFormat& formatter()
 
 QString format(const QDateTime& date)
 {
-    if (!date.isValid())
+    return date.isValid() ? format(date.date()) : QString();
+}
+
+QString format(const QDate& day)
+{
+    if (!day.isValid())
         return QString();
-    const QDateTime noon(date.date(), QTime(12, 0), Qt::UTC);
+    const QDateTime noon(day, QTime(12, 0), Qt::UTC);
     icu::UnicodeString text;
     formatter().format(UDate(noon.toMSecsSinceEpoch()), text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());

@@ -9,5 +9,6 @@ namespace MediumDateStyle {
 
 // An invalid date gives the empty text.
 QString format(const QDateTime& date);
+QString format(const QDate& day);
 
 } // namespace MediumDateStyle
