@@ -2,6 +2,7 @@
 
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <cmath>
@@ -16,7 +17,12 @@ PdfPageView::PdfPageView(QPdfDocument* document, int pageNumber, QWidget* parent
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QPdfView { background: rgb(214, 217, 222); }"));
+    // The margin around the page in the grey of the screen under it.
+    QPalette shade = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Dark, QPalette::Mid})
+        shade.setColor(role, QColor(214, 217, 222));
+    setPalette(shade);
+    viewport()->setPalette(shade);
     pageNavigator()->jump(pageNumber - 1, QPointF(), 0);
     applyZoom();
 }
@@ -74,7 +80,6 @@ bool PdfPageView::isOnDrawnPage(const QPoint& viewportPoint) const
     const QSize area = viewport()->size();
     const double x = page.width() + 2 * kMargin < area.width() ? (area.width() - page.width()) / 2.0
                                                                : kMargin - horizontalScrollBar()->value();
-    const double y = page.height() + 2 * kMargin < area.height() ? (area.height() - page.height()) / 2.0
-                                                                 : kMargin - verticalScrollBar()->value();
+    const double y = kMargin - verticalScrollBar()->value();
     return QRectF(QPointF(x, y), page).contains(viewportPoint);
 }

@@ -30,14 +30,14 @@ void RepBillFilterViewController::viewDidLoad()
 void RepBillFilterViewController::buildRows()
 {
     segBillTypeFilter = new SegmentedControl({QStringLiteral("All"), QStringLiteral("Expense"), QStringLiteral("Income")});
-    segBillTypeFilter->setFixedSize(180, 29);
+    segBillTypeFilter->setFixedSize(200, 29);
     segBillTypeFilter->setSelectedSegmentIndex(0);
     lblDateRange = valueLabel();
     lblCategory = valueLabel();
     lblStatus = valueLabel();
     lblStatus->setText(kGroupings.first());
     segOrderFilter = new SegmentedControl({QStringLiteral("Ascending"), QStringLiteral("Descending")});
-    segOrderFilter->setFixedSize(180, 29);
+    segOrderFilter->setFixedSize(200, 29);
     segOrderFilter->setSelectedSegmentIndex(0);
     cellBillType = addRow(QStringLiteral("Type"), segBillTypeFilter);
     cellDateRange = addRow(QStringLiteral("Date"), lblDateRange, true);

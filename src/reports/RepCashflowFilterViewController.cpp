@@ -24,7 +24,7 @@ void RepCashflowFilterViewController::viewDidLoad()
 void RepCashflowFilterViewController::buildRows()
 {
     segCashTypeFilter = new SegmentedControl({QStringLiteral("All"), QStringLiteral("Outflow"), QStringLiteral("Inflow")});
-    segCashTypeFilter->setFixedSize(180, 29);
+    segCashTypeFilter->setFixedSize(200, 29);
     segCashTypeFilter->setSelectedSegmentIndex(0);
     lblDateRange = valueLabel();
     lblDateColumn = valueLabel();

@@ -36,8 +36,8 @@ RepDetailRect::RepDetailRect(const QRect& frame, QWidget* parent)
     nameLabel->setStyleSheet(QStringLiteral("color: rgb(53, 49, 45); background: transparent;"));
 
     dateLabel = new QLabel(this);
-    dateLabel->setGeometry(60, 138, 55, 18);
-    dateLabel->setFont(Fonts::bold(9));
+    dateLabel->setGeometry(57, 140, 58, 18); // on its plate
+    dateLabel->setFont(Fonts::bold(8));
     dateLabel->setAlignment(Qt::AlignCenter);
     dateLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 

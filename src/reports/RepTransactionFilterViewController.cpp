@@ -28,7 +28,7 @@ void RepTransactionFilterViewController::viewDidLoad()
 void RepTransactionFilterViewController::buildRows()
 {
     segTranTypeFilter = new SegmentedControl({QStringLiteral("All"), QStringLiteral("Expense"), QStringLiteral("Income")});
-    segTranTypeFilter->setFixedSize(180, 29);
+    segTranTypeFilter->setFixedSize(200, 29);
     segTranTypeFilter->setSelectedSegmentIndex(0);
     lblAccount = valueLabel();
     lblCategory = valueLabel();

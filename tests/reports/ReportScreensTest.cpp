@@ -61,7 +61,7 @@ protected:
         zvnc.setCurrenyStrBySettings(nullptr);
         bank = account("Bank");
         account("Cash");
-        Category* food = category("Food");
+        food = category("Food");
         category("Rent");
         category("Salary", "INCOME");
         for (int day = 1; day <= 12; ++day) {
@@ -135,6 +135,7 @@ protected:
     ReportViewController* home = nullptr;
     FakeMailComposer mail;
     Accounts* bank = nullptr;
+    Category* food = nullptr;
 };
 
 TEST_F(ReportScreensTest, EachKindGoesFromHomeToFilterToPreviewToMail)
@@ -446,6 +447,7 @@ TEST_F(ReportScreensTest, DoubleTapsZoomThePageInViewOneStep)
         t->setDateTime(QDateTime(QDate(2026, 12, 1 + day % 12), QTime(8, 0)));
         t->setNotes(QStringLiteral("Coffee"));
         t->setExpenseAccount(bank);
+        t->setCategory(food);
     }
     openHome();
     home->expVSincBtnAction();
@@ -489,6 +491,7 @@ TEST_F(ReportScreensTest, Screenshots)
     settle();
     snap(window.get(), QStringLiteral("report-filter.png"));
     generate(top<RepFilterScreen>());
+    QTest::qWait(1500); // the page views render on a thread of their own
     snap(window.get(), QStringLiteral("report-preview.png"));
 }
 
