@@ -29,6 +29,11 @@
 #include "model/Category.h"
 #include "model/Transaction.h"
 #include "model/TransactionReports.h"
+#include "analysis/TodayOverViewController.h"
+#include "kit/Orientation.h"
+#include "reports/ReportSelectCategoryViewController.h"
+#include "reports/SetDateRangeViewController.h"
+#include "reports/ipad_ReportViewController.h"
 #include "reports/CustomDateRangeViewController_iPhone.h"
 #include "reports/PDFPreviewController.h"
 #include "reports/PdfPageView.h"
@@ -493,6 +498,108 @@ TEST_F(ReportScreensTest, Screenshots)
     generate(top<RepFilterScreen>());
     QTest::qWait(1500); // the page views render on a thread of their own
     snap(window.get(), QStringLiteral("report-preview.png"));
+}
+
+} // namespace
+
+namespace {
+
+// The overview's "Report" button presents the home in a navigation
+// controller of its own; "Done" closes it.
+TEST_F(ReportScreensTest, TheOverviewOpensTheHome)
+{
+    window = std::make_unique<Window>(Window::phoneSize());
+    auto* overview = new TodayOverViewController(session);
+    navigation = new NavigationController(overview);
+    window->setRootViewController(navigation);
+    window->show();
+    settle();
+    overview->turnToReport();
+    settle();
+    auto* presented = qobject_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    auto* shown = qobject_cast<ReportViewController*>(presented->topViewController());
+    ASSERT_NE(shown, nullptr);
+    shown->back();
+    settle();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+}
+
+// The tablet's pickers and range list work on the report screen's members.
+class TabletReportChoicesTest : public ReportScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportScreensTest::SetUp();
+        report = std::make_unique<ipad_ReportViewController>(session);
+        report->reFlashTableViewData();
+    }
+    void TearDown() override
+    {
+        report.reset();
+        ReportScreensTest::TearDown();
+    }
+
+    std::unique_ptr<ipad_ReportViewController> report;
+};
+
+struct RecordingPanel : public QObject, public ReportControlPanelRefresh
+{
+    void reFlashTableViewData() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST_F(TabletReportChoicesTest, PickersTickTheReportScreensListsAndRefreshThePanel)
+{
+    EXPECT_EQ(report->tranAccountSelectArray.size(), 2);
+    EXPECT_EQ(report->tranCategorySelectArray.size(), 3);
+    EXPECT_TRUE(report->billCategorySelectArray.isEmpty()); // no category has bills
+    EXPECT_EQ(report->tranDateRangeString->text(), QStringLiteral("December 1, 2026 ~ December 31, 2026"));
+
+    RecordingPanel panel;
+    auto* picker = new ReportSelectCategoryViewController(session);
+    picker->iReportViewController = report.get();
+    picker->isSubPop = true;
+    picker->ipadReportControlPanelView = &panel;
+    window = std::make_unique<Window>(Window::tabletSize(Orientation::Portrait));
+    navigation = new NavigationController(picker);
+    window->setRootViewController(navigation);
+    window->show();
+    settle();
+    EXPECT_EQ(picker->tableView->numberOfRowsInSection(0), 4);
+    picker->tableView->tapRow({0, 1}); // Food off
+    EXPECT_FALSE(report->tranCategorySelectArray.first()->isSelect);
+    picker->cancel();
+    EXPECT_EQ(panel.refreshes, 1);
+}
+
+TEST_F(TabletReportChoicesTest, RangeListWritesTheLabelOnDone)
+{
+    auto* list = new SetDateRangeViewController(session);
+    list->iReportViewController = report.get();
+    list->moduleString = QStringLiteral("REPORT_CASHFLOW");
+    list->dateRangeString = report->cashDateTypeString->text();
+    window = std::make_unique<Window>(Window::tabletSize(Orientation::Portrait));
+    navigation = new NavigationController(list);
+    window->setRootViewController(navigation);
+    window->show();
+    settle();
+    EXPECT_EQ(list->currentSelect, 0);
+    list->tableView->tapRow({0, 4}); // "This Year": nothing written yet
+    EXPECT_EQ(report->cashDateTypeString->text(), QStringLiteral("This Month"));
+    list->save();
+    EXPECT_EQ(report->cashDateTypeString->text(), QStringLiteral("This Year"));
+    EXPECT_EQ(report->cashStartDate, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(report->cashDateRangeString->text(), QStringLiteral("January 1, 2026 ~ December 31, 2026"));
+
+    // "Done" with the custom row ticked writes "Custom" and keeps the dates.
+    list->dateRangeString = QStringLiteral("Custom");
+    list->tableView->reloadData();
+    EXPECT_EQ(list->currentSelect, -1);
+    list->save();
+    EXPECT_EQ(report->cashDateTypeString->text(), QStringLiteral("Custom"));
+    EXPECT_EQ(report->cashStartDate, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
 }
 
 } // namespace
