@@ -495,7 +495,17 @@ TEST_F(ReportScreensTest, Screenshots)
     home->expVSincBtnAction();
     settle();
     snap(window.get(), QStringLiteral("report-filter.png"));
-    generate(top<RepFilterScreen>());
+    auto* filter = top<RepTransactionFilterViewController>();
+    filter->didSelectRow(1);
+    settle();
+    snap(window.get(), QStringLiteral("report-accounts.png"));
+    navigation->pop(false);
+    filter->didSelectRow(3);
+    settle();
+    snap(window.get(), QStringLiteral("report-ranges.png"));
+    navigation->pop(false);
+    settle();
+    generate(filter);
     QTest::qWait(1500); // the page views render on a thread of their own
     snap(window.get(), QStringLiteral("report-preview.png"));
 }
