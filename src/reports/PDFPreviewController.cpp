@@ -311,9 +311,10 @@ bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
         bool onPageMargin = false;
         for (const QPointer<PdfPageView>& page : std::as_const(contentViews)) {
             if (page && watched == page->viewport()) {
-                // A double tap on the drawn page belongs to the page view.
+                // A double tap on the drawn page belongs to the page view,
+                // which has no use for it: it must not reach the strip under it.
                 if (page->isOnDrawnPage(click->position().toPoint()))
-                    return false;
+                    return true;
                 onPageMargin = true;
             }
         }

@@ -475,6 +475,22 @@ TEST_F(ReportScreensTest, DoubleTapsZoomThePageInViewOneStep)
     EXPECT_EQ(second->zoomSteps(), 0);
     preview->handleDoubleTap(false, QPoint(160, 250)); // no further out than fitted
     EXPECT_EQ(second->zoomSteps(), 0);
+
+    // Real double clicks: on the page's margin under the drawn page they zoom
+    // (the right button out again); on the drawn page they are the page's own.
+    QWidget* surface = second->viewport();
+    ASSERT_FALSE(second->isOnDrawnPage(QPoint(150, 430)));
+    ASSERT_TRUE(second->isOnDrawnPage(QPoint(150, 200)));
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(150, 430));
+    EXPECT_EQ(second->zoomSteps(), 1);
+    // Zoomed, the page covers the frame but for its scrolled-to margins.
+    EXPECT_TRUE(second->isOnDrawnPage(QPoint(150, 430)));
+    second->verticalScrollBar()->setValue(second->verticalScrollBar()->maximum());
+    ASSERT_FALSE(second->isOnDrawnPage(QPoint(150, 437)));
+    QTest::mouseDClick(surface, Qt::RightButton, {}, QPoint(150, 437));
+    EXPECT_EQ(second->zoomSteps(), 0);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(150, 200));
+    EXPECT_EQ(second->zoomSteps(), 0);
 }
 
 TEST_F(ReportScreensTest, Screenshots)
