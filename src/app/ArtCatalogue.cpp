@@ -1,6 +1,5 @@
 #include "app/ArtCatalogue.h"
 
-#include "accounts/AccountsArt.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/SpendingPopoverArt.h"
 #include "analysis/SpendingViews.h"
@@ -10,10 +9,12 @@
 #include "budgets/BudgetArt.h"
 #include "budgets/ipad_BudgetArt.h"
 #include "categories/ParentCategoryPicker.h"
+#include "reports/ReportScreensArt.h"
 #include "screens/CategoryIconArt.h"
 #include "screens/PhoneArt.h"
 #include "screens/TabletArt.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/PickerArt.h"
 #include "transactions/SplitCategoryCell.h"
 #include "widgets/MoxArt.h"
 #include "widgets/WidgetArtwork.h"
@@ -41,6 +42,7 @@ void registerAll()
     BillsArt::registerImages();
     RemindArt::registerImages();
     BillEditPanel::registerImages();
+    ReportScreensArt::registerImages();
 }
 
 } // namespace ArtCatalogue

@@ -3,10 +3,10 @@
 #include <QTimer>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
-#include "budgets/BudgetScreenParts.h"
+#include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
@@ -14,8 +14,8 @@
 #include "kit/TextField.h"
 #include "model/Category.h"
 #include "screens/Session.h"
+#include "screens/common/WheelPicker.h"
 #include "store/Context.h"
-#include "transactions/WheelPicker.h"
 #include "widgets/UICustomSwitch.h"
 
 using namespace BudgetScreenParts;

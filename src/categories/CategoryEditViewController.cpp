@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
-#include "categories/CategoryArt.h"
 #include "categories/CategoryIconViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
 #include "categories/SettingParentCategorySelectViewController.h"
@@ -24,6 +22,8 @@
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "screens/TabletArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/CategoryArt.h"
 
 using Row = CategoryEditForm::Row;
 
