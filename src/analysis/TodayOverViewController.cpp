@@ -34,6 +34,7 @@
 #include "services/BudgetProgressBar.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
+#include "settings/SettingViewController.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
@@ -158,6 +159,9 @@ void TodayOverViewController::viewDidLoad()
     BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
     connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
     navigationItem()->setRightBarButton(budgets);
+    BarButton* settings = BarButton::withText(QStringLiteral("Settings"));
+    connect(settings, &QAbstractButton::clicked, this, &TodayOverViewController::turnToSetting);
+    navigationItem()->setLeftBarButton(settings);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
 }
@@ -166,6 +170,11 @@ void TodayOverViewController::showBudgetBtnPressed()
 {
     if (NavigationController* navigation = navigationController())
         navigation->push(new BudgetViewController(m_session), true);
+}
+
+void TodayOverViewController::turnToSetting()
+{
+    presentModal(SettingViewController::inNavigation(m_session), true);
 }
 
 void TodayOverViewController::layoutChildViews()

@@ -47,6 +47,8 @@ public:
     void handleDate();
     // Pushes the budget list.
     void showBudgetBtnPressed();
+    // Presents the settings menu in a navigation of its own.
+    void turnToSetting();
     bool isCalculating() const { return m_calculationPending; }
 
     // The shown day; the calendar screen sets it.
