@@ -13,7 +13,8 @@ CurrencyCell::CurrencyCell(const QString& reuseIdentifier, const QColor& textCol
         auto* l = new QLabel(this);
         l->setGeometry(frame);
         l->setFont(Fonts::named(font, 15));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Left even for a right-to-left symbol, so that the column stays straight.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         l->setStyleSheet(style);
         return l;
     };

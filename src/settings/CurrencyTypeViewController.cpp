@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/NavigationController.h"
+#include "kit/TableAppearance.h"
 #include "kit/TableView.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
@@ -24,7 +25,9 @@ QWidget* CurrencyTypeViewController::loadView()
     tableView = new TableView(TableView::Style::Plain);
     tableView->setRowHeight(44);
     if (m_tablet) {
-        tableView->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244);"));
+        QPalette palette = tableView->viewport()->palette();
+        palette.setColor(QPalette::Base, TableAppearance::groupedBackground);
+        tableView->viewport()->setPalette(palette);
     }
     return tableView;
 }
@@ -36,8 +39,8 @@ void CurrencyTypeViewController::viewDidLoad()
     symbolArray = table.symbolArray();
     nameArray = table.nameArray();
     SettingsBar::setTitle(this, QStringLiteral("Currency"), !m_tablet);
-    if (!m_tablet)
-        SettingsBar::setTextBackButton(this);
+    // The tablet's light bar needs a back button that shows on it.
+    SettingsBar::setTextBackButton(this);
     tableView->setDataSource(this);
     tableView->setDelegate(this);
 }
