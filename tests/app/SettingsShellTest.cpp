@@ -16,7 +16,9 @@
 #include "settings/SettingGeneralViewController.h"
 #include "settings/SettingViewController.h"
 #include "settings/VRSplitViewController.h"
+#include "settings/ipad_HelpViewController.h"
 #include "settings/ipad_SettingGeneralViewController.h"
+#include "settings/ipad_SettingSupportsViewController.h"
 #include "settings/ipad_SettingViewController.h"
 #include "widgets/UICustomSwitch.h"
 
@@ -98,6 +100,29 @@ TEST_F(TabletSettingsTest, TheSettingsButtonOpensTheSheetAndItsChangesSurviveARe
     launch(Orientation::Landscape);
     EXPECT_EQ(delegate->settings->sortType(), "ASC");
     EXPECT_EQ(delegate->settings->budgetNewStyle(), !newStyleBefore);
+}
+
+TEST_F(TabletSettingsTest, HelpFromSupportReplacesTheSettingsSheetWithTheGuide)
+{
+    launch(Orientation::Landscape);
+    root().settingModuleBtn->click();
+    settle();
+    auto* list = qobject_cast<ipad_SettingViewController*>(
+        qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
+    ASSERT_TRUE(list);
+    list->showPage(ipad_SettingViewController::Support);
+    list->supportController->openHelp();
+    settle();
+    EXPECT_TRUE(root().splitViewController.isNull());
+    ASSERT_EQ(presented().size(), 1);
+    auto* help = qobject_cast<NavigationController*>(presented().first());
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(qobject_cast<ipad_HelpViewController*>(help->topViewController()));
+    EXPECT_EQ(root().popViewController, help);
+
+    static_cast<ipad_HelpViewController*>(help->topViewController())->cancel();
+    settle();
+    EXPECT_TRUE(presented().isEmpty()) << "back on the main screen, not in the settings";
 }
 
 } // namespace
