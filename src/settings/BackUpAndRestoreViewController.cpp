@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "categories/CategoryArt.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -12,6 +11,7 @@
 #include "kit/NavigationItem.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
+#include "screens/common/CategoryArt.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "categories/CategoryArt.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/SegmentedControl.h"
@@ -10,6 +9,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/Session.h"
+#include "screens/common/CategoryArt.h"
 #include "settings/CurrencyTable.h"
 #include "settings/PasscodeSettingsEntry.h"
 #include "settings/SettingsBar.h"

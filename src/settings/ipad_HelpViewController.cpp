@@ -5,7 +5,7 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
 
 ipad_HelpViewController::ipad_HelpViewController(QObject* parent)
     : HelpViewController(QStringLiteral("Zentrova_iPad"), parent)

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "categories/CategoryArt.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
@@ -11,6 +10,7 @@
 #include "kit/TableViewCell.h"
 #include "screens/Session.h"
 #include "screens/TabletRoot.h"
+#include "screens/common/CategoryArt.h"
 #include "settings/SettingsBar.h"
 #include "settings/SettingsRows.h"
 #include "settings/ipad_HelpViewController.h"

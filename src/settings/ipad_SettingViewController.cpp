@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "categories/CategoryArt.h"
 #include "categories/SettingPayeeViewController.h"
 #include "categories/ipad_SettingCategoryViewController.h"
 #include "kit/BarButton.h"
@@ -11,6 +10,7 @@
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletRoot.h"
+#include "screens/common/CategoryArt.h"
 #include "settings/BackUpAndRestoreViewController.h"
 #include "settings/SettingsBar.h"
 #include "settings/VRSplitViewController.h"
