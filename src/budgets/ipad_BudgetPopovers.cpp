@@ -9,7 +9,6 @@
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
-#include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -248,14 +247,7 @@ QWidget* BudgetHistoryEditViewController::loadView()
 {
     QWidget* page = plainPanel(nullptr, QColor(98, 119, 142));
     page->resize(320, 416);
-    QWidget* amountRow = plainPanel(page, Qt::white);
-    amountRow->setGeometry(10, 20, 300, 44);
-    label(amountRow, QRect(12, 0, 120, 44), 14, kGreyText)->setText(QStringLiteral("Amount"));
-    amountText = new TextField(amountRow);
-    amountText->setGeometry(120, 7, 170, 30);
-    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText = amountRow(page, {QRect(10, 20, 300, 44), 12, 14, QRect(120, 7, 170, 30), 14});
     stopCell = new QPushButton(QStringLiteral("End the budget after this period"), page);
     stopCell->setGeometry(10, 84, 300, 44);
     stopCell->setStyleSheet(QStringLiteral("QPushButton { background: white; color: rgb(200,60,60); border: none;"

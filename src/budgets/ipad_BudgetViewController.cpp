@@ -164,15 +164,18 @@ void ipad_BudgetViewController::reloadFromStore()
     sNewBudgetView->setVisible(isNewBudgetStyle);
     oldBudgetView->setVisible(!isNewBudgetStyle);
     if (isNewBudgetStyle) {
-        setMonthTitleByIndex();
-        getDataSouce_New();
-        getTranscationDateSouce_New();
-        leftTableView_New->reloadData();
-        rightTableView_New->reloadData();
-        selectedBudgetRowAgain(leftTableView_New);
+        showMonth();
         return;
     }
     getDataSouce();
+    showSelectedBudget();
+    leftTableView->reloadData();
+    if (!amountArray.isEmpty())
+        selectedBudgetRowAgain(leftTableView);
+}
+
+void ipad_BudgetViewController::showSelectedBudget()
+{
     budgetHistoryDateSource();
     getTranscationDateSouce();
     if (amountArray.isEmpty()) {
@@ -180,15 +183,21 @@ void ipad_BudgetViewController::reloadFromStore()
                                 static_cast<QWidget*>(subRightView3), static_cast<QWidget*>(historyLeftBtn),
                                 static_cast<QWidget*>(historyRightBtn)})
             hidden->hide();
-        leftTableView->reloadData();
-        rightTableView->reloadData();
-        return;
+    } else {
+        showPagingButtonsByFirstEntry();
+        setHistoryDataPanel();
     }
-    showPagingButtonsByFirstEntry();
-    setHistoryDataPanel();
-    leftTableView->reloadData();
     rightTableView->reloadData();
-    selectedBudgetRowAgain(leftTableView);
+}
+
+void ipad_BudgetViewController::showMonth()
+{
+    setMonthTitleByIndex();
+    getDataSouce_New();
+    getTranscationDateSouce_New();
+    leftTableView_New->reloadData();
+    rightTableView_New->reloadData();
+    selectedBudgetRowAgain(leftTableView_New);
 }
 
 void ipad_BudgetViewController::selectedBudgetRowAgain(TableView* table)
@@ -391,12 +400,7 @@ void ipad_BudgetViewController::lastMonthBtnPressed()
     --dateTitleIndex;
     leftBtn->setVisible(dateTitleIndex == 0);
     rightBtn->show();
-    setMonthTitleByIndex();
-    getDataSouce_New();
-    getTranscationDateSouce_New();
-    leftTableView_New->reloadData();
-    rightTableView_New->reloadData();
-    selectedBudgetRowAgain(leftTableView_New);
+    showMonth();
 }
 
 void ipad_BudgetViewController::nextMonthBtnPressed()
@@ -406,12 +410,7 @@ void ipad_BudgetViewController::nextMonthBtnPressed()
     ++dateTitleIndex;
     leftBtn->show();
     rightBtn->setVisible(dateTitleIndex == 0);
-    setMonthTitleByIndex();
-    getDataSouce_New();
-    getTranscationDateSouce_New();
-    leftTableView_New->reloadData();
-    rightTableView_New->reloadData();
-    selectedBudgetRowAgain(leftTableView_New);
+    showMonth();
 }
 
 // --- Rows
@@ -425,7 +424,7 @@ void ipad_BudgetViewController::configureBudgetCell(ipad_BudgetCell* cell, int r
     cell->spentLabel->setText(zvnc.formatterString(entry.btTotalExpense));
     cell->incomeLabel->setText(zvnc.formatterString(entry.btTotalIncome));
     const Money amount = Money::fromAmount(entry.bt->amount());
-    cell->avaLabel->setText(zvnc.formatterString(amount + entry.btTotalRellover + entry.btTotalIncome - entry.btTotalExpense));
+    cell->avaLabel->setText(zvnc.formatterString(entry.available()));
     // A long cycle name is made smaller to stay clear of the income.
     const int incomeEnd = cell->incomeLabel->x() + cell->incomeLabel->fontMetrics().horizontalAdvance(cell->incomeLabel->text());
     QFont cycleFont = cell->cycleLabel->font();
@@ -450,7 +449,7 @@ void ipad_BudgetViewController::configureNewStyleBudgetCell(ipad_BudgetCell_New*
     const Money amount = Money::fromAmount(entry.bt->amount());
     cell->nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     cell->avaLabel->setText(zvnc.formatterString(amount));
-    cell->spentLabel->setText(zvnc.formatterString(amount + entry.btTotalRellover + entry.btTotalIncome - entry.btTotalExpense));
+    cell->spentLabel->setText(zvnc.formatterString(entry.available()));
     cell->headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
     cell->setBar(BudgetSegmentedBar::layout(amount + entry.btTotalIncome, entry.btTotalExpense,
                                             BudgetSegmentedBar::Kind::RowBar));
@@ -607,19 +606,7 @@ void ipad_BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, In
                 openSelectedBudgetTransactions(tableView, row);
             return;
         }
-        budgetHistoryDateSource();
-        getTranscationDateSouce();
-        if (amountArray.isEmpty()) {
-            for (QWidget* hidden : {static_cast<QWidget*>(subRightView1), static_cast<QWidget*>(subRightView2),
-                                    static_cast<QWidget*>(subRightView3), static_cast<QWidget*>(historyLeftBtn),
-                                    static_cast<QWidget*>(historyRightBtn)})
-                hidden->hide();
-            rightTableView->reloadData();
-            return;
-        }
-        showPagingButtonsByFirstEntry();
-        setHistoryDataPanel();
-        rightTableView->reloadData();
+        showSelectedBudget();
         return;
     }
     if (row < 0 || row >= dataSouceList.size())

@@ -183,6 +183,11 @@ protected:
 
 private:
     void initMemoryDefine();
+    // The old style's right side for the selected budget: its periods in the
+    // three panels with their paging buttons, and the shown period's rows.
+    void showSelectedBudget();
+    // The new style's month: its title, the budgets and the chosen one's rows.
+    void showMonth();
     void selectedBudgetRowAgain(TableView* table);
     void showPagingButtonsByFirstEntry();
     void openSelectedBudgetTransactions(TableView* table, int row);

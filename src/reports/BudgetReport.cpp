@@ -11,6 +11,7 @@
 #include "model/Payee.h"
 #include "model/Transaction.h"
 #include "services/BudgetActivity.h"
+#include "services/BudgetAvailable.h"
 #include "services/BudgetPeriodDetail.h"
 #include "services/MediumDateStyle.h"
 #include "store/Clock.h"
@@ -186,7 +187,7 @@ BudgetReportBlock blockOf(const BudgetTemplate* budget, BudgetItem* period)
     for (qsizetype i = 1; i < counted.size(); ++i)
         addTransactions(counted.at(i));
 
-    block.available = block.amount + block.rollover + block.income - block.used;
+    block.available = BudgetAvailable::available(block.amount, block.rollover, block.income, block.used);
     return block;
 }
 
@@ -223,7 +224,7 @@ BudgetReportModel build(const BudgetReportSettings& settings)
         if (isTablet) {
             const Money own = Money::fromAmount(budget->amount());
             model.totalBudget += own;
-            model.totalAvailable += own + current.rollover + current.income - current.used;
+            model.totalAvailable += BudgetAvailable::available(own, current.rollover, current.income, current.used);
         } else {
             model.totalBudget += current.amount;
             model.totalAvailable += current.available;

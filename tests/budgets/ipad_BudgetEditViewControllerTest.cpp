@@ -57,7 +57,7 @@ protected:
         ASSERT_NE(list, nullptr);
         const int row = int(list->categoryList.indexOf(cat(name)));
         ASSERT_GE(row, 0) << name << " is not offered";
-        ASSERT_TRUE(list->myTableView->tapRow(IndexPath::forRow(row, 0)));
+        ASSERT_TRUE(list->mytableView->tapRow(IndexPath::forRow(row, 0)));
         settle();
     }
     void chooseCycle(ipad_BudgetEditViewController* editor, const QString& cycle)
@@ -265,7 +265,7 @@ TEST_F(TabletBudgetEditorTest, TheCategoryListOffersFreeCategoriesAndCancelWrite
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->categoryList.contains(cat("Dining"))) << "a category with a budget is not offered";
     EXPECT_TRUE(list->categoryList.contains(cat("Travel")));
-    list->myTableView->tapRow(IndexPath::forRow(int(list->categoryList.indexOf(cat("Travel"))), 0));
+    list->mytableView->tapRow(IndexPath::forRow(int(list->categoryList.indexOf(cat("Travel"))), 0));
     settle();
     EXPECT_EQ(editor->navigationController()->topViewController(), editor);
     EXPECT_EQ(editor->nameCell->detailText(), QStringLiteral("Travel"));
@@ -276,7 +276,7 @@ TEST_F(TabletBudgetEditorTest, TheCategoryListOffersFreeCategoriesAndCancelWrite
     list = dynamic_cast<ipad_CategoryTableListSelectViewController*>(editor->navigationController()->topViewController());
     ASSERT_NE(list, nullptr);
     const int travel = int(list->categoryList.indexOf(cat("Travel")));
-    auto* row = static_cast<CategorySelectCell*>(list->myTableView->cellForRowAtIndexPath(IndexPath::forRow(travel, 0)));
+    auto* row = static_cast<CategorySelectCell*>(list->mytableView->cellForRowAtIndexPath(IndexPath::forRow(travel, 0)));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->showsChosenBackground());
     list->back();
