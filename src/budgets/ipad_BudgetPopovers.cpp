@@ -81,16 +81,16 @@ void ipad_BudgetViewController_V::viewWillAppear(bool)
 {
     myTableView->reloadData();
     selectModuleRow();
-    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->currentBudgetItem > 1);
+    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->state.currentBudgetItem > 1);
 }
 
 void ipad_BudgetViewController_V::selectModuleRow()
 {
     if (!iBudgetViewController)
         return;
-    const int row = iBudgetViewController->lastSelectRow;
-    if (row >= 0 && row < iBudgetViewController->budgetArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath(iBudgetViewController->lastSelectSection, row), true);
+    const int row = iBudgetViewController->state.lastSelectRow;
+    if (row >= 0 && row < iBudgetViewController->state.budgetArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath(iBudgetViewController->state.lastSelectSection, row), true);
 }
 
 void ipad_BudgetViewController_V::setEditing(bool editing)
@@ -105,7 +105,7 @@ void ipad_BudgetViewController_V::setEditing(bool editing)
 
 int ipad_BudgetViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iBudgetViewController ? int(iBudgetViewController->budgetArray.size()) : 0;
+    return iBudgetViewController ? int(iBudgetViewController->state.budgetArray.size()) : 0;
 }
 
 TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -129,18 +129,18 @@ void ipad_BudgetViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath 
 {
     if (!iBudgetViewController)
         return;
-    iBudgetViewController->lastSelectRow = indexPath.row;
-    iBudgetViewController->lastSelectSection = indexPath.section;
-    iBudgetViewController->indexOfBudgetArray = indexPath.row;
+    iBudgetViewController->state.lastSelectRow = indexPath.row;
+    iBudgetViewController->state.lastSelectSection = indexPath.section;
+    iBudgetViewController->state.indexOfBudgetArray = indexPath.row;
     iBudgetViewController->reloadNow();
     closePopover();
 }
 
 void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
-    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->budgetArray.size())
+    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->state.budgetArray.size())
         return;
-    BudgetTemplate* budget = iBudgetViewController->budgetArray[indexPath.row].bt;
+    BudgetTemplate* budget = iBudgetViewController->state.budgetArray[indexPath.row].bt;
     QPointer<ipad_BudgetViewController> module = iBudgetViewController;
     closePopover();
     if (module)
@@ -154,8 +154,8 @@ void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, Table
         return;
     iBudgetViewController->deleteBudgetRow(indexPath.row);
     tableView->reloadData();
-    transferButton->setEnabled(iBudgetViewController->currentBudgetItem > 1);
-    if (iBudgetViewController->budgetArray.isEmpty())
+    transferButton->setEnabled(iBudgetViewController->state.currentBudgetItem > 1);
+    if (iBudgetViewController->state.budgetArray.isEmpty())
         closePopover();
 }
 
@@ -205,7 +205,7 @@ void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
 
 int ipad_BudgetSelTransactionViewController::numberOfRowsInSection(TableView*, int)
 {
-    return budgetViewController ? int(budgetViewController->dataSouceList.size()) : 0;
+    return budgetViewController ? int(budgetViewController->state.dataSouceList.size()) : 0;
 }
 
 TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)

@@ -319,7 +319,7 @@ TEST_F(TabletBudgetEditorTest, SaveChecksInOrderStaysOpenWhenTheStoreRefusesAndR
     editor->save();
     settle();
     EXPECT_EQ(root->presentedViewController(), nullptr);
-    ASSERT_EQ(module->budgetArray.size(), 1) << "the module shows the new budget";
-    EXPECT_EQ(module->budgetArray[0].bt->amount(), 99);
+    ASSERT_EQ(module->state.budgetArray.size(), 1) << "the module shows the new budget";
+    EXPECT_EQ(module->state.budgetArray[0].bt->amount(), 99);
     EXPECT_FALSE(context.hasChanges());
 }
