@@ -6,7 +6,6 @@
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
-#include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/ipad_CategoryTableListSelectViewController.h"
 #include "budgets/BudgetScreenParts.h"
@@ -97,7 +96,7 @@ QWidget* BudgetEditScreen::loadView()
     m_page = BudgetScreenParts::plainPanel(nullptr, BudgetScreenParts::kPageBackground);
     if (!onPhone())
         m_page->resize(kSheetWidth, 520);
-    BudgetEditRows::make(m_page).handTo(*this);
+    static_cast<BudgetEditRows&>(*this) = BudgetEditRows::make(m_page);
     mytableView = new TableView(TableView::Style::Grouped, m_page);
     if (onPhone()) {
         indicatorView = new ActivityIndicatorView(m_page);
@@ -244,7 +243,7 @@ int BudgetEditScreen::numberOfRowsInSection(TableView*, int)
 
 TableViewCell* BudgetEditScreen::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    return BudgetEditRows{nameCell, amountCell, cycleCell, dateCell, rolloverCell}.at(indexPath.row);
+    return at(indexPath.row);
 }
 
 void BudgetEditScreen::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

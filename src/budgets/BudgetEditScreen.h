@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "budgets/BudgetEditForm.h"
+#include "budgets/BudgetEditRows.h"
 #include "kit/PickerViewDataSource.h"
 #include "kit/PickerViewDelegate.h"
 #include "kit/TableViewDataSource.h"
@@ -21,9 +22,6 @@ class DatePicker;
 class PickerView;
 class Session;
 class TableView;
-class TableViewCell;
-class TextField;
-class UICustomSwitch;
 
 // The old-style budget editor of both devices: category, amount per period,
 // cycle, start date and, for a budget with a cycle, rollover, over one
@@ -42,7 +40,8 @@ class BudgetEditScreen : public ViewController,
                          public TableViewDelegate,
                          public PickerViewDataSource,
                          public PickerViewDelegate,
-                         public BudgetEditorOpener
+                         public BudgetEditorOpener,
+                         public BudgetEditRows // the rows, made with the view
 {
     Q_OBJECT
 public:
@@ -71,13 +70,6 @@ public:
     void initControlStyleAndEvent();
 
     QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
-    TableViewCell* nameCell = nullptr;
-    TableViewCell* amountCell = nullptr;
-    TableViewCell* cycleCell = nullptr;
-    TableViewCell* dateCell = nullptr;
-    TableViewCell* rolloverCell = nullptr;
-    TextField* amountText = nullptr;
-    UICustomSwitch* rolloverSwitch = nullptr;
     ActivityIndicatorView* indicatorView = nullptr; // the phone's
     PickerView* selectPicker = nullptr;             // the tablet's cycle wheel
     DatePicker* datePicker = nullptr;               // the tablet's start date wheel

@@ -14,6 +14,7 @@
 #include "kit/TextField.h"
 #include "services/BudgetRolloverRecount.h"
 #include "transactions/CategorySelectCell.h"
+#include "widgets/UICustomSwitch.h"
 
 namespace {
 
@@ -202,6 +203,42 @@ TEST_F(TabletBudgetEditorTest, EditsMakeTheTabletsPeriodsBesideThePhones)
     EXPECT_EQ(spans(tabletBudget), QStringList({"2026-03-10 00:00:00 - 2026-03-16 23:59:59",
                                                 "2026-03-17 00:00:00 - 2026-03-23 23:59:59"}));
     EXPECT_EQ(tabletBudget->cycleType(), QStringLiteral("Weekly"));
+}
+
+TEST_F(TabletBudgetEditorTest, OneEditorScreenSavesTheSameDraftOnBothDevices)
+{
+    // The same draft typed into each device's editor, then saved: the budgets
+    // differ only by their category.
+    struct Saved
+    {
+        BudgetTemplate* budget;
+        QStringList periods;
+    };
+    auto saveDraft = [&](BudgetEditScreen* editor, const char* category) {
+        editor->form().tmpCategory = cat(category);
+        typeAmount(editor->amountText, QStringLiteral("4250"));
+        editor->setLastBudgetCycleType(QStringLiteral("No Cycle"));
+        editor->setBudgetStartDate(at("2026-03-01 09:00:00"));
+        editor->rolloverSwitch->setOn(true);
+        editor->save();
+        settle();
+        EXPECT_EQ(root->presentedViewController(), nullptr) << category << " closed after its save";
+        BudgetTemplate* budget = cat(category)->budgetTemplate();
+        return Saved{budget, spans(budget)};
+    };
+    const Saved phone = saveDraft(openPhone(), "Dining");
+    const Saved tablet = saveDraft(openTablet(), "Groceries");
+    ASSERT_NE(phone.budget, nullptr);
+    ASSERT_NE(tablet.budget, nullptr);
+    EXPECT_EQ(phone.budget->amount(), 42.50);
+    for (const Saved& saved : {phone, tablet}) {
+        EXPECT_EQ(saved.budget->amount(), phone.budget->amount());
+        EXPECT_EQ(saved.budget->cycleType(), QStringLiteral("No Cycle"));
+        EXPECT_EQ(saved.budget->startDate().date(), QDate(2026, 3, 1));
+        EXPECT_EQ(saved.budget->isRollover(), phone.budget->isRollover());
+        EXPECT_EQ(saved.periods, QStringList{"2026-03-01 00:00:00 - 2125-02-28 23:59:59"});
+    }
+    EXPECT_FALSE(context.hasChanges());
 }
 
 TEST_F(TabletBudgetEditorTest, TheRowsShowOneWheelAtATimeAndTheCycleBringsTheRolloverRow)
