@@ -6,10 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
-#include "accounts/GuideOverlay.h"
-#include "accounts/GuidedListArea.h"
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/SpendingViews.h"
@@ -29,6 +26,9 @@
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/GuideOverlay.h"
+#include "screens/common/GuidedListArea.h"
 #include "services/AccountBalances.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
@@ -293,7 +293,7 @@ void TodayOverViewController::nextMonthBtnPressed()
 void TodayOverViewController::showCalBtnPressed()
 {
     auto* calendar = new OvreDaySelMoxViewController(m_session);
-    calendar->todayOverView = this;
+    connect(calendar, &OvreDaySelMoxViewController::daySelected, this, &TodayOverViewController::setShownDay);
     presentModal(new NavigationController(calendar), true);
 }
 

@@ -6,7 +6,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/ExpenseCell.h"
+#include "screens/common/ExpenseCell.h"
 
 class ActivityIndicatorView;
 class Context;

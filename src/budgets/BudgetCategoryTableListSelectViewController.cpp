@@ -9,8 +9,8 @@
 #include "kit/TableViewCell.h"
 #include "model/Category.h"
 #include "screens/TabletArt.h"
-#include "transactions/CategorySelectCell.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/CategorySelectCell.h"
+#include "screens/common/PickerArt.h"
 
 namespace {
 const QString kCell = QStringLiteral("Cell");

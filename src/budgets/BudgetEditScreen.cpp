@@ -7,8 +7,8 @@
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
-#include "budgets/ipad_CategoryTableListSelectViewController.h"
 #include "budgets/BudgetScreenParts.h"
+#include "budgets/ipad_CategoryTableListSelectViewController.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/BarButton.h"
 #include "kit/DatePicker.h"
@@ -21,9 +21,9 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/WheelPicker.h"
+#include "screens/common/WheelPickerRules.h"
 #include "store/Context.h"
-#include "transactions/WheelPicker.h"
-#include "transactions/WheelPickerRules.h"
 #include "widgets/UICustomSwitch.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 
 class ActivityIndicatorView;
 class BudgetAmountEntry;
