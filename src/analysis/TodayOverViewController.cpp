@@ -22,6 +22,7 @@
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "reports/ReportViewController.h"
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
@@ -158,6 +159,9 @@ void TodayOverViewController::viewDidLoad()
     BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
     connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
     navigationItem()->setRightBarButton(budgets);
+    BarButton* reports = BarButton::withText(QStringLiteral("Report"));
+    connect(reports, &QAbstractButton::clicked, this, &TodayOverViewController::turnToReport);
+    navigationItem()->setLeftBarButton(reports);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
 }
@@ -166,6 +170,11 @@ void TodayOverViewController::showBudgetBtnPressed()
 {
     if (NavigationController* navigation = navigationController())
         navigation->push(new BudgetViewController(m_session), true);
+}
+
+void TodayOverViewController::turnToReport()
+{
+    presentModal(new NavigationController(new ReportViewController(m_session)), true);
 }
 
 void TodayOverViewController::layoutChildViews()

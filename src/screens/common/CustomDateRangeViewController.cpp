@@ -24,7 +24,12 @@ QString mediumDate(const QDateTime& date)
 } // namespace
 
 CustomDateRangeViewController::CustomDateRangeViewController(Session& session, QObject* parent)
-    : PickerScreen(session, PickerDevice::Tablet, parent)
+    : CustomDateRangeViewController(session, PickerDevice::Tablet, parent)
+{
+}
+
+CustomDateRangeViewController::CustomDateRangeViewController(Session& session, PickerDevice device, QObject* parent)
+    : PickerScreen(session, device, parent)
 {
 }
 

@@ -44,6 +44,9 @@ public:
     void back() override;
 
 protected:
+    // The phone's twin shares the rows, the wheel and its bounds.
+    CustomDateRangeViewController(Session& session, PickerDevice device, QObject* parent);
+
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
