@@ -585,8 +585,8 @@ void ipad_AccountViewController::dataRangeBtnAction(int button)
         const AccountRangeMenu::Range range = AccountRangeMenu::resolve(*m_session.zvnc, name);
         startDate = range.startDate;
         endDate = range.endDate;
-        AccountRangeMenu::keep(m_session, range);
-        refreshNow();
+        m_rangeChoice.choose({range.name, range.startDate, range.endDate});
+        scrollRegisterBySortType();
         setDateDurDescByDate();
     }
     hideMenu();

@@ -32,7 +32,6 @@ void registerImages()
 
 QWidget* sectionStrip(int height)
 {
-    registerImages();
     auto* strip = new QWidget;
     strip->resize(320, height);
     auto* image = new QLabel(strip);

@@ -456,6 +456,13 @@ void ipad_MainViewController::reFlashShownListModule()
     }
 }
 
+void ipad_MainViewController::reFlashShownModuleAfterSettings()
+{
+    reFlashShownListModule();
+    if (currentViewSelect == BudgetsModule && iBudgetViewController)
+        iBudgetViewController->reSetViewFrameByOrientation(interfaceOrientation(), true, kModuleLayoutDuration);
+}
+
 void ipad_MainViewController::storeDidChange()
 {
     for (TabletModuleViewController* module : modules())
