@@ -11,6 +11,7 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -374,8 +375,8 @@ void AccountEditViewController::removeBtnAction()
 {
     if (!form.accounts)
         return;
-    auto* sheet = new ActionSheet(form.deleteQuestion(), this, QStringLiteral("Cancel"), QStringLiteral("Delete"));
-    sheet->showInView(view());
+    PromptPresenter::actionSheet(view(), form.deleteQuestion(), this, QStringLiteral("Cancel"),
+                                 QStringLiteral("Delete"));
 }
 
 void AccountEditViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

@@ -16,6 +16,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SearchBar.h"
 #include "kit/TabBarController.h"
 #include "kit/TableView.h"
@@ -343,9 +344,9 @@ void AccountsViewController::askToDeleteRow(int row)
     if (!account)
         return;
     deleteIndex = row;
-    auto* sheet = new ActionSheet(deleteQuestion(account->accName()), this, QStringLiteral("Cancel"),
-                                  QStringLiteral("Delete"));
-    sheet->showInView(tabBarController() ? tabBarController()->view() : view());
+    PromptPresenter::actionSheet(tabBarController() ? tabBarController()->view() : view(),
+                                 deleteQuestion(account->accName()), this, QStringLiteral("Cancel"),
+                                 QStringLiteral("Delete"));
 }
 
 void AccountsViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

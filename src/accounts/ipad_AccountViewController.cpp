@@ -19,6 +19,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
@@ -491,9 +492,8 @@ void ipad_AccountViewController::askToDeleteAccount(int row, QWidget* inView, Ac
     if (!account)
         return;
     deleteIndex = row;
-    auto* sheet = new ActionSheet(AccountsViewController::deleteQuestion(account->accName()), answeredBy,
-                                  QStringLiteral("Cancel"), QStringLiteral("Delete"));
-    sheet->showInView(inView);
+    PromptPresenter::actionSheet(inView, AccountsViewController::deleteQuestion(account->accName()), answeredBy,
+                                 QStringLiteral("Cancel"), QStringLiteral("Delete"));
 }
 
 void ipad_AccountViewController::deleteAccountAtDeleteIndex()
@@ -538,11 +538,10 @@ void ipad_AccountViewController::addNewTranscationBtnAction()
 {
     hideMenu();
     if (accountArray.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"),
-                       QStringLiteral("You must have at least one account to add a transaction. You can create "
-                                      "accounts in the \"Account\" module."),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Note"),
+                               QStringLiteral("You must have at least one account to add a transaction. You can create "
+                                              "accounts in the \"Account\" module."),
+                               nullptr, QStringLiteral("OK"));
         return;
     }
     auto* entry = new ipad_TranscactionQuickEditViewController(m_session);
@@ -795,11 +794,10 @@ void ipad_AccountViewController::cellDeleteBtnPressed(int row)
         return;
     }
     m_pendingDelete = t;
-    auto* sheet = new ActionSheet(
-        QStringLiteral("This will also delete all its future transactions. Are you sure you want to do this?"), this,
-        QStringLiteral("Cancel"), QStringLiteral("Remove"));
-    sheet->setTag(kRecurringDeleteSheet);
-    sheet->showInView(view());
+    PromptPresenter::actionSheet(
+        view(), QStringLiteral("This will also delete all its future transactions. Are you sure you want to do this?"),
+        this, QStringLiteral("Cancel"), QStringLiteral("Remove"))
+        .setTag(kRecurringDeleteSheet);
 }
 
 void ipad_AccountViewController::deleteTransaction(Transaction* t)
@@ -975,9 +973,8 @@ void ipad_AccountViewController::showAccountList_VAction()
     hideMenu();
     ShellActions* shell = m_session.shell;
     if (accountArray.isEmpty() || !shell) {
-        (new AlertView(QStringLiteral("Note"), QStringLiteral("No account. You can add it by \"+\" button."), nullptr,
-                       QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("No account. You can add it by \"+\" button."),
+                               nullptr, QStringLiteral("OK"));
         return;
     }
     shell->pvt = kAccountListPopover;

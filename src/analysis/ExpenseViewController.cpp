@@ -14,6 +14,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/PhoneShell.h"
@@ -399,7 +400,7 @@ void ExpenseViewController::evc_DoneBtnPress()
 {
     const QString refused = period.chooseCustom(evc_CustomStartDate, evc_CustomEndDate);
     if (!refused.isEmpty()) {
-        (new AlertView(refused, QString(), nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(refused, QString(), nullptr, QStringLiteral("OK"));
         return;
     }
     evc_customSetDateView->hide();

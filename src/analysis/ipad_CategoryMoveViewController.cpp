@@ -6,6 +6,7 @@
 #include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
@@ -144,8 +145,8 @@ void ipad_CategoryMoveViewController::save()
 {
     Category* target = chosenCategory();
     if (!target) {
-        (new AlertView(QStringLiteral("Note"), QStringLiteral("Select a category!"), nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("Select a category!"), nullptr,
+                               QStringLiteral("OK"));
         return;
     }
     if (!runPickerAction(m_session, [&] { CategoryMove::moveSelected(transactionSelectArray, target); }))

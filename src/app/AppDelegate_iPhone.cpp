@@ -16,6 +16,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TabBarController.h"
 #include "kit/Window.h"
 #include "model/Accounts.h"
@@ -198,10 +199,9 @@ void AppDelegate_iPhone::cusTabbarBtnSelect(ImageButton* button)
 void AppDelegate_iPhone::cusTabbarAddTran()
 {
     if (noAccountExists()) {
-        (new AlertView(QStringLiteral("Warning"),
-                       QStringLiteral("In order to add transactions you need to add an account first."), this,
-                       QStringLiteral("Ok")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Warning"),
+                               QStringLiteral("In order to add transactions you need to add an account first."), this,
+                               QStringLiteral("Ok"));
         return;
     }
     auto* quickEntry = new TranscactionQuickEditViewController(session());

@@ -16,6 +16,7 @@
 #include "kit/AlertView.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
+#include "kit/PromptPresenter.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
 #include "model/ApplicationDBVersion.h"
@@ -38,7 +39,7 @@ void showAlertOnce(const QString& title, const QString& message, const QString& 
         if (open->title() == title && open->message() == message)
             return;
     }
-    (new AlertView(title, message, nullptr, button))->show();
+    PromptPresenter::alert(title, message, nullptr, button);
 }
 
 // The integer at the start of a text, as a count: "12" and "12 bills" give 12;

@@ -7,6 +7,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TextField.h"
 #include "screens/TabletArt.h"
 #include "screens/common/BillDatePicker.h"
@@ -192,7 +193,7 @@ void BillEditScreen::save()
     view();
     m_panel->hideKeyBoard();
     if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return;
     }
     StoreError error;
@@ -214,8 +215,7 @@ void BillEditScreen::deleteBtnPressed()
 
 void BillEditScreen::showSheet(const BillEditForm::Sheet& sheet)
 {
-    (new ActionSheet(sheet.title, this, QStringLiteral("Cancel"), sheet.destructive, sheet.others))
-        ->showInView(m_panel);
+    PromptPresenter::actionSheet(m_panel, sheet.title, this, QStringLiteral("Cancel"), sheet.destructive, sheet.others);
 }
 
 void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
@@ -245,12 +245,12 @@ void BillEditScreen::finish(bool stored, const StoreError& error)
     }
     // The unit of work logged the failure and rolled the store back; the form
     // keeps what was typed.
-    (new AlertView(QStringLiteral("Not Saved"),
-                   QStringLiteral("The bill could not be written to the store (%1). Nothing of it was saved; it "
-                                  "stays here as you typed it.")
-                       .arg(error.message),
-                   nullptr, QStringLiteral("OK")))
-        ->show();
+    PromptPresenter::alert(
+        QStringLiteral("Not Saved"),
+        QStringLiteral(
+            "The bill could not be written to the store (%1). Nothing of it was saved; it stays here as you typed it.")
+            .arg(error.message),
+        nullptr, QStringLiteral("OK"));
 }
 
 void BillEditScreen::cancel()

@@ -7,6 +7,7 @@
 #include "bills/ipad_BillPayViewController.h"
 #include "bills/ipad_PaymentViewController.h"
 #include "kit/ActionSheet.h"
+#include "kit/PromptPresenter.h"
 #include "model/BillRule.h"
 #include "services/DateRanges.h"
 
@@ -52,9 +53,8 @@ ViewController* occurrenceScreen(Session& session, const BillItemClass& occurren
 
 void showAddSheet(ActionSheetDelegate* delegate, QWidget* inView)
 {
-    (new ActionSheet(QString(), delegate, QStringLiteral("Cancel"), QString(),
-                     {QStringLiteral("Bill"), QStringLiteral("Income Reminder")}))
-        ->showInView(inView);
+    PromptPresenter::actionSheet(inView, QString(), delegate, QStringLiteral("Cancel"), QString(),
+                                 {QStringLiteral("Bill"), QStringLiteral("Income Reminder")});
 }
 
 } // namespace BillMonth

@@ -14,6 +14,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/PickerView.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -383,7 +384,7 @@ void BillPayViewController::addAccountBtnPressed()
 void BillPayViewController::save()
 {
     if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return;
     }
     if (memoText)

@@ -25,7 +25,7 @@ Images::Painter glyphPlate(void (*glyph)(QPainter&))
 {
     return [glyph](QPainter& p, const QSize& size) {
         p.setRenderHint(QPainter::Antialiasing);
-        paintTextPlate(p, size, QString());
+        paintTextPlate(p, size, QString(), Plate::Slate);
         p.translate(size.width() / 2.0, size.height() / 2.0);
         p.setPen(line(Qt::white, 1.8));
         p.setBrush(Qt::NoBrush);

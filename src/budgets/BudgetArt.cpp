@@ -46,7 +46,7 @@ Images::Painter rowBackground(const QColor& fill)
 
 Images::Painter phonePlate(const QString& text)
 {
-    return [text](QPainter& p, const QSize& size) { paintTextPlate(p, size, text); };
+    return textPlate(text, Plate::Slate);
 }
 
 // A round button with a glyph drawn by `glyph` in a box centred on it.

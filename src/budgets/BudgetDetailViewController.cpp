@@ -12,6 +12,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/BudgetItem.h"
@@ -182,10 +183,9 @@ void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEdi
 void BudgetDetailViewController::add()
 {
     if (m_session.context->count<Accounts>() == 0) {
-        (new AlertView(QStringLiteral("Warning"),
-                       QStringLiteral("In order to add transactions you need to add an account first."), nullptr,
-                       QStringLiteral("Ok")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Warning"),
+                               QStringLiteral("In order to add transactions you need to add an account first."),
+                               nullptr, QStringLiteral("Ok"));
         return;
     }
     auto* editor = new TransacationEditViewController(m_session);

@@ -8,6 +8,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "model/BudgetItem.h"
@@ -120,11 +121,11 @@ void BudgetHistoryViewController::commitEditingStyle(TableView*, TableViewCellEd
     if (style != TableViewCellEditingStyle::Delete)
         return;
     m_rowToRemove = indexPath.row;
-    (new ActionSheet(QStringLiteral("Removing an inactive budget will also delete all budget transfers related to the "
-                                    "inactive budget and detach all related incomes/expenses. Are you sure you want "
-                                    "to proceed?"),
-                     this, QStringLiteral("Cancel"), QStringLiteral("Remove")))
-        ->showInView(view());
+    PromptPresenter::actionSheet(
+        view(),
+        QStringLiteral("Removing an inactive budget will also delete all budget transfers related to the inactive "
+                       "budget and detach all related incomes/expenses. Are you sure you want to proceed?"),
+        this, QStringLiteral("Cancel"), QStringLiteral("Remove"));
 }
 
 void BudgetHistoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

@@ -1,6 +1,7 @@
 #include "budgets/BudgetSaveAlerts.h"
 
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 #include "store/Context.h"
 
 namespace BudgetSaveAlerts {
@@ -9,18 +10,18 @@ bool checked(const QString& problem)
 {
     if (problem.isEmpty())
         return true;
-    (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
     return false;
 }
 
 void saveFailed(const StoreError& error, const QString& what)
 {
-    (new AlertView(QStringLiteral("Not Saved"),
-                   QStringLiteral("The %1 could not be written to the store (%2). Nothing of it was saved; "
-                                  "it stays here as you entered it.")
-                       .arg(what, error.message),
-                   nullptr, QStringLiteral("OK")))
-        ->show();
+    PromptPresenter::alert(
+        QStringLiteral("Not Saved"),
+        QStringLiteral(
+            "The %1 could not be written to the store (%2). Nothing of it was saved; it stays here as you entered it.")
+            .arg(what, error.message),
+        nullptr, QStringLiteral("OK"));
 }
 
 } // namespace BudgetSaveAlerts

@@ -16,6 +16,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
@@ -618,11 +619,10 @@ void ipad_BudgetViewController::deleteTransactionRow(int row)
         return;
     }
     deleteIndex = row;
-    auto* sheet = new ActionSheet(
-        QStringLiteral("This will also delete all its future transactions. Are you sure you want to do this?"), this,
-        QStringLiteral("Cancel"), QStringLiteral("Remove"));
-    sheet->setProperty("tag", 201);
-    sheet->showInView(view());
+    PromptPresenter::actionSheet(
+        view(), QStringLiteral("This will also delete all its future transactions. Are you sure you want to do this?"),
+        this, QStringLiteral("Cancel"), QStringLiteral("Remove"))
+        .setProperty("tag", 201);
 }
 
 void ipad_BudgetViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

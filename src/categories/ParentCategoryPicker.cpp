@@ -8,6 +8,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
@@ -171,12 +172,12 @@ void ParentCategoryPicker::commitEditingStyle(TableView* tableView, TableViewCel
         return;
     deleteIndex = indexPath;
     const QString name = category->categoryName();
-    auto* sheet = new ActionSheet(
-        QStringLiteral("There are already transactions,bills and budgets related to %1. Delete %1 will cause to "
-                       "also delete all these items. Are you sure want to proceed?")
+    PromptPresenter::actionSheet(
+        view(),
+        QStringLiteral("There are already transactions,bills and budgets related to %1. Delete %1 will cause to also "
+                       "delete all these items. Are you sure want to proceed?")
             .arg(name),
         this, QStringLiteral("Cancel"), QStringLiteral("Delete"));
-    sheet->showInView(view());
 }
 
 void ParentCategoryPicker::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

@@ -9,6 +9,7 @@
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
@@ -146,9 +147,8 @@ void SettingCategoryViewController::commitEditingStyle(TableView*, TableViewCell
     if (style != TableViewCellEditingStyle::Delete || !rows.canRemove(indexPath.row))
         return;
     deleteIndex = indexPath.row;
-    auto* sheet = new ActionSheet(rows.removalQuestion(indexPath.row), this, QStringLiteral("Cancel"),
-                                  QStringLiteral("Remove"));
-    sheet->showInView(view());
+    PromptPresenter::actionSheet(view(), rows.removalQuestion(indexPath.row), this, QStringLiteral("Cancel"),
+                                 QStringLiteral("Remove"));
 }
 
 void SettingCategoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

@@ -30,11 +30,6 @@ ActionSheet::ActionSheet(const QString& title, ActionSheetDelegate* delegate, co
 {
 }
 
-void ActionSheet::showInView(QWidget* view)
-{
-    open(Window::of(view));
-}
-
 QList<ActionSheet*> ActionSheet::openSheets()
 {
     QList<ActionSheet*> sheets;

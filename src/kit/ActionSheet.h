@@ -8,7 +8,7 @@
 // button (when given) has index 0, the other buttons follow, and the cancel
 // button comes last.
 //
-// The sheet deletes itself once answered or dismissed.
+// PromptPresenter opens it over a window and owns it.
 class ActionSheet : public PromptView
 {
     Q_OBJECT
@@ -18,9 +18,6 @@ public:
 
     int destructiveButtonIndex() const { return m_destructiveIndex; }
     ActionSheetDelegate* delegate() const { return m_delegate.get(); }
-
-    // Opens over the window that holds the view (or the key window).
-    void showInView(QWidget* view);
 
     static QList<ActionSheet*> openSheets();
 

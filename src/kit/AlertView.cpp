@@ -38,11 +38,6 @@ AlertView::AlertView(const QString& title, const QString& message, AlertViewDele
 {
 }
 
-void AlertView::show()
-{
-    open(nullptr);
-}
-
 QList<AlertView*> AlertView::openAlerts()
 {
     QList<AlertView*> alerts;

@@ -7,10 +7,9 @@
 // A centred alert: title, message and buttons. The cancel button (when given)
 // has index 0 and the other buttons follow in order.
 //
-//   auto* alert = new AlertView("Note", "Amount is required.", nullptr, "OK");
-//   alert->show();
+//   PromptPresenter::alert("Note", "Amount is required.", nullptr, "OK");
 //
-// The alert deletes itself once answered or dismissed.
+// PromptPresenter opens it over the key window and owns it.
 class AlertView : public PromptView
 {
     Q_OBJECT
@@ -20,9 +19,6 @@ public:
 
     QString message() const { return m_message; }
     AlertViewDelegate* delegate() const { return m_delegate.get(); }
-
-    // Opens over the key window.
-    void show();
 
     static QList<AlertView*> openAlerts();
     // The alert opened last and still open, or null.

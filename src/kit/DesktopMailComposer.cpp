@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ MailComposeOutcome DesktopMailComposer::send(const MailMessage& message)
         ? QStringLiteral("No mail program could be opened, so the message was saved as\n%1\nOpen it with your mail program to send it.")
               .arg(saved.detail)
         : QStringLiteral("The message could not be handed to a mail program or saved: %1").arg(saved.detail);
-    (new AlertView(QStringLiteral("Mail"), text, nullptr, QStringLiteral("OK")))->show();
+    PromptPresenter::alert(QStringLiteral("Mail"), text, nullptr, QStringLiteral("OK"));
     return saved;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/PromptView.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 #include "kit/Fonts.h"
@@ -56,7 +57,11 @@ void PromptView::tapButton(int index)
     if (!m_open || index < 0 || index >= m_buttons.size())
         return;
     closePrompt();
+    // The answer may take the window down, and this prompt with it.
+    QPointer<PromptView> self(this);
     answer(index);
+    if (self)
+        emit finished();
 }
 
 bool PromptView::tapButton(const QString& title)
@@ -70,8 +75,10 @@ bool PromptView::tapButton(const QString& title)
 
 void PromptView::dismiss()
 {
-    if (m_open)
-        closePrompt();
+    if (!m_open)
+        return;
+    closePrompt();
+    emit finished();
 }
 
 void PromptView::closePrompt()
@@ -79,8 +86,6 @@ void PromptView::closePrompt()
     m_open = false;
     openList().removeAll(this);
     hide();
-    // Later, not now: the delegate may still read the tag while answering.
-    deleteLater();
 }
 
 QWidget* PromptView::makeButton(int index, QWidget* parent)

@@ -9,7 +9,7 @@ class Window;
 // A question with fixed buttons laid over a window: the shared part of
 // AlertView and ActionSheet. It never blocks: show it, and the answer arrives
 // later through the delegate. The open ones are listed, so a test can find one
-// and tap a button as the user would.
+// and tap a button as the user would. PromptPresenter opens it and owns it.
 class PromptView : public QWidget
 {
     Q_OBJECT
@@ -36,12 +36,14 @@ public:
 
     static QList<PromptView*> openPrompts();
 
+signals:
+    // Closed for good: after the delegate has heard the answer, or dismissed.
+    void finished();
+
 protected:
     PromptView(const QString& title, const QStringList& buttons, int cancelIndex);
     ~PromptView() override;
 
-    // Opens over the window (or the key window), building the panel first.
-    void open(Window* window);
     virtual void buildPanel() = 0;
     virtual void answer(int index) = 0;
 
@@ -50,6 +52,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class PromptPresenter;
+    // Opens over the window (or the key window), building the panel first.
+    void open(Window* window);
     void closePrompt();
 
     QString m_title;

@@ -35,6 +35,7 @@
 #include "reports/ReportScreensArt.h"
 #include "reports/TransactionReport.h"
 #include "reports/TransactionReportDrawing.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
 #include "screens/PhoneArt.h"
 #include "screens/Session.h"
@@ -334,9 +335,9 @@ void PDFPreviewController::displayComposerSheet()
 {
     MailComposer& mail = composer();
     if (!mail.canSendMail()) {
-        (new AlertView(QStringLiteral("Warning"), QStringLiteral("Can't send email, please check the email config."),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Warning"),
+                               QStringLiteral("Can't send email, please check the email config."), nullptr,
+                               QStringLiteral("OK"));
         return;
     }
     MailMessage message;

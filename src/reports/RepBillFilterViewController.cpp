@@ -4,6 +4,7 @@
 
 #include "kit/ActionSheet.h"
 #include "kit/NavigationController.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
 #include "reports/PDFPreviewController.h"
 #include "reports/RepSelectCategoryViewController_iPhone.h"
@@ -64,7 +65,7 @@ void RepBillFilterViewController::didSelectRow(int row)
             navigation->push(picker, true);
         }
     } else if (row == 3) {
-        (new ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(), kGroupings))->showInView(view());
+        PromptPresenter::actionSheet(view(), QString(), this, QStringLiteral("Cancel"), QString(), kGroupings);
     }
 }
 

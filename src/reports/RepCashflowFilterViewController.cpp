@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/ActionSheet.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
 #include "reports/PDFPreviewController.h"
 
@@ -39,7 +40,7 @@ void RepCashflowFilterViewController::didSelectRow(int row)
     if (row == 1)
         openRangeList(QStringLiteral("REPORT_CASHFLOW"));
     else if (row == 2)
-        (new ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(), kColumns))->showInView(view());
+        PromptPresenter::actionSheet(view(), QString(), this, QStringLiteral("Cancel"), QString(), kColumns);
 }
 
 void RepCashflowFilterViewController::clickedButtonAtIndex(ActionSheet*, int buttonIndex)

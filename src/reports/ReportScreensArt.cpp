@@ -132,7 +132,7 @@ Images::Painter switchHalf(bool left, bool selected)
 
 void paintMailButton(QPainter& p, const QSize& size)
 {
-    paintTextPlate(p, size, QString());
+    paintTextPlate(p, size, QString(), Plate::Slate);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF envelope(size.width() / 2.0 - 10, size.height() / 2.0 - 7, 20, 14);
     p.setPen(line(Qt::white, 1.6));

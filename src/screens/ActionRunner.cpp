@@ -1,6 +1,7 @@
 #include "screens/ActionRunner.h"
 
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
@@ -28,7 +29,7 @@ bool ActionRunner::perform(const std::function<void()>& action)
 bool ActionRunner::perform(const QString& problem, const std::function<void()>& action)
 {
     if (!problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return false;
     }
     return perform(action);

@@ -1,6 +1,7 @@
 #include "screens/EditorSave.h"
 
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
@@ -8,7 +9,7 @@
 bool saveEditor(Session& session, const QString& problem, const std::function<bool(StoreError*)>& save)
 {
     if (!problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return false;
     }
     StoreError error;

@@ -80,11 +80,11 @@ QList<Piece> pieces()
         {QStringLiteral("tabbar.png"), QSize(320, 49), paintTabBar},
         {QStringLiteral("btn_back.png"), QSize(50, 30), paintBackButton},
         {QStringLiteral("btn_skip.png"), QSize(46, 30),
-         [](QPainter& p, const QSize& size) { paintTextPlate(p, size, QStringLiteral("Skip")); }},
+         textPlate(QStringLiteral("Skip"), Plate::Slate)},
         {QStringLiteral("btn_Cancel.png"), QSize(52, 30),
-         [](QPainter& p, const QSize& size) { paintTextPlate(p, size, QStringLiteral("Cancel")); }},
+         textPlate(QStringLiteral("Cancel"), Plate::Slate)},
         {QStringLiteral("btn_save.png"), QSize(46, 30),
-         [](QPainter& p, const QSize& size) { paintTextPlate(p, size, QStringLiteral("Save")); }},
+         textPlate(QStringLiteral("Save"), Plate::Slate)},
         {PhoneArt::addButtonImage(), tab, paintAddButton},
     };
     for (const Tab& t : tabs) {

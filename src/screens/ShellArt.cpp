@@ -30,26 +30,25 @@ void paintBackButton(QPainter& p, const QSize& size)
     p.drawText(areaOf(size).adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Back"));
 }
 
-Images::Painter textPlate(const QString& text)
+void paintTextPlate(QPainter& p, const QSize& size, const QString& text, Plate plate)
 {
-    return [text](QPainter& p, const QSize& size) {
+    if (plate == Plate::Faint) {
         p.setPen(line(QColor(255, 255, 255, 150), 1));
         p.setBrush(QColor(255, 255, 255, 28));
         p.drawRoundedRect(areaOf(size).adjusted(1, 1, -1, -1), 6, 6);
-        p.setPen(Qt::white);
-        p.setFont(Fonts::bold(12));
-        p.drawText(areaOf(size), Qt::AlignCenter, text);
-    };
-}
-
-void paintTextPlate(QPainter& p, const QSize& size, const QString& text)
-{
-    p.setPen(QPen(QColor(20, 30, 46), 1));
-    p.setBrush(QColor(54, 78, 110));
-    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    } else {
+        p.setPen(QPen(QColor(20, 30, 46), 1));
+        p.setBrush(QColor(54, 78, 110));
+        p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    }
     p.setPen(Qt::white);
     p.setFont(Fonts::bold(12));
     p.drawText(areaOf(size), Qt::AlignCenter, text);
+}
+
+Images::Painter textPlate(const QString& text, Plate plate)
+{
+    return [text, plate](QPainter& p, const QSize& size) { paintTextPlate(p, size, text, plate); };
 }
 
 void drawWalletIcon(QPainter& p, const QColor& color)

@@ -34,11 +34,12 @@ QPen line(const QColor& color, qreal width = 2);
 
 // A white chevron and "Back".
 void paintBackButton(QPainter& p, const QSize& size);
-// A short white text on a faint rounded plate: a text button of a bar.
-Images::Painter textPlate(const QString& text);
-// A phone bar button: a short white word on a slate plate, like the kit's
-// text buttons, so that image and text buttons on a bar match.
-void paintTextPlate(QPainter& p, const QSize& size, const QString& text);
+// A text button of a bar: a short white word on a rounded plate, either a
+// faint one or a slate one like the kit's text buttons (so that image and
+// text buttons on a phone bar match).
+enum class Plate { Faint, Slate };
+void paintTextPlate(QPainter& p, const QSize& size, const QString& text, Plate plate);
+Images::Painter textPlate(const QString& text, Plate plate = Plate::Faint);
 
 // --- Icons, each drawn in a 24 x 24 box centred at the origin.
 using IconDrawer = void (*)(QPainter&, const QColor&);

@@ -11,6 +11,7 @@
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
 #include "kit/PickerView.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
@@ -266,10 +267,10 @@ void EmailViewController::send(EmailExportForm::Format format)
     const std::optional<MailMessage> message = form.mail(format, &error);
     if (!message) {
         // Better no mail than one whose attachment is empty or stale.
-        (new AlertView(QStringLiteral("Export"),
-                       QStringLiteral("The export file could not be written, so nothing was mailed.\n%1").arg(error),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(
+            QStringLiteral("Export"),
+            QStringLiteral("The export file could not be written, so nothing was mailed.\n%1").arg(error), nullptr,
+            QStringLiteral("OK"));
         return;
     }
     mail.send(*message);

@@ -15,6 +15,7 @@
 #include <httplib.h>
 
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
 #include "store/Context.h"
@@ -278,12 +279,11 @@ void MyHTTPConnection::uploadReceived(bool restorable)
 
 void MyHTTPConnection::writeSqliteFile()
 {
-    auto* alert = new AlertView(QStringLiteral("Confirm restore"),
-                                QStringLiteral("Do you want to restore Zentrova with the uploaded backup? All current data "
-                                               "will be ERASED and REPLACED with the backup, this cannot be undone."),
-                                this, QStringLiteral("Cancel"), {QStringLiteral("Restore")});
-    alert->setTag(kConfirmTag);
-    alert->show();
+    PromptPresenter::alert(QStringLiteral("Confirm restore"),
+                           QStringLiteral("Do you want to restore Zentrova with the uploaded backup? All current data "
+                                          "will be ERASED and REPLACED with the backup, this cannot be undone."),
+                           this, QStringLiteral("Cancel"), {QStringLiteral("Restore")})
+        .setTag(kConfirmTag);
 }
 
 void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonIndex)
@@ -311,20 +311,20 @@ void MyHTTPConnection::restoreFromUpload()
     QFile::remove(m_uploadPath);
     if (outcome == BackupRestore::Outcome::Restored) {
         setRestoreState(RestoreState::Restored);
-        auto* alert = new AlertView(QStringLiteral("Zentrova data restore complete"),
-                                    QStringLiteral("You must now quit Zentrova and re-launch for the new changes to take effect."),
-                                    &endAfterRestore, QStringLiteral("OK"));
-        alert->setTag(kCompleteTag);
-        alert->show();
+        PromptPresenter::alert(
+            QStringLiteral("Zentrova data restore complete"),
+            QStringLiteral("You must now quit Zentrova and re-launch for the new changes to take effect."),
+            &endAfterRestore, QStringLiteral("OK"))
+            .setTag(kCompleteTag);
         return;
     }
     releaseRestore();
     qWarning().noquote() << "The restore did not take place:" << reason;
     if (outcome == BackupRestore::Outcome::Refused) {
-        (new AlertView(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK"));
         return;
     }
-    (new AlertView(QStringLiteral("Restore Failed"),
-                   QStringLiteral("%1 Your data was left as it was.").arg(reason), nullptr, QStringLiteral("OK")))
-        ->show();
+    PromptPresenter::alert(QStringLiteral("Restore Failed"),
+                           QStringLiteral("%1 Your data was left as it was.").arg(reason), nullptr,
+                           QStringLiteral("OK"));
 }

@@ -4,6 +4,7 @@
 
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
@@ -194,10 +195,10 @@ void SettingGeneralViewController::tranAlertSwitchAction()
         return;
     }
     if (tranAlertSwitch->isOn()) {
-        (new AlertView(QStringLiteral("Notification is ON"),
-                       QStringLiteral("Notify you whenever a scheduled or a recurring transaction has been generated."),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(
+            QStringLiteral("Notification is ON"),
+            QStringLiteral("Notify you whenever a scheduled or a recurring transaction has been generated."), nullptr,
+            QStringLiteral("OK"));
     }
 }
 
@@ -210,12 +211,11 @@ void SettingGeneralViewController::sortSwitchAction()
 // The switch has moved already; the question decides whether it stays.
 void SettingGeneralViewController::budgetSwitchAction()
 {
-    auto* alert = new AlertView(
+    PromptPresenter::alert(
         QStringLiteral("Warning"),
         QStringLiteral("Switching budget mode will reset your current budget calculations. Do you want to proceed?"),
-        this, QStringLiteral("No"), {QStringLiteral("Yes")});
-    alert->setTag(budgetAlertTag());
-    alert->show();
+        this, QStringLiteral("No"), {QStringLiteral("Yes")})
+        .setTag(budgetAlertTag());
 }
 
 void SettingGeneralViewController::clickedButtonAtIndex(AlertView* alertView, int buttonIndex)

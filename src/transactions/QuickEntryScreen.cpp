@@ -12,6 +12,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/PickerView.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -593,17 +594,16 @@ void QuickEntryScreen::btnSaveAction()
     form.calculator.inputDoubleOperator(kEquals);
     showValues();
     if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return;
     }
     StoreError error;
     if (!form.save(&error)) {
-        (new AlertView(QStringLiteral("Not Saved"),
-                       QStringLiteral("The transaction could not be written to the store (%1). "
-                                      "Nothing of it was saved; it stays here as you typed it.")
-                           .arg(error.message),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Not Saved"),
+                               QStringLiteral("The transaction could not be written to the store (%1). Nothing of it "
+                                              "was saved; it stays here as you typed it.")
+                                   .arg(error.message),
+                               nullptr, QStringLiteral("OK"));
         return;
     }
     if (isTablet()) {

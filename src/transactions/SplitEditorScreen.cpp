@@ -12,6 +12,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -345,7 +346,7 @@ void SplitEditorScreen::save()
         if (problem.isEmpty() && !line->amount.isPositive())
             problem = QStringLiteral("Amount is required.");
     if (!problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return;
     }
     if (SplitCategoryMemory* memory = opener())

@@ -6,6 +6,7 @@
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
+#include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -319,7 +320,7 @@ bool TransactionEditPanel::validateWithAlert()
     const QString problem = m_form.validate();
     if (problem.isEmpty())
         return true;
-    (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
     return false;
 }
 
@@ -331,12 +332,11 @@ bool TransactionEditPanel::saveWithAlert()
         showValues();
         return true;
     }
-    (new AlertView(QStringLiteral("Not Saved"),
-                   QStringLiteral("The transaction could not be written to the store (%1). "
-                                  "Nothing of it was saved; it stays here as you typed it.")
-                       .arg(error.message),
-                   nullptr, QStringLiteral("OK")))
-        ->show();
+    PromptPresenter::alert(QStringLiteral("Not Saved"),
+                           QStringLiteral("The transaction could not be written to the store (%1). Nothing of it was "
+                                          "saved; it stays here as you typed it.")
+                               .arg(error.message),
+                           nullptr, QStringLiteral("OK"));
     return false;
 }
 

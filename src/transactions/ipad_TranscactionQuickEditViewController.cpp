@@ -2,6 +2,7 @@
 
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
+#include "kit/PromptPresenter.h"
 #include "model/Accounts.h"
 #include "screens/Session.h"
 #include "screens/TabletModuleViewController.h"
@@ -15,11 +16,10 @@ void ipad_TranscactionQuickEditViewController::openFor(Session& session, TabletM
     if (!session.tabletRoot)
         return;
     if (!session.context || session.context->count<Accounts>() == 0) {
-        (new AlertView(QStringLiteral("Note"),
-                       QStringLiteral("You must have at least one account to add a transaction. "
-                                      "You can create accounts in the \"Account\" module."),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Note"),
+                               QStringLiteral("You must have at least one account to add a transaction. You can create "
+                                              "accounts in the \"Account\" module."),
+                               nullptr, QStringLiteral("OK"));
         return;
     }
     auto* quick = new ipad_TranscactionQuickEditViewController(session);

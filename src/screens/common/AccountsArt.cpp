@@ -14,7 +14,7 @@ namespace {
 
 Images::Painter plate(const QString& text)
 {
-    return [text](QPainter& p, const QSize& size) { paintTextPlate(p, size, text); };
+    return textPlate(text, Plate::Slate);
 }
 
 // A wide rounded button under a list or a form.
@@ -130,7 +130,7 @@ void paintRecurring(QPainter& p, const QSize& size)
 
 void paintPencil(QPainter& p, const QSize& size)
 {
-    paintTextPlate(p, size, QString());
+    paintTextPlate(p, size, QString(), Plate::Slate);
     p.translate(size.width() / 2.0, size.height() / 2.0);
     p.rotate(-45);
     p.setPen(line(Qt::white, 1.6));
@@ -145,7 +145,7 @@ void paintPencil(QPainter& p, const QSize& size)
 
 void paintAdd(QPainter& p, const QSize& size)
 {
-    paintTextPlate(p, size, QString());
+    paintTextPlate(p, size, QString(), Plate::Slate);
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     p.setPen(line(Qt::white, 2.2));
     p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));

@@ -12,6 +12,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
@@ -244,9 +245,8 @@ void CategoryPicker::commitEditingStyle(TableView*, TableViewCellEditingStyle st
         return;
     deleteIndex = indexPath.row;
     const CategoryPickerRules pickerRules = rules();
-    auto* sheet = new ActionSheet(pickerRules.deletionQuestion(category), this, QStringLiteral("Cancel"),
-                                  pickerRules.deletionButton());
-    sheet->showInView(view());
+    PromptPresenter::actionSheet(view(), pickerRules.deletionQuestion(category), this, QStringLiteral("Cancel"),
+                                 pickerRules.deletionButton());
 }
 
 void CategoryPicker::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)

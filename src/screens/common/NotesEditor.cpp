@@ -3,6 +3,7 @@
 #include "kit/AlertView.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TextView.h"
 
 NotesEditor::NotesEditor(Session& session, PickerDevice device, QObject* parent)
@@ -58,7 +59,7 @@ QString NotesEditor::noteCutText()
 
 void NotesEditor::showCutAlert()
 {
-    (new AlertView(QStringLiteral("Note"), noteCutText(), nullptr, QStringLiteral("OK")))->show();
+    PromptPresenter::alert(QStringLiteral("Note"), noteCutText(), nullptr, QStringLiteral("OK"));
 }
 
 QString NotesEditor::memo() const

@@ -1,6 +1,7 @@
 #include "screens/common/PayeeRowRemoval.h"
 
 #include "kit/ActionSheet.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "screens/common/PayeePickerRules.h"
 
@@ -16,9 +17,8 @@ int ask(TableViewCellEditingStyle style, int row, const QList<Payee*>& payees, A
 {
     if (style != TableViewCellEditingStyle::Delete || row >= payees.size())
         return -1;
-    (new ActionSheet(PayeePickerRules::deletionQuestion(payees.at(row)), delegate, QStringLiteral("Cancel"),
-                     QStringLiteral("Remove")))
-        ->showInView(inView);
+    PromptPresenter::actionSheet(inView, PayeePickerRules::deletionQuestion(payees.at(row)), delegate,
+                                 QStringLiteral("Cancel"), QStringLiteral("Remove"));
     return row;
 }
 

@@ -46,7 +46,7 @@ Images::Painter coloredPlate(const QString& text, const QColor& color)
 // A plus on a faint plate: the add buttons of the bars.
 void paintAddButton(QPainter& p, const QSize& size)
 {
-    textPlate(QString())(p, size);
+    paintTextPlate(p, size, QString(), Plate::Faint);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     p.setPen(line(Qt::white, 2.4));
     p.drawLine(centre + QPointF(-6, 0), centre + QPointF(6, 0));
