@@ -13,7 +13,6 @@
 #include "accounts/ipad_AccountEditViewController.h"
 #include "accounts/ipad_AccountViewController_V.h"
 #include "kit/ActionSheet.h"
-#include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"

@@ -8,7 +8,6 @@
 
 #include "transactions/TransactionOpening.h"
 #include "analysis/CategoryExpenseViewController.h"
-#include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"

@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "analysis/ipad_CategoryViewController.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
 #include "kit/PromptPresenter.h"

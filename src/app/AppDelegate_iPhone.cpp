@@ -11,7 +11,6 @@
 #include "app/Vostrel.h"
 #include "bills/BillsViewController.h"
 #include "bills/RemindViewController.h"
-#include "kit/AlertView.h"
 #include "kit/IconCountDisplay.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"

@@ -10,8 +10,10 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtDebug>
+#include <memory>
 
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 #include "kit/UserDefaults.h"
 #include "store/Clock.h"
 
@@ -136,15 +138,14 @@ bool Vostrel::connectedToNetwork(const std::function<bool()>& routeTest, const Q
     QNetworkRequest request(probe);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(kProbeTimeoutMs);
-    QNetworkReply* reply = network.head(request);
+    const std::unique_ptr<QNetworkReply> reply(network.head(request));
     if (!reply)
         return false;
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
-    delete reply;
     return true;
 }
 
@@ -158,33 +159,32 @@ void Vostrel::networkTested(bool connected)
 
 void Vostrel::showPrompt()
 {
-    auto* alert = new AlertView(QStringLiteral("Rate %1").arg(displayName()),
+    AlertView& alert = PromptPresenter::alert(QStringLiteral("Rate %1").arg(displayName()),
                                 QStringLiteral("If you enjoy using %1, would you mind taking a moment to rate it? "
                                                "It won't take more than a minute. Thanks for your support!")
                                     .arg(displayName()),
                                 this, QStringLiteral("No, Thanks"),
                                 {QStringLiteral("Rate %1").arg(displayName()), QStringLiteral("Remind me later")});
-    alert->setTag(kTagRatingPrompt);
-    showAlert(alert);
+    alert.setTag(kTagRatingPrompt);
+    stayWhileOpen(alert);
 }
 
 void Vostrel::showWhatsNew()
 {
-    auto* alert = new AlertView(QStringLiteral("What's New in %1").arg(kWhatsNewVersion),
+    AlertView& alert = PromptPresenter::alert(QStringLiteral("What's New in %1").arg(kWhatsNewVersion),
                                 QStringLiteral("Zentrova %1 fixes the crash for iOS6, improves budget view and minor "
                                                "bug fixes.\n\nIf you like Zentrova, we will be very happy if you rate "
                                                "or review Zentrova on the app store.")
                                     .arg(kWhatsNewVersion),
                                 this, QStringLiteral("No, Thanks"), {QStringLiteral("Rate")});
-    alert->setTag(kTagWhatsNew);
-    showAlert(alert);
+    alert.setTag(kTagWhatsNew);
+    stayWhileOpen(alert);
 }
 
-void Vostrel::showAlert(AlertView* alert)
+void Vostrel::stayWhileOpen(AlertView& alert)
 {
     // This object lives as long as its question is open, answered or not.
-    connect(alert, &QObject::destroyed, this, &QObject::deleteLater);
-    alert->show();
+    connect(&alert, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void Vostrel::clickedButtonAtIndex(AlertView*, int buttonIndex)

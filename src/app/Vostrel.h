@@ -54,7 +54,7 @@ private:
     void networkTested(bool connected);
     void showPrompt();
     void showWhatsNew();
-    void showAlert(AlertView* alert);
+    void stayWhileOpen(AlertView& alert);
 
     // On the test's thread.
     static bool connectedToNetwork(const std::function<bool()>& routeTest, const QUrl& probe);

@@ -1,11 +1,13 @@
 #include "bills/BillEditScreen.h"
 
+#include <memory>
+
 #include "bills/BillEditPanel.h"
 #include "kit/ActionSheet.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationPush.h"
 #include "kit/NavigationItem.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TextField.h"
@@ -130,12 +132,7 @@ ViewController* BillEditScreen::pickerFor(const QString& tag)
 
 void BillEditScreen::rowChosen(const QString& tag)
 {
-    ViewController* picker = pickerFor(tag);
-    NavigationController* navigation = navigationController();
-    if (picker && navigation)
-        navigation->push(picker, true);
-    else
-        delete picker;
+    pushOrDiscard(navigationController(), std::unique_ptr<ViewController>(pickerFor(tag)));
 }
 
 void BillEditScreen::setCategories(Category* category)

@@ -6,7 +6,6 @@
 #include "bills/PaymentViewController.h"
 #include "bills/ipad_BillPayViewController.h"
 #include "bills/ipad_PaymentViewController.h"
-#include "kit/ActionSheet.h"
 #include "kit/PromptPresenter.h"
 #include "model/BillRule.h"
 #include "services/DateRanges.h"

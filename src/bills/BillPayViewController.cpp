@@ -5,7 +5,6 @@
 
 #include "accounts/AccountEditViewController.h"
 #include "bills/BillsArt.h"
-#include "kit/AlertView.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
 #include "kit/ImageButton.h"

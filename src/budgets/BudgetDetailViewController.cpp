@@ -8,7 +8,6 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/TransferViewController.h"
-#include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"

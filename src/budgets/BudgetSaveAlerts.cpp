@@ -1,6 +1,5 @@
 #include "budgets/BudgetSaveAlerts.h"
 
-#include "kit/AlertView.h"
 #include "kit/PromptPresenter.h"
 #include "store/Context.h"
 

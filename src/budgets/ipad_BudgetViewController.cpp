@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/TransferViewController_NS.h"
@@ -647,12 +648,10 @@ bool ipad_BudgetViewController::popoverControllerShouldDismissPopover(Popover*)
 void ipad_BudgetViewController::presentModuleSheet(ViewController* screen, const QSize& sheetSize,
                                                    EditorPlacement::SheetPlace place)
 {
-    auto* navigation = new NavigationController(screen);
-    TabletArt::styleTabletBar(navigation);
+    auto navigation = std::make_unique<NavigationController>(screen);
+    TabletArt::styleTabletBar(navigation.get());
     if (m_session.tabletRoot)
-        m_session.tabletRoot->presentSheet(navigation, sheetSize, place);
-    else
-        delete navigation;
+        m_session.tabletRoot->presentSheet(navigation.release(), sheetSize, place);
 }
 
 void ipad_BudgetViewController::presentInPopover(ViewController* screen, const QSize& size, const QRect& from,

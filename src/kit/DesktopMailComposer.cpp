@@ -11,7 +11,6 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
-#include "kit/AlertView.h"
 #include "kit/PromptPresenter.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "kit/PromptPresenter.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "kit/ActionSheet.h"

@@ -14,6 +14,8 @@ class PromptView : public QWidget
 {
     Q_OBJECT
 public:
+    ~PromptView() override;
+
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     QString title() const { return m_title; }
@@ -42,7 +44,6 @@ signals:
 
 protected:
     PromptView(const QString& title, const QStringList& buttons, int cancelIndex);
-    ~PromptView() override;
 
     virtual void buildPanel() = 0;
     virtual void answer(int index) = 0;

@@ -12,7 +12,6 @@
 #include <cmath>
 
 #include "kit/ActivityIndicatorView.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/DesktopMailComposer.h"
 #include "kit/Fonts.h"

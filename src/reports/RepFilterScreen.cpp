@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationPush.h"
 #include "kit/NavigationItem.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
@@ -115,13 +117,10 @@ QLabel* RepFilterScreen::valueLabel()
 
 void RepFilterScreen::generateReportBtn()
 {
-    auto* preview = new PDFPreviewController(m_session);
+    auto preview = std::make_unique<PDFPreviewController>(m_session);
     preview->pdfType = pdfType();
-    handOver(preview);
-    if (NavigationController* navigation = navigationController())
-        navigation->push(preview, true);
-    else
-        delete preview;
+    handOver(preview.get());
+    pushOrDiscard(navigationController(), std::move(preview));
 }
 
 void RepRangeFilterScreen::viewWillAppear(bool animated)
@@ -144,12 +143,9 @@ void RepRangeFilterScreen::refreshRange()
 
 void RepRangeFilterScreen::openRangeList(const QString& moduleString)
 {
-    auto* list = new SetDateRangeViewController_iPhone(m_session);
+    auto list = std::make_unique<SetDateRangeViewController_iPhone>(m_session);
     list->setOwner(this);
     list->moduleString = moduleString;
     list->dateRangeString = dateTypeString();
-    if (NavigationController* navigation = navigationController())
-        navigation->push(list, true);
-    else
-        delete list;
+    pushOrDiscard(navigationController(), std::move(list));
 }

@@ -8,12 +8,14 @@
 #include <QScroller>
 
 #include <algorithm>
+#include <memory>
 
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationPush.h"
 #include "kit/NavigationItem.h"
 #include "model/BillReports.h"
 #include "model/BudgetReports.h"
@@ -221,10 +223,7 @@ void ReportViewController::slidePages(int moduleX, int savedX)
 void ReportViewController::pushFilter(ViewController* filter)
 {
     savedRepView->hide();
-    if (NavigationController* navigation = navigationController())
-        navigation->push(filter, true);
-    else
-        delete filter;
+    pushOrDiscard(navigationController(), std::unique_ptr<ViewController>(filter));
 }
 
 void ReportViewController::expVSincBtnAction()
@@ -325,7 +324,7 @@ void ReportViewController::scrollViewDidScroll()
 
 void ReportViewController::ReportRectDelegate(const RepPreview& preview)
 {
-    auto* pdf = new PDFPreviewController(m_session);
+    auto pdf = std::make_unique<PDFPreviewController>(m_session);
     if (preview.repType == QLatin1String("Transaction") && preview.tranRep) {
         const QString type = preview.tranRep->transactionRepType();
         pdf->itr = preview.tranRep;
@@ -343,8 +342,5 @@ void ReportViewController::ReportRectDelegate(const RepPreview& preview)
         pdf->ibr = preview.budgetRep;
         pdf->pdfType = QStringLiteral("BUDGET");
     }
-    if (NavigationController* navigation = navigationController())
-        navigation->push(pdf, true);
-    else
-        delete pdf;
+    pushOrDiscard(navigationController(), std::move(pdf));
 }

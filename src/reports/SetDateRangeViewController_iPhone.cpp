@@ -1,6 +1,9 @@
 #include "reports/SetDateRangeViewController_iPhone.h"
 
+#include <memory>
+
 #include "kit/NavigationController.h"
+#include "kit/NavigationPush.h"
 #include "reports/CustomDateRangeViewController_iPhone.h"
 #include "reports/RepBillFilterViewController.h"
 #include "reports/RepCashflowFilterViewController.h"
@@ -47,15 +50,12 @@ void SetDateRangeViewController_iPhone::didChooseNamedRow(const QString& name)
 
 void SetDateRangeViewController_iPhone::didChooseCustomRow()
 {
-    auto* custom = new CustomDateRangeViewController_iPhone(m_session);
+    auto custom = std::make_unique<CustomDateRangeViewController_iPhone>(m_session);
     custom->moduleString = moduleString;
     custom->repTransactionFilterViewController = repTransactionFilterViewController;
     custom->repCashflowFilterViewController = repCashflowFilterViewController;
     custom->repBillFilterViewController = repBillFilterViewController;
-    if (NavigationController* navigation = navigationController())
-        navigation->push(custom, true);
-    else
-        delete custom;
+    pushOrDiscard(navigationController(), std::move(custom));
     tick(ReportDateRanges::customName());
     if (RepRangeFilterScreen* filter = owner())
         filter->dateTypeString() = ReportDateRanges::customName();

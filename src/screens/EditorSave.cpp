@@ -1,6 +1,5 @@
 #include "screens/EditorSave.h"
 
-#include "kit/AlertView.h"
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/MaintenanceNotices.h"

@@ -1,5 +1,6 @@
 #include "services/MoneyFormatter.h"
 
+#include <memory>
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
@@ -42,12 +43,10 @@ MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
 {
     // ICU falls back to the root locale, so only missing ICU data can fail here.
     UErrorCode status = U_ZERO_ERROR;
-    icu::NumberFormat* made = icu::NumberFormat::createCurrencyInstance(moneyLocale(), status);
-    m_icu->format.reset(dynamic_cast<icu::DecimalFormat*>(made));
-    if (!m_icu->format) {
-        delete made;
+    std::unique_ptr<icu::NumberFormat> made(icu::NumberFormat::createCurrencyInstance(moneyLocale(), status));
+    if (!dynamic_cast<icu::DecimalFormat*>(made.get()))
         qFatal("The currency format cannot be loaded: %s", u_errorName(status));
-    }
+    m_icu->format.reset(static_cast<icu::DecimalFormat*>(made.release()));
 
     icu::DecimalFormatSymbols symbols(*m_icu->format->getDecimalFormatSymbols());
     symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, toIcu(currencySymbol));

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/DatePicker.h"
 #include "kit/DesktopMailComposer.h"

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"

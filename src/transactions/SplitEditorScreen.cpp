@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
 #include "kit/Fonts.h"

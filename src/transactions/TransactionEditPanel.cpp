@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "kit/AlertView.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"

@@ -1,6 +1,9 @@
 #include "transactions/TransactionEditorPickers.h"
 
+#include <memory>
+
 #include "kit/NavigationController.h"
+#include "kit/NavigationPush.h"
 #include "kit/TableViewCell.h"
 #include "screens/TabletModuleViewController.h"
 #include "screens/common/CategoryPicker.h"
@@ -99,11 +102,7 @@ ViewController* TransactionEditorPickers::makeSplitScreen(bool withTotal)
 
 void TransactionEditorPickers::push(ViewController* screen)
 {
-    NavigationController* navigation = m_editor ? m_editor->navigationController() : nullptr;
-    if (navigation)
-        navigation->push(screen, true);
-    else
-        delete screen;
+    pushOrDiscard(m_editor ? m_editor->navigationController() : nullptr, std::unique_ptr<ViewController>(screen));
 }
 
 void TransactionEditorPickers::showThumbnail()

@@ -1,9 +1,9 @@
 #include "transactions/TransactionPhotoRow.h"
 
 #include "kit/ActionSheet.h"
-#include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "transactions/SelectImageViewController.h"
@@ -40,19 +40,19 @@ void TransactionPhotoRow::load(const QString& photoName)
 
 void TransactionPhotoRow::tap()
 {
-    ActionSheet* sheet = nullptr;
+    QWidget* inView = m_editor ? m_editor->view() : nullptr;
     if (hasPhoto()) {
-        sheet = new ActionSheet(QString(), this, kCancel, QStringLiteral("Delete this Photo"),
-                                {QStringLiteral("View this Photo")});
-        sheet->setTag(PhotoActions);
+        PromptPresenter::actionSheet(inView, QString(), this, kCancel, QStringLiteral("Delete this Photo"),
+                                     {QStringLiteral("View this Photo")})
+            .setTag(PhotoActions);
     } else if (m_chooser->hasCamera()) {
-        sheet = new ActionSheet(QString(), this, kCancel, QString(), {QStringLiteral("Photo from Camera"), kLibrary});
-        sheet->setTag(ChooseWithCamera);
+        PromptPresenter::actionSheet(inView, QString(), this, kCancel, QString(),
+                                     {QStringLiteral("Photo from Camera"), kLibrary})
+            .setTag(ChooseWithCamera);
     } else {
-        sheet = new ActionSheet(QString(), this, kCancel, QString(), {kLibrary});
-        sheet->setTag(ChooseFromLibrary);
+        PromptPresenter::actionSheet(inView, QString(), this, kCancel, QString(), {kLibrary})
+            .setTag(ChooseFromLibrary);
     }
-    sheet->showInView(m_editor ? m_editor->view() : nullptr);
 }
 
 void TransactionPhotoRow::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex)
@@ -70,9 +70,9 @@ void TransactionPhotoRow::clickedButtonAtIndex(ActionSheet* actionSheet, int but
         if (buttonIndex == 1) {
             showPhoto();
         } else {
-            auto* confirm = new ActionSheet(QString(), this, kCancel, QStringLiteral("Remove this Photo"));
-            confirm->setTag(RemoveConfirm);
-            confirm->showInView(m_editor ? m_editor->view() : nullptr);
+            PromptPresenter::actionSheet(m_editor ? m_editor->view() : nullptr, QString(), this, kCancel,
+                                         QStringLiteral("Remove this Photo"))
+                .setTag(RemoveConfirm);
         }
         break;
     case RemoveConfirm:
@@ -92,9 +92,7 @@ void TransactionPhotoRow::choose(PhotoChooser::Source source)
     const QString identifier = TransactionPhoto::store(picture, m_session.documentsPath);
     if (identifier.isEmpty()) {
         remove();
-        (new AlertView(QStringLiteral("Note"), QStringLiteral("The photo could not be saved."), nullptr,
-                       QStringLiteral("OK")))
-            ->show();
+        PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("The photo could not be saved."), nullptr, QStringLiteral("OK"));
         return;
     }
     load(identifier);

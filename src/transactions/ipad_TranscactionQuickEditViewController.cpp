@@ -1,6 +1,5 @@
 #include "transactions/ipad_TranscactionQuickEditViewController.h"
 
-#include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/PromptPresenter.h"
 #include "model/Accounts.h"

@@ -6,6 +6,7 @@
 #include "KitTest.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
+#include "kit/PromptPresenter.h"
 
 namespace {
 
@@ -48,10 +49,9 @@ protected:
 
 TEST_F(PromptViewTest, OpenAlertIsFoundAndATapReachesTheDelegateWithTagAndIndex)
 {
-    auto* alert = new AlertView("Rate Zentrova", "Would you mind?", &delegate, "No, Thanks",
-                                {"Rate Zentrova", "Remind me later"});
+    auto* alert = &PromptPresenter::alert("Rate Zentrova", "Would you mind?", &delegate, "No, Thanks",
+                                          {"Rate Zentrova", "Remind me later"});
     alert->setTag(100);
-    alert->show();
 
     ASSERT_EQ(AlertView::openAlerts(), QList<AlertView*>({alert}));
     EXPECT_EQ(AlertView::topAlert(), alert);
@@ -74,16 +74,14 @@ TEST_F(PromptViewTest, OpenAlertIsFoundAndATapReachesTheDelegateWithTagAndIndex)
 
 TEST_F(PromptViewTest, TappingByTitleAndByTheRealButtonGiveTheSameIndex)
 {
-    auto* first = new AlertView("Warning", "In order to add transactions you need to add an account first.",
-                                &delegate, "Ok");
+    auto* first = &PromptPresenter::alert("Warning", "In order to add transactions you need to add an account first.",
+                                          &delegate, "Ok");
     first->setTag(1);
-    first->show();
     EXPECT_FALSE(first->tapButton(QString("Cancel")));
     EXPECT_TRUE(first->tapButton(QString("Ok")));
 
-    auto* second = new AlertView("Note", "Amount is required.", &delegate, QString(), {"OK", "More"});
+    auto* second = &PromptPresenter::alert("Note", "Amount is required.", &delegate, QString(), {"OK", "More"});
     second->setTag(2);
-    second->show();
     EXPECT_EQ(second->cancelButtonIndex(), -1);
     const QList<QPushButton*> buttons = second->findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 2);
@@ -97,8 +95,7 @@ TEST_F(PromptViewTest, TappingByTitleAndByTheRealButtonGiveTheSameIndex)
 
 TEST_F(PromptViewTest, ClosedAlertIgnoresFurtherTaps)
 {
-    auto* alert = new AlertView("Note", "Amount is required.", &delegate, "OK");
-    alert->show();
+    auto* alert = &PromptPresenter::alert("Note", "Amount is required.", &delegate, "OK");
     alert->tapButton(0);
     alert->tapButton(0);
     alert->tapButton(5);
@@ -107,13 +104,10 @@ TEST_F(PromptViewTest, ClosedAlertIgnoresFurtherTaps)
 
 TEST_F(PromptViewTest, AlertWithoutDelegateOrWhoseDelegateIsGoneJustCloses)
 {
-    auto* plain = new AlertView("Note", "Category is required.", nullptr, "OK");
-    plain->show();
-    plain->tapButton(0);
+    PromptPresenter::alert("Note", "Category is required.", nullptr, "OK").tapButton(0);
 
     auto* gone = new RecordingDelegate;
-    auto* orphan = new AlertView("Note", "Account is required.", gone, "OK");
-    orphan->show();
+    auto* orphan = &PromptPresenter::alert("Note", "Account is required.", gone, "OK");
     delete gone;
     orphan->tapButton(0);
     EXPECT_TRUE(AlertView::openAlerts().isEmpty());
@@ -121,10 +115,11 @@ TEST_F(PromptViewTest, AlertWithoutDelegateOrWhoseDelegateIsGoneJustCloses)
 
 TEST_F(PromptViewTest, ActionSheetPutsDestructiveFirstAndCancelLast)
 {
-    auto* sheet = new ActionSheet("This will also delete all its future transactions. Are you sure you want to do this?",
-                                  &delegate, "Cancel", "Remove");
+    auto* sheet = &PromptPresenter::actionSheet(
+        window->rootViewController()->view(),
+        "This will also delete all its future transactions. Are you sure you want to do this?", &delegate, "Cancel",
+        "Remove");
     sheet->setTag(201);
-    sheet->showInView(window->rootViewController()->view());
 
     ASSERT_EQ(ActionSheet::openSheets(), QList<ActionSheet*>({sheet}));
     EXPECT_TRUE(AlertView::openAlerts().isEmpty());
@@ -132,11 +127,10 @@ TEST_F(PromptViewTest, ActionSheetPutsDestructiveFirstAndCancelLast)
     EXPECT_EQ(sheet->destructiveButtonIndex(), 0);
     EXPECT_EQ(sheet->cancelButtonIndex(), 1);
 
-    auto* choice = new ActionSheet(QString(), &delegate, "Cancel", QString(), {"Bill", "Income Reminder"});
-    EXPECT_EQ(choice->destructiveButtonIndex(), -1);
-    EXPECT_EQ(choice->cancelButtonIndex(), 2);
-    EXPECT_EQ(choice->buttonTitleAtIndex(1), "Income Reminder");
-    delete choice;
+    const ActionSheet choice(QString(), &delegate, "Cancel", QString(), {"Bill", "Income Reminder"});
+    EXPECT_EQ(choice.destructiveButtonIndex(), -1);
+    EXPECT_EQ(choice.cancelButtonIndex(), 2);
+    EXPECT_EQ(choice.buttonTitleAtIndex(1), "Income Reminder");
 
     EXPECT_TRUE(sheet->tapButton(QString("Cancel")));
     EXPECT_EQ(delegate.sheetAnswers, QList<Answer>({{201, 1}}));
@@ -149,8 +143,8 @@ TEST_F(PromptViewTest, ActionSheetIsAPhoneWideColumnAtTheBottom)
 {
     for (const QSize size : {Window::phoneSize(), Window::tabletSize(Orientation::Landscape)}) {
         window->resize(size);
-        auto* sheet = new ActionSheet("Delete?", &delegate, "Cancel", "Delete");
-        sheet->showInView(window->rootViewController()->view());
+        auto* sheet =
+            &PromptPresenter::actionSheet(window->rootViewController()->view(), "Delete?", &delegate, "Cancel", "Delete");
         sheet->layout()->activate();
         auto* panel = sheet->findChild<QWidget*>(QStringLiteral("sheetPanel"));
         ASSERT_NE(panel, nullptr);
@@ -166,10 +160,68 @@ TEST_F(PromptViewTest, PromptsStayAboveOverlays)
 {
     QWidget lock;
     window->addOverlay(&lock);
-    auto* alert = new AlertView("Note", "Amount is required.", nullptr, "OK");
-    alert->show();
+    auto* alert = &PromptPresenter::alert("Note", "Amount is required.", nullptr, "OK");
     window->addOverlay(&lock);
 
     const QObjectList children = window->children();
     EXPECT_GT(children.indexOf(alert), children.indexOf(&lock));
+}
+
+// The presenter owns every prompt it opens: an answered or dismissed one is
+// gone once pending deletions run, even when its delegate opens the next one,
+// and an open one goes with its window.
+TEST_F(PromptViewTest, NoPromptOutlivesItsDismissalOrItsWindow)
+{
+    QPointer<AlertView> answered = &PromptPresenter::alert("Note", "Amount is required.", nullptr, "OK");
+    QPointer<ActionSheet> dismissed =
+        &PromptPresenter::actionSheet(window->rootViewController()->view(), "Delete?", &delegate, "Cancel", "Delete");
+    answered->tapButton(0);
+    dismissed->dismiss();
+    EXPECT_FALSE(answered.isNull()) << "released only after the answer has been heard";
+    flushDeletes();
+    EXPECT_TRUE(answered.isNull());
+    EXPECT_TRUE(dismissed.isNull());
+
+    QPointer<AlertView> open = &PromptPresenter::alert("Note", "Amount is required.", nullptr, "OK");
+    window.reset();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(PromptView::openPrompts().isEmpty());
+}
+
+namespace {
+
+// Answers one alert by opening another, as a screen that asks twice does.
+class AskingAgain : public AlertViewDelegate
+{
+public:
+    QPointer<AlertView> next;
+    void clickedButtonAtIndex(AlertView*, int) override { next = &PromptPresenter::alert("Note", "Again?", nullptr, "OK"); }
+};
+
+} // namespace
+
+TEST_F(PromptViewTest, APromptOpenedWhileAnsweringStaysOpen)
+{
+    AskingAgain asking;
+    QPointer<AlertView> first = &PromptPresenter::alert("Note", "First?", &asking, "OK");
+    first->tapButton(0);
+    flushDeletes();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(asking.next.isNull());
+    EXPECT_EQ(AlertView::topAlert(), asking.next.data());
+}
+
+// A screen tried without any window still gets its alert, held by the
+// presenter until it closes.
+TEST(PromptPresenterTest, AlertWithoutAWindowIsHeldUntilItCloses)
+{
+    ASSERT_EQ(Window::keyWindow(), nullptr);
+    QPointer<AlertView> alert = &PromptPresenter::alert("Note", "Amount is required.", nullptr, "OK");
+    EXPECT_EQ(PromptPresenter::windowlessCount(), 1);
+    EXPECT_EQ(AlertView::topAlert(), alert.data());
+    EXPECT_EQ(alert->size(), Window::phoneSize());
+    alert->tapButton(0);
+    EXPECT_EQ(PromptPresenter::windowlessCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alert.isNull());
 }

@@ -1,6 +1,5 @@
 #include "screens/common/NotesEditor.h"
 
-#include "kit/AlertView.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/PromptPresenter.h"

@@ -1,6 +1,5 @@
 #include "screens/common/PayeeRowRemoval.h"
 
-#include "kit/ActionSheet.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "screens/common/PayeePickerRules.h"
