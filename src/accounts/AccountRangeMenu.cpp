@@ -5,7 +5,6 @@
 #include "model/Setting.h"
 #include "screens/Session.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/PickerAction.h"
 
 const QString AccountRangeMenu::kCustom = QStringLiteral("Custom");
 const QString AccountRangeMenu::kAllDates = QStringLiteral("All Dates");
@@ -55,7 +54,7 @@ bool AccountRangeMenu::keep(Session& session, const Range& range)
     Setting* settings = session.settings;
     if (!settings || !session.context)
         return false;
-    return runPickerAction(session, [&] {
+    return session.actions.perform([&] {
         settings->setAccDRstring(range.name);
         settings->setAccDRstartDate(range.startDate);
         settings->setAccDRendDate(range.endDate);

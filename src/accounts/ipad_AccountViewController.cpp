@@ -502,9 +502,7 @@ void ipad_AccountViewController::deleteAccountAtDeleteIndex()
     Accounts* account = accountArray.value(deleteIndex).accountsItem;
     if (!account)
         return;
-    StoreError error;
-    if (!AccountForm::deleteAccount(m_session, account, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    AccountForm::deleteAccount(m_session, account);
     indexOfAccount = -1;
     lastSelectRow = 0;
     refreshNow();

@@ -14,7 +14,6 @@
 #include "services/CategoryMove.h"
 #include "store/Context.h"
 #include "transactions/CategorySelectCell.h"
-#include "transactions/PickerAction.h"
 #include "transactions/PickerArt.h"
 
 ipad_CategoryMoveViewController::ipad_CategoryMoveViewController(Session& session, QObject* parent)
@@ -148,7 +147,7 @@ void ipad_CategoryMoveViewController::save()
             ->show();
         return;
     }
-    if (!runPickerAction(m_session, [&] { CategoryMove::moveSelected(transactionSelectArray, target); }))
+    if (!m_session.actions.perform([&] { CategoryMove::moveSelected(transactionSelectArray, target); }))
         return;
     if (iCategoryViewController) {
         iCategoryViewController->setNeedsReload();

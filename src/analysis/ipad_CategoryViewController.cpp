@@ -261,12 +261,11 @@ void ipad_CategoryViewController::storeRange()
     Setting* settings = m_session.settings;
     if (!settings || !m_session.context)
         return;
-    settings->setCateDRstring(dateRangeString);
-    settings->setCateDRstartDate(startDate);
-    settings->setCateDRendDate(endDate);
-    StoreError error;
-    if (!m_session.context->save(&error))
-        qWarning("%s", qPrintable(unresolvedErrorText(error)));
+    m_session.actions.perform([&] {
+        settings->setCateDRstring(dateRangeString);
+        settings->setCateDRstartDate(startDate);
+        settings->setCateDRendDate(endDate);
+    });
 }
 
 void ipad_CategoryViewController::showCustomRangePopover()

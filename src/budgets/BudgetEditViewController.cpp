@@ -7,7 +7,6 @@
 #include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 #include "budgets/BudgetScreenParts.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
@@ -151,7 +150,7 @@ void BudgetEditViewController::didSelectRowAtIndexPath(TableView* tableView, Ind
 void BudgetEditViewController::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate()))
+    if (!m_session.actions.checked(m_form->validate()))
         return;
     indicatorView->startAnimating();
     QTimer::singleShot(0, this, &BudgetEditViewController::saveAction);
@@ -159,14 +158,10 @@ void BudgetEditViewController::save()
 
 void BudgetEditViewController::saveAction()
 {
-    StoreError error;
-    const bool saved = m_form->save(&error);
+    const bool saved = m_session.actions.perform([&] { m_form->save(); });
     indicatorView->stopAnimating();
-    if (!saved) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
-        return;
-    }
-    dismissModal(true);
+    if (saved)
+        dismissModal(true);
 }
 
 void BudgetEditViewController::cancel()

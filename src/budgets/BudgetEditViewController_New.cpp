@@ -6,7 +6,6 @@
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -101,13 +100,8 @@ void BudgetEditViewController_New::didSelectRowAtIndexPath(TableView* tableView,
 void BudgetEditViewController_New::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate(categoryRequired())))
+    if (!m_session.actions.perform(m_form->validate(categoryRequired()), [&] { m_form->save(); }))
         return;
-    StoreError error;
-    if (!m_form->save(&error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
-        return;
-    }
     didSave();
     dismissModal(true);
 }

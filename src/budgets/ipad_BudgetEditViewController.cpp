@@ -5,7 +5,6 @@
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetEditRows.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_CategoryTableListSelectViewController.h"
 #include "kit/BarButton.h"
@@ -224,13 +223,8 @@ void ipad_BudgetEditViewController::dateSelected()
 void ipad_BudgetEditViewController::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate()))
+    if (!m_session.actions.perform(m_form->validate(), [&] { m_form->save(); }))
         return;
-    StoreError error;
-    if (!m_form->save(&error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
-        return;
-    }
     if (iBudgetViewController) {
         iBudgetViewController->setNeedsReload();
         iBudgetViewController->reFlashTableViewData();

@@ -522,12 +522,8 @@ void ipad_BudgetViewController::clearTranAction(ClearCusBtn* toggle)
     const bool cleared = !toggle->isSelected();
     toggle->setSelected(cleared);
     RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.setCleared(toggle->t, cleared, &error)) {
+    if (!m_session.actions.perform([&] { actions.setCleared(toggle->t, cleared); }))
         toggle->setSelected(!cleared);
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-    }
 }
 
 // --- Tables

@@ -18,7 +18,6 @@
 #include "services/ZVDataBaseModifyClass.h"
 #include "store/Context.h"
 #include "transactions/CategorySelectCell.h"
-#include "transactions/PickerAction.h"
 #include "transactions/PickerArt.h"
 
 using Editor = CategoryEditForm::Editor;
@@ -184,7 +183,7 @@ void ParentCategoryPicker::clickedButtonAtIndex(ActionSheet* actionSheet, int bu
         return;
     const QString name = category->categoryName();
     // Saved at once, whatever the editor does afterwards; its children stay.
-    const bool removed = runPickerAction(m_session, [&] { m_session.zvdc->deleteCategoryAndDeleteRel(category); });
+    const bool removed = m_session.actions.perform([&] { m_session.zvdc->deleteCategoryAndDeleteRel(category); });
     if (removed && ceControl)
         ceControl->categoryRemoved(category, name);
     getDataSouce();

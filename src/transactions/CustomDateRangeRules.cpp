@@ -2,7 +2,6 @@
 
 #include "model/Setting.h"
 #include "screens/Session.h"
-#include "transactions/PickerAction.h"
 
 namespace CustomDateRangeRules {
 
@@ -24,7 +23,7 @@ bool applyToModule(Session& session, DateRangeModuleOwner* owner, const DayRange
     owner->setStartDate(range.start);
     owner->setEndDate(range.end);
     if (Setting* settings = session.settings) {
-        runPickerAction(session, [&] {
+        session.actions.perform([&] {
             if (account) {
                 settings->setAccDRstring(kCustom);
                 settings->setAccDRstartDate(range.start);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "kit/AlertView.h"
+#include "screens/Session.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
@@ -326,18 +327,10 @@ bool TransactionEditPanel::validateWithAlert()
 bool TransactionEditPanel::saveWithAlert()
 {
     hideKeyBoard();
-    StoreError error;
-    if (m_form.save(&error)) {
-        showValues();
-        return true;
-    }
-    (new AlertView(QStringLiteral("Not Saved"),
-                   QStringLiteral("The transaction could not be written to the store (%1). "
-                                  "Nothing of it was saved; it stays here as you typed it.")
-                       .arg(error.message),
-                   nullptr, QStringLiteral("OK")))
-        ->show();
-    return false;
+    if (!m_form.session().actions.perform([&] { m_form.save(); }))
+        return false;
+    showValues();
+    return true;
 }
 
 // --- Layout
