@@ -22,10 +22,11 @@ protected:
         EditorPictureTest::setUpPictures();
         landlord = context.insert<Payee>();
         landlord->setName(QStringLiteral("City Housing"));
+        salary->setCategoryName(QStringLiteral("Salary and Wages"));
         income = record("income", "Salary", 2450, "Monthly", salary);
         income->setFromAccount(bank);
         income->setRemind(QStringLiteral("2 days before"));
-        income->setNotes(QStringLiteral("after tax"));
+        income->setNotes(QStringLiteral("after tax, paid on the last working day"));
         transfer = record("transfer", "", 300, "Only Once", nullptr);
         transfer->setFromAccount(bank);
         transfer->setToAccount(cash);

@@ -118,6 +118,16 @@ TEST_F(EditorScreenshotTest, TabletEditorInEachMode)
         quick->panel()->tapRow(Form::kFromAccountRow);
         shoot(window, "tablet-editor-quickadd-account-wheel.png");
     }
+    {
+        Window window(sheet);
+        auto* add = new ipad_TransacationEditViewController(session);
+        add->form.isShow = true;
+        window.setRootViewController(new NavigationController(add));
+        window.show();
+        add->panel()->tapRow(Form::kRecurringRow);
+        add->panel()->customerPick->spinToRow(7, 0);
+        shoot(window, "tablet-editor-add-recurring-wheel.png");
+    }
 }
 
 } // namespace
