@@ -6,8 +6,8 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/common/ExpenseCell.h"
 #include "services/AccountRegister.h"
-#include "transactions/ExpenseCell.h"
 
 class Accounts;
 class AccountsViewController;

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -13,6 +12,7 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
 
 namespace {
 

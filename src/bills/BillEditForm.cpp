@@ -7,13 +7,13 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
+#include "screens/common/WheelPickerRules.h"
 #include "services/DateRanges.h"
 #include "services/NameRule.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "transactions/TransactionEditForm.h"
-#include "transactions/WheelPickerRules.h"
 
 const QString BillEditForm::kAccountRow = QStringLiteral("Account");
 const QString BillEditForm::kFromAccountRow = QStringLiteral("FAccount");

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 #include "kit/PickerViewDataSource.h"
 #include "kit/PickerViewDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 #include "transactions/QuickEntryForm.h"
 
 class CalculatorKeypad;
@@ -40,6 +41,11 @@ public:
     QPointer<TabletModuleViewController> iAccountViewController;
     QPointer<TabletModuleViewController> iCategoryViewController;
     QPointer<TabletModuleViewController> iBudgetViewController;
+
+    // Makes the account editor that the phone's add button under the account
+    // wheel presents, ready to add an account. The accounts subsystem's
+    // screen is not this one's to include: whoever builds this screen sets it.
+    std::function<ViewController*()> makeAccountAdder;
 
     // Outlets, made with the view.
     QPushButton* btnExpenseModule = nullptr;

@@ -1,6 +1,5 @@
 #include "transactions/ipad_TransacationEditViewController.h"
 
-#include "analysis/ipad_SearchViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -117,10 +116,10 @@ void ipad_TransacationEditViewController::closeAfterSave()
         dismissModal(true);
         if (refreshed)
             refreshed->reFlashTableViewData();
-    } else if (ipad_SearchViewController* search = iSearchViewController) {
+    } else if (iSearchViewController) {
         // Popping shows the results again, fetched anew; closing the search
         // later refreshes the module under it.
-        search->hasDeleteRecord = true;
+        emit savedFromSearch();
         ViewController::back();
     }
     // Opened from a bill's payment list: the editor stays on the saved record.

@@ -7,7 +7,6 @@
 class BarButton;
 class TabletModuleViewController;
 class TransactionEditorPickers;
-class ipad_SearchViewController;
 
 // The tablet's transaction editor, in a 502 x 564 sheet. Openers set the form
 // for a mode ("IPAD_EDIT": form.setTransactionToEdit(t, "IPAD_EDIT") from a
@@ -29,7 +28,9 @@ public:
     QPointer<TabletModuleViewController> iAccountViewController;
     QPointer<TabletModuleViewController> iCategoryViewController;
     QPointer<TabletModuleViewController> iBudgetViewController;
-    QPointer<ipad_SearchViewController> iSearchViewController;
+    // The search sheet that pushed the editor: a save goes back to it and
+    // tells it (savedFromSearch) that its results changed.
+    QPointer<ViewController> iSearchViewController;
 
     BarButton* btnSplit = nullptr;
 
@@ -37,6 +38,9 @@ public:
     void setControlValueByPayee();
     // The default category when none is chosen.
     void setCategoryValue();
+
+signals:
+    void savedFromSearch();
 
 public slots:
     void save();

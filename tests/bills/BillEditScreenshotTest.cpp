@@ -1,5 +1,5 @@
 // Pictures of the bill editors for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='BillEditScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_bills --gtest_filter='BillEditScreenshotTest.*'
 // Without the variable the tests are skipped.
 
 #include "bills/BillEditPanel.h"

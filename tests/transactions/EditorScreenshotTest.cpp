@@ -1,5 +1,5 @@
 // Pictures of the transaction editor in each mode, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='EditorScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_transactions --gtest_filter='EditorScreenshotTest.*'
 // Without the variable the tests are skipped.
 
 #include "EditorFixture.h"
