@@ -86,6 +86,14 @@ bool BudgetEditForm::save(StoreError* error)
     return true;
 }
 
+void BudgetEditForm::forgetUnsavedBudget()
+{
+    if (budgetTemplate && budgetTemplate->isDeleted()) {
+        budgetTemplate = nullptr;
+        typeOftodo = Mode::Add;
+    }
+}
+
 void BudgetEditForm::writePeriods(BudgetTemplate* budget, bool isNewBudget, Money oldAmount)
 {
     const QDateTime now = Clock::now();

@@ -75,6 +75,9 @@ public:
     // (or the draft is not valid): the store is as it was and the draft is
     // kept for another try.
     bool save(StoreError* error = nullptr);
+    // After an action around save() failed: the budget it made was undone
+    // with the rest, so the draft is a new budget again.
+    void forgetUnsavedBudget();
 
 private:
     void writePeriods(BudgetTemplate* budget, bool isNewBudget, Money oldAmount);

@@ -162,6 +162,8 @@ void BudgetEditViewController::saveAction()
     indicatorView->stopAnimating();
     if (saved)
         dismissModal(true);
+    else
+        m_form->forgetUnsavedBudget();
 }
 
 void BudgetEditViewController::cancel()

@@ -223,8 +223,10 @@ void ipad_BudgetEditViewController::dateSelected()
 void ipad_BudgetEditViewController::save()
 {
     amountText->resignFirstResponder();
-    if (!m_session.actions.perform(m_form->validate(), [&] { m_form->save(); }))
+    if (!m_session.actions.perform(m_form->validate(), [&] { m_form->save(); })) {
+        m_form->forgetUnsavedBudget();
         return;
+    }
     if (iBudgetViewController) {
         iBudgetViewController->setNeedsReload();
         iBudgetViewController->reFlashTableViewData();

@@ -1,5 +1,7 @@
 #include "transactions/TransactionEditPanel.h"
 
+#include <tuple>
+
 #include <QMouseEvent>
 
 #include "kit/AlertView.h"
@@ -327,8 +329,18 @@ bool TransactionEditPanel::validateWithAlert()
 bool TransactionEditPanel::saveWithAlert()
 {
     hideKeyBoard();
-    if (!m_form.session().actions.perform([&] { m_form.save(); }))
+    // What a save changes in the form; a failed action has undone the records
+    // it points at, so the form goes back to what it held before.
+    auto outcome = [this] {
+        return std::tie(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees, m_form.payeeString,
+                        m_form.recurringType, m_form.isRule, m_form.bgdate);
+    };
+    const auto before = std::tuple(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees,
+                                   m_form.payeeString, m_form.recurringType, m_form.isRule, m_form.bgdate);
+    if (!m_form.session().actions.perform([&] { m_form.save(); })) {
+        outcome() = before;
         return false;
+    }
     showValues();
     return true;
 }
