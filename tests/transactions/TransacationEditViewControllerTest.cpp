@@ -200,7 +200,6 @@ TEST_F(PhoneEditorTest, AFailedSaveShowsAnAlertAndKeepsWhatWasTyped)
     EXPECT_EQ(editor->form.accounts, bank);
     EXPECT_EQ(editor->form.transaction, nullptr);
     EXPECT_EQ(context.count<Transaction>(), 0);
-    AlertView::topAlert()->tapButton(0);
 
     refuseNewTransactions(documentsFile(QStringLiteral("screens.sqlite")), false);
     save(editor);
