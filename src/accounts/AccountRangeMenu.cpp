@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include "model/Setting.h"
-#include "screens/Session.h"
 #include "services/ZVNormalClass.h"
 
 const QString AccountRangeMenu::kCustom = QStringLiteral("Custom");
@@ -47,16 +46,4 @@ QString AccountRangeMenu::caption(const Range& range)
     const QString format = QStringLiteral("MMM dd, yyyy");
     return QStringLiteral("%1 - %2").arg(locale.toString(range.startDate, format),
                                          locale.toString(range.endDate, format));
-}
-
-bool AccountRangeMenu::keep(Session& session, const Range& range)
-{
-    Setting* settings = session.settings;
-    if (!settings || !session.context)
-        return false;
-    return session.actions.perform([&] {
-        settings->setAccDRstring(range.name);
-        settings->setAccDRstartDate(range.startDate);
-        settings->setAccDRendDate(range.endDate);
-    });
 }

@@ -127,7 +127,6 @@ ipad_AccountViewController::ipad_AccountViewController(Session& session, QObject
     : TabletModuleViewController(session, QStringLiteral("Accounts"), parent)
     , m_chartSource(std::make_unique<AccountChartSource>(*this))
 {
-    AccountsArt::registerImages();
 }
 
 ipad_AccountViewController::~ipad_AccountViewController()
@@ -584,8 +583,8 @@ void ipad_AccountViewController::dataRangeBtnAction(int button)
         const AccountRangeMenu::Range range = AccountRangeMenu::resolve(*m_session.zvnc, name);
         startDate = range.startDate;
         endDate = range.endDate;
-        AccountRangeMenu::keep(m_session, range);
-        refreshNow();
+        m_rangeChoice.choose({range.name, range.startDate, range.endDate});
+        scrollRegisterBySortType();
         setDateDurDescByDate();
     }
     hideMenu();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +36,7 @@
 #include "services/BudgetProgressBar.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
+#include "settings/SettingViewController.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
@@ -74,8 +76,6 @@ TodayOverViewController::TodayOverViewController(Session& session, QObject* pare
     , m_session(session)
 {
     setTitle(QStringLiteral("Overview"));
-    AccountsArt::registerImages();
-    OverviewArt::registerImages();
 }
 
 TodayOverViewController::~TodayOverViewController() = default;
@@ -126,6 +126,15 @@ QWidget* TodayOverViewController::makeHeader()
     leftbg = new QLabel(header);
     leftbg->setScaledContents(true);
     leftbg->setGeometry(20, 108, 0, 15);
+    // The budget strip is the overview's budget button: a tap opens the list.
+    auto* budgetButton = new QPushButton(header);
+    budgetButton->setAccessibleName(QStringLiteral("Budgets"));
+    budgetButton->setFlat(true);
+    budgetButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    budgetButton->setCursor(Qt::PointingHandCursor);
+    budgetButton->setGeometry(12, 84, 296, 44);
+    budgetButton->raise();
+    connect(budgetButton, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
     return header;
 }
 
@@ -156,12 +165,12 @@ QWidget* TodayOverViewController::loadView()
 void TodayOverViewController::viewDidLoad()
 {
     navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Overview"), 100));
-    BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
-    connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
-    navigationItem()->setRightBarButton(budgets);
+    BarButton* settings = BarButton::withText(QStringLiteral("Settings"));
+    connect(settings, &QAbstractButton::clicked, this, &TodayOverViewController::turnToSetting);
+    navigationItem()->setLeftBarButton(settings);
     BarButton* reports = BarButton::withText(QStringLiteral("Report"));
     connect(reports, &QAbstractButton::clicked, this, &TodayOverViewController::turnToReport);
-    navigationItem()->setLeftBarButton(reports);
+    navigationItem()->setRightBarButton(reports);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
 }
@@ -175,6 +184,11 @@ void TodayOverViewController::showBudgetBtnPressed()
 void TodayOverViewController::turnToReport()
 {
     presentModal(new NavigationController(new ReportViewController(m_session)), true);
+}
+
+void TodayOverViewController::turnToSetting()
+{
+    presentModal(SettingViewController::inNavigation(m_session), true);
 }
 
 void TodayOverViewController::layoutChildViews()
@@ -340,9 +354,9 @@ void TodayOverViewController::setBudgetSouceAndLayOut()
     lblAvaAmount->setText(m_session.zvnc->formatterString(bar.available));
     AccountsArt::setTextColor(lblAvaAmount, toneOf(bar.available, kZero));
     const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(bar.base, bar.spent, kBarWidth);
-    rightbg->setPixmap(Images::named(pieces.backImage));
+    rightbg->setPixmap(Images::named(OverviewArt::barImage(pieces.backImage)));
     if (!pieces.frontImage.isEmpty())
-        leftbg->setPixmap(Images::named(pieces.frontImage));
+        leftbg->setPixmap(Images::named(OverviewArt::barImage(pieces.frontImage)));
     leftbg->setFixedWidth(qRound(pieces.frontWidth));
     leftbg->setVisible(pieces.frontWidth > 0);
 }

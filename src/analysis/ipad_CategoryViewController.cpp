@@ -230,8 +230,7 @@ void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
         startDate = TabletSpendingRange::startOf(name);
         endDate = TabletSpendingRange::endOf(name, startDate);
     }
-    storeRange();
-    reFlashTableViewData();
+    m_rangeChoice.choose({dateRangeString, startDate, endDate});
 }
 
 void ipad_CategoryViewController::subdataRangeBtnAction(int index)
@@ -254,18 +253,6 @@ void ipad_CategoryViewController::markMenus()
     const QList<QAction*> periods = subdateRangeSelView->actions();
     for (int i = 0; i < periods.size(); ++i)
         periods[i]->setChecked(i == m_subPeriod);
-}
-
-void ipad_CategoryViewController::storeRange()
-{
-    Setting* settings = m_session.settings;
-    if (!settings || !m_session.context)
-        return;
-    m_session.actions.perform([&] {
-        settings->setCateDRstring(dateRangeString);
-        settings->setCateDRstartDate(startDate);
-        settings->setCateDRendDate(endDate);
-    });
 }
 
 void ipad_CategoryViewController::showCustomRangePopover()

@@ -131,7 +131,6 @@ ipad_MainViewController::ipad_MainViewController(ZentrovaAppDelegate& app, QObje
     : ViewController(parent)
     , m_app(app)
 {
-    TabletArt::registerImages();
 }
 
 Orientation ipad_MainViewController::interfaceOrientation() const
@@ -455,6 +454,13 @@ void ipad_MainViewController::reFlashShownListModule()
         if (TabletModuleViewController* shown = currentModule())
             shown->reFlashTableViewData();
     }
+}
+
+void ipad_MainViewController::reFlashShownModuleAfterSettings()
+{
+    reFlashShownListModule();
+    if (currentViewSelect == BudgetsModule && iBudgetViewController)
+        iBudgetViewController->reSetViewFrameByOrientation(interfaceOrientation(), true, kModuleLayoutDuration);
 }
 
 void ipad_MainViewController::storeDidChange()

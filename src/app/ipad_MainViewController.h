@@ -73,6 +73,7 @@ public:
     // Refreshes the module on display unless it is Reports (whose pages are
     // made on request).
     void reFlashShownListModule() override;
+    void reFlashShownModuleAfterSettings() override;
     // The store changed: every module made so far is marked for refreshing,
     // and the module on display refreshes now.
     void storeDidChange();

@@ -3,9 +3,7 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetScreenParts.h"
-#include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/PickerView.h"
@@ -34,7 +32,6 @@ TransferViewController::TransferViewController(Session& session, BudgetTransferF
     , m_session(session)
     , m_style(style)
 {
-    BudgetArt::registerImages();
 }
 
 TransferViewController::~TransferViewController() = default;
@@ -63,14 +60,7 @@ QWidget* TransferViewController::loadView()
     m_fromMark->setGeometry(0, 10, 5, 56);
     m_toMark->setGeometry(0, 67, 5, 56);
 
-    QWidget* amountRow = plainPanel(page, Qt::white);
-    amountRow->setGeometry(0, 135, 320, 48);
-    label(amountRow, QRect(18, 0, 120, 48), 15, kGreyText)->setText(QStringLiteral("Amount"));
-    amountText = new TextField(amountRow);
-    amountText->setGeometry(120, 0, 186, 48);
-    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 17));
-    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText = amountRow(page, {QRect(0, 135, 320, 48), 18, 15, QRect(120, 0, 186, 48), 17});
     amountText->setFocusPolicy(Qt::ClickFocus);
 
     customerPick = new PickerView(page);

@@ -23,7 +23,6 @@
 #include "screens/TabletArt.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CategoryArt.h"
-#include "screens/common/PickerArt.h"
 
 using Row = CategoryEditForm::Row;
 
@@ -39,8 +38,6 @@ CategoryEditViewController::CategoryEditViewController(Session& session, Editor 
     , m_session(session)
     , m_editor(editor)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     form.editModule = editor == Editor::TabletEntry ? QStringLiteral("IPAD_ADD_PUSH") : QStringLiteral("ADD");
 }
 
