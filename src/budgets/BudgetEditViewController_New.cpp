@@ -64,7 +64,7 @@ QWidget* BudgetEditViewController_New::loadView()
 
 void BudgetEditViewController_New::viewDidLoad()
 {
-    m_form = std::make_unique<BudgetAmountForm>(*m_session.context);
+    m_form = std::make_unique<BudgetAmountForm>();
     if (budgetTemplate)
         m_form->load(budgetTemplate);
     if (const Category* category = m_form->tmpCategory) {
