@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kMargin = 14;
-constexpr int kRadioSize = 26;
+constexpr int kRadioSize = 24;
 constexpr int kRowHeight = 50;
 
 QString rgb(const QColor& color)
@@ -57,8 +57,8 @@ public:
             button->setToolTip(texts.at(i));
             *buttons.at(i) = button;
             if (i < labels.size()) {
-                QLabel* label = makeLabel(texts.at(i), Fonts::system(14), m_look.typeOther);
-                label->setGeometry(kMargin + slot * i + kRadioSize + 4, m_y, slot - kRadioSize - 6, kRadioSize);
+                QLabel* label = makeLabel(texts.at(i), Fonts::system(13), m_look.typeOther);
+                label->setGeometry(kMargin + slot * i + kRadioSize + 2, m_y, slot - kRadioSize - 2, kRadioSize);
                 *labels.at(i) = label;
             }
         }
@@ -74,8 +74,7 @@ public:
         button->setGeometry(kMargin - 4, m_y, m_look.width - 2 * kMargin + 8, kRowHeight);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
-        const QColor plate = m_look.background.lightness() < 128 ? m_look.background.lighter(140)
-                                                                   : QColor(Qt::white);
+        const QColor plate = rowPlate();
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }"
                                              "QPushButton:pressed { background: %3; }")
                                   .arg(rgb(plate), rgb(plate.darker(125)), rgb(plate.darker(115))));
@@ -103,21 +102,24 @@ public:
         return button;
     }
 
-    // A switch row: a caption and, at the right, its check image.
+    // A switch row: a caption on a plate and, at the right, its check
+    // image over an empty ring.
     ImageButton* toggle(const QString& text, QLabel** check)
     {
         auto* button = new ImageButton(m_view);
-        button->setGeometry(kMargin - 4, m_y, m_look.width - 2 * kMargin + 8, 40);
+        button->setGeometry(kMargin - 4, m_y, m_look.width - 2 * kMargin + 8, 42);
         button->setCursor(Qt::PointingHandCursor);
-        QLabel* caption = makeLabel(text, Fonts::system(14), m_look.text, button);
-        caption->setGeometry(12, 0, button->width() - 50, 40);
-        auto* mark = new QLabel(button);
-        mark->setPixmap(Images::named(QStringLiteral("ipad_check_mark_30_30.png")));
-        mark->setGeometry(button->width() - 38, 5, 30, 30);
-        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mark->hide();
-        *check = mark;
-        m_y += 44;
+        auto* plate = new QLabel(button);
+        plate->setGeometry(button->rect());
+        plate->setAttribute(Qt::WA_TransparentForMouseEvents);
+        plate->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 8px;")
+                                 .arg(rgb(rowPlate()), rgb(rowPlate().darker(125))));
+        QLabel* caption = makeLabel(text, Fonts::bold(15), m_look.text, button);
+        caption->setGeometry(12, 0, button->width() - 50, 42);
+        QLabel* ring = checkImage(QStringLiteral("ipad_check_mark2_30_30.png"), button);
+        ring->show();
+        *check = checkImage(QStringLiteral("ipad_check_mark_30_30.png"), button);
+        m_y += 50;
         return button;
     }
 
@@ -139,6 +141,21 @@ public:
     void finish() { m_view->resize(m_look.width, m_y); }
 
 private:
+    QColor rowPlate() const
+    {
+        return m_look.background.lightness() < 128 ? m_look.background.lighter(140) : QColor(Qt::white);
+    }
+
+    QLabel* checkImage(const QString& name, QWidget* parent)
+    {
+        auto* mark = new QLabel(parent);
+        mark->setPixmap(Images::named(name));
+        mark->setGeometry(parent->width() - 40, 6, 30, 30);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->hide();
+        return mark;
+    }
+
     QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr)
     {
         auto* label = new QLabel(text, parent ? parent : m_view);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "kit/ActionSheet.h"
+#include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -60,9 +61,10 @@ QWidget* ipad_ReportControlPanelViewController::loadView()
     QPalette palette = root->palette();
     palette.setColor(QPalette::Window, controlPanelLook().background);
     root->setPalette(palette);
-    typeReportSeg = new SegmentedControl({titleOfKind(Transactions), titleOfKind(CashFlow), titleOfKind(Bills),
-                                          titleOfKind(Budgets)},
+    typeReportSeg = new SegmentedControl({QStringLiteral("Transactions"), QStringLiteral("Cash Flow"),
+                                          QStringLiteral("Bills"), QStringLiteral("Budgets")},
                                          root);
+    typeReportSeg->setFont(Fonts::system(12));
     typeReportSeg->setGeometry(8, 10, 304, 32);
     typeReportSeg->setTintColor(ShellArt::kChosen.darker(115));
     typeReportSeg->setSelectedSegmentIndex(Transactions);

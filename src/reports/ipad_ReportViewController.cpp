@@ -207,6 +207,12 @@ void ipad_ReportViewController::viewDidLoad()
     showReportPanel_V->setToolTip(QStringLiteral("Report settings"));
     showReportPanel_V->setCursor(Qt::PointingHandCursor);
     showReportPanel_V->hide();
+    m_portraitTitle = new QLabel(view());
+    m_portraitTitle->setGeometry(180, 10, 400, 40);
+    m_portraitTitle->setFont(Fonts::bold(20));
+    m_portraitTitle->setStyleSheet(QStringLiteral("color: rgb(40, 44, 52); background: transparent;"));
+    m_portraitTitle->setText(controlPanelTitle->text());
+    m_portraitTitle->hide();
     connect(showReportPanel_V, &ImageButton::clicked, this, &ipad_ReportViewController::showReportPanelAction);
 
     emailBtn->setImage(QStringLiteral("ipad_btn_mail_50_35.png"));
@@ -359,6 +365,7 @@ void ipad_ReportViewController::selectKind(int kind)
         kindButton(each)->setSelected(each == kind);
     showSettingsView(kind);
     controlPanelTitle->setText(kind >= 0 ? QString::fromLatin1(kKinds[kind].title) : QString());
+    m_portraitTitle->setText(controlPanelTitle->text());
 }
 
 bool ipad_ReportViewController::layOutPages(int kind)
@@ -487,6 +494,7 @@ void ipad_ReportViewController::reSetViewFrameByOrientation(Orientation orientat
     for (int kind = 0; kind < kKindCount; ++kind)
         kindButton(kind)->setVisible(!portrait);
     showReportPanel_V->setVisible(portrait);
+    m_portraitTitle->setVisible(portrait);
     emailBtn->raise();
     indicatorView->raise();
 

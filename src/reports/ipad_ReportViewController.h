@@ -162,6 +162,7 @@ private:
     void showNoFileAlert();
     MailComposer& composer();
 
+    QLabel* m_portraitTitle = nullptr; // the current kind beside the panel button
     QLabel* m_emptyNote = nullptr; // over the page background while no page is shown
     std::unique_ptr<DesktopMailComposer> m_desktopMail;
 };
