@@ -64,7 +64,7 @@ QWidget* ipad_ReportControlPanelViewController::loadView()
     typeReportSeg = new SegmentedControl({QStringLiteral("Transactions"), QStringLiteral("Cash Flow"),
                                           QStringLiteral("Bills"), QStringLiteral("Budgets")},
                                          root);
-    typeReportSeg->setFont(Fonts::system(12));
+    typeReportSeg->setFont(Fonts::system(11));
     typeReportSeg->setGeometry(8, 10, 304, 32);
     typeReportSeg->setTintColor(ShellArt::kChosen.darker(115));
     typeReportSeg->setSelectedSegmentIndex(Transactions);
