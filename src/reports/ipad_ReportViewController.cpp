@@ -301,7 +301,18 @@ void ipad_ReportViewController::reFlashTableViewData()
     refill(tranCategorySelectArray, ReportPickLists::categories(context));
     refill(billCategorySelectArray, ReportPickLists::categoriesWithBills(context));
     refill(budgetSelectArray, ReportPickLists::budgets(context));
+    refreshRanges();
+}
 
+void ipad_ReportViewController::viewWillAppear(bool animated)
+{
+    TabletModuleViewController::viewWillAppear(animated);
+    // Named ranges count from today, which may have moved on since the last showing.
+    refreshRanges();
+}
+
+void ipad_ReportViewController::refreshRanges()
+{
     struct Kind
     {
         QLabel* name;

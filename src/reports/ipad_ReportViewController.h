@@ -148,9 +148,13 @@ public:
 protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void reloadFromStore() override { reFlashTableViewData(); }
 
 private:
+    // For each dated kind whose name is not "Custom", the dates of the name;
+    // then every range as text.
+    void refreshRanges();
     void kindBtnAction(int kind);
     void onRow(Row row);
     void openRangeList(Report report);

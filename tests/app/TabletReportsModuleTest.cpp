@@ -96,6 +96,24 @@ TEST_F(TabletReportsModuleTest, TheModuleTurnsWithTheWindowAndClosesItsPanel)
     EXPECT_EQ(reports.theScrollView->pageViews().first()->geometry(), QRect(0, 7, 484, 685));
 }
 
+TEST_F(TabletReportsModuleTest, ComingBackToTheModuleCountsNamedRangesFromTheNewDayAndKeepsTheTicks)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_ReportViewController& reports = openReports();
+    reports.tranAccountSelectArray.first()->isSelect = false;
+    reports.setDateTypeCaption(ReportDateRangeOwner::Report::Bills, QStringLiteral("Custom"));
+    const QString customText = reports.billDateRangeString->text();
+    root().accountModuleBtnAction();
+    settle();
+    Clock::setFixedNow(at("2015-04-02 10:00:00"));
+    root().reportModuleBtnAction();
+    settle();
+    EXPECT_EQ(reports.tranDateRangeString->text(), QStringLiteral("April 1, 2015 ~ April 30, 2015"));
+    EXPECT_EQ(reports.billDateRangeString->text(), customText);
+    EXPECT_FALSE(reports.tranAccountSelectArray.first()->isSelect);
+}
+
 TEST_F(TabletReportsModuleTest, PicturesInBothOrientations)
 {
     if (qEnvironmentVariable("ZV_SCREENSHOT_DIR").isEmpty())
