@@ -64,8 +64,8 @@ QWidget* ipad_ReportControlPanelViewController::loadView()
     typeReportSeg = new SegmentedControl({QStringLiteral("Transactions"), QStringLiteral("Cash Flow"),
                                           QStringLiteral("Bills"), QStringLiteral("Budgets")},
                                          root);
-    typeReportSeg->setFont(Fonts::system(11));
-    typeReportSeg->setGeometry(8, 10, 304, 32);
+    typeReportSeg->setFont(Fonts::system(9.5));
+    typeReportSeg->setGeometry(6, 10, 308, 32);
     typeReportSeg->setTintColor(ShellArt::kChosen.darker(115));
     typeReportSeg->setSelectedSegmentIndex(Transactions);
     return root;
