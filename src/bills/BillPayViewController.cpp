@@ -13,7 +13,6 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/PickerView.h"
-#include "kit/PromptPresenter.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -382,18 +381,11 @@ void BillPayViewController::addAccountBtnPressed()
 
 void BillPayViewController::save()
 {
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
-        return;
-    }
     if (memoText)
         form.memo = memoText->text();
-    StoreError error;
-    if (!form.save(&error)) {
-        if (m_session.notices && !error.message.isEmpty())
-            m_session.notices->saveFailed(error);
+    bool paid = false;
+    if (!m_session.actions.perform(form.validate(), [&] { paid = form.save(); }) || !paid)
         return;
-    }
     didPay();
 }
 

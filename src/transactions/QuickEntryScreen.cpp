@@ -11,7 +11,6 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/PickerView.h"
-#include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -592,19 +591,8 @@ void QuickEntryScreen::btnSaveAction()
     form.noteText = noteLabel->text();
     form.calculator.inputDoubleOperator(kEquals);
     showValues();
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
+    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
-    }
-    StoreError error;
-    if (!form.save(&error)) {
-        PromptPresenter::alert(QStringLiteral("Not Saved"),
-                               QStringLiteral("The transaction could not be written to the store (%1). Nothing of it "
-                                              "was saved; it stays here as you typed it.")
-                                   .arg(error.message),
-                               nullptr, QStringLiteral("OK"));
-        return;
-    }
     if (isTablet()) {
         if (TabletModuleViewController* module = openingModule())
             module->reFlashTableViewData();

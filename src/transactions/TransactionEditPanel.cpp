@@ -1,5 +1,7 @@
 #include "transactions/TransactionEditPanel.h"
 
+#include <tuple>
+
 #include <QMouseEvent>
 
 #include "kit/CashRegisterField.h"
@@ -11,6 +13,7 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
+#include "screens/Session.h"
 #include "screens/common/EditorPanelParts.h"
 #include "store/Clock.h"
 #include "store/Context.h"
@@ -326,17 +329,20 @@ bool TransactionEditPanel::validateWithAlert()
 bool TransactionEditPanel::saveWithAlert()
 {
     hideKeyBoard();
-    StoreError error;
-    if (m_form.save(&error)) {
-        showValues();
-        return true;
+    // What a save changes in the form; a failed action has undone the records
+    // it points at, so the form goes back to what it held before.
+    auto outcome = [this] {
+        return std::tie(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees, m_form.payeeString,
+                        m_form.recurringType, m_form.isRule, m_form.bgdate);
+    };
+    const auto before = std::tuple(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees,
+                                   m_form.payeeString, m_form.recurringType, m_form.isRule, m_form.bgdate);
+    if (!m_form.session().actions.perform([&] { m_form.save(); })) {
+        outcome() = before;
+        return false;
     }
-    PromptPresenter::alert(QStringLiteral("Not Saved"),
-                           QStringLiteral("The transaction could not be written to the store (%1). Nothing of it was "
-                                          "saved; it stays here as you typed it.")
-                               .arg(error.message),
-                           nullptr, QStringLiteral("OK"));
-    return false;
+    showValues();
+    return true;
 }
 
 // --- Layout
