@@ -91,7 +91,7 @@ private:
 
     void row(const BudgetReportRow& row, double& y)
     {
-        const float h = ReportPage::calculateHeightOfTextFromWidth(row.text, float(m_rowSize), 110) + 20;
+        const float h = m_page.heightOfText(row.text, float(m_rowSize), 110) + 20;
         if (row.detail.dct == BudgetDetailClassType::TransactionRow)
             m_page.image(row.detail.transaction->isClear() ? QStringLiteral("pdf_cleared.png")
                                                            : QStringLiteral("pdf_uncleared.png"),

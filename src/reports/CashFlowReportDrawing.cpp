@@ -68,7 +68,7 @@ private:
             m_page.breakIfPast(y);
             m_page.setFillGrey(ReportPage::kRowGrey);
             const QString name = m_model.categoryNames.value(row);
-            const float h = ReportPage::calculateHeightOfTextFromWidth(name, float(m_size), 150) + 20;
+            const float h = m_page.heightOfText(name, float(m_size), 150) + 20;
             const qreal t = y + (h - m_size) / 2;
             m_page.text(QRectF(40, t, 150, h), name, m_font);
             for (int column = first; column < end; ++column) {

@@ -36,10 +36,15 @@ void keepLargeBlocksForReuse()
     Q_UNUSED(once);
 }
 
+// How many laid-out texts a page keeps: the dates, names and amounts of a
+// long report, a few megabytes.
+constexpr qsizetype kLaidOutTexts = 16384;
+
 } // namespace
 
 ReportPage::ReportPage(const QString& path, ImageSource images)
     : m_images(std::move(images))
+    , m_layouts(kLaidOutTexts)
 {
     // An unwritable path would leave QPdfWriter drawing into nothing; find out first.
     QFile probe(path);
@@ -61,6 +66,7 @@ ReportPage::ReportPage(const QString& path, ImageSource images)
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, false);
     m_painter = std::move(painter);
+    m_ink = std::make_unique<PendingInk>(*m_painter);
     m_pageCount = 1;
 }
 
@@ -73,6 +79,7 @@ void ReportPage::newPage()
 {
     if (!m_painter)
         return;
+    m_ink->write();
     m_writer->newPage();
     ++m_pageCount;
     m_strokeGrey = kRuleGrey;
@@ -100,29 +107,57 @@ void ReportPage::text(const QRectF& rect, const QString& text, const QFont& font
 {
     if (!m_painter || text.isEmpty())
         return;
-    m_painter->setFont(font);
+    // The text (a glyph may overhang its box a little) goes over the rules drawn before it.
+    m_ink->writeUnder(rect.adjusted(-4, -4, 4, 4));
     m_painter->setPen(grey(m_fillGrey));
-    m_painter->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+    if (LaidOutText::canLayOut(text, align, m_painter->layoutDirection())) {
+        laidOut(text, fontIndex(font), rect.width()).draw(*m_painter, rect, align);
+    } else {
+        m_painter->setFont(font);
+        m_painter->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+    }
+}
+
+int ReportPage::fontIndex(const QFont& font)
+{
+    const qsizetype known = m_fonts.indexOf(font);
+    if (known >= 0)
+        return int(known);
+    m_painter->setFont(font);
+    m_fonts.append(font);
+    m_fontsUsed.append(m_painter->font());
+    return int(m_fonts.size() - 1);
+}
+
+const LaidOutText& ReportPage::laidOut(const QString& text, int font, qreal width)
+{
+    LayoutKey key{text, font, width};
+    if (const LaidOutText* known = m_layouts.object(key))
+        return *known;
+    auto* made = new LaidOutText(text, m_fontsUsed.at(font), width);
+    m_layouts.insert(std::move(key), made); // the cache owns it
+    return *made;
 }
 
 void ReportPage::rule(qreal x1, qreal y1, qreal x2, qreal y2)
 {
-    if (!m_painter)
-        return;
-    m_painter->setPen(QPen(grey(m_strokeGrey), m_lineWidth, Qt::SolidLine, Qt::FlatCap));
-    m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    if (m_painter)
+        m_ink->addRule(QLineF(x1, y1, x2, y2), QPen(grey(m_strokeGrey), m_lineWidth, Qt::SolidLine, Qt::FlatCap));
 }
 
 void ReportPage::fillRect(const QRectF& rect, int level)
 {
-    if (m_painter)
-        m_painter->fillRect(rect, grey(level));
+    if (!m_painter)
+        return;
+    m_ink->writeUnder(rect);
+    m_painter->fillRect(rect, grey(level));
 }
 
 void ReportPage::image(const QString& name, const QRectF& rect)
 {
     if (!m_painter || name.isEmpty())
         return;
+    m_ink->writeUnder(rect);
     if (ReportArt::paint(name, *m_painter, rect))
         return;
     if (!m_images)
@@ -165,6 +200,8 @@ bool ReportPage::finish()
 {
     if (!m_painter)
         return false;
+    m_ink->write();
+    m_ink.reset();
     const bool written = m_painter->end();
     m_painter.reset();
     m_writer.reset();
@@ -179,6 +216,14 @@ float ReportPage::calculateHeightOfTextFromWidth(const QString& text, float font
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, std::numeric_limits<qreal>::max() / 4),
                                                Qt::TextWordWrap, text);
     const float height = float(bounds.height());
+    return height > 0 ? height : fontSize;
+}
+
+float ReportPage::heightOfText(const QString& text, float fontSize, float width)
+{
+    if (!m_painter || text.isEmpty() || !LaidOutText::canLayOut(text, Qt::AlignLeft, Qt::LeftToRight))
+        return calculateHeightOfTextFromWidth(text, fontSize, width);
+    const float height = float(laidOut(text, fontIndex(ReportFonts::systemFont(fontSize)), width).height());
     return height > 0 ? height : fontSize;
 }
 

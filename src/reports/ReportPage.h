@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QCache>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+#include "reports/LaidOutText.h"
+#include "reports/PendingInk.h"
 #include "reports/ReportFonts.h"
 
 class QPainter;
@@ -83,16 +87,37 @@ public:
     // The height of `text` wrapped to `width` in the measuring face at
     // `fontSize`; an empty text measures as the font size itself.
     static float calculateHeightOfTextFromWidth(const QString& text, float fontSize, float width);
+    // The same measure, from the texts this page has laid out.
+    float heightOfText(const QString& text, float fontSize, float width);
 
     // Today in the medium date style: the date of the report line.
     static QString reportDate();
 
 private:
+    // A text laid out in one of the page's fonts at one width.
+    struct LayoutKey
+    {
+        QString text;
+        int font;
+        qreal width;
+        bool operator==(const LayoutKey&) const = default;
+        friend size_t qHash(const LayoutKey& key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font, key.width); }
+    };
+
+    int fontIndex(const QFont& font);
+    const LaidOutText& laidOut(const QString& text, int font, qreal width);
+
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<PendingInk> m_ink; // texts and rules not yet written
     ImageSource m_images;
     int m_pageCount = 0;
     int m_fillGrey = 0;
     int m_strokeGrey = 0; // the default black until a rule or a page sets grey
     qreal m_lineWidth = 1;
+    // A report repeats its dates, names and amounts on thousands of rows:
+    // each is laid out once and drawn from here, the least used forgotten.
+    QCache<LayoutKey, LaidOutText> m_layouts;
+    QList<QFont> m_fonts;     // as the drawers give them
+    QList<QFont> m_fontsUsed; // the same, as the painter holds them
 };

@@ -112,9 +112,9 @@ private:
     int row(const TransactionReportRow& row, int y)
     {
         const float size = float(m_metrics.row);
-        const float memoHeight = ReportPage::calculateHeightOfTextFromWidth(row.memo, size, 110) + 10;
-        const float thirdHeight = ReportPage::calculateHeightOfTextFromWidth(row.third, size, 120) + 10;
-        const float payeeHeight = ReportPage::calculateHeightOfTextFromWidth(row.payee, size, 70) + 10;
+        const float memoHeight = m_page.heightOfText(row.memo, size, 110) + 10;
+        const float thirdHeight = m_page.heightOfText(row.third, size, 120) + 10;
+        const float payeeHeight = m_page.heightOfText(row.payee, size, 70) + 10;
         const float h = std::max({memoHeight, thirdHeight, payeeHeight});
 
         m_page.image(row.cleared ? QStringLiteral("pdf_cleared.png") : QStringLiteral("pdf_uncleared.png"),

@@ -1,10 +1,12 @@
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <tuple>
 
 #include "ReportTestSupport.h"
+#include "reports/LaidOutText.h"
 #include "reports/PsuedoNumericCompare.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportKind.h"
@@ -98,6 +100,29 @@ TEST(TextHeight, EmptyTextMeasuresAsTheFontSizeAndLongTextWraps)
     EXPECT_GT(one, 0);
     EXPECT_GE(many, 3 * one);
     EXPECT_EQ(ReportFonts::family(), QStringLiteral("Liberation Sans"));
+}
+
+// A text laid out once measures as QFontMetricsF measures the same text in
+// the same box, lines, breaks and blanks included, so the rows it sizes keep
+// their heights.
+TEST(TextHeight, LaidOutTextMeasuresAsTheFontMetrics)
+{
+    const QString texts[] = {
+        QStringLiteral("Rent"),
+        QStringLiteral("A long memo that cannot stand on one line of a narrow column"),
+        QStringLiteral("two\nlines"),
+        QStringLiteral("tab\tand\rreturn"),
+        QStringLiteral("Überweisung für Miete – Oktober"),
+        QStringLiteral("unbreakablewordthatiswiderthanthecolumnitself"),
+        QStringLiteral("ends with a break\n"),
+    };
+    for (const int size : {10, 12, 14}) {
+        const QFont font = ReportFonts::systemFont(size);
+        for (const QString& text : texts) {
+            const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(0, 0, 110, 1e6), Qt::TextWordWrap, text);
+            EXPECT_DOUBLE_EQ(LaidOutText(text, font, 110).height(), bounds.height()) << text.toStdString() << " at " << size;
+        }
+    }
 }
 
 TEST(ReportKinds, CodesFilesTitlesAndSubjects)

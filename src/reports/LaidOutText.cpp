@@ -1,0 +1,114 @@
+#include "reports/LaidOutText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace {
+
+// drawText's own reading of the characters: a carriage return and a tab are
+// blanks (no tab stops without Qt::TextExpandTabs), a line feed breaks the line.
+QString drawnForm(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    return text;
+}
+
+} // namespace
+
+LaidOutText::LaidOutText(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(drawnForm(text), font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft); // the box aligns each line, not the layout
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    // Lines stand on whole points, one leading apart, as drawText places them.
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal bottom = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax<qreal>(0, width));
+        const qreal top = std::ceil(bottom + leading);
+        line.setPosition(QPointF(0, top));
+        bottom = top + line.ascent() + line.descent();
+    }
+    layout.endLayout();
+
+    m_lines.reserve(layout.lineCount());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        m_lines.append({line.glyphRuns(), line.y() + line.ascent() + line.descent(), line.naturalTextWidth(),
+                        line.horizontalAdvance()});
+    }
+}
+
+bool LaidOutText::canLayOut(const QString& text, Qt::Alignment align, Qt::LayoutDirection direction)
+{
+    return direction != Qt::RightToLeft && !(align & Qt::AlignJustify)
+           && !text.contains(QChar(0x9c)); // separates length variants
+}
+
+qreal LaidOutText::height() const
+{
+    return m_lines.isEmpty() ? 0 : m_lines.last().bottom;
+}
+
+LaidOutText::Placement LaidOutText::place(const QRectF& box, Qt::Alignment align) const
+{
+    // drawText lays out no line below the one that reaches the box's bottom.
+    Placement placement;
+    qreal width = 0;
+    qreal height = 0;
+    while (placement.lines < m_lines.size()) {
+        const Line& line = m_lines.at(placement.lines++);
+        width = qMax(width, line.naturalWidth);
+        height = line.bottom;
+        if (height >= box.height())
+            break;
+    }
+    qreal left = 0;
+    if (align & Qt::AlignRight)
+        left = box.width() - width;
+    else if (align & Qt::AlignHCenter)
+        left = (box.width() - width) / 2;
+    placement.bounds = QRectF(box.x() + left, box.y(), width, height);
+    placement.clipped = !box.contains(placement.bounds);
+    return placement;
+}
+
+QPointF LaidOutText::originOf(const Line& line, const QRectF& box, Qt::Alignment align)
+{
+    qreal x = 0;
+    if (align & Qt::AlignRight)
+        x = box.width() - line.advance;
+    else if (align & Qt::AlignHCenter)
+        x = (box.width() - line.advance) / 2;
+    return QPointF(box.x() + x, box.y());
+}
+
+void LaidOutText::draw(QPainter& painter, const QRectF& box, Qt::Alignment align) const
+{
+    const Placement placement = place(box, align);
+    if (placement.clipped) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    for (int i = 0; i < placement.lines; ++i) {
+        const Line& line = m_lines.at(i);
+        for (const QGlyphRun& run : line.glyphs)
+            painter.drawGlyphRun(originOf(line, box, align), run);
+    }
+    if (placement.clipped)
+        painter.restore();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+// A text laid out once, line for line as QPainter::drawText lays out a
+// word-wrapped text from the top of a box, so that a report can measure it
+// and draw it again and again without shaping it or breaking it into lines
+// each time. What it draws is what drawText(box, align | Qt::AlignTop |
+// Qt::TextWordWrap, text) draws, glyph for glyph, clip included.
+class LaidOutText
+{
+public:
+    // `font` as the painter holds it (resolved for its device), the lines
+    // wrapped to `width`.
+    LaidOutText(const QString& text, const QFont& font, qreal width);
+
+    // False where drawText reads a text specially (length variants, justified
+    // lines, right-to-left painting): the caller leaves those to drawText.
+    static bool canLayOut(const QString& text, Qt::Alignment align, Qt::LayoutDirection direction);
+
+    // The height of every line: QFontMetricsF::boundingRect's for the width.
+    qreal height() const;
+
+    // Draws it as drawText would in `box`, whose width is the one laid out.
+    void draw(QPainter& painter, const QRectF& box, Qt::Alignment align) const;
+
+private:
+    // The lines drawText would draw in a box, where, and whether it clips them.
+    struct Placement
+    {
+        int lines = 0;
+        QRectF bounds;
+        bool clipped = false;
+    };
+
+    // A laid-out line: its glyphs placed from the top left of the text, its
+    // bottom below that top and its widths without and with trailing blanks.
+    struct Line
+    {
+        QList<QGlyphRun> glyphs;
+        qreal bottom = 0;
+        qreal naturalWidth = 0;
+        qreal advance = 0;
+    };
+
+    Placement place(const QRectF& box, Qt::Alignment align) const;
+    static QPointF originOf(const Line& line, const QRectF& box, Qt::Alignment align);
+
+    QList<Line> m_lines;
+};
