@@ -36,6 +36,47 @@ void TableModel::reset()
     endResetModel();
 }
 
+void TableModel::insertSection(int section, const std::function<void()>& change)
+{
+    beginInsertRows(QModelIndex(), section, section);
+    change();
+    endInsertRows();
+}
+
+void TableModel::removeSection(int section, const std::function<void()>& change)
+{
+    beginRemoveRows(QModelIndex(), section, section);
+    change();
+    endRemoveRows();
+}
+
+void TableModel::insertRow(IndexPath indexPath, const std::function<void()>& change)
+{
+    beginInsertRows(index(indexPath.section, 0), indexPath.row, indexPath.row);
+    change();
+    endInsertRows();
+}
+
+void TableModel::removeRow(IndexPath indexPath, const std::function<void()>& change)
+{
+    beginRemoveRows(index(indexPath.section, 0), indexPath.row, indexPath.row);
+    change();
+    endRemoveRows();
+}
+
+void TableModel::moveRow(IndexPath from, IndexPath to, const std::function<void()>& change)
+{
+    // Qt counts a destination as a row before the move: further down in the
+    // same section, that is one past where the row lands.
+    const int destination = from.section == to.section && to.row > from.row ? to.row + 1 : to.row;
+    if (!beginMoveRows(index(from.section, 0), from.row, from.row, index(to.section, 0), destination)) {
+        change(); // no move at all (the same place)
+        return;
+    }
+    change();
+    endMoveRows();
+}
+
 QModelIndex TableModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (column != 0 || row < 0)

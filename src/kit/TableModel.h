@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModel>
 
+#include <functional>
+
 #include "kit/IndexPath.h"
 
 class TableView;
@@ -21,6 +23,13 @@ public:
 
     // Announces that the data source's content is all new.
     void reset();
+    // Announce one section or row coming, going or moving around the change
+    // that makes it so (the table's layout), so selection follows its row.
+    void insertSection(int section, const std::function<void()>& change);
+    void removeSection(int section, const std::function<void()>& change);
+    void insertRow(IndexPath indexPath, const std::function<void()>& change);
+    void removeRow(IndexPath indexPath, const std::function<void()>& change);
+    void moveRow(IndexPath from, IndexPath to, const std::function<void()>& change);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;

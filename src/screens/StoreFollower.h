@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+#include "store/ContextChanges.h"
+
+class Context;
+
+// A list that is not one fetch (balances, figures, groups) follows the store
+// through this: told after each save or rollback that touches one of the
+// entities it shows, and silent otherwise. It stops following when it ends,
+// so a screen holding it as a member is never told after it is gone.
+class StoreFollower
+{
+public:
+    using Changed = std::function<void(const ContextChanges&)>;
+
+    StoreFollower(Context& context, QSet<QString> entityNames, Changed changed);
+    ~StoreFollower();
+    StoreFollower(const StoreFollower&) = delete;
+    StoreFollower& operator=(const StoreFollower&) = delete;
+
+    // Whether an announcement touches what the list shows.
+    bool touches(const ContextChanges& changes) const;
+
+private:
+    Context& m_context;
+    QSet<QString> m_entityNames;
+    Changed m_changed;
+    int m_observerId = 0;
+};
