@@ -144,7 +144,7 @@ static void BM_RegisterScreenOf50000RowsAppears(benchmark::State& state)
         tab.list->mytableview->tapRow(IndexPath::forRow(row, 0));
         tab.draw();
         state.PauseTiming();
-        rows = int(static_cast<AccountTranscationViewController*>(tab.navigation->topViewController())->transactionArray.size());
+        rows = int(static_cast<AccountTranscationViewController*>(tab.navigation->topViewController())->transactionArray().size());
         tab.navigation->pop(false);
         PhoneAccountsTab::settle();
         state.ResumeTiming();

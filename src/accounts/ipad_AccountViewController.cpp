@@ -128,6 +128,7 @@ ipad_AccountViewController::ipad_AccountViewController(Session& session, QObject
     , m_chartSource(std::make_unique<AccountChartSource>(*this))
 {
     AccountsArt::registerImages();
+    setShownEntities({"Accounts", "AccountType", "Transaction", "Category", "Payee", "Setting"});
 }
 
 ipad_AccountViewController::~ipad_AccountViewController()
@@ -586,8 +587,8 @@ void ipad_AccountViewController::dataRangeBtnAction(int button)
         const AccountRangeMenu::Range range = AccountRangeMenu::resolve(*m_session.zvnc, name);
         startDate = range.startDate;
         endDate = range.endDate;
-        AccountRangeMenu::keep(m_session, range);
-        refreshNow();
+        refreshOnceAround([&] { AccountRangeMenu::keep(m_session, range); });
+        scrollRegisterBySortType();
         setDateDurDescByDate();
     }
     hideMenu();
@@ -753,7 +754,7 @@ void ipad_AccountViewController::SelectTransactinAtIndexPath(int row)
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
     editor->form.setTransactionToEdit(t, TransactionEditForm::kIpadEdit);
-    editor->iAccountViewController = this;
+    editor->closesSheetAfterSave = true;
     presentSheet(editor, kAddSheet);
 }
 

@@ -105,6 +105,7 @@ QString moneyText(const ZVNormalClass* zvnc, Money amount)
 ipad_CategoryViewController::ipad_CategoryViewController(Session& session, QObject* parent)
     : TabletModuleViewController(session, QStringLiteral("Spending"), parent)
 {
+    setShownEntities({"Transaction", "Category", "Payee", "Setting"});
 }
 
 ipad_CategoryViewController::~ipad_CategoryViewController() = default;
@@ -230,8 +231,7 @@ void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
         startDate = TabletSpendingRange::startOf(name);
         endDate = TabletSpendingRange::endOf(name, startDate);
     }
-    storeRange();
-    reFlashTableViewData();
+    refreshOnceAround([this] { storeRange(); });
 }
 
 void ipad_CategoryViewController::subdataRangeBtnAction(int index)

@@ -95,7 +95,6 @@ void ipad_SearchViewController::openEditor(Transaction* transaction)
     if (!navigation)
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->iSearchViewController = this;
     editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
     navigation->push(editor);
 }

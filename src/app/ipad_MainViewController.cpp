@@ -454,10 +454,12 @@ void ipad_MainViewController::reFlashShownListModule()
     }
 }
 
-void ipad_MainViewController::storeDidChange()
+// Only the modules whose data changed are marked; the one on display then
+// reloads at once, the others when they are shown.
+void ipad_MainViewController::storeDidChange(const ContextChanges& changes)
 {
     for (TabletModuleViewController* module : modules())
-        module->setNeedsReload();
+        module->storeDidChange(changes);
     reFlashShownListModule();
 }
 

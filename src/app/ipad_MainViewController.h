@@ -11,6 +11,7 @@ class ActivityIndicatorView;
 class ImageButton;
 class QLabel;
 class TabletModuleViewController;
+struct ContextChanges;
 class VRSplitViewController;
 class ZentrovaAppDelegate;
 class ipad_AccountViewController;
@@ -73,9 +74,9 @@ public:
     // Refreshes the module on display unless it is Reports (whose pages are
     // made on request).
     void reFlashShownListModule() override;
-    // The store changed: every module made so far is marked for refreshing,
-    // and the module on display refreshes now.
-    void storeDidChange();
+    // The store changed: the modules made so far that show what changed are
+    // marked for refreshing, and the module on display refreshes now if marked.
+    void storeDidChange(const ContextChanges& changes);
 
     // PopoverDelegate, for popovers given to the root screen.
     bool popoverControllerShouldDismissPopover(Popover* popover) override;

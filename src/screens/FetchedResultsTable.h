@@ -51,6 +51,7 @@ public:
     }
     QString sectionName(int section) const { return m_results.sectionName(section); }
     int count() const { return m_results.count(); }
+    QList<T*> fetchedObjects() const { return m_results.fetchedObjects(); }
     T* objectAtIndexPath(IndexPath path) const { return m_results.objectAtIndexPath({path.section, path.row}); }
     IndexPath indexPathForObject(const T* record) const
     {

@@ -20,9 +20,16 @@ StoreFollower::~StoreFollower()
 
 bool StoreFollower::touches(const ContextChanges& changes) const
 {
+    return touchesAnyOf(changes, m_entityNames);
+}
+
+bool touchesAnyOf(const ContextChanges& changes, const QSet<QString>& entityNames)
+{
     if (changes.isEmpty())
         return false;
-    for (const QString& name : m_entityNames)
+    if (entityNames.isEmpty())
+        return true;
+    for (const QString& name : entityNames)
         if (changes.touches(name))
             return true;
     return false;

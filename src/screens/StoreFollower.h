@@ -9,10 +9,14 @@
 
 class Context;
 
+// Whether an announcement changed any of these entities (none named: any).
+bool touchesAnyOf(const ContextChanges& changes, const QSet<QString>& entityNames);
+
 // A list that is not one fetch (balances, figures, groups) follows the store
 // through this: told after each save or rollback that touches one of the
 // entities it shows, and silent otherwise. It stops following when it ends,
-// so a screen holding it as a member is never told after it is gone.
+// so a screen holding it as a member is never told after it is gone. No
+// entity names: every change (a page that sums across the whole store).
 class StoreFollower
 {
 public:

@@ -50,6 +50,17 @@ QList<Transaction*> AccountRegister::transactionsOf(const Context& context, cons
     return newestFirst(rows);
 }
 
+Predicate<Transaction> AccountRegister::rowsOf(const Accounts* account)
+{
+    return account ? FetchTemplates::getAllTranscationByAccountForParent(account, account)
+                   : FetchTemplates::getAllTransfromAccountforparent();
+}
+
+SortOrder<Transaction> AccountRegister::byNewestFirst()
+{
+    return [](const Transaction* a, const Transaction* b) { return a->dateTimeSeconds() > b->dateTimeSeconds(); };
+}
+
 bool AccountRegister::isReconciled(const Accounts* account)
 {
     return !account || !account->hasValue(Accounts::Attr::reconcile) || account->reconcile();

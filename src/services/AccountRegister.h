@@ -4,9 +4,9 @@
 #include <QString>
 
 #include "services/Money.h"
+#include "store/Context.h"
 
 class Accounts;
-class Context;
 class Transaction;
 
 // The cleared and outstanding totals over a register's rows. The opening
@@ -36,6 +36,9 @@ public:
     // The account's transactions (every transaction without an account),
     // split parts left out, newest first.
     static QList<Transaction*> transactionsOf(const Context& context, const Accounts* account);
+    // The same rows as a predicate and an order, for a list that follows the store.
+    static Predicate<Transaction> rowsOf(const Accounts* account);
+    static SortOrder<Transaction> byNewestFirst();
 
     // An account reconciles unless its flag says no; so does the register of
     // every account.

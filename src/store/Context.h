@@ -106,6 +106,7 @@ public:
     // the observer; an observer may add or remove observers while it is told.
     int addChangeObserver(ChangeObserver observer);
     void removeChangeObserver(int id);
+    int changeObserverCount() const { return int(m_observers.size()); }
 
 private:
     friend class Record;

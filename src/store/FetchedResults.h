@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -114,6 +115,15 @@ public:
     int count() const { return m_results.count(); }
     T* objectAtIndexPath(ResultsPath path) const { return static_cast<T*>(m_results.recordAt(path)); }
     std::optional<ResultsPath> indexPathForObject(const T* record) const { return m_results.indexPathOf(record); }
+    // Every listed record, in the list's order.
+    QList<T*> fetchedObjects() const
+    {
+        QList<T*> all;
+        all.reserve(m_results.count());
+        for (Record* r : m_results.records())
+            all.append(static_cast<T*>(r));
+        return all;
+    }
 
 private:
     static FetchedResults::Filter typedFilter(const Predicate<T>& p)

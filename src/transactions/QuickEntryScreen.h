@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "kit/PickerViewDataSource.h"
 #include "kit/PickerViewDelegate.h"
 #include "kit/TableViewDataSource.h"
@@ -17,7 +15,6 @@ class QLabel;
 class QPushButton;
 class TableView;
 class TextField;
-class TabletModuleViewController;
 
 // Quick entry of either device over its form: the type button, the amount on
 // the keypad, the date and account wheels, the category (picker or split
@@ -34,12 +31,6 @@ class QuickEntryScreen : public ViewController,
     Q_OBJECT
 public:
     QuickEntryForm form;
-
-    // The tablet module that opened the screen; the first one set is
-    // refreshed after a save and handed on by "More".
-    QPointer<TabletModuleViewController> iAccountViewController;
-    QPointer<TabletModuleViewController> iCategoryViewController;
-    QPointer<TabletModuleViewController> iBudgetViewController;
 
     // Outlets, made with the view.
     QPushButton* btnExpenseModule = nullptr;
@@ -134,7 +125,6 @@ private:
     void hidePayeeSearch();
     void endTextEditing();
     void push(ViewController* screen);
-    TabletModuleViewController* openingModule() const;
     void placePayeeSearch();
 
     // The view's other parts, placed with the outlets.

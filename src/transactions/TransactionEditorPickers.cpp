@@ -2,7 +2,6 @@
 
 #include "kit/NavigationController.h"
 #include "kit/TableViewCell.h"
-#include "screens/TabletModuleViewController.h"
 #include "transactions/CategoryPicker.h"
 #include "transactions/NotesEditor.h"
 #include "transactions/PayeePicker.h"
@@ -187,13 +186,3 @@ QString TransactionEditorPickers::typeOftodo() const
     return m_form.typeOftodo;
 }
 
-TabletModuleViewController* TransactionEditorPickers::openingModule() const
-{
-    if (!m_tabletEditor)
-        return nullptr;
-    if (m_tabletEditor->iCategoryViewController)
-        return m_tabletEditor->iCategoryViewController;
-    if (m_tabletEditor->iAccountViewController)
-        return m_tabletEditor->iAccountViewController;
-    return m_tabletEditor->iBudgetViewController;
-}

@@ -1,13 +1,11 @@
 #include "transactions/ipad_TransacationEditViewController.h"
 
-#include "analysis/ipad_SearchViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableViewCell.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
-#include "screens/TabletModuleViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TransactionEditorPickers.h"
 
@@ -109,28 +107,16 @@ void ipad_TransacationEditViewController::saveAction()
 
 void ipad_TransacationEditViewController::closeAfterSave()
 {
-    TabletModuleViewController* module = iAccountViewController ? iAccountViewController.data()
-                                         : iCategoryViewController ? iCategoryViewController.data()
-                                                                   : iBudgetViewController.data();
-    if (module) {
-        QPointer<TabletModuleViewController> refreshed = module;
+    if (closesSheetAfterSave)
         dismissModal(true);
-        if (refreshed)
-            refreshed->reFlashTableViewData();
-    } else if (ipad_SearchViewController* search = iSearchViewController) {
-        // Popping shows the results again, fetched anew; closing the search
-        // later refreshes the module under it.
-        search->hasDeleteRecord = true;
-        ViewController::back();
-    }
+    else if (form.typeOftodo == Form::kIpadSearchEdit)
+        ViewController::back(); // the results are fetched again as they show
     // Opened from a bill's payment list: the editor stays on the saved record.
 }
 
 void ipad_TransacationEditViewController::cancel()
 {
     if (form.typeOftodo == Form::kIpadEdit) {
-        if (iCategoryViewController)
-            iCategoryViewController->reFlashTableViewData();
         if (m_session.shell)
             m_session.shell->pvt = 0;
         dismissModal(true);

@@ -363,13 +363,12 @@ TEST_F(QuickEntryScreenTest, MultiSelectListsTheIncomeCategoriesAndFlipsTheirMar
     EXPECT_FALSE(quick->form.currentSplitList()->first()->isSelect);
 }
 
-TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithASplit)
+TEST_F(QuickEntryScreenTest, TabletSaveLeavesTheModuleToTheStoreAndLocksTheKeypadWithASplit)
 {
     window.resize(768, 1024);
     ReloadCountingModule module(session);
     shell.pvt = 3;
     auto* quick = new ipad_TranscactionQuickEditViewController(session);
-    quick->iAccountViewController = &module;
     navigation = new NavigationController(quick);
     root->presentModal(navigation, false);
     settle();
@@ -384,7 +383,7 @@ TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithAS
     quick->btnSave->click();
     settle();
     ASSERT_EQ(transactions().size(), 3);
-    EXPECT_EQ(module.reloads, 1);
+    EXPECT_EQ(module.reloads, 0) << "the module follows the store through the root screen";
     EXPECT_EQ(shell.pvt, 0);
 }
 
@@ -425,7 +424,6 @@ TEST_F(QuickEntryScreenTest, TabletBudgetsAddButtonOpensQuickEntryInASheet)
     ASSERT_TRUE(navigation);
     auto* quick = qobject_cast<ipad_TranscactionQuickEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(quick);
-    EXPECT_EQ(quick->iBudgetViewController, &budgets);
 
     // With no account the module asks for one first.
     for (Accounts* account : context.fetch<Accounts>({}))

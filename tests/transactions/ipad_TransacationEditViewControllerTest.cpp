@@ -27,7 +27,7 @@ protected:
     {
         auto* editor = new ipad_TransacationEditViewController(session);
         editor->form.setTransactionToEdit(t, Form::kIpadEdit);
-        editor->iAccountViewController = module;
+        editor->closesSheetAfterSave = true;
         auto* sheet = new NavigationController(editor);
         sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
         module->presentModal(sheet, false);
@@ -39,7 +39,9 @@ protected:
     CountingModule* module = nullptr;
 };
 
-TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndRefreshesTheModule)
+// The editor knows nothing of the screen that opened it: the module follows
+// the store, not the editor.
+TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndLeavesTheModuleAlone)
 {
     Transaction* t = stored("expense", 12, food);
     QPointer<ipad_TransacationEditViewController> editor = presentEdit(t);
@@ -51,7 +53,7 @@ TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndRefreshesTheModule)
     editor->save();
     settle();
     EXPECT_TRUE(editor.isNull());
-    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(module->refreshes, 0);
     EXPECT_EQ(shell.pvt, 0);
     EXPECT_DOUBLE_EQ(t->amount(), 120.05);
     EXPECT_FALSE(context.hasChanges());
@@ -61,17 +63,16 @@ TEST_F(TabletEditorTest, CancelClosesWithoutSaving)
 {
     Transaction* t = stored("expense", 12, food);
     QPointer<ipad_TransacationEditViewController> editor = presentEdit(t);
-    editor->iCategoryViewController = module;
     editor->panel()->tranTypeSeg->tapSegment(1);
     editor->cancel();
     settle();
     EXPECT_TRUE(editor.isNull());
-    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(module->refreshes, 0);
     EXPECT_EQ(t->transactionType(), QStringLiteral("expense"));
     EXPECT_FALSE(context.hasChanges());
 }
 
-TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResultsMarkedChanged)
+TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResults)
 {
     Transaction* t = stored("income", 300, salary);
     auto* search = new ipad_SearchViewController(session);
@@ -79,7 +80,6 @@ TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResultsMarkedChanged)
     module->presentModal(sheet, false);
     auto* editor = new ipad_TransacationEditViewController(session);
     editor->form.setTransactionToEdit(t, Form::kIpadSearchEdit);
-    editor->iSearchViewController = search;
     sheet->push(editor, false);
     settle();
 
@@ -87,7 +87,6 @@ TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResultsMarkedChanged)
     editor->save();
     settle();
     EXPECT_EQ(sheet->topViewController(), search);
-    EXPECT_TRUE(search->hasDeleteRecord);
     EXPECT_EQ(t->notes(), QStringLiteral("March pay"));
 }
 
@@ -123,7 +122,7 @@ TEST_F(TabletEditorTest, QuickEntryHandOverLinksAPayeeOfTheTypedName)
     f.payeeString = QStringLiteral("Grocer");
     f.amountNum = Money::fromCents(700);
     f.categories = food;
-    editor->iAccountViewController = module;
+    editor->closesSheetAfterSave = true;
     module->presentModal(new NavigationController(editor), false);
     settle();
     EXPECT_EQ(editor->form.title(), QStringLiteral("Add Transaction"));
@@ -133,7 +132,7 @@ TEST_F(TabletEditorTest, QuickEntryHandOverLinksAPayeeOfTheTypedName)
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0]->payee(), grocer);
     EXPECT_EQ(context.count<Payee>(), 1);
-    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(module->refreshes, 0);
 }
 
 TEST_F(TabletEditorTest, ChoosingAPayeeFillsTheFormAsTheSettingsAsk)
