@@ -548,7 +548,6 @@ void ipad_AccountViewController::addNewTranscationBtnAction()
         return;
     }
     auto* entry = new ipad_TranscactionQuickEditViewController(m_session);
-    entry->iAccountViewController = this;
     if (Accounts* account = shownAccount()) {
         entry->form.accounts = account;
         entry->form.fromAccounts = account;
