@@ -1,10 +1,16 @@
-// Runs every benchmark, then prints the figures the store is held to.
+// Runs every benchmark in each time zone, then prints the figures the program
+// is held to. The fixed zone is the tests' own; the machine's own zone (TZ
+// unset) is how most desktops run the program, and there every local-time
+// conversion makes the C library look at /etc/localtime again, so a
+// computation that converts per transaction shows there and only there.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -15,16 +21,47 @@
 
 namespace {
 
-// Keeps each benchmark's mean real time per iteration, in milliseconds, and its counters.
+// A time zone the benchmarks run in: `tz` the value of TZ, null for unset.
+struct Zone
+{
+    const char* label;
+    const char* tz;
+};
+
+const Zone kZones[] = {{"fixed", "Europe/Berlin"}, {"machine", nullptr}};
+
+// The zone for this process and the programs it starts; the C library and Qt
+// read TZ again at each local-time conversion.
+void useZone(const Zone& zone)
+{
+    if (zone.tz)
+        setenv("TZ", zone.tz, 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// Keeps each benchmark's mean real time per iteration, in milliseconds, and
+// its counters, for one zone's run; the console shows the zone in each name.
 class RecordingReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> milliseconds;
     std::map<std::string, double> counters; // "benchmark/counter"
 
+    void startZone(const Zone& zone)
+    {
+        m_zone = zone.label;
+        milliseconds.clear();
+        counters.clear();
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        std::vector<Run> shown;
         for (const Run& run : runs) {
+            shown.push_back(run);
+            shown.back().run_name.function_name += "/TZ:" + m_zone;
             if (run.iterations <= 0)
                 continue;
             const std::string name = run.benchmark_name();
@@ -32,7 +69,7 @@ public:
             for (const auto& [counter, value] : run.counters)
                 counters[name.substr(0, name.find('/')) + "/" + counter] = value.value;
         }
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(shown);
     }
 
     double ms(const char* name) const
@@ -45,6 +82,9 @@ public:
         auto it = counters.find(name);
         return it == counters.end() ? 0.0 : it->second;
     }
+
+private:
+    std::string m_zone;
 };
 
 // The child side of BM_OpenLedgerMemoryInAFreshProcess: opens the ledger in
@@ -89,6 +129,8 @@ void printProcessFigures(const RecordingReporter& reporter)
     std::printf("start: 100,000 against empty %.2f times (target <= 2.5)\n", figure("100k_ms") / figure("empty_ms"));
     std::printf("start: peak resident memory: empty %.1f MB, 10,000 %.1f MB, 100,000 %.1f MB (target <= 100)\n",
                 figure("empty_MB"), figure("10k_MB"), figure("100k_MB"));
+    std::printf("start: tablet on 100,000 transactions %.0f ms, peak resident memory %.1f MB (target < 100)\n",
+                figure("100k_tablet_ms"), figure("100k_tablet_MB"));
     std::printf("start: growth from 10,000 to 100,000 transactions, per thousand: %.2f ms (target <= 2.5), %.3f MB (target <= 0.55)\n",
                 (figure("100k_ms") - figure("10k_ms")) / 90.0, (figure("100k_MB") - figure("10k_MB")) / 90.0);
 }
@@ -143,6 +185,7 @@ void printReportFigures(const RecordingReporter& reporter)
         {"BM_TransactionReportModelOfAYear", "100"},
         {"BM_TransactionReportPdfOfAYear/iterations:3", "2000"},
         {"BM_CashFlowReportOfTheLedger/iterations:3", "2000"},
+        {"BM_BudgetReportModelWithHistoryAndTransactions/iterations:3", "2000"},
         {"BM_BudgetReportWithHistoryAndTransactions/iterations:3", "2000"},
         {"BM_BillReportOfTheLedger/iterations:3", "2000"},
     };
@@ -151,6 +194,39 @@ void printReportFigures(const RecordingReporter& reporter)
         if (it != reporter.milliseconds.end())
             std::printf("reports: %s %.1f ms (target < %s)\n", report.name + 3, it->second, report.target);
     }
+}
+
+// The tablet's range choices (SpendingBench.cpp).
+void printSpendingFigures(const RecordingReporter& reporter)
+{
+    const double yearly = reporter.ms("BM_TabletSpendingModuleYearlyRefresh");
+    if (yearly > 0)
+        std::printf("spending: tablet \"Yearly\" refresh %.1f ms (target < 50)\n", yearly);
+}
+
+// The e-mail export's figures (ExportBench.cpp).
+void printExportFigures(const RecordingReporter& reporter)
+{
+    for (const char* format : {"0", "1", "2"}) {
+        const std::string name = std::string("BM_ExportWholeLedger/format:") + format;
+        if (reporter.ms(name.c_str()) > 0)
+            std::printf("export: %s %.1f ms (target < 1000)\n", name.c_str() + 3, reporter.ms(name.c_str()));
+    }
+}
+
+// "--zone=fixed" or "--zone=machine" runs in that zone only; both by default.
+std::vector<Zone> zonesFromArguments(int& argc, char** argv)
+{
+    std::vector<Zone> zones(std::begin(kZones), std::end(kZones));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--zone=", 7) != 0)
+            continue;
+        std::erase_if(zones, [&](const Zone& z) { return std::strcmp(z.label, argv[i] + 7) != 0; });
+        std::copy(argv + i + 1, argv + argc + 1, argv + i);
+        --argc;
+        break;
+    }
+    return zones;
 }
 
 } // namespace
@@ -165,16 +241,24 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     BenchSupport::ledgerPath(); // generate before anything is timed
     BenchSupport::ledgerPath(10000);
+    const std::vector<Zone> zones = zonesFromArguments(argc, argv);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printStoreFigures(reporter);
-    printProcessFigures(reporter);
-    printMaintenanceFigures(reporter);
-    printLaunchFigures(reporter);
-    printTableFigures(reporter);
-    printBillsBudgetsFigures(reporter);
-    printReportFigures(reporter);
+    for (const Zone& zone : zones) {
+        useZone(zone);
+        reporter.startZone(zone);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("figures with TZ %s:\n", zone.tz ? zone.tz : "unset (the machine's own zone)");
+        printStoreFigures(reporter);
+        printProcessFigures(reporter);
+        printMaintenanceFigures(reporter);
+        printLaunchFigures(reporter);
+        printTableFigures(reporter);
+        printBillsBudgetsFigures(reporter);
+        printReportFigures(reporter);
+        printSpendingFigures(reporter);
+        printExportFigures(reporter);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -14,8 +14,8 @@
 #include "kit/TextView.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
+#include "screens/common/NotesEditor.h"
 #include "store/UnitOfWork.h"
-#include "transactions/NotesEditor.h"
 
 static void BM_MemoEditorPastesOneMegabyteLine(benchmark::State& state)
 {

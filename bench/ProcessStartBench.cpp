@@ -1,6 +1,7 @@
 // What a user waits for: the built program started as a process on a ledger,
 // from the start until its first screen is painted, beside the same start on
-// an empty store; with the peak resident memory (VmHWM) of each run. The runs on the
+// an empty store, and the tablet's start on the large ledger; with the peak
+// resident memory (VmHWM) of each run. The runs on the
 // three stores are interleaved so that a busy machine slows them alike; each
 // figure is the median of the runs.
 #include <benchmark/benchmark.h>
@@ -44,6 +45,7 @@ struct Start
 {
     const char* name = "";
     QString ledger;
+    QStringList arguments; // besides the documents folder
     QTemporaryDir documents;
     QList<double> milliseconds;
     QList<double> megabytes;
@@ -64,17 +66,26 @@ static void BM_ProcessStartToFirstScreen(benchmark::State& state)
     // The build puts the program beside this one's folder.
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/zentrova");
     std::vector<std::unique_ptr<Start>> starts;
-    for (const auto& [name, ledger] : {std::pair{"empty", QString()},
-                                       std::pair{"10k", BenchSupport::ledgerPath(10000)},
-                                       std::pair{"100k", BenchSupport::ledgerPath()}}) {
+    const struct
+    {
+        const char* name;
+        QString ledger;
+        QStringList arguments;
+    } kinds[] = {{"empty", QString(), {}},
+                 {"10k", BenchSupport::ledgerPath(10000), {}},
+                 {"100k_tablet", BenchSupport::ledgerPath(), {QStringLiteral("--tablet")}},
+                 {"100k", BenchSupport::ledgerPath(), {}}};
+    for (const auto& kind : kinds) {
         starts.push_back(std::make_unique<Start>());
-        starts.back()->name = name;
-        starts.back()->ledger = ledger;
+        starts.back()->name = kind.name;
+        starts.back()->ledger = kind.ledger;
+        starts.back()->arguments = kind.arguments;
     }
 
     auto runOnce = [&](Start& start) {
         return BenchSupport::runChild(program,
-                                      {QStringLiteral("--documents"), start.documents.path()}, environment, kMarker);
+                                      QStringList{QStringLiteral("--documents"), start.documents.path()} + start.arguments,
+                                      environment, kMarker);
     };
     for (auto& start : starts) {
         // The first run seeds the empty store and brings the ledgers up to date,

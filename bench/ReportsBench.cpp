@@ -130,16 +130,39 @@ static void BM_CashFlowReportOfTheLedger(benchmark::State& state)
 }
 BENCHMARK(BM_CashFlowReportOfTheLedger)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+static BudgetReportSettings everyBudgetWithHistoryAndTransactions(const Context& context)
+{
+    BudgetReportSettings settings;
+    settings.budgets = context.fetch<BudgetTemplate>();
+    settings.history = true;
+    settings.transactions = true;
+    settings.device = ReportDevice::Tablet;
+    return settings;
+}
+
+static void BM_BudgetReportModelWithHistoryAndTransactions(benchmark::State& state)
+{
+    ReportLedger& l = ledger();
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
+    qsizetype blocks = 0;
+    for (auto _ : state) {
+        const BudgetReportModel model = BudgetReport::build(settings);
+        blocks = 0;
+        for (const BudgetReportBudget& budget : model.budgets)
+            blocks += budget.blocks.size();
+    }
+    state.counters["blocks"] = double(blocks);
+}
+BENCHMARK(BM_BudgetReportModelWithHistoryAndTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 static void BM_BudgetReportWithHistoryAndTransactions(benchmark::State& state)
 {
     ReportLedger& l = ledger();
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
-    BudgetReportSettings settings;
-    settings.budgets = l.context.fetch<BudgetTemplate>();
-    settings.history = true;
-    settings.transactions = true;
-    settings.device = ReportDevice::Tablet;
+    const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
     ReportOutput output;
     for (auto _ : state)
         output = BudgetReport::draw(BudgetReport::build(settings), l.target());

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "accounts/AccountsArt.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "screens/common/AccountsArt.h"
 
 namespace {
 

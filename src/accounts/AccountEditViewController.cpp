@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "accounts/ipad_AccountTypeViewController.h"
-#include "accounts/AccountsArt.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
@@ -19,6 +18,7 @@
 #include "kit/Window.h"
 #include "screens/EditorSave.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"

@@ -4,8 +4,8 @@
 
 #include "model/Setting.h"
 #include "screens/Session.h"
+#include "screens/common/PickerAction.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/PickerAction.h"
 
 const QString AccountRangeMenu::kCustom = QStringLiteral("Custom");
 const QString AccountRangeMenu::kAllDates = QStringLiteral("All Dates");

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
 #include "kit/Images.h"
+#include "screens/common/AccountsArt.h"
 
 AccountSelectCell::AccountSelectCell(const QString& reuseIdentifier)
     : ImageBackedCell(reuseIdentifier)

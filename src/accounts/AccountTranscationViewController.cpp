@@ -6,11 +6,8 @@
 #include <QVBoxLayout>
 
 #include "accounts/AccountEditViewController.h"
-#include "accounts/AccountsArt.h"
 #include "accounts/AccountsViewController.h"
-#include "accounts/GuideOverlay.h"
-#include "accounts/GuidedListArea.h"
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -21,6 +18,9 @@
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/GuideOverlay.h"
+#include "screens/common/GuidedListArea.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ClearCusBtn.h"
 

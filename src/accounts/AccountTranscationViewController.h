@@ -10,8 +10,8 @@
 #include "kit/ViewController.h"
 #include "screens/FetchedResultsTable.h"
 #include "screens/StoreFollower.h"
+#include "screens/common/ExpenseCell.h"
 #include "services/AccountRegister.h"
-#include "transactions/ExpenseCell.h"
 
 class Accounts;
 class AccountsViewController;

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -14,6 +13,7 @@
 #include "kit/TextField.h"
 #include "screens/EditorSave.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
 #include "kit/Images.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/PickerArt.h"
 #include "widgets/ClearCusBtn.h"
 
 namespace {

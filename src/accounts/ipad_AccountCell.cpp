@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "accounts/AccountsArt.h"
 #include "kit/Images.h"
+#include "screens/common/AccountsArt.h"
 
 ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModule)
     : ImageBackedCell(reuseIdentifier)

@@ -11,10 +11,10 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "screens/TabletModuleViewController.h"
+#include "screens/common/ExpenseCell.h"
+#include "screens/common/PickerOpeners.h"
 #include "services/AccountCount.h"
 #include "services/RunningBalanceRegister.h"
-#include "transactions/ExpenseCell.h"
-#include "transactions/PickerOpeners.h"
 
 class AccountChartSource;
 class Accounts;

@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "accounts/AccountChartSource.h"
-#include "accounts/AccountsArt.h"
 #include "accounts/ipad_AccountCell.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/ActionSheet.h"
@@ -13,6 +12,7 @@
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/common/AccountsArt.h"
 #include "widgets/ChartView.h"
 
 namespace {

@@ -4,8 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -15,9 +14,10 @@
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/ExpenseCell.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
-#include "transactions/ExpenseCell.h"
 #include "widgets/PiChartView.h"
 #include "widgets/SubCateRect.h"
 

@@ -6,8 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "analysis/CategoryExpenseViewController.h"
 #include "kit/AlertView.h"
 #include "kit/DatePicker.h"
@@ -20,9 +19,10 @@
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/ExpenseCell.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "transactions/ExpenseCell.h"
 #include "widgets/PiChartView.h"
 #include "widgets/SubCateRect.h"
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "analysis/TodayOverViewController.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -115,8 +114,7 @@ void OvreDaySelMoxViewController::didSelectDate(MoxDate date, bool showPanel)
 {
     if (!showPanel || !date.isValid())
         return;
-    if (todayOverView)
-        todayOverView->setShownDay(date.date());
+    emit daySelected(date.date());
     done();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
-#include <QPointer>
 #include <memory>
 
 #include "kit/ViewController.h"
@@ -11,7 +11,6 @@ class MoxLogic;
 class MoxView;
 class QLabel;
 class Session;
-class TodayOverViewController;
 class Transaction;
 
 // The overview's day picker: a month calendar with each day's expense and
@@ -23,8 +22,6 @@ class OvreDaySelMoxViewController : public ViewController, public MoxViewDelegat
 public:
     explicit OvreDaySelMoxViewController(Session& session, QObject* parent = nullptr);
     ~OvreDaySelMoxViewController() override;
-
-    QPointer<TodayOverViewController> todayOverView;
 
     MoxView* calendarView = nullptr;
     QLabel* titleViewLabel = nullptr;
@@ -41,6 +38,10 @@ public:
     void showFollowingMonth() override;
     void showAndSelectToday();
     void didSelectDate(MoxDate date, bool showPanel) override;
+
+signals:
+    // A day of the shown month was tapped (the overview shows it).
+    void daySelected(const QDate& day);
 
 public slots:
     void done();

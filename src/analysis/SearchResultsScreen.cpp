@@ -4,12 +4,12 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/Transaction.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
 
 SearchResultsScreen::SearchResultsScreen(Session& session, QObject* parent)
     : ViewController(parent)

@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "accounts/AccountsArt.h"
-#include "accounts/SearchCell.h"
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/SearchCell.h"
 #include "services/AccountRegister.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ExpenseCell.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/ExpenseCell.h"
 
 namespace {
 

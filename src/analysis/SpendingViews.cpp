@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
 #include "analysis/OverviewArt.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -14,9 +13,10 @@
 #include "model/Transaction.h"
 #include "screens/PhoneShell.h"
 #include "screens/ShellArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/ExpenseCell.h"
 #include "services/AccountRegister.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/ExpenseCell.h"
 #include "widgets/ClearCusBtn.h"
 
 namespace {

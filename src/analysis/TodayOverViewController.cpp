@@ -5,10 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
-#include "accounts/GuideOverlay.h"
-#include "accounts/GuidedListArea.h"
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/SpendingViews.h"
@@ -24,10 +21,14 @@
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "reports/ReportViewController.h"
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/GuideOverlay.h"
+#include "screens/common/GuidedListArea.h"
 #include "services/AccountBalances.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
@@ -157,6 +158,9 @@ void TodayOverViewController::viewDidLoad()
     BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
     connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
     navigationItem()->setRightBarButton(budgets);
+    BarButton* reports = BarButton::withText(QStringLiteral("Report"));
+    connect(reports, &QAbstractButton::clicked, this, &TodayOverViewController::turnToReport);
+    navigationItem()->setLeftBarButton(reports);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
 }
@@ -165,6 +169,11 @@ void TodayOverViewController::showBudgetBtnPressed()
 {
     if (NavigationController* navigation = navigationController())
         navigation->push(new BudgetViewController(m_session), true);
+}
+
+void TodayOverViewController::turnToReport()
+{
+    presentModal(new NavigationController(new ReportViewController(m_session)), true);
 }
 
 void TodayOverViewController::layoutChildViews()
@@ -288,7 +297,7 @@ void TodayOverViewController::nextMonthBtnPressed()
 void TodayOverViewController::showCalBtnPressed()
 {
     auto* calendar = new OvreDaySelMoxViewController(m_session);
-    calendar->todayOverView = this;
+    connect(calendar, &OvreDaySelMoxViewController::daySelected, this, &TodayOverViewController::setShownDay);
     presentModal(new NavigationController(calendar), true);
 }
 

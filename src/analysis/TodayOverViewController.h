@@ -9,7 +9,7 @@
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
 #include "screens/StoreFollower.h"
-#include "transactions/ExpenseCell.h"
+#include "screens/common/ExpenseCell.h"
 
 class ActivityIndicatorView;
 class Context;
@@ -50,6 +50,8 @@ public:
     void handleDate();
     // Pushes the budget list.
     void showBudgetBtnPressed();
+    // Presents the report home in a navigation controller of its own.
+    void turnToReport();
     bool isCalculating() const { return m_calculationPending; }
 
     // The shown day; the calendar screen sets it.

@@ -11,11 +11,11 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "screens/Session.h"
+#include "screens/common/CategorySelectCell.h"
+#include "screens/common/PickerAction.h"
+#include "screens/common/PickerArt.h"
 #include "services/CategoryMove.h"
 #include "store/Context.h"
-#include "transactions/CategorySelectCell.h"
-#include "transactions/PickerAction.h"
-#include "transactions/PickerArt.h"
 
 ipad_CategoryMoveViewController::ipad_CategoryMoveViewController(Session& session, QObject* parent)
     : PickerScreen(session, PickerDevice::Tablet, parent)

@@ -6,9 +6,9 @@
 
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "screens/common/PickerScreen.h"
 #include "services/TransactionSelect.h"
 #include "store/FetchedResults.h"
-#include "transactions/PickerScreen.h"
 
 class Category;
 class TableView;

@@ -9,10 +9,10 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "screens/TabletModuleViewController.h"
+#include "screens/common/PickerOpeners.h"
 #include "services/BarChartData.h"
 #include "services/TabletSpendingRange.h"
 #include "services/TabletSpendingTotals.h"
-#include "transactions/PickerOpeners.h"
 
 class PiChartView;
 class Popover;

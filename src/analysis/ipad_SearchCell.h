@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/SearchCell.h"
+#include "screens/common/SearchCell.h"
 
 // The tablet's search result row: the phone's row laid out across the
 // 484-point sheet, 43 points high.

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "accounts/AccountsArt.h"
 #include "analysis/SpendingViews.h"
 #include "analysis/ipad_SearchCell.h"
 #include "kit/BarButton.h"
@@ -17,6 +16,7 @@
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
+#include "screens/common/AccountsArt.h"
 #include "transactions/TransactionEditForm.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 
@@ -95,6 +95,7 @@ void ipad_SearchViewController::openEditor(Transaction* transaction)
     if (!navigation)
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
+    connect(editor, &ipad_TransacationEditViewController::savedFromSearch, this, [this] { setHasDeleteRecord(true); });
     editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
     navigation->push(editor);
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QtDebug>
 
+#include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "analysis/ExpenseViewController.h"
 #include "analysis/TodayOverViewController.h"
@@ -205,6 +206,11 @@ void AppDelegate_iPhone::cusTabbarAddTran()
         return;
     }
     auto* quickEntry = new TranscactionQuickEditViewController(session());
+    quickEntry->makeAccountAdder = [this] {
+        auto* editor = new AccountEditViewController(session());
+        editor->form.typeOftodo = AccountForm::kAdd;
+        return static_cast<ViewController*>(editor);
+    };
     const int selected = accountsViewController->selAccountIndex;
     if (selected >= 0 && selected < accountsViewController->accountArray.size()) {
         // The row that sums up all accounts presets nothing.

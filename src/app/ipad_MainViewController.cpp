@@ -108,8 +108,11 @@ QWidget* filledWidget(const QColor& color, QWidget* parent)
 QLabel* imageView(const QString& imageName, const QRect& frame, QWidget* parent)
 {
     auto* view = new QLabel(parent);
-    view->setScaledContents(true);
-    view->setPixmap(Images::named(imageName));
+    const QPixmap pixmap = Images::named(imageName);
+    // A label that scales keeps a scaled copy of its picture besides the
+    // picture itself: a full-screen background would be held twice.
+    view->setScaledContents(pixmap.deviceIndependentSize().toSize() != frame.size());
+    view->setPixmap(pixmap);
     view->setGeometry(frame);
     return view;
 }

@@ -7,6 +7,7 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
+#include "screens/common/WheelPickerRules.h"
 #include "services/DateRanges.h"
 #include "services/NameRule.h"
 #include "services/ZVNormalClass.h"
@@ -14,7 +15,6 @@
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 #include "transactions/TransactionEditForm.h"
-#include "transactions/WheelPickerRules.h"
 
 const QString BillEditForm::kAccountRow = QStringLiteral("Account");
 const QString BillEditForm::kFromAccountRow = QStringLiteral("FAccount");

@@ -9,7 +9,7 @@
 #include "kit/Images.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
-#include "transactions/EditorPanelParts.h"
+#include "screens/common/EditorPanelParts.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "bills/BillEditScreen.h"
 
 #include "bills/BillEditPanel.h"
-#include "categories/BillPayeeSelectViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/BarButton.h"
@@ -10,12 +9,13 @@
 #include "kit/NavigationItem.h"
 #include "kit/TextField.h"
 #include "screens/TabletArt.h"
+#include "screens/common/BillDatePicker.h"
+#include "screens/common/BillPayeeSelectViewController.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/NotesEditor.h"
+#include "screens/common/PayeePicker.h"
+#include "screens/common/WheelPicker.h"
 #include "store/Context.h"
-#include "transactions/BillDatePicker.h"
-#include "transactions/CategoryPicker.h"
-#include "transactions/NotesEditor.h"
-#include "transactions/PayeePicker.h"
-#include "transactions/WheelPicker.h"
 
 namespace {
 using Form = BillEditForm;

@@ -3,7 +3,7 @@
 #include "bills/BillEditForm.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 
 class BillEditPanel;
 class Session;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "transactions/ImageBackedCell.h"
+#include "screens/common/ImageBackedCell.h"
 
 class BillCusBtn;
 class BillItemClass;

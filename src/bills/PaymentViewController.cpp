@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "accounts/TransactionOpening.h"
+#include "transactions/TransactionOpening.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/PaymentCell.h"

@@ -8,11 +8,11 @@
 #include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
+#include "screens/common/PickerArt.h"
 #include "services/BillItemClass.h"
 #include "services/Money.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "transactions/PickerArt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "screens/ShellArt.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
 
 using namespace ShellArt;
 

@@ -6,7 +6,7 @@
 #include "kit/TableViewCell.h"
 #include "model/Category.h"
 #include "screens/Session.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
 
 BudgetCategoryTableListSelectViewController::BudgetCategoryTableListSelectViewController(Session& session,
                                                                                          QObject* parent)

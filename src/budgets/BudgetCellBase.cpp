@@ -8,8 +8,8 @@
 #include "kit/RowText.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
+#include "screens/common/PickerArt.h"
 #include "services/BudgetCountClass.h"
-#include "transactions/PickerArt.h"
 
 using namespace BudgetScreenParts;
 

@@ -202,5 +202,12 @@ void BudgetDetailViewController::historyBtnPressed()
 {
     auto* history = new BudgetHistoryViewController(m_session);
     history->budgetTemplate = budgetTemplate;
+    // An ended period opens in a detail of its own, pushed over the history.
+    connect(history, &BudgetHistoryViewController::periodChosen, history, [history, &session = m_session](BudgetItem* period) {
+        auto* detail = new BudgetDetailViewController(session);
+        detail->budgetItem = period;
+        detail->typeOftodo = QStringLiteral("history");
+        history->navigationController()->push(detail, true);
+    });
     presentModal(new NavigationController(history), true);
 }

@@ -4,10 +4,10 @@
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetArt.h"
-#include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
-#include "budgets/BudgetScreenParts.h"
+#include "budgets/BudgetEditRows.h"
 #include "budgets/BudgetSaveAlerts.h"
+#include "budgets/BudgetScreenParts.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
@@ -15,8 +15,8 @@
 #include "kit/TextField.h"
 #include "model/Category.h"
 #include "screens/Session.h"
+#include "screens/common/WheelPicker.h"
 #include "store/Context.h"
-#include "transactions/WheelPicker.h"
 #include "widgets/UICustomSwitch.h"
 
 using namespace BudgetScreenParts;

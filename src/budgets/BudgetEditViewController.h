@@ -8,7 +8,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 
 class ActivityIndicatorView;
 class BudgetAmountEntry;

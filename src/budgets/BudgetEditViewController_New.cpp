@@ -16,8 +16,8 @@
 #include "kit/TextField.h"
 #include "model/Category.h"
 #include "screens/Session.h"
+#include "screens/common/PickerArt.h"
 #include "store/Context.h"
-#include "transactions/PickerArt.h"
 
 using namespace BudgetScreenParts;
 

@@ -4,12 +4,10 @@
 #include <QLabel>
 
 #include "budgets/BudgetArt.h"
-#include "budgets/BudgetDetailViewController.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/ActionSheet.h"
 #include "kit/Images.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -116,10 +114,7 @@ TableViewCell* BudgetHistoryViewController::cellForRowAtIndexPath(TableView* tab
 void BudgetHistoryViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    auto* detail = new BudgetDetailViewController(m_session);
-    detail->budgetItem = historyArray.at(indexPath.row).bi;
-    detail->typeOftodo = QStringLiteral("history");
-    navigationController()->push(detail, true);
+    emit periodChosen(historyArray.at(indexPath.row).bi);
 }
 
 void BudgetHistoryViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)

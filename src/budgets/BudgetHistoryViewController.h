@@ -9,13 +9,14 @@
 #include "kit/ViewController.h"
 #include "services/BudgetHistoryCount.h"
 
+class BudgetItem;
 class BudgetTemplate;
 class Session;
 class TableView;
 
 // "Inactive Budgets": the periods of one budget that have ended, newest
 // first, each with its dates and what came in less what went out. A tap opens
-// the period; a swipe removes it with its transfers, after a question.
+// the period (its opener shows it); a swipe removes it with its transfers, after a question.
 class BudgetHistoryViewController : public ViewController,
                                     public TableViewDataSource,
                                     public TableViewDelegate,
@@ -37,6 +38,10 @@ public:
     int heightForRowAtIndexPath(TableView*, IndexPath) override { return 50; }
     void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
+
+signals:
+    // A tapped period, for its opener to show.
+    void periodChosen(BudgetItem* period);
 
 public slots:
     void cancel();

@@ -20,8 +20,8 @@
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
+#include "screens/common/WheelPickerRules.h"
 #include "store/Context.h"
-#include "transactions/WheelPickerRules.h"
 #include "widgets/UICustomSwitch.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ipad_ExpenseCell.h"
 #include "services/BudgetHistory.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
-#include "transactions/ipad_ExpenseCell.h"
 
 using namespace BudgetScreenParts;
 

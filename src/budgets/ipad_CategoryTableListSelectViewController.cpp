@@ -7,8 +7,8 @@
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "screens/TabletArt.h"
-#include "transactions/CategorySelectCell.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/CategorySelectCell.h"
+#include "screens/common/PickerArt.h"
 
 ipad_CategoryTableListSelectViewController::ipad_CategoryTableListSelectViewController(Session& session,
                                                                                        QObject* parent)

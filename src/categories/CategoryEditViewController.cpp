@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
-#include "categories/CategoryArt.h"
 #include "categories/CategoryIconViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
 #include "categories/SettingParentCategorySelectViewController.h"
@@ -24,7 +22,9 @@
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "screens/TabletArt.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/CategoryArt.h"
+#include "screens/common/PickerArt.h"
 
 using Row = CategoryEditForm::Row;
 

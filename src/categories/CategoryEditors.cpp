@@ -2,7 +2,7 @@
 
 #include "categories/CategoryEditViewController.h"
 #include "categories/ipad_CategoryEditViewController.h"
-#include "transactions/CategoryPicker.h"
+#include "screens/common/CategoryPicker.h"
 
 void installCategoryEditors()
 {

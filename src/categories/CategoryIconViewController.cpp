@@ -2,14 +2,14 @@
 
 #include <QLabel>
 
-#include "accounts/AccountsArt.h"
-#include "categories/CategoryArt.h"
 #include "categories/CategoryEditViewController.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/CategoryArt.h"
+#include "screens/common/PickerArt.h"
 
 CategoryIconViewController::CategoryIconViewController(QObject* parent)
     : ViewController(parent)

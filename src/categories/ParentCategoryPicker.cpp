@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "categories/CategoryArt.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
@@ -14,12 +13,13 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
+#include "screens/common/CategoryArt.h"
+#include "screens/common/CategorySelectCell.h"
+#include "screens/common/PickerAction.h"
+#include "screens/common/PickerArt.h"
 #include "services/CategoryTree.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "store/Context.h"
-#include "transactions/CategorySelectCell.h"
-#include "transactions/PickerAction.h"
-#include "transactions/PickerArt.h"
 
 using Editor = CategoryEditForm::Editor;
 

@@ -7,7 +7,7 @@
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
-#include "transactions/PickerScreen.h"
+#include "screens/common/PickerScreen.h"
 
 class TableView;
 

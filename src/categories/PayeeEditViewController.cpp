@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
-#include "categories/CategoryArt.h"
 #include "categories/SettingPayeePickers.h"
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
@@ -20,10 +18,12 @@
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "screens/TabletArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/CategoryArt.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/NotesEditor.h"
+#include "screens/common/PickerArt.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/CategoryPicker.h"
-#include "transactions/NotesEditor.h"
-#include "transactions/PickerArt.h"
 #include "widgets/UICustomSwitch.h"
 
 namespace {

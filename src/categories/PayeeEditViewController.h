@@ -5,7 +5,7 @@
 #include "categories/PayeeEditForm.h"
 #include "kit/TextFieldDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 
 class CashRegisterField;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "categories/PayeeEditors.h"
 
 #include "categories/PayeeEditViewController.h"
-#include "transactions/PayeePicker.h"
+#include "screens/common/PayeePicker.h"
 
 void installPayeeEditors()
 {

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "accounts/AccountsArt.h"
-#include "categories/CategoryArt.h"
 #include "categories/SettingCategoryEditViewController.h"
 #include "categories/ipad_SettingCategoryEditViewController.h"
 #include "kit/ActionSheet.h"
@@ -18,10 +16,12 @@
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/CategoryArt.h"
+#include "screens/common/CategoryCell.h"
+#include "screens/common/PickerArt.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
-#include "transactions/CategoryCell.h"
-#include "transactions/PickerArt.h"
 
 SettingCategoryViewController::SettingCategoryViewController(Session& session, bool tablet, QObject* parent)
     : ViewController(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "transactions/CategoryPicker.h"
-#include "transactions/NotesEditor.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/NotesEditor.h"
 
 // The settings payee editors' category pickers and memo editors: transaction
 // entry's pickers, only choosing. The phone's picker lists the whole tree and

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QGridLayout>
 
-#include "accounts/AccountsArt.h"
-#include "categories/CategoryArt.h"
 #include "categories/PayeeEditViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
@@ -14,9 +12,11 @@
 #include "kit/TableView.h"
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
-#include "transactions/PayeePickerRules.h"
-#include "transactions/PayeeRowRemoval.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/AccountsArt.h"
+#include "screens/common/CategoryArt.h"
+#include "screens/common/PayeePickerRules.h"
+#include "screens/common/PayeeRowRemoval.h"
+#include "screens/common/PickerArt.h"
 
 namespace {
 

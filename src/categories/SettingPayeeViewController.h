@@ -6,7 +6,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/ipad_PayeeCell.h"
+#include "screens/common/ipad_PayeeCell.h"
 
 class Payee;
 class QLabel;

@@ -1,5 +1,7 @@
 #include "kit/RowText.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -14,6 +16,16 @@ QString RowText::drawable(const QString& text, int width)
 QString RowText::elided(const QFontMetrics& metrics, const QString& text, int width)
 {
     return metrics.elidedText(drawable(text, width), Qt::ElideRight, width);
+}
+
+int RowText::valueWidth(const QFontMetrics& metrics, const QString& caption, const QString& value, int width,
+                        int gap)
+{
+    const int captionWidth = std::min(metrics.horizontalAdvance(drawable(caption, width)), width / 2);
+    // One pixel of slack: a measured width is rounded, and a caption drawn in
+    // exactly its rounded width can come out elided.
+    const int room = std::max(0, width - captionWidth - 1 - gap);
+    return std::min(metrics.horizontalAdvance(drawable(value, width)), room);
 }
 
 void RowText::setElidedText(QLabel* label, const QString& text)

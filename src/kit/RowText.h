@@ -25,4 +25,10 @@ public:
     // `text` elided at its right end to fit `width`.
     static QString elided(const QFontMetrics& metrics, const QString& text, int width);
     static void setElidedText(QLabel* label, const QString& text);
+    // The width a row's value gets on a line `width` wide beside its caption
+    // (value at the right, caption at the left, `gap` between): all the value
+    // needs, up to what the caption leaves. A caption that is wider than half
+    // the line keeps only that half, so a long value is never squeezed away.
+    static int valueWidth(const QFontMetrics& metrics, const QString& caption, const QString& value, int width,
+                          int gap);
 };

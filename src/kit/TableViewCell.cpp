@@ -300,7 +300,7 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
     case CellStyle::Value1: {
         painter.setFont(main);
         const QFontMetrics metrics = painter.fontMetrics();
-        const int detailWidth = std::min(metrics.horizontalAdvance(RowText::drawable(m_detailText, area.width())), area.width() / 2);
+        const int detailWidth = RowText::valueWidth(metrics, m_text, m_detailText, area.width(), 8);
         painter.setPen(m_detailTextColor);
         painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter,
                          RowText::elided(metrics, m_detailText, detailWidth + 1));

@@ -10,6 +10,7 @@
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
 #include "services/CycleSteps.h"
+#include "services/PeriodSeconds.h"
 #include "store/Context.h"
 
 void CashFlowReportSettings::setFlowCode(const QString& code)
@@ -46,12 +47,18 @@ namespace {
 
 struct Dated
 {
-    QDate day;
+    qint64 seconds;
     bool isIncome;
     Money amount;
 };
 
-// A category's incomes and expenses by day, oldest first; transfers never count.
+// The whole local days from `first` to `last`, in seconds.
+PeriodSeconds::Span daysFrom(const QDate& first, const QDate& last)
+{
+    return PeriodSeconds::Span::of(first.startOfDay(), last.addDays(1).startOfDay().addSecs(-1));
+}
+
+// A category's incomes and expenses, oldest first; transfers never count.
 std::vector<Dated> flowsOf(const Category* category)
 {
     std::vector<Dated> flows;
@@ -60,9 +67,9 @@ std::vector<Dated> flowsOf(const Category* category)
         const bool isIncome = type == QLatin1String("income");
         if ((!isIncome && type != QLatin1String("expense")) || !t->hasValue(Transaction::Attr::dateTime))
             continue;
-        flows.push_back({t->dateTime().date(), isIncome, Money::fromAmount(t->amount())});
+        flows.push_back({t->dateTimeSeconds(), isIncome, Money::fromAmount(t->amount())});
     }
-    std::stable_sort(flows.begin(), flows.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; });
+    std::stable_sort(flows.begin(), flows.end(), [](const Dated& a, const Dated& b) { return a.seconds < b.seconds; });
     return flows;
 }
 
@@ -78,11 +85,12 @@ CashFlowReportModel build(const Context& context, const CashFlowReportSettings& 
     for (int k = 0; k < model.periodCount; ++k)
         model.periodStarts.append(CycleSteps::forward(model.periodStarts.last(), settings.columnPeriod));
 
-    QList<QDate> firstDays;
-    for (const QDateTime& start : model.periodStarts)
-        firstDays.append(start.date());
-    const QDate rangeFirst = settings.startDate.date();
-    const QDate rangeLast = settings.endDate.date();
+    // Each column takes the whole days from its start to the day before the
+    // next one's; the "Total" column the days of the range.
+    std::vector<PeriodSeconds::Span> columns;
+    for (int k = 0; k < model.periodCount; ++k)
+        columns.push_back(daysFrom(model.periodStarts.at(k).date(), model.periodStarts.at(k + 1).date().addDays(-1)));
+    const PeriodSeconds::Span range = daysFrom(settings.startDate.date(), settings.endDate.date());
 
     CashFlowSection inflow{QStringLiteral("Inflow"), QStringLiteral("Total Inflow"), {}};
     CashFlowSection outflow{QStringLiteral("Outflow"), QStringLiteral("Total Outflow"), {}};
@@ -98,15 +106,13 @@ CashFlowReportModel build(const Context& context, const CashFlowReportSettings& 
         // One cursor walks the periods: each scan starts where the last stopped.
         size_t cursor = 0;
         for (int k = 0; k < model.periodCount; ++k) {
-            const QDate first = firstDays.at(k);
-            const QDate last = firstDays.at(k + 1).addDays(-1);
-            while (cursor < flows.size() && flows[cursor].day < first)
+            while (cursor < flows.size() && flows[cursor].seconds < columns[k].first)
                 ++cursor;
-            for (; cursor < flows.size() && flows[cursor].day <= last; ++cursor)
+            for (; cursor < flows.size() && columns[k].contains(flows[cursor].seconds); ++cursor)
                 (flows[cursor].isIncome ? in : out)[k] += flows[cursor].amount;
         }
         for (const Dated& flow : flows)
-            if (flow.day >= rangeFirst && flow.day <= rangeLast)
+            if (range.contains(flow.seconds))
                 (flow.isIncome ? in : out)[model.periodCount] += flow.amount;
         inflow.cells.append(in);
         outflow.cells.append(out);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <malloc.h>
 
 #include "reports/ReportArt.h"
 #include "services/MediumDateStyle.h"
@@ -18,6 +19,21 @@ namespace {
 QColor grey(int level)
 {
     return QColor(level, level, level);
+}
+
+// The PDF writer compresses each page with buffers of about a megabyte that
+// it makes and frees for every page. By default the C library hands such
+// memory back to the system at once and takes it again for the next page,
+// which costs more than drawing the page. Large blocks are kept for reuse
+// instead, once per process.
+void keepLargeBlocksForReuse()
+{
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(once);
 }
 
 } // namespace
@@ -31,6 +47,7 @@ ReportPage::ReportPage(const QString& path, ImageSource images)
         return;
     probe.close();
 
+    keepLargeBlocksForReuse();
     m_writer = std::make_unique<QPdfWriter>(path);
     m_writer->setResolution(72);
     m_writer->setPageSize(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point, QString(), QPageSize::ExactMatch));

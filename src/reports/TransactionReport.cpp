@@ -13,6 +13,7 @@
 #include "model/TransactionReports.h"
 #include "reports/PsuedoNumericCompare.h"
 #include "services/MediumDateStyle.h"
+#include "services/PeriodSeconds.h"
 
 TransactionReportSettings TransactionReportSettings::fromSaved(const TransactionReports* row, ReportDevice device)
 {
@@ -79,22 +80,41 @@ void appendFetched(QList<Transaction*>& into, const Candidates& candidates, cons
     into.append(found);
 }
 
+// A category's transactions in the range by the accounts they touch (either
+// side), each list in the category's own order: the candidates of each
+// (account, category) fetch, so that the chosen accounts do not each rescan
+// the category.
+using ByAccount = QHash<const Accounts*, QList<Transaction*>>;
+
+ByAccount byAccount(const Category* category, const PeriodSeconds::Span& range)
+{
+    ByAccount lists;
+    for (Transaction* t : category->transactions()) {
+        if (!range.contains(t))
+            continue;
+        lists[t->incomeAccount()].append(t);
+        if (t->expenseAccount() != t->incomeAccount())
+            lists[t->expenseAccount()].append(t);
+    }
+    return lists;
+}
+
 void fetchPair(QList<Transaction*>& into, Type type, const Accounts* account, Category* category,
-               const QDateTime& start, const QDateTime& end)
+               const QList<Transaction*>& candidates, const QDateTime& start, const QDateTime& end)
 {
     switch (type) {
     case Type::Expense:
-        appendFetched(into, category->transactions(),
+        appendFetched(into, candidates,
                       FetchTemplates::iPad_fetchTranscationByAccountCategoryWithDateExpense(account, start, end, category));
         return;
     case Type::Income:
-        appendFetched(into, category->transactions(),
+        appendFetched(into, candidates,
                       FetchTemplates::iPad_fetchTranscationByAccountCategoryWithDateIncome(account, start, end, category));
         return;
     case Type::All:
         break;
     }
-    appendFetched(into, category->transactions(),
+    appendFetched(into, candidates,
                   FetchTemplates::iPad_fetchTranscationByAccountCategoryWithDateAll(account, account, start, end, category));
 }
 
@@ -149,11 +169,11 @@ void addToTotals(TransactionReportModel& model, const Transaction* t, const QLis
 }
 
 // The text of the grouping's other dimension, and the amount as the group shows it.
-TransactionReportRow rowOf(Transaction* t, const QString& group, bool byAccount)
+TransactionReportRow rowOf(Transaction* t, const QString& group, bool byAccount, const QString& date)
 {
     TransactionReportRow row;
     row.transaction = t;
-    row.date = MediumDateStyle::format(t->dateTime());
+    row.date = date;
     row.payee = t->payee() ? t->payee()->name() : QString();
     row.memo = t->notes();
     row.cleared = t->isClear();
@@ -225,6 +245,16 @@ public:
         sortNames(names, ascending);
         QList<TransactionReportGroup> groups;
         groups.reserve(names.size());
+        // Each day's medium-style text is made once for the whole report.
+        PeriodSeconds::LocalDays days;
+        QHash<QDate, QString> dayTexts;
+        const auto dateOf = [&](const Transaction* t) {
+            const QDate day = days.dayOf(t);
+            auto found = dayTexts.constFind(day);
+            if (found == dayTexts.constEnd())
+                found = dayTexts.insert(day, MediumDateStyle::format(day));
+            return *found;
+        };
         for (const QString& name : names) {
             QList<Transaction*> members = m_groups.value(name).list;
             std::stable_sort(members.begin(), members.end(), [](const Transaction* a, const Transaction* b) {
@@ -234,7 +264,7 @@ public:
             group.name = name;
             group.rows.reserve(members.size());
             for (Transaction* t : members) {
-                group.rows.append(rowOf(t, name, byAccount));
+                group.rows.append(rowOf(t, name, byAccount, dateOf(t)));
                 group.total += group.rows.last().amount;
             }
             groups.append(std::move(group));
@@ -259,6 +289,17 @@ TransactionReportModel build(const TransactionReportSettings& settings)
     model.byAccount = settings.byAccount;
     const bool isTablet = settings.device == ReportDevice::Tablet;
 
+    // The range's bounds as UTC moments: each fetch below turns them into
+    // seconds, which then needs no local-time conversion.
+    const QDateTime start = settings.startDate.toUTC();
+    const QDateTime end = settings.endDate.toUTC();
+    const PeriodSeconds::Span range = PeriodSeconds::Span::of(start, end);
+
+    QHash<const Category*, ByAccount> candidates;
+    for (const auto& categoryChoice : settings.categories)
+        if (categoryChoice->isSelect && categoryChoice->category && !candidates.contains(categoryChoice->category))
+            candidates.insert(categoryChoice->category, byAccount(categoryChoice->category, range));
+
     QList<Transaction*> merged;
     QList<Transaction*> categoryTransfers;
     QSet<const Transaction*> inCategoryTransfers;
@@ -268,11 +309,11 @@ TransactionReportModel build(const TransactionReportSettings& settings)
         Accounts* account = accountChoice->accounts;
         for (const auto& categoryChoice : settings.categories)
             if (categoryChoice->isSelect && categoryChoice->category)
-                fetchPair(merged, settings.type, account, categoryChoice->category, settings.startDate,
-                          settings.endDate);
+                fetchPair(merged, settings.type, account, categoryChoice->category,
+                          candidates.value(categoryChoice->category).value(account), start, end);
         if (!settings.includeTransfers)
             continue;
-        const QList<Transaction*> transfers = fetchTransfers(settings.type, account, settings.startDate, settings.endDate);
+        const QList<Transaction*> transfers = fetchTransfers(settings.type, account, start, end);
         if (settings.byAccount) {
             merged.append(transfers);
             continue;

@@ -1,6 +1,5 @@
 #include "services/AccountChart.h"
 
-#include <algorithm>
 #include <array>
 
 #include "model/Accounts.h"
@@ -8,30 +7,23 @@
 #include "services/AccountRegister.h"
 #include "services/RunningBalanceRegister.h"
 #include "services/DateRanges.h"
+#include "services/PeriodSeconds.h"
 #include "store/Clock.h"
 
 namespace {
 
 constexpr int kMonths = 12;
 
-// The first second of each month after the window's first, in seconds: a
-// moment's month is the number of these it has reached (0 for any moment
-// before the window's second month, 12 for one after the window). Whole
+// The window's twelve months in seconds, the first open towards the past: a
+// moment's month is its position, -1 for a moment after the window. Whole
 // seconds, so that tens of thousands of rows need no calendar arithmetic.
-struct MonthEdges
+PeriodSeconds::Buckets monthsOf(const QDateTime& chartStartDate)
 {
-    std::array<qint64, kMonths> next{};
-
-    explicit MonthEdges(const QDateTime& chartStartDate)
-    {
-        for (int i = 0; i < kMonths; ++i)
-            next[i] = chartStartDate.addMonths(i + 1).toSecsSinceEpoch();
-    }
-    int monthOf(qint64 seconds) const
-    {
-        return int(std::upper_bound(next.begin(), next.end(), seconds) - next.begin());
-    }
-};
+    PeriodSeconds::Buckets months;
+    for (int i = 0; i < kMonths; ++i)
+        months.add(i == 0 ? QDateTime() : chartStartDate.addMonths(i), chartStartDate.addMonths(i + 1).addSecs(-1));
+    return months;
+}
 
 } // namespace
 
@@ -61,7 +53,7 @@ QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray,
 {
     std::array<Money, kMonths> changes{};
     if (indexOfAccount >= 0 && indexOfAccount < accountArray.size()) {
-        const MonthEdges edges(chartStartDate);
+        const PeriodSeconds::Buckets months = monthsOf(chartStartDate);
         const Accounts* shown = accountArray.at(indexOfAccount).accountsItem;
         for (const AccountCount& row : accountArray) {
             const Accounts* account = row.accountsItem;
@@ -69,15 +61,15 @@ QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray,
                 continue;
             // An account without a start date holds its opening from the first.
             const int month = account->hasValue(Accounts::Attr::dateTime)
-                ? edges.monthOf(account->dateTime().toSecsSinceEpoch()) : 0;
-            if (month < kMonths)
+                ? months.indexOf(account->dateSeconds(Accounts::Attr::dateTime)) : 0;
+            if (month >= 0)
                 changes[month] += Money::fromAmount(account->amount());
         }
         for (const Transaction* t : chartTransactionArray) {
             if (t->parTransaction())
                 continue;
-            const int month = edges.monthOf(t->dateTimeSeconds());
-            if (month < kMonths)
+            const int month = months.indexOf(t->dateTimeSeconds());
+            if (month >= 0)
                 changes[month] += AccountRegister::effectOn(t, shown);
         }
     }

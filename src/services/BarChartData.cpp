@@ -4,6 +4,7 @@
 
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
+#include "services/PeriodSeconds.h"
 #include "services/TabletSpendingRange.h"
 #include "store/Context.h"
 
@@ -13,11 +14,13 @@ BarChartColumns BarChartColumns::build(const Context& context, const QString& ra
     const int count = TabletSpendingRange::barColumnCount(rangeName);
     if (count == 0)
         return result;
+    PeriodSeconds::Buckets buckets;
     for (int i = 0; i < count; ++i) {
         BarChartData column;
         column.startDate = TabletSpendingRange::columnStart(rangeName, i, startDate);
         column.endDate = TabletSpendingRange::columnEnd(rangeName, column.startDate);
         column.titleString = TabletSpendingRange::columnCaption(rangeName, column.startDate, column.endDate);
+        buckets.add(column.startDate, column.endDate);
         result.columns.append(column);
     }
 
@@ -31,14 +34,12 @@ BarChartColumns BarChartColumns::build(const Context& context, const QString& ra
         const bool expense = t->transactionType() == QLatin1String("expense");
         if (!expense && t->transactionType() != QLatin1String("income"))
             continue;
-        const QDateTime when = t->dateTime();
-        for (BarChartData& column : result.columns) {
-            if (when < column.startDate || when > column.endDate)
-                continue;
-            (expense ? column.expTranArray : column.incTranArray).append(t);
-            (expense ? column.totalExpAmount : column.totalIncAmount) += Money::fromAmount(t->amount());
-            break;
-        }
+        const int index = buckets.indexOf(t);
+        if (index < 0)
+            continue;
+        BarChartData& column = result.columns[index];
+        (expense ? column.expTranArray : column.incTranArray).append(t);
+        (expense ? column.totalExpAmount : column.totalIncAmount) += Money::fromAmount(t->amount());
     }
     for (BarChartData& column : result.columns) {
         column.maxAmount = std::max(column.totalExpAmount, column.totalIncAmount);

@@ -5,6 +5,7 @@
 #include "services/BillItemClass.h"
 #include "services/CalendarMath.h"
 #include "services/MoxLogic.h"
+#include "services/PeriodSeconds.h"
 #include "store/Context.h"
 
 namespace CalendarMarks {
@@ -20,8 +21,9 @@ QList<Transaction*> monthTransactions(const Context& context, const MoxLogic& mo
 QHash<MoxDate, DayFlow> transactionSums(const QList<Transaction*>& transactions)
 {
     QHash<MoxDate, DayFlow> sums;
+    PeriodSeconds::LocalDays days;
     for (const Transaction* t : transactions) {
-        DayFlow& flow = sums[MoxDate::dateFromNSDate(t->dateTime())];
+        DayFlow& flow = sums[MoxDate::fromDate(days.dayOf(t))];
         const Money amount = Money::fromAmount(t->amount());
         if (t->transactionType() == QLatin1String("expense"))
             flow.expense += amount;

@@ -8,6 +8,7 @@
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
 #include "services/DateRanges.h"
+#include "services/PeriodSeconds.h"
 #include "services/TabletSpendingRange.h"
 #include "store/Context.h"
 
@@ -45,8 +46,9 @@ QMap<Category*, Money> sumsByCategory(const QList<Transaction*>& rows, const QDa
                                       const QString& kind)
 {
     QMap<Category*, Money> sums;
+    const PeriodSeconds::Span window = PeriodSeconds::Span::of(start, end);
     for (const Transaction* t : rows)
-        if (t->category() && t->transactionType() == kind && t->dateTime() >= start && t->dateTime() <= end)
+        if (t->category() && t->transactionType() == kind && window.contains(t))
             sums[t->category()] += Money::fromAmount(t->amount());
     return sums;
 }

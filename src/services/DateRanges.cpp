@@ -111,7 +111,9 @@ QDateTime rangeStart(const QString& name)
 QDateTime rangeEnd(const QDateTime& start, const QString& name)
 {
     const QString upper = name.toUpper();
-    if (isAnyOf(name, {"Year to date", "Month to date", "Quarter to date"}))
+    // Ranges that run up to today end today, also when a month's end moved
+    // their start (twelve months before 29 February is 28 February).
+    if (isAnyOf(name, {"Year to date", "Month to date", "Quarter to date", "Last 12 Months"}))
         return lastSecondOfDay(Clock::today());
 
     QDateTime lastDay;
@@ -131,8 +133,6 @@ QDateTime rangeEnd(const QDateTime& start, const QString& name)
         lastDay = start.addDays(59);
     else if (name == QLatin1String("Last 90 days"))
         lastDay = start.addDays(89);
-    else if (name == QLatin1String("Last 12 Months"))
-        lastDay = start.addMonths(12);
     else
         lastDay = start.addYears(200);
     return plusDayLength(lastDay);

@@ -9,5 +9,8 @@ namespace MediumDateStyle {
 
 // An invalid date gives the empty text.
 QString format(const QDateTime& date);
+QString format(const QDate& day);
+// The long style of the same locale: "March 5, 2026".
+QString formatLong(const QDateTime& date);
 
 } // namespace MediumDateStyle

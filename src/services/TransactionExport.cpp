@@ -97,13 +97,17 @@ QString TransactionExport::mediumDateText(const QDate& date)
     return QLocale().toString(date, QStringLiteral("MMM d, yyyy"));
 }
 
-QString TransactionExport::dateTimeText(const QDateTime& moment) const
+QString TransactionExport::dateTimeText(const Transaction* t) const
 {
-    const QDate day = moment.date();
+    QDate day;
+    QTime time;
+    if (t->hasValue(Transaction::Attr::dateTime)) {
+        day = m_days.dayOf(t->dateTimeSeconds());
+        time = m_days.timeOf(t->dateTimeSeconds());
+    }
     auto dayText = m_dayTexts.find(day.toJulianDay());
     if (dayText == m_dayTexts.end())
         dayText = m_dayTexts.insert(day.toJulianDay(), mediumDateText(day));
-    const QTime time = moment.time();
     const int minute = time.isValid() ? time.msecsSinceStartOfDay() / 60000 : -1;
     auto timeText = m_timeTexts.find(minute);
     if (timeText == m_timeTexts.end())
@@ -124,7 +128,7 @@ QStringList TransactionExport::columnValues(const Transaction* t) const
 {
     const Accounts* account = t->transactionType() == kExpense ? t->expenseAccount() : t->incomeAccount();
     return {
-        dateTimeText(t->dateTime()),
+        dateTimeText(t),
         account ? account->accName() : QString(),
         t->category() ? t->category()->categoryName() : QString(),
         moneyText(t->amount()),
@@ -154,7 +158,7 @@ QString TransactionExport::csvText(const QList<Transaction*>& transactions) cons
 QString TransactionExport::htmlBody(const QList<Transaction*>& transactions) const
 {
     QString html = kHtmlHeader;
-    html.reserve(html.size() + transactions.size() * 600 + kHtmlFooter.size());
+    html.reserve(html.size() + transactions.size() * 640 + kHtmlFooter.size());
     for (qsizetype row = 0; row < transactions.size(); ++row) {
         const bool even = row % 2 == 0;
         const char* const* gaps = even ? kEvenGaps : kOddGaps;
@@ -177,8 +181,9 @@ QString TransactionExport::qifText(const QList<Transaction*>& transactions, cons
     QString text = QStringLiteral("!Type:Bank ");
     text.reserve(text.size() + transactions.size() * 80);
     QHash<qint64, QString> dayTexts; // by Julian day
+    PeriodSeconds::LocalDays days;
     for (const Transaction* t : transactions) {
-        const QDate day = t->dateTime().date();
+        const QDate day = days.dayOf(t);
         auto dayText = dayTexts.find(day.toJulianDay());
         if (dayText == dayTexts.end())
             dayText = dayTexts.insert(day.toJulianDay(), day.toString(QStringLiteral("MM/dd/yyyy")));

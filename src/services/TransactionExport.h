@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "services/PeriodSeconds.h"
+
 class Accounts;
 class Transaction;
 class ZVNormalClass;
@@ -60,11 +62,12 @@ private:
     std::optional<File> writeAndReadBack(const QString& workingName, const QString& text, QString* error) const;
     // The texts of a moment and of an amount, each made once per export:
     // a ledger repeats its days and amounts many times over.
-    QString dateTimeText(const QDateTime& moment) const;
+    QString dateTimeText(const Transaction* t) const;
     QString moneyText(double amount) const;
 
     const ZVNormalClass& m_zvnc;
     QString m_documentsPath;
+    mutable PeriodSeconds::LocalDays m_days;
     mutable QHash<qint64, QString> m_dayTexts;   // by Julian day
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
     mutable QHash<qint64, QString> m_moneyTexts; // by cents

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "categories/CategoryArt.h"
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "screens/common/CategoryArt.h"
 
 namespace {
 

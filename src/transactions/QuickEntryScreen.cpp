@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "accounts/AccountEditViewController.h"
 #include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/Fonts.h"
@@ -21,13 +20,13 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/EditorPanelParts.h"
+#include "screens/common/PayeePicker.h"
 #include "store/Context.h"
-#include "transactions/CategoryPicker.h"
-#include "transactions/EditorPanelParts.h"
-#include "transactions/PayeePicker.h"
-#include "transactions/ipad_PayeeSearchCell.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransacationSplitViewController.h"
+#include "transactions/ipad_PayeeSearchCell.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 #include "transactions/ipad_TransacationSplitViewController.h"
 #include "widgets/CalculatorKeypad.h"
@@ -461,9 +460,8 @@ void QuickEntryScreen::btnPayeeAction()
 void QuickEntryScreen::addAccountBtnPressed()
 {
     // The new account is in the wheel when this screen shows again.
-    auto* editor = new AccountEditViewController(m_session);
-    editor->form.typeOftodo = AccountForm::kAdd;
-    presentModal(new NavigationController(editor), true);
+    if (makeAccountAdder)
+        presentModal(new NavigationController(makeAccountAdder()), true);
 }
 
 void QuickEntryScreen::push(ViewController* screen)

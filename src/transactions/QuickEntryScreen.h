@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "kit/PickerViewDataSource.h"
 #include "kit/PickerViewDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 #include "transactions/QuickEntryForm.h"
 
 class CalculatorKeypad;
@@ -31,6 +33,11 @@ class QuickEntryScreen : public ViewController,
     Q_OBJECT
 public:
     QuickEntryForm form;
+
+    // Makes the account editor that the phone's add button under the account
+    // wheel presents, ready to add an account. The accounts subsystem's
+    // screen is not this one's to include: whoever builds this screen sets it.
+    std::function<ViewController*()> makeAccountAdder;
 
     // Outlets, made with the view.
     QPushButton* btnExpenseModule = nullptr;

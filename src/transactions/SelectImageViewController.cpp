@@ -8,7 +8,7 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
 #include "transactions/TransactionPhoto.h"
 
 SelectImageViewController::SelectImageViewController(QObject* parent)

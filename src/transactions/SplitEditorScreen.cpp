@@ -20,10 +20,10 @@
 #include "screens/ShellActions.h"
 #include "screens/ShellArt.h"
 #include "screens/TabletArt.h"
+#include "screens/common/PickerArt.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/PickerArt.h"
-#include "transactions/ipad_SplitCategoryCell.h"
 #include "transactions/SplitCategoryMemory.h"
+#include "transactions/ipad_SplitCategoryCell.h"
 #include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
+#include "screens/common/EditorPanelParts.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "transactions/EditorPanelParts.h"
 #include "transactions/TransactionEditForm.h"
 #include "widgets/UICustomSwitch.h"
 

@@ -2,9 +2,9 @@
 
 #include "kit/NavigationController.h"
 #include "kit/TableViewCell.h"
-#include "transactions/CategoryPicker.h"
-#include "transactions/NotesEditor.h"
-#include "transactions/PayeePicker.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/NotesEditor.h"
+#include "screens/common/PayeePicker.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransacationSplitViewController.h"
 #include "transactions/TransactionEditPanel.h"

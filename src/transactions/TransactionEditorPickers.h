@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "transactions/PickerDevice.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerDevice.h"
+#include "screens/common/PickerOpeners.h"
 
 class Session;
 class TransacationEditViewController;

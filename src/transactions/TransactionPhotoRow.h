@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "kit/ActionSheetDelegate.h"
+#include "screens/common/PickerDevice.h"
 #include "transactions/PhotoChooser.h"
-#include "transactions/PickerDevice.h"
 
 class Session;
 class ViewController;

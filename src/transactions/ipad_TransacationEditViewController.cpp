@@ -107,10 +107,12 @@ void ipad_TransacationEditViewController::saveAction()
 
 void ipad_TransacationEditViewController::closeAfterSave()
 {
-    if (closesSheetAfterSave)
+    if (closesSheetAfterSave) {
         dismissModal(true);
-    else if (form.typeOftodo == Form::kIpadSearchEdit)
-        ViewController::back(); // the results are fetched again as they show
+    } else if (form.typeOftodo == Form::kIpadSearchEdit) {
+        emit savedFromSearch(); // the results are fetched again as they show
+        ViewController::back();
+    }
     // Opened from a bill's payment list: the editor stays on the saved record.
 }
 

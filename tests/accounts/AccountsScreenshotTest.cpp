@@ -1,5 +1,5 @@
 // Pictures of the account screens on the phone, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='AccountsScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_accounts --gtest_filter='AccountsScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,14 +12,14 @@
 #include "accounts/AccountTypeViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountEditViewController.h"
-#include "screens/TabletArt.h"
-#include "accounts/GuideOverlay.h"
-#include "transactions/ExpenseCell.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
 #include "model/Payee.h"
 #include "screens/PhoneArt.h"
+#include "screens/TabletArt.h"
+#include "screens/common/ExpenseCell.h"
+#include "screens/common/GuideOverlay.h"
 #include "services/ZVDataBaseModifyClass.h"
 
 namespace {

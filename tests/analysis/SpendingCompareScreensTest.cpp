@@ -1,7 +1,7 @@
 // The period comparison of the tablet's spending chart: the choice screen by
 // range name and the result table, pushed inside one popover as a user taps;
 // with a picture when ZV_SCREENSHOT_DIR is set:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='SpendingCompareScreensTest.Picture*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_analysis --gtest_filter='SpendingCompareScreensTest.Picture*'
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>

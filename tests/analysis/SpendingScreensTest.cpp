@@ -1,6 +1,6 @@
 // The phone's spending tab and its drill-down, and the search screens of both
 // devices, driven as a user would; with pictures when ZV_SCREENSHOT_DIR is set:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='SpendingScreensTest.Pictures*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_analysis --gtest_filter='SpendingScreensTest.Pictures*'
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,12 +18,12 @@
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "model/Payee.h"
-#include "services/AccountBalances.h"
-#include "services/CategorySpending.h"
 #include "screens/PhoneArt.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ExpenseCell.h"
+#include "services/AccountBalances.h"
+#include "services/CategorySpending.h"
 #include "services/ZVNormalClass.h"
-#include "transactions/ExpenseCell.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 #include "widgets/PiChartView.h"
@@ -351,6 +351,10 @@ TEST_F(SpendingScreensTest, TheTabletSheetSearchesAtEveryKeystrokeAndOpensTheSea
     auto* editor = qobject_cast<ipad_TransacationEditViewController*>(sheetNavigation->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("IPAD_SEARCH_EDIT"));
+    EXPECT_FALSE(sheet->hasDeleteRecord);
+    emit editor->savedFromSearch(); // a save in the editor changes the results
+    EXPECT_TRUE(sheet->hasDeleteRecord);
+    sheet->hasDeleteRecord = false;
     sheetNavigation->pop(false);
     settle();
 

@@ -19,7 +19,7 @@
 #include "model/Transaction.h"
 #include "screens/ScreenSessionFixture.h"
 #include "screens/TabletBarCheck.h"
-#include "transactions/CategorySelectCell.h"
+#include "screens/common/CategorySelectCell.h"
 
 namespace {
 

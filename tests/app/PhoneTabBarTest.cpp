@@ -2,7 +2,9 @@
 #include "PhoneShellFixture.h"
 
 #include <QPushButton>
+#include <memory>
 
+#include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
@@ -86,6 +88,12 @@ TEST_F(PhoneShellTest, QuickEntryOpensWithTheSelectedAccountPreset)
     auto* quickEntry = qobject_cast<TranscactionQuickEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(quickEntry);
     EXPECT_EQ(quickEntry->form.fromAccounts, nullptr); // nothing preset; the entry takes its default
+    // The add button under the account wheel gets the account editor, adding.
+    ASSERT_TRUE(quickEntry->makeAccountAdder);
+    std::unique_ptr<ViewController> adder(quickEntry->makeAccountAdder());
+    auto* accountEditor = qobject_cast<AccountEditViewController*>(adder.get());
+    ASSERT_TRUE(accountEditor);
+    EXPECT_EQ(accountEditor->form.typeOftodo, AccountForm::kAdd);
     quickEntry->btnCancel->click();
     settle();
     EXPECT_TRUE(presented().isEmpty());

@@ -13,12 +13,12 @@
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
-#include "transactions/CustomDateRangeViewController.h"
-#include "transactions/ExpenseCell.h"
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/common/CustomDateRangeViewController.h"
+#include "screens/common/ExpenseCell.h"
 
 namespace {
 

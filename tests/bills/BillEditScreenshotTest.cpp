@@ -1,5 +1,5 @@
 // Pictures of the bill editors for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='BillEditScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_bills --gtest_filter='BillEditScreenshotTest.*'
 // Without the variable the tests are skipped.
 
 #include "bills/BillEditPanel.h"
@@ -22,10 +22,11 @@ protected:
         EditorPictureTest::setUpPictures();
         landlord = context.insert<Payee>();
         landlord->setName(QStringLiteral("City Housing"));
+        salary->setCategoryName(QStringLiteral("Salary and Wages"));
         income = record("income", "Salary", 2450, "Monthly", salary);
         income->setFromAccount(bank);
         income->setRemind(QStringLiteral("2 days before"));
-        income->setNotes(QStringLiteral("after tax"));
+        income->setNotes(QStringLiteral("after tax, paid on the last working day"));
         transfer = record("transfer", "", 300, "Only Once", nullptr);
         transfer->setFromAccount(bank);
         transfer->setToAccount(cash);

@@ -11,17 +11,17 @@
 #include "bills/ipad_BillEditViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/DatePicker.h"
+#include "kit/PickerView.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/BillRule.h"
 #include "model/Payee.h"
 #include "screens/TabletBarCheck.h"
-#include "transactions/EditorFixture.h"
-#include "categories/BillPayeeSelectViewController.h"
-#include "kit/PickerView.h"
-#include "transactions/BillDatePicker.h"
-#include "transactions/WheelPicker.h"
+#include "screens/common/BillDatePicker.h"
+#include "screens/common/BillPayeeSelectViewController.h"
+#include "screens/common/WheelPicker.h"
 #include "services/NameRule.h"
+#include "transactions/EditorFixture.h"
 
 namespace {
 

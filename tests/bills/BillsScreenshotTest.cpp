@@ -1,5 +1,5 @@
 // Pictures of the phone's bill screens, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='BillsScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_bills --gtest_filter='BillsScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
 

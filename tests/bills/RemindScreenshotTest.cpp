@@ -1,5 +1,5 @@
 // Pictures of the reminder lists, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='RemindScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_bills --gtest_filter='RemindScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
 

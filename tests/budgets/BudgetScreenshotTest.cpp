@@ -1,5 +1,5 @@
 // Pictures of the phone's budget screens, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='BudgetScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_budgets --gtest_filter='BudgetScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
 
@@ -11,15 +11,16 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/BudgetViewController.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
-#include "transactions/WheelPicker.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/TransferViewController_NS.h"
+#include "kit/NavigationController.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Setting.h"
+#include "screens/common/WheelPicker.h"
 #include "services/BudgetFigures.h"
+#include "transactions/TranscationSpliteCategorySelectViewController.h"
 
 namespace {
 
@@ -136,6 +137,10 @@ TEST_F(BudgetScreenshotTest, OldStyleListEditorsTransferDetailAndHistory)
     shoot(window, "budgets-history.png");
     auto* history = presentedTop<BudgetHistoryViewController>(root);
     history->mytableView->tapRow(IndexPath::forRow(0, 0));
+    auto* period = qobject_cast<BudgetDetailViewController*>(history->navigationController()->topViewController());
+    ASSERT_TRUE(period) << "the tapped period opens over the history";
+    EXPECT_EQ(period->typeOftodo, QStringLiteral("history"));
+    EXPECT_EQ(period->budgetItem, history->historyArray.at(0).bi);
     shoot(window, "budgets-detail-history.png");
 }
 

@@ -1,6 +1,6 @@
 // Pictures of the tablet's budgets module in both orientations, for a
 // person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='TabletBudgetScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_budgets --gtest_filter='TabletBudgetScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QDir>
 #include <QElapsedTimer>

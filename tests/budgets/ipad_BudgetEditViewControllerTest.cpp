@@ -12,8 +12,8 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "screens/common/CategorySelectCell.h"
 #include "services/BudgetRolloverRecount.h"
-#include "transactions/CategorySelectCell.h"
 
 namespace {
 

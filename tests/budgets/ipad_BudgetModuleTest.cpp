@@ -16,12 +16,12 @@
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
-#include "kit/TextField.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
 #include "model/Setting.h"
-#include "transactions/ipad_ExpenseCell.h"
-#include "widgets/ClearCusBtn.h"
+#include "screens/common/ipad_ExpenseCell.h"
 #include "services/BudgetFigures.h"
+#include "widgets/ClearCusBtn.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "../transactions/FakeOpeners.h"
 #include "IcuLocaleScope.h"
-#include "services/PayeeLookup.h"
-#include "categories/BillPayeeSelectViewController.h"
 #include "RefusedWrites.h"
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditViewController.h"
@@ -12,16 +9,19 @@
 #include "categories/SettingPayeePickers.h"
 #include "categories/SettingPayeeViewController.h"
 #include "kit/ActionSheet.h"
-#include "kit/NavigationItem.h"
 #include "kit/AlertView.h"
+#include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
 #include "model/BillRule.h"
 #include "model/Payee.h"
-#include "widgets/UICustomSwitch.h"
+#include "screens/common/BillPayeeSelectViewController.h"
+#include "screens/common/FakeOpeners.h"
 #include "services/NameRule.h"
+#include "services/PayeeLookup.h"
+#include "widgets/UICustomSwitch.h"
 
 // Payees managed as a person does it: from the settings lists of both
 // devices, through the editors with their pickers, and in the bill picker.

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "categories/BillPayeeSelectViewController.h"
 #include "categories/CategoryFixture.h"
-#include "categories/PayeeEditors.h"
 #include "categories/PayeeEditViewController.h"
+#include "categories/PayeeEditors.h"
 #include "categories/SettingPayeePickers.h"
 #include "categories/SettingPayeeViewController.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
+#include "screens/common/BillPayeeSelectViewController.h"
 
 // Pictures of the payee screens over the seeded categories: phone screens at
 // 320 x 568, the tablet's at the size of the popover or settings page.

@@ -28,3 +28,29 @@ TEST(RowTextTest, OnlyWhatALineCanShowIsMeasuredAndTheEllipsisStays)
     EXPECT_TRUE(label.text().endsWith(QChar(0x2026)));
     EXPECT_LT(label.text().size(), 60);
 }
+
+// A row's value uses the room its caption leaves instead of stopping at half
+// the line ("Category  Salary and Wages" whole on a phone row).
+TEST(RowTextTest, AValueTakesTheRoomItsCaptionLeaves)
+{
+    const QFontMetrics metrics{QFont()};
+    const auto w = [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    const int line = w("Category") + 8 + w("Salary and Wages") + 4;
+    ASSERT_GT(w("Salary and Wages"), line / 2);
+
+    struct Case { const char* caption; const char* value; int expected; };
+    const Case cases[] = {
+        {"Category", "Salary and Wages", w("Salary and Wages")},        // fits beside its caption
+        {"Category", "", 0},                                            // nothing to show
+        {"Notes", "Rent", w("Rent")},                                   // short: its own width
+        {"Category", "Salary and Wages, Bonuses and Tips", line - w("Category") - 9}, // elided at the caption
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowText::valueWidth(metrics, QString::fromUtf8(c.caption), QString::fromUtf8(c.value), line, 8),
+                  c.expected)
+            << c.caption << " / " << c.value;
+
+    // A caption wider than half the line leaves the value that half.
+    const QString longCaption(200, QLatin1Char('C'));
+    EXPECT_EQ(RowText::valueWidth(metrics, longCaption, QString(200, QLatin1Char('v')), line, 8), line - line / 2 - 9);
+}

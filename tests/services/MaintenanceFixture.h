@@ -32,7 +32,7 @@ struct RecordedNote
     QString button;
 };
 
-class RecordingNotices : public MaintenanceNotices
+class RecordingMaintenanceNotices : public MaintenanceNotices
 {
 public:
     void showNote(const QString& title, const QString& message, const QString& button) override
@@ -193,7 +193,7 @@ protected:
 
     // Declared before the maintenance, which holds references to both.
     ZVNormalClass zvnc;
-    RecordingNotices notices;
+    RecordingMaintenanceNotices notices;
     RecordingNotifications notifications;
     std::unique_ptr<Context> c;
     std::unique_ptr<ZVDataBaseModifyClass> zvdc;

@@ -1,5 +1,5 @@
 // Pictures of the transaction editor in each mode, for a person to look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='EditorScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_transactions --gtest_filter='EditorScreenshotTest.*'
 // Without the variable the tests are skipped.
 
 #include "EditorFixture.h"
@@ -117,6 +117,16 @@ TEST_F(EditorScreenshotTest, TabletEditorInEachMode)
         shoot(window, "tablet-editor-quickadd-transfer.png");
         quick->panel()->tapRow(Form::kFromAccountRow);
         shoot(window, "tablet-editor-quickadd-account-wheel.png");
+    }
+    {
+        Window window(sheet);
+        auto* add = new ipad_TransacationEditViewController(session);
+        add->form.isShow = true;
+        window.setRootViewController(new NavigationController(add));
+        window.show();
+        add->panel()->tapRow(Form::kRecurringRow);
+        add->panel()->customerPick->spinToRow(7, 0);
+        shoot(window, "tablet-editor-add-recurring-wheel.png");
     }
 }
 

@@ -1,11 +1,10 @@
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "AmountFieldProbe.h"
 #include "EditorFixture.h"
-#include "accounts/AccountEditViewController.h"
-#include "budgets/ipad_BudgetViewController.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
@@ -13,7 +12,7 @@
 #include "model/Payee.h"
 #include "screens/TabletBarCheck.h"
 #include "screens/TabletModuleViewController.h"
-#include "transactions/CategoryPicker.h"
+#include "screens/common/CategoryPicker.h"
 #include "transactions/SplitCategoryCell.h"
 #include "transactions/SplitEditorScreen.h"
 #include "transactions/TransacationEditViewController.h"
@@ -167,6 +166,8 @@ TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefuse
 TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)
 {
     auto* quick = open<TranscactionQuickEditViewController>();
+    QPointer<ViewController> accountAdder;
+    quick->makeAccountAdder = [&accountAdder] { return (accountAdder = new ViewController).data(); };
     keys(quick, "5 - 8 =");
     quick->btnSave->click();
     EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
@@ -182,7 +183,7 @@ TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)
     quick->btnAddAccount->click();
     auto* adding = qobject_cast<NavigationController*>(navigation->presentedViewController());
     ASSERT_TRUE(adding);
-    EXPECT_TRUE(qobject_cast<AccountEditViewController*>(adding->topViewController()));
+    EXPECT_EQ(adding->topViewController(), accountAdder);
     navigation->dismissModal(false);
     settle();
     quick->btnCancelAction();
@@ -407,31 +408,6 @@ TEST_F(QuickEntryScreenTest, EditorCategoryRowOpensTheSplitEditorForASplit)
     EXPECT_EQ(navigation->topViewController(), editor);
     EXPECT_EQ(editor->form.amountNum, Money::fromCents(3000));
     EXPECT_EQ(editor->form.categoryText(), QStringLiteral("- Split -"));
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(QuickEntryScreenTest, TabletBudgetsAddButtonOpensQuickEntryInASheet)
-{
-    ipad_BudgetViewController budgets(session);
-    RecordingTabletRoot& tablet = ScreenSessionTest::root;
-    budgets.addNewTranscationBtnAction();
-    ASSERT_EQ(tablet.sheets.size(), 1u);
-    EXPECT_EQ(tablet.calls.last(), QStringLiteral("presentSheet 502x564"));
-    auto* navigation = qobject_cast<NavigationController*>(tablet.sheets[0].get());
-    ASSERT_TRUE(navigation);
-    auto* quick = qobject_cast<ipad_TranscactionQuickEditViewController*>(navigation->topViewController());
-    ASSERT_TRUE(quick);
-
-    // With no account the module asks for one first.
-    for (Accounts* account : context.fetch<Accounts>({}))
-        context.deleteObject(account);
-    budgets.addNewTranscationBtnAction();
-    EXPECT_EQ(tablet.sheets.size(), 1u);
-    EXPECT_EQ(alertText(), QStringLiteral("Note: You must have at least one account to add a transaction. "
-                                          "You can create accounts in the \"Account\" module."));
 }
 
 } // namespace

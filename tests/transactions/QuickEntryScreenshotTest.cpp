@@ -1,16 +1,16 @@
 // Pictures of quick entry, its keypad and the split editor, for a person to
 // look at:
-//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_subsystems --gtest_filter='QuickEntryScreenshotTest.*'
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_transactions --gtest_filter='QuickEntryScreenshotTest.*'
 // Without the variable the tests are skipped.
 #include <QAbstractButton>
 
 #include "EditorFixture.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
+#include "transactions/SplitEditorScreen.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 #include "transactions/ipad_TranscactionQuickEditViewController.h"
-#include "transactions/SplitEditorScreen.h"
 #include "widgets/CalculatorKeypad.h"
 
 namespace {

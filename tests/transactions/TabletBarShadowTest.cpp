@@ -1,14 +1,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "PickerFixture.h"
 #include "screens/TabletBarCheck.h"
-#include "transactions/BillDatePicker.h"
-#include "transactions/CategoryPicker.h"
-#include "transactions/CustomDateRangeViewController.h"
-#include "transactions/NotesEditor.h"
-#include "transactions/PayeePicker.h"
-#include "transactions/WheelPicker.h"
+#include "screens/common/BillDatePicker.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/CustomDateRangeViewController.h"
+#include "screens/common/NotesEditor.h"
+#include "screens/common/PayeePicker.h"
+#include "screens/common/PickerFixture.h"
+#include "screens/common/WheelPicker.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 
 namespace {

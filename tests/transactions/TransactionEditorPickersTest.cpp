@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "PickerFixture.h"
 #include "kit/ActionSheet.h"
 #include "kit/TableView.h"
 #include "kit/TextView.h"
-#include "transactions/CategoryPicker.h"
-#include "transactions/NotesEditor.h"
-#include "transactions/PayeePicker.h"
+#include "screens/common/CategoryPicker.h"
+#include "screens/common/NotesEditor.h"
+#include "screens/common/PayeePicker.h"
+#include "screens/common/PickerFixture.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TransactionEditorPickers.h"

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "PickerFixture.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
+#include "screens/common/PickerFixture.h"
 #include "transactions/SelectImageViewController.h"
 #include "transactions/TransactionPhoto.h"
 #include "transactions/TransactionPhotoRow.h"

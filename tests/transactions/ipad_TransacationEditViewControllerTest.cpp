@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
-#include "analysis/ipad_SearchViewController.h"
+
+#include <QSignalSpy>
+
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
@@ -75,18 +77,20 @@ TEST_F(TabletEditorTest, CancelClosesWithoutSaving)
 TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResults)
 {
     Transaction* t = stored("income", 300, salary);
-    auto* search = new ipad_SearchViewController(session);
+    auto* search = new ViewController;
     auto* sheet = new NavigationController(search);
     module->presentModal(sheet, false);
     auto* editor = new ipad_TransacationEditViewController(session);
     editor->form.setTransactionToEdit(t, Form::kIpadSearchEdit);
     sheet->push(editor, false);
     settle();
+    QSignalSpy told(editor, &ipad_TransacationEditViewController::savedFromSearch);
 
     editor->form.noteString = QStringLiteral("March pay");
     editor->save();
     settle();
     EXPECT_EQ(sheet->topViewController(), search);
+    EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(t->notes(), QStringLiteral("March pay"));
 }
 

@@ -1,0 +1,368 @@
+#include "reports/PDFPreviewController.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPdfDocument>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTimer>
+
+#include <cmath>
+
+#include "kit/ActivityIndicatorView.h"
+#include "kit/AlertView.h"
+#include "kit/BarButton.h"
+#include "kit/DesktopMailComposer.h"
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "model/BudgetTemplate.h"
+#include "reports/BillReport.h"
+#include "reports/BillReportDrawing.h"
+#include "reports/BudgetReport.h"
+#include "reports/BudgetReportDrawing.h"
+#include "reports/CashFlowReport.h"
+#include "reports/CashFlowReportDrawing.h"
+#include "reports/PdfPageView.h"
+#include "reports/RepBillFilterViewController.h"
+#include "reports/RepBudgetFilterViewController.h"
+#include "reports/RepCashflowFilterViewController.h"
+#include "reports/RepTransactionFilterViewController.h"
+#include "reports/ReportPickLists.h"
+#include "reports/ReportScreensArt.h"
+#include "reports/TransactionReport.h"
+#include "reports/TransactionReportDrawing.h"
+#include "kit/SegmentedControl.h"
+#include "screens/PhoneArt.h"
+#include "screens/Session.h"
+#include "store/Clock.h"
+#include "widgets/UICustomSwitch.h"
+
+namespace {
+
+constexpr int kPageWidth = 300;
+constexpr int kPageHeight = 440;
+
+QList<Category*> tickedCategories(const CategorySelectList& offered)
+{
+    QList<Category*> chosen;
+    for (const auto& holder : offered) {
+        if (holder->isSelect)
+            chosen.append(holder->category);
+    }
+    return chosen;
+}
+
+} // namespace
+
+PDFPreviewController::PDFPreviewController(Session& session, QObject* parent)
+    : ViewController(parent)
+    , m_session(session)
+{
+    PhoneArt::registerImages();
+    ReportScreensArt::registerImages();
+}
+
+PDFPreviewController::~PDFPreviewController()
+{
+    clearPages();
+}
+
+int PDFPreviewController::pageIndexForOffset(int x, int width)
+{
+    return width > 0 ? int(std::floor(double(x) / width + 0.5)) : 0;
+}
+
+bool PDFPreviewController::isInZoomArea(const QPoint& point, const QRect& bounds)
+{
+    return bounds.adjusted(kDeadMargin, kDeadMargin, -kDeadMargin, -kDeadMargin).contains(point);
+}
+
+QWidget* PDFPreviewController::loadView()
+{
+    QWidget* view = ViewController::loadView();
+    view->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244);"));
+    activityIndicatorView = new ActivityIndicatorView(view);
+    return view;
+}
+
+void PDFPreviewController::viewDidLoad()
+{
+    // initMemoryDefine
+    pdfPageCount = 0;
+    cunrrentpdfPageIndex = -1;
+    contentViews.clear();
+    initNavBarStyle();
+    initPDFScrollVeiw();
+    // addGestureRecognizer: the strip's own surface hears double taps; the
+    // page views add theirs as they are made.
+    view()->installEventFilter(this);
+    activityIndicatorView->raise();
+    activityIndicatorView->move(160 - activityIndicatorView->width() / 2, 220 - activityIndicatorView->height() / 2);
+}
+
+void PDFPreviewController::initNavBarStyle()
+{
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
+    BarButton* back = BarButton::withImage(QStringLiteral("btn_back.png"));
+    back->setFixedSize(50, 30);
+    connect(back, &QAbstractButton::clicked, this, &PDFPreviewController::back);
+    navigationItem()->setLeftBarButton(back);
+    BarButton* mail = BarButton::withImage(QStringLiteral("btn_mail.png"));
+    mail->setFixedSize(46, 30);
+    connect(mail, &QAbstractButton::clicked, this, &PDFPreviewController::navBarBtnAction);
+    navigationItem()->setRightBarButton(mail);
+    auto* title = new QLabel(QStringLiteral("PDF"));
+    title->setFixedSize(200, 44);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    navigationItem()->setTitleView(title);
+}
+
+void PDFPreviewController::initPDFScrollVeiw()
+{
+    theScrollView = new QScrollArea(view());
+    theScrollView->setGeometry(0, 5, kPageStride, kPageHeight);
+    theScrollView->setFrameShape(QFrame::NoFrame);
+    theScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    theScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    theScrollView->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_strip = new QWidget;
+    m_strip->resize(kPageStride, kPageHeight);
+    theScrollView->setWidget(m_strip);
+    theScrollView->viewport()->installEventFilter(this);
+    m_strip->installEventFilter(this);
+    // Paging: a drag or a flick settles on a whole page.
+    QScroller::grabGesture(theScrollView->viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller::scroller(theScrollView->viewport())->setSnapPositionsX(0, kPageStride);
+    connect(theScrollView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &PDFPreviewController::scrollViewDidScroll);
+}
+
+void PDFPreviewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    activityIndicatorView->startAnimating();
+    QTimer::singleShot(0, this, &PDFPreviewController::drawReport);
+}
+
+void PDFPreviewController::drawReport()
+{
+    ReportKind kind;
+    if (!ReportKinds::kindOfCode(pdfType, &kind)) {
+        activityIndicatorView->stopAnimating();
+        return;
+    }
+    switch (kind) {
+    case ReportKind::Transaction: drawTransactionPDF(itr); break;
+    case ReportKind::CashFlow: drawCashFlowPDF(icr); break;
+    case ReportKind::Bill: drawBillPDF(ibrep); break;
+    case ReportKind::Budget: drawBudgetPDF(ibr); break;
+    }
+}
+
+ReportTarget PDFPreviewController::target() const
+{
+    ReportTarget t;
+    t.documentsFolder = m_session.documentsPath;
+    t.device = ReportDevice::Phone;
+    t.zvnc = m_session.zvnc;
+    t.images = [](const QString& name) { return Images::named(name).toImage(); };
+    return t;
+}
+
+void PDFPreviewController::drawTransactionPDF(TransactionReports* saved)
+{
+    TransactionReportSettings settings;
+    if (saved) {
+        settings = TransactionReportSettings::fromSaved(saved, ReportDevice::Phone);
+    } else if (RepTransactionFilterViewController* filter = repTranFilterVC) {
+        settings.type = TransactionReportSettings::typeOfCode(pdfType);
+        settings.startDate = filter->startDate;
+        settings.endDate = filter->endDate;
+        settings.accounts = filter->tranAccountSelectArray;
+        settings.categories = filter->tranCategorySelectArray;
+        settings.byAccount = filter->segFilter->selectedSegmentIndex() == 0;
+        settings.includeTransfers = filter->transferSwitch->isOn();
+        settings.dateRangeText = filter->lblDateRange->text();
+    }
+    const TransactionReportModel model = TransactionReport::build(settings);
+    isAccount = model.byAccount;
+    clearPages();
+    showPages(TransactionReport::draw(model, settings.dateRangeText, target()));
+}
+
+void PDFPreviewController::drawCashFlowPDF(CashFlowReports* saved)
+{
+    CashFlowReportSettings settings;
+    QString rangeText;
+    if (saved) {
+        settings = CashFlowReportSettings::fromSaved(saved, pdfType);
+    } else if (RepCashflowFilterViewController* filter = repCashFlowFilterVC) {
+        settings.startDate = filter->startDate;
+        settings.endDate = filter->endDate;
+        settings.columnPeriod = filter->lblDateColumn->text();
+        settings.setFlowCode(pdfType);
+        rangeText = filter->lblDateRange->text();
+    }
+    clearPages();
+    if (!m_session.context)
+        return showPages(ReportOutput());
+    const CashFlowReportModel model = CashFlowReport::build(*m_session.context, settings);
+    showPages(CashFlowReport::draw(model, rangeText, target()));
+}
+
+void PDFPreviewController::drawBudgetPDF(BudgetReports* saved)
+{
+    BudgetReportSettings settings;
+    settings.device = ReportDevice::Phone;
+    if (saved) {
+        settings = BudgetReportSettings::fromSaved(saved, ReportPickLists::budgets(m_session.context), ReportDevice::Phone);
+    } else if (RepBudgetFilterViewController* filter = repBudgetFilterVC) {
+        settings.budgets = BudgetReportSettings::ticked(filter->budgetSelectArray);
+        settings.history = filter->incHistroySwitch->isOn();
+        settings.transactions = filter->incTranSwitch->isOn();
+    }
+    const BudgetReportModel model = BudgetReport::build(settings);
+    clearPages();
+    showPages(BudgetReport::draw(model, target()));
+}
+
+void PDFPreviewController::drawBillPDF(BillReports* saved)
+{
+    BillReportSettings settings;
+    if (saved) {
+        settings = BillReportSettings::fromSaved(saved);
+    } else if (RepBillFilterViewController* filter = repBillFilterVC) {
+        settings.type = BillReportSettings::typeOfSegment(filter->segBillTypeFilter->selectedSegmentIndex());
+        settings.categories = tickedCategories(filter->billCategorySelectArray);
+        settings.startDate = filter->startDate;
+        settings.endDate = filter->endDate;
+        settings.grouping = filter->lblStatus->text();
+        settings.ascending = filter->segOrderFilter->selectedSegmentIndex() == 0;
+    }
+    clearPages();
+    if (!m_session.context)
+        return showPages(ReportOutput());
+    const BillReportModel model = BillReport::build(*m_session.context, settings);
+    showPages(BillReport::draw(model, target()));
+}
+
+void PDFPreviewController::clearPages()
+{
+    for (const QPointer<PdfPageView>& page : std::as_const(contentViews))
+        delete page.data();
+    contentViews.clear();
+    if (m_document)
+        m_document->close();
+    m_document.reset();
+}
+
+void PDFPreviewController::showPages(const ReportOutput& output)
+{
+    pdfPageCount = output.written ? output.pageCount : 0;
+    if (pdfPageCount > 0) {
+        m_document = std::make_unique<QPdfDocument>();
+        if (m_document->load(output.path) != QPdfDocument::Error::None)
+            pdfPageCount = 0;
+    }
+    m_strip->resize(kPageStride * std::max(1, pdfPageCount), kPageHeight);
+    cunrrentpdfPageIndex = 0;
+    for (int n = 1; n <= pdfPageCount; ++n) {
+        auto* page = new PdfPageView(m_document.get(), n, m_strip);
+        page->setGeometry(10 + kPageStride * (n - 1), 0, kPageWidth, kPageHeight);
+        page->viewport()->installEventFilter(this);
+        page->show();
+        contentViews.append(page);
+    }
+    activityIndicatorView->stopAnimating();
+}
+
+void PDFPreviewController::scrollViewDidScroll()
+{
+    cunrrentpdfPageIndex = pageIndexForOffset(theScrollView->horizontalScrollBar()->value(), theScrollView->width());
+}
+
+void PDFPreviewController::handleDoubleTap(bool zoomIn, const QPoint& point)
+{
+    if (!isInZoomArea(point, view()->rect()))
+        return;
+    if (cunrrentpdfPageIndex < 0 || cunrrentpdfPageIndex >= contentViews.size())
+        return;
+    PdfPageView* page = contentViews.at(cunrrentpdfPageIndex);
+    if (!page)
+        return;
+    if (zoomIn)
+        page->zoomIn();
+    else
+        page->zoomOut();
+}
+
+bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* click = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        bool onPageMargin = false;
+        for (const QPointer<PdfPageView>& page : std::as_const(contentViews)) {
+            if (page && watched == page->viewport()) {
+                // A double tap on the drawn page belongs to the page view,
+                // which has no use for it: it must not reach the strip under it.
+                if (page->isOnDrawnPage(click->position().toPoint()))
+                    return true;
+                onPageMargin = true;
+            }
+        }
+        if (onPageMargin || watched == view() || watched == theScrollView->viewport() || watched == m_strip) {
+            const QPoint inView = widget->mapTo(view(), click->position().toPoint());
+            handleDoubleTap(click->button() != Qt::RightButton, inView);
+            return true;
+        }
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void PDFPreviewController::navBarBtnAction()
+{
+    displayComposerSheet();
+}
+
+void PDFPreviewController::displayComposerSheet()
+{
+    MailComposer& mail = composer();
+    if (!mail.canSendMail()) {
+        (new AlertView(QStringLiteral("Warning"), QStringLiteral("Can't send email, please check the email config."),
+                       nullptr, QStringLiteral("OK")))
+            ->show();
+        return;
+    }
+    MailMessage message;
+    message.body = ReportKinds::mailBody();
+    message.bodyIsHTML = true;
+    ReportKind kind;
+    if (ReportKinds::kindOfCode(pdfType, &kind)) {
+        const ReportKindInfo info = ReportKinds::info(kind);
+        message.subject = info.mailSubject;
+        QFile file(target().pathOf(kind));
+        if (file.open(QIODevice::ReadOnly))
+            message.attachments.append({file.readAll(), QStringLiteral("application/pdf"), info.fileName});
+    }
+    mail.send(message);
+    // Back from the mail the preview draws again, as on every appearance.
+    activityIndicatorView->startAnimating();
+    QTimer::singleShot(0, this, &PDFPreviewController::drawReport);
+}
+
+MailComposer& PDFPreviewController::composer()
+{
+    if (mailComposer)
+        return *mailComposer;
+    if (!m_desktopMail)
+        m_desktopMail = std::make_unique<DesktopMailComposer>(m_session.documentsPath, &Clock::now);
+    return *m_desktopMail;
+}

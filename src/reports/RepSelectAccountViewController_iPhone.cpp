@@ -1,0 +1,20 @@
+#include "reports/RepSelectAccountViewController_iPhone.h"
+
+#include "reports/RepTransactionFilterViewController.h"
+
+RepSelectAccountViewController_iPhone::RepSelectAccountViewController_iPhone(Session& session, QObject* parent)
+    : ReportPickerScreen(session, PickerDevice::Phone, QStringLiteral("selectAccountCell"), parent)
+{
+}
+
+ReportSelection RepSelectAccountViewController_iPhone::selection() const
+{
+    return ReportSelection::accounts(iReportViewController ? iReportViewController->tranAccountSelectArray
+                                                           : AccountSelectList());
+}
+
+void RepSelectAccountViewController_iPhone::viewDidLoad()
+{
+    installPhoneBar(QStringLiteral("Select Accounts"));
+    ReportPickerScreen::viewDidLoad();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The tablet's portrait report control panel, as the pickers and date-range
+// list opened from it see it: it mirrors the report screen's choices again
+// when one of them closes.
+class ReportControlPanelRefresh
+{
+public:
+    virtual void reFlashTableViewData() = 0;
+
+protected:
+    ~ReportControlPanelRefresh() = default;
+};

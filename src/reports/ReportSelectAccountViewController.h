@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+
+#include "reports/ReportPickerScreen.h"
+
+class ipad_ReportViewController;
+
+// The tablet's account picker for the transaction report, in a popover: ticks
+// the report screen's `tranAccountSelectArray`; its "Done" button (`cancel`)
+// closes it.
+class ReportSelectAccountViewController : public ReportPickerScreen
+{
+    Q_OBJECT
+public:
+    explicit ReportSelectAccountViewController(Session& session, QObject* parent = nullptr);
+
+    QPointer<ipad_ReportViewController> iReportViewController;
+
+    void cancel();
+
+protected:
+    ReportSelection selection() const override;
+    void viewDidLoad() override;
+};

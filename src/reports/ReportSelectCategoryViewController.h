@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+
+#include "reports/ReportPickerScreen.h"
+
+class ipad_ReportViewController;
+
+// The tablet's category picker, in a popover: ticks the report screen's
+// `billCategorySelectArray` when `selectType` is "BILLCATEGORY", else its
+// `tranCategorySelectArray`; its "btn_done.png" button (`cancel`) closes it.
+class ReportSelectCategoryViewController : public ReportPickerScreen
+{
+    Q_OBJECT
+public:
+    explicit ReportSelectCategoryViewController(Session& session, QObject* parent = nullptr);
+
+    QPointer<ipad_ReportViewController> iReportViewController;
+    QString selectType;
+
+    void cancel();
+
+protected:
+    ReportSelection selection() const override;
+    void viewDidLoad() override;
+};

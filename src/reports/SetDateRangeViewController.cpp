@@ -1,0 +1,67 @@
+#include "reports/SetDateRangeViewController.h"
+
+#include <QLabel>
+
+#include "kit/BarButton.h"
+#include "kit/NavigationItem.h"
+#include "kit/Popover.h"
+#include "reports/ipad_ReportViewController.h"
+#include "screens/Session.h"
+#include "screens/ShellActions.h"
+
+SetDateRangeViewController::SetDateRangeViewController(Session& session, QObject* parent)
+    : ReportDateRangeList(session, PickerDevice::Tablet, 40, parent)
+{
+}
+
+void SetDateRangeViewController::viewDidLoad()
+{
+    BarButton* done = BarButton::withText(QStringLiteral("Done"));
+    connect(done, &QAbstractButton::clicked, this, &SetDateRangeViewController::save);
+    navigationItem()->setRightBarButton(done);
+    ReportDateRangeList::viewDidLoad();
+}
+
+void SetDateRangeViewController::viewWillAppear(bool animated)
+{
+    ReportDateRangeList::viewWillAppear(animated);
+    setBarTitle(QStringLiteral("Select Date"), 100);
+}
+
+void SetDateRangeViewController::save()
+{
+    // Closing the popover lets go of this list: what it writes is taken first.
+    const QPointer<ipad_ReportViewController> report = iReportViewController;
+    ReportControlPanelRefresh* panel = iReportViewController_V.get();
+    const QString module = moduleString;
+    const QString name = getDateRangeByIndex();
+    if (ShellActions* shell = m_session.shell) {
+        if (!isSubPopView)
+            shell->pvt = 0;
+        if (Popover* popover = isSubPopView ? shell->AddSubPopoverController : shell->AddPopoverController)
+            popover->dismissPopoverAnimated(true);
+    }
+    if (report) {
+        if (QLabel* label = report->dateTypeLabel(module)) {
+            label->setText(name);
+            report->reFlashTableViewData();
+        }
+    }
+    if (panel)
+        panel->reFlashTableViewData();
+}
+
+void SetDateRangeViewController::didChooseCustomRow()
+{
+    const QPointer<ipad_ReportViewController> report = iReportViewController;
+    const QString module = moduleString;
+    if (!report)
+        return;
+    if (ShellActions* shell = m_session.shell) {
+        shell->pvt = 0;
+        if (Popover* popover = shell->AddPopoverController)
+            popover->dismissPopoverAnimated(true);
+    }
+    if (report)
+        report->showCustomDateRangeViewByModule(module);
+}

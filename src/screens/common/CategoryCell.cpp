@@ -1,0 +1,42 @@
+#include "screens/common/CategoryCell.h"
+
+#include <QLabel>
+
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+
+CategoryCell::CategoryCell(const QString& reuseIdentifier, QWidget* parent)
+    : ImageBackedCell(reuseIdentifier, parent)
+{
+    headImageView = new QLabel(this);
+    headImageView->setScaledContents(true);
+    nameLabel = new QLabel(this);
+    nameLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
+    nameLabel->setStyleSheet(QStringLiteral("color: rgb(40, 139, 176); background: transparent;"));
+    subShadowImageView = new QLabel(this);
+    subShadowImageView->setScaledContents(true);
+    subShadowImageView->setPixmap(Images::named(QStringLiteral("111.png")));
+    subShadowImageView->setGeometry(0, 0, 320, 12);
+    subShadowImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layoutParts();
+}
+
+void CategoryCell::setThisCellisEdit(bool edit)
+{
+    m_edit = edit;
+    layoutParts();
+}
+
+void CategoryCell::resizeEvent(QResizeEvent* event)
+{
+    ImageBackedCell::resizeEvent(event);
+    layoutParts();
+}
+
+void CategoryCell::layoutParts()
+{
+    const int shift = m_edit ? 30 : 0;
+    headImageView->setGeometry(10 + shift, (height() - 32) / 2, 32, 32);
+    nameLabel->setGeometry(50 + shift, 0, 200, height());
+    subShadowImageView->raise();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "kit/DelegatePointer.h"
+#include "screens/common/PickerOpeners.h"
+
+class Session;
+
+// The owners a custom date range is written into; the opener sets the one
+// that `moduleString` names.
+struct CustomDateRangeOwners
+{
+    DelegatePointer<DateRangeModuleOwner> iAccountViewController;  // "ACCOUNT"
+    DelegatePointer<DateRangeModuleOwner> iCategoryViewController; // "CATEGORY"
+    DelegatePointer<ReportDateRangeOwner> iReportViewController;   // "REPORT_TRANSCATION", "REPORT_CASHFLOW", "REPORT_BILL"
+};
+
+namespace CustomDateRangeRules {
+
+struct DayRange
+{
+    QDateTime start; // the first day at 00:00:00
+    QDateTime end;   // the last day at 23:59:59
+};
+
+// Whole days from the two chosen moments; a start after the end is swapped.
+DayRange dayRange(const QDateTime& from, const QDateTime& to);
+
+// Writes the range into the owner that `moduleString` names and refreshes it.
+// The account register and the spending page keep the range in the settings
+// row as "Custom", saved as one action; a failed save is reported and the
+// owner is still refreshed. Answers whether an owner took the range.
+bool apply(Session& session, const CustomDateRangeOwners& owners, const QString& moduleString,
+           const QDateTime& from, const QDateTime& to);
+
+} // namespace CustomDateRangeRules

@@ -1,0 +1,94 @@
+#include "screens/common/ExpenseCell.h"
+
+#include <QLabel>
+
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/TableView.h"
+#include "kit/UserDefaults.h"
+#include "screens/common/PickerArt.h"
+#include "widgets/ClearCusBtn.h"
+
+const QString ExpenseCell::kSwipeGuideKey = QStringLiteral("atvc_swipfirsttoBeTransactionView");
+const QString ExpenseCell::kTapGuideKey = QStringLiteral("atvc_tapOverViewDefault");
+
+namespace {
+
+QLabel* textLine(QWidget* parent, const QRect& frame, qreal points, int grey, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(frame);
+    label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1); background: transparent;").arg(grey));
+    return label;
+}
+
+QLabel* imageView(QWidget* parent, const QRect& frame, const QString& image = QString())
+{
+    auto* view = new QLabel(parent);
+    view->setGeometry(frame);
+    view->setScaledContents(true);
+    if (!image.isEmpty())
+        view->setPixmap(Images::named(image));
+    return view;
+}
+
+} // namespace
+
+ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
+    : ImageBackedCell(reuseIdentifier, parent)
+{
+    PickerArt::registerImages();
+    setBackgroundColor(Qt::white);
+    QWidget* content = contentView();
+    nameLabel = textLine(content, QRect(8, 24, 200, 20), 12, 99, Qt::AlignLeft);
+    cycleImageView = imageView(content, QRect(215, 23, 20, 20), QStringLiteral("ipad_icon_cycle.png"));
+    cycleImageView->hide();
+    clearedImg = imageView(content, QRect(6, 13, 19, 19));
+    clearedImg->hide();
+    spentLabel = textLine(this, QRect(110, 5, 200, 20), 14, 220, Qt::AlignRight);
+    memoLabel = textLine(content, QRect(8, 5, 220, 20), 14, 50, Qt::AlignLeft);
+    timeLabel = textLine(this, QRect(110, 24, 200, 20), 12, 99, Qt::AlignRight);
+    clearBtn = new ClearCusBtn(this);
+    clearBtn->setGeometry(0, 1, 40, 40);
+    clearBtn->setImage(Images::named(QStringLiteral("clear_unselect.png")), ClearCusBtn::Normal);
+    clearBtn->setImage(Images::named(QStringLiteral("clear_select.png")), ClearCusBtn::Selected);
+    clearBtn->hide();
+}
+
+void ExpenseCell::setStringPostionByStatus(bool reconciling)
+{
+    clearedImg->setVisible(reconciling);
+    nameLabel->setGeometry(reconciling ? QRect(40, 24, 160, 20) : QRect(8, 24, 200, 20));
+    memoLabel->setGeometry(reconciling ? QRect(40, 5, 180, 20) : QRect(8, 5, 220, 20));
+}
+
+QList<TableViewRowAction> ExpenseCell::swipeActions(ExpenseCellOwner* owner, IndexPath indexPath)
+{
+    if (!owner)
+        return {};
+    if (owner->showsGuides()) {
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setValue(kSwipeGuideKey, true);
+        owner->setSwipeGuideShown(false);
+        const bool firstReveal = !defaults.contains(kTapGuideKey);
+        if (firstReveal)
+            defaults.setValue(kTapGuideKey, true);
+        owner->setTapGuideShown(firstReveal);
+    }
+    const int row = indexPath.row;
+    // Listed right to left: Delete at the row's end, Duplicate beside it.
+    return {
+        TableViewRowAction{QStringLiteral("Delete"), TableViewRowAction::Style::Destructive,
+                           [owner, row](TableView*, IndexPath) { owner->cellDeleteBtnPressed(row); }, QColor()},
+        TableViewRowAction{QStringLiteral("Duplicate"), TableViewRowAction::Style::Normal,
+                           [owner, row](TableView*, IndexPath) { owner->cellDuplicateBtnPressed(row); },
+                           QColor(66, 120, 190)},
+    };
+}
+
+int ExpenseCell::swipCellIndex(const TableView* table)
+{
+    return table && table->swipedRow().isValid() ? table->swipedRow().row : -1;
+}

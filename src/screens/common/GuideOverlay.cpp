@@ -1,0 +1,62 @@
+#include "screens/common/GuideOverlay.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "kit/Fonts.h"
+#include "kit/UserDefaults.h"
+#include "screens/ShellArt.h"
+
+GuideOverlay::GuideOverlay(const QString& text, const QString& buttonTitle, const QString& key, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_key(key)
+    , m_button(new QPushButton(buttonTitle, this))
+{
+    m_button->setFont(Fonts::bold(14));
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(72, 196, 140); border: none;"
+                                           " border-radius: 8px; }"));
+    connect(m_button, &QPushButton::clicked, this, [this] {
+        UserDefaults::standard().setValue(m_key, true);
+        hide();
+    });
+    hide();
+}
+
+bool GuideOverlay::showOnce(bool due)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    const bool show = due && !defaults.contains(m_key);
+    if (show)
+        defaults.setValue(m_key, true);
+    setVisible(show);
+    if (show)
+        raise();
+    return show;
+}
+
+QRect GuideOverlay::cardRect() const
+{
+    return QRect(30, height() / 2 - 80, width() - 60, 150);
+}
+
+void GuideOverlay::resizeEvent(QResizeEvent*)
+{
+    const QRect card = cardRect();
+    m_button->setGeometry(card.center().x() - 60, card.bottom() - 50, 120, 36);
+}
+
+void GuideOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(0, 0, 0, 130));
+    const QRect card = cardRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, 12, 12);
+    p.setPen(ShellArt::kNavBar);
+    p.setFont(Fonts::bold(15));
+    p.drawText(card.adjusted(18, 16, -18, -60), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}

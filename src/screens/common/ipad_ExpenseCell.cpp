@@ -1,0 +1,104 @@
+#include "screens/common/ipad_ExpenseCell.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+
+namespace {
+
+const QColor kText(105, 105, 105);
+const QColor kSoft(150, 150, 150);
+
+QLabel* textLabel(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* view = new QLabel(parent);
+    view->setGeometry(frame);
+    view->setFont(font);
+    view->setAlignment(alignment);
+    view->setAttribute(Qt::WA_TranslucentBackground);
+    view->setForegroundRole(QPalette::WindowText);
+    setLabelColor(view, color);
+    return view;
+}
+
+QFont bold(qreal points)
+{
+    return Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
+}
+
+QLabel* picture(QWidget* parent, const QRect& frame, const QString& name)
+{
+    auto* view = new QLabel(parent);
+    view->setGeometry(frame);
+    view->setScaledContents(true);
+    if (!name.isEmpty())
+        view->setPixmap(Images::named(name));
+    return view;
+}
+
+QPushButton* imageButton(QWidget* parent, const QRect& frame, const QString& name)
+{
+    auto* button = new QPushButton(parent);
+    button->setGeometry(frame);
+    button->setFlat(true);
+    button->setIcon(Images::named(name));
+    button->setIconSize(frame.size());
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+void setLabelColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+ipad_ExpenseCell::ipad_ExpenseCell(const QString& reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
+{
+    setBackgroundColor(Qt::transparent);
+    QWidget* content = contentView();
+    clearedIcon = picture(content, QRect(10, 10, 26, 26), QString());
+    clearedIcon->hide();
+    cycleImageView = picture(content, QRect(0, 0, 20, 20), QStringLiteral("recycle_mark_filp.png"));
+    cycleImageView->hide();
+    timeLabel = textLabel(content, QRect(45, 0, 80, 44), bold(14), kText);
+    accountLabel = textLabel(content, QRect(125, 0, 120, 44), bold(14), kText);
+    payeeLabel = textLabel(content, QRect(255, 0, 125, 44), bold(14), kText);
+    memoLabel = textLabel(content, QRect(255, 25, 125, 20), Fonts::named(QStringLiteral("HelveticaNeue"), 12), kSoft);
+    categoryLabel = textLabel(content, QRect(410, 0, 160, 44), bold(14), kText);
+    spentLabel = textLabel(content, QRect(550, 0, 120, 44), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter);
+    runningBalanceLabel = textLabel(content, QRect(), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter);
+    runningBalanceLabel->hide();
+    cellDuplicateBtn = imageButton(content, QRect(552, 0, 62, 44), QStringLiteral("btn_duplicate.png"));
+    cellDeleteBtn = imageButton(content, QRect(624, 0, 56, 44), QStringLiteral("btn_delete2.png"));
+}
+
+void ipad_ExpenseCell::setShowOther(bool showOther)
+{
+    m_showOther = showOther;
+    accountLabel->setVisible(!showOther);
+}
+
+ipad_ExpenseCell_NS::ipad_ExpenseCell_NS(const QString& reuseIdentifier)
+    : ImageBackedCell(reuseIdentifier)
+{
+    setBackgroundColor(Qt::transparent);
+    QWidget* content = contentView();
+    weekLabel = textLabel(content, QRect(5, 0, 40, 20), bold(10), kSoft);
+    dayLabel = textLabel(content, QRect(0, 15, 44, 24), bold(20), kText, Qt::AlignCenter);
+    auto* separator = new QWidget(content);
+    separator->setGeometry(44, 0, 1, 44);
+    separator->setAutoFillBackground(true);
+    QPalette palette = separator->palette();
+    palette.setColor(QPalette::Window, QColor(200, 200, 200));
+    separator->setPalette(palette);
+    payeeLabel = textLabel(content, QRect(54, 0, 150, 44), bold(16), kText);
+    spentLabel = textLabel(content, QRect(200, 0, 100, 44), bold(16), kText, Qt::AlignRight | Qt::AlignVCenter);
+}

@@ -1,0 +1,38 @@
+#include "screens/common/ipad_PayeeCell.h"
+
+#include <QLabel>
+
+#include "kit/Fonts.h"
+#include "kit/Images.h"
+#include "kit/RowText.h"
+#include "model/Payee.h"
+#include "screens/common/PayeePickerRules.h"
+#include "services/ZVNormalClass.h"
+
+ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
+    : ImageBackedCell(reuseIdentifier, parent)
+{
+    setBackgroundImage(Images::named(QStringLiteral("cell_460_40.png")), QRect(10, 0, 460, 40));
+    auto label = [this](const QRect& frame, qreal points, int grey, Qt::Alignment alignment) {
+        auto* l = new QLabel(this);
+        l->setGeometry(frame);
+        l->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
+        l->setAlignment(alignment | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1); background: transparent;").arg(grey));
+        return l;
+    };
+    payeeLabel = label(QRect(20, 0, 210, 22), 14, 220, Qt::AlignLeft);
+    memoLabel = label(QRect(20, 18, 210, 20), 12, 150, Qt::AlignLeft);
+    spentLabel = label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight);
+    categoryLabel = label(QRect(250, 18, 170, 22), 14, 105, Qt::AlignRight);
+}
+
+void ipad_PayeeCell::showPayee(const Payee* payee, const ZVNormalClass* zvnc)
+{
+    const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(payee);
+    payeeLabel->setText(RowText::drawable(payee->name()));
+    memoLabel->setText(RowText::drawable(payee->memo()));
+    categoryLabel->setText(RowText::drawable(look.category));
+    spentLabel->setText(zvnc ? zvnc->formatterString(look.shownAmount) : QString::number(look.shownAmount, 'f', 2));
+    spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
+}

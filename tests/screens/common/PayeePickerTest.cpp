@@ -1,0 +1,159 @@
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "PickerFixture.h"
+#include "kit/ActionSheet.h"
+#include "kit/TableView.h"
+#include "screens/common/PayeePicker.h"
+
+class PayeePickerTest : public PickerTest
+{
+protected:
+    PayeePicker* showPicker(PickerDevice device, ViewController* opener)
+    {
+        if (device == PickerDevice::Phone)
+            return push(opener, new TranscationPayeeSelectViewController(session));
+        return push(opener, new ipad_TranscationPayeeSelectViewController(session), QSize(540, 620));
+    }
+
+    void deleteRow(PayeePicker* picker, int row)
+    {
+        ASSERT_TRUE(picker->mytableview->swipeRow(IndexPath::forRow(row, 0)));
+        ASSERT_TRUE(picker->mytableview->tapSwipeButton(QStringLiteral("Delete")));
+        ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+        ASSERT_TRUE(ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove")));
+    }
+};
+
+TEST_F(PayeePickerTest, EachOpenerTakesTheChoiceAsItsKindDoes)
+{
+    Payee* grocer = payee(QStringLiteral("Grocer"));
+    payee(QStringLiteral("Airline"));
+    save();
+
+    // Phone transaction editor: the payee, its caption and name; no memory.
+    auto* phoneEditor = new FakeTransactionEditor;
+    PayeePicker* picker = showPicker(PickerDevice::Phone, phoneEditor);
+    picker->teControl = phoneEditor;
+    ASSERT_TRUE(picker->mytableview->tapRow(IndexPath::forRow(1, 0)));
+    EXPECT_EQ(phoneEditor->payee, grocer);
+    EXPECT_EQ(phoneEditor->payeeCaption, "Grocer");
+    EXPECT_EQ(phoneEditor->payeeString, "Grocer");
+    EXPECT_EQ(phoneEditor->payeeMemoryFills, 0);
+    EXPECT_TRUE(pickerIsOnTop(phoneEditor));
+
+    // Tablet transaction editor: the same, and it fills itself from the payee.
+    auto* tabletEditor = new FakeTransactionEditor;
+    picker = showPicker(PickerDevice::Tablet, tabletEditor);
+    picker->teControl = tabletEditor;
+    ASSERT_TRUE(picker->mytableview->tapRow(IndexPath::forRow(1, 0)));
+    EXPECT_EQ(tabletEditor->payee, grocer);
+    EXPECT_EQ(tabletEditor->payeeCaption, "Grocer");
+    EXPECT_EQ(tabletEditor->payeeMemoryFills, 1);
+
+    // Quick entry, both devices: the payee and its remembered values.
+    for (PickerDevice device : {PickerDevice::Phone, PickerDevice::Tablet}) {
+        auto* quick = new FakeQuickEntry;
+        picker = showPicker(device, quick);
+        picker->tqeControl = quick;
+        ASSERT_TRUE(picker->mytableview->tapRow(IndexPath::forRow(1, 0)));
+        EXPECT_EQ(quick->payee, grocer);
+        EXPECT_EQ(quick->payeeMemoryFills, 1);
+    }
+
+    // Tablet bill editor: the payee and its caption.
+    auto* bill = new FakeBillEditor;
+    auto* tabletPicker = new ipad_TranscationPayeeSelectViewController(session);
+    tabletPicker->beControl = bill;
+    push(bill, tabletPicker, QSize(540, 620));
+    ASSERT_TRUE(tabletPicker->mytableview->tapRow(IndexPath::forRow(1, 0)));
+    EXPECT_EQ(bill->chosenPayee, grocer);
+    EXPECT_EQ(bill->payeeCaption, "Grocer");
+}
+
+TEST_F(PayeePickerTest, DeletingTheChosenPayeeEmptiesTheChoiceAndKeepsItsTransactions)
+{
+    Payee* grocer = payee(QStringLiteral("Grocer"));
+    Payee* airline = payee(QStringLiteral("Airline"));
+    auto* bought = context.insert<Transaction>();
+    bought->setPayee(grocer);
+    save();
+
+    auto* editor = new FakeTransactionEditor;
+    editor->payee = grocer;
+    editor->payeeCaption = QStringLiteral("Grocer");
+    PayeePicker* picker = showPicker(PickerDevice::Phone, editor);
+    picker->teControl = editor;
+    deleteRow(picker, 0); // Airline: not the editor's
+    EXPECT_EQ(editor->payee, grocer);
+    EXPECT_EQ(editor->payeeCaption, "Grocer");
+    EXPECT_TRUE(airline->isDeleted());
+
+    deleteRow(picker, 0);
+    EXPECT_EQ(editor->payee, nullptr);
+    EXPECT_EQ(editor->payeeCaption, "None");
+    EXPECT_FALSE(context.hasChanges()) << "saved";
+    EXPECT_EQ(context.fetch<Transaction>(), QList<Transaction*>({bought}));
+    EXPECT_EQ(bought->payee(), nullptr);
+    EXPECT_TRUE(picker->noRecordView->isVisible()) << "an empty store shows the empty view";
+}
+
+TEST_F(PayeePickerTest, DeletingTheQuickEntryOrBillPayeeEmptiesTheirChoice)
+{
+    Payee* grocer = payee(QStringLiteral("Grocer"));
+    save();
+    auto* quick = new FakeQuickEntry;
+    quick->payee = grocer;
+    PayeePicker* picker = showPicker(PickerDevice::Phone, quick);
+    picker->tqeControl = quick;
+    deleteRow(picker, 0);
+    EXPECT_EQ(quick->payee, nullptr);
+
+    Payee* airline = payee(QStringLiteral("Airline"));
+    save();
+    auto* bill = new FakeBillEditor;
+    bill->chosenPayee = airline;
+    auto* tabletPicker = new ipad_TranscationPayeeSelectViewController(session);
+    tabletPicker->beControl = bill;
+    push(bill, tabletPicker, QSize(540, 620));
+    deleteRow(tabletPicker, 0);
+    EXPECT_EQ(bill->chosenPayee, nullptr) << "the bill editor never stores a removed payee";
+}
+
+TEST_F(PayeePickerTest, NoDeletionWhileTheTableIsInEditMode)
+{
+    payee(QStringLiteral("Grocer"));
+    save();
+    PayeePicker* picker = showPicker(PickerDevice::Phone, new FakeTransactionEditor);
+    picker->mytableview->setEditing(true);
+    EXPECT_FALSE(picker->mytableview->swipeRow(IndexPath::forRow(0, 0)));
+}
+
+TEST_F(PayeePickerTest, TabletRowsShowTheRememberedAmountByType)
+{
+    struct Case
+    {
+        const char* type;
+        bool withCategory;
+        const char* category;
+        double shown;
+        QColor colour;
+    } cases[] = {
+        {"expense", true, "Food", -12.5, QColor(220, 74, 74)},
+        {"expense", false, "Not Sure", -12.5, QColor(220, 74, 74)},
+        {"income", true, "Food", 12.5, QColor(0, 149, 109)},
+        {"transfer", true, "N/A", 12.5, QColor(105, 105, 105)},
+    };
+    Category* food = category(QStringLiteral("Food"));
+    for (const Case& c : cases) {
+        Payee* p = payee(QStringLiteral("P"));
+        p->setTranType(QString::fromLatin1(c.type));
+        p->setTranAmount(12.5);
+        if (c.withCategory)
+            p->setCategory(food);
+        const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(p);
+        EXPECT_EQ(look.category, QString::fromLatin1(c.category)) << c.type;
+        EXPECT_EQ(look.shownAmount, c.shown) << c.type;
+        EXPECT_EQ(look.amountColor, c.colour) << c.type;
+    }
+}
