@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "transactions/CustomDateRangeViewController.h"
+#include "screens/common/CustomDateRangeViewController.h"
 
 class RepBillFilterViewController;
 class RepCashflowFilterViewController;

@@ -4,7 +4,7 @@
 
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
-#include "transactions/PickerScreen.h"
+#include "screens/common/PickerScreen.h"
 
 class TableView;
 

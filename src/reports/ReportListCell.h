@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transactions/ImageBackedCell.h"
+#include "screens/common/ImageBackedCell.h"
 
 class QLabel;
 

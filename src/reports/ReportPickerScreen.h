@@ -5,7 +5,7 @@
 #include "kit/TableViewDelegate.h"
 #include "reports/ReportControlPanelRefresh.h"
 #include "reports/ReportSelection.h"
-#include "transactions/PickerScreen.h"
+#include "screens/common/PickerScreen.h"
 
 class TableView;
 

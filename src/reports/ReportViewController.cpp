@@ -30,7 +30,7 @@
 #include "screens/PhoneArt.h"
 #include "screens/Session.h"
 #include "store/Context.h"
-#include "transactions/PickerArt.h"
+#include "screens/common/PickerArt.h"
 
 namespace {
 

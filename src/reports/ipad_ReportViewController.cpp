@@ -8,7 +8,7 @@
 #include "reports/ReportPickLists.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
-#include "transactions/CustomDateRangeViewController.h"
+#include "screens/common/CustomDateRangeViewController.h"
 
 namespace {
 

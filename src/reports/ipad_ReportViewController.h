@@ -6,7 +6,7 @@
 #include "services/AccountSelect.h"
 #include "services/BudgetSelect.h"
 #include "services/CategorySelect.h"
-#include "transactions/PickerOpeners.h"
+#include "screens/common/PickerOpeners.h"
 
 class QLabel;
 
