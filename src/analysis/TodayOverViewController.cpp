@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "transactions/TransactionOpening.h"
@@ -34,6 +35,7 @@
 #include "services/BudgetProgressBar.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
+#include "settings/SettingViewController.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
@@ -155,12 +157,22 @@ QWidget* TodayOverViewController::loadView()
 void TodayOverViewController::viewDidLoad()
 {
     navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Overview"), 100));
+    BarButton* settings = BarButton::withText(QStringLiteral("Settings"));
+    connect(settings, &QAbstractButton::clicked, this, &TodayOverViewController::turnToSetting);
+    navigationItem()->setLeftBarButton(settings);
+    // The reports on the right; the budgets beside them, since the overview
+    // has no room of its own for their button.
+    auto* right = new QWidget;
+    auto* line = new QHBoxLayout(right);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
     BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
     connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
-    navigationItem()->setRightBarButton(budgets);
+    line->addWidget(budgets);
     BarButton* reports = BarButton::withText(QStringLiteral("Report"));
     connect(reports, &QAbstractButton::clicked, this, &TodayOverViewController::turnToReport);
-    navigationItem()->setLeftBarButton(reports);
+    line->addWidget(reports);
+    navigationItem()->setRightBarButton(right);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
 }
@@ -174,6 +186,11 @@ void TodayOverViewController::showBudgetBtnPressed()
 void TodayOverViewController::turnToReport()
 {
     presentModal(new NavigationController(new ReportViewController(m_session)), true);
+}
+
+void TodayOverViewController::turnToSetting()
+{
+    presentModal(SettingViewController::inNavigation(m_session), true);
 }
 
 void TodayOverViewController::layoutChildViews()

@@ -52,6 +52,8 @@ public:
     void showBudgetBtnPressed();
     // Presents the report home in a navigation controller of its own.
     void turnToReport();
+    // Presents the settings menu in a navigation of its own.
+    void turnToSetting();
     bool isCalculating() const { return m_calculationPending; }
 
     // The shown day; the calendar screen sets it.

@@ -457,6 +457,13 @@ void ipad_MainViewController::reFlashShownListModule()
     }
 }
 
+void ipad_MainViewController::reFlashShownModuleAfterSettings()
+{
+    reFlashShownListModule();
+    if (currentViewSelect == BudgetsModule && iBudgetViewController)
+        iBudgetViewController->reSetViewFrameByOrientation(interfaceOrientation(), true, kModuleLayoutDuration);
+}
+
 // Only the modules whose data changed are marked; the one on display then
 // reloads at once, the others when they are shown.
 void ipad_MainViewController::storeDidChange(const ContextChanges& changes)

@@ -74,6 +74,7 @@ public:
     // Refreshes the module on display unless it is Reports (whose pages are
     // made on request).
     void reFlashShownListModule() override;
+    void reFlashShownModuleAfterSettings() override;
     // The store changed: the modules made so far that show what changed are
     // marked for refreshing, and the module on display refreshes now if marked.
     void storeDidChange(const ContextChanges& changes);

@@ -17,6 +17,9 @@ public:
     virtual void showRemindView() = 0;
     // Refreshes the module on display unless it is Reports.
     virtual void reFlashShownListModule() = 0;
+    // The same after the settings sheet changed what the modules show; the
+    // budgets module also lays itself out again, as its style may have changed.
+    virtual void reFlashShownModuleAfterSettings() = 0;
     // Presents a sheet of a module over the root screen: `size` at its place
     // (EditorPlacement::sheetFrame), on grey, kept as the sheet on display.
     virtual void presentSheet(ViewController* sheet, const QSize& size,

@@ -3,7 +3,7 @@
 #include "kit/BarButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "settings/PasscodeBar.h"
+#include "settings/SettingsBar.h"
 #include "settings/PasscodeSettingViewController.h"
 
 AlertPasscodeViewController::AlertPasscodeViewController(Session& session, QObject* parent)
@@ -21,10 +21,10 @@ QWidget* AlertPasscodeViewController::loadView()
 {
     QWidget* view = makeStepView(QStringLiteral("Enter your passcode"),
                                  QStringLiteral("Wrong passcode. Please try again."));
-    PasscodeBar::setTitle(this, isTurningOff() ? QStringLiteral("Turn off Passcode") : QStringLiteral("Old Passcode"),
+    SettingsBar::setTitle(this, isTurningOff() ? QStringLiteral("Turn off Passcode") : QStringLiteral("Old Passcode"),
                           isPhone(), false);
     navigationItem()->setHidesBackButton(true);
-    BarButton* cancel = PasscodeBar::cancelButton(isPhone());
+    BarButton* cancel = SettingsBar::cancelButton(isPhone());
     connect(cancel, &QAbstractButton::clicked, this, &ViewController::back);
     if (isPhone())
         navigationItem()->setLeftBarButton(cancel);

@@ -9,6 +9,8 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "model/Setting.h"
+#include "screens/Session.h"
 #include "screens/common/CategoryArt.h"
 
 namespace {
@@ -42,6 +44,12 @@ BackUpAndRestoreViewController::BackUpAndRestoreViewController(Session& session,
     : ViewController(parent)
     , m_session(session)
 {
+}
+
+void BackUpAndRestoreViewController::writeBackupMarker(Session& session)
+{
+    Setting* settings = session.settings;
+    session.actions.perform([settings] { settings->setOthers(QStringLiteral("Zentrova_v1")); });
 }
 
 // The server stops with the screen.

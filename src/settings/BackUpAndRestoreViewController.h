@@ -26,6 +26,11 @@ public:
 
     void displayInfo(const QString& text) override;
 
+    // Marks the store as backed up by this version ("Zentrova_v1" in the
+    // settings row's `others`), saved at once; the menus do it before they
+    // open this screen, which opens whether or not the save succeeded.
+    static void writeBackupMarker(Session& session);
+
 public slots:
     void back() override;
 

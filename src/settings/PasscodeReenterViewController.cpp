@@ -2,7 +2,7 @@
 
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "settings/PasscodeBar.h"
+#include "settings/SettingsBar.h"
 #include "settings/PasscodeReenterDelegate.h"
 
 PasscodeReenterViewController::PasscodeReenterViewController(Session& session, QObject* parent)
@@ -18,9 +18,9 @@ PasscodeReenterViewController::PasscodeReenterViewController(Session& session, D
 QWidget* PasscodeReenterViewController::loadView()
 {
     QWidget* view = makeStepView(QStringLiteral("Enter the new passcode again"), QString());
-    PasscodeBar::setTitle(this, QStringLiteral("Re-enter Passcode"), isPhone());
+    SettingsBar::setTitle(this, QStringLiteral("Re-enter Passcode"), isPhone());
     navigationItem()->setHidesBackButton(true);
-    BarButton* cancelButton = PasscodeBar::cancelButton(isPhone());
+    BarButton* cancelButton = SettingsBar::cancelButton(isPhone());
     connect(cancelButton, &QAbstractButton::clicked, this, &PasscodeReenterViewController::cancel);
     navigationItem()->setLeftBarButton(cancelButton);
     return view;

@@ -4,7 +4,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "settings/PasscodeBar.h"
+#include "settings/SettingsBar.h"
 #include "settings/PasscodeReenterViewController.h"
 
 PasscodeSettingViewController::PasscodeSettingViewController(Session& session, QObject* parent)
@@ -22,9 +22,9 @@ QWidget* PasscodeSettingViewController::loadView()
 {
     QWidget* view = makeStepView(QStringLiteral("Enter a new passcode"),
                                  QStringLiteral("Passcodes did not match. Try again."));
-    PasscodeBar::setTitle(this, QStringLiteral("Set Passcode"), isPhone());
+    SettingsBar::setTitle(this, QStringLiteral("Set Passcode"), isPhone());
     navigationItem()->setHidesBackButton(true);
-    BarButton* cancelButton = PasscodeBar::cancelButton(isPhone());
+    BarButton* cancelButton = SettingsBar::cancelButton(isPhone());
     connect(cancelButton, &QAbstractButton::clicked, this, &PasscodeSettingViewController::cancel);
     navigationItem()->setLeftBarButton(cancelButton);
     return view;

@@ -8,7 +8,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "settings/AlertPasscodeViewController.h"
-#include "settings/PasscodeBar.h"
+#include "settings/SettingsBar.h"
 
 PasscodeViewController::PasscodeViewController(Session& session, QObject* parent)
     : PasscodeViewController(session, true, parent)
@@ -25,9 +25,9 @@ PasscodeViewController::PasscodeViewController(Session& session, bool phone, QOb
 QWidget* PasscodeViewController::loadView()
 {
     QWidget* view = ViewController::loadView();
-    PasscodeBar::setTitle(this, QStringLiteral("Passcode Setting"), m_phone);
+    SettingsBar::setTitle(this, QStringLiteral("Passcode Setting"), m_phone);
     if (m_phone) {
-        BarButton* cancel = PasscodeBar::cancelButton(true);
+        BarButton* cancel = SettingsBar::cancelButton(true);
         connect(cancel, &QAbstractButton::clicked, this, &ViewController::back);
         navigationItem()->setLeftBarButton(cancel);
     }

@@ -324,7 +324,7 @@ TEST_F(TabletRootScreenTest, TheSettingsSheetIsTheSplitContainerWidenedByTwentyP
     turn(Orientation::Portrait);
     EXPECT_EQ(sheetFrame(split)->geometry(), QRect(110, 200, 560, 620));
 
-    qobject_cast<ipad_SettingViewController*>(master->topViewController())->done();
+    qobject_cast<ipad_SettingViewController*>(master->topViewController())->cancel();
     settle();
     EXPECT_TRUE(presented().isEmpty());
     EXPECT_TRUE(r.splitViewController.isNull());

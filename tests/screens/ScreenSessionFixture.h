@@ -64,6 +64,7 @@ public:
     void initFrameView() override { calls.append(QStringLiteral("initFrameView")); }
     void showRemindView() override { calls.append(QStringLiteral("showRemindView")); }
     void reFlashShownListModule() override { calls.append(QStringLiteral("reFlashShownListModule")); }
+    void reFlashShownModuleAfterSettings() override { calls.append(QStringLiteral("reFlashShownModuleAfterSettings")); }
     void presentSheet(ViewController* sheet, const QSize& size,
                       EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation) override
     {

@@ -1,4 +1,4 @@
-#include "settings/PasscodeBar.h"
+#include "settings/SettingsBar.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/ViewController.h"
 
-namespace PasscodeBar {
+namespace SettingsBar {
 
 void setTitle(ViewController* screen, const QString& title, bool phone, bool tabletShadow)
 {
@@ -41,4 +41,14 @@ BarButton* cancelButton(bool phone)
     return button;
 }
 
-} // namespace PasscodeBar
+BarButton* setTextBackButton(ViewController* screen, const QString& title)
+{
+    BarButton* button = BarButton::withText(title);
+    button->setFixedSize(46, 30);
+    QObject::connect(button, &BarButton::clicked, screen, &ViewController::back);
+    screen->navigationItem()->setLeftBarButton(button);
+    screen->navigationItem()->setHidesBackButton(true);
+    return button;
+}
+
+} // namespace SettingsBar

@@ -1,0 +1,23 @@
+#include "settings/CurrencyCell.h"
+
+#include <QLabel>
+
+#include "kit/Fonts.h"
+
+CurrencyCell::CurrencyCell(const QString& reuseIdentifier, const QColor& textColor, QWidget* parent)
+    : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+    const QString style = QStringLiteral("color: %1; background: transparent;").arg(textColor.name());
+    auto label = [&](const QRect& frame, const QString& font) {
+        auto* l = new QLabel(this);
+        l->setGeometry(frame);
+        l->setFont(Fonts::named(font, 15));
+        // Left even for a right-to-left symbol, so that the column stays straight.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        l->setStyleSheet(style);
+        return l;
+    };
+    symbolLabel = label(symbolFrame(), QStringLiteral("Helvetica-Bold"));
+    nameLabel = label(nameFrame(), QStringLiteral("HelveticaNeue-Bold"));
+}

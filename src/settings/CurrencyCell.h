@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+
+#include "kit/TableViewCell.h"
+
+class QLabel;
+
+// The phone's currency row: the symbol, then " - " and the name.
+class CurrencyCell : public TableViewCell
+{
+    Q_OBJECT
+public:
+    explicit CurrencyCell(const QString& reuseIdentifier, QWidget* parent = nullptr)
+        : CurrencyCell(reuseIdentifier, QColor(50, 50, 50), parent)
+    {
+    }
+
+    QLabel* symbolLabel = nullptr;
+    QLabel* nameLabel = nullptr;
+
+    static QRect symbolFrame() { return QRect(10, 16, 60, 22); }
+    static QRect nameFrame() { return QRect(70, 16, 225, 22); }
+
+protected:
+    CurrencyCell(const QString& reuseIdentifier, const QColor& textColor, QWidget* parent);
+};

@@ -1,0 +1,14 @@
+#include "settings/VRSplitDividerView.h"
+
+#include <QPalette>
+
+VRSplitDividerView::VRSplitDividerView(VRSplitViewController* splitViewController, QWidget* parent)
+    : QWidget(parent)
+    , splitViewController(splitViewController)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+}

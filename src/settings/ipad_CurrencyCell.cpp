@@ -1,0 +1,21 @@
+#include "settings/ipad_CurrencyCell.h"
+
+#include <QLabel>
+
+ipad_CurrencyCell::ipad_CurrencyCell(const QString& reuseIdentifier, QWidget* parent)
+    : CurrencyCell(reuseIdentifier, QColor(106, 106, 106), parent)
+{
+    setBackgroundColor(Qt::transparent);
+    bgImageView = new QLabel(this);
+    bgImageView->setGeometry(0, 0, 540, 50);
+    bgImageView->lower();
+}
+
+// The labels keep their frames whatever the row's width.
+void ipad_CurrencyCell::resizeEvent(QResizeEvent* event)
+{
+    CurrencyCell::resizeEvent(event);
+    symbolLabel->setGeometry(symbolFrame());
+    nameLabel->setGeometry(nameFrame());
+    bgImageView->setGeometry(0, 0, 540, 50);
+}

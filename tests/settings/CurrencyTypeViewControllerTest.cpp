@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "RefusedWrites.h"
+#include "SettingsTestFixture.h"
+#include "kit/TableView.h"
+#include "settings/CurrencyCell.h"
+#include "settings/CurrencyTable.h"
+#include "settings/CurrencyTypeViewController.h"
+#include "settings/ipad_CurrencyTypeViewController.h"
+
+namespace {
+
+class CurrencyTypeViewControllerTest : public SettingsScreenTest
+{
+protected:
+    // The list pushed over a page, as the General page pushes it.
+    CurrencyTypeViewController* open(bool tablet)
+    {
+        navigation = show(new ViewController, tablet ? QSize(329, 620) : Window::phoneSize());
+        list = tablet ? new ipad_CurrencyTypeViewController(session) : new CurrencyTypeViewController(session);
+        list->selectedCurrency = session.settings->currency();
+        navigation->push(list, false);
+        settle();
+        return list;
+    }
+
+    TableViewCell* cellAt(int row)
+    {
+        list->tableView->scrollToRowAtIndexPath(IndexPath::forRow(row, 0), TableView::ScrollPosition::Middle);
+        settle();
+        return list->tableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+    }
+
+    NavigationController* navigation = nullptr;
+    CurrencyTypeViewController* list = nullptr;
+};
+
+TEST_F(CurrencyTypeViewControllerTest, TheTableHoldsItsTextsInOrderEachASymbolAndAName)
+{
+    const CurrencyTable& table = CurrencyTable::shared();
+    ASSERT_EQ(table.count(), 157);
+    EXPECT_EQ(table.currencyNameArray().first(), "Lek - Albanian Lek");
+    EXPECT_EQ(table.currencyNameArray().last(), "ZK - Zambian Kwacha");
+    EXPECT_EQ(table.rowOf(QStringLiteral("$ - US Dollar")), 148) << "the 149th text";
+    QStringList texts = table.currencyNameArray();
+    EXPECT_EQ(texts.removeDuplicates(), 0) << "every whole text is unique";
+    EXPECT_EQ(table.symbolArray().count(QStringLiteral("$")), 20);
+    EXPECT_EQ(table.symbolArray().at(17), "KM");
+    EXPECT_EQ(table.nameArray().at(17), "Bosnia-Herzegovina");
+}
+
+TEST_F(CurrencyTypeViewControllerTest, TheStoredCurrencyAloneIsTickedAndScrolledToTheMiddle)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        open(tablet);
+        EXPECT_EQ(list->selectIndexPath, 148);
+        const QRect row = list->tableView->rectForRowAtIndexPath(IndexPath::forRow(148, 0));
+        const int middle = list->tableView->contentOffset() + list->tableView->viewport()->height() / 2;
+        EXPECT_TRUE(row.top() <= middle && middle <= row.bottom() + 1) << row.top() << " " << middle;
+
+        auto* ticked = static_cast<CurrencyCell*>(list->tableView->cellForRowAtIndexPath(IndexPath::forRow(148, 0)));
+        ASSERT_TRUE(ticked);
+        EXPECT_EQ(ticked->symbolLabel->text(), "$");
+        EXPECT_EQ(ticked->nameLabel->text(), " - US Dollar");
+        EXPECT_EQ(ticked->accessoryType(), TableViewCell::AccessoryType::Checkmark);
+        // Every other row with the same symbol stays plain.
+        for (int row = 0; row < CurrencyTable::shared().count(); ++row) {
+            if (row != 148 && CurrencyTable::shared().symbolArray().at(row) == QLatin1String("$")) {
+                EXPECT_EQ(cellAt(row)->accessoryType(), TableViewCell::AccessoryType::None) << row;
+            }
+        }
+    }
+}
+
+TEST_F(CurrencyTypeViewControllerTest, AChoiceIsSavedAtOnceAndEveryMoneyTextTakesItsSymbol)
+{
+    const struct
+    {
+        const char* text;
+        const char* symbol;
+    } choices[] = {{"€ - Euro", "€"}, {"KM - Bosnia-Herzegovina", "KM"}, {"SL Re - Sri Lanka Rupee", "SL Re"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.text);
+        open(false);
+        const int row = CurrencyTable::shared().rowOf(QString::fromUtf8(choice.text));
+        ASSERT_TRUE(list->tableView->tapRow(IndexPath::forRow(row, 0)));
+        settle();
+        EXPECT_EQ(inFile([](Setting& s) { return s.currency(); }), QString::fromUtf8(choice.text));
+        EXPECT_EQ(zvnc.currenyStr(), QString::fromUtf8(choice.symbol));
+        EXPECT_TRUE(zvnc.formatterString(12.5).startsWith(QString::fromUtf8(choice.symbol))) << zvnc.formatterString(12.5).toStdString();
+        EXPECT_EQ(navigation->viewControllers().size(), 1) << "the list closed";
+    }
+    EXPECT_TRUE(root.calls.isEmpty()) << "the phone has no module to refresh";
+}
+
+TEST_F(CurrencyTypeViewControllerTest, TheTabletRefreshesTheModuleOnDisplayAfterAChoice)
+{
+    open(true);
+    list->choose(CurrencyTable::shared().rowOf(QStringLiteral("€ - Euro")));
+    settle();
+    EXPECT_EQ(root.calls, QStringList{QStringLiteral("reFlashShownListModule")});
+    EXPECT_EQ(zvnc.currenyStr(), "€");
+}
+
+TEST_F(CurrencyTypeViewControllerTest, AFailedSaveKeepsTheOldCurrencyAndTheListOpen)
+{
+    open(false);
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        list->choose(CurrencyTable::shared().rowOf(QStringLiteral("€ - Euro")));
+        settle();
+    }
+    EXPECT_EQ(notices.failedSaves, 1);
+    EXPECT_EQ(session.settings->currency(), "$ - US Dollar") << "rolled back";
+    EXPECT_EQ(zvnc.currenyStr(), "$");
+    EXPECT_EQ(navigation->topViewController(), list);
+    EXPECT_EQ(cellAt(148)->accessoryType(), TableViewCell::AccessoryType::Checkmark);
+}
+
+} // namespace
