@@ -129,8 +129,10 @@ void AccountTranscationViewController::getDataSouce()
     if (!m_session.context || (transactionRows && m_rowsAccount == shown))
         return;
     m_rowsAccount = shown;
-    transactionRows = std::make_unique<FetchedResultsTable<Transaction>>(
-        *m_session.context, AccountRegister::rowsOf(shown), AccountRegister::byNewestFirst());
+    using Rows = FetchedResultsTable<Transaction>;
+    transactionRows = std::make_unique<Rows>(*m_session.context, AccountRegister::rowsOf(shown),
+                                             AccountRegister::byNewestFirst(), Rows::SectionKey(),
+                                             AccountRegister::candidatesOf(shown));
     transactionRows->setTable(mytableview);
     transactionRows->onChange([this] { rowsChanged(); });
     if (!m_names) {

@@ -52,6 +52,8 @@ void TableLayout::removeSection(int section)
 void TableLayout::setSectionHeights(int section, int headerHeight, int footerHeight)
 {
     Section& s = m_sections.at(size_t(section));
+    if (s.headerHeight == headerHeight && s.footerHeight == footerHeight)
+        return; // nothing moves (a table of many sections asks each one)
     s.headerHeight = headerHeight;
     s.footerHeight = footerHeight;
     restack(section);

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 
 #include <functional>
+#include <vector>
 
 #include "kit/IndexPath.h"
 
@@ -19,7 +20,7 @@ public:
     explicit TableModel(TableView* tableView);
 
     QModelIndex indexForRow(IndexPath indexPath) const;
-    static IndexPath indexPathOf(const QModelIndex& index);
+    IndexPath indexPathOf(const QModelIndex& index) const;
 
     // Announces that the data source's content is all new.
     void reset();
@@ -38,5 +39,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    // A row's index names its section by an id that stays with the section
+    // while sections come and go before it, so a selected row in a later
+    // section follows its section.
+    quintptr idOfSection(int section) const;
+    int sectionWithId(quintptr id) const;
+
     TableView* m_tableView;
+    mutable std::vector<quintptr> m_sectionIds; // by section
+    mutable quintptr m_nextSectionId = 1;       // 0 marks a section's own index
 };

@@ -582,7 +582,7 @@ void TableView::scrollContentsBy(int dx, int dy)
 
 QRect TableView::visualRect(const QModelIndex& index) const
 {
-    const QRect row = rectForRowAtIndexPath(TableModel::indexPathOf(index));
+    const QRect row = rectForRowAtIndexPath(m_model->indexPathOf(index));
     return row.isNull() ? row : row.translated(0, -contentOffset());
 }
 
@@ -592,7 +592,7 @@ void TableView::scrollTo(const QModelIndex& index, ScrollHint hint)
                                     : hint == PositionAtBottom ? ScrollPosition::Bottom
                                     : hint == PositionAtCenter ? ScrollPosition::Middle
                                                                : ScrollPosition::None;
-    scrollToRowAtIndexPath(TableModel::indexPathOf(index), position);
+    scrollToRowAtIndexPath(m_model->indexPathOf(index), position);
 }
 
 QModelIndex TableView::indexAt(const QPoint& point) const
@@ -602,7 +602,7 @@ QModelIndex TableView::indexAt(const QPoint& point) const
 
 QModelIndex TableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
 {
-    const IndexPath current = TableModel::indexPathOf(currentIndex());
+    const IndexPath current = m_model->indexPathOf(currentIndex());
     if (cursorAction == MoveDown || cursorAction == MoveNext)
         return m_model->indexForRow(current.isValid() ? m_layout.nextRow(current) : m_layout.firstRowFrom(0));
     if ((cursorAction == MoveUp || cursorAction == MovePrevious) && current.isValid()) {
@@ -633,10 +633,10 @@ QRegion TableView::visualRegionForSelection(const QItemSelection& selection) con
 void TableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     for (const QModelIndex& index : deselected.indexes())
-        if (TableViewCell* cell = cellForRowAtIndexPath(TableModel::indexPathOf(index)))
+        if (TableViewCell* cell = cellForRowAtIndexPath(m_model->indexPathOf(index)))
             cell->setSelected(false);
     for (const QModelIndex& index : selected.indexes())
-        if (TableViewCell* cell = cellForRowAtIndexPath(TableModel::indexPathOf(index)))
+        if (TableViewCell* cell = cellForRowAtIndexPath(m_model->indexPathOf(index)))
             cell->setSelected(true);
 }
 
@@ -645,7 +645,7 @@ void TableView::selectionChanged(const QItemSelection& selected, const QItemSele
 IndexPath TableView::indexPathForSelectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? IndexPath() : TableModel::indexPathOf(rows.first());
+    return rows.isEmpty() ? IndexPath() : m_model->indexPathOf(rows.first());
 }
 
 void TableView::selectRowAtIndexPath(IndexPath indexPath, bool animated, ScrollPosition position)

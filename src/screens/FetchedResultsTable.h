@@ -26,10 +26,11 @@ class FetchedResultsTable
 {
 public:
     using SectionKey = typename FetchedResultsController<T>::SectionKey;
+    using Candidates = typename FetchedResultsController<T>::Candidates;
 
     FetchedResultsTable(Context& context, const Predicate<T>& predicate, const SortOrder<T>& order,
-                        const SectionKey& sectionKey = {})
-        : m_results(context, predicate, order, sectionKey)
+                        const SectionKey& sectionKey = {}, const Candidates& candidates = {})
+        : m_results(context, predicate, order, sectionKey, candidates)
     {
         m_results.setObserver([this](const std::vector<ResultsChange>& steps) {
             if (m_table)

@@ -11,11 +11,12 @@ constexpr size_t kMostStepsToFollow = 256;
 } // namespace
 
 FetchedResults::FetchedResults(Context& context, const QString& entityName, Filter filter, Order order,
-                               SectionKey sectionKey)
+                               SectionKey sectionKey, Candidates candidates)
     : m_context(context)
     , m_entity(context.model().entity(entityName))
     , m_filter(std::move(filter))
     , m_sectionKey(std::move(sectionKey))
+    , m_candidates(std::move(candidates))
 {
     Q_ASSERT_X(m_entity, "FetchedResults", qPrintable(entityName));
     // Ties go by id, so that a row placed after an edit sits where a new fetch
@@ -45,8 +46,16 @@ bool FetchedResults::belongs(const Record* record) const
 
 void FetchedResults::performFetch()
 {
-    QList<Record*> records = m_context.fetch(m_entity->name(), m_filter);
+    std::vector<Record*> records;
+    if (m_candidates) {
+        records = m_candidates();
+        std::erase_if(records, [this](const Record* r) { return !belongs(r); });
+    } else {
+        const QList<Record*> all = m_context.fetch(m_entity->name(), m_filter);
+        records.assign(all.begin(), all.end());
+    }
     std::sort(records.begin(), records.end(), m_order);
+    records.erase(std::unique(records.begin(), records.end()), records.end()); // a record met twice among candidates
     m_sections.clear();
     m_sectionOf.clear();
     m_sectionOf.reserve(size_t(records.size()));

@@ -47,9 +47,14 @@ public:
     using Order = std::function<bool(const Record*, const Record*)>;
     using SectionKey = std::function<QString(const Record*)>;
     using Observer = std::function<void(const std::vector<ResultsChange>&)>;
+    // The records a fetch looks at instead of every record of the entity
+    // (an account's own transactions): they must hold every record the
+    // filter passes. Changes announced later are followed all the same.
+    using Candidates = std::function<std::vector<Record*>()>;
 
     // No order: ascending by the order of insertion (the record's id).
-    FetchedResults(Context& context, const QString& entityName, Filter filter, Order order, SectionKey sectionKey);
+    FetchedResults(Context& context, const QString& entityName, Filter filter, Order order, SectionKey sectionKey,
+                   Candidates candidates = {});
     ~FetchedResults();
     FetchedResults(const FetchedResults&) = delete;
     FetchedResults& operator=(const FetchedResults&) = delete;
@@ -85,6 +90,7 @@ private:
     Filter m_filter;
     Order m_order;
     SectionKey m_sectionKey;
+    Candidates m_candidates;
     Observer m_observer;
     std::vector<Section> m_sections;
     std::unordered_map<const Record*, QString> m_sectionOf; // every listed record, with its section's name
@@ -98,11 +104,12 @@ class FetchedResultsController
 {
 public:
     using SectionKey = std::function<QString(const T*)>;
+    using Candidates = std::function<std::vector<T*>()>;
 
     FetchedResultsController(Context& context, const Predicate<T>& predicate, const SortOrder<T>& order,
-                             const SectionKey& sectionKey = {})
+                             const SectionKey& sectionKey = {}, const Candidates& candidates = {})
         : m_results(context, QString::fromLatin1(T::kEntityName), typedFilter(predicate), typedOrder(order),
-                    typedKey(sectionKey))
+                    typedKey(sectionKey), typedCandidates(candidates))
     {
     }
 
@@ -143,6 +150,15 @@ private:
         if (!k)
             return {};
         return [k](const Record* r) { return k(static_cast<const T*>(r)); };
+    }
+    static FetchedResults::Candidates typedCandidates(const Candidates& c)
+    {
+        if (!c)
+            return {};
+        return [c] {
+            const std::vector<T*> typed = c();
+            return std::vector<Record*>(typed.begin(), typed.end());
+        };
     }
 
     FetchedResults m_results;
