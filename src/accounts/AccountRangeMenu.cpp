@@ -3,8 +3,6 @@
 #include <QLocale>
 
 #include "model/Setting.h"
-#include "screens/Session.h"
-#include "screens/common/PickerAction.h"
 #include "services/ZVNormalClass.h"
 
 const QString AccountRangeMenu::kCustom = QStringLiteral("Custom");
@@ -48,16 +46,4 @@ QString AccountRangeMenu::caption(const Range& range)
     const QString format = QStringLiteral("MMM dd, yyyy");
     return QStringLiteral("%1 - %2").arg(locale.toString(range.startDate, format),
                                          locale.toString(range.endDate, format));
-}
-
-bool AccountRangeMenu::keep(Session& session, const Range& range)
-{
-    Setting* settings = session.settings;
-    if (!settings || !session.context)
-        return false;
-    return runPickerAction(session, [&] {
-        settings->setAccDRstring(range.name);
-        settings->setAccDRstartDate(range.startDate);
-        settings->setAccDRendDate(range.endDate);
-    });
 }

@@ -4,13 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-class Session;
 class Setting;
 class ZVNormalClass;
 
 // The tablet account module's date-range menu without its widgets: the nine
 // names in the order of their buttons, what each spans, the caption, and the
-// choice kept in the settings row (accDRstring, accDRstartDate, accDRendDate).
+// choice kept in the settings row (accDRstring, accDRstartDate, accDRendDate;
+// a choice is kept through DateRangeChoice).
 class AccountRangeMenu
 {
 public:
@@ -39,7 +39,4 @@ public:
     static QString menuName(const QString& name);
     // Empty for "All Dates"; "Mar 01, 2013 - Mar 31, 2013" otherwise.
     static QString caption(const Range& range);
-    // Keeps the range in the settings row as one unit of work; a failed save
-    // is reported and the module carries on with the range.
-    static bool keep(Session& session, const Range& range);
 };

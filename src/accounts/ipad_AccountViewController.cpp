@@ -586,7 +586,7 @@ void ipad_AccountViewController::dataRangeBtnAction(int button)
         const AccountRangeMenu::Range range = AccountRangeMenu::resolve(*m_session.zvnc, name);
         startDate = range.startDate;
         endDate = range.endDate;
-        refreshOnceAround([&] { AccountRangeMenu::keep(m_session, range); });
+        m_rangeChoice.choose({range.name, range.startDate, range.endDate});
         scrollRegisterBySortType();
         setDateDurDescByDate();
     }

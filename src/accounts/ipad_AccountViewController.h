@@ -10,6 +10,7 @@
 #include "kit/PopoverDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "screens/DateRangeChoice.h"
 #include "screens/TabletModuleViewController.h"
 #include "screens/common/ExpenseCell.h"
 #include "screens/common/PickerOpeners.h"
@@ -214,6 +215,7 @@ private:
     void deleteTransaction(Transaction* t);
 
     std::unique_ptr<AccountChartSource> m_chartSource;
+    DateRangeChoice m_rangeChoice{m_session, *this, DateRangeChoice::Kept::Accounts};
     bool m_clearing = false;   // a row's cleared toggle is being saved: the register stays
     Transaction* m_pendingDelete = nullptr;
     Orientation m_orientation = Orientation::Landscape;

@@ -231,7 +231,7 @@ void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
         startDate = TabletSpendingRange::startOf(name);
         endDate = TabletSpendingRange::endOf(name, startDate);
     }
-    refreshOnceAround([this] { storeRange(); });
+    m_rangeChoice.choose({dateRangeString, startDate, endDate});
 }
 
 void ipad_CategoryViewController::subdataRangeBtnAction(int index)
@@ -254,19 +254,6 @@ void ipad_CategoryViewController::markMenus()
     const QList<QAction*> periods = subdateRangeSelView->actions();
     for (int i = 0; i < periods.size(); ++i)
         periods[i]->setChecked(i == m_subPeriod);
-}
-
-void ipad_CategoryViewController::storeRange()
-{
-    Setting* settings = m_session.settings;
-    if (!settings || !m_session.context)
-        return;
-    settings->setCateDRstring(dateRangeString);
-    settings->setCateDRstartDate(startDate);
-    settings->setCateDRendDate(endDate);
-    StoreError error;
-    if (!m_session.context->save(&error))
-        qWarning("%s", qPrintable(unresolvedErrorText(error)));
 }
 
 void ipad_CategoryViewController::showCustomRangePopover()

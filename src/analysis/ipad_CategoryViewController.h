@@ -8,6 +8,7 @@
 #include "kit/PopoverDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "screens/DateRangeChoice.h"
 #include "screens/TabletModuleViewController.h"
 #include "screens/common/PickerOpeners.h"
 #include "services/BarChartData.h"
@@ -105,7 +106,6 @@ private:
     QWidget* makeListFooter(QWidget* list, bool expenses);
     void rebuildSubPeriodMenu();
     void markMenus();
-    void storeRange();
     void showCustomRangePopover();
     // The shell's first slot takes the module's new popover (the one before
     // goes) with the code of its kind.
@@ -113,6 +113,7 @@ private:
                         int arrowDirections);
     QRect barTop(int column) const;
 
+    DateRangeChoice m_rangeChoice{m_session, *this, DateRangeChoice::Kept::Spending};
     bool m_byCategory = true;
     bool m_showExpenses = true;
     int m_subPeriod = 0;

@@ -1,18 +1,29 @@
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 
-#include "budgets/BudgetEditViewController.h"
+#include "budgets/BudgetEditScreen.h"
 #include "budgets/BudgetScreenParts.h"
+#include "kit/BarButton.h"
+#include "kit/NavigationItem.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "model/Category.h"
-#include "screens/Session.h"
+#include "screens/TabletArt.h"
+#include "screens/common/CategorySelectCell.h"
 #include "screens/common/PickerArt.h"
 
-BudgetCategoryTableListSelectViewController::BudgetCategoryTableListSelectViewController(Session& session,
-                                                                                         QObject* parent)
+namespace {
+const QString kCell = QStringLiteral("Cell");
+}
+
+BudgetCategoryTableListSelectViewController::BudgetCategoryTableListSelectViewController(
+    Session& session, BudgetEditForm::Device device, QObject* parent)
     : ViewController(parent)
     , m_session(session)
+    , m_device(device)
 {
+    if (!onPhone())
+        PickerArt::registerImages();
 }
 
 BudgetCategoryTableListSelectViewController::~BudgetCategoryTableListSelectViewController()
@@ -23,14 +34,25 @@ BudgetCategoryTableListSelectViewController::~BudgetCategoryTableListSelectViewC
 QWidget* BudgetCategoryTableListSelectViewController::loadView()
 {
     mytableView = new TableView(TableView::Style::Plain);
+    // The tablet rows' dark ground runs on below the last row.
+    if (!onPhone())
+        mytableView->setStyleSheet(QStringLiteral("background: %1;").arg(PickerArt::kListBackground.name()));
     return mytableView;
 }
 
 void BudgetCategoryTableListSelectViewController::viewDidLoad()
 {
-    const auto bar = BudgetScreenParts::styleBar(this, QStringLiteral("Choose Category"), QStringLiteral("btn_back.png"),
-                                                 QString());
-    connect(bar.left, &QAbstractButton::clicked, this, &ViewController::back);
+    if (onPhone()) {
+        const auto bar = BudgetScreenParts::styleBar(this, QStringLiteral("Choose Category"),
+                                                     QStringLiteral("btn_back.png"), QString());
+        connect(bar.left, &QAbstractButton::clicked, this, &ViewController::back);
+    } else {
+        navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Choose Category"), 200));
+        BarButton* backButton = BarButton::withImage(QStringLiteral("ipad_btn_back.png"));
+        backButton->setFixedSize(50, 28);
+        connect(backButton, &QAbstractButton::clicked, this, &ViewController::back);
+        navigationItem()->setLeftBarButton(backButton);
+    }
     mytableView->setDataSource(this);
     mytableView->setDelegate(this);
 }
@@ -40,21 +62,39 @@ void BudgetCategoryTableListSelectViewController::viewWillAppear(bool)
     if (budgetEditView)
         categoryList = budgetEditView->form().offeredCategories();
     mytableView->reloadData();
+    if (!onPhone())
+        TabletArt::showTabletBar(this);
+}
+
+bool BudgetCategoryTableListSelectViewController::isChosen(const Category* category) const
+{
+    return budgetEditView && budgetEditView->form().tmpCategory == category;
 }
 
 TableViewCell* BudgetCategoryTableListSelectViewController::cellForRowAtIndexPath(TableView* tableView,
                                                                                   IndexPath indexPath)
 {
-    TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell"));
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("Cell"));
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-    }
     const Category* category = categoryList.at(indexPath.row);
-    cell->setText(category->categoryName());
-    cell->setImage(PickerArt::categoryIcon(category));
-    const bool chosen = budgetEditView && budgetEditView->form().tmpCategory == category;
-    cell->setAccessoryType(chosen ? TableViewCell::AccessoryType::Checkmark : TableViewCell::AccessoryType::None);
+    if (onPhone()) {
+        TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(kCell);
+        if (!cell) {
+            cell = new TableViewCell(TableViewCell::CellStyle::Default, kCell);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        }
+        cell->setText(category->categoryName());
+        cell->setImage(PickerArt::categoryIcon(category));
+        cell->setAccessoryType(isChosen(category) ? TableViewCell::AccessoryType::Checkmark
+                                                  : TableViewCell::AccessoryType::None);
+        return cell;
+    }
+    auto* cell = static_cast<CategorySelectCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
+    if (!cell) {
+        cell = new CategorySelectCell(kCell);
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    }
+    cell->nameLabel->setText(RowText::drawable(category->categoryName()));
+    cell->headImageView->setPixmap(PickerArt::categoryIcon(category));
+    cell->showChosenBackground(isChosen(category));
     return cell;
 }
 
@@ -62,7 +102,7 @@ void BudgetCategoryTableListSelectViewController::didSelectRowAtIndexPath(TableV
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
     if (budgetEditView)
-        budgetEditView->form().tmpCategory = categoryList.at(indexPath.row);
+        budgetEditView->setTmpCategory(categoryList.at(indexPath.row));
     tableView->reloadData();
     back();
 }

@@ -3,28 +3,33 @@
 #include <QList>
 #include <QPointer>
 
+#include "budgets/BudgetEditForm.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
 
-class BudgetEditViewController;
+class BudgetEditScreen;
 class Category;
 class Session;
 class TableView;
 
 // "Choose Category" of the old-style budget editor: the categories without a
-// budget, by name, the editor's current choice ticked. A tap chooses and
-// goes back.
+// budget, by name, the editor's current choice marked (a tick on the phone,
+// the chosen background on the tablet's dark rows). A tap chooses (the
+// editor's category row shows it at once) and goes back.
 class BudgetCategoryTableListSelectViewController : public ViewController,
                                                     public TableViewDataSource,
                                                     public TableViewDelegate
 {
     Q_OBJECT
 public:
-    explicit BudgetCategoryTableListSelectViewController(Session& session, QObject* parent = nullptr);
+    explicit BudgetCategoryTableListSelectViewController(Session& session, QObject* parent = nullptr)
+        : BudgetCategoryTableListSelectViewController(session, BudgetEditForm::Device::Phone, parent)
+    {
+    }
     ~BudgetCategoryTableListSelectViewController() override;
 
-    QPointer<BudgetEditViewController> budgetEditView;
+    QPointer<BudgetEditScreen> budgetEditView;
     QList<Category*> categoryList;
     QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
 
@@ -34,10 +39,17 @@ public:
     void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
 
 protected:
+    BudgetCategoryTableListSelectViewController(Session& session, BudgetEditForm::Device device, QObject* parent);
+
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
+    bool onPhone() const { return m_device == BudgetEditForm::Device::Phone; }
+    bool isChosen(const Category* category) const;
+
     Session& m_session;
+    BudgetEditForm::Device m_device;
 };
+

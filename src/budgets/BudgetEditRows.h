@@ -5,9 +5,9 @@ class TableViewCell;
 class TextField;
 class UICustomSwitch;
 
-// The five rows of the old-style budget editors of both devices, in table
-// order: category, amount (with its field), cycle, start date and rollover
-// (with its switch). The captions sit on the left, the values on the right.
+// The five rows of the old-style budget editor, in table order: category,
+// amount (with its field), cycle, start date and rollover (with its switch).
+// The captions sit on the left, the values on the right.
 struct BudgetEditRows
 {
     TableViewCell* nameCell = nullptr;
@@ -22,16 +22,4 @@ struct BudgetEditRows
     static BudgetEditRows make(QWidget* page);
     // Row 0 to 4; a row out of range reads as the nearest one.
     TableViewCell* at(int row) const;
-    // Gives the rows to an editor, which keeps them under the same names.
-    template <class Editor>
-    void handTo(Editor& editor) const
-    {
-        editor.nameCell = nameCell;
-        editor.amountCell = amountCell;
-        editor.cycleCell = cycleCell;
-        editor.dateCell = dateCell;
-        editor.rolloverCell = rolloverCell;
-        editor.amountText = amountText;
-        editor.rolloverSwitch = rolloverSwitch;
-    }
 };

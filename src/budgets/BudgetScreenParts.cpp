@@ -8,6 +8,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/TextField.h"
 #include "kit/ViewController.h"
 
 namespace BudgetScreenParts {
@@ -70,6 +71,20 @@ QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row)
     if (row)
         *row = panel;
     return button;
+}
+
+TextField* amountRow(QWidget* parent, const AmountRowLook& look)
+{
+    QWidget* row = plainPanel(parent, Qt::white);
+    row->setGeometry(look.row);
+    label(row, QRect(look.captionX, 0, 120, look.row.height()), look.captionPoints, kGreyText)
+        ->setText(QStringLiteral("Amount"));
+    auto* field = new TextField(row);
+    field->setGeometry(look.field);
+    field->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), look.fieldPoints));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setBorderStyle(TextField::BorderStyle::None);
+    return field;
 }
 
 QLabel* emptyListNote(QWidget* emptyList, const QString& text)

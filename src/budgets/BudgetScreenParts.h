@@ -8,6 +8,7 @@
 
 class QLabel;
 class QWidget;
+class TextField;
 class ViewController;
 
 // The pieces every phone budget screen builds its views from.
@@ -33,6 +34,18 @@ void setImage(QLabel* view, const QString& imageName);
 // it (returned) so that a tap anywhere on the row acts.
 QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row = nullptr);
 QWidget* plainPanel(QWidget* parent, const QColor& color);
+
+// A white row captioned "Amount" on the left, with a borderless bold field
+// whose text sits on the right; returns the field.
+struct AmountRowLook
+{
+    QRect row;            // in the parent
+    int captionX;         // the caption, 120 points wide, the row's height
+    qreal captionPoints;
+    QRect field;          // in the row
+    qreal fieldPoints;
+};
+TextField* amountRow(QWidget* parent, const AmountRowLook& look);
 
 // A note on an empty list: centred on a white band over its second and
 // third rows' lines.

@@ -6,7 +6,6 @@
 #include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
-#include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/PickerView.h"
@@ -64,14 +63,7 @@ QWidget* TransferViewController::loadView()
     m_fromMark->setGeometry(0, 10, 5, 56);
     m_toMark->setGeometry(0, 67, 5, 56);
 
-    QWidget* amountRow = plainPanel(page, Qt::white);
-    amountRow->setGeometry(0, 135, 320, 48);
-    label(amountRow, QRect(18, 0, 120, 48), 15, kGreyText)->setText(QStringLiteral("Amount"));
-    amountText = new TextField(amountRow);
-    amountText->setGeometry(120, 0, 186, 48);
-    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 17));
-    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText = amountRow(page, {QRect(0, 135, 320, 48), 18, 15, QRect(120, 0, 186, 48), 17});
     amountText->setFocusPolicy(Qt::ClickFocus);
 
     customerPick = new PickerView(page);

@@ -4,6 +4,7 @@
 
 #include "budgets/BudgetScreenParts.h"
 #include "kit/ImageButton.h"
+#include "services/BudgetAvailable.h"
 #include "services/BudgetHistoryCount.h"
 #include "services/BudgetProgressBar.h"
 #include "services/ZVNormalClass.h"
@@ -63,7 +64,7 @@ void ipad_BudgetHistoryPanel::fill(const BudgetHistoryCount& entry, const ZVNorm
     usedAmount->setText(zvnc.formatterString(entry.usedAmount));
     show();
     setImage(background, artFor(m_place, entry.dateType));
-    const Money base = entry.totalAmount + entry.incomeAmount + entry.rolloverAmount;
+    const Money base = BudgetAvailable::base(entry.totalAmount, entry.rolloverAmount, entry.incomeAmount);
     const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(base, entry.usedAmount, kBarWidth);
     QRect front = topbar->geometry();
     front.setWidth(int(pieces.frontWidth));

@@ -9,7 +9,6 @@
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
-#include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -82,16 +81,16 @@ void ipad_BudgetViewController_V::viewWillAppear(bool)
 {
     myTableView->reloadData();
     selectModuleRow();
-    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->currentBudgetItem > 1);
+    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->state.currentBudgetItem > 1);
 }
 
 void ipad_BudgetViewController_V::selectModuleRow()
 {
     if (!iBudgetViewController)
         return;
-    const int row = iBudgetViewController->lastSelectRow;
-    if (row >= 0 && row < iBudgetViewController->budgetArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath(iBudgetViewController->lastSelectSection, row), true);
+    const int row = iBudgetViewController->state.lastSelectRow;
+    if (row >= 0 && row < iBudgetViewController->state.budgetArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath(iBudgetViewController->state.lastSelectSection, row), true);
 }
 
 void ipad_BudgetViewController_V::setEditing(bool editing)
@@ -106,7 +105,7 @@ void ipad_BudgetViewController_V::setEditing(bool editing)
 
 int ipad_BudgetViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iBudgetViewController ? int(iBudgetViewController->budgetArray.size()) : 0;
+    return iBudgetViewController ? int(iBudgetViewController->state.budgetArray.size()) : 0;
 }
 
 TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -130,18 +129,18 @@ void ipad_BudgetViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath 
 {
     if (!iBudgetViewController)
         return;
-    iBudgetViewController->lastSelectRow = indexPath.row;
-    iBudgetViewController->lastSelectSection = indexPath.section;
-    iBudgetViewController->indexOfBudgetArray = indexPath.row;
+    iBudgetViewController->state.lastSelectRow = indexPath.row;
+    iBudgetViewController->state.lastSelectSection = indexPath.section;
+    iBudgetViewController->state.indexOfBudgetArray = indexPath.row;
     iBudgetViewController->reloadNow();
     closePopover();
 }
 
 void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
-    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->budgetArray.size())
+    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->state.budgetArray.size())
         return;
-    BudgetTemplate* budget = iBudgetViewController->budgetArray[indexPath.row].bt;
+    BudgetTemplate* budget = iBudgetViewController->state.budgetArray[indexPath.row].bt;
     QPointer<ipad_BudgetViewController> module = iBudgetViewController;
     closePopover();
     if (module)
@@ -155,8 +154,8 @@ void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, Table
         return;
     iBudgetViewController->deleteBudgetRow(indexPath.row);
     tableView->reloadData();
-    transferButton->setEnabled(iBudgetViewController->currentBudgetItem > 1);
-    if (iBudgetViewController->budgetArray.isEmpty())
+    transferButton->setEnabled(iBudgetViewController->state.currentBudgetItem > 1);
+    if (iBudgetViewController->state.budgetArray.isEmpty())
         closePopover();
 }
 
@@ -206,7 +205,7 @@ void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
 
 int ipad_BudgetSelTransactionViewController::numberOfRowsInSection(TableView*, int)
 {
-    return budgetViewController ? int(budgetViewController->dataSouceList.size()) : 0;
+    return budgetViewController ? int(budgetViewController->state.dataSouceList.size()) : 0;
 }
 
 TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -248,14 +247,7 @@ QWidget* BudgetHistoryEditViewController::loadView()
 {
     QWidget* page = plainPanel(nullptr, QColor(98, 119, 142));
     page->resize(320, 416);
-    QWidget* amountRow = plainPanel(page, Qt::white);
-    amountRow->setGeometry(10, 20, 300, 44);
-    label(amountRow, QRect(12, 0, 120, 44), 14, kGreyText)->setText(QStringLiteral("Amount"));
-    amountText = new TextField(amountRow);
-    amountText->setGeometry(120, 7, 170, 30);
-    amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    amountText->setBorderStyle(TextField::BorderStyle::None);
+    amountText = amountRow(page, {QRect(10, 20, 300, 44), 12, 14, QRect(120, 7, 170, 30), 14});
     stopCell = new QPushButton(QStringLiteral("End the budget after this period"), page);
     stopCell->setGeometry(10, 84, 300, 44);
     stopCell->setStyleSheet(QStringLiteral("QPushButton { background: white; color: rgb(200,60,60); border: none;"

@@ -134,13 +134,7 @@ ipad_BudgetViewController::~ipad_BudgetViewController()
 
 void ipad_BudgetViewController::initMemoryDefine()
 {
-    budgetArray.clear();
-    dataSouceList.clear();
-    historyArray.clear();
-    amountArray.clear();
-    indexOfBudgetArray = 0;
-    indexOfHistoryArray = 0;
-    dateTitleIndex = 0;
+    state = BudgetModuleState();
 }
 
 void ipad_BudgetViewController::reloadNow()
@@ -149,12 +143,6 @@ void ipad_BudgetViewController::reloadNow()
     reFlashTableViewData();
 }
 
-const BudgetCountClass* ipad_BudgetViewController::selectedBudget() const
-{
-    if (budgetArray.isEmpty())
-        return nullptr;
-    return &budgetArray[hasBudgetRow(indexOfBudgetArray) ? indexOfBudgetArray : 0];
-}
 
 // --- Refresh
 
@@ -165,74 +153,71 @@ void ipad_BudgetViewController::reloadFromStore()
     sNewBudgetView->setVisible(isNewBudgetStyle);
     oldBudgetView->setVisible(!isNewBudgetStyle);
     if (isNewBudgetStyle) {
-        setMonthTitleByIndex();
-        getDataSouce_New();
-        getTranscationDateSouce_New();
-        leftTableView_New->reloadData();
-        rightTableView_New->reloadData();
-        selectedBudgetRowAgain(leftTableView_New);
+        showMonth();
         return;
     }
     getDataSouce();
+    showSelectedBudget();
+    leftTableView->reloadData();
+    if (!state.amountArray.isEmpty())
+        selectedBudgetRowAgain(leftTableView);
+}
+
+void ipad_BudgetViewController::showSelectedBudget()
+{
     budgetHistoryDateSource();
     getTranscationDateSouce();
-    if (amountArray.isEmpty()) {
+    if (state.amountArray.isEmpty()) {
         for (QWidget* hidden : {static_cast<QWidget*>(subRightView1), static_cast<QWidget*>(subRightView2),
                                 static_cast<QWidget*>(subRightView3), static_cast<QWidget*>(historyLeftBtn),
                                 static_cast<QWidget*>(historyRightBtn)})
             hidden->hide();
-        leftTableView->reloadData();
-        rightTableView->reloadData();
-        return;
+    } else {
+        showPagingButtonsByFirstEntry();
+        setHistoryDataPanel();
     }
-    showPagingButtonsByFirstEntry();
-    setHistoryDataPanel();
-    leftTableView->reloadData();
     rightTableView->reloadData();
-    selectedBudgetRowAgain(leftTableView);
+}
+
+void ipad_BudgetViewController::showMonth()
+{
+    setMonthTitleByIndex();
+    getDataSouce_New();
+    getTranscationDateSouce_New();
+    leftTableView_New->reloadData();
+    rightTableView_New->reloadData();
+    selectedBudgetRowAgain(leftTableView_New);
 }
 
 void ipad_BudgetViewController::selectedBudgetRowAgain(TableView* table)
 {
-    if (hasBudgetRow(lastSelectRow) && !table->isEditing())
-        table->selectRowAtIndexPath(IndexPath(lastSelectSection, lastSelectRow), true);
+    if (state.hasBudgetRow(state.lastSelectRow) && !table->isEditing())
+        table->selectRowAtIndexPath(IndexPath(state.lastSelectSection, state.lastSelectRow), true);
 }
 
 void ipad_BudgetViewController::showPagingButtonsByFirstEntry()
 {
-    const int first = amountArray.first().dateType;
-    if (amountArray.size() <= 3 || first == 1) {
-        historyLeftBtn->hide();
-        historyRightBtn->hide();
-    } else if (first == 0) {
-        historyLeftBtn->hide();
-        historyRightBtn->show();
-    } else if (first == -1) {
-        historyLeftBtn->show();
-        historyRightBtn->show();
-    }
+    const BudgetModuleState::Paging paging = state.paging();
+    historyLeftBtn->setVisible(paging.back);
+    historyRightBtn->setVisible(paging.forward);
 }
 
 void ipad_BudgetViewController::getDataSouce()
 {
-    const BudgetListFigures figures = BudgetFigures::oldStyleList(*m_session.context, Clock::now());
-    budgetArray = figures.rows;
-    currentBudgetItem = figures.currentBudgetItem;
+    state.loadBudgets(*m_session.context, Clock::now());
     const ZVNormalClass& zvnc = *m_session.zvnc;
-    totalLabel->setText(zvnc.formatterString(figures.totalAmount));
-    availLabel->setText(zvnc.formatterString(figures.totalAvailable));
-    transferButton->setEnabled(currentBudgetItem > 1);
+    totalLabel->setText(zvnc.formatterString(state.totalAmount));
+    availLabel->setText(zvnc.formatterString(state.totalAvailable));
+    transferButton->setEnabled(state.currentBudgetItem > 1);
     if (isV) {
         noRecordViewRight->setGeometry(260, 402, 248, 130);
         return;
     }
-    const bool any = !budgetArray.isEmpty();
+    const bool any = !state.budgetArray.isEmpty();
     noRecordViewLeft->setVisible(!any);
     editBudgetModuleBtn->setVisible(any);
     RightHistoryView->setVisible(any);
     if (!any) {
-        historyArray.clear();
-        amountArray.clear();
         editBudgetModuleBtn->setChecked(false);
         editBudgetModuleBtn->setText(QStringLiteral("Edit"));
         leftTableView->setEditing(false, true);
@@ -242,95 +227,56 @@ void ipad_BudgetViewController::getDataSouce()
 
 void ipad_BudgetViewController::getDataSouce_New()
 {
-    const BudgetListFigures figures =
-        BudgetFigures::newStyleList(*m_session.context, BudgetFigures::Month{startDate, endDate});
-    budgetArray = figures.rows;
-    currentBudgetItem = 0;
+    state.loadMonthBudgets(*m_session.context);
     const ZVNormalClass& zvnc = *m_session.zvnc;
-    totalLabel_NS->setText(zvnc.formatterString(figures.totalAmount));
-    availLabel_NS->setText(zvnc.formatterString(figures.totalAvailable));
-    applySegmentedBar(BudgetSegmentedBar::layout(figures.totalAmount + figures.activityIncome, figures.activitySpent,
+    totalLabel_NS->setText(zvnc.formatterString(state.totalAmount));
+    availLabel_NS->setText(zvnc.formatterString(state.totalAvailable));
+    applySegmentedBar(BudgetSegmentedBar::layout(state.totalAmount + state.activityIncome, state.activitySpent,
                                                  BudgetSegmentedBar::Kind::TotalBar),
                       leftArc, leftbg, rightbg, rightArc);
-    if (budgetArray.isEmpty()) {
-        lastSelectRow = -1;
-        lastSelectSection = -1;
-    }
-    noRecordViewLeft_NS->setVisible(budgetArray.isEmpty());
-    transferButton_NS->setEnabled(budgetArray.size() >= 2);
+    noRecordViewLeft_NS->setVisible(state.budgetArray.isEmpty());
+    transferButton_NS->setEnabled(state.budgetArray.size() >= 2);
 }
 
 // --- Transactions of the selected budget
 
 void ipad_BudgetViewController::getTranscationDateSouce()
 {
-    const BudgetCountClass* budget = selectedBudget();
-    if (!budget) {
-        budgetNameString->setText(QStringLiteral("All budgets"));
+    state.loadPeriodRows();
+    if (!state.selectedBudget()) {
+        budgetNameString->setText(state.selectedBudgetName());
         cycleTypeAndAmount->hide();
         rolloverType->hide();
-        dataSouceList.clear();
         return;
     }
-    if (indexOfHistoryArray < 0 || indexOfHistoryArray >= historyArray.size()) {
-        dataSouceList.clear();
+    if (!state.hasShownPeriod()) {
         noRecordViewRight->show();
         return;
     }
-    const Category* category = budget->bt->category();
-    budgetNameString->setText(category ? category->categoryName() : QString());
-    const BudgetItem* period = historyArray[indexOfHistoryArray];
-    dataSouceList = category ? BudgetPeriodDetail::build(period, period->startDate(), period->endDate(),
-                                                         BudgetPeriodDetail::Transfers::All)
-                                   .rows
-                             : QList<BudgetDetailClassType>();
-    noRecordViewRight->setVisible(dataSouceList.isEmpty());
+    budgetNameString->setText(state.selectedBudgetName());
+    noRecordViewRight->setVisible(state.dataSouceList.isEmpty());
 }
 
 void ipad_BudgetViewController::getTranscationDateSouce_New()
 {
-    const BudgetCountClass* budget = selectedBudget();
-    dataSouceList.clear();
-    if (!budget) {
-        budgetNameString_NS->setText(QStringLiteral("All budgets"));
-    } else {
-        const Category* category = budget->bt->category();
-        budgetNameString_NS->setText(category ? category->categoryName() : QString());
-        const auto periods = budget->bt->budgetItems();
-        const BudgetItem* period = periods.begin() != periods.end() ? *periods.begin() : nullptr;
-        if (category && period)
-            dataSouceList = BudgetPeriodDetail::build(period, startDate, endDate,
-                                                      BudgetPeriodDetail::Transfers::DatedInRange)
-                                .rows;
-    }
-    noRecordViewRight_NS->setVisible(!isV && dataSouceList.isEmpty());
+    state.loadMonthRows();
+    budgetNameString_NS->setText(state.selectedBudgetName());
+    noRecordViewRight_NS->setVisible(!isV && state.dataSouceList.isEmpty());
 }
 
 // --- History panels
 
 void ipad_BudgetViewController::budgetHistoryDateSource()
 {
-    historyArray.clear();
-    amountArray.clear();
-    const BudgetCountClass* budget = selectedBudget();
-    if (!budget)
+    state.loadHistory(Clock::now());
+    if (!state.selectedBudget())
         return;
-    cycleTypeAndAmount->hide();
-    rolloverType->hide();
-    const BudgetHistory::Timeline timeline = BudgetHistory::timeline(budget->bt, Clock::now());
-    historyArray = timeline.periods;
-    amountArray = timeline.entries;
-    indexOfHistoryArray = timeline.current;
-    if (timeline.current < 0 || amountArray.isEmpty())
-        return;
-    const BudgetTemplate* bt = budget->bt;
-    cycleTypeAndAmount->setText(
-        QStringLiteral("%1: %2").arg(bt->cycleType(), m_session.zvnc->formatterString(Money::fromAmount(bt->amount()))));
-    cycleTypeAndAmount->show();
-    if (bt->cycleType() != QLatin1String("No Cycle")) {
-        rolloverType->setText(bt->isRollover() ? QStringLiteral("Rollover: On") : QStringLiteral("Rollover: Off"));
-        rolloverType->show();
-    }
+    const QString cycle = state.cycleCaption(*m_session.zvnc);
+    const QString rollover = state.rolloverCaption();
+    cycleTypeAndAmount->setText(cycle);
+    cycleTypeAndAmount->setVisible(!cycle.isEmpty());
+    rolloverType->setText(rollover);
+    rolloverType->setVisible(!rollover.isEmpty());
 }
 
 void ipad_BudgetViewController::setHistoryDataPanel()
@@ -338,20 +284,20 @@ void ipad_BudgetViewController::setHistoryDataPanel()
     const ZVNormalClass& zvnc = *m_session.zvnc;
     for (ipad_BudgetHistoryPanel* panel : {subRightView1, subRightView2, subRightView3})
         panel->empty(zvnc);
-    const BudgetHistory::Panels panels = BudgetHistory::panelsFor(int(amountArray.size()), indexOfHistoryArray);
+    const BudgetHistory::Panels panels = state.panels();
     if (panels.left >= 0)
-        subRightView1->fill(amountArray[panels.left], zvnc);
+        subRightView1->fill(state.amountArray[panels.left], zvnc);
     if (panels.middle >= 0)
-        subRightView2->fill(amountArray[panels.middle], zvnc);
+        subRightView2->fill(state.amountArray[panels.middle], zvnc);
     if (panels.right >= 0)
-        subRightView3->fill(amountArray[panels.right], zvnc);
+        subRightView3->fill(state.amountArray[panels.right], zvnc);
 }
 
 void ipad_BudgetViewController::historyLeftBtnAction()
 {
-    historyLeftBtn->setVisible(indexOfHistoryArray != 1);
+    historyLeftBtn->setVisible(state.indexOfHistoryArray != 1);
     historyRightBtn->show();
-    --indexOfHistoryArray;
+    --state.indexOfHistoryArray;
     getTranscationDateSouce();
     rightTableView->reloadData();
     setHistoryDataPanel();
@@ -359,15 +305,15 @@ void ipad_BudgetViewController::historyLeftBtnAction()
 
 void ipad_BudgetViewController::historyRightBtnAction()
 {
-    const int n = int(historyArray.size());
-    if (indexOfHistoryArray == n - 1 && indexOfHistoryArray >= 1) {
+    const int n = int(state.historyArray.size());
+    if (state.indexOfHistoryArray == n - 1 && state.indexOfHistoryArray >= 1) {
         historyLeftBtn->show();
         historyRightBtn->hide();
         return;
     }
     historyLeftBtn->show();
-    historyRightBtn->setVisible(indexOfHistoryArray + 2 != n);
-    ++indexOfHistoryArray;
+    historyRightBtn->setVisible(state.indexOfHistoryArray + 2 != n);
+    ++state.indexOfHistoryArray;
     getTranscationDateSouce();
     rightTableView->reloadData();
     setHistoryDataPanel();
@@ -377,56 +323,42 @@ void ipad_BudgetViewController::historyRightBtnAction()
 
 void ipad_BudgetViewController::setMonthTitleByIndex()
 {
-    if (dateTitleIndex >= -1 && dateTitleIndex <= 1) {
-        const BudgetFigures::Month month = BudgetFigures::viewedMonth(dateTitleIndex);
-        startDate = month.start;
-        endDate = month.end;
-    }
-    dateTitleLabel->setText(endDate.toString(QStringLiteral("MMM, yyyy")));
+    state.setMonthByIndex();
+    dateTitleLabel->setText(state.monthTitle());
 }
 
 void ipad_BudgetViewController::lastMonthBtnPressed()
 {
-    if (dateTitleIndex != 0 && dateTitleIndex != 1)
+    if (state.dateTitleIndex != 0 && state.dateTitleIndex != 1)
         return;
-    --dateTitleIndex;
-    leftBtn->setVisible(dateTitleIndex == 0);
+    --state.dateTitleIndex;
+    leftBtn->setVisible(state.dateTitleIndex == 0);
     rightBtn->show();
-    setMonthTitleByIndex();
-    getDataSouce_New();
-    getTranscationDateSouce_New();
-    leftTableView_New->reloadData();
-    rightTableView_New->reloadData();
-    selectedBudgetRowAgain(leftTableView_New);
+    showMonth();
 }
 
 void ipad_BudgetViewController::nextMonthBtnPressed()
 {
-    if (dateTitleIndex != -1 && dateTitleIndex != 0)
+    if (state.dateTitleIndex != -1 && state.dateTitleIndex != 0)
         return;
-    ++dateTitleIndex;
+    ++state.dateTitleIndex;
     leftBtn->show();
-    rightBtn->setVisible(dateTitleIndex == 0);
-    setMonthTitleByIndex();
-    getDataSouce_New();
-    getTranscationDateSouce_New();
-    leftTableView_New->reloadData();
-    rightTableView_New->reloadData();
-    selectedBudgetRowAgain(leftTableView_New);
+    rightBtn->setVisible(state.dateTitleIndex == 0);
+    showMonth();
 }
 
 // --- Rows
 
 void ipad_BudgetViewController::configureBudgetCell(ipad_BudgetCell* cell, int row)
 {
-    const BudgetCountClass& entry = budgetArray[row];
+    const BudgetCountClass& entry = state.budgetArray[row];
     const ZVNormalClass& zvnc = *m_session.zvnc;
     const Category* category = entry.bt->category();
     cell->nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     cell->spentLabel->setText(zvnc.formatterString(entry.btTotalExpense));
     cell->incomeLabel->setText(zvnc.formatterString(entry.btTotalIncome));
     const Money amount = Money::fromAmount(entry.bt->amount());
-    cell->avaLabel->setText(zvnc.formatterString(amount + entry.btTotalRellover + entry.btTotalIncome - entry.btTotalExpense));
+    cell->avaLabel->setText(zvnc.formatterString(entry.available()));
     // A long cycle name is made smaller to stay clear of the income.
     const int incomeEnd = cell->incomeLabel->x() + cell->incomeLabel->fontMetrics().horizontalAdvance(cell->incomeLabel->text());
     QFont cycleFont = cell->cycleLabel->font();
@@ -445,13 +377,13 @@ void ipad_BudgetViewController::configureBudgetCell(ipad_BudgetCell* cell, int r
 
 void ipad_BudgetViewController::configureNewStyleBudgetCell(ipad_BudgetCell_New* cell, int row)
 {
-    const BudgetCountClass& entry = budgetArray[row];
+    const BudgetCountClass& entry = state.budgetArray[row];
     const ZVNormalClass& zvnc = *m_session.zvnc;
     const Category* category = entry.bt->category();
     const Money amount = Money::fromAmount(entry.bt->amount());
     cell->nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     cell->avaLabel->setText(zvnc.formatterString(amount));
-    cell->spentLabel->setText(zvnc.formatterString(amount + entry.btTotalRellover + entry.btTotalIncome - entry.btTotalExpense));
+    cell->spentLabel->setText(zvnc.formatterString(entry.available()));
     cell->headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
     cell->setBar(BudgetSegmentedBar::layout(amount + entry.btTotalIncome, entry.btTotalExpense,
                                             BudgetSegmentedBar::Kind::RowBar));
@@ -459,7 +391,7 @@ void ipad_BudgetViewController::configureNewStyleBudgetCell(ipad_BudgetCell_New*
 
 void ipad_BudgetViewController::configureTranscationCell(ipad_ExpenseCell* cell, int row)
 {
-    const BudgetDetailClassType& entry = dataSouceList[row];
+    const BudgetDetailClassType& entry = state.dataSouceList[row];
     const ZVNormalClass& zvnc = *m_session.zvnc;
     cell->cellDeleteBtn->hide();
     cell->cellDuplicateBtn->hide();
@@ -497,7 +429,7 @@ void ipad_BudgetViewController::configureTranscationCell(ipad_ExpenseCell* cell,
 
 void ipad_BudgetViewController::configureNewStyleTranscationCell(ipad_ExpenseCell_NS* cell, int row)
 {
-    const BudgetDetailClassType& entry = dataSouceList[row];
+    const BudgetDetailClassType& entry = state.dataSouceList[row];
     const ZVNormalClass& zvnc = *m_session.zvnc;
     cell->dayLabel->setText(entry.date.toString(QStringLiteral("dd")));
     cell->weekLabel->setText(entry.date.toString(QStringLiteral("ddd")));
@@ -536,8 +468,8 @@ void ipad_BudgetViewController::clearTranAction(ClearCusBtn* toggle)
 int ipad_BudgetViewController::numberOfRowsInSection(TableView* tableView, int)
 {
     if (tableView == leftTableView || tableView == leftTableView_New)
-        return int(budgetArray.size());
-    return int(dataSouceList.size());
+        return int(state.budgetArray.size());
+    return int(state.dataSouceList.size());
 }
 
 TableViewCell* ipad_BudgetViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -598,9 +530,9 @@ void ipad_BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, In
 {
     const int row = indexPath.row;
     if (tableView == leftTableView || tableView == leftTableView_New) {
-        lastSelectRow = row;
-        lastSelectSection = indexPath.section;
-        indexOfBudgetArray = row;
+        state.lastSelectRow = row;
+        state.lastSelectSection = indexPath.section;
+        state.indexOfBudgetArray = row;
         if (tableView == leftTableView_New) {
             getTranscationDateSouce_New();
             rightTableView_New->reloadData();
@@ -608,24 +540,12 @@ void ipad_BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, In
                 openSelectedBudgetTransactions(tableView, row);
             return;
         }
-        budgetHistoryDateSource();
-        getTranscationDateSouce();
-        if (amountArray.isEmpty()) {
-            for (QWidget* hidden : {static_cast<QWidget*>(subRightView1), static_cast<QWidget*>(subRightView2),
-                                    static_cast<QWidget*>(subRightView3), static_cast<QWidget*>(historyLeftBtn),
-                                    static_cast<QWidget*>(historyRightBtn)})
-                hidden->hide();
-            rightTableView->reloadData();
-            return;
-        }
-        showPagingButtonsByFirstEntry();
-        setHistoryDataPanel();
-        rightTableView->reloadData();
+        showSelectedBudget();
         return;
     }
-    if (row < 0 || row >= dataSouceList.size())
+    if (row < 0 || row >= state.dataSouceList.size())
         return;
-    const BudgetDetailClassType entry = dataSouceList[row];
+    const BudgetDetailClassType entry = state.dataSouceList[row];
     if (entry.dct != BudgetDetailClassType::TransactionRow)
         openTransfer(entry, tableView, row);
     else
@@ -634,9 +554,9 @@ void ipad_BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, In
 
 void ipad_BudgetViewController::accessoryButtonTappedForRowWithIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    if (tableView != leftTableView || !hasBudgetRow(indexPath.row))
+    if (tableView != leftTableView || !state.hasBudgetRow(indexPath.row))
         return;
-    openOldStyleEditor(budgetArray[indexPath.row].bt);
+    openOldStyleEditor(state.budgetArray[indexPath.row].bt);
 }
 
 bool ipad_BudgetViewController::canEditRowAtIndexPath(TableView*, IndexPath)
@@ -672,20 +592,20 @@ void ipad_BudgetViewController::commitEditingStyle(TableView* tableView, TableVi
 
 void ipad_BudgetViewController::deleteBudgetRow(int row)
 {
-    if (!hasBudgetRow(row))
+    if (!state.hasBudgetRow(row))
         return;
     deleteIndex = row;
-    m_session.zvdc->deleteBudgetRel(budgetArray[row].bt);
-    dataSouceList.clear();
-    indexOfBudgetArray = 0;
+    m_session.zvdc->deleteBudgetRel(state.budgetArray[row].bt);
+    state.dataSouceList.clear();
+    state.indexOfBudgetArray = 0;
     reloadNow();
 }
 
 void ipad_BudgetViewController::deleteTransactionRow(int row)
 {
-    if (row < 0 || row >= dataSouceList.size())
+    if (row < 0 || row >= state.dataSouceList.size())
         return;
-    const BudgetDetailClassType& entry = dataSouceList[row];
+    const BudgetDetailClassType& entry = state.dataSouceList[row];
     if (entry.dct != BudgetDetailClassType::TransactionRow) {
         if (entry.budgetTransfer)
             m_session.zvdc->deleteTransferRel(entry.budgetTransfer);
@@ -711,9 +631,9 @@ void ipad_BudgetViewController::clickedButtonAtIndex(ActionSheet* actionSheet, i
 {
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
-    if (deleteIndex < 0 || deleteIndex >= dataSouceList.size() || !dataSouceList[deleteIndex].transaction)
+    if (deleteIndex < 0 || deleteIndex >= state.dataSouceList.size() || !state.dataSouceList[deleteIndex].transaction)
         return;
-    m_session.zvdc->deleteTransactionRel(dataSouceList[deleteIndex].transaction);
+    m_session.zvdc->deleteTransactionRel(state.dataSouceList[deleteIndex].transaction);
     reloadNow();
 }
 
@@ -772,8 +692,8 @@ void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry,
         transfer->typeOftodo = QStringLiteral("IPAD_EDIT");
         transfer->iBudgetViewController = this;
         transfer->budgetTransfer = entry.budgetTransfer;
-        transfer->startDate = startDate;
-        transfer->endDate = endDate;
+        transfer->startDate = state.startDate;
+        transfer->endDate = state.endDate;
         presentInPopover(transfer, QSize(320, 446), QRect(660, y, 320, 0), Popover::ArrowDirectionRight);
         return;
     }
@@ -796,10 +716,10 @@ void ipad_BudgetViewController::openOldStyleEditor(BudgetTemplate* budget, const
 
 void ipad_BudgetViewController::editBudgetAction(int row)
 {
-    if (!hasBudgetRow(row))
+    if (!state.hasBudgetRow(row))
         return;
     auto* editor = new ipad_BudgetEditViewController_New(m_session);
-    editor->budgetTemplate = budgetArray[row].bt;
+    editor->budgetTemplate = state.budgetArray[row].bt;
     editor->iBudgetViewController = this;
     presentModuleSheet(editor);
 }
@@ -829,9 +749,8 @@ void ipad_BudgetViewController::setUpBtnAction()
 
 void ipad_BudgetViewController::addNewTranscationBtnAction()
 {
-    ipad_TranscactionQuickEditViewController::openFor(m_session, hasBudgetRow(lastSelectRow)
-                                                                     ? budgetArray[lastSelectRow].bt->category()
-                                                                     : nullptr);
+    ipad_TranscactionQuickEditViewController::openFor(
+        m_session, state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category() : nullptr);
 }
 
 void ipad_BudgetViewController::addTransfer()
@@ -854,8 +773,8 @@ void ipad_BudgetViewController::addTransfer_NS()
     auto* transfer = new TransferViewController_NS(m_session);
     transfer->typeOftodo = QStringLiteral("IPAD_ADD");
     transfer->iBudgetViewController = this;
-    transfer->startDate = startDate;
-    transfer->endDate = endDate;
+    transfer->startDate = state.startDate;
+    transfer->endDate = state.endDate;
     presentInPopover(transfer, QSize(320, 446),
                      QRect(transferButton_NS->mapTo(view(), QPoint(0, 0)), transferButton_NS->size()),
                      Popover::ArrowDirectionUp);
@@ -1058,13 +977,13 @@ void ipad_BudgetViewController::reSetViewFrameByOrientation(Orientation orientat
     leftViewBG_Old->setVisible(landscape);
     addNewBudgetBtn->setVisible(landscape);
     addNewTranscationBtn->setGeometry(landscape ? QRect(617, 8, 72, 30) : QRect(631, 8, 72, 30));
-    noRecordViewLeft->setVisible(landscape && budgetArray.isEmpty());
+    noRecordViewLeft->setVisible(landscape && state.budgetArray.isEmpty());
     if (isNewBudgetStyle)
         layOutNewStyle(landscape);
     else
         layOutOldStyle(landscape);
     addBudgetViewPanel_V->setVisible(!landscape);
-    editBudgetModuleBtn->setVisible(landscape && !budgetArray.isEmpty());
+    editBudgetModuleBtn->setVisible(landscape && !state.budgetArray.isEmpty());
     rightTableView->setGeometry(landscape ? QRect(0, 246, 690, 458) : QRect(5, 246, 705, 700));
     budgetNameString->setGeometry(landscape ? QRect(12, 12, 340, 21) : QRect(164, 12, 190, 21));
 
@@ -1094,7 +1013,7 @@ void ipad_BudgetViewController::layOutNewStyle(bool landscape)
     selectedBudgetRowAgain(leftTableView_New);
     rightPartImage->setVisible(landscape);
     titleStringLabel->setVisible(!landscape && false);
-    noRecordViewRight_NS->setVisible(landscape && dataSouceList.isEmpty());
+    noRecordViewRight_NS->setVisible(landscape && state.dataSouceList.isEmpty());
 }
 
 void ipad_BudgetViewController::layOutOldStyle(bool landscape)
@@ -1114,12 +1033,12 @@ void ipad_BudgetViewController::layOutOldStyle(bool landscape)
     cycleTypeAndAmount->setGeometry(358, 12, 180, 21);
     rolloverType->setGeometry(510, 12, 100, 21);
     noRecordViewRight->setGeometry(landscape ? QRect(549, 402, 248, 130) : QRect(260, 402, 248, 130));
-    noRecordViewRight->setVisible(dataSouceList.isEmpty());
+    noRecordViewRight->setVisible(state.dataSouceList.isEmpty());
 }
 
 void ipad_BudgetViewController::showBudgetListBtn_VAction()
 {
-    if (budgetArray.isEmpty()) {
+    if (state.budgetArray.isEmpty()) {
         if (m_session.notices)
             m_session.notices->showNote(QStringLiteral("Note"), QStringLiteral("No budget. You can add it by \"+\" button."),
                                         QStringLiteral("OK"));
@@ -1133,12 +1052,12 @@ void ipad_BudgetViewController::showBudgetListBtn_VAction()
 
 void ipad_BudgetViewController::historyDetailBtnAction(int step)
 {
-    const BudgetHistory::Panels panels = BudgetHistory::panelsFor(int(amountArray.size()), indexOfHistoryArray);
+    const BudgetHistory::Panels panels = state.panels();
     const int entry = step < 0 ? panels.left : step == 0 ? panels.middle : panels.right;
-    if (entry < 0 || entry >= historyArray.size())
+    if (entry < 0 || entry >= state.historyArray.size())
         return;
     auto* editor = new BudgetHistoryEditViewController(m_session);
-    editor->budgetHistroy = historyArray[entry];
+    editor->budgetHistroy = state.historyArray[entry];
     editor->iBudgetViewController = this;
     const int x = step < 0 ? 505 : step == 0 ? 690 : 875;
     presentInPopover(editor, QSize(320, 416), QRect(x, 120, 18, 19), Popover::ArrowDirectionUp);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QDateTime>
-#include <QList>
 #include <QPointer>
 
+#include "budgets/BudgetModuleState.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "screens/EditorPlacement.h"
 #include "screens/TabletModuleViewController.h"
-#include "services/BudgetCountClass.h"
-#include "services/BudgetDetailClassType.h"
-#include "services/BudgetHistoryCount.h"
 
 class BudgetItem;
 class BudgetTemplate;
@@ -63,19 +59,9 @@ public:
 
     bool isV = false;
     bool isNewBudgetStyle = false;
-    QList<BudgetCountClass> budgetArray;
-    QList<BudgetDetailClassType> dataSouceList;
-    QList<BudgetItem*> historyArray;
-    QList<BudgetHistoryCount> amountArray;
-    int indexOfBudgetArray = 0;
-    int indexOfHistoryArray = 0;
-    int currentBudgetItem = 0;
-    int lastSelectRow = 0;
-    int lastSelectSection = 0;
-    int deleteIndex = 0;
-    int dateTitleIndex = 0; // -1 last month, 0 this month, 1 next month
-    QDateTime startDate;
-    QDateTime endDate;
+    // What the panels show.
+    BudgetModuleState state;
+    int deleteIndex = 0; // the budget row being deleted
 
     // The lists and header of each style.
     void getDataSouce();
@@ -183,6 +169,11 @@ protected:
 
 private:
     void initMemoryDefine();
+    // The old style's right side for the selected budget: its periods in the
+    // three panels with their paging buttons, and the shown period's rows.
+    void showSelectedBudget();
+    // The new style's month: its title, the budgets and the chosen one's rows.
+    void showMonth();
     void selectedBudgetRowAgain(TableView* table);
     void showPagingButtonsByFirstEntry();
     void openSelectedBudgetTransactions(TableView* table, int row);
@@ -191,8 +182,6 @@ private:
     void presentModuleSheet(ViewController* screen, const QSize& sheetSize = EditorPlacement::sheetSize,
                             EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation);
     void presentInPopover(ViewController* screen, const QSize& size, const QRect& from, int arrow);
-    bool hasBudgetRow(int row) const { return row >= 0 && row < budgetArray.size(); }
-    const BudgetCountClass* selectedBudget() const;
     QWidget* makeOldStyleView(QWidget* page);
     QWidget* makeNewStyleView(QWidget* page);
     TableView* makeTable(QWidget* parent, const QRect& frame);

@@ -15,6 +15,7 @@
 #include "model/Payee.h"
 #include "model/Transaction.h"
 #include "services/BudgetActivity.h"
+#include "services/BudgetAvailable.h"
 #include "services/BudgetPeriodDetail.h"
 #include "services/MediumDateStyle.h"
 #include "services/PeriodSeconds.h"
@@ -266,7 +267,7 @@ public:
         for (size_t i = 1; i < m_counted.size(); ++i)
             addTransactions(m_counted[i]);
 
-        block.available = block.amount + block.rollover + block.income - block.used;
+        block.available = BudgetAvailable::available(block.amount, block.rollover, block.income, block.used);
         return block;
     }
 
@@ -312,7 +313,7 @@ BudgetReportModel build(const BudgetReportSettings& settings)
         if (isTablet) {
             const Money own = Money::fromAmount(budget->amount());
             model.totalBudget += own;
-            model.totalAvailable += own + current.rollover + current.income - current.used;
+            model.totalAvailable += BudgetAvailable::available(own, current.rollover, current.income, current.used);
         } else {
             model.totalBudget += current.amount;
             model.totalAvailable += current.available;

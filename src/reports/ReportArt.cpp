@@ -1,6 +1,9 @@
 #include "reports/ReportArt.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 
 namespace ReportArt {
@@ -57,12 +60,28 @@ bool paint(const QString& name, QPainter& painter, const QRectF& rect)
 {
     if (!provides(name))
         return false;
-    painter.save();
-    if (name == kCleared)
-        paintCleared(painter, rect);
-    else
-        paintUncleared(painter, rect);
-    painter.restore();
+    // A report marks every one of thousands of rows: each mark is drawn once
+    // per size as a picture, which the PDF then stores once and refers to.
+    static QHash<QString, QImage> drawn;
+    const QString key = name + QLatin1Char('/') + QString::number(rect.width()) + QLatin1Char('x')
+                        + QString::number(rect.height());
+    auto found = drawn.constFind(key);
+    if (found == drawn.constEnd()) {
+        constexpr qreal kScale = 4; // sharp when printed or zoomed
+        QImage image(qCeil(rect.width() * kScale), qCeil(rect.height() * kScale), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter mark(&image);
+        mark.setRenderHint(QPainter::Antialiasing);
+        mark.scale(kScale, kScale);
+        const QRectF box(0, 0, rect.width(), rect.height());
+        if (name == kCleared)
+            paintCleared(mark, box);
+        else
+            paintUncleared(mark, box);
+        mark.end();
+        found = drawn.insert(key, image);
+    }
+    painter.drawImage(rect, *found);
     return true;
 }
 

@@ -105,13 +105,6 @@ void TabletModuleViewController::storeDidChange(const ContextChanges& changes)
         setNeedsReload();
 }
 
-void TabletModuleViewController::refreshOnceAround(const std::function<void()>& keep)
-{
-    setNeedsReload();
-    keep();
-    TabletModuleViewController::reFlashTableViewData();
-}
-
 void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orientation, bool, double)
 {
     view()->setGeometry(moduleFrame(orientation));

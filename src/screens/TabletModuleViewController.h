@@ -4,7 +4,6 @@
 #include <QSet>
 #include <QString>
 
-#include <functional>
 
 #include "kit/Orientation.h"
 #include "kit/ViewController.h"
@@ -53,11 +52,6 @@ protected:
     // The entities the module shows, names and settings included (none named:
     // every entity). A change to any other leaves the module as it is.
     void setShownEntities(QSet<QString> entityNames) { m_shownEntities = std::move(entityNames); }
-
-    // A choice of the module's own (a date range) that it also keeps in the
-    // store: the module refreshes once, on the announcement of what `keep`
-    // saved or, when nothing was announced, right after.
-    void refreshOnceAround(const std::function<void()>& keep);
 
     // Fills the module from the store; its lists follow the store themselves,
     // so this is for what they do not cover.

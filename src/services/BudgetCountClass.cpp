@@ -1,8 +1,9 @@
 #include "services/BudgetCountClass.h"
 
 #include "model/BudgetTemplate.h"
+#include "services/BudgetAvailable.h"
 
 Money BudgetCountClass::base() const
 {
-    return Money::fromAmount(bt->amount()) + btTotalRellover + btTotalIncome;
+    return BudgetAvailable::base(Money::fromAmount(bt->amount()), btTotalRellover, btTotalIncome);
 }

@@ -5,6 +5,7 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "services/BudgetActivity.h"
+#include "services/BudgetAvailable.h"
 #include "services/CalendarMath.h"
 #include "services/DateRanges.h"
 #include "store/Context.h"
@@ -152,10 +153,9 @@ BudgetListFigures oldStyleList(const Context& context, const QDateTime& today)
             ++list.currentBudgetItem;
         const BudgetCountClass row = periodRow(budget, period);
         list.totalAmount += Money::fromAmount(budget->amount()) + row.btTotalRellover;
-        list.totalAvailable += row.btTotalIncome - row.btTotalExpense;
+        list.totalAvailable += row.available();
         list.rows.append(row);
     }
-    list.totalAvailable += list.totalAmount;
     return list;
 }
 
@@ -169,7 +169,8 @@ BudgetListFigures newStyleList(const Context& context, const Month& month)
         list.totalAmount += Money::fromAmount(budget->amount());
         list.rows.append(rowOf(budget, flows));
     }
-    list.totalAvailable = list.totalAmount + list.activityIncome - list.activitySpent;
+    // The new style has no rollover.
+    list.totalAvailable = BudgetAvailable::available(list.totalAmount, Money(), list.activityIncome, list.activitySpent);
     return list;
 }
 

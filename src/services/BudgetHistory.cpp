@@ -4,6 +4,7 @@
 
 #include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
+#include "services/BudgetAvailable.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetPeriods.h"
 #include "services/BudgetRolloverRecount.h"
@@ -30,7 +31,8 @@ QList<BudgetHistoryCount> endedPeriods(BudgetTemplate* budget, const QDateTime& 
         row.rolloverAmount = figures.btTotalRellover;
         row.usedAmount = figures.btTotalExpense;
         row.incomeAmount = figures.btTotalIncome;
-        row.availableAmount = row.incomeAmount + row.rolloverAmount + row.totalAmount - row.usedAmount;
+        row.availableAmount =
+            BudgetAvailable::available(row.totalAmount, row.rolloverAmount, row.incomeAmount, row.usedAmount);
         rows.append(row);
     }
     return rows;
@@ -60,7 +62,8 @@ Timeline timeline(BudgetTemplate* budget, const QDateTime& today)
         entry.rolloverAmount = figures.btTotalRellover;
         entry.usedAmount = figures.btTotalExpense;
         entry.incomeAmount = figures.btTotalIncome;
-        entry.availableAmount = entry.incomeAmount + entry.rolloverAmount + entry.totalAmount - entry.usedAmount;
+        entry.availableAmount =
+            BudgetAvailable::available(entry.totalAmount, entry.rolloverAmount, entry.incomeAmount, entry.usedAmount);
         if (day < period->startDate().date()) {
             entry.dateType = 1;
         } else if (day > period->endDate().date()) {

@@ -42,11 +42,41 @@ const QString kHtmlFooter = QStringLiteral(
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString csvField(const QString& value)
+// `value` as one quoted CSV field, appended; a quote inside is doubled.
+void appendCsvField(QString& text, const QString& value)
 {
-    QString quoted = value;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    text += QLatin1Char('"');
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) != QLatin1Char('"'))
+            continue;
+        text += QStringView(value).mid(plainFrom, i + 1 - plainFrom);
+        text += QLatin1Char('"');
+        plainFrom = i + 1;
+    }
+    text += QStringView(value).mid(plainFrom);
+    text += QLatin1Char('"');
+}
+
+// `value` as HTML text, appended: what QString::toHtmlEscaped gives, without
+// a copy of the (nearly always plain) value.
+void appendHtmlEscaped(QString& html, const QString& value)
+{
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        QLatin1String entity;
+        switch (value.at(i).unicode()) {
+        case '<': entity = QLatin1String("&lt;"); break;
+        case '>': entity = QLatin1String("&gt;"); break;
+        case '&': entity = QLatin1String("&amp;"); break;
+        case '"': entity = QLatin1String("&quot;"); break;
+        default: continue;
+        }
+        html += QStringView(value).mid(plainFrom, i - plainFrom);
+        html += entity;
+        plainFrom = i + 1;
+    }
+    html += QStringView(value).mid(plainFrom);
 }
 
 // A QIF record is one value a line: a line break inside a value would cut it.
@@ -149,7 +179,7 @@ QString TransactionExport::csvText(const QList<Transaction*>& transactions) cons
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (i > 0)
                 text += QLatin1Char(',');
-            text += csvField(values.at(i));
+            appendCsvField(text, values.at(i));
         }
     }
     return text;
@@ -167,7 +197,7 @@ QString TransactionExport::htmlBody(const QList<Transaction*>& transactions) con
         for (qsizetype i = 0; i < values.size(); ++i) {
             html += QLatin1String(gaps[i]);
             html += kCellOpen;
-            html += values.at(i).toHtmlEscaped();
+            appendHtmlEscaped(html, values.at(i));
             html += kCellClose;
         }
         html += kRowClose;

@@ -107,7 +107,7 @@ TEST_F(TabletBudgetSheetsTest, ATransactionOfTheBudgetOpensAtTheLandscapePlaceIn
     makeLedger();
     for (const Case& c : cases) {
         ipad_BudgetViewController& budgets = openBudgets(c.orientation, c.newStyle);
-        ASSERT_EQ(budgets.dataSouceList.size(), 1) << c.name;
+        ASSERT_EQ(budgets.state.dataSouceList.size(), 1) << c.name;
         TableView* transactions = c.newStyle ? budgets.rightTableView_New.data() : budgets.rightTableView.data();
         ASSERT_TRUE(transactions->tapRow(IndexPath::forRow(0, 0))) << c.name;
         settle();

@@ -85,7 +85,7 @@ protected:
         if (orientation == Orientation::Landscape || module->isNewBudgetStyle)
             list->tapRow(IndexPath::forRow(selectRow, 0));
         else
-            module->indexOfBudgetArray = module->lastSelectRow = selectRow, module->reloadNow();
+            module->state.indexOfBudgetArray = module->state.lastSelectRow = selectRow, module->reloadNow();
         page.widget.show();
         settle();
         page.save(QString::fromLatin1(name));
@@ -166,7 +166,7 @@ TEST_F(TabletBudgetScreenshotTest, NewStyleBothOrientations)
     for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
         OnWindow shown(session, orientation);
         auto* editor = new ipad_BudgetEditViewController_New(session);
-        editor->budgetTemplate = shown.module->budgetArray.at(1).bt;
+        editor->budgetTemplate = shown.module->state.budgetArray.at(1).bt;
         shown.presentSheet(editor);
         shown.save(orientation == Orientation::Landscape ? "ipad-budgets-amount-editor-landscape.png"
                                                          : "ipad-budgets-amount-editor-portrait.png");

@@ -14,6 +14,7 @@
 #include "kit/TextField.h"
 #include "screens/common/CategorySelectCell.h"
 #include "services/BudgetRolloverRecount.h"
+#include "widgets/UICustomSwitch.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         ASSERT_NE(list, nullptr);
         const int row = int(list->categoryList.indexOf(cat(name)));
         ASSERT_GE(row, 0) << name << " is not offered";
-        ASSERT_TRUE(list->myTableView->tapRow(IndexPath::forRow(row, 0)));
+        ASSERT_TRUE(list->mytableView->tapRow(IndexPath::forRow(row, 0)));
         settle();
     }
     void chooseCycle(ipad_BudgetEditViewController* editor, const QString& cycle)
@@ -204,6 +205,42 @@ TEST_F(TabletBudgetEditorTest, EditsMakeTheTabletsPeriodsBesideThePhones)
     EXPECT_EQ(tabletBudget->cycleType(), QStringLiteral("Weekly"));
 }
 
+TEST_F(TabletBudgetEditorTest, OneEditorScreenSavesTheSameDraftOnBothDevices)
+{
+    // The same draft typed into each device's editor, then saved: the budgets
+    // differ only by their category.
+    struct Saved
+    {
+        BudgetTemplate* budget;
+        QStringList periods;
+    };
+    auto saveDraft = [&](BudgetEditScreen* editor, const char* category) {
+        editor->form().tmpCategory = cat(category);
+        typeAmount(editor->amountText, QStringLiteral("4250"));
+        editor->setLastBudgetCycleType(QStringLiteral("No Cycle"));
+        editor->setBudgetStartDate(at("2026-03-01 09:00:00"));
+        editor->rolloverSwitch->setOn(true);
+        editor->save();
+        settle();
+        EXPECT_EQ(root->presentedViewController(), nullptr) << category << " closed after its save";
+        BudgetTemplate* budget = cat(category)->budgetTemplate();
+        return Saved{budget, spans(budget)};
+    };
+    const Saved phone = saveDraft(openPhone(), "Dining");
+    const Saved tablet = saveDraft(openTablet(), "Groceries");
+    ASSERT_NE(phone.budget, nullptr);
+    ASSERT_NE(tablet.budget, nullptr);
+    EXPECT_EQ(phone.budget->amount(), 42.50);
+    for (const Saved& saved : {phone, tablet}) {
+        EXPECT_EQ(saved.budget->amount(), phone.budget->amount());
+        EXPECT_EQ(saved.budget->cycleType(), QStringLiteral("No Cycle"));
+        EXPECT_EQ(saved.budget->startDate().date(), QDate(2026, 3, 1));
+        EXPECT_EQ(saved.budget->isRollover(), phone.budget->isRollover());
+        EXPECT_EQ(saved.periods, QStringList{"2026-03-01 00:00:00 - 2125-02-28 23:59:59"});
+    }
+    EXPECT_FALSE(context.hasChanges());
+}
+
 TEST_F(TabletBudgetEditorTest, TheRowsShowOneWheelAtATimeAndTheCycleBringsTheRolloverRow)
 {
     ipad_BudgetEditViewController* editor = openTablet();
@@ -265,7 +302,7 @@ TEST_F(TabletBudgetEditorTest, TheCategoryListOffersFreeCategoriesAndCancelWrite
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->categoryList.contains(cat("Dining"))) << "a category with a budget is not offered";
     EXPECT_TRUE(list->categoryList.contains(cat("Travel")));
-    list->myTableView->tapRow(IndexPath::forRow(int(list->categoryList.indexOf(cat("Travel"))), 0));
+    list->mytableView->tapRow(IndexPath::forRow(int(list->categoryList.indexOf(cat("Travel"))), 0));
     settle();
     EXPECT_EQ(editor->navigationController()->topViewController(), editor);
     EXPECT_EQ(editor->nameCell->detailText(), QStringLiteral("Travel"));
@@ -276,7 +313,7 @@ TEST_F(TabletBudgetEditorTest, TheCategoryListOffersFreeCategoriesAndCancelWrite
     list = dynamic_cast<ipad_CategoryTableListSelectViewController*>(editor->navigationController()->topViewController());
     ASSERT_NE(list, nullptr);
     const int travel = int(list->categoryList.indexOf(cat("Travel")));
-    auto* row = static_cast<CategorySelectCell*>(list->myTableView->cellForRowAtIndexPath(IndexPath::forRow(travel, 0)));
+    auto* row = static_cast<CategorySelectCell*>(list->mytableView->cellForRowAtIndexPath(IndexPath::forRow(travel, 0)));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->showsChosenBackground());
     list->back();
@@ -319,7 +356,7 @@ TEST_F(TabletBudgetEditorTest, SaveChecksInOrderStaysOpenWhenTheStoreRefusesAndR
     editor->save();
     settle();
     EXPECT_EQ(root->presentedViewController(), nullptr);
-    ASSERT_EQ(module->budgetArray.size(), 1) << "the module shows the new budget";
-    EXPECT_EQ(module->budgetArray[0].bt->amount(), 99);
+    ASSERT_EQ(module->state.budgetArray.size(), 1) << "the module shows the new budget";
+    EXPECT_EQ(module->state.budgetArray[0].bt->amount(), 99);
     EXPECT_FALSE(context.hasChanges());
 }

@@ -75,8 +75,8 @@ TEST_F(TabletBudgetModuleTest, OldStyleListsBudgetsWithTheirCurrentPeriodAndHist
 {
     oldLedger();
     ipad_BudgetViewController* m = module();
-    ASSERT_EQ(m->budgetArray.size(), 2);
-    EXPECT_EQ(m->currentBudgetItem, 2);
+    ASSERT_EQ(m->state.budgetArray.size(), 2);
+    EXPECT_EQ(m->state.currentBudgetItem, 2);
     EXPECT_TRUE(m->transferButton->isEnabled());
     EXPECT_EQ(m->leftTableView->numberOfRowsInSection(0), 2);
     // Auto is first by name: its period holds the child's fuel.
@@ -90,26 +90,26 @@ TEST_F(TabletBudgetModuleTest, OldStyleListsBudgetsWithTheirCurrentPeriodAndHist
     // Dining: January, February, March (current) and later: the middle panel
     // shows March with February on the left.
     m->leftTableView->tapRow(IndexPath::forRow(1, 0));
-    EXPECT_EQ(m->indexOfBudgetArray, 1);
-    ASSERT_GE(m->indexOfHistoryArray, 2);
+    EXPECT_EQ(m->state.indexOfBudgetArray, 1);
+    ASSERT_GE(m->state.indexOfHistoryArray, 2);
     EXPECT_TRUE(m->subRightView2->isVisibleTo(m->view()));
     EXPECT_TRUE(m->subRightView1->isVisibleTo(m->view()));
     EXPECT_EQ(m->subRightView2->usedAmount->text(), zvnc.formatterString(Money::fromAmount(190)));
     EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
     EXPECT_EQ(m->cycleTypeAndAmount->text(), QStringLiteral("Monthly: ") + zvnc.formatterString(Money::fromAmount(250)));
     EXPECT_EQ(m->rolloverType->text(), QStringLiteral("Rollover: On"));
-    ASSERT_EQ(m->dataSouceList.size(), 1);
+    ASSERT_EQ(m->state.dataSouceList.size(), 1);
 
     // Paging back shows February's transaction.
     m->historyLeftBtnAction();
-    ASSERT_EQ(m->dataSouceList.size(), 1);
-    EXPECT_EQ(m->dataSouceList[0].transaction->amount(), 20);
+    ASSERT_EQ(m->state.dataSouceList.size(), 1);
+    EXPECT_EQ(m->state.dataSouceList[0].transaction->amount(), 20);
 }
 
 TEST_F(TabletBudgetModuleTest, OneCurrentBudgetCannotTransferAndEmptyListShowsItsNote)
 {
     ipad_BudgetViewController* m = module();
-    EXPECT_TRUE(m->budgetArray.isEmpty());
+    EXPECT_TRUE(m->state.budgetArray.isEmpty());
     EXPECT_TRUE(m->noRecordViewLeft->isVisibleTo(m->view()));
     EXPECT_FALSE(m->editBudgetModuleBtn->isVisibleTo(m->view()));
     EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("All budgets"));
@@ -128,8 +128,8 @@ TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
     ASSERT_TRUE(context.save());
     ipad_BudgetViewController* m = module();
     m->leftTableView->tapRow(IndexPath::forRow(1, 0));
-    ASSERT_EQ(m->dataSouceList.size(), 2);
-    const int row = m->dataSouceList[0].transaction == repeat ? 0 : 1;
+    ASSERT_EQ(m->state.dataSouceList.size(), 2);
+    const int row = m->state.dataSouceList[0].transaction == repeat ? 0 : 1;
 
     ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(row, 0)));
     ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
@@ -148,13 +148,13 @@ TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
     question->tapButton(question->destructiveButtonIndex());
     settle();
     EXPECT_EQ(context.fetch<Transaction>().count(repeat), 0);
-    EXPECT_EQ(m->dataSouceList.size(), 1);
+    EXPECT_EQ(m->state.dataSouceList.size(), 1);
 
     // A one-time transaction goes at once.
     ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(0, 0)));
     ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
-    EXPECT_TRUE(m->dataSouceList.isEmpty());
+    EXPECT_TRUE(m->state.dataSouceList.isEmpty());
 }
 
 TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
@@ -163,7 +163,7 @@ TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
     ipad_BudgetViewController* m = module();
     EXPECT_FALSE(m->leftTableView->swipeRow(IndexPath::forRow(0, 0)) &&
                  m->leftTableView->tapSwipeButton(QStringLiteral("Delete")));
-    EXPECT_EQ(m->budgetArray.size(), 2);
+    EXPECT_EQ(m->state.budgetArray.size(), 2);
     EXPECT_FALSE(m->leftTableView->tapAccessory(IndexPath::forRow(0, 0))) << "no detail button outside edit mode";
     m->editBudgetModuleBtn->click();
     EXPECT_EQ(m->editBudgetModuleBtn->text(), QStringLiteral("Done"));
@@ -172,8 +172,8 @@ TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
     EXPECT_EQ(root.calls, QStringList({QStringLiteral("presentSheet 502x564")}));
     ASSERT_TRUE(m->leftTableView->tapEditingControl(IndexPath::forRow(0, 0)));
     m->leftTableView->tapSwipeButton(QStringLiteral("Delete"));
-    EXPECT_EQ(m->budgetArray.size(), 1);
-    EXPECT_EQ(m->indexOfBudgetArray, 0);
+    EXPECT_EQ(m->state.budgetArray.size(), 1);
+    EXPECT_EQ(m->state.indexOfBudgetArray, 0);
 }
 
 // Where a tap on the row reaches its accessory.
@@ -261,7 +261,7 @@ TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
     ASSERT_TRUE(context.save());
     ipad_BudgetViewController* m = module();
     ASSERT_TRUE(m->isNewBudgetStyle);
-    ASSERT_EQ(m->budgetArray.size(), 2);
+    ASSERT_EQ(m->state.budgetArray.size(), 2);
     EXPECT_TRUE(m->transferButton_NS->isEnabled());
     EXPECT_EQ(m->dateTitleLabel->text(), QStringLiteral("Mar, 2026"));
     EXPECT_EQ(m->totalLabel_NS->text(), zvnc.formatterString(Money::fromAmount(250)));
@@ -276,7 +276,7 @@ TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
     EXPECT_EQ(home->editbutton->x(), 600);
 
     m->leftTableView_New->tapRow(IndexPath::forRow(1, 0));
-    ASSERT_EQ(m->dataSouceList.size(), 1);
+    ASSERT_EQ(m->state.dataSouceList.size(), 1);
 
     // An expense reads as one in either style: not in the green of money in.
     auto* hardware =
@@ -285,15 +285,15 @@ TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
     EXPECT_EQ(hardware->spentLabel->palette().color(QPalette::WindowText), QColor(32, 115, 207));
 
     m->lastMonthBtnPressed();
-    EXPECT_EQ(m->dateTitleIndex, -1);
+    EXPECT_EQ(m->state.dateTitleIndex, -1);
     EXPECT_FALSE(m->leftBtn->isVisibleTo(m->view()));
     EXPECT_EQ(m->dateTitleLabel->text(), QStringLiteral("Feb, 2026"));
-    EXPECT_TRUE(m->dataSouceList.isEmpty());
+    EXPECT_TRUE(m->state.dataSouceList.isEmpty());
     m->lastMonthBtnPressed(); // nothing further back
-    EXPECT_EQ(m->dateTitleIndex, -1);
+    EXPECT_EQ(m->state.dateTitleIndex, -1);
     m->nextMonthBtnPressed();
     m->nextMonthBtnPressed();
-    EXPECT_EQ(m->dateTitleIndex, 1);
+    EXPECT_EQ(m->state.dateTitleIndex, 1);
     EXPECT_FALSE(m->rightBtn->isVisibleTo(m->view()));
 
     // Turned to portrait the rows take the wide art and button place.
@@ -425,7 +425,7 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     const std::vector<bool> all{true, true, true};
 
     m->leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto
-    ASSERT_EQ(m->historyArray.size(), 3);
+    ASSERT_EQ(m->state.historyArray.size(), 3);
     EXPECT_EQ(panelsShown(), all);
     EXPECT_EQ(pagingShown(), std::vector<bool>({false, false})) << "three periods fit the panels";
     EXPECT_EQ(m->subRightView1->date->text(), QStringLiteral("Feb 01, 2026 ~ Feb 28, 2026"));
@@ -439,23 +439,23 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     editor->stopCell->click();
     settle();
     EXPECT_FALSE(context.hasChanges()) << "saved at once";
-    ASSERT_EQ(m->historyArray.size(), 2) << "the module follows";
+    ASSERT_EQ(m->state.historyArray.size(), 2) << "the module follows";
     EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, false})) << "two periods: the left panel stays empty";
     EXPECT_TRUE(popoverOpen(shell)) << "the popover stays open";
     shell.AddPopoverController->dismissPopoverAnimated(false);
 
     m->leftTableView->tapRow(IndexPath::forRow(2, 0)); // Travel
-    ASSERT_EQ(m->historyArray.size(), 11);
-    EXPECT_EQ(m->indexOfHistoryArray, 9);
+    ASSERT_EQ(m->state.historyArray.size(), 11);
+    EXPECT_EQ(m->state.indexOfHistoryArray, 9);
     EXPECT_EQ(panelsShown(), all);
     EXPECT_EQ(pagingShown(), std::vector<bool>({true, true}));
     m->historyRightBtnAction(); // April in the middle, nothing on the right
-    EXPECT_EQ(m->indexOfHistoryArray, 10);
+    EXPECT_EQ(m->state.indexOfHistoryArray, 10);
     EXPECT_EQ(pagingShown(), std::vector<bool>({true, false}));
     EXPECT_EQ(panelsShown(), std::vector<bool>({true, true, false}));
     m->historyRightBtnAction(); // at the end: only the buttons are fixed
-    EXPECT_EQ(m->indexOfHistoryArray, 10);
-    while (m->indexOfHistoryArray > 0)
+    EXPECT_EQ(m->state.indexOfHistoryArray, 10);
+    while (m->state.indexOfHistoryArray > 0)
         m->historyLeftBtnAction();
     EXPECT_EQ(pagingShown(), std::vector<bool>({false, true}));
     EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, true}));
@@ -465,7 +465,7 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     m->historyDetailBtnAction(1);
     editor = popoverScreen<BudgetHistoryEditViewController>(shell);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->budgetHistroy, m->historyArray[1]);
+    EXPECT_EQ(editor->budgetHistroy, m->state.historyArray[1]);
 }
 
 // The transfer popover closes on Save and on Cancel: it is a popover, not a
@@ -581,7 +581,7 @@ TEST_F(TabletBudgetModuleTest, OldStyleRowsShowTheirArtEverywhereInAndOutOfEditM
 {
     oldLedger();
     ipad_BudgetViewController* m = module(Orientation::Landscape);
-    ASSERT_GE(m->budgetArray.size(), 2);
+    ASSERT_GE(m->state.budgetArray.size(), 2);
     const QRgb art = Images::named(QStringLiteral("cell_270_80.png")).toImage().pixel(135, 2);
     const auto rowPixels = [&](const char* mode) {
         TableViewCell* row = m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(1, 0));
@@ -611,7 +611,7 @@ TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
 
     list->myTableView->tapRow(IndexPath::forRow(1, 0));
     settle();
-    EXPECT_EQ(m->indexOfBudgetArray, 1);
+    EXPECT_EQ(m->state.indexOfBudgetArray, 1);
     EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
     EXPECT_FALSE(popoverOpen(shell));
 
@@ -642,7 +642,7 @@ TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
     EXPECT_TRUE(auto_->isDeleted());
     EXPECT_TRUE(popoverOpen(shell)) << "one budget is left";
     EXPECT_FALSE(list->transferButton->isEnabled());
-    EXPECT_EQ(m->indexOfBudgetArray, 0);
+    EXPECT_EQ(m->state.indexOfBudgetArray, 0);
     EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
     ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(0, 0)));
     ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
@@ -670,7 +670,7 @@ TEST_F(TabletBudgetModuleTest, TheChosenBudgetsTransactionsPopoverAsksBeforeARec
     auto* list = popoverScreen<ipad_BudgetSelTransactionViewController>(shell);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->myTableView->numberOfRowsInSection(0), 2);
-    const int rentRow = m->dataSouceList[0].transaction == rent ? 0 : 1;
+    const int rentRow = m->state.dataSouceList[0].transaction == rent ? 0 : 1;
 
     ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(rentRow, 0)));
     ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
@@ -687,7 +687,7 @@ TEST_F(TabletBudgetModuleTest, TheChosenBudgetsTransactionsPopoverAsksBeforeARec
     question->tapButton(question->destructiveButtonIndex());
     settle();
     EXPECT_TRUE(rent->isDeleted());
-    EXPECT_EQ(m->dataSouceList.size(), 1);
+    EXPECT_EQ(m->state.dataSouceList.size(), 1);
     EXPECT_FALSE(context.hasChanges());
 
     // The one-time purchase goes at once.
@@ -695,7 +695,7 @@ TEST_F(TabletBudgetModuleTest, TheChosenBudgetsTransactionsPopoverAsksBeforeARec
     ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(0, 0)));
     ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
-    EXPECT_TRUE(m->dataSouceList.isEmpty());
+    EXPECT_TRUE(m->state.dataSouceList.isEmpty());
 }
 
 } // namespace
@@ -710,10 +710,10 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
     recountAndSave();
     ipad_BudgetViewController* m = module();
     m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
-    ASSERT_EQ(m->dataSouceList.size(), 2);
-    const int transferRow = m->dataSouceList[0].budgetTransfer ? 0 : 1;
+    ASSERT_EQ(m->state.dataSouceList.size(), 2);
+    const int transferRow = m->state.dataSouceList[0].budgetTransfer ? 0 : 1;
     const int bistroRow = 1 - transferRow;
-    Transaction* bistro = m->dataSouceList[bistroRow].transaction;
+    Transaction* bistro = m->state.dataSouceList[bistroRow].transaction;
 
     auto* row = static_cast<ipad_ExpenseCell*>(m->rightTableView->cellForRowAtIndexPath(IndexPath::forRow(transferRow, 0)));
     ASSERT_NE(row, nullptr);
@@ -747,15 +747,15 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
     EXPECT_EQ(editor->budgetTransfer, transfer);
     EXPECT_EQ(editor->typeOftodo, QStringLiteral("IPAD_EDIT"));
     shell.AddPopoverController->dismissPopoverAnimated(false);
-    const Money availableWithTransfer = m->amountArray[m->indexOfHistoryArray].availableAmount;
+    const Money availableWithTransfer = m->state.amountArray[m->state.indexOfHistoryArray].availableAmount;
     ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(transferRow, 0)));
     ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
     settle();
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
     EXPECT_TRUE(context.fetch<BudgetTransfer>().isEmpty());
     EXPECT_FALSE(context.hasChanges());
-    ASSERT_EQ(m->dataSouceList.size(), 1);
-    EXPECT_EQ(m->amountArray[m->indexOfHistoryArray].availableAmount, availableWithTransfer - Money::fromAmount(40))
+    ASSERT_EQ(m->state.dataSouceList.size(), 1);
+    EXPECT_EQ(m->state.amountArray[m->state.indexOfHistoryArray].availableAmount, availableWithTransfer - Money::fromAmount(40))
         << "the period's figures follow";
 }
 

@@ -2,6 +2,7 @@
 // children and transfers, rollover, header totals, and the progress bar.
 #include "MaintenanceFixture.h"
 
+#include "services/BudgetAvailable.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
 
@@ -235,5 +236,29 @@ TEST(BudgetProgressBarTest, FourCasesOnATrack)
         EXPECT_FLOAT_EQ(pieces.frontWidth, k.width) << k.base << " " << k.spent;
         EXPECT_EQ(pieces.frontImage.toStdString(), k.front) << k.base << " " << k.spent;
         EXPECT_EQ(pieces.backImage.toStdString(), k.back) << k.base << " " << k.spent;
+    }
+}
+
+// "Available" as every budget screen, panel and report counts it.
+TEST(BudgetAvailableTest, IsTheAmountPlusRolloverPlusIncomeLessTheSpending)
+{
+    struct Case
+    {
+        const char* what;
+        double amount, rollover, income, spent;
+        double base, available;
+    } cases[] = {
+        {"nothing yet", 0, 0, 0, 0, 0, 0},
+        {"amount only", 100, 0, 0, 30, 100, 70},
+        {"rollover and income add to the amount", 100, 25, 10, 30, 135, 105},
+        {"overspent goes below zero", 50, 0, 0, 80, 50, -30},
+        {"an overspent period carries a negative rollover", 100, -20, 0, 90, 80, -10},
+        {"cents stay exact", 10.10, 20.20, 0.10, 0.30, 30.40, 30.10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(BudgetAvailable::base(money(k.amount), money(k.rollover), money(k.income)), money(k.base));
+        EXPECT_EQ(BudgetAvailable::available(money(k.amount), money(k.rollover), money(k.income), money(k.spent)),
+                  money(k.available));
     }
 }
