@@ -81,7 +81,6 @@ AccountEditViewController::AccountEditViewController(Session& session, AccountFo
     , form(session, device)
     , m_session(session)
 {
-    AccountsArt::registerImages();
 }
 
 AccountEditViewController::~AccountEditViewController() = default;

@@ -10,7 +10,7 @@ AccountSelectCell::AccountSelectCell(const QString& reuseIdentifier)
     , headImageView(new QLabel(contentView()))
     , nameLabel(new QLabel(contentView()))
 {
-    setBackgroundImage(Images::named(QStringLiteral("cell_320_44.png")));
+    setBackgroundImage(Images::named(QStringLiteral("cell_white_44.png")));
     headImageView->setGeometry(10, 6, 32, 32);
     nameLabel->setGeometry(70, 0, 220, 44);
     nameLabel->setFont(AccountsArt::bold(15));

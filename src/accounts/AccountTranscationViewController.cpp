@@ -45,7 +45,6 @@ AccountTranscationViewController::AccountTranscationViewController(Session& sess
     : ViewController(parent)
     , m_session(session)
 {
-    AccountsArt::registerImages();
 }
 
 QWidget* AccountTranscationViewController::loadView()

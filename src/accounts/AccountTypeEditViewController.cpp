@@ -34,7 +34,6 @@ AccountTypeEditViewController::AccountTypeEditViewController(Session& session, D
     , m_session(session)
     , m_device(device)
 {
-    AccountsArt::registerImages();
     setTitle(QStringLiteral("New Type"));
 }
 

@@ -27,7 +27,6 @@ AccountTypeViewController::AccountTypeViewController(Session& session, AccountTy
     , m_device(device)
     , m_types(session)
 {
-    AccountsArt::registerImages();
     setTitle(QStringLiteral("Select Type"));
 }
 

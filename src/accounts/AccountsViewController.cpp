@@ -51,7 +51,6 @@ AccountsViewController::AccountsViewController(Session& session, QObject* parent
     , m_session(session)
 {
     setTitle(QStringLiteral("Accounts"));
-    AccountsArt::registerImages();
 }
 
 QString AccountsViewController::deleteQuestion(const QString& accountName)

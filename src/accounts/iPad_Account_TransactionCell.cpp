@@ -4,7 +4,6 @@
 
 #include "kit/Images.h"
 #include "screens/common/AccountsArt.h"
-#include "screens/common/PickerArt.h"
 #include "widgets/ClearCusBtn.h"
 
 namespace {
@@ -14,8 +13,6 @@ const QColor kRowText(105, 105, 105);
 iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseIdentifier)
     : ImageBackedCell(reuseIdentifier)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     QWidget* content = contentView();
     timeLabel = AccountsArt::label(content, QRect(45, 0, 80, 44), AccountsArt::bold(14), kRowText);
     payeeLabel = AccountsArt::label(content, QRect(125, 0, 170, 44), AccountsArt::bold(14), kRowText);

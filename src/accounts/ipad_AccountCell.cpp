@@ -10,7 +10,6 @@ ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModul
     : ImageBackedCell(reuseIdentifier)
     , m_isVModule(isVModule)
 {
-    AccountsArt::registerImages();
     const QColor text = isVModule ? QColor(Qt::black) : AccountsArt::kPanelText;
     const QColor dim(139, 140, 140);
     QWidget* content = contentView();

@@ -127,7 +127,6 @@ ipad_AccountViewController::ipad_AccountViewController(Session& session, QObject
     : TabletModuleViewController(session, QStringLiteral("Accounts"), parent)
     , m_chartSource(std::make_unique<AccountChartSource>(*this))
 {
-    AccountsArt::registerImages();
     setShownEntities({"Accounts", "AccountType", "Transaction", "Category", "Payee", "Setting"});
 }
 

@@ -31,7 +31,6 @@ CategoryExpenseViewController::CategoryExpenseViewController(Session& session, Q
     : ViewController(parent)
     , m_session(session)
 {
-    SpendingViews::registerImages();
     setHidesBottomBarWhenPushed(false);
 }
 

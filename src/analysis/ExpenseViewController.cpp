@@ -80,7 +80,6 @@ ExpenseViewController::ExpenseViewController(Session& session, QObject* parent)
     , m_session(session)
 {
     setTitle(QStringLiteral("Spending"));
-    SpendingViews::registerImages();
 }
 
 QWidget* ExpenseViewController::makeChartPage()
@@ -148,7 +147,7 @@ void ExpenseViewController::makeBar()
 
     rightButton = new ImageButton;
     rightButton->setFixedSize(34, 30);
-    rightButton->setImage(QStringLiteral("btn_list.png"));
+    rightButton->setImage(QStringLiteral("spending_btn_list.png"));
     connect(rightButton, &QAbstractButton::clicked, this, &ExpenseViewController::showTranBtnAction);
     navigationItem()->setRightBarButton(rightButton);
 }
@@ -437,7 +436,7 @@ void ExpenseViewController::showTranBtnAction()
         categorytableview->reloadData();
     }
     m_pages->setCurrentWidget(isChartView ? firstView : secondView);
-    rightButton->setImage(isChartView ? QStringLiteral("btn_list.png") : QStringLiteral("btn_report.png"));
+    rightButton->setImage(isChartView ? QStringLiteral("spending_btn_list.png") : QStringLiteral("btn_report.png"));
 }
 
 // --- Tables
@@ -467,7 +466,7 @@ TableViewCell* ExpenseViewController::cellForRowAtIndexPath(TableView* tableView
         cell->amountLabel->setText(zvnc.formatterString(isShowExpenseData ? -slice.cData : slice.cData));
         AccountsArt::setTextColor(cell->amountLabel, isShowExpenseData ? AccountsArt::kExpense : AccountsArt::kIncome);
         cell->bgImageView->setPixmap(
-            Images::named(row % 2 ? QStringLiteral("cell_white_50.png") : QStringLiteral("cell_gray_50.png")));
+            Images::named(row % 2 ? QStringLiteral("spending_cell_white_50.png") : QStringLiteral("cell_gray_50.png")));
         return cell;
     }
     return SpendingViews::transactionCell(tableView, kTransactionCell, detailTranArray.at(row), row, zvnc);

@@ -57,9 +57,9 @@ QList<Piece> pieces()
 {
     const QSize track(280, 15);
     return {
-        {QString::fromLatin1(BudgetProgressBar::kSpentImage), track, bar(QColor(72, 142, 214))},
-        {QString::fromLatin1(BudgetProgressBar::kLeftImage), track, bar(QColor(66, 194, 135))},
-        {QString::fromLatin1(BudgetProgressBar::kOverspentImage), track, bar(QColor(232, 92, 92))},
+        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kSpentImage)), track, bar(QColor(72, 142, 214))},
+        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kLeftImage)), track, bar(QColor(66, 194, 135))},
+        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kOverspentImage)), track, bar(QColor(232, 92, 92))},
         {QStringLiteral("btn_overview_left.png"), QSize(44, 36), arrow(true)},
         {QStringLiteral("btn_overview_right.png"), QSize(44, 36), arrow(false)},
         {QStringLiteral("btn_overview_calendar.png"), QSize(44, 36), paintCalendar},
@@ -72,13 +72,13 @@ namespace OverviewArt {
 
 void registerImages()
 {
-    static const bool done = [] {
-        for (const Piece& piece : pieces())
-            if (!Images::provides(piece.name))
-                Images::registerPainter(piece.name, piece.size, piece.painter);
-        return true;
-    }();
-    Q_UNUSED(done)
+    for (const Piece& piece : pieces())
+        Images::registerPainter(QStringLiteral("OverviewArt"), piece.name, piece.size, piece.painter);
+}
+
+QString barImage(const QString& budgetBarImage)
+{
+    return QStringLiteral("overview_") + budgetBarImage;
 }
 
 QStringList imageNames()

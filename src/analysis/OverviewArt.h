@@ -9,5 +9,7 @@ namespace OverviewArt {
 
 void registerImages();
 QStringList imageNames();
+// The overview's own, larger drawing of a piece of the budget bar.
+QString barImage(const QString& budgetBarImage);
 
 } // namespace OverviewArt

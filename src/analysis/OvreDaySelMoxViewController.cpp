@@ -19,7 +19,6 @@ OvreDaySelMoxViewController::OvreDaySelMoxViewController(Session& session, QObje
     , m_session(session)
     , m_logic(std::make_unique<MoxLogic>())
 {
-    MoxArt::registerImages();
 }
 
 OvreDaySelMoxViewController::~OvreDaySelMoxViewController() = default;

@@ -23,7 +23,6 @@ const QString kCell = QStringLiteral("cellIdentifier");
 SearchViewController::SearchViewController(Session& session, QObject* parent)
     : SearchResultsScreen(session, parent)
 {
-    AccountsArt::registerImages();
 }
 
 void SearchViewController::viewDidLoad()

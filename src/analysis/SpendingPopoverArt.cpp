@@ -27,13 +27,11 @@ namespace SpendingPopoverArt {
 
 void registerImages()
 {
-    if (!Images::provides(kSectionHeader))
-        Images::registerPainter(kSectionHeader, QSize(355, 22), paintSectionHeader);
+    Images::registerPainter(QStringLiteral("SpendingPopoverArt"), kSectionHeader, QSize(355, 22), paintSectionHeader);
 }
 
 QWidget* sectionStrip(int height)
 {
-    registerImages();
     auto* strip = new QWidget;
     strip->resize(320, height);
     auto* image = new QLabel(strip);

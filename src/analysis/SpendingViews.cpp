@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "analysis/OverviewArt.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/TabBarController.h"
@@ -70,9 +69,7 @@ namespace SpendingViews {
 
 void registerImages()
 {
-    static const bool done = [] {
-        AccountsArt::registerImages();
-        OverviewArt::registerImages(); // the period arrows
+    {
         const struct
         {
             const char* name;
@@ -83,21 +80,18 @@ void registerImages()
             {"btn_month.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Month"))},
             {"btn_year.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Year"))},
             {"btn_Custom.png", QSize(50, 30), ShellArt::textPlate(QStringLiteral("Custom"))},
-            {"btn_list.png", QSize(34, 30), paintList},
+            {"spending_btn_list.png", QSize(34, 30), paintList},
             {"btn_report.png", QSize(34, 30), paintPie},
             {"btn_expense_114_44.png", QSize(114, 44), kindPlate(false)},
             {"btn_expense_sel_114_44.png", QSize(114, 44), kindPlate(true)},
             {"btn_income_114_44.png", QSize(114, 44), kindPlate(false)},
             {"btn_income_sel_114_44.png", QSize(114, 44), kindPlate(true)},
-            {"cell_white_50.png", QSize(320, 50), row(Qt::white)},
+            {"spending_cell_white_50.png", QSize(320, 50), row(Qt::white)},
             {"section_header_482_20.png", QSize(484, 20), row(QColor(86, 94, 106))},
         };
         for (const auto& piece : pieces)
-            if (!Images::provides(QString::fromLatin1(piece.name)))
-                Images::registerPainter(QString::fromLatin1(piece.name), piece.size, piece.painter);
-        return true;
-    }();
-    Q_UNUSED(done)
+            Images::registerPainter(QStringLiteral("SpendingViews"), QString::fromLatin1(piece.name), piece.size, piece.painter);
+    }
 }
 
 QString plateImage(const QSize& size, bool selected)
@@ -107,7 +101,7 @@ QString plateImage(const QSize& size, bool selected)
                              .arg(size.width())
                              .arg(size.height());
     if (!Images::provides(name))
-        Images::registerPainter(name, size, kindPlate(selected));
+        Images::registerPainter(QStringLiteral("SpendingViews"), name, size, kindPlate(selected));
     return name;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QTimer>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "transactions/TransactionOpening.h"
@@ -75,8 +75,6 @@ TodayOverViewController::TodayOverViewController(Session& session, QObject* pare
     , m_session(session)
 {
     setTitle(QStringLiteral("Overview"));
-    AccountsArt::registerImages();
-    OverviewArt::registerImages();
 }
 
 TodayOverViewController::~TodayOverViewController() = default;
@@ -127,6 +125,15 @@ QWidget* TodayOverViewController::makeHeader()
     leftbg = new QLabel(header);
     leftbg->setScaledContents(true);
     leftbg->setGeometry(20, 108, 0, 15);
+    // The budget strip is the overview's budget button: a tap opens the list.
+    auto* budgetButton = new QPushButton(header);
+    budgetButton->setAccessibleName(QStringLiteral("Budgets"));
+    budgetButton->setFlat(true);
+    budgetButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    budgetButton->setCursor(Qt::PointingHandCursor);
+    budgetButton->setGeometry(12, 84, 296, 44);
+    budgetButton->raise();
+    connect(budgetButton, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
     return header;
 }
 
@@ -160,19 +167,9 @@ void TodayOverViewController::viewDidLoad()
     BarButton* settings = BarButton::withText(QStringLiteral("Settings"));
     connect(settings, &QAbstractButton::clicked, this, &TodayOverViewController::turnToSetting);
     navigationItem()->setLeftBarButton(settings);
-    // The reports on the right; the budgets beside them, since the overview
-    // has no room of its own for their button.
-    auto* right = new QWidget;
-    auto* line = new QHBoxLayout(right);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
-    BarButton* budgets = BarButton::withText(QStringLiteral("Budgets"));
-    connect(budgets, &QAbstractButton::clicked, this, &TodayOverViewController::showBudgetBtnPressed);
-    line->addWidget(budgets);
     BarButton* reports = BarButton::withText(QStringLiteral("Report"));
     connect(reports, &QAbstractButton::clicked, this, &TodayOverViewController::turnToReport);
-    line->addWidget(reports);
-    navigationItem()->setRightBarButton(right);
+    navigationItem()->setRightBarButton(reports);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
 }
@@ -351,9 +348,9 @@ void TodayOverViewController::setBudgetSouceAndLayOut()
     lblAvaAmount->setText(m_session.zvnc->formatterString(bar.available));
     AccountsArt::setTextColor(lblAvaAmount, toneOf(bar.available, kZero));
     const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(bar.base, bar.spent, kBarWidth);
-    rightbg->setPixmap(Images::named(pieces.backImage));
+    rightbg->setPixmap(Images::named(OverviewArt::barImage(pieces.backImage)));
     if (!pieces.frontImage.isEmpty())
-        leftbg->setPixmap(Images::named(pieces.frontImage));
+        leftbg->setPixmap(Images::named(OverviewArt::barImage(pieces.frontImage)));
     leftbg->setFixedWidth(qRound(pieces.frontWidth));
     leftbg->setVisible(pieces.frontWidth > 0);
 }

@@ -7,7 +7,7 @@
 ipad_SearchCell::ipad_SearchCell(const QString& reuseIdentifier)
     : SearchCell(reuseIdentifier)
 {
-    setBackgroundImage(Images::named(QStringLiteral("ipad_cell_484_44.png")));
+    setBackgroundImage(Images::named(QStringLiteral("ipad_search_cell_484_44.png")));
 }
 
 void ipad_SearchCell::resizeEvent(QResizeEvent* event)

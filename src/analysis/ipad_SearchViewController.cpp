@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "analysis/SpendingViews.h"
 #include "analysis/ipad_SearchCell.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
@@ -30,9 +29,7 @@ ipad_SearchViewController::ipad_SearchViewController(Session& session, QObject* 
     : SearchResultsScreen(session, parent)
 {
     setTitle(QStringLiteral("Search"));
-    AccountsArt::registerImages();
-    SpendingViews::registerImages();
-    BarButton* done = BarButton::withImage(QStringLiteral("btn_done.png"));
+    BarButton* done = BarButton::withImage(QStringLiteral("ipad_btn_done.png"));
     connect(done, &BarButton::clicked, this, &ipad_SearchViewController::cancel);
     navigationItem()->setLeftBarButton(done);
 }

@@ -16,7 +16,6 @@
 #include "kit/Popover.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
-#include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -65,7 +64,6 @@ AppDelegate_iPad::AppDelegate_iPad(const QString& documentsDirectory, Orientatio
     : QObject(parent)
     , ZentrovaAppDelegate(documentsDirectory)
 {
-    TabletArt::registerImages();
     useTabletBars(true);
     m_window = std::make_unique<Window>(Window::tabletSize(orientation));
     m_window->setWindowTitle(QStringLiteral("Zentrova"));

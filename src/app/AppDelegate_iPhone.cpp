@@ -51,7 +51,6 @@ AppDelegate_iPhone::AppDelegate_iPhone(const QString& documentsDirectory, QObjec
     , ZentrovaAppDelegate(documentsDirectory)
 {
     phoneShell = this;
-    PhoneArt::registerImages();
     loadMainInterface();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ArtCatalogue.h"
 #include "app/SettingDefaults.h"
 #include "app/StoreOpening.h"
 #include "categories/CategoryEditors.h"
@@ -63,6 +64,7 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     notices = this;
     shell = this;
     documentsPath = m_documentsDirectory;
+    ArtCatalogue::registerAll();
     installCategoryEditors();
     installPayeeEditors();
 }

@@ -131,7 +131,6 @@ ipad_MainViewController::ipad_MainViewController(ZentrovaAppDelegate& app, QObje
     : ViewController(parent)
     , m_app(app)
 {
-    TabletArt::registerImages();
 }
 
 Orientation ipad_MainViewController::interfaceOrientation() const

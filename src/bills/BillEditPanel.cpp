@@ -38,14 +38,18 @@ void putBesideCaption(TableViewCell* cell, QWidget* widget)
 
 } // namespace
 
+void BillEditPanel::registerImages()
+{
+    // Both devices name the same plate.
+    Images::registerPainter(QStringLiteral("BillEditPanel"), phone().nameOfDeleteImage, kDeleteSize, paintDeleteBill);
+}
+
 BillEditPanel::BillEditPanel(BillEditForm& form, const Metrics& metrics, QWidget* parent)
     : QWidget(parent)
     , m_form(form)
     , m_metrics(metrics)
     , m_table(new TableView(TableView::Style::Grouped, this))
 {
-    if (!Images::provides(metrics.nameOfDeleteImage))
-        Images::registerPainter(metrics.nameOfDeleteImage, kDeleteSize, paintDeleteBill);
     EditorPanelParts::fillGroupedBackground(this);
     m_table->setDataSource(this);
     m_table->setDelegate(this);

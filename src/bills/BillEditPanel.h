@@ -34,6 +34,8 @@ public:
     };
     static Metrics phone() { return {320, 42, 31, QStringLiteral("btn_delete_bill.png")}; }
     static Metrics tablet() { return {480, 44, 115, QStringLiteral("btn_delete_bill.png")}; }
+    // The delete button's plate, for the art catalogue.
+    static void registerImages();
 
     BillEditPanel(BillEditForm& form, const Metrics& metrics, QWidget* parent = nullptr);
     ~BillEditPanel() override;

@@ -103,7 +103,6 @@ BillPayViewController::BillPayViewController(Session& session, Device device, QO
     // The phone's screen, or the tablet's sheet.
     , m_width(device == Device::Phone ? 320 : 500)
 {
-    BillsArt::registerImages();
 }
 
 BillPayViewController::~BillPayViewController() = default;

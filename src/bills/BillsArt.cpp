@@ -128,13 +128,13 @@ QList<Piece> pieces()
     return {
         {QStringLiteral("btn_list.png"), QSize(34, 30), glyphPlate(listGlyph)},
         {QStringLiteral("btn_calendar2.png"), QSize(34, 30), glyphPlate(calendarGlyph)},
-        {QStringLiteral("btn_add.png"), QSize(34, 30), glyphPlate(plusGlyph)},
+        {QStringLiteral("bill_btn_add.png"), QSize(34, 30), glyphPlate(plusGlyph)},
         // The tablet module's add button sits on a light strip, where the
         // bar's white glyph plate would look disabled.
         {QStringLiteral("ipad_bills_btn_add.png"), QSize(34, 30), coloredButton(QStringLiteral("+"), QColor(74, 144, 226))},
         {QStringLiteral("chart_section_header_320_20.png"), QSize(320, 20), paintSectionHeader},
         {QStringLiteral("cell_white_50.png"), QSize(320, 50), rowBackground(Qt::white)},
-        {QStringLiteral("cell_gray_50.png"), QSize(320, 50), rowBackground(QColor(247, 248, 250))},
+        {QStringLiteral("bill_cell_gray_50.png"), QSize(320, 50), rowBackground(QColor(247, 248, 250))},
         {QStringLiteral("pop3_bg.png"), QSize(278, 170), paintDayPanel},
         {QStringLiteral("btn_nex_72_31.png"), QSize(72, 31), coloredButton(QStringLiteral("Next"), QColor(92, 110, 132))},
         {QStringLiteral("btn_pay_72_31.png"), QSize(72, 31), coloredButton(QStringLiteral("Pay"), QColor(66, 176, 120))},
@@ -143,7 +143,7 @@ QList<Piece> pieces()
         {QStringLiteral("ipad_btn_pay.png"), QSize(46, 28), textPlate(QStringLiteral("Pay"))},
         {QStringLiteral("payment_row_320_44.png"), QSize(320, 44), rowBackground(Qt::white)},
         {QStringLiteral("access_icon_14_17.png"), QSize(14, 17), paintAccessory},
-        {QStringLiteral("detailDisclosureBtn.png"), QSize(32, 32), paintDetailButton},
+        {QStringLiteral("bill_detail_button.png"), QSize(32, 32), paintDetailButton},
         {QStringLiteral("btn_pay_full.png"), QSize(96, 30),
          coloredButton(QStringLiteral("Pay in Full"), QColor(64, 132, 214))},
         {QStringLiteral("btn_add_account.png"), QSize(140, 30),
@@ -161,10 +161,7 @@ void registerImages()
     if (registered)
         return;
     registered = true;
-    for (const Piece& piece : pieces())
-        // Images other screens already draw keep their look.
-        if (!Images::provides(piece.name))
-            Images::registerPainter(piece.name, piece.size, piece.painter);
+    registerPieces(QStringLiteral("BillsArt"), pieces());
 }
 
 QStringList imageNames()

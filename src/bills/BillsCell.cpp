@@ -44,7 +44,7 @@ BillsCell::BillsCell(const QString& reuseIdentifier, const QColor& paper)
                                   Qt::AlignRight | Qt::AlignVCenter);
     dateLabel = BillsArt::label(content, QRect(60, 25, 120, 20), BillsArt::bold(12), QColor(150, 150, 150));
     detailButton = new BillCusBtn(content);
-    detailButton->setImage(QStringLiteral("detailDisclosureBtn.png"));
+    detailButton->setImage(QStringLiteral("bill_detail_button.png"));
     detailButton->setGeometry(283, 12, 32, 32);
 }
 

@@ -55,8 +55,6 @@ BillsViewController::BillsViewController(Session& session, QObject* parent)
     , m_logic(std::make_unique<MoxLogic>())
 {
     setTitle(QStringLiteral("Bills"));
-    MoxArt::registerImages();
-    BillsArt::registerImages();
 }
 
 BillsViewController::~BillsViewController() = default;
@@ -83,7 +81,7 @@ QWidget* BillsViewController::loadView()
 
     auto* calendarFace = new QLabel;
     calendarFace->setScaledContents(true);
-    calendarFace->setPixmap(Images::named(QStringLiteral("bg_320_460.png")));
+    calendarFace->setPixmap(Images::named(QStringLiteral("mox_bg_320_460.png")));
     const QSize tile = MoxView::tileSize(false);
     calendarView = new MoxView(QRect(0, 0, 320, MoxView::headerHeight(false) + 6 * tile.height()), this, *m_logic,
                                false, m_session.zvnc, calendarFace);
@@ -148,7 +146,7 @@ void BillsViewController::viewDidLoad()
     connect(flipButton, &QAbstractButton::clicked, this, &BillsViewController::flip);
     navigationItem()->setLeftBarButton(flipButton);
     auto* add = new ImageButton;
-    add->setImage(QStringLiteral("btn_add.png"));
+    add->setImage(QStringLiteral("bill_btn_add.png"));
     add->setFixedSize(34, 30);
     connect(add, &QAbstractButton::clicked, this, &BillsViewController::addBtnPressed);
     navigationItem()->setRightBarButton(add);
@@ -367,7 +365,7 @@ TableViewCell* BillsViewController::cellForRowAtIndexPath(TableView* tableView, 
     }
     cell->showOccurrence(sectionList(indexPath.section).at(indexPath.row), *m_session.zvnc, BillsCell::phone());
     cell->setBackgroundImage(Images::named(indexPath.row % 2 ? QStringLiteral("cell_white_50.png")
-                                                             : QStringLiteral("cell_gray_50.png")),
+                                                             : QStringLiteral("bill_cell_gray_50.png")),
                              QRect(0, 0, 320, 50));
     cell->detailButton->sectionindex = indexPath.section;
     cell->detailButton->rowindex = indexPath.row;

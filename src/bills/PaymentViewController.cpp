@@ -6,7 +6,6 @@
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/PaymentCell.h"
-#include "bills/RemindArt.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -41,9 +40,6 @@ PaymentViewController::PaymentViewController(Session& session, Device device, QO
     , m_session(session)
     , m_device(device)
 {
-    BillsArt::registerImages();
-    if (isTablet())
-        RemindArt::registerImages(); // the tablet's row background
 }
 
 BillRule* PaymentViewController::bill() const

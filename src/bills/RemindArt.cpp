@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "screens/ShellArt.h"
-#include "widgets/MoxArt.h"
 
 namespace {
 
@@ -61,10 +60,6 @@ QList<Piece> pieces()
         {QStringLiteral("due_halfpaid_pad.png"), QSize(12, 12),
          calendarMark(QStringLiteral("due_halfpaid_pad_mox.png"))},
         {QStringLiteral("due_paid_pad.png"), QSize(12, 12), calendarMark(QStringLiteral("due_paid_pad_mox.png"))},
-        {QStringLiteral("btn_skip.png"), QSize(46, 30), ShellArt::textPlate(QStringLiteral("Skip"))},
-        {QStringLiteral("ipad_btn_skip.png"), QSize(46, 28), ShellArt::textPlate(QStringLiteral("Skip"))},
-        {QStringLiteral("cell_white_44.png"), QSize(320, 44), rowBackground(Qt::white)},
-        {QStringLiteral("cell_gray_44.png"), QSize(320, 44), rowBackground(QColor(246, 247, 249))},
         {QStringLiteral("cell_482_44.png"), QSize(482, 44), rowBackground(Qt::white)},
     };
 }
@@ -79,10 +74,7 @@ void registerImages()
     if (registered)
         return;
     registered = true;
-    MoxArt::registerImages();
-    for (const Piece& piece : pieces())
-        if (!Images::provides(piece.name))
-            Images::registerPainter(piece.name, piece.size, piece.painter);
+    ShellArt::registerPieces(QStringLiteral("RemindArt"), pieces());
 }
 
 QStringList imageNames()

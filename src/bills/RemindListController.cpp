@@ -2,7 +2,6 @@
 
 #include "bills/BillMonth.h"
 #include "bills/BillsArt.h"
-#include "bills/RemindArt.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
@@ -16,7 +15,6 @@ RemindListController::RemindListController(Session& session, RemindCell::Device 
     , m_session(session)
     , m_device(device)
 {
-    RemindArt::registerImages();
     setTitle(QStringLiteral("Bill Reminder"));
 }
 

@@ -9,7 +9,6 @@
 #include "bills/BillTotalsPanel.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
-#include "bills/RemindArt.h"
 #include "bills/ipad_BillEditViewController.h"
 #include "bills/ipad_DateSelBillsViewController.h"
 #include "kit/ActivityIndicatorView.h"
@@ -26,7 +25,6 @@
 #include "services/MoxLogic.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "widgets/MoxArt.h"
 #include "widgets/MoxView.h"
 
 namespace {
@@ -43,9 +41,6 @@ ipad_BillsViewController::ipad_BillsViewController(Session& session, QObject* pa
 {
     m_logic->isIpadShow = true;
     setShownEntities({"BillRule", "Transaction", "Accounts", "Category", "Payee", "Setting"});
-    MoxArt::registerImages();
-    BillsArt::registerImages();
-    RemindArt::registerImages();
 }
 
 ipad_BillsViewController::~ipad_BillsViewController() = default;
@@ -343,7 +338,7 @@ TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableV
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
     if (!cell) {
         cell = new BillsCell(QStringLiteral("Cell"), BillsArt::kPaper);
-        cell->detailButton->setImage(QStringLiteral("detailDisclosureBtn.png"));
+        cell->detailButton->setImage(QStringLiteral("bill_detail_button.png"));
         BillCusBtn* button = cell->detailButton;
         connect(button, &QAbstractButton::clicked, this, [this, button] {
             if (const BillItemClass* occurrence = occurrenceAt(button->sectionindex, button->rowindex))
@@ -354,7 +349,7 @@ TableViewCell* ipad_BillsViewController::cellForRowAtIndexPath(TableView* tableV
     cell->detailButton->sectionindex = indexPath.section;
     cell->detailButton->rowindex = indexPath.row;
     cell->setBackgroundImage(Images::named(indexPath.row % 2 ? QStringLiteral("cell_white_50.png")
-                                                             : QStringLiteral("cell_gray_50.png")),
+                                                             : QStringLiteral("bill_cell_gray_50.png")),
                              QRect(0, 0, 319, 50));
     return cell;
 }

@@ -4,7 +4,6 @@
 #include <QPainterPath>
 
 #include "screens/ShellArt.h"
-#include "screens/common/PickerArt.h"
 
 using namespace ShellArt;
 
@@ -103,9 +102,8 @@ QList<Piece> sharedPieces()
 {
     const QSize row(320, 44);
     return {
-        {QStringLiteral("cell_white_44.png"), row, rowBackground(Qt::white)},
-        {QStringLiteral("cell_gray_44.png"), row, rowBackground(QColor(246, 248, 250))},
-        {QStringLiteral("btn_done.png"), QSize(46, 30), phonePlate(QStringLiteral("Done"))},
+        {QStringLiteral("budget_cell_white_44.png"), row, rowBackground(Qt::white)},
+        {QStringLiteral("budget_cell_gray_44.png"), row, rowBackground(QColor(246, 248, 250))},
     };
 }
 
@@ -121,7 +119,7 @@ QList<Piece> pieces()
         {QStringLiteral("btn_Setup.png"), QSize(46, 30), phonePlate(QStringLiteral("Setup"))},
         {QString::fromLatin1(BudgetArt::kTransferButton), QSize(96, 30), phonePlate(QStringLiteral("Transfer"))},
         {QString::fromLatin1(BudgetArt::kHistoryButton), QSize(96, 30), phonePlate(QStringLiteral("History"))},
-        {QStringLiteral("access_icon_14_17.png"), QSize(14, 17),
+        {QStringLiteral("budget_access_icon_14_17.png"), QSize(14, 17),
          [](QPainter& p, const QSize& size) {
              p.translate(size.width() / 2.0, size.height() / 2.0);
              chevron(p, 5, true, QColor(170, 178, 188), 2);
@@ -150,12 +148,7 @@ void BudgetArt::registerImages()
     if (registered)
         return;
     registered = true;
-    registerPieces(pieces());
-    // The add and detail buttons as the pickers draw them.
-    PickerArt::registerImages();
-    for (const Piece& piece : sharedPieces())
-        if (!Images::provides(piece.name))
-            Images::registerPainter(piece.name, piece.size, piece.painter);
+    registerPieces(QStringLiteral("BudgetArt"), pieces() + sharedPieces());
 }
 
 QStringList BudgetArt::imageNames()

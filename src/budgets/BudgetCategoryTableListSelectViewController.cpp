@@ -22,8 +22,6 @@ BudgetCategoryTableListSelectViewController::BudgetCategoryTableListSelectViewCo
     , m_session(session)
     , m_device(device)
 {
-    if (!onPhone())
-        PickerArt::registerImages();
 }
 
 BudgetCategoryTableListSelectViewController::~BudgetCategoryTableListSelectViewController()

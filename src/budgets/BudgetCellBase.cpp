@@ -19,7 +19,7 @@ BudgetCellBase::BudgetCellBase(int barY, int barWidth)
 {
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
-    bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("cell_gray_44.png"));
+    bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("budget_cell_gray_44.png"));
     headImageViewb = imageView(content, QRect(5, 9, 32, 32), QString());
     nameLabel = label(content, QRect(40, 0, 170, 26), 12, kGreyText);
     avaLabel = label(content, QRect(160, 0, 120, 26), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
@@ -37,7 +37,7 @@ void BudgetCellBase::fillCommon(const BudgetCountClass& row, int index)
     const Category* category = row.bt->category();
     nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
-    BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
+    BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("budget_cell_white_44.png") : QStringLiteral("budget_cell_gray_44.png"));
     bar->setPieces(BudgetProgressBar::piecesFor(row.base(), row.btTotalExpense, m_barWidth));
     editBudgetBtn->setProperty("row", index);
 }

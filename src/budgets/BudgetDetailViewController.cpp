@@ -47,7 +47,6 @@ BudgetDetailViewController::BudgetDetailViewController(Session& session, QObject
     : ViewController(parent)
     , m_session(session)
 {
-    BudgetArt::registerImages();
     setHidesBottomBarWhenPushed(true);
 }
 

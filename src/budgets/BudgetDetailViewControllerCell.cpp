@@ -27,7 +27,7 @@ BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
 {
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
-    bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("cell_gray_44.png"));
+    bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("budget_cell_gray_44.png"));
     memoLabel = label(content, QRect(8, 5, 220, 20), 14, QColor(50, 50, 50));
     spentLabel = label(content, QRect(110, 5, 200, 20), 14, QColor(220, 220, 220), Qt::AlignRight | Qt::AlignVCenter);
     nameLabel = label(content, QRect(8, 24, 200, 20), 12, QColor(99, 99, 99));
@@ -36,7 +36,7 @@ BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
 
 void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int index, const ZVNormalClass& zvnc)
 {
-    BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png"));
+    BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("budget_cell_white_44.png") : QStringLiteral("budget_cell_gray_44.png"));
     memoLabel->setText(RowText::drawable(BudgetPeriodDetail::memoText(row)));
     nameLabel->setText(RowText::drawable(BudgetPeriodDetail::categoryText(row)));
     timeLabel->setText(row.date.toString(QStringLiteral("MMM dd, yyyy")));

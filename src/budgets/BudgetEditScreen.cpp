@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_CategoryTableListSelectViewController.h"
@@ -70,10 +69,6 @@ BudgetEditScreen::BudgetEditScreen(Session& session, BudgetEditForm::Device devi
     , m_session(session)
     , m_device(device)
 {
-    if (onPhone())
-        BudgetArt::registerImages();
-    else
-        TabletArt::registerImages();
 }
 
 BudgetEditScreen::~BudgetEditScreen()

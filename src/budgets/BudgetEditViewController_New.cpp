@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
@@ -25,7 +24,6 @@ BudgetEditViewController_New::BudgetEditViewController_New(Session& session, QOb
     : ViewController(parent)
     , m_session(session)
 {
-    BudgetArt::registerImages();
 }
 
 BudgetEditViewController_New::~BudgetEditViewController_New()

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/ActionSheet.h"
@@ -34,7 +33,7 @@ public:
         startDateLabel = label(contentView(), QRect(20, 5, 140, 20), 12, kLightText);
         endDateLabel = label(contentView(), QRect(20, 25, 140, 20), 12, kLightText);
         amountLabel = label(contentView(), QRect(150, 0, 140, 50), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
-        imageView(contentView(), QRect(298, 16, 14, 17), QStringLiteral("access_icon_14_17.png"));
+        imageView(contentView(), QRect(298, 16, 14, 17), QStringLiteral("budget_access_icon_14_17.png"));
     }
 
     QLabel* startDateLabel;
@@ -50,7 +49,6 @@ BudgetHistoryViewController::BudgetHistoryViewController(Session& session, QObje
     : ViewController(parent)
     , m_session(session)
 {
-    BudgetArt::registerImages();
 }
 
 BudgetHistoryViewController::~BudgetHistoryViewController()

@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
@@ -71,7 +70,6 @@ BudgetSetUpViewController::BudgetSetUpViewController(Session& session, QObject* 
     : ViewController(parent)
     , m_session(session)
 {
-    BudgetArt::registerImages();
 }
 
 BudgetSetUpViewController::~BudgetSetUpViewController()
@@ -87,7 +85,7 @@ QWidget* BudgetSetUpViewController::loadView()
     selectCategoryBtn = tappableRow(page, QRect(0, 8, 320, 44), &row);
     label(row, QRect(14, 0, 110, 44), 14, kGreyText)->setText(QStringLiteral("Categories"));
     categoryLabel = label(row, QRect(120, 0, 170, 44), 14, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
-    imageView(row, QRect(296, 13, 14, 17), QStringLiteral("access_icon_14_17.png"));
+    imageView(row, QRect(296, 13, 14, 17), QStringLiteral("budget_access_icon_14_17.png"));
 
     myTableView = new TableView(TableView::Style::Plain, page);
     myTableView->setGeometry(0, kTableTop, 320, 358);

@@ -46,7 +46,6 @@ BudgetViewController::BudgetViewController(Session& session, QObject* parent)
     : ViewController(parent)
     , m_session(session)
 {
-    BudgetArt::registerImages();
 }
 
 BudgetViewController::~BudgetViewController()

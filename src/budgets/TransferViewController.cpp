@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetArt.h"
 #include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Images.h"
@@ -34,7 +33,6 @@ TransferViewController::TransferViewController(Session& session, BudgetTransferF
     , m_session(session)
     , m_style(style)
 {
-    BudgetArt::registerImages();
 }
 
 TransferViewController::~TransferViewController() = default;

@@ -154,12 +154,10 @@ QList<Piece> pieces()
         {QStringLiteral("icon_bg_40.png"), QSize(40, 40), flat(QColor(238, 241, 245), 20)},
         {QStringLiteral("budget_bar_bg_385_17.png"), QSize(385, 17), flat(QColor(30, 41, 54), 8.5)},
         {QStringLiteral("detailDisclosureBtn_pad.png"), QSize(32, 32), roundDetail()},
-        {QStringLiteral("cell_690_white.png"), QSize(690, 44), lightRow(Qt::white)},
-        {QStringLiteral("cell_690_yellow.png"), QSize(690, 44), lightRow(QColor(252, 250, 241))},
+        {QStringLiteral("budget_cell_690_white.png"), QSize(690, 44), lightRow(Qt::white)},
+        {QStringLiteral("budget_cell_690_yellow.png"), QSize(690, 44), lightRow(QColor(252, 250, 241))},
         {QStringLiteral("recycle_mark_filp.png"), QSize(20, 20), paintRecycle},
         {QStringLiteral("cell_cleared.png"), QSize(26, 26), paintCleared},
-        {QStringLiteral("btn_duplicate.png"), QSize(62, 44), flat(QColor(120, 130, 142))},
-        {QStringLiteral("btn_delete2.png"), QSize(56, 44), flat(kOverRed)},
         {QStringLiteral("ipad_btn_green_178_148.png"), QSize(178, 148), panel(QColor(58, 166, 118))},
         {QStringLiteral("ipad_btn_gray_178_148.png"), QSize(178, 148), panel(QColor(112, 124, 138))},
         {QStringLiteral("ipad_btn_gray2_178_148.png"), QSize(178, 148), panel(QColor(84, 96, 110))},
@@ -187,10 +185,7 @@ void ipad_BudgetArt::registerImages()
     if (registered)
         return;
     registered = true;
-    BudgetArt::registerImages();
-    for (const Piece& piece : pieces())
-        if (!Images::provides(piece.name))
-            Images::registerPainter(piece.name, piece.size, piece.painter);
+    registerPieces(QStringLiteral("ipad_BudgetArt"), pieces());
 }
 
 QStringList ipad_BudgetArt::imageNames()

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "budgets/BudgetScreenParts.h"
-#include "budgets/ipad_BudgetArt.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 
@@ -40,7 +39,6 @@ void applySegmentedBar(const BudgetSegmentedBar::Layout& layout, QLabel* leftCap
 ipad_BudgetRowBase::ipad_BudgetRowBase(const QString& reuseIdentifier)
     : TableViewCell(CellStyle::Default, reuseIdentifier)
 {
-    ipad_BudgetArt::registerImages();
     setBackgroundColor(Qt::transparent);
 }
 

@@ -5,7 +5,6 @@
 
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/TransferViewController_NS.h"
-#include "budgets/ipad_BudgetArt.h"
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "budgets/ipad_BudgetEditViewController_New.h"
@@ -423,8 +422,8 @@ void ipad_BudgetViewController::configureTranscationCell(ipad_ExpenseCell* cell,
         connect(toggle, &QAbstractButton::clicked, this, [this, toggle] { clearTranAction(toggle); });
         toggle->show();
     }
-    cell->setBackgroundImage(Images::named(row % 2 ? QStringLiteral("cell_690_white.png")
-                                                   : QStringLiteral("cell_690_yellow.png")));
+    cell->setBackgroundImage(Images::named(row % 2 ? QStringLiteral("budget_cell_690_white.png")
+                                                   : QStringLiteral("budget_cell_690_yellow.png")));
 }
 
 void ipad_BudgetViewController::configureNewStyleTranscationCell(ipad_ExpenseCell_NS* cell, int row)
@@ -444,8 +443,8 @@ void ipad_BudgetViewController::configureNewStyleTranscationCell(ipad_ExpenseCel
             cell->spentLabel->setText(zvnc.formatterString(t->amount()));
         }
     }
-    cell->setBackgroundImage(Images::named(row % 2 ? QStringLiteral("cell_690_white.png")
-                                                   : QStringLiteral("cell_690_yellow.png")));
+    cell->setBackgroundImage(Images::named(row % 2 ? QStringLiteral("budget_cell_690_white.png")
+                                                   : QStringLiteral("budget_cell_690_yellow.png")));
 }
 
 void ipad_BudgetViewController::clearTranAction(ClearCusBtn* toggle)
@@ -836,7 +835,6 @@ TableView* ipad_BudgetViewController::makeTable(QWidget* parent, const QRect& fr
 
 QWidget* ipad_BudgetViewController::loadView()
 {
-    ipad_BudgetArt::registerImages();
     QWidget* page = card(nullptr, kPage);
     page->resize(974, 704);
     oldBudgetView = makeOldStyleView(page);

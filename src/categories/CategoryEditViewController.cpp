@@ -24,7 +24,6 @@
 #include "screens/TabletArt.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CategoryArt.h"
-#include "screens/common/PickerArt.h"
 
 using Row = CategoryEditForm::Row;
 
@@ -40,8 +39,6 @@ CategoryEditViewController::CategoryEditViewController(Session& session, Editor 
     , m_session(session)
     , m_editor(editor)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     form.editModule = editor == Editor::TabletEntry ? QStringLiteral("IPAD_ADD_PUSH") : QStringLiteral("ADD");
 }
 

@@ -9,12 +9,10 @@
 #include "kit/NavigationItem.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CategoryArt.h"
-#include "screens/common/PickerArt.h"
 
 CategoryIconViewController::CategoryIconViewController(QObject* parent)
     : ViewController(parent)
 {
-    PickerArt::registerImages();
     setTitle(QStringLiteral("Category Icons"));
 }
 

@@ -36,9 +36,12 @@ ParentCategoryPicker::ParentCategoryPicker(Session& session, Editor editor, QObj
                    parent)
     , m_editor(editor)
 {
-    if (!Images::provides(QStringLiteral("ipad_btn_none.png")))
-        Images::registerPainter(QStringLiteral("ipad_btn_none.png"), QSize(50, 28),
-                                ShellArt::textPlate(QStringLiteral("None")));
+}
+
+void ParentCategoryPicker::registerImages()
+{
+    Images::registerPainter(QStringLiteral("ParentCategoryPicker"), QStringLiteral("ipad_btn_none.png"), QSize(50, 28),
+                            ShellArt::textPlate(QStringLiteral("None")));
 }
 
 bool ParentCategoryPicker::isSettings() const

@@ -23,6 +23,9 @@ class ParentCategoryPicker : public PickerScreen,
 {
     Q_OBJECT
 public:
+    // The tablet bar's "None" button, for the art catalogue.
+    static void registerImages();
+
     QPointer<CategoryEditViewController> ceControl;
     bool isExpense = true; // the phone settings picker's list
     TableView* myTableView = nullptr;

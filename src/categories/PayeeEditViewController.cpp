@@ -22,7 +22,6 @@
 #include "screens/common/CategoryArt.h"
 #include "screens/common/CategoryPicker.h"
 #include "screens/common/NotesEditor.h"
-#include "screens/common/PickerArt.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/UICustomSwitch.h"
 
@@ -39,8 +38,6 @@ PayeeEditViewController::PayeeEditViewController(Session& session, Editor editor
     , form(session, editor)
     , m_session(session)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     form.typeOftodo = form.addMode();
 }
 

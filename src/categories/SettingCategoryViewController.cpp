@@ -29,8 +29,6 @@ SettingCategoryViewController::SettingCategoryViewController(Session& session, b
     , m_session(session)
     , m_tablet(tablet)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     setTitle(QStringLiteral("Category"));
 }
 

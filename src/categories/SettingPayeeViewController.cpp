@@ -16,7 +16,6 @@
 #include "screens/common/CategoryArt.h"
 #include "screens/common/PayeePickerRules.h"
 #include "screens/common/PayeeRowRemoval.h"
-#include "screens/common/PickerArt.h"
 
 namespace {
 
@@ -56,8 +55,6 @@ SettingPayeeViewController::SettingPayeeViewController(Session& session, bool ta
     , m_session(session)
     , m_tablet(tablet)
 {
-    AccountsArt::registerImages();
-    PickerArt::registerImages();
     setTitle(QStringLiteral("Payees"));
 }
 

@@ -15,6 +15,7 @@ struct DrawnImage
 {
     QSize size;
     Images::Painter painter;
+    QString owner; // empty: one of the kit's stand-ins
 };
 
 struct Registry
@@ -22,13 +23,14 @@ struct Registry
     Registry()
     {
         for (const KitArtwork::Piece& piece : KitArtwork::pieces())
-            painters.insert(piece.name, DrawnImage{piece.size, piece.painter});
+            painters.insert(piece.name, DrawnImage{piece.size, piece.painter, QString()});
     }
 
     QHash<QString, QPixmap> registered;
     QHash<QString, DrawnImage> painters;
     QStringList searchPaths;
     QHash<QString, QPixmap> made; // every name asked for so far
+    QStringList clashes;
 };
 
 Registry& registry()
@@ -129,12 +131,29 @@ void Images::registerImage(const QString& name, const QPixmap& pixmap)
     r.registered.insert(name, pixmap);
 }
 
-void Images::registerPainter(const QString& name, const QSize& size, const Painter& painter)
+void Images::registerPainter(const QString& owner, const QString& name, const QSize& size, const Painter& painter)
 {
     Registry& r = registry();
+    if (const auto drawn = r.painters.constFind(name);
+        drawn != r.painters.constEnd() && !drawn->owner.isEmpty() && drawn->owner != owner) {
+        const QString clash = QStringLiteral("%1: drawn by %2 and by %3").arg(name, drawn->owner, owner);
+        qWarning("Image registered twice with different drawings: %s", qPrintable(clash));
+        r.clashes.append(clash);
+        return;
+    }
     r.registered.remove(name);
     r.made.remove(name);
-    r.painters.insert(name, DrawnImage{size, painter});
+    r.painters.insert(name, DrawnImage{size, painter, owner});
+}
+
+QString Images::ownerOf(const QString& name)
+{
+    return registry().painters.value(name).owner;
+}
+
+QStringList Images::clashes()
+{
+    return registry().clashes;
 }
 
 void Images::addSearchPath(const QString& folder)

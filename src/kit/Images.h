@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -29,8 +30,15 @@ public:
     // True when the name is registered or found as a file: not a stand-in.
     static bool provides(const QString& name);
 
-    // A later registration of the same name replaces the earlier one.
+    // A name means one drawing. The art that draws it (`owner`) registers it;
+    // a second registration by the same owner replaces the first, one by
+    // another owner is refused and kept in clashes(). The kit's own stand-ins
+    // (the bars, the back buttons) give way to any owner.
+    static void registerPainter(const QString& owner, const QString& name, const QSize& size, const Painter& painter);
+    static QString ownerOf(const QString& name);
+    // "name: drawn by A and by B", one per refused registration.
+    static QStringList clashes();
+    // A shipped picture under a name; it replaces what was registered before.
     static void registerImage(const QString& name, const QPixmap& pixmap);
-    static void registerPainter(const QString& name, const QSize& size, const Painter& painter);
     static void addSearchPath(const QString& folder);
 };

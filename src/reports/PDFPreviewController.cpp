@@ -62,8 +62,6 @@ PDFPreviewController::PDFPreviewController(Session& session, QObject* parent)
     : ViewController(parent)
     , m_session(session)
 {
-    PhoneArt::registerImages();
-    ReportScreensArt::registerImages();
 }
 
 PDFPreviewController::~PDFPreviewController()

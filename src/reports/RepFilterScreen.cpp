@@ -27,7 +27,6 @@ RepFilterScreen::RepFilterScreen(Session& session, const QString& title, int row
     , m_rowHeight(rowHeight)
     , m_rows(std::make_unique<StaticTableDataSource>())
 {
-    PhoneArt::registerImages();
     setTitle(title);
 }
 

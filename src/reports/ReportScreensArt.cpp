@@ -202,7 +202,7 @@ void registerImages()
     if (registered)
         return;
     registered = true;
-    registerPieces(pieces());
+    registerPieces(QStringLiteral("ReportScreensArt"), pieces());
 }
 
 QStringList imageNames()

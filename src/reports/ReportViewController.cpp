@@ -77,9 +77,6 @@ ReportViewController::ReportViewController(Session& session, QObject* parent)
     : ViewController(parent)
     , m_session(session)
 {
-    PhoneArt::registerImages();
-    PickerArt::registerImages();
-    ReportScreensArt::registerImages();
     setTitle(QStringLiteral("Report"));
 }
 

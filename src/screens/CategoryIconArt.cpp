@@ -628,7 +628,7 @@ void registerImages()
         return;
     registered = true;
     for (const Icon& icon : icons())
-        Images::registerPainter(QString::fromLatin1(icon.name), QSize(40, 40), plateWith(icon.plate, icon.glyph));
+        Images::registerPainter(QStringLiteral("CategoryIconArt"), QString::fromLatin1(icon.name), QSize(40, 40), plateWith(icon.plate, icon.glyph));
 }
 
 QStringList imageNames()

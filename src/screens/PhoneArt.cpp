@@ -103,7 +103,7 @@ void PhoneArt::registerImages()
     if (registered)
         return;
     registered = true;
-    registerPieces(pieces());
+    registerPieces(QStringLiteral("PhoneArt"), pieces());
 }
 
 QStringList PhoneArt::imageNames()

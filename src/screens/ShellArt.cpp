@@ -99,10 +99,10 @@ void drawReceiptIcon(QPainter& p, const QColor& color)
         p.drawLine(QPointF(-4, y), QPointF(y > 0 ? 1 : 4, y));
 }
 
-void registerPieces(const QList<Piece>& pieces)
+void registerPieces(const QString& owner, const QList<Piece>& pieces)
 {
     for (const Piece& piece : pieces)
-        Images::registerPainter(piece.name, piece.size, piece.painter);
+        Images::registerPainter(owner, piece.name, piece.size, piece.painter);
 }
 
 QStringList namesOf(const QList<Piece>& pieces)

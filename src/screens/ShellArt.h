@@ -58,7 +58,7 @@ struct Piece
     Images::Painter painter;
 };
 
-void registerPieces(const QList<Piece>& pieces);
+void registerPieces(const QString& owner, const QList<Piece>& pieces);
 QStringList namesOf(const QList<Piece>& pieces);
 
 } // namespace ShellArt

@@ -175,7 +175,7 @@ QList<Piece> pieces()
         {QStringLiteral("502_1.png"), QSize(502, 1),
          [](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), kNavBarEdge); }},
         {QStringLiteral("ipad_btn_back.png"), QSize(50, 28), paintBackButton},
-        {QStringLiteral("btn_done.png"), QSize(46, 28), textPlate(QStringLiteral("Done"))},
+        {QStringLiteral("ipad_btn_done.png"), QSize(46, 28), textPlate(QStringLiteral("Done"))},
         {QStringLiteral("ipad_btn_skip.png"), QSize(46, 28), textPlate(QStringLiteral("Skip"))},
         {QStringLiteral("ipad_btn_cancel.png"), QSize(52, 28), textPlate(QStringLiteral("Cancel"))},
         {QStringLiteral("ipad_btn_save.png"), QSize(46, 28), textPlate(QStringLiteral("Save"))},
@@ -197,7 +197,7 @@ void TabletArt::registerImages()
     if (registered)
         return;
     registered = true;
-    registerPieces(pieces());
+    registerPieces(QStringLiteral("TabletArt"), pieces());
 }
 
 QStringList TabletArt::imageNames()
@@ -223,7 +223,6 @@ void TabletArt::showTabletBar(ViewController* screen)
 
 void TabletArt::styleTabletBar(NavigationController* navigation)
 {
-    registerImages();
     NavigationBar* bar = navigation->navigationBar();
     bar->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
     bar->setShadowImage(Images::named(QStringLiteral("502_1.png")));

@@ -5,12 +5,10 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
-#include "screens/common/PickerArt.h"
 
 ipad_HelpViewController::ipad_HelpViewController(QObject* parent)
     : HelpViewController(QStringLiteral("Zentrova_iPad"), parent)
 {
-    PickerArt::registerImages(); // the done button's image
 }
 
 void ipad_HelpViewController::viewDidLoad()

@@ -8,13 +8,11 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
-#include "screens/common/PickerArt.h"
 #include "transactions/TransactionPhoto.h"
 
 SelectImageViewController::SelectImageViewController(QObject* parent)
     : ViewController(parent)
 {
-    PickerArt::registerImages();
 }
 
 QWidget* SelectImageViewController::loadView()

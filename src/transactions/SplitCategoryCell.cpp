@@ -28,7 +28,7 @@ Images::Painter plate(bool editing)
 const SplitCategoryCell::Frames& phoneFrames()
 {
     static const SplitCategoryCell::Frames frames{
-        QRect(10, 0, 300, 15), 12, QStringLiteral("cell_120_38.png"), QStringLiteral("cell_170_38.png"),
+        QRect(10, 0, 300, 15), 12, QStringLiteral("cell_120_38.png"), QStringLiteral("split_cell_170_38.png"),
         QRect(10, 15, 120, 38), QRect(140, 15, 170, 38), QRect(20, 15, 100, 38), QRect(150, 11, 150, 38),
         Qt::AlignLeft};
     return frames;
@@ -42,10 +42,10 @@ void SplitCategoryCell::registerImages()
     if (registered)
         return;
     registered = true;
-    Images::registerPainter(QStringLiteral("cell_120_38.png"), QSize(120, 38), plate(false));
-    Images::registerPainter(QStringLiteral("cell_170_38.png"), QSize(170, 38), plate(false));
-    Images::registerPainter(QStringLiteral("split_category_sub.png"), QSize(154, 42), plate(false));
-    Images::registerPainter(QStringLiteral("split_category_sub_sel.png"), QSize(154, 42), plate(true));
+    Images::registerPainter(QStringLiteral("SplitCategoryCell"), QStringLiteral("cell_120_38.png"), QSize(120, 38), plate(false));
+    Images::registerPainter(QStringLiteral("SplitCategoryCell"), QStringLiteral("split_cell_170_38.png"), QSize(170, 38), plate(false));
+    Images::registerPainter(QStringLiteral("SplitCategoryCell"), QStringLiteral("split_category_sub.png"), QSize(154, 42), plate(false));
+    Images::registerPainter(QStringLiteral("SplitCategoryCell"), QStringLiteral("split_category_sub_sel.png"), QSize(154, 42), plate(true));
 }
 
 SplitCategoryCell::SplitCategoryCell(const QString& reuseIdentifier, QWidget* parent)
@@ -56,7 +56,6 @@ SplitCategoryCell::SplitCategoryCell(const QString& reuseIdentifier, QWidget* pa
 SplitCategoryCell::SplitCategoryCell(const QString& reuseIdentifier, const Frames& frames, QWidget* parent)
     : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
 {
-    registerImages();
     setSelectionStyle(SelectionStyle::None);
     setAutoFillBackground(false);
     QWidget* content = contentView();

@@ -144,7 +144,7 @@ QList<Piece> pieces()
         {"overdue_halfpaid.png", QSize(20, 20), badge(overdue, 'h')},
         {"due_paid.png", QSize(20, 20), badge(paid, 'v')},
         {"overdue_paid.png", QSize(20, 20), badge(overdue, 'v')},
-        {"bg_320_460.png", QSize(320, 460), cell(QColor(241, 243, 246))},
+        {"mox_bg_320_460.png", QSize(320, 460), cell(QColor(241, 243, 246))},
         {"title_bg.png", QSize(194, 29), titlePlate()},
         {"bill_nav_date_left_20_20.png", QSize(20, 20), chevron(true)},
         {"bill_nav_date_right_20_20.png", QSize(20, 20), chevron(false)},
@@ -157,15 +157,8 @@ namespace MoxArt {
 
 void registerImages()
 {
-    static const bool done = [] {
-        for (const Piece& piece : pieces()) {
-            const QString name = QString::fromLatin1(piece.name);
-            if (!Images::provides(name))
-                Images::registerPainter(name, piece.size, piece.painter);
-        }
-        return true;
-    }();
-    Q_UNUSED(done)
+    for (const Piece& piece : pieces())
+        Images::registerPainter(QStringLiteral("MoxArt"), QString::fromLatin1(piece.name), piece.size, piece.painter);
 }
 
 QStringList imageNames()

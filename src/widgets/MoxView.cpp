@@ -8,7 +8,6 @@
 #include "services/BillItemClass.h"
 #include "services/CalendarMarks.h"
 #include "services/MoxLogic.h"
-#include "widgets/MoxArt.h"
 #include "widgets/MoxGridView.h"
 #include "widgets/MoxMonthView.h"
 #include "widgets/MoxTileView.h"
@@ -21,7 +20,6 @@ MoxView::MoxView(const QRect& frame, MoxViewDelegate* delegate, MoxLogic& logic,
     , m_logic(logic)
     , m_isIpadShow(withShowModule)
 {
-    MoxArt::registerImages();
     setGeometry(frame);
     const int header = headerHeight(withShowModule);
     buildHeader(header);

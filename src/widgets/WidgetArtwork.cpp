@@ -98,15 +98,20 @@ void registerPieces()
         {QStringLiteral("color_cover.png"), QSize(18, 18), paintColorCover},
     };
     for (const KitArtwork::Piece& piece : pieces) {
-        if (!Images::provides(piece.name))
-            Images::registerPainter(piece.name, piece.size, piece.painter);
+        Images::registerPainter(QStringLiteral("WidgetArtwork"), piece.name, piece.size, piece.painter);
     }
 }
 
 } // namespace
 
+void WidgetArtwork::registerImages()
+{
+    registerPieces();
+}
+
 QPixmap WidgetArtwork::named(const QString& name)
 {
+    // The widgets also stand alone, without the program's catalogue.
     static const bool registered = (registerPieces(), true);
     Q_UNUSED(registered);
     return Images::named(name);

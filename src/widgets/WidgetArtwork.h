@@ -10,6 +10,7 @@
 class WidgetArtwork
 {
 public:
+    static void registerImages();
     // The image of that name, registering the widgets' painters on first use.
     static QPixmap named(const QString& name);
 };

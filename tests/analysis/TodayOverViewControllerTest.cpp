@@ -9,6 +9,7 @@
 #include "accounts/AccountsScreenFixture.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/TodayOverViewController.h"
+#include "budgets/BudgetViewController.h"
 #include "kit/TableView.h"
 #include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
@@ -226,6 +227,21 @@ TEST_F(TodayOverViewControllerTest, TheBudgetBarOfTheStyleInUse)
     save();
     EXPECT_EQ(overview->lblAvaAmount->text(), money(100 - 227.5)) << "the bar follows the store";
     EXPECT_FALSE(overview->leftbg->isVisible()) << "more than twice the base: all red";
+}
+
+// The bar carries the settings on the left and the reports on the right; the
+// budget strip itself opens the budget list.
+TEST_F(TodayOverViewControllerTest, TheBudgetStripOpensTheBudgets)
+{
+    open();
+    QPushButton* strip = nullptr;
+    for (QPushButton* button : overview->view()->findChildren<QPushButton*>())
+        if (button->accessibleName() == QLatin1String("Budgets"))
+            strip = button;
+    ASSERT_TRUE(strip);
+    strip->click();
+    settle();
+    EXPECT_TRUE(qobject_cast<BudgetViewController*>(navigation->topViewController()));
 }
 
 TEST_F(TodayOverViewControllerTest, TheCalendarMarksTheMonthAndPicksTheDay)

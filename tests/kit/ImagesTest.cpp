@@ -50,7 +50,7 @@ TEST(ImagesTest, RegisteredPainterOrPixmapReplacesTheStandIn)
 {
     EXPECT_EQ(pointSize(Images::named("kit_test_badge.png")), Images::defaultSize());
 
-    Images::registerPainter("kit_test_badge.png", QSize(12, 8),
+    Images::registerPainter("ImagesTest", "kit_test_badge.png", QSize(12, 8),
                             [](QPainter& p, const QSize& size) { p.fillRect(QRect(QPoint(), size), Qt::red); });
     const QPixmap drawn = Images::named("kit_test_badge.png");
     EXPECT_EQ(pointSize(drawn), QSize(12, 8));
@@ -61,6 +61,29 @@ TEST(ImagesTest, RegisteredPainterOrPixmapReplacesTheStandIn)
     blue.fill(Qt::blue);
     Images::registerImage("kit_test_badge.png", blue);
     EXPECT_EQ(Images::named("kit_test_badge.png").toImage().pixelColor(1, 1), QColor(Qt::blue));
+}
+
+// A name means one drawing: its owner may draw it anew, another owner may
+// not (the clash is kept for the catalogue's test), and the kit's stand-ins
+// give way to any owner.
+TEST(ImagesTest, ASecondOwnerOfANameIsRefusedAndReported)
+{
+    auto fill = [](const QColor& color) {
+        return [color](QPainter& p, const QSize& size) { p.fillRect(QRect(QPoint(), size), color); };
+    };
+    Images::registerPainter("RedArt", "kit_test_owned.png", QSize(4, 4), fill(Qt::red));
+    Images::registerPainter("RedArt", "kit_test_owned.png", QSize(4, 4), fill(Qt::darkRed));
+    EXPECT_EQ(Images::named("kit_test_owned.png").toImage().pixelColor(1, 1), QColor(Qt::darkRed));
+    EXPECT_TRUE(Images::clashes().isEmpty());
+
+    Images::registerPainter("BlueArt", "kit_test_owned.png", QSize(4, 4), fill(Qt::blue));
+    EXPECT_EQ(Images::named("kit_test_owned.png").toImage().pixelColor(1, 1), QColor(Qt::darkRed));
+    EXPECT_EQ(Images::ownerOf("kit_test_owned.png"), QStringLiteral("RedArt"));
+    EXPECT_EQ(Images::clashes(), QStringList{"kit_test_owned.png: drawn by RedArt and by BlueArt"});
+
+    Images::registerPainter("ShellArt", "ipad_btn_back.png", QSize(50, 28), fill(Qt::green));
+    EXPECT_EQ(Images::ownerOf("ipad_btn_back.png"), QStringLiteral("ShellArt"));
+    EXPECT_EQ(Images::clashes().size(), 1);
 }
 
 TEST(ImagesTest, ImageFileInASearchFolderIsFoundEvenAfterAStandInWasMade)

@@ -144,8 +144,9 @@ TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefuse
         auto* quick = open<TranscactionQuickEditViewController>();
         quick->btnAmount->click();
         keys(quick, typed);
-        if (display)
+        if (display) {
             EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromLatin1(display));
+        }
         quick->btnSave->click();
         EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
         AlertView::topAlert()->tapButton(0);

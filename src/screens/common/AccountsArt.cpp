@@ -238,8 +238,6 @@ QList<Piece> pieces()
     return {
         {QStringLiteral("btn_edit.png"), QSize(46, 30), plate(QStringLiteral("Edit"))},
         {QStringLiteral("btn_done.png"), QSize(46, 30), plate(QStringLiteral("Done"))},
-        {QStringLiteral("btn_Cancel.png"), QSize(52, 30), plate(QStringLiteral("Cancel"))},
-        {QStringLiteral("btn_save.png"), QSize(46, 30), plate(QStringLiteral("Save"))},
         {QStringLiteral("btn_add.png"), QSize(34, 30), paintAdd},
         {QStringLiteral("btn_edit2.png"), QSize(34, 30), paintPencil},
         {QStringLiteral("btn_Create_New_Account.png"), QSize(200, 44),
@@ -249,15 +247,9 @@ QList<Piece> pieces()
         {QStringLiteral("cell_gray_50.png"), QSize(320, 52), rowBackground(QColor(250, 250, 251), 2)},
         {QStringLiteral("cell_white_44.png"), QSize(320, 44), rowBackground(Qt::white)},
         {QStringLiteral("cell_gray_44.png"), QSize(320, 44), rowBackground(QColor(246, 247, 249))},
-        {QStringLiteral("cell_320_44.png"), QSize(320, 44), rowBackground(Qt::white)},
         {QStringLiteral("cell_dark_44.png"), QSize(320, 44), rowBackground(AccountsArt::kSearchRow)},
-        {QStringLiteral("ipad_cell_484_44.png"), QSize(484, 44), rowBackground(QColor(52, 62, 74))},
-        {QStringLiteral("ipad_cell_sel_484_44.png"), QSize(484, 44), rowBackground(QColor(72, 104, 140))},
+        {QStringLiteral("ipad_search_cell_484_44.png"), QSize(484, 44), rowBackground(QColor(52, 62, 74))},
         {QStringLiteral("icon_recurring_12_12.png"), QSize(12, 12), paintRecurring},
-        {QStringLiteral("ipad_btn_edit.png"), QSize(46, 28), plate(QStringLiteral("Edit"))},
-        {QStringLiteral("ipad_btn_add.png"), QSize(34, 28), paintAdd},
-        {QStringLiteral("ipad_btn_cancel.png"), QSize(52, 28), plate(QStringLiteral("Cancel"))},
-        {QStringLiteral("ipad_btn_save.png"), QSize(46, 28), plate(QStringLiteral("Save"))},
         {QStringLiteral("ipad_left_cell_270_54.png"), QSize(270, 54), leftRow(false)},
         {QStringLiteral("ipad_left_cell_sel_270_54.png"), QSize(270, 54), leftRow(true)},
         {QStringLiteral("cell_690_white.png"), QSize(690, 44), rowBackground(Qt::white)},
@@ -300,12 +292,7 @@ void AccountsArt::registerImages()
     if (registered)
         return;
     registered = true;
-    // The shells' own bar buttons come first: only what they lack is added.
-    QList<Piece> missing;
-    for (const Piece& piece : pieces())
-        if (!Images::provides(piece.name))
-            missing.append(piece);
-    registerPieces(missing);
+    registerPieces(QStringLiteral("AccountsArt"), pieces());
 }
 
 

@@ -46,14 +46,12 @@ BarButton* settingsListBarButtons(ViewController* screen, bool tablet)
 {
     if (tablet)
         return BarButton::withText(QStringLiteral("Add"));
-    if (!Images::provides(QStringLiteral("icon_add_34_30.png")))
-        Images::registerImage(QStringLiteral("icon_add_34_30.png"), Images::named(QStringLiteral("btn_add.png")));
     NavigationItem* item = screen->navigationItem();
     BarButton* back = BarButton::withText(QStringLiteral("Back"));
     QObject::connect(back, &BarButton::clicked, screen, &ViewController::back);
     item->setLeftBarButton(back);
     item->setHidesBackButton(true);
-    return BarButton::withImage(QStringLiteral("icon_add_34_30.png"));
+    return BarButton::withImage(QStringLiteral("btn_add.png"));
 }
 
 void setEditorBarButtons(ViewController* screen, BarButton* cancel, BarButton* save,

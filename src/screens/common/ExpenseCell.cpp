@@ -6,7 +6,6 @@
 #include "kit/Images.h"
 #include "kit/TableView.h"
 #include "kit/UserDefaults.h"
-#include "screens/common/PickerArt.h"
 #include "widgets/ClearCusBtn.h"
 
 const QString ExpenseCell::kSwipeGuideKey = QStringLiteral("atvc_swipfirsttoBeTransactionView");
@@ -39,7 +38,6 @@ QLabel* imageView(QWidget* parent, const QRect& frame, const QString& image = QS
 ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
     : ImageBackedCell(reuseIdentifier, parent)
 {
-    PickerArt::registerImages();
     setBackgroundColor(Qt::white);
     QWidget* content = contentView();
     nameLabel = textLine(content, QRect(8, 24, 200, 20), 12, 99, Qt::AlignLeft);

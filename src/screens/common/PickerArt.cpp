@@ -7,7 +7,6 @@
 
 #include "kit/Fonts.h"
 #include "model/Category.h"
-#include "screens/CategoryIconArt.h"
 #include "screens/ShellArt.h"
 #include "services/CategoryTree.h"
 
@@ -109,10 +108,7 @@ Images::Painter clearCheck(bool on)
 QList<Piece> pieces()
 {
     return {
-        {QStringLiteral("btn_edit.png"), QSize(46, 30), textPlate(QStringLiteral("Edit"))},
-        {QStringLiteral("btn_add.png"), QSize(34, 30), paintAddButton},
         {QStringLiteral("nav_btn_s.png"), QSize(43, 32), textPlate(QString())},
-        {QStringLiteral("btn_Cancel.png"), QSize(52, 30), textPlate(QStringLiteral("Cancel"))},
         {QStringLiteral("ipad_btn_edit.png"), QSize(46, 28), textPlate(QStringLiteral("Edit"))},
         {QStringLiteral("ipad_btn_add.png"), QSize(34, 28), paintAddButton},
         {QStringLiteral("cell_320_44.png"), QSize(320, 44), rowBackground(kRow)},
@@ -188,11 +184,7 @@ void registerImages()
     if (registered)
         return;
     registered = true;
-    registerPieces(pieces());
-    CategoryIconArt::registerImages();
-    // The phone's Done button, unless a shell already drew one.
-    if (!Images::provides(QStringLiteral("btn_done.png")))
-        Images::registerPainter(QStringLiteral("btn_done.png"), QSize(46, 30), textPlate(QStringLiteral("Done")));
+    registerPieces(QStringLiteral("PickerArt"), pieces());
 }
 
 QStringList imageNames()

@@ -16,7 +16,6 @@ PickerScreen::PickerScreen(Session& session, PickerDevice device, QObject* paren
     , m_session(session)
     , m_device(device)
 {
-    PickerArt::registerImages();
 }
 
 QWidget* PickerScreen::loadView()
