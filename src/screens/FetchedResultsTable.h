@@ -32,12 +32,14 @@ public:
                         const SectionKey& sectionKey = {}, const Candidates& candidates = {})
         : m_results(context, predicate, order, sectionKey, candidates)
     {
-        m_results.setObserver([this](const std::vector<ResultsChange>& steps) {
-            if (m_table)
-                replayResultsChanges(m_table, steps);
-            if (m_changed)
-                m_changed();
-        });
+        follow();
+    }
+    // A long list (a register): sorted by one key per row.
+    FetchedResultsTable(Context& context, const Predicate<T>& predicate, const SortKey<T>& order,
+                        const SectionKey& sectionKey = {}, const Candidates& candidates = {})
+        : m_results(context, predicate, order, sectionKey, candidates)
+    {
+        follow();
     }
     FetchedResultsTable(const FetchedResultsTable&) = delete;
     FetchedResultsTable& operator=(const FetchedResultsTable&) = delete;
@@ -61,6 +63,16 @@ public:
     }
 
 private:
+    void follow()
+    {
+        m_results.setObserver([this](const std::vector<ResultsChange>& steps) {
+            if (m_table)
+                replayResultsChanges(m_table, steps);
+            if (m_changed)
+                m_changed();
+        });
+    }
+
     FetchedResultsController<T> m_results;
     QPointer<TableView> m_table;
     std::function<void()> m_changed;

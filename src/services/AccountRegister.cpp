@@ -65,9 +65,9 @@ Predicate<Transaction> AccountRegister::rowsOf(const Accounts* account)
                    : FetchTemplates::getAllTransfromAccountforparent();
 }
 
-SortOrder<Transaction> AccountRegister::byNewestFirst()
+SortKey<Transaction> AccountRegister::byNewestFirst()
 {
-    return [](const Transaction* a, const Transaction* b) { return a->dateTimeSeconds() > b->dateTimeSeconds(); };
+    return {[](const Transaction* t) { return t->dateTimeSeconds(); }, false};
 }
 
 bool AccountRegister::isReconciled(const Accounts* account)

@@ -43,7 +43,7 @@ public:
     // store, and where to look for them: the account's own lists (none for
     // every account), so a big register is no scan of every transaction.
     static Predicate<Transaction> rowsOf(const Accounts* account);
-    static SortOrder<Transaction> byNewestFirst();
+    static SortKey<Transaction> byNewestFirst();
     static std::function<std::vector<Transaction*>()> candidatesOf(const Accounts* account);
 
     // An account reconciles unless its flag says no; so does the register of

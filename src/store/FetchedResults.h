@@ -51,10 +51,15 @@ public:
     // (an account's own transactions): they must hold every record the
     // filter passes. Changes announced later are followed all the same.
     using Candidates = std::function<std::vector<Record*>()>;
+    // A whole-number sort key (a date's seconds): see SortKey below.
+    using Key = std::function<qint64(const Record*)>;
 
     // No order: ascending by the order of insertion (the record's id).
     FetchedResults(Context& context, const QString& entityName, Filter filter, Order order, SectionKey sectionKey,
                    Candidates candidates = {});
+    // Sorted by a key, ascending or descending, ties by id.
+    FetchedResults(Context& context, const QString& entityName, Filter filter, Key key, bool ascending,
+                   SectionKey sectionKey, Candidates candidates = {});
     ~FetchedResults();
     FetchedResults(const FetchedResults&) = delete;
     FetchedResults& operator=(const FetchedResults&) = delete;
@@ -80,6 +85,7 @@ private:
     };
 
     void follow(const ContextChanges& changes);
+    void sort(std::vector<Record*>& records) const;
     bool belongs(const Record* record) const;
     int sectionIndex(const QString& name) const;
     std::optional<ResultsPath> remove(Record* record, std::vector<ResultsChange>& steps);
@@ -88,7 +94,9 @@ private:
     Context& m_context;
     const EntityDescription* m_entity;
     Filter m_filter;
-    Order m_order;
+    Order m_order; // with ties by id
+    Key m_key;     // when the order is by a key, which a fetch reads once per record
+    bool m_ascending = true;
     SectionKey m_sectionKey;
     Candidates m_candidates;
     Observer m_observer;
@@ -110,6 +118,12 @@ public:
                              const SectionKey& sectionKey = {}, const Candidates& candidates = {})
         : m_results(context, QString::fromLatin1(T::kEntityName), typedFilter(predicate), typedOrder(order),
                     typedKey(sectionKey), typedCandidates(candidates))
+    {
+    }
+    FetchedResultsController(Context& context, const Predicate<T>& predicate, const SortKey<T>& order,
+                             const SectionKey& sectionKey = {}, const Candidates& candidates = {})
+        : m_results(context, QString::fromLatin1(T::kEntityName), typedFilter(predicate),
+                    typedSortKey(order.key), order.ascending, typedKey(sectionKey), typedCandidates(candidates))
     {
     }
 
@@ -144,6 +158,10 @@ private:
         if (!o)
             return {};
         return [o](const Record* a, const Record* b) { return o(static_cast<const T*>(a), static_cast<const T*>(b)); };
+    }
+    static FetchedResults::Key typedSortKey(const std::function<qint64(const T*)>& k)
+    {
+        return [k](const Record* r) { return k(static_cast<const T*>(r)); };
     }
     static FetchedResults::SectionKey typedKey(const SectionKey& k)
     {
