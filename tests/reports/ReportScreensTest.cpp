@@ -145,22 +145,26 @@ protected:
 
 TEST_F(ReportScreensTest, EachKindGoesFromHomeToFilterToPreviewToMail)
 {
+    // Lambdas, not member-function pointers: the undefined-behaviour sanitizer
+    // takes a member-function pointer's code address for an object and reports
+    // it misaligned.
+    using OpenKind = void (*)(ReportViewController*);
     const struct
     {
-        void (ReportViewController::*open)();
+        OpenKind open;
         const char* pdfType;
         const char* subject;
         const char* file;
     } kinds[] = {
-        {&ReportViewController::expVSincBtnAction, "TRANALL", "Zentrova Transaction Report", "ZentrovaReport_Transaction.pdf"},
-        {&ReportViewController::cashflowBtnAction, "ALLFLOW", "Zentrova CashFlow Report", "ZentrovaReport_CashFlow.pdf"},
-        {&ReportViewController::budgetBtnAction, "BUDGET", "Zentrova Budget Report", "ZentrovaReport_Budget.pdf"},
-        {&ReportViewController::billBtnAction, "BILL", "Zentrova Bill Report", "ZentrovaReport_Bill.pdf"},
+        {[](ReportViewController* h) { h->expVSincBtnAction(); }, "TRANALL", "Zentrova Transaction Report", "ZentrovaReport_Transaction.pdf"},
+        {[](ReportViewController* h) { h->cashflowBtnAction(); }, "ALLFLOW", "Zentrova CashFlow Report", "ZentrovaReport_CashFlow.pdf"},
+        {[](ReportViewController* h) { h->budgetBtnAction(); }, "BUDGET", "Zentrova Budget Report", "ZentrovaReport_Budget.pdf"},
+        {[](ReportViewController* h) { h->billBtnAction(); }, "BILL", "Zentrova Bill Report", "ZentrovaReport_Bill.pdf"},
     };
     openHome();
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.pdfType);
-        (home->*kind.open)();
+        kind.open(home);
         settle();
         auto* filter = top<RepFilterScreen>();
         ASSERT_NE(filter, nullptr);

@@ -69,7 +69,9 @@ TEST_F(VRSplitViewControllerTest, APageGoesRightOfTheDividerUnderTheCornersAndTh
     EXPECT_EQ(split->cornerViews[1]->geometry(), QRect(225, 615, 11, 5));
 }
 
-TEST_F(VRSplitViewControllerTest, TheCornersAreQuarterCirclesAgainstBlackAndNothingAtRadiusZero)
+// The corners alone, without the container's fixture (whose master would
+// have no owner here).
+TEST(VRSplitCornersViewTest, TheCornersAreQuarterCirclesAgainstBlackAndNothingAtRadiusZero)
 {
     VRSplitCornersView corners(nullptr);
     corners.resize(11, 5);
