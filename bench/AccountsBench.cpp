@@ -244,17 +244,17 @@ static void BM_TabletAccountsModuleRefreshOn50000Rows(benchmark::State& state)
     TabletAccountsModule tablet(ledger.context);
     ipad_AccountViewController& module = *tablet.module;
     int row = 0;
-    while (row < module.accountArray.size() && module.accountArray.at(row).accountsItem != ledger.big)
+    while (row < module.state.accountArray.size() && module.state.accountArray.at(row).accountsItem != ledger.big)
         ++row;
     // Every date, without keeping the choice in the shared ledger.
-    module.dateRangeString = QStringLiteral("All Dates");
-    module.setStartDate(QDateTime());
-    module.setEndDate(QDateTime());
+    module.state.dateRangeString = QStringLiteral("All Dates");
+    module.state.startDate = QDateTime();
+    module.state.endDate = QDateTime();
     module.SelectAccountAtIndexPath(row);
     for (auto _ : state) {
         module.reFlashTableViewData();
         tablet.draw();
     }
-    state.counters["rows"] = double(module.transactionArray.size());
+    state.counters["rows"] = double(module.state.transactionArray.size());
 }
 BENCHMARK(BM_TabletAccountsModuleRefreshOn50000Rows)->Unit(benchmark::kMillisecond);

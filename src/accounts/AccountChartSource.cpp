@@ -1,6 +1,6 @@
 #include "accounts/AccountChartSource.h"
 
-#include "accounts/ipad_AccountViewController.h"
+#include "accounts/AccountModuleState.h"
 #include "services/AccountChart.h"
 #include "widgets/ChartView.h"
 
@@ -13,8 +13,8 @@ int AccountChartSource::numberOfSectionsForPage(ChartView* chartView, int)
 CVMetaData AccountChartSource::dataInLeftComponent(ChartView*, int, int, int)
 {
     CVMetaData data;
-    data.dataArray = AccountChart::twelveValues(m_module.accountArray, m_module.indexOfAccount,
-                                                m_module.chartTransactionArray, m_module.chartStartDate);
+    data.dataArray = AccountChart::twelveValues(m_state.accountArray, m_state.indexOfAccount,
+                                                m_state.chartTransactionArray, m_state.chartStartDate);
     return data;
 }
 
@@ -26,5 +26,5 @@ bool AccountChartSource::respondsTo(Optional operation) const
 
 QDateTime AccountChartSource::endDateOfSection(ChartView*, int, int)
 {
-    return m_module.chartEndDate;
+    return m_state.chartEndDate;
 }

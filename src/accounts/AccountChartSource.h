@@ -2,7 +2,7 @@
 
 #include "widgets/ChartViewDelegate.h"
 
-class ipad_AccountViewController;
+class AccountModuleState;
 
 // What the tablet's twelve-month charts are told: one section of twelve
 // monthly bars ending with the current month, the values read from the
@@ -11,7 +11,7 @@ class ipad_AccountViewController;
 class AccountChartSource : public ChartViewDelegate
 {
 public:
-    explicit AccountChartSource(ipad_AccountViewController& module) : m_module(module) {}
+    explicit AccountChartSource(const AccountModuleState& state) : m_state(state) {}
 
     int numberOfSectionsForPage(ChartView* chartView, int page) override;
     int numberOfLeftComponentForSection(ChartView*, int, int) override { return 1; }
@@ -28,5 +28,5 @@ public:
     int horizontalUnitforSection(ChartView*, int, int) override { return 3; }
 
 private:
-    ipad_AccountViewController& m_module;
+    const AccountModuleState& m_state;
 };

@@ -16,7 +16,6 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "kit/Window.h"
-#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "services/MaintenanceNotices.h"
@@ -353,7 +352,7 @@ void AccountEditViewController::tapRow(int row)
 
 void AccountEditViewController::save()
 {
-    if (!saveEditor(m_session, form))
+    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     didSave();
     emit accountSaved();
@@ -382,12 +381,8 @@ void AccountEditViewController::clickedButtonAtIndex(ActionSheet* actionSheet, i
 {
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
-    StoreError error;
-    if (!form.deleteAccount(&error)) {
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
+    if (!form.deleteAccount())
         return;
-    }
     if (navController)
         navController->popToRoot(false);
     close();

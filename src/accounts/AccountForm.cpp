@@ -11,7 +11,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 const QString AccountForm::kAdd = QStringLiteral("ADD");
 const QString AccountForm::kEdit = QStringLiteral("EDIT");
@@ -111,25 +110,27 @@ QDateTime AccountForm::storedStartDate() const
     return QDateTime(startDate.date(), QTime(0, 0, 1));
 }
 
-bool AccountForm::save(StoreError* error)
+bool AccountForm::save()
 {
     Context& context = *m_session.context;
-    UnitOfWork work(context);
     const bool adding = !accounts || accounts->isDeleted();
-    Accounts* account = adding ? context.insert<Accounts>() : accounts;
-    account->setAccName(name);
-    const Money size = accAmount.abs();
-    account->setAmount((negative ? -size : size).toAmount());
-    // A type deleted while the editor held it is no type.
-    account->setAccountType(accountType && !accountType->isDeleted() ? accountType : nullptr);
-    account->setDateTime(storedStartDate());
-    account->setAutoClear(autoClear);
-    if (m_device == Device::Phone) {
-        account->setReconcile(reconcile);
-        if (adding)
-            account->setOrderIndex(accountCount);
-    }
-    if (!work.save(error))
+    Accounts* account = nullptr;
+    const bool stored = m_session.actions.perform([&] {
+        account = adding ? context.insert<Accounts>() : accounts;
+        account->setAccName(name);
+        const Money size = accAmount.abs();
+        account->setAmount((negative ? -size : size).toAmount());
+        // A type deleted while the editor held it is no type.
+        account->setAccountType(accountType && !accountType->isDeleted() ? accountType : nullptr);
+        account->setDateTime(storedStartDate());
+        account->setAutoClear(autoClear);
+        if (m_device == Device::Phone) {
+            account->setReconcile(reconcile);
+            if (adding)
+                account->setOrderIndex(accountCount);
+        }
+    });
+    if (!stored)
         return false;
     accounts = account;
     return true;
@@ -143,16 +144,14 @@ QString AccountForm::deleteQuestion() const
         .arg(accountName);
 }
 
-bool AccountForm::deleteAccount(StoreError* error)
+bool AccountForm::deleteAccount()
 {
-    return deleteAccount(m_session, accounts, error);
+    return deleteAccount(m_session, accounts);
 }
 
-bool AccountForm::deleteAccount(Session& session, Accounts* account, StoreError* error)
+bool AccountForm::deleteAccount(Session& session, Accounts* account)
 {
     if (!account || account->isDeleted())
         return true;
-    UnitOfWork work(*session.context);
-    session.zvdc->deleteAccountRel(account);
-    return work.save(error);
+    return session.actions.perform([&] { session.zvdc->deleteAccountRel(account); });
 }

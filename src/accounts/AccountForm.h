@@ -8,7 +8,6 @@
 class AccountType;
 class Accounts;
 class Session;
-struct StoreError;
 
 // The account editor without its widgets, shared by the phone's
 // AccountEditViewController and the tablet's ipad_AccountEditViewController:
@@ -20,7 +19,7 @@ struct StoreError;
 //   form.typeOftodo = "EDIT"; form.accounts = account;   // set by the opener
 //   form.fill();                                         // once, when the view loads
 //   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!form.save(&error)) ... alert, the editor stays open
+//   else if (!form.save()) ... the editor stays open (the runner reported it)
 class AccountForm
 {
 public:
@@ -72,14 +71,14 @@ public:
     QString validate() const;
     // Writes the draft into the record (inserted when there is none) and saves.
     // False when the store refused: nothing is kept, the draft stays.
-    bool save(StoreError* error = nullptr);
+    bool save();
 
     // Phone, edit mode: the question before deleting, and the delete with
     // everything that hangs on the account.
     QString deleteQuestion() const;
-    bool deleteAccount(StoreError* error = nullptr);
+    bool deleteAccount();
     // Deletes an account with its transactions and bills, as one unit of work.
-    static bool deleteAccount(Session& session, Accounts* account, StoreError* error = nullptr);
+    static bool deleteAccount(Session& session, Accounts* account);
 
     // The start date as stored: the phone keeps 00:00:01, the tablet 00:00:00.
     QDateTime storedStartDate() const;

@@ -11,7 +11,6 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
-#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 
@@ -119,7 +118,7 @@ void AccountTypeEditViewController::selectIcon(int index)
 
 void AccountTypeEditViewController::save()
 {
-    if (!saveEditor(m_session, form))
+    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     close();
 }

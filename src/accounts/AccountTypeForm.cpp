@@ -4,7 +4,6 @@
 #include "model/Accounts.h"
 #include "screens/Session.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 const QStringList& AccountTypeForm::iconNameArray()
 {
@@ -26,16 +25,16 @@ bool AccountTypeForm::canDelete(const AccountType* type)
     return type && !type->isDefault();
 }
 
-bool AccountTypeForm::deleteType(AccountType* type, StoreError* error)
+bool AccountTypeForm::deleteType(AccountType* type)
 {
     if (!canDelete(type) || type->isDeleted())
         return true;
-    UnitOfWork work(*m_session.context);
-    // The accounts keep everything but the type.
-    for (Accounts* account : type->accounts().toList())
-        account->setAccountType(nullptr);
-    m_session.context->deleteObject(type);
-    return work.save(error);
+    return m_session.actions.perform([&] {
+        // The accounts keep everything but the type.
+        for (Accounts* account : type->accounts().toList())
+            account->setAccountType(nullptr);
+        m_session.context->deleteObject(type);
+    });
 }
 
 QString AccountTypeForm::validate() const
@@ -48,12 +47,14 @@ QString AccountTypeForm::validate() const
     return QString();
 }
 
-AccountType* AccountTypeForm::save(StoreError* error)
+AccountType* AccountTypeForm::save()
 {
-    UnitOfWork work(*m_session.context);
-    AccountType* type = m_session.context->insert<AccountType>();
-    type->setIsDefault(false);
-    type->setTypeName(name);
-    type->setIconName(iconName());
-    return work.save(error) ? type : nullptr;
+    AccountType* type = nullptr;
+    const bool stored = m_session.actions.perform([&] {
+        type = m_session.context->insert<AccountType>();
+        type->setIsDefault(false);
+        type->setTypeName(name);
+        type->setIconName(iconName());
+    });
+    return stored ? type : nullptr;
 }

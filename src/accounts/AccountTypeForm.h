@@ -6,7 +6,6 @@
 
 class AccountType;
 class Session;
-struct StoreError;
 
 // The account types without widgets, shared by the phone's and the tablet's
 // type pickers and type editors: the list by name, which types may go, and the
@@ -24,7 +23,7 @@ public:
     // Seeded types stay; the user's own may go.
     static bool canDelete(const AccountType* type);
     // Deletes a type of the user's; its accounts stay and lose the type.
-    bool deleteType(AccountType* type, StoreError* error = nullptr);
+    bool deleteType(AccountType* type);
 
     // --- The new type's draft.
     QString name;
@@ -34,7 +33,7 @@ public:
     // "Type name is needed.", "The type was exist." or empty.
     QString validate() const;
     // Inserts the type and saves; none when the store refused.
-    AccountType* save(StoreError* error = nullptr);
+    AccountType* save();
 
 private:
     Session& m_session;

@@ -111,9 +111,7 @@ void AccountTypeViewController::commitEditingStyle(TableView* tableView, TableVi
 {
     if (style != TableViewCellEditingStyle::Delete)
         return;
-    StoreError error;
-    if (!m_types.deleteType(accountTypeList.at(indexPath.row), &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    m_types.deleteType(accountTypeList.at(indexPath.row));
     accountTypeList = m_types.types();
     tableView->reloadData();
 }

@@ -33,7 +33,6 @@
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 const QString AccountsViewController::kFirstToBeAccountView = QStringLiteral("firstTobeAccountView");
 const QString AccountsViewController::kAddTransactionGuide = QStringLiteral("avc_addTransactionViewDefaults");
@@ -323,13 +322,11 @@ void AccountsViewController::moveRowAtIndexPath(TableView* tableView, IndexPath 
     accountArray.move(from.row, to.row);
     if (!hasSummaryRow())
         return;
-    UnitOfWork work(*m_session.context);
-    for (int row = 1; row < accountArray.size(); ++row)
-        accountArray.at(row).accountsItem->setOrderIndex(row - 1);
-    StoreError error;
-    if (!work.save(&error)) {
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
+    const bool saved = m_session.actions.perform([&] {
+        for (int row = 1; row < accountArray.size(); ++row)
+            accountArray.at(row).accountsItem->setOrderIndex(row - 1);
+    });
+    if (!saved) {
         getDataSouce();
         tableView->reloadData();
     }
@@ -352,10 +349,7 @@ void AccountsViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int 
 {
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
-    StoreError error;
-    if (!AccountForm::deleteAccount(m_session, accountArray.value(deleteIndex).accountsItem, &error)
-        && m_session.notices)
-        m_session.notices->saveFailed(error);
+    AccountForm::deleteAccount(m_session, accountArray.value(deleteIndex).accountsItem);
     getDataSouce();
     mytableview->reloadData();
 }

@@ -4,6 +4,7 @@
 
 #include "accounts/AccountChartSource.h"
 #include "accounts/ipad_AccountCell.h"
+#include "accounts/ipad_AccountListPanel.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
@@ -56,7 +57,7 @@ QWidget* ipad_AccountViewController_V::loadView()
 void ipad_AccountViewController_V::viewDidLoad()
 {
     if (iAccountViewController)
-        m_chartSource = std::make_unique<AccountChartSource>(*iAccountViewController);
+        m_chartSource = std::make_unique<AccountChartSource>(iAccountViewController->state);
     chart->chartType = 1;
     chart->delegate = m_chartSource.get();
     chart->isBaselineFloating = true;
@@ -81,8 +82,8 @@ void ipad_AccountViewController_V::viewWillAppear(bool)
 void ipad_AccountViewController_V::reselect()
 {
     ipad_AccountViewController* module = iAccountViewController;
-    if (module && module->lastSelectRow >= 0 && module->lastSelectRow < module->accountArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath::forRow(module->lastSelectRow, module->lastSelectSection), true);
+    if (module && module->state.lastSelectRow >= 0 && module->state.lastSelectRow < module->state.accountArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath::forRow(module->state.lastSelectRow, module->state.lastSelectSection), true);
 }
 
 void ipad_AccountViewController_V::setEditing(bool editing)
@@ -103,7 +104,7 @@ void ipad_AccountViewController_V::closePopover()
 
 int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iAccountViewController ? int(iAccountViewController->accountArray.size()) : 0;
+    return iAccountViewController ? int(iAccountViewController->state.accountArray.size()) : 0;
 }
 
 TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -111,13 +112,14 @@ TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* ta
     auto* cell = static_cast<ipad_AccountCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
     if (!cell)
         cell = new ipad_AccountCell(kCell, true);
-    iAccountViewController->configureAccountCell(cell, indexPath.row, tableView->isEditing());
+    ipad_AccountListPanel::configureAccountCell(cell, iAccountViewController->state, *m_session.zvnc, indexPath.row,
+                                               tableView->isEditing());
     return cell;
 }
 
 bool ipad_AccountViewController_V::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    return iAccountViewController && iAccountViewController->accountArray.value(indexPath.row).accountsItem;
+    return iAccountViewController && iAccountViewController->state.accountArray.value(indexPath.row).accountsItem;
 }
 
 TableViewCellEditingStyle ipad_AccountViewController_V::editingStyleForRowAtIndexPath(TableView* tableView,
@@ -145,7 +147,7 @@ void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView* tableView,
         return;
     }
     if (ipad_AccountViewController* module = iAccountViewController) {
-        module->leftTableView->selectRowAtIndexPath(indexPath);
+        module->listPanel.leftTableView->selectRowAtIndexPath(indexPath);
         module->SelectAccountAtIndexPath(indexPath.row);
     }
     chart->reDraw();
@@ -155,7 +157,7 @@ void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView* tableView,
 void ipad_AccountViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
     ipad_AccountViewController* module = iAccountViewController;
-    Accounts* account = module ? module->accountArray.value(indexPath.row).accountsItem : nullptr;
+    Accounts* account = module ? module->state.accountArray.value(indexPath.row).accountsItem : nullptr;
     if (!account)
         return;
     closePopover();

@@ -233,10 +233,11 @@ void TodayOverViewController::handleDate()
     m_calculationPending = false;
     if (ZVDataBaseModifyClass* zvdc = m_session.zvdc) {
         m_session.phoneShell->isNeedCalData = false;
-        zvdc->AutoFillBudgetData(false);
-        zvdc->AutoFillTransactionData();
-        if (m_session.zvnc->dbVersionStr() != QLatin1String(ZVNormalClass::kDataVersion))
-            zvdc->autoReCountBudgetRollover_V101ToV102();
+        m_session.actions.perform([&] {
+            zvdc->recalculateDaily(false);
+            if (m_session.zvnc->dbVersionStr() != QLatin1String(ZVNormalClass::kDataVersion))
+                zvdc->autoReCountBudgetRollover_V101ToV102();
+        });
         m_session.shell->updateScheduleBadge();
         m_session.phoneShell->setAllBtnEnableStatus(true);
     }

@@ -12,7 +12,6 @@
 #include "model/FetchTemplates.h"
 #include "screens/Session.h"
 #include "screens/common/CategorySelectCell.h"
-#include "screens/common/PickerAction.h"
 #include "screens/common/PickerArt.h"
 #include "services/CategoryMove.h"
 #include "store/Context.h"
@@ -148,7 +147,7 @@ void ipad_CategoryMoveViewController::save()
             ->show();
         return;
     }
-    if (!runPickerAction(m_session, [&] { CategoryMove::moveSelected(transactionSelectArray, target); }))
+    if (!m_session.actions.perform([&] { CategoryMove::moveSelected(transactionSelectArray, target); }))
         return;
     if (iCategoryViewController) {
         iCategoryViewController->setNeedsReload();

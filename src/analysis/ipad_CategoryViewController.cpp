@@ -234,6 +234,19 @@ void ipad_CategoryViewController::dataRangeBtnAction(const QString& name)
     m_rangeChoice.choose({dateRangeString, startDate, endDate});
 }
 
+void ipad_CategoryViewController::chooseCustomRange(const QDateTime& start, const QDateTime& end)
+{
+    view();
+    const QString custom = QStringLiteral("Custom");
+    if (dateRangeString != custom) {
+        dateRangeString = custom;
+        rebuildSubPeriodMenu();
+    }
+    startDate = start;
+    endDate = end;
+    m_rangeChoice.choose({custom, startDate, endDate});
+}
+
 void ipad_CategoryViewController::subdataRangeBtnAction(int index)
 {
     if (index < 0 || index >= subDateRangeArray.size())

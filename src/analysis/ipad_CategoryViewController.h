@@ -59,15 +59,15 @@ public:
     // transactions in a popover; nothing for a period without any.
     void tanRectBtnAction(int column);
 
-    // DateRangeModuleOwner: the custom range popover sets the period, then
-    // refreshes the module whole and rewrites the caption. This refresh is
-    // also the module's own: it recounts whether or not the store changed,
-    // where the root screen's call through the module base recounts only
-    // after the store announced changes.
-    void setStartDate(const QDateTime& date) override { startDate = date; }
-    void setEndDate(const QDateTime& date) override { endDate = date; }
-    void reFlashTableViewData() override;
-    void setDateDurDescByDate() override;
+    // Refreshes the module whole and rewrites the caption: the module's own
+    // call recounts whether or not the store changed, where the root
+    // screen's call through the module base recounts only after the store
+    // announced changes.
+    void reFlashTableViewData();
+    void setDateDurDescByDate();
+    // DateRangeModuleOwner: the custom range popover's days become the
+    // period, kept as "Custom".
+    void chooseCustomRange(const QDateTime& start, const QDateTime& end) override;
 
     // The two lists: one row per slice of their pie.
     int numberOfRowsInSection(TableView* tableView, int section) override;

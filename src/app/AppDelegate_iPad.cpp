@@ -19,7 +19,6 @@
 #include "screens/TabletModuleViewController.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
-#include "store/UnitOfWork.h"
 #include "settings/ipad_PasscodeEnterViewController.h"
 
 namespace {
@@ -105,9 +104,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     warnWhenStoreIsReadOnly();
 
     if (OneTimeUpgrade::isNeeded(*settings)) {
-        UnitOfWork upgrade(*managedObjectContext());
-        OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Tablet);
-        finish(upgrade);
+        actions.perform([&] { OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Tablet); });
     }
     return true;
 }
@@ -135,10 +132,8 @@ void AppDelegate_iPad::copyTransactionConfig() const
 
 void AppDelegate_iPad::afterpassword_IPAD()
 {
-    if (openSettingsOrSeedStore(DeviceFamily::Tablet)) {
-        zvdc->AutoFillBudgetData(true);
-        zvdc->AutoFillTransactionData();
-    }
+    if (openSettingsOrSeedStore(DeviceFamily::Tablet))
+        actions.perform([&] { zvdc->recalculateDaily(true); });
     updateScheduleBadge();
 }
 
@@ -167,8 +162,7 @@ void AppDelegate_iPad::applicationWillEnterForeground(Application*)
         if (popover)
             popover->dismissPopoverAnimated(true);
     }
-    zvdc->AutoFillBudgetData(true);
-    zvdc->AutoFillTransactionData();
+    actions.perform([&] { zvdc->recalculateDaily(true); });
     // The module on display shows the copies and periods just added (it
     // follows the store already, so this costs nothing).
     if (TabletModuleViewController* shown = mainViewController->currentModule())

@@ -23,7 +23,6 @@
 #include "screens/PhoneArt.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
-#include "store/UnitOfWork.h"
 #include "settings/passcodeEnterViewController.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 
@@ -149,10 +148,8 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
     warnWhenStoreIsReadOnly();
 
     qInfo().noquote() << "[settings.others20:" + settings->others20();
-    UnitOfWork upgrade(*managedObjectContext());
     if (OneTimeUpgrade::isNeeded(*settings))
-        OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Phone);
-    finish(upgrade);
+        actions.perform([&] { OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Phone); });
     return true;
 }
 

@@ -26,7 +26,6 @@
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
-#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -145,19 +144,20 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
     // One unit of work: the settings row, the version stamp, the rows a new
     // store starts with and the repairs are written together or not at all,
     // so a launch that ends halfway leaves a store the next launch completes.
-    UnitOfWork launch(*context);
-    const bool existingStore = setUpStore(device);
-    zvnc->setCurrenyStrBySettings(settings);
-    zvnc->setDBVerString(*context);
-    if (existingStore) {
-        zvdc->CheckCategoryErrorIcon();
-        zvdc->CheckAccountTypeErrorName();
-        zvdc->AddCategory_V100ToV101();
-        zvdc->autoGenCategoryDataRelationShip();
-        zvdc->CheckErrorCategoryBudgetRelation();
-        zvdc->CheckErrorBudget();
-    }
-    finish(launch);
+    bool existingStore = false;
+    actions.perform([&] {
+        existingStore = setUpStore(device);
+        zvnc->setCurrenyStrBySettings(settings);
+        zvnc->setDBVerString(*context);
+        if (existingStore) {
+            zvdc->CheckCategoryErrorIcon();
+            zvdc->CheckAccountTypeErrorName();
+            zvdc->AddCategory_V100ToV101();
+            zvdc->autoGenCategoryDataRelationShip();
+            zvdc->CheckErrorCategoryBudgetRelation();
+            zvdc->CheckErrorBudget();
+        }
+    });
     if (!existingStore)
         return false; // a new store has no bills: nothing to remind of
     remindCount = zvdc->getNeedRemindCount();
@@ -197,20 +197,9 @@ bool ZentrovaAppDelegate::setUpStore(DeviceFamily device)
 
 bool ZentrovaAppDelegate::saveContext()
 {
-    Context* context = managedObjectContext();
-    if (!context)
+    if (!managedObjectContext())
         return true;
-    UnitOfWork work(*context);
-    return finish(work);
-}
-
-bool ZentrovaAppDelegate::finish(UnitOfWork& work)
-{
-    StoreError error;
-    if (work.save(&error))
-        return true;
-    saveFailed(error);
-    return false;
+    return actions.perform([] {});
 }
 
 void ZentrovaAppDelegate::storeCannotBeOpened(const StoreError& error)

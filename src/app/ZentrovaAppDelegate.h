@@ -15,7 +15,6 @@ class ObjectModel;
 class QWidget;
 class StoreOpening;
 class TabBarController;
-class UnitOfWork;
 class ipad_PasscodeEnterViewController;
 
 // The holder of everything more than one screen shares: the store and its one
@@ -57,12 +56,9 @@ public:
     // The context will be the one `opening` makes (the store of this delegate's folder).
     void takeStoreOpenedAhead(std::unique_ptr<StoreOpening> opening);
 
-    // Saves whatever changes the context holds, as one unit of work. A failure
-    // is logged, rolled back and reported through saveFailed().
+    // Saves whatever changes the context holds, as one action of the runner.
+    // A failure is logged, rolled back and reported through saveFailed().
     bool saveContext();
-    // Ends a unit of work that a launch step or an action opened; a failed
-    // save is reported through saveFailed(). False when it failed.
-    bool finish(UnitOfWork& work);
 
     // MaintenanceNotices: both show an alert.
     void showNote(const QString& title, const QString& message, const QString& button) override;

@@ -203,7 +203,7 @@ void ipad_MainViewController::viewDidLoad()
     indicatorView->setGeometry(kLandscape.indicator);
 
     if (m_app.zvnc && m_app.zvdc && m_app.zvnc->dbVersionStr() != QLatin1String(ZVNormalClass::kDataVersion))
-        m_app.zvdc->autoReCountBudgetRollover_V101ToV102();
+        m_app.actions.perform([&] { m_app.zvdc->autoReCountBudgetRollover_V101ToV102(); });
 }
 
 // The lock covers the content area until the right code; the modules are

@@ -13,7 +13,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 #include "transactions/TransactionEditForm.h"
 
 const QString BillEditForm::kAccountRow = QStringLiteral("Account");
@@ -262,13 +261,12 @@ bool BillEditForm::shouleSaveWhenEidt() const
            || DateRanges::compareDays(endtime, r->endDate()) != 0;
 }
 
-BillEditForm::SaveStep BillEditForm::save(StoreError* error)
+BillEditForm::SaveStep BillEditForm::save()
 {
     if (!isEditMode() || recordIsGone()) {
         fillDefaultCategory();
         BillRule* inserted = nullptr;
-        if (!inOneUnit([&] { inserted = BillSeriesEdits::insertBill(*m_session.context, billType(), values()); },
-                       error))
+        if (!inOneUnit([&] { inserted = BillSeriesEdits::insertBill(*m_session.context, billType(), values()); }))
             return SaveStep::Failed;
         billRule = inserted;
         realBillDueDate = starttime;
@@ -277,20 +275,20 @@ BillEditForm::SaveStep BillEditForm::save(StoreError* error)
     }
     bool saved = true;
     if (!shouleSaveWhenEidt())
-        saved = inOneUnit([&] { edits().editBill(); }, error);
+        saved = inOneUnit([&] { edits().editBill(); });
     else if (billRule->cycle() != kOnlyOnce)
         return SaveStep::AskWhichOccurrences;
     else if (!isRepeating() || billRule->isRule())
-        saved = inOneUnit([&] { edits().editBill(); }, error);
+        saved = inOneUnit([&] { edits().editBill(); });
     else
-        saved = inOneUnit([&] { edits().editBillForCycle(); }, error);
+        saved = inOneUnit([&] { edits().editBillForCycle(); });
     return saved ? SaveStep::Saved : SaveStep::Failed;
 }
 
-bool BillEditForm::editOccurrences(EditChoice choice, StoreError* error)
+bool BillEditForm::editOccurrences(EditChoice choice)
 {
     if (recordIsGone())
-        return save(error) == SaveStep::Saved;
+        return save() == SaveStep::Saved;
     return inOneUnit(
         [&] {
             BillSeriesEdits series = edits();
@@ -298,11 +296,10 @@ bool BillEditForm::editOccurrences(EditChoice choice, StoreError* error)
                 series.editBillOnly();
             else
                 series.editBillForFuture();
-        },
-        error);
+        });
 }
 
-bool BillEditForm::deleteOccurrences(DeleteChoice choice, StoreError* error)
+bool BillEditForm::deleteOccurrences(DeleteChoice choice)
 {
     if (recordIsGone())
         return true;
@@ -314,8 +311,7 @@ bool BillEditForm::deleteOccurrences(DeleteChoice choice, StoreError* error)
             case DeleteChoice::ThisOnly: series.deleteBillOnly(); break;
             case DeleteChoice::Future: series.deleteBillFuture(); break;
             }
-        },
-        error);
+        });
 }
 
 BillEditForm::Sheet BillEditForm::saveSheet()
@@ -383,11 +379,9 @@ QString BillEditForm::billType() const
 }
 
 template <class Change>
-bool BillEditForm::inOneUnit(Change change, StoreError* error)
+bool BillEditForm::inOneUnit(Change change)
 {
-    UnitOfWork work(*m_session.context);
-    change();
-    return work.save(error);
+    return m_session.actions.perform(change);
 }
 
 BillSeriesEdits BillEditForm::edits() const

@@ -12,7 +12,6 @@ class BillRule;
 class Category;
 class Payee;
 class Session;
-struct StoreError;
 
 // The bill editor without its widgets, shared by the phone and the tablet
 // editor: the bill being edited (a new one, or one occurrence of a record),
@@ -25,7 +24,7 @@ struct StoreError;
 //   form.fill();                       // once, when the screen loads
 //   form.rows();                       // row tags, top to bottom
 //   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   switch (form.save(&error)) ...     // saved, ask which occurrences, failed
+//   switch (form.save()) ...           // saved, ask which occurrences, failed
 //
 // Pickers write their choices into the public fields (named as the screens'
 // properties) and the screen then shows them again.
@@ -106,14 +105,15 @@ public:
     enum class SaveStep { Saved, AskWhichOccurrences, Failed };
     // Stores a new bill or the edited one after validation; a changed
     // occurrence of a repeating record first asks which occurrences. A failed
-    // save leaves the store as it was and the form as typed.
-    SaveStep save(StoreError* error = nullptr);
+    // save (reported by the session's runner) leaves the store as it was and
+    // the form as typed.
+    SaveStep save();
 
     // The save sheet's and the delete sheet's answers.
     enum class EditChoice { ThisOnly, Future };
-    bool editOccurrences(EditChoice choice, StoreError* error = nullptr);
+    bool editOccurrences(EditChoice choice);
     enum class DeleteChoice { Bill, ThisOnly, Future };
-    bool deleteOccurrences(DeleteChoice choice, StoreError* error = nullptr);
+    bool deleteOccurrences(DeleteChoice choice);
 
     // The sheets: their titles and buttons, and what each button does.
     struct Sheet
@@ -136,7 +136,7 @@ private:
     bool recordIsGone() const;
     QString billType() const;
     template <class Change>
-    bool inOneUnit(Change change, StoreError* error);
+    bool inOneUnit(Change change);
     BillSeriesEdits edits() const;
 
     Session& m_session;

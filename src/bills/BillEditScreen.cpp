@@ -2,12 +2,12 @@
 
 #include "bills/BillEditPanel.h"
 #include "kit/ActionSheet.h"
-#include "kit/AlertView.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TextField.h"
+#include "screens/Session.h"
 #include "screens/TabletArt.h"
 #include "screens/common/BillDatePicker.h"
 #include "screens/common/BillPayeeSelectViewController.h"
@@ -191,18 +191,15 @@ void BillEditScreen::save()
 {
     view();
     m_panel->hideKeyBoard();
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    BillEditForm::SaveStep step = BillEditForm::SaveStep::Saved;
+    if (!m_session.actions.perform(form.validate(), [&] { step = form.save(); }))
         return;
-    }
-    StoreError error;
-    const BillEditForm::SaveStep step = form.save(&error);
     if (step == BillEditForm::SaveStep::AskWhichOccurrences) {
         form.isDelete = false;
         showSheet(BillEditForm::saveSheet());
         return;
     }
-    finish(step == BillEditForm::SaveStep::Saved, error);
+    closeAfterChange();
 }
 
 void BillEditScreen::deleteBtnPressed()
@@ -224,33 +221,24 @@ void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
     // sheet is read as a save sheet again.
     const bool deleting = form.isDelete;
     form.isDelete = false;
-    StoreError error;
     if (deleting) {
         BillEditForm::DeleteChoice choice;
         if (form.deleteChoiceAt(buttonIndex, &choice))
-            finish(form.deleteOccurrences(choice, &error), error);
+            finish([&] { form.deleteOccurrences(choice); });
         return;
     }
     if (buttonIndex == 0)
-        finish(form.editOccurrences(BillEditForm::EditChoice::ThisOnly, &error), error);
+        finish([&] { form.editOccurrences(BillEditForm::EditChoice::ThisOnly); });
     else if (buttonIndex == 1)
-        finish(form.editOccurrences(BillEditForm::EditChoice::Future, &error), error);
+        finish([&] { form.editOccurrences(BillEditForm::EditChoice::Future); });
 }
 
-void BillEditScreen::finish(bool stored, const StoreError& error)
+// A failed save was reported and rolled back by the runner; the form keeps what
+// was typed and the screen stays open.
+void BillEditScreen::finish(const std::function<void()>& change)
 {
-    if (stored) {
+    if (m_session.actions.perform(change))
         closeAfterChange();
-        return;
-    }
-    // The unit of work logged the failure and rolled the store back; the form
-    // keeps what was typed.
-    (new AlertView(QStringLiteral("Not Saved"),
-                   QStringLiteral("The bill could not be written to the store (%1). Nothing of it was saved; it "
-                                  "stays here as you typed it.")
-                       .arg(error.message),
-                   nullptr, QStringLiteral("OK")))
-        ->show();
 }
 
 void BillEditScreen::cancel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "bills/BillEditForm.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/ViewController.h"
@@ -80,8 +82,8 @@ private:
     void rowChosen(const QString& tag);
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
     void showSheet(const BillEditForm::Sheet& sheet);
-    // Closes after a stored change, or shows why nothing was stored.
-    void finish(bool stored, const StoreError& error);
+    // Runs the change as one action and closes once it is stored.
+    void finish(const std::function<void()>& change);
 
     BillEditPanel* m_panel = nullptr;
 };

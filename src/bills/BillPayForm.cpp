@@ -9,7 +9,6 @@
 #include "services/TransactionSaver.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 #include "transactions/TransactionEditForm.h"
 
 namespace {
@@ -104,7 +103,7 @@ QString BillPayForm::validate() const
     return QString();
 }
 
-bool BillPayForm::save(StoreError* error)
+bool BillPayForm::save()
 {
     BillRule* record = bill();
     if (!record || record->isDeleted() || !m_session.context || !validate().isEmpty() || !canPay())
@@ -129,20 +128,22 @@ bool BillPayForm::save(StoreError* error)
 
     // The transaction, the cut and the paid amount are stored together or
     // not at all.
-    UnitOfWork work(context);
-    SavedTransaction saved;
-    TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr, &saved);
-    Transaction* payment = saved.transaction;
-    // The bill's payee as it is: a payment does not change what the payee remembers.
-    payment->setPayee(record->payees());
-    if (draft.type == TransactionDraft::Transfer && draft.category) {
-        // A transfer counts in no budget, but keeps the bill's category.
-        payment->setCategory(draft.category);
-        draft.category->setOthers(QStringLiteral("HASUSE"));
-    }
-    BillRule* paidHere = BillPaymentRecords::recordForOccurrence(context, record, billItem->dueDate);
-    BillPaymentRecords::addPayment(paidHere, payment, amountNum, payDate);
-    if (!work.save(error))
+    BillRule* paidHere = nullptr;
+    const bool stored = m_session.actions.perform([&] {
+        SavedTransaction saved;
+        TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr, &saved);
+        Transaction* payment = saved.transaction;
+        // The bill's payee as it is: a payment does not change what the payee remembers.
+        payment->setPayee(record->payees());
+        if (draft.type == TransactionDraft::Transfer && draft.category) {
+            // A transfer counts in no budget, but keeps the bill's category.
+            payment->setCategory(draft.category);
+            draft.category->setOthers(QStringLiteral("HASUSE"));
+        }
+        paidHere = BillPaymentRecords::recordForOccurrence(context, record, billItem->dueDate);
+        BillPaymentRecords::addPayment(paidHere, payment, amountNum, payDate);
+    });
+    if (!stored)
         return false;
     paidRecord = paidHere;
     return true;

@@ -13,7 +13,6 @@
 class Accounts;
 class BillRule;
 class Session;
-struct StoreError;
 
 // The pay screen without its widgets, for either device: one payment (or
 // receipt) of one occurrence of a bill, full or partial. Saving inserts the
@@ -27,7 +26,7 @@ struct StoreError;
 //   form.readAccounts();                // each time it shows
 //   ... form.amountNum, form.accounts, form.payDate from the inputs ...
 //   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   if (!form.save(&error)) ... report, stay open
+//   if (!form.save()) ... stay open (the session's runner reported it)
 class BillPayForm
 {
 public:
@@ -76,9 +75,9 @@ public:
     bool canPay() const;
     // The alert message, or "" when the payment can be saved.
     QString validate() const;
-    // Records the payment; answers false, with the reason, when the store
-    // could not be written.
-    bool save(StoreError* error = nullptr);
+    // Records the payment as one action of the session's runner; answers
+    // false when nothing was paid (a failed save is reported by the runner).
+    bool save();
     // The record that holds the payment after a save.
     BillRule* paidRecord = nullptr;
 

@@ -382,18 +382,11 @@ void BillPayViewController::addAccountBtnPressed()
 
 void BillPayViewController::save()
 {
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
-        return;
-    }
     if (memoText)
         form.memo = memoText->text();
-    StoreError error;
-    if (!form.save(&error)) {
-        if (m_session.notices && !error.message.isEmpty())
-            m_session.notices->saveFailed(error);
+    bool paid = false;
+    if (!m_session.actions.perform(form.validate(), [&] { paid = form.save(); }) || !paid)
         return;
-    }
     didPay();
 }
 

@@ -3,7 +3,6 @@
 #include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
 #include "store/Clock.h"
-#include "store/UnitOfWork.h"
 
 void BudgetAmountForm::load(BudgetTemplate* budget)
 {
@@ -21,11 +20,10 @@ QString BudgetAmountForm::validate(bool categoryRequired) const
     return QString();
 }
 
-bool BudgetAmountForm::save(StoreError* error)
+bool BudgetAmountForm::save()
 {
     if (!budgetTemplate || budgetAmount.isZero())
         return false;
-    UnitOfWork work(m_context);
     budgetTemplate->setCycleType(QStringLiteral("No Cycle"));
     budgetTemplate->setStartDate(Clock::now());
     budgetTemplate->setIsRollover(false);
@@ -34,5 +32,5 @@ bool BudgetAmountForm::save(StoreError* error)
         budgetTemplate->setCategory(tmpCategory);
     if (!budgetTemplate->budgetItems().isEmpty())
         budgetTemplate->budgetItems().at(0)->setAmount(budgetTemplate->amount());
-    return work.save(error);
+    return true;
 }

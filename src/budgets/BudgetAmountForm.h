@@ -6,8 +6,6 @@
 
 class BudgetTemplate;
 class Category;
-class Context;
-struct StoreError;
 
 // The amount of one new-style budget, without widgets. Saving restarts the
 // budget now with the new amount, which its one period takes too; the
@@ -15,8 +13,6 @@ struct StoreError;
 class BudgetAmountForm
 {
 public:
-    explicit BudgetAmountForm(Context& context) : m_context(context) {}
-
     void load(BudgetTemplate* budget);
 
     BudgetTemplate* budgetTemplate = nullptr;
@@ -27,9 +23,7 @@ public:
     // then "Amount is required." for 0; empty when it can be saved.
     QString validate(bool categoryRequired = false) const;
 
-    // One unit of work; false when the save failed (nothing changed).
-    bool save(StoreError* error = nullptr);
-
-private:
-    Context& m_context;
+    // Writes the amount into the caller's action (the session's runner saves
+    // it); false, writing nothing, without a budget or an amount.
+    bool save();
 };

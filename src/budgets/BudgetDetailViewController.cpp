@@ -169,13 +169,14 @@ void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEdi
 {
     if (style != TableViewCellEditingStyle::Delete || indexPath.row >= dataSouceList.size())
         return;
-    // Each deletion recounts the budgets it touches, saves, and reports a
-    // failed save itself.
+    // Each deletion recounts the budgets it touches.
     const BudgetDetailClassType row = dataSouceList.at(indexPath.row);
-    if (row.dct == BudgetDetailClassType::TransactionRow)
-        m_session.zvdc->deleteTransactionRel(row.transaction);
-    else
-        m_session.zvdc->deleteTransferRel(row.budgetTransfer);
+    m_session.actions.perform([&] {
+        if (row.dct == BudgetDetailClassType::TransactionRow)
+            m_session.zvdc->deleteTransactionRel(row.transaction);
+        else
+            m_session.zvdc->deleteTransferRel(row.budgetTransfer);
+    });
     getDataSouce();
 }
 

@@ -11,7 +11,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 BudgetEditForm::BudgetEditForm(Context& context, ZVDataBaseModifyClass& zvdc, ZVNormalClass& zvnc)
     : m_context(context)
@@ -56,11 +55,10 @@ QString BudgetEditForm::validate() const
     return QString();
 }
 
-bool BudgetEditForm::save(StoreError* error)
+bool BudgetEditForm::save()
 {
     if (!validate().isEmpty())
         return false;
-    UnitOfWork work(m_context);
     BudgetTemplate* budget = budgetTemplate;
     const bool isNewBudget = !budget;
     if (budget && budget->category() && budget->category() != tmpCategory)
@@ -79,11 +77,17 @@ bool BudgetEditForm::save(StoreError* error)
     budget->setAmount(budgetAmount.toAmount());
     writePeriods(budget, isNewBudget, oldAmount);
     m_zvdc.ReCountBudgetRollover(budget);
-    if (!work.save(error))
-        return false;
     budgetTemplate = budget;
     typeOftodo = Mode::Edit;
     return true;
+}
+
+void BudgetEditForm::forgetUnsavedBudget()
+{
+    if (budgetTemplate && budgetTemplate->isDeleted()) {
+        budgetTemplate = nullptr;
+        typeOftodo = Mode::Add;
+    }
 }
 
 void BudgetEditForm::writePeriods(BudgetTemplate* budget, bool isNewBudget, Money oldAmount)

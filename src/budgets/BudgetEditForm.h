@@ -11,7 +11,6 @@ class Category;
 class Context;
 class ZVDataBaseModifyClass;
 class ZVNormalClass;
-struct StoreError;
 
 // The draft of an old-style budget (category, amount per period, cycle, start
 // date, rollover) and its save. The form holds what the user chose until the
@@ -28,7 +27,7 @@ struct StoreError;
 //   later: none yet (the daily recalculation makes it on its day);
 // - a changed amount reaches only the last period, and only when that starts
 //   today or later; earlier periods keep theirs.
-// Then the budget's rollover is recounted, and it is all saved as one unit.
+// Then the budget's rollover is recounted; the caller's action saves it all.
 class BudgetEditForm
 {
 public:
@@ -71,10 +70,12 @@ public:
     // can be saved.
     QString validate() const;
 
-    // Writes a valid draft as one unit of work. False when the save failed
-    // (or the draft is not valid): the store is as it was and the draft is
-    // kept for another try.
-    bool save(StoreError* error = nullptr);
+    // Writes a valid draft in the caller's action (the session's runner
+    // saves it). False, writing nothing, when the draft is not valid.
+    bool save();
+    // After an action around save() failed: the budget it made was undone
+    // with the rest, so the draft is a new budget again.
+    void forgetUnsavedBudget();
 
 private:
     void writePeriods(BudgetTemplate* budget, bool isNewBudget, Money oldAmount);

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_CategoryTableListSelectViewController.h"
 #include "kit/ActivityIndicatorView.h"
@@ -304,7 +303,7 @@ void BudgetEditScreen::dateSelected()
 void BudgetEditScreen::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate()))
+    if (!m_session.actions.checked(m_form->validate()))
         return;
     if (!onPhone()) {
         saveAction();
@@ -316,12 +315,11 @@ void BudgetEditScreen::save()
 
 void BudgetEditScreen::saveAction()
 {
-    StoreError error;
-    const bool saved = m_form->save(&error);
+    const bool saved = m_session.actions.perform([&] { m_form->save(); });
     if (indicatorView)
         indicatorView->stopAnimating();
     if (!saved) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+        m_form->forgetUnsavedBudget();
         return;
     }
     afterSave();

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -65,7 +64,7 @@ QWidget* BudgetEditViewController_New::loadView()
 
 void BudgetEditViewController_New::viewDidLoad()
 {
-    m_form = std::make_unique<BudgetAmountForm>(*m_session.context);
+    m_form = std::make_unique<BudgetAmountForm>();
     if (budgetTemplate)
         m_form->load(budgetTemplate);
     if (const Category* category = m_form->tmpCategory) {
@@ -99,13 +98,8 @@ void BudgetEditViewController_New::didSelectRowAtIndexPath(TableView* tableView,
 void BudgetEditViewController_New::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate(categoryRequired())))
+    if (!m_session.actions.perform(m_form->validate(categoryRequired()), [&] { m_form->save(); }))
         return;
-    StoreError error;
-    if (!m_form->save(&error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
-        return;
-    }
     didSave();
     dismissModal(true);
 }

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/ActionSheet.h"
 #include "kit/Images.h"
@@ -133,11 +132,8 @@ void BudgetHistoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet,
     m_rowToRemove = -1;
     if (buttonIndex != actionSheet->destructiveButtonIndex() || row < 0 || row >= historyArray.size())
         return;
-    StoreError error;
-    if (!BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi, &error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("removal"));
+    if (!m_session.actions.perform([&] { BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi); }))
         return;
-    }
     historyArray.removeAt(row);
     showRows();
 }

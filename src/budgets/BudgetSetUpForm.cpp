@@ -4,7 +4,6 @@
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 BudgetSetUpForm::BudgetSetUpForm(Context& context, ZVDataBaseModifyClass& zvdc, ZVNormalClass& zvnc)
     : m_context(context)
@@ -45,11 +44,9 @@ QString BudgetSetUpForm::summaryText() const
     return QStringLiteral("%1 Categories").arg(ticked);
 }
 
-bool BudgetSetUpForm::save(StoreError* error)
+void BudgetSetUpForm::save()
 {
-    UnitOfWork work(m_context);
     for (const auto& choice : selectCategoryArray)
         if (choice->amount.isPositive() && !choice->category->isDeleted())
             NewStyleBudgets::create(m_context, m_zvdc, m_zvnc, choice->category, choice->amount);
-    return work.save(error);
 }

@@ -7,7 +7,6 @@
 class Context;
 class ZVDataBaseModifyClass;
 class ZVNormalClass;
-struct StoreError;
 
 // "Add Budgets" of the new style, without widgets: every category without a
 // budget is offered; the user ticks some and gives each an amount, and the
@@ -30,9 +29,9 @@ public:
     // "Select Categories", the one category's name, "All" or "<n> Categories".
     QString summaryText() const;
 
-    // Makes the budgets as one unit of work. False when the save failed:
-    // nothing was made and the choices are kept.
-    bool save(StoreError* error = nullptr);
+    // Makes the budgets in the caller's action (the session's runner saves
+    // them; when that fails nothing was made and the choices are kept).
+    void save();
 
 private:
     Context& m_context;

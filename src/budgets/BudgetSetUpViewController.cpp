@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -184,11 +183,8 @@ void BudgetSetUpViewController::save()
 {
     if (lastTextField)
         lastTextField->resignFirstResponder();
-    StoreError error;
-    if (!m_form->save(&error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budgets"));
+    if (!m_session.actions.perform([&] { m_form->save(); }))
         return;
-    }
     didSave();
     dismissModal(true);
 }

@@ -7,7 +7,6 @@
 #include "services/BudgetRolloverRecount.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -102,15 +101,14 @@ QString BudgetTransferForm::validate(const QDateTime& today) const
     return QString();
 }
 
-bool BudgetTransferForm::save(StoreError* error)
+bool BudgetTransferForm::save()
 {
     const QDateTime now = Clock::now();
     if (!validate(now).isEmpty())
         return false;
-    UnitOfWork work(m_context);
     BudgetsToRecount touched;
     BudgetTransfer* transfer = budgetTransfer;
-    if (!transfer) {
+    if (!transfer || transfer->isDeleted()) {
         transfer = m_context.insert<BudgetTransfer>();
     } else {
         touched.note(budgetOf(transfer->fromBudget()));
@@ -124,8 +122,6 @@ bool BudgetTransferForm::save(StoreError* error)
     touched.note(from.budget);
     touched.note(to.budget);
     touched.recountAll();
-    if (!work.save(error))
-        return false;
     budgetTransfer = transfer;
     return true;
 }

@@ -12,7 +12,6 @@
 class BudgetTemplate;
 class BudgetTransfer;
 class Context;
-struct StoreError;
 
 // A budget transfer being made or edited, without widgets: the two budgets
 // (source and target), the amount, and the budgets offered to the side being
@@ -63,9 +62,10 @@ public:
 
     // Stores the transfer on the current periods of both budgets, dated now;
     // an edited one leaves its old periods. Every budget on either side, old
-    // and new, is recounted and it is all saved as one unit. False when the
-    // draft is not valid or the save failed: nothing changed then.
-    bool save(StoreError* error = nullptr);
+    // and new, is recounted, in the caller's action (the session's runner
+    // saves it). False, writing nothing, when the draft is not valid. A
+    // transfer that a failed save undid is made anew on the next try.
+    bool save();
 
     BudgetTransfer* budgetTransfer = nullptr;
     Side from;

@@ -229,9 +229,9 @@ void BudgetViewController::commitEditingStyle(TableView*, TableViewCellEditingSt
 {
     if (style != TableViewCellEditingStyle::Delete || indexPath.row >= budgetArray.size())
         return;
-    // Deleting the budget takes its periods and their transfers, saves, and
-    // reports a failed save itself.
-    m_session.zvdc->deleteBudgetRel(budgetArray.at(indexPath.row).bt);
+    // Deleting the budget takes its periods and their transfers with it.
+    BudgetTemplate* budget = budgetArray.at(indexPath.row).bt;
+    m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
     rebuild();
 }
 

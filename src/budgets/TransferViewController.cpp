@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -168,13 +167,8 @@ void TransferViewController::btnToBudgetAction()
 void TransferViewController::save()
 {
     amountText->resignFirstResponder();
-    if (!BudgetSaveAlerts::checked(m_form->validate(Clock::now())))
+    if (!m_session.actions.perform(m_form->validate(Clock::now()), [&] { m_form->save(); }))
         return;
-    StoreError error;
-    if (!m_form->save(&error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("transfer"));
-        return;
-    }
     budgetTransfer = m_form->budgetTransfer;
     close();
 }

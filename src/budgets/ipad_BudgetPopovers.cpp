@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "budgets/BudgetAmountEntry.h"
-#include "budgets/BudgetSaveAlerts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetViewController.h"
@@ -294,11 +293,8 @@ void BudgetHistoryEditViewController::save()
             m_session.notices->showNote(QStringLiteral("Note"), QStringLiteral("Amount is required."), QStringLiteral("OK"));
         return;
     }
-    StoreError error;
-    if (!BudgetHistory::setPeriodAmount(*m_session.context, budgetHistroy, tmpNumber, &error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+    if (!m_session.actions.perform([&] { BudgetHistory::setPeriodAmount(*m_session.context, budgetHistroy, tmpNumber); }))
         return;
-    }
     closePopover();
     if (iBudgetViewController)
         iBudgetViewController->reloadNow();
@@ -314,11 +310,8 @@ void BudgetHistoryEditViewController::stopAfterThisPeriod()
     amountText->resignFirstResponder();
     if (!budgetHistroy)
         return;
-    StoreError error;
-    if (!BudgetHistory::removePeriodsAfter(*m_session.context, budgetHistroy, &error)) {
-        BudgetSaveAlerts::saveFailed(error, QStringLiteral("budget"));
+    if (!m_session.actions.perform([&] { BudgetHistory::removePeriodsAfter(*m_session.context, budgetHistroy); }))
         return;
-    }
     if (iBudgetViewController)
         iBudgetViewController->reloadNow();
 }

@@ -454,12 +454,8 @@ void ipad_BudgetViewController::clearTranAction(ClearCusBtn* toggle)
     const bool cleared = !toggle->isSelected();
     toggle->setSelected(cleared);
     RegisterActions actions(*m_session.context, *m_session.zvdc, m_session.documentsPath);
-    StoreError error;
-    if (!actions.setCleared(toggle->t, cleared, &error)) {
+    if (!m_session.actions.perform([&] { actions.setCleared(toggle->t, cleared); }))
         toggle->setSelected(!cleared);
-        if (m_session.notices)
-            m_session.notices->saveFailed(error);
-    }
 }
 
 // --- Tables
@@ -594,7 +590,8 @@ void ipad_BudgetViewController::deleteBudgetRow(int row)
     if (!state.hasBudgetRow(row))
         return;
     deleteIndex = row;
-    m_session.zvdc->deleteBudgetRel(state.budgetArray[row].bt);
+    BudgetTemplate* budget = state.budgetArray[row].bt;
+    m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
     state.dataSouceList.clear();
     state.indexOfBudgetArray = 0;
     reloadNow();
@@ -606,15 +603,16 @@ void ipad_BudgetViewController::deleteTransactionRow(int row)
         return;
     const BudgetDetailClassType& entry = state.dataSouceList[row];
     if (entry.dct != BudgetDetailClassType::TransactionRow) {
-        if (entry.budgetTransfer)
-            m_session.zvdc->deleteTransferRel(entry.budgetTransfer);
+        if (BudgetTransfer* transfer = entry.budgetTransfer)
+            m_session.actions.perform([&] { m_session.zvdc->deleteTransferRel(transfer); });
         reloadNow();
         return;
     }
     if (!entry.transaction)
         return;
     if (entry.transaction->recurringType() == kNoRecurring) {
-        m_session.zvdc->deleteTransactionRel(entry.transaction);
+        Transaction* transaction = entry.transaction;
+        m_session.actions.perform([&] { m_session.zvdc->deleteTransactionRel(transaction); });
         reloadNow();
         return;
     }
@@ -632,7 +630,8 @@ void ipad_BudgetViewController::clickedButtonAtIndex(ActionSheet* actionSheet, i
         return;
     if (deleteIndex < 0 || deleteIndex >= state.dataSouceList.size() || !state.dataSouceList[deleteIndex].transaction)
         return;
-    m_session.zvdc->deleteTransactionRel(state.dataSouceList[deleteIndex].transaction);
+    Transaction* transaction = state.dataSouceList[deleteIndex].transaction;
+    m_session.actions.perform([&] { m_session.zvdc->deleteTransactionRel(transaction); });
     reloadNow();
 }
 

@@ -5,7 +5,6 @@
 #include "services/CategoryTree.h"
 #include "services/NameRule.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 const QStringList& CategoryEditForm::iconArray()
 {
@@ -127,11 +126,16 @@ QString CategoryEditForm::validate() const
     return QString();
 }
 
-Category* CategoryEditForm::save(StoreError* error)
+Category* CategoryEditForm::save()
+{
+    Category* category = categories;
+    const bool stored = m_session.actions.perform([&] { category = apply(category); });
+    return stored ? category : nullptr;
+}
+
+Category* CategoryEditForm::apply(Category* category) const
 {
     Context& context = *m_session.context;
-    UnitOfWork work(context);
-    Category* category = categories;
     if (isAdding() || !category) {
         category = context.insert<Category>();
         category->setIsDefault(false);
@@ -148,7 +152,7 @@ Category* CategoryEditForm::save(StoreError* error)
     category->setIconName(iconName);
     if (isTablet())
         category->setCategoryType(isIncome ? QStringLiteral("INCOME") : QStringLiteral("EXPENSE"));
-    return work.save(error) ? category : nullptr;
+    return category;
 }
 
 void CategoryEditForm::renameChildren(const Category* parent, const QString& newOwnName) const

@@ -6,7 +6,6 @@
 
 class Category;
 class Session;
-struct StoreError;
 
 // One category being added or edited, without widgets: shared by the phone's
 // and the tablet's category editors of transaction entry and of the settings.
@@ -64,11 +63,13 @@ public:
     QString newFullName() const;
     // "Category Name is required.", "Category already exists." or empty.
     QString validate() const;
-    // Writes the category (and renames the children of a renamed parent) in
-    // one unit of work; null when the store refused.
-    Category* save(StoreError* error = nullptr);
+    // Writes the category (and renames the children of a renamed parent) as
+    // one action of the session's runner; null when the store refused.
+    Category* save();
 
 private:
+    // The changes of save(), made inside its action.
+    Category* apply(Category* category) const;
     bool hasPlaceholderParent() const { return suCategoryNameLabel == placeholder(); }
     bool hasChosenParent() const;
     void renameChildren(const Category* parent, const QString& newOwnName) const;

@@ -18,7 +18,6 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "screens/EditorPlacement.h"
-#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "screens/TabletArt.h"
@@ -242,7 +241,7 @@ void CategoryEditViewController::selectBtnAction(int tag)
 
 void CategoryEditViewController::save()
 {
-    if (!saveEditor(m_session, form))
+    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     close();
 }

@@ -4,7 +4,6 @@
 #include "screens/Session.h"
 #include "services/CategoryTree.h"
 #include "services/ZVDataBaseModifyClass.h"
-#include "store/UnitOfWork.h"
 
 void CategoryListRows::getExpDataSouce()
 {
@@ -49,19 +48,19 @@ QString CategoryListRows::removalQuestion(int row) const
     return CategoryTree::removalQuestion(r->categoryItem->categoryName(), r->pcType == CategoryCount::Parent);
 }
 
-bool CategoryListRows::remove(int row, StoreError* error)
+bool CategoryListRows::remove(int row)
 {
     const CategoryCount* r = rowAt(row);
     if (!canRemove(row))
         return true;
     const QList<Category*> removed = CategoryTree::categoriesRemovedWith(*m_session.context, *r);
-    UnitOfWork work(*m_session.context);
     // The same cascade as everywhere else: split parents, paid bills and
     // budgets are recounted, not left pointing at what went.
-    for (Category* category : removed)
-        if (!category->isDeleted())
-            m_session.zvdc->deleteCategoryAndDeleteRel(category);
-    const bool saved = work.save(error);
+    const bool saved = m_session.actions.perform([&] {
+        for (Category* category : removed)
+            if (!category->isDeleted())
+                m_session.zvdc->deleteCategoryAndDeleteRel(category);
+    });
     needReflsh = true;
     rebuild();
     return saved;

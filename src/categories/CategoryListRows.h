@@ -6,7 +6,6 @@
 #include "services/CategoryCount.h"
 
 class Session;
-struct StoreError;
 
 // The rows of a settings category list without widgets, shared by the phone
 // and the tablet: the expense and the income tree, the one shown, and the
@@ -43,7 +42,7 @@ public:
     // Removes the row's category (a parent row's children too) with their
     // transactions, bills and budgets, then rebuilds both lists. False when
     // the store refused; nothing is then removed.
-    bool remove(int row, StoreError* error = nullptr);
+    bool remove(int row);
 
 private:
     Session& m_session;

@@ -15,7 +15,6 @@
 #include "screens/ShellArt.h"
 #include "screens/common/CategoryArt.h"
 #include "screens/common/CategorySelectCell.h"
-#include "screens/common/PickerAction.h"
 #include "screens/common/PickerArt.h"
 #include "services/CategoryTree.h"
 #include "services/ZVDataBaseModifyClass.h"
@@ -187,7 +186,7 @@ void ParentCategoryPicker::clickedButtonAtIndex(ActionSheet* actionSheet, int bu
         return;
     const QString name = category->categoryName();
     // Saved at once, whatever the editor does afterwards; its children stay.
-    const bool removed = runPickerAction(m_session, [&] { m_session.zvdc->deleteCategoryAndDeleteRel(category); });
+    const bool removed = m_session.actions.perform([&] { m_session.zvdc->deleteCategoryAndDeleteRel(category); });
     if (removed && ceControl)
         ceControl->categoryRemoved(category, name);
     getDataSouce();

@@ -5,7 +5,6 @@
 #include "screens/Session.h"
 #include "services/NameRule.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 #include "transactions/TransactionEditForm.h"
 
 QString PayeeEditForm::addMode() const
@@ -119,21 +118,23 @@ QString PayeeEditForm::validate() const
     return QString();
 }
 
-bool PayeeEditForm::save(StoreError* error)
+bool PayeeEditForm::save()
 {
     Context& context = *m_session.context;
-    UnitOfWork work(context);
-    Payee* payee = payees && !payees->isDeleted() ? payees : context.insert<Payee>();
-    payee->setTranAmount(amountNum.toAmount());
-    payee->setMemo(noteText);
-    payee->setName(nameText);
-    if (transcationClassType == Transfer)
-        payee->setCategory(nullptr);
-    else if (hasLiveCategory())
-        payee->setCategory(categories);
-    payee->setTranType(tranTypeText(transcationClassType));
-    payee->setTranCleared(isClear);
-    if (!work.save(error))
+    Payee* payee = nullptr;
+    const bool stored = m_session.actions.perform([&] {
+        payee = payees && !payees->isDeleted() ? payees : context.insert<Payee>();
+        payee->setTranAmount(amountNum.toAmount());
+        payee->setMemo(noteText);
+        payee->setName(nameText);
+        if (transcationClassType == Transfer)
+            payee->setCategory(nullptr);
+        else if (hasLiveCategory())
+            payee->setCategory(categories);
+        payee->setTranType(tranTypeText(transcationClassType));
+        payee->setTranCleared(isClear);
+    });
+    if (!stored)
         return false;
     payees = payee;
     return true;

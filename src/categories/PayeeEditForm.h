@@ -8,7 +8,6 @@
 class Category;
 class Payee;
 class Session;
-struct StoreError;
 
 // One payee being added or edited, without widgets: shared by the four payee
 // editors (transaction entry's and the settings', on the phone and on the
@@ -22,7 +21,7 @@ struct StoreError;
 //   form.fill();                                    // once, when the view loads
 //   form.fillDefaultCategory();                     // each time it is shown
 //   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!form.save(&error)) ... alert, the editor stays open
+//   else if (!form.save()) ... the editor stays open (the runner reported it)
 class PayeeEditForm
 {
 public:
@@ -78,9 +77,10 @@ public:
     // (where required), the name, the category (not for a transfer), then a
     // payee of the same name in the same category.
     QString validate() const;
-    // Writes the form into the payee (inserted when there is none) in one unit
-    // of work. False when the store refused: nothing is kept, the form stays.
-    bool save(StoreError* error = nullptr);
+    // Writes the form into the payee (inserted when there is none) as one
+    // action of the session's runner. False when the store refused: nothing is
+    // kept, the form stays.
+    bool save();
 
     // "expense", "income" or "transfer", as the payee stores its type.
     static QString tranTypeText(int type);

@@ -14,7 +14,6 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "screens/EditorPlacement.h"
-#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "screens/TabletArt.h"
@@ -351,7 +350,7 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    if (!saveEditor(m_session, form))
+    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     close();
 }

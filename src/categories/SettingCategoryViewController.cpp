@@ -157,8 +157,6 @@ void SettingCategoryViewController::clickedButtonAtIndex(ActionSheet* actionShee
     deleteIndex = -1;
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
-    StoreError error;
-    if (!rows.remove(row, &error) && m_session.notices)
-        m_session.notices->saveFailed(error);
+    rows.remove(row);
     myTableView->reloadData();
 }

@@ -1,5 +1,7 @@
 #include "reports/ReportPickLists.h"
 
+#include <QHash>
+
 #include "model/Accounts.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
@@ -16,6 +18,16 @@ CategorySelectList ticked(const QList<Category*>& categories)
     for (Category* category : categories)
         list.append(std::make_shared<CategorySelect>(CategorySelect{category, true, {}, {}}));
     return list;
+}
+
+template <class List, class RecordOf>
+void carryTicks(List& rebuilt, const List& before, RecordOf recordOf)
+{
+    QHash<const void*, bool> ticks;
+    for (const auto& holder : before)
+        ticks.insert(recordOf(*holder), holder->isSelect);
+    for (const auto& holder : rebuilt)
+        holder->isSelect = ticks.value(recordOf(*holder), true);
 }
 
 QString budgetName(const BudgetTemplate* budget)
@@ -61,6 +73,21 @@ BudgetSelectList budgets(const Context* context)
     for (BudgetTemplate* budget : context->fetch<BudgetTemplate>({}, byCategoryName))
         list.append(std::make_shared<BudgetSelect>(BudgetSelect{budget, true}));
     return list;
+}
+
+void keepTicks(AccountSelectList& rebuilt, const AccountSelectList& before)
+{
+    carryTicks(rebuilt, before, [](const AccountSelect& s) -> const void* { return s.accounts; });
+}
+
+void keepTicks(CategorySelectList& rebuilt, const CategorySelectList& before)
+{
+    carryTicks(rebuilt, before, [](const CategorySelect& s) -> const void* { return s.category; });
+}
+
+void keepTicks(BudgetSelectList& rebuilt, const BudgetSelectList& before)
+{
+    carryTicks(rebuilt, before, [](const BudgetSelect& s) -> const void* { return s.budgetTemplate; });
 }
 
 } // namespace ReportPickLists

@@ -19,4 +19,11 @@ CategorySelectList categoriesWithBills(const Context* context);
 // Every budget, by its category's name.
 BudgetSelectList budgets(const Context* context);
 
+// A rebuilt list takes the ticks of the list it replaces: a record offered
+// before keeps its tick, a new one comes in ticked (records gone from the
+// store are simply no longer offered).
+void keepTicks(AccountSelectList& rebuilt, const AccountSelectList& before);
+void keepTicks(CategorySelectList& rebuilt, const CategorySelectList& before);
+void keepTicks(BudgetSelectList& rebuilt, const BudgetSelectList& before);
+
 } // namespace ReportPickLists

@@ -166,6 +166,88 @@ void paintBlankPage(QPainter& p, const QSize& size)
     p.drawRoundedRect(areaOf(size).adjusted(1, 1, -1, -1), 4, 4);
 }
 
+// A kind button of the tablet's column: the kind's page on a slate plate,
+// the plate lit in the program's green while the kind is chosen.
+Images::Painter tabletKindButton(const Kind& kind, bool selected)
+{
+    return [kind, selected](QPainter& p, const QSize& size) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF plate = areaOf(size).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(selected ? kChosen : kPanelEdge, 1.5));
+        p.setBrush(selected ? kChosen.darker(160) : kPanel);
+        p.drawRoundedRect(plate, 7, 7);
+        const qreal pageHeight = size.height() - 10;
+        drawReportPage(p, QRectF((size.width() - pageHeight * 0.72) / 2, 5, pageHeight * 0.72, pageHeight), kind);
+    };
+}
+
+// A radio button: a ring, with a dot when chosen; `light` for a light page.
+Images::Painter radio(bool chosen, bool light)
+{
+    return [chosen, light](QPainter& p, const QSize& size) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF ring = areaOf(size).adjusted(2, 2, -2, -2);
+        const QColor idle = light ? QColor(160, 164, 170) : kIdle;
+        p.setPen(QPen(chosen ? kChosen : idle, 2));
+        p.setBrush(light ? QColor(Qt::white) : kPanel.darker(115));
+        p.drawEllipse(ring);
+        if (chosen) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kChosen);
+            p.drawEllipse(ring.adjusted(4.5, 4.5, -4.5, -4.5));
+        }
+    };
+}
+
+Images::Painter fill(const QColor& color)
+{
+    return [color](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), color); };
+}
+
+// The plate behind the report pages: a soft grey well.
+void paintPageWell(QPainter& p, const QSize& size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 205, 212), 1));
+    p.setBrush(QColor(226, 229, 234));
+    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}
+
+// The portrait panel button: a green plate with a slider glyph and its word.
+void paintPanelButton(QPainter& p, const QSize& size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChosen);
+    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.setPen(line(Qt::white, 2));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = size.height() / 2.0 - 7 + 7 * i;
+        p.drawLine(QPointF(14, y), QPointF(34, y));
+        const qreal knob = 18 + 6 * ((i * 2) % 3);
+        p.setBrush(kChosen);
+        p.drawEllipse(QPointF(knob, y), 2.5, 2.5);
+    }
+    p.setPen(Qt::white);
+    p.setFont(Fonts::bold(15));
+    p.drawText(QRectF(40, 0, size.width() - 46, size.height()), Qt::AlignCenter, QStringLiteral("Settings"));
+}
+
+// The tablet's mail button: the envelope on a green plate.
+void paintTabletMailButton(QPainter& p, const QSize& size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChosen);
+    p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    const QRectF envelope(size.width() / 2.0 - 12, size.height() / 2.0 - 8, 24, 16);
+    p.setPen(line(Qt::white, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(envelope, 2, 2);
+    p.drawLine(envelope.topLeft() + QPointF(1, 1), envelope.center() + QPointF(0, 1.5));
+    p.drawLine(envelope.topRight() + QPointF(-1, 1), envelope.center() + QPointF(0, 1.5));
+}
+
 QList<Piece> pieces()
 {
     QList<Piece> list{
@@ -177,7 +259,30 @@ QList<Piece> pieces()
         {QStringLiteral("report_preview_bg_120_148.png"), QSize(120, 148), paintTileCard},
         {QStringLiteral("report_preview_bg_186_232.png"), QSize(186, 232), paintBlankPage},
         {QStringLiteral("rep_date_bg_58_18.png"), QSize(58, 18), paintDatePlate},
+        {QStringLiteral("radio_btn.png"), QSize(22, 22), radio(false, false)},
+        {QStringLiteral("radio_btn_sel.png"), QSize(22, 22), radio(true, false)},
+        {QStringLiteral("radio_btn_v.png"), QSize(22, 22), radio(false, true)},
+        {QStringLiteral("radio_btn_sel_v.png"), QSize(22, 22), radio(true, true)},
+        {QStringLiteral("ipad_btn_new_report.png"), QSize(144, 40), paintPanelButton},
+        {QStringLiteral("ipad_btn_mail_50_35.png"), QSize(50, 35), paintTabletMailButton},
+        {QStringLiteral("ipad_report_left_bg.png"), QSize(84, 704), fill(kPanel.darker(125))},
+        {QStringLiteral("ipad_report_panel_bg.png"), QSize(280, 704), fill(kPanel)},
+        {QStringLiteral("ipad_report_line.png"), QSize(1, 704), fill(kPanelEdge)},
+        {QStringLiteral("ipad_report_pdf_bg.png"), QSize(513, 704), paintPageWell},
     };
+    const struct
+    {
+        const char* name;
+        int width;
+        int kind;
+    } tabletKinds[] = {{"trans", 64, 0}, {"flow", 63, 1}, {"bill", 63, 3}, {"budget", 63, 2}};
+    for (const auto& button : tabletKinds) {
+        const QString stem = QStringLiteral("ipad_btn_%1").arg(QLatin1String(button.name));
+        list.append({QStringLiteral("%1_%2_42.png").arg(stem).arg(button.width), QSize(button.width, 42),
+                     tabletKindButton(kKinds[button.kind], false)});
+        list.append({QStringLiteral("%1_sel_%2_42.png").arg(stem).arg(button.width), QSize(button.width, 42),
+                     tabletKindButton(kKinds[button.kind], true)});
+    }
     for (const Kind& kind : kKinds) {
         list.append({QStringLiteral("report_pdf_90_127_%1.png").arg(QLatin1String(kind.key)), QSize(90, 127),
                      kindPage(kind)});

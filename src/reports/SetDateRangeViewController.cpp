@@ -59,6 +59,9 @@ void SetDateRangeViewController::didChooseCustomRow()
         return;
     if (ShellActions* shell = m_session.shell) {
         shell->pvt = 0;
+        // From the control panel the list goes with the panel it hangs from.
+        if (Popover* list = isSubPopView ? shell->AddSubPopoverController : nullptr)
+            list->dismissPopoverAnimated(true);
         if (Popover* popover = shell->AddPopoverController)
             popover->dismissPopoverAnimated(true);
     }

@@ -27,9 +27,13 @@ bool ActionRunner::perform(const std::function<void()>& action)
 
 bool ActionRunner::perform(const QString& problem, const std::function<void()>& action)
 {
-    if (!problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
-        return false;
-    }
-    return perform(action);
+    return checked(problem) && perform(action);
+}
+
+bool ActionRunner::checked(const QString& problem)
+{
+    if (problem.isEmpty())
+        return true;
+    (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    return false;
 }

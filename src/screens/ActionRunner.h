@@ -20,11 +20,16 @@ public:
 
     // Runs `action` and saves what it changed. True when the changes are in
     // the file; false when the save failed (already reported and undone).
+    // Called from inside another action, it joins that one, which saves once.
     bool perform(const std::function<void()>& action);
 
     // An editor's Save: a non-empty `problem` (the form's validation text) is
     // shown as the "Note" alert and nothing runs; otherwise as perform().
     bool perform(const QString& problem, const std::function<void()>& action);
+
+    // True when `problem` is empty; otherwise shows it as the "Note" alert.
+    // For a screen that checks its form before the action runs later.
+    bool checked(const QString& problem);
 
 private:
     Session& m_session;

@@ -1,19 +1,12 @@
 #include "screens/RegisterRowActions.h"
 
+#include <QFile>
+
 #include "model/Transaction.h"
 #include "screens/Session.h"
-#include "services/MaintenanceNotices.h"
 #include "services/RegisterActions.h"
-#include "store/Context.h"
 
 namespace {
-
-bool reported(Session& session, bool saved, const StoreError& error)
-{
-    if (!saved && session.notices)
-        session.notices->saveFailed(error);
-    return saved;
-}
 
 RegisterActions actionsOf(Session& session)
 {
@@ -26,23 +19,24 @@ namespace RegisterRowActions {
 
 bool toggleCleared(Session& session, Transaction* transaction)
 {
-    StoreError error;
-    const bool saved = actionsOf(session).setCleared(transaction, !transaction->isClear(), &error);
-    return reported(session, saved, error);
+    return session.actions.perform([&] { actionsOf(session).setCleared(transaction, !transaction->isClear()); });
 }
 
 bool duplicate(Session& session, Transaction* transaction)
 {
-    StoreError error;
-    const bool saved = actionsOf(session).duplicate(transaction, &error) != nullptr;
-    return reported(session, saved, error);
+    RegisterActions actions = actionsOf(session);
+    QString photo;
+    if (session.actions.perform([&] { photo = actions.duplicate(transaction)->photoName(); }))
+        return true;
+    // The copy was rolled back: its copy of the photo has no owner.
+    if (!photo.isEmpty())
+        QFile::remove(actions.photoPath(photo));
+    return false;
 }
 
 bool remove(Session& session, Transaction* transaction)
 {
-    StoreError error;
-    const bool saved = actionsOf(session).remove(transaction, &error);
-    return reported(session, saved, error);
+    return session.actions.perform([&] { actionsOf(session).remove(transaction); });
 }
 
 } // namespace RegisterRowActions

@@ -3,9 +3,8 @@
 class Session;
 class Transaction;
 
-// A register row's actions as a screen runs them: each one unit of work,
-// saved whole, or rolled back with the failure reported through the session's
-// notices. Each answers whether it was saved.
+// A register row's actions as a screen runs them: each one action of the
+// session's runner. Each answers whether it was saved.
 namespace RegisterRowActions {
 
 bool toggleCleared(Session& session, Transaction* transaction);

@@ -109,6 +109,14 @@ void ZVDataBaseModifyClass::AutoFillTransactionData()
     m_store.perform([&] { m_recurringCopies.copyAllDue(); });
 }
 
+void ZVDataBaseModifyClass::recalculateDaily(bool isIpad)
+{
+    m_store.perform([&] {
+        m_budgetPeriods.addDuePeriodsToAll(isIpad);
+        m_recurringCopies.copyAllDue();
+    });
+}
+
 int ZVDataBaseModifyClass::getNeedRemindCount() const
 {
     return BillReminderCount::count(m_store.context(), m_store.zvnc());

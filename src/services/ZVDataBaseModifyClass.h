@@ -68,6 +68,10 @@ public:
     void AutoFillTransactionData();
     int getNeedRemindCount() const;
 
+    // The daily recalculation, as both shells run it: the budgets' due periods,
+    // then the recurring copies, as one operation with one save.
+    void recalculateDaily(bool isIpad);
+
     // --- Cascade deletes.
     void deleteTransactionRel(Transaction* transaction);
     void deleteChildTransactionRel(Transaction* transaction);

@@ -1,10 +1,8 @@
 #include "settings/PasscodeForm.h"
 
 #include "model/Setting.h"
-#include "screens/EditorSave.h"
 #include "screens/Session.h"
 #include "settings/PasscodeDigest.h"
-#include "store/UnitOfWork.h"
 
 PasscodeForm::PasscodeForm(Session& session)
     : m_session(session)
@@ -40,11 +38,7 @@ bool PasscodeForm::store(Setting* setting, const QString& value)
 {
     if (!setting || !m_session.context)
         return false;
-    return saveEditor(m_session, QString(), [&](StoreError* error) {
-        UnitOfWork work(*m_session.context);
-        setting->setPasscode(value);
-        return work.save(error);
-    });
+    return m_session.actions.perform([&] { setting->setPasscode(value); });
 }
 
 Setting* PasscodeForm::settingOr(Setting* setting) const

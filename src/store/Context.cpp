@@ -2,6 +2,8 @@
 
 #include "store/SqliteStore.h"
 
+#include <QtDebug>
+
 QString unresolvedErrorText(const StoreError& error)
 {
     return QStringLiteral("Unresolved error %1, %2").arg(error.message, error.detail);
@@ -181,10 +183,25 @@ QList<Record*> Context::fetch(const QString& entityName, const Predicate<Record>
     return result;
 }
 
+void Context::noteChangeOutsideScope(const Record& record)
+{
+    if (m_outsideScopeAllowed)
+        return;
+    ++m_changesOutsideScope;
+    m_holdsChangeOutsideScope = true;
+    qWarning().noquote() << "A change to" << record.entity().name() << "was made outside any unit of work";
+    Q_ASSERT_X(false, "Context", "a change made outside any unit of work");
+}
+
 bool Context::save(StoreError* error)
 {
     if (m_changes.empty())
         return true;
+    if (m_holdsChangeOutsideScope) {
+        if (error)
+            *error = {QStringLiteral("A change was made outside any action."), QString()};
+        return false;
+    }
     if (m_closed) {
         if (error)
             *error = {QStringLiteral("The store was closed to be replaced; restart Zentrova."), QString()};
@@ -223,6 +240,7 @@ void Context::rollback()
         r->m_saved.reset();
     }
     m_changes.clear();
+    m_holdsChangeOutsideScope = false;
     dropDeletedFromLive();
     // The lists follow the restored to-one ends.
     for (EntityRecords& records : m_records)

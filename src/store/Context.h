@@ -105,12 +105,22 @@ public:
     bool hasChanges() const { return !m_changes.empty(); }
     // Writes every change in one transaction. A failure leaves the changes in
     // the context; actions save through a UnitOfWork, which rolls them back.
+    // While a change made outside any UnitOfWork is held, the save is refused.
     bool save(StoreError* error = nullptr);
     // Returns every record to its last saved state: inserted records are deleted,
     // deleted ones come back, values and relationships are restored.
     void rollback();
     // True while a UnitOfWork is open on this context.
     bool isInUnitOfWork() const { return m_workDepth > 0; }
+
+    // Every change belongs to a UnitOfWork. One made outside any is refused:
+    // it is logged and counted (and stops a debug build), and the context
+    // refuses to save until a rollback has undone it, so it never reaches the
+    // file unseen and never rides along with a later action's save.
+    int changesOutsideScope() const { return m_changesOutsideScope; }
+    // For code that builds records with no action around them, such as a
+    // test's fixture: its changes are then taken as made and saved as usual.
+    void allowChangesOutsideScope(bool allow) { m_outsideScopeAllowed = allow; }
 
     // Observers hear what changed after each save and each rollback that
     // changed anything, in the order they were added. The returned id removes
@@ -162,6 +172,7 @@ private:
     // Takes the batch's records, numbered to follow those the entity has.
     void adopt(RecordBatch& batch);
     void noteChanged(Record* record) { m_changes.push_back(record); }
+    void noteChangeOutsideScope(const Record& record);
     // Texts that records point at, kept for the life of the context and never
     // changed, so that a record holds a pointer instead of a string and a saved
     // state is a plain copy. A short text set again and again is kept once.
@@ -202,6 +213,9 @@ private:
     QString m_path;
     bool m_closed = false; // closeStore() was called: saves are refused
     int m_workDepth = 0;
+    bool m_outsideScopeAllowed = false;
+    int m_changesOutsideScope = 0;
+    bool m_holdsChangeOutsideScope = false; // until the next rollback
     std::map<int, ChangeObserver> m_observers;
     int m_nextObserverId = 1;
 };

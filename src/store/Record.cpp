@@ -44,6 +44,8 @@ void Record::restore(Snapshot& saved)
 
 void Record::willChange()
 {
+    if (!m_context->isInUnitOfWork())
+        m_context->noteChangeOutsideScope(*this);
     if (m_changed)
         return;
     m_changed = true;

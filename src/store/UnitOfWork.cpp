@@ -18,15 +18,14 @@ UnitOfWork::~UnitOfWork()
 {
     if (!m_open)
         return;
-    if (std::uncaught_exceptions() > m_uncaughtAtStart) {
-        // The action did not finish: none of it stays.
-        --m_context.m_workDepth;
-        m_open = false;
-        if (m_outermost)
-            m_context.rollback();
-        return;
+    // The action did not finish (it returned early or threw): none of it stays.
+    --m_context.m_workDepth;
+    m_open = false;
+    if (m_outermost && m_context.hasChanges()) {
+        if (std::uncaught_exceptions() == m_uncaughtAtStart)
+            qWarning().noquote() << "A unit of work ended without its save; its changes were rolled back";
+        m_context.rollback();
     }
-    end(nullptr);
 }
 
 bool UnitOfWork::save(StoreError* error)

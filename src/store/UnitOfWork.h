@@ -15,8 +15,8 @@ class Context;
 // A failed save logs "Unresolved error <message>, <detail>" and returns the
 // context to its last saved state: no half of an action is ever written, and
 // none is left behind for a later save. An outermost scope that ends without
-// save() saves on its way out (the result is then only logged), unless it ends
-// by an exception: then its changes are rolled back.
+// save() (an early return, an exception) rolls its changes back; an inner one
+// leaves that to the outermost.
 class UnitOfWork
 {
 public:

@@ -28,7 +28,7 @@ struct StoreError;
 //   form.load();                            // once, when the screen loads
 //   form.calculator.calculateBtnPressed(tag, title);
 //   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!form.save(&error)) ... alert, the form keeps what was typed
+//   else if (!session.actions.perform([&] { form.save(); })) ... the form keeps what was typed
 class QuickEntryForm : public SplitCategoryMemory
 {
 public:

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -591,20 +590,8 @@ void QuickEntryScreen::btnSaveAction()
     form.noteText = noteLabel->text();
     form.calculator.inputDoubleOperator(kEquals);
     showValues();
-    if (const QString problem = form.validate(); !problem.isEmpty()) {
-        (new AlertView(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK")))->show();
+    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
-    }
-    StoreError error;
-    if (!form.save(&error)) {
-        (new AlertView(QStringLiteral("Not Saved"),
-                       QStringLiteral("The transaction could not be written to the store (%1). "
-                                      "Nothing of it was saved; it stays here as you typed it.")
-                           .arg(error.message),
-                       nullptr, QStringLiteral("OK")))
-            ->show();
-        return;
-    }
     if (isTablet() && m_session.shell)
         m_session.shell->pvt = 0;
     dismissModal(true);

@@ -26,7 +26,7 @@ struct StoreError;
 //   form.fill();                               // once, when the screen loads
 //   form.rows();                               // captions of the rows shown
 //   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!form.save(&error)) ... alert, the form keeps what was typed
+//   else if (!session.actions.perform([&] { form.save(); })) ... the form keeps what was typed
 //
 // Pickers and the split editor write their choices into the public fields
 // (named as the screens' properties) and the screen then reloads its rows.
@@ -51,6 +51,7 @@ public:
     static const QStringList& cycleTypeArray();
 
     TransactionEditForm(Session& session, Device device);
+    Session& session() const { return m_session; }
 
     Device device() const { return m_device; }
 

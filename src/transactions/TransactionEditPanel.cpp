@@ -1,8 +1,11 @@
 #include "transactions/TransactionEditPanel.h"
 
+#include <tuple>
+
 #include <QMouseEvent>
 
 #include "kit/AlertView.h"
+#include "screens/Session.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
@@ -326,18 +329,20 @@ bool TransactionEditPanel::validateWithAlert()
 bool TransactionEditPanel::saveWithAlert()
 {
     hideKeyBoard();
-    StoreError error;
-    if (m_form.save(&error)) {
-        showValues();
-        return true;
+    // What a save changes in the form; a failed action has undone the records
+    // it points at, so the form goes back to what it held before.
+    auto outcome = [this] {
+        return std::tie(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees, m_form.payeeString,
+                        m_form.recurringType, m_form.isRule, m_form.bgdate);
+    };
+    const auto before = std::tuple(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees,
+                                   m_form.payeeString, m_form.recurringType, m_form.isRule, m_form.bgdate);
+    if (!m_form.session().actions.perform([&] { m_form.save(); })) {
+        outcome() = before;
+        return false;
     }
-    (new AlertView(QStringLiteral("Not Saved"),
-                   QStringLiteral("The transaction could not be written to the store (%1). "
-                                  "Nothing of it was saved; it stays here as you typed it.")
-                       .arg(error.message),
-                   nullptr, QStringLiteral("OK")))
-        ->show();
-    return false;
+    showValues();
+    return true;
 }
 
 // --- Layout

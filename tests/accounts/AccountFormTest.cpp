@@ -201,9 +201,8 @@ TEST_F(AccountFormTest, AFailedSaveStoresNothingAndKeepsTheDraft)
     AccountForm f = form(Device::Phone, AccountForm::kAdd);
     f.name = QStringLiteral("Wallet");
     f.accAmount = Money::fromCents(500);
-    StoreError error;
-    EXPECT_FALSE(f.save(&error));
-    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_FALSE(f.save());
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(f.accounts, nullptr);
     EXPECT_EQ(f.name, QStringLiteral("Wallet"));
     EXPECT_EQ(context.count<Accounts>(), 1);

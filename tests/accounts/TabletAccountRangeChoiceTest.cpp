@@ -1,6 +1,7 @@
 // A range chosen in the tablet accounts module's menu is kept in the settings
 // row through the action runner, and the module fills itself once per choice
-// whether or not the tablet's root follows the store.
+// whether or not the tablet's root follows the store; so does a custom range
+// from its popover.
 #include <memory>
 
 #include "accounts/AccountRangeMenu.h"
@@ -8,6 +9,7 @@
 #include "accounts/ipad_AccountViewController.h"
 #include "model/Setting.h"
 #include "screens/ModuleFills.h"
+#include "screens/common/CustomDateRangeRules.h"
 
 namespace {
 
@@ -30,8 +32,21 @@ TEST_F(TabletAccountRangeChoiceTest, TheAccountsModuleFillsOncePerRangeChoice)
             module.dataRangeBtnAction(int(AccountRangeMenu::names().indexOf(name)));
             EXPECT_EQ(module.fills, 1);
             EXPECT_EQ(session.settings->accDRstring(), name);
-            EXPECT_EQ(session.settings->accDRstartDate(), module.startDate);
+            EXPECT_EQ(session.settings->accDRstartDate(), module.state.startDate);
             EXPECT_FALSE(context.hasChanges());
         }
+        SCOPED_TRACE("Custom");
+        module.fills = 0;
+        CustomDateRangeOwners owners;
+        owners.iAccountViewController = &module;
+        ASSERT_TRUE(CustomDateRangeRules::apply(owners, QStringLiteral("ACCOUNT"), QDateTime(QDate(2026, 2, 9), QTime(18, 0)),
+                                                QDateTime(QDate(2026, 3, 1), QTime(6, 0))));
+        EXPECT_EQ(module.fills, 1);
+        EXPECT_EQ(module.state.startDate, QDateTime(QDate(2026, 2, 9), QTime(0, 0)));
+        EXPECT_EQ(module.state.endDate, QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
+        EXPECT_EQ(session.settings->accDRstring(), QStringLiteral("Custom"));
+        EXPECT_EQ(session.settings->accDRstartDate(), module.state.startDate);
+        EXPECT_EQ(session.settings->accDRendDate(), module.state.endDate);
+        EXPECT_FALSE(context.hasChanges());
     }
 }

@@ -1,12 +1,14 @@
 // A range chosen in the tablet spending module's menu is kept in the settings
 // row through the action runner, and the module fills itself once per choice
-// whether or not the tablet's root follows the store.
+// whether or not the tablet's root follows the store; so does a custom range
+// from its popover.
 #include <memory>
 
 #include "accounts/AccountsScreenFixture.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "model/Setting.h"
 #include "screens/ModuleFills.h"
+#include "screens/common/CustomDateRangeRules.h"
 
 namespace {
 
@@ -33,5 +35,18 @@ TEST_F(TabletRangeChoiceTest, TheSpendingModuleFillsOncePerRangeChoice)
             EXPECT_EQ(session.settings->cateDRendDate(), module.endDate);
             EXPECT_FALSE(context.hasChanges()) << "the choice is saved with nothing left over";
         }
+        SCOPED_TRACE("Custom");
+        module.fills = 0;
+        CustomDateRangeOwners owners;
+        owners.iCategoryViewController = &module;
+        ASSERT_TRUE(CustomDateRangeRules::apply(owners, QStringLiteral("CATEGORY"), QDateTime(QDate(2026, 2, 9), QTime(18, 0)),
+                                                QDateTime(QDate(2026, 3, 1), QTime(6, 0))));
+        EXPECT_EQ(module.fills, 1);
+        EXPECT_EQ(module.startDate, QDateTime(QDate(2026, 2, 9), QTime(0, 0)));
+        EXPECT_EQ(module.endDate, QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59)));
+        EXPECT_EQ(session.settings->cateDRstring(), QStringLiteral("Custom"));
+        EXPECT_EQ(session.settings->cateDRstartDate(), module.startDate);
+        EXPECT_EQ(session.settings->cateDRendDate(), module.endDate);
+        EXPECT_FALSE(context.hasChanges());
     }
 }

@@ -33,6 +33,7 @@ protected:
     {
         Context earlier(ZentrovaModel::shared());
         ASSERT_TRUE(earlier.open(storeFile()));
+        earlier.allowChangesOutsideScope(true);
         ZVNormalClass zvnc;
         ZVDataBaseModifyClass zvdc(earlier, zvnc);
         seed(earlier, zvdc);

@@ -102,6 +102,7 @@ protected:
         PhoneShellTest::SetUp();
         Context old(ZentrovaModel::shared());
         ASSERT_TRUE(old.open(documentsFile(QStringLiteral("Zentrova1.0.0.sqlite"))));
+        old.allowChangesOutsideScope(true);
         Setting* row = old.insert<Setting>();
         row->setCurrency(QStringLiteral("€ - Euro"));
         row->setIsBefore(false);
@@ -232,6 +233,7 @@ TEST_F(PhoneShellTest, AFirstLaunchCutShortBeforeSeedingIsSeededNextTime)
     {
         Context cut(ZentrovaModel::shared());
         ASSERT_TRUE(cut.open(documentsFile(QStringLiteral("Zentrova1.0.0.sqlite"))));
+        cut.allowChangesOutsideScope(true);
         cut.insert<Setting>()->setCurrency(QStringLiteral("$ - US Dollar"));
         cut.insert<ApplicationDBVersion>()->setVersionNumber(QStringLiteral("1.0.2"));
         ASSERT_TRUE(cut.save());

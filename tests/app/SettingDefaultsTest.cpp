@@ -15,7 +15,11 @@ namespace {
 class StoreTest : public TempDocumentsTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(context.open(documentsFile(QStringLiteral("store.sqlite")))); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(context.open(documentsFile(QStringLiteral("store.sqlite"))));
+        context.allowChangesOutsideScope(true);
+    }
     Context context{ZentrovaModel::shared()};
 };
 

@@ -64,6 +64,9 @@ protected:
         lifeCycle->watch(delegate->mainWindow());
         EXPECT_TRUE(lifeCycle->launch());
         settle();
+        // The launch ran with changes outside an action refused; from here
+        // the tests build their records directly, as the screen fixtures do.
+        context().allowChangesOutsideScope(true);
         return *delegate;
     }
 

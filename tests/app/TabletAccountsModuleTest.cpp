@@ -122,9 +122,9 @@ TEST_F(TabletAccountsModuleTest, PicturesInBothOrientations)
         launch(orientation);
         const QString suffix = isPortrait(orientation) ? QStringLiteral("-portrait.png") : QStringLiteral("-landscape.png");
         ipad_AccountViewController& accounts = module();
-        ASSERT_EQ(accounts.accountArray.size(), 4);
-        accounts.leftTableView->tapRow(IndexPath::forRow(1, 0));
-        accounts.rightTableView->scrollToRowAtIndexPath(IndexPath::forRow(0, 0), TableView::ScrollPosition::Top);
+        ASSERT_EQ(accounts.state.accountArray.size(), 4);
+        accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
+        accounts.registerPanel.rightTableView->scrollToRowAtIndexPath(IndexPath::forRow(0, 0), TableView::ScrollPosition::Top);
         settle();
         shoot(QStringLiteral("accounts") + suffix);
         accounts.dateDurBtnAction();
@@ -135,10 +135,10 @@ TEST_F(TabletAccountsModuleTest, PicturesInBothOrientations)
         accounts.transcationTypeBtnAction();
         accounts.transcationTypeBtnAction();
         accounts.dataRangeBtnAction(8);
-        accounts.rightTableView->swipeRow(IndexPath::forRow(1, 0));
+        accounts.registerPanel.rightTableView->swipeRow(IndexPath::forRow(1, 0));
         shoot(QStringLiteral("accounts-swiped") + suffix);
-        accounts.rightTableView->closeSwipe();
-        accounts.leftTableView->tapRow(IndexPath::forRow(0, 0));
+        accounts.registerPanel.rightTableView->closeSwipe();
+        accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(0, 0));
         shoot(QStringLiteral("accounts-all") + suffix);
         if (isPortrait(orientation)) {
             accounts.showAccountList_VAction();
@@ -185,11 +185,11 @@ TEST_F(TabletAccountsModuleTest, TheNineRangesSpanTheirDaysFromTodayAndKeepTheir
     accounts.dataRangeBtnAction(AccountRangeMenu::names().indexOf(QStringLiteral("Last Month")));
     EXPECT_EQ(delegate->settings->accDRstring(), QStringLiteral("Last Month"));
     EXPECT_EQ(delegate->settings->accDRstartDate(), at("2015-02-01 00:00:00"));
-    EXPECT_EQ(accounts.dateDurDesc->text(), QStringLiteral("Feb 01, 2015 - Feb 28, 2015"));
+    EXPECT_EQ(accounts.rangePanel.dateDurDesc->text(), QStringLiteral("Feb 01, 2015 - Feb 28, 2015"));
     accounts.dataRangeBtnAction(AccountRangeMenu::names().indexOf(AccountRangeMenu::kCustom));
-    EXPECT_EQ(accounts.dateDurBtn->text(), QStringLiteral("Custom"));
+    EXPECT_EQ(accounts.rangePanel.dateDurBtn->text(), QStringLiteral("Custom"));
     EXPECT_EQ(delegate->settings->accDRstring(), QStringLiteral("Last Month"));
-    EXPECT_EQ(accounts.startDate, at("2015-02-01 00:00:00"));
+    EXPECT_EQ(accounts.state.startDate, at("2015-02-01 00:00:00"));
     EXPECT_EQ(delegate->pvt, ipad_AccountViewController::kCustomRangePopover);
 }
 
@@ -216,8 +216,8 @@ TEST_F(TabletAccountsModuleTest, TheRegisterShowsRunningBalancesInEitherOrderAnd
     ipad_AccountViewController& accounts = module();
     auto shown = [&] {
         QStringList rows;
-        for (int row = 0; row < accounts.rightTableView->numberOfRowsInSection(0); ++row) {
-            auto* cell = accounts.rightTableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+        for (int row = 0; row < accounts.registerPanel.rightTableView->numberOfRowsInSection(0); ++row) {
+            auto* cell = accounts.registerPanel.rightTableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
             const QList<QLabel*> labels = cell ? cell->findChildren<QLabel*>() : QList<QLabel*>();
             QStringList texts;
             for (QLabel* label : labels)
@@ -233,7 +233,7 @@ TEST_F(TabletAccountsModuleTest, TheRegisterShowsRunningBalancesInEitherOrderAnd
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("$50.00 $120.00"), QStringLiteral("- $30.00 $70.00")}));
     accounts.transcationTypeBtnAction(); // expenses
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("- $30.00 $70.00")}));
-    EXPECT_EQ(accounts.transcationCount->text(), QStringLiteral("1"));
+    EXPECT_EQ(accounts.registerPanel.transcationCount->text(), QStringLiteral("1"));
 }
 
 TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheListPopover)
@@ -242,8 +242,8 @@ TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheLi
     launch(Orientation::Landscape);
     ipad_AccountViewController& accounts = module();
     EXPECT_FALSE(accounts.isV);
-    EXPECT_TRUE(accounts.leftTableView->isVisible());
-    EXPECT_TRUE(accounts.chart->isVisible());
+    EXPECT_TRUE(accounts.listPanel.leftTableView->isVisible());
+    EXPECT_TRUE(accounts.chartPanel.chart->isVisible());
 
     accounts.dataRangeBtnAction(AccountRangeMenu::names().indexOf(AccountRangeMenu::kCustom));
     Popover* range = openPopover();
@@ -259,10 +259,10 @@ TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheLi
     range->dismissPopoverAnimated(false);
 
     EXPECT_TRUE(accounts.isV);
-    EXPECT_FALSE(accounts.leftTableView->isVisible());
-    EXPECT_FALSE(accounts.chart->isVisible());
-    EXPECT_TRUE(accounts.addAccountViewPanel_V->isVisible());
-    EXPECT_EQ(accounts.accName_V->text(), QStringLiteral("All Accounts"));
+    EXPECT_FALSE(accounts.listPanel.leftTableView->isVisible());
+    EXPECT_FALSE(accounts.chartPanel.chart->isVisible());
+    EXPECT_TRUE(accounts.listPanel.addAccountViewPanel_V->isVisible());
+    EXPECT_EQ(accounts.listPanel.accName_V->text(), QStringLiteral("All Accounts"));
     accounts.showAccountList_VAction();
     ASSERT_TRUE(openPopover() && openPopover()->isPopoverVisible());
     EXPECT_EQ(delegate->pvt, ipad_AccountViewController::kAccountListPopover);
@@ -272,7 +272,7 @@ TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheLi
     EXPECT_EQ(list->myTableView->numberOfRowsInSection(0), 4);
     turn(Orientation::Landscape);
     EXPECT_FALSE(openPopover() && openPopover()->isPopoverVisible());
-    EXPECT_TRUE(accounts.leftTableView->isVisible());
+    EXPECT_TRUE(accounts.listPanel.leftTableView->isVisible());
 }
 
 TEST_F(TabletAccountsModuleTest, ChoosingInThePopoverChangesTheRegisterAndDeletingAsksForRecurringRowsOnly)
@@ -287,26 +287,26 @@ TEST_F(TabletAccountsModuleTest, ChoosingInThePopoverChangesTheRegisterAndDeleti
     list->myTableView->tapRow(IndexPath::forRow(3, 0)); // Visa
     settle();
     EXPECT_FALSE(openPopover()->isPopoverVisible());
-    EXPECT_EQ(accounts.accName_V->text(), QStringLiteral("Visa"));
-    EXPECT_EQ(accounts.indexOfAccount, 3);
+    EXPECT_EQ(accounts.listPanel.accName_V->text(), QStringLiteral("Visa"));
+    EXPECT_EQ(accounts.state.indexOfAccount, 3);
 
-    accounts.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
-    const qsizetype rows = accounts.transactionArray.size();
+    accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
+    const qsizetype rows = accounts.state.transactionArray.size();
     int recurring = -1;
     for (int row = 0; row < rows; ++row)
-        if (accounts.transactionArray.at(row).t->recurringType() != QLatin1String("No Recurring"))
+        if (accounts.state.transactionArray.at(row).t->recurringType() != QLatin1String("No Recurring"))
             recurring = row;
     ASSERT_GE(recurring, 0);
     accounts.cellDeleteBtnPressed(recurring);
     ASSERT_EQ(ActionSheet::openSheets().size(), 1);
-    EXPECT_EQ(accounts.transactionArray.size(), rows);
+    EXPECT_EQ(accounts.state.transactionArray.size(), rows);
     ActionSheet::openSheets().first()->tapButton(QStringLiteral("Remove"));
     settle();
-    EXPECT_EQ(accounts.transactionArray.size(), rows - 1);
-    ASSERT_EQ(accounts.transactionArray.first().t->recurringType(), QStringLiteral("No Recurring"));
+    EXPECT_EQ(accounts.state.transactionArray.size(), rows - 1);
+    ASSERT_EQ(accounts.state.transactionArray.first().t->recurringType(), QStringLiteral("No Recurring"));
     accounts.cellDeleteBtnPressed(0);
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
-    EXPECT_EQ(accounts.transactionArray.size(), rows - 2);
+    EXPECT_EQ(accounts.state.transactionArray.size(), rows - 2);
 }
 
 } // namespace
@@ -319,8 +319,8 @@ TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccoun
     launch(Orientation::Landscape);
     ipad_AccountViewController& accounts = module();
     accounts.editAccountModuleBtnAction();
-    EXPECT_FALSE(accounts.leftTableView->tapEditingControl(IndexPath::forRow(0, 0))); // the All row stays
-    accounts.leftTableView->tapRow(IndexPath::forRow(3, 0));
+    EXPECT_FALSE(accounts.listPanel.leftTableView->tapEditingControl(IndexPath::forRow(0, 0))); // the All row stays
+    accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(3, 0));
     settle();
     ASSERT_TRUE(root().popViewController);
     // The editor's sheet carries the tablet bar with its shadow line.
@@ -330,13 +330,13 @@ TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccoun
     root().dismissModal(false);
     settle();
 
-    accounts.leftTableView->tapEditingControl(IndexPath::forRow(3, 0));
-    accounts.leftTableView->tapSwipeButton(QStringLiteral("Delete"));
+    accounts.listPanel.leftTableView->tapEditingControl(IndexPath::forRow(3, 0));
+    accounts.listPanel.leftTableView->tapSwipeButton(QStringLiteral("Delete"));
     ASSERT_EQ(ActionSheet::openSheets().size(), 1);
     ActionSheet::openSheets().first()->tapButton(QStringLiteral("Delete"));
     settle();
-    EXPECT_EQ(accounts.accountArray.size(), 3);
-    EXPECT_EQ(accounts.indexOfAccount, 0);
+    EXPECT_EQ(accounts.state.accountArray.size(), 3);
+    EXPECT_EQ(accounts.state.indexOfAccount, 0);
     EXPECT_EQ(context().count<Accounts>(), 2);
 }
 
@@ -359,25 +359,25 @@ TEST_F(TabletAccountsModuleTest, AnEmptyRegisterShowsItsEmptyStateAndNoStartBala
         launch(orientation);
         ipad_AccountViewController& accounts = module();
         auto rowOf = [&accounts](const char* name) {
-            for (int row = 0; row < accounts.accountArray.size(); ++row) {
-                const Accounts* account = accounts.accountArray[row].accountsItem;
+            for (int row = 0; row < accounts.state.accountArray.size(); ++row) {
+                const Accounts* account = accounts.state.accountArray[row].accountsItem;
                 if (account && account->accName() == QLatin1String(name))
                     return row;
             }
             return -1;
         };
-        accounts.leftTableView->tapRow(IndexPath::forRow(rowOf("Cash"), 0));
+        accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(rowOf("Cash"), 0));
         settle();
-        ASSERT_TRUE(accounts.transactionArray.isEmpty());
-        EXPECT_TRUE(accounts.noRecordViewRight->isVisibleTo(accounts.view()));
-        EXPECT_EQ(accounts.heightForFooterInSection(accounts.rightTableView, 0), 0);
-        EXPECT_EQ(accounts.viewForFooterInSection(accounts.rightTableView, 0), nullptr);
+        ASSERT_TRUE(accounts.state.transactionArray.isEmpty());
+        EXPECT_TRUE(accounts.registerPanel.noRecordViewRight->isVisibleTo(accounts.view()));
+        EXPECT_EQ(accounts.registerPanel.heightForFooterInSection(accounts.registerPanel.rightTableView, 0), 0);
+        EXPECT_EQ(accounts.registerPanel.viewForFooterInSection(accounts.registerPanel.rightTableView, 0), nullptr);
 
-        accounts.leftTableView->tapRow(IndexPath::forRow(rowOf("Checking"), 0));
+        accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(rowOf("Checking"), 0));
         settle();
-        ASSERT_FALSE(accounts.transactionArray.isEmpty());
-        EXPECT_FALSE(accounts.noRecordViewRight->isVisibleTo(accounts.view()));
-        EXPECT_EQ(accounts.heightForFooterInSection(accounts.rightTableView, 0), 44);
+        ASSERT_FALSE(accounts.state.transactionArray.isEmpty());
+        EXPECT_FALSE(accounts.registerPanel.noRecordViewRight->isVisibleTo(accounts.view()));
+        EXPECT_EQ(accounts.registerPanel.heightForFooterInSection(accounts.registerPanel.rightTableView, 0), 44);
     }
 }
 
@@ -386,24 +386,24 @@ TEST_F(TabletAccountsModuleTest, ClearingARowInPlaceSavesItMovesTheSumsAndKeepsT
     makeEarlierStore(fillLedger);
     launch(Orientation::Landscape);
     ipad_AccountViewController& accounts = module();
-    accounts.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
+    accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
     accounts.clearBtnAction();                                // cleared rows only
-    ASSERT_FALSE(accounts.transactionArray.isEmpty());
-    const qsizetype rows = accounts.transactionArray.size();
-    const QList<Money> balances = accounts.runningBalanceArray;
-    Transaction* first = accounts.transactionArray.first().t;
+    ASSERT_FALSE(accounts.state.transactionArray.isEmpty());
+    const qsizetype rows = accounts.state.transactionArray.size();
+    const QList<Money> balances = accounts.state.runningBalanceArray;
+    Transaction* first = accounts.state.transactionArray.first().t;
     ASSERT_TRUE(first->isClear());
-    const Money cleared = accounts.accClear;
+    const Money cleared = accounts.state.accClear;
     const Money change = AccountRegister::effectOn(first, accounts.shownAccount());
 
     accounts.clearTranAction(0);
     settle();
     EXPECT_FALSE(first->isClear());
     EXPECT_FALSE(context().hasChanges());
-    EXPECT_EQ(accounts.transactionArray.size(), rows); // it stays although the filter no longer keeps it
-    EXPECT_EQ(accounts.runningBalanceArray, balances);
-    EXPECT_EQ(accounts.accClear, cleared - change);
-    EXPECT_EQ(accounts.accUnClear, change);
+    EXPECT_EQ(accounts.state.transactionArray.size(), rows); // it stays although the filter no longer keeps it
+    EXPECT_EQ(accounts.state.runningBalanceArray, balances);
+    EXPECT_EQ(accounts.state.accClear, cleared - change);
+    EXPECT_EQ(accounts.state.accUnClear, change);
 }
 
 } // namespace

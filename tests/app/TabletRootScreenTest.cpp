@@ -229,6 +229,7 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
         int pvt;
         bool firstSlotClosed;
         bool everySlotClosed = false; // the bills module closes all three while on display
+        bool subSlotClosed = false;   // the reports module, once made, closes the first two at every turn
     };
     const Case cases[] = {
         {"accounts' date range", ipad_MainViewController::AccountsModule, 1, false},
@@ -238,12 +239,13 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
         {"a budget row", ipad_MainViewController::BudgetsModule, 6, true},
         {"the bills' day, bills shown", ipad_MainViewController::BillsModule, 6, true, true},
         {"a budget transfer, bills shown", ipad_MainViewController::BillsModule, 7, true, true},
-        {"a report panel", ipad_MainViewController::ReportsModule, 10, false},
+        {"a report panel", ipad_MainViewController::ReportsModule, 10, true, false, true},
     };
     launch();
-    for (Orientation from : {Orientation::Landscape, Orientation::Portrait}) {
-        const Orientation to = from == Orientation::Landscape ? Orientation::Portrait : Orientation::Landscape;
-        for (const Case& k : cases) {
+    // Case by case, so that the reports module is made last.
+    for (const Case& k : cases) {
+        for (Orientation from : {Orientation::Landscape, Orientation::Portrait}) {
+            const Orientation to = from == Orientation::Landscape ? Orientation::Portrait : Orientation::Landscape;
             turn(from);
             ipad_MainViewController& r = root();
             press(r.budgetModuleBtn); // made, so that it hears every turn
@@ -259,8 +261,9 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
             turn(to);
             EXPECT_EQ(first->isPopoverVisible(), !k.firstSlotClosed) << k.name;
             for (Popover* open : {second, third}) {
-                EXPECT_EQ(open->isPopoverVisible(), !k.everySlotClosed) << k.name;
-                if (k.everySlotClosed)
+                const bool closed = k.everySlotClosed || (k.subSlotClosed && open == second);
+                EXPECT_EQ(open->isPopoverVisible(), !closed) << k.name;
+                if (closed)
                     continue;
                 EXPECT_TRUE(window().rect().contains(open->panelFrame())) << k.name;
             }

@@ -46,8 +46,7 @@ TEST_P(ZentrovaAppDelegateOpeningTest, OpensTheStoreInItsDocumentsFolder)
     ASSERT_TRUE(context);
     EXPECT_EQ(first->managedObjectContext(), context);
     EXPECT_TRUE(QFile::exists(documentsFile(QStringLiteral("Zentrova1.0.0.sqlite"))));
-    context->insert<Transaction>()->setAmount(12.5);
-    EXPECT_TRUE(first->saveContext());
+    EXPECT_TRUE(first->actions.perform([&] { context->insert<Transaction>()->setAmount(12.5); }));
     first.reset();
 
     auto again = delegate();

@@ -211,12 +211,11 @@ TEST_F(BillEditFormTest, AFailedSaveStoresNothingAndKeepsTheForm)
     BillRule* rent = monthlyRent();
     auto form = editing(rent, "2016-03-01 09:00:00");
     form->amountNum = Money::fromCents(60000);
-    StoreError error;
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_FALSE(form->editOccurrences(BillEditForm::EditChoice::Future, &error));
+        EXPECT_FALSE(form->editOccurrences(BillEditForm::EditChoice::Future));
     }
-    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(bills(), 1);
     EXPECT_FALSE(rent->endDate().isValid());
     EXPECT_EQ(rent->amountDue(), 500);

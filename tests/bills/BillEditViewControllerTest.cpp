@@ -256,7 +256,7 @@ TEST_F(BillEditViewControllerTest, AFailedSaveAlertsAndKeepsTheEditorOpen)
         EXPECT_TRUE(tapSheet(QStringLiteral("Edit future bills too")));
     }
     EXPECT_TRUE(alive);
-    EXPECT_TRUE(alertText().startsWith("Not Saved"));
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(context.count<BillRule>(), 1);
     EXPECT_FALSE(rent->endDate().isValid());
     EXPECT_EQ(editor->form.amountNum, Money::fromCents(60000));

@@ -71,7 +71,7 @@ protected:
 
     // Pays the occurrence of `record` due on `due` with `cents`, as the pay
     // screen does.
-    bool pay(BillRule* record, const char* due, qint64 cents, Accounts* from = nullptr, StoreError* error = nullptr)
+    bool pay(BillRule* record, const char* due, qint64 cents, Accounts* from = nullptr)
     {
         form = std::make_unique<BillPayForm>(session);
         form->billItem = BillItemClass(record, at(due));
@@ -80,7 +80,7 @@ protected:
         if (!form->accountIsFixed())
             form->accounts = from ? from : checking;
         form->amountNum = Money::fromCents(cents);
-        return form->save(error);
+        return form->save();
     }
 
     // Every bill record by start date: "start..end kind paid", "->" marking a
@@ -310,12 +310,11 @@ TEST_F(BillPayFormTest, APaymentRecountsTheBudgetsOfItsCategoryAndItsParent)
 TEST_F(BillPayFormTest, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
 {
     BillRule* rent = bill("expense", "Monthly", "2016-01-05 09:00:00");
-    StoreError error;
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_FALSE(pay(rent, "2016-03-05 09:00:00", 4000, savings, &error));
+        EXPECT_FALSE(pay(rent, "2016-03-05 09:00:00", 4000, savings));
     }
-    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_THAT(records(), ElementsAre("01-05.. series"));
     EXPECT_EQ(context.count<Transaction>(), 0);
     EXPECT_EQ(form->amountNum, Money::fromCents(4000));

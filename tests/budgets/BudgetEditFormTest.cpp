@@ -32,7 +32,7 @@ protected:
         form->lastBudgetCycleType = QString::fromLatin1(cycle);
         form->budgetStartDate = at(start);
         form->isRollover = rollover;
-        EXPECT_TRUE(form->save());
+        EXPECT_TRUE(savedInAction([&] { return form->save(); }));
         return form->budgetTemplate;
     }
 
@@ -48,7 +48,7 @@ TEST_F(BudgetEditFormTest, ADraftNeedsACategoryThenAnAmount)
     EXPECT_EQ(form->validate(), "Category is required.");
     form->tmpCategory = dining;
     EXPECT_EQ(form->validate(), "Amount is required.");
-    EXPECT_FALSE(form->save());
+    EXPECT_FALSE(savedInAction([&] { return form->save(); }));
     form->budgetAmount = money(0.01);
     EXPECT_EQ(form->validate(), "");
     EXPECT_EQ(countOf<BudgetTemplate>(), 0);
@@ -129,7 +129,7 @@ TEST_F(BudgetEditFormTest, ANewAmountReachesOnlyALastPeriodStartingTodayOrLater)
     BudgetTemplate* b = add(100, "Monthly", "2015-02-14"); // Feb 14, Mar 14, Apr 14
     form->startEdit(b);
     form->budgetAmount = money(80);
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_EQ(b->amount(), 80);
     std::vector<double> amounts;
     for (const BudgetItem* p : periodsOf(b))
@@ -143,14 +143,14 @@ TEST_F(BudgetEditFormTest, ANewAmountReachesOnlyALastPeriodStartingTodayOrLater)
     saveOrFail(*c);
     form->startEdit(running);
     form->budgetAmount = money(60);
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_EQ(running->amount(), 60);
     EXPECT_EQ(periodsOf(running).last()->amount(), 100) << "the last period began yesterday";
 
     BudgetTemplate* today = add(100, "Weekly", "2015-03-15 09:00:00");
     form->startEdit(today);
     form->budgetAmount = money(60);
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_EQ(periodsOf(today).last()->amount(), 60) << "the last period begins today";
 }
 
@@ -166,14 +166,14 @@ TEST_F(BudgetEditFormTest, AnotherStartDayOrCycleRemakesThePeriodsAndDropsTheirT
 
     form->startEdit(b);
     form->budgetStartDate = at("2015-02-01 18:00:00");
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_EQ(spansOf(b).size(), 3u) << "another time of the same day keeps the periods";
     EXPECT_EQ(countOf<BudgetTransfer>(), 1);
 
     form->startEdit(b);
     form->lastBudgetCycleType = QStringLiteral("Weekly");
     form->budgetStartDate = at("2015-03-10");
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_THAT(spansOf(b), ElementsAre("2015-03-10 00:00:00 - 2015-03-16 23:59:59",
                                         "2015-03-17 00:00:00 - 2015-03-23 23:59:59"));
     EXPECT_EQ(countOf<BudgetTransfer>(), 0);
@@ -189,7 +189,7 @@ TEST_F(BudgetEditFormTest, AChangedCategoryMovesTheBudgetFlagAndKeepsThePeriods)
     form->startEdit(b);
     EXPECT_THAT(form->offeredCategories(), ElementsAre(travel)) << "only categories without a budget";
     form->tmpCategory = travel;
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_FALSE(dining->hasBudget());
     EXPECT_TRUE(travel->hasBudget());
     EXPECT_EQ(b->category(), travel);
@@ -204,7 +204,7 @@ TEST_F(BudgetEditFormTest, TheRolloverChainFollowsAnEditAndANoCyclePeriodTakesTh
 
     form->startEdit(b);
     form->isRollover = true;
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_THAT(rolloversOf(b), ElementsAre(0, -30, 70, 170));
     EXPECT_FALSE(c->hasChanges()) << "the recount is saved with the edit";
 
@@ -212,7 +212,7 @@ TEST_F(BudgetEditFormTest, TheRolloverChainFollowsAnEditAndANoCyclePeriodTakesTh
     form->startEdit(once);
     form->budgetAmount = money(250);
     form->isRollover = true;
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     ASSERT_EQ(once->budgetItems().size(), 1);
     EXPECT_EQ(once->budgetItems().at(0)->amount(), 250);
     EXPECT_TRUE(once->budgetItems().at(0)->isRollover());
@@ -228,9 +228,10 @@ TEST_F(BudgetEditFormTest, AFailedSaveStoresNothingAndKeepsTheDraft)
     {
         WriteLockHeldElsewhere lock(storePath());
         StoreError error;
-        EXPECT_FALSE(form->save(&error));
+        EXPECT_FALSE(savedInAction([&] { return form->save(); }, &error));
         EXPECT_FALSE(error.message.isEmpty());
     }
+    form->forgetUnsavedBudget(); // as the editor does after a failed action
     EXPECT_EQ(form->budgetTemplate, nullptr);
     EXPECT_EQ(form->typeOftodo, BudgetEditForm::Mode::Add);
     EXPECT_EQ(countOf<BudgetTemplate>(), 0);
@@ -238,6 +239,6 @@ TEST_F(BudgetEditFormTest, AFailedSaveStoresNothingAndKeepsTheDraft)
     EXPECT_FALSE(dining->hasBudget());
     EXPECT_EQ(form->budgetAmount, money(75));
 
-    ASSERT_TRUE(form->save()) << "the kept draft saves once the store takes it";
+    ASSERT_TRUE(savedInAction([&] { return form->save(); })) << "the kept draft saves once the store takes it";
     EXPECT_EQ(spansOf(form->budgetTemplate).size(), 4u);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "services/MaintenanceFixture.h"
 #include "store/Clock.h"
+#include "store/UnitOfWork.h"
 
 // A store with the maintenance, the builders of the services' tests, and a
 // clock fixed at the moment each test names (released after it).
@@ -15,4 +18,13 @@ protected:
     }
 
     static Money money(double amount) { return Money::fromAmount(amount); }
+
+    // A form's save run as the session's runner runs it: in one action that
+    // saves once. False when the form wrote nothing or the save failed (the
+    // action is then rolled back whole).
+    bool savedInAction(const std::function<bool()>& save, StoreError* error = nullptr)
+    {
+        UnitOfWork action(*c);
+        return save() && action.save(error);
+    }
 };

@@ -68,7 +68,7 @@ protected:
         form.lastBudgetCycleType = QString::fromLatin1(cycle);
         form.budgetStartDate = at(start);
         form.isRollover = rollover;
-        EXPECT_TRUE(form.save());
+        EXPECT_TRUE(session.actions.perform([&] { EXPECT_TRUE(form.save()); }));
         return form.budgetTemplate;
     }
     // New-style budgets made as the set-up makes them, by category name.
@@ -83,7 +83,7 @@ protected:
                     choice->amount = Money::fromAmount(amount);
                 }
         form.rebuildSelection();
-        EXPECT_TRUE(form.save());
+        EXPECT_TRUE(session.actions.perform([&] { form.save(); }));
     }
     Transaction* spend(const char* type, double amount, const char* when, const char* name, const char* payee = nullptr)
     {

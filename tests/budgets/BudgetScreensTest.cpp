@@ -165,8 +165,7 @@ TEST_F(BudgetScreensTest, TheOldStyleEditorChecksThenSavesThroughItsPickers)
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
         editor->saveAction();
     }
-    EXPECT_TRUE(alertText().startsWith("Not Saved: ")) << alertText().toStdString();
-    AlertView::topAlert()->tapButton(0);
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(presentedTop<BudgetEditViewController>(root), editor) << "the editor stays with what was entered";
     EXPECT_EQ(context.count<BudgetTemplate>(), 0);
 

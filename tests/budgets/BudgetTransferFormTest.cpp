@@ -96,7 +96,7 @@ TEST_F(BudgetTransferFormTest, ASavedTransferMovesTheAmountBetweenBothAvailableA
     form.setDateSource(Clock::now());
     form.chooseRow(1); // Travel
     form.amountNum = Money::fromCents(12550);
-    ASSERT_TRUE(form.save());
+    ASSERT_TRUE(savedInAction([&] { return form.save(); }));
     EXPECT_FALSE(c->hasChanges());
 
     EXPECT_EQ(availableOf(dining), diningBefore - Money::fromCents(12550)) << "more than it had is accepted";
@@ -126,7 +126,7 @@ TEST_F(BudgetTransferFormTest, AnEditedTransferMovesToTheCurrentPeriodsAndEveryB
     EXPECT_EQ(form.to.name, "Travel");
     EXPECT_EQ(form.amountNum, Money::fromCents(2000));
     form.amountNum = Money::fromCents(2500);
-    ASSERT_TRUE(form.save());
+    ASSERT_TRUE(savedInAction([&] { return form.save(); }));
 
     EXPECT_EQ(old->fromBudget(), periodsOf(dining).at(1));
     EXPECT_EQ(old->toBudget(), periodsOf(travel).at(1));
@@ -145,7 +145,7 @@ TEST_F(BudgetTransferFormTest, ASideWithoutACurrentPeriodStoresNothing)
     BudgetTransferForm form(*c, BudgetTransferForm::Style::OldStyle);
     form.fillFromTransfer(early);
     EXPECT_EQ(form.validate(Clock::now()), "Books has no budget period running today to move money from.");
-    EXPECT_FALSE(form.save());
+    EXPECT_FALSE(savedInAction([&] { return form.save(); }));
     EXPECT_EQ(early->fromBudget(), periodsOf(books).at(0));
     EXPECT_FALSE(c->hasChanges());
 
@@ -163,11 +163,17 @@ TEST_F(BudgetTransferFormTest, AFailedSaveLeavesNoTransferBehind)
     form.amountNum = Money::fromCents(500);
     {
         WriteLockHeldElsewhere lock(storePath());
-        EXPECT_FALSE(form.save());
+        EXPECT_FALSE(savedInAction([&] { return form.save(); }));
     }
-    EXPECT_EQ(form.budgetTransfer, nullptr);
     EXPECT_EQ(countOf<BudgetTransfer>(), 0);
     EXPECT_TRUE(periodsOf(dining).at(1)->fromTransfer().isEmpty());
+
+    // The undone transfer is made anew on the next try, not written into the
+    // record the rollback took away.
+    ASSERT_TRUE(savedInAction([&] { return form.save(); }));
+    EXPECT_EQ(countOf<BudgetTransfer>(), 1);
+    EXPECT_FALSE(form.budgetTransfer->isDeleted());
+    EXPECT_EQ(periodsOf(dining).at(1)->fromTransfer().size(), 1);
 }
 
 TEST_F(BudgetTransferFormTest, TheNewStyleOffersNewStyleBudgetsWithTheFiguresOfTheMonthShown)
@@ -188,7 +194,7 @@ TEST_F(BudgetTransferFormTest, TheNewStyleOffersNewStyleBudgetsWithTheFiguresOfT
     form.selectSide(false);
     form.setDateSource(Clock::now());
     form.amountNum = Money::fromCents(1000);
-    ASSERT_TRUE(form.save());
+    ASSERT_TRUE(savedInAction([&] { return form.save(); }));
     EXPECT_EQ(BudgetFigures::monthRow(autoBudget, form.month).available(), Money::fromCents(3500));
     EXPECT_EQ(BudgetFigures::monthRow(gifts, form.month).available(), Money::fromCents(5000));
     EXPECT_EQ(BudgetFigures::monthRow(gifts, BudgetFigures::viewedMonth(1)).available(), Money::fromCents(4000))

@@ -62,7 +62,7 @@ TEST_F(NewStyleBudgetFormsTest, OnlyTickedCategoriesWithAnAmountGetABudgetWithOn
     form->unBudgetCategoryArray[0]->amount = Money::fromCents(2500);
     form->unBudgetCategoryArray[3]->amount = Money::fromCents(1000);
     form->unBudgetCategoryArray[4]->amount = Money::fromCents(9900); // not ticked
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { form->save(); return true; }));
     EXPECT_FALSE(c->hasChanges());
 
     const QList<BudgetTemplate*> budgets = c->fetch<BudgetTemplate>({}, sortBy(&BudgetTemplate::amount));
@@ -90,13 +90,13 @@ TEST_F(NewStyleBudgetFormsTest, AFailedSetUpMakesNothingAndKeepsTheChoices)
     form->unBudgetCategoryArray[1]->amount = Money::fromCents(500);
     {
         WriteLockHeldElsewhere lock(storePath());
-        EXPECT_FALSE(form->save());
+        EXPECT_FALSE(savedInAction([&] { form->save(); return true; }));
     }
     EXPECT_EQ(countOf<BudgetTemplate>(), 0);
     EXPECT_EQ(countOf<BudgetItem>(), 0);
     EXPECT_FALSE(form->selectCategoryArray[0]->category->hasBudget());
     EXPECT_EQ(form->selectCategoryArray[0]->amount, Money::fromCents(500));
-    EXPECT_TRUE(form->save());
+    EXPECT_TRUE(savedInAction([&] { form->save(); return true; }));
     EXPECT_EQ(countOf<BudgetTemplate>(), 1);
 }
 
@@ -104,21 +104,21 @@ TEST_F(NewStyleBudgetFormsTest, TheAmountEditorRestartsTheBudgetAndKeepsItsPerio
 {
     tick({0});
     form->unBudgetCategoryArray[0]->amount = Money::fromCents(2500);
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedInAction([&] { form->save(); return true; }));
     BudgetTemplate* b = c->fetch<BudgetTemplate>().first();
     const std::vector<std::string> spans = spansOf(b);
 
     setNow("2015-04-02 09:00:00");
-    BudgetAmountForm amount(*c);
+    BudgetAmountForm amount;
     amount.load(b);
     amount.budgetAmount = Money();
     EXPECT_EQ(amount.validate(), "Amount is required.");
-    EXPECT_FALSE(amount.save());
+    EXPECT_FALSE(savedInAction([&] { return amount.save(); }));
     amount.tmpCategory = nullptr;
     EXPECT_EQ(amount.validate(true), "Category is required.");
     amount.load(b);
     amount.budgetAmount = Money::fromCents(4000);
-    ASSERT_TRUE(amount.save());
+    ASSERT_TRUE(savedInAction([&] { return amount.save(); }));
     EXPECT_EQ(b->amount(), 40);
     EXPECT_EQ(b->startDate(), at("2015-04-02 09:00:00"));
     EXPECT_EQ(b->budgetItems().at(0)->amount(), 40);

@@ -347,8 +347,7 @@ TEST_F(TabletBudgetEditorTest, SaveChecksInOrderStaysOpenWhenTheStoreRefusesAndR
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
         editor->save();
     }
-    EXPECT_TRUE(alertText().startsWith("Not Saved: ")) << alertText().toStdString();
-    AlertView::topAlert()->tapButton(0);
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(presentedTop<ipad_BudgetEditViewController>(root), editor) << "the editor stays with what was entered";
     EXPECT_EQ(context.count<BudgetTemplate>(), 0);
     EXPECT_FALSE(cat("Dining")->hasBudget());

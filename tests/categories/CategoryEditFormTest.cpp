@@ -178,11 +178,11 @@ TEST_F(CategoryEditFormTest, RefusedSaveKeepsWhatWasTypedAndWritesNothing)
     saveAll();
     CategoryEditForm form = editing(home);
     form.nameText = QStringLiteral("House");
-    StoreError error;
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_EQ(form.save(&error), nullptr);
+        EXPECT_EQ(form.save(), nullptr);
     }
+    EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(home->categoryName(), QStringLiteral("Home"));
     EXPECT_EQ(homeRent->categoryName(), QStringLiteral("Home: Rent"));
     EXPECT_EQ(form.nameText, QStringLiteral("House"));

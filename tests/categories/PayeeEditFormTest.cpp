@@ -264,13 +264,12 @@ TEST_F(PayeeEditFormTest, ARefusedSaveKeepsTheFormAndWritesNothing)
     form.amountNum = Money::fromCents(990);
     PayeeEditForm edit = editing(shop, Editor::TabletSettings);
     edit.nameText = QStringLiteral("Corner Shop");
-    StoreError error;
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_FALSE(form.save(&error));
+        EXPECT_FALSE(form.save());
         EXPECT_FALSE(edit.save());
     }
-    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_EQ(notices.failedSaves, 2);
     EXPECT_EQ(form.payees, nullptr);
     EXPECT_EQ(payees(), 1);
     EXPECT_EQ(shop->name(), QStringLiteral("Shop"));

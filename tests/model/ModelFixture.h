@@ -9,7 +9,8 @@
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
 
-// A context on a fresh store file in the test's documents folder.
+// A context on a fresh store file in the test's documents folder. Tests build
+// their records directly, with no action around them.
 class ModelTest : public TempDocumentsTest
 {
 protected:
@@ -20,6 +21,7 @@ protected:
         auto context = std::make_unique<Context>(ZentrovaModel::shared());
         StoreError error;
         EXPECT_TRUE(context->open(storePath(), &error)) << error.message.toStdString() << " " << error.detail.toStdString();
+        context->allowChangesOutsideScope(true);
         return context;
     }
 

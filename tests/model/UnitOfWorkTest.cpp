@@ -1,5 +1,5 @@
-// One action, one save: nested scopes save once, and a save that fails leaves
-// the file and the context as they were before the action.
+// One action, one save: nested scopes save once, and a save that fails (or
+// never comes) leaves the file and the context as they were before the action.
 #include <QStringList>
 
 #include <stdexcept>
@@ -124,13 +124,55 @@ TEST_F(UnitOfWorkTest, NestedScopesSaveOnceWhenTheOutermostEnds)
     EXPECT_EQ(announced[0].updated.size(), 1u);
     EXPECT_EQ(amountsIn(*openStore()), (QStringList{"30", "40", "600"}));
 
-    // An outermost scope that ends without save() saves on its way out.
+}
+
+// An action that ends without its save (an early return) leaves nothing, and
+// nothing of it rides along with the next action's save.
+TEST_F(UnitOfWorkTest, AScopeThatEndsWithoutItsSaveRollsBack)
+{
+    Transaction* added = nullptr;
     {
         UnitOfWork action(*c);
         rent->setAmount(700);
+        added = c->insert<Transaction>();
     }
-    EXPECT_EQ(announced.size(), 2u);
-    EXPECT_EQ(amountsIn(*openStore()), (QStringList{"30", "40", "700"}));
+    EXPECT_FALSE(c->hasChanges());
+    EXPECT_EQ(rent->amount(), 500);
+    EXPECT_TRUE(added->isDeleted());
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].cause, ContextChanges::Cause::Rollback);
+    {
+        UnitOfWork next(*c);
+        bank->setAccName(QStringLiteral("Bank of Ours"));
+        ASSERT_TRUE(next.save());
+    }
+    EXPECT_EQ(amountsIn(*openStore()), QStringList{"500"});
+}
+
+// Changes belong to a scope: one made outside any is counted, the save that
+// would write it is refused, and a rollback drops it.
+TEST_F(UnitOfWorkTest, TheContextRefusesAChangeOutsideAnyScope)
+{
+    c->allowChangesOutsideScope(false);
+    rent->setAmount(999);
+    EXPECT_EQ(c->changesOutsideScope(), 1);
+    StoreError error;
+    {
+        UnitOfWork action(*c);
+        c->insert<Transaction>()->setAmount(5);
+        EXPECT_FALSE(action.save(&error));
+    }
+    EXPECT_FALSE(error.message.isEmpty());
+    EXPECT_FALSE(c->hasChanges());
+    EXPECT_EQ(rent->amount(), 500);
+    EXPECT_EQ(amountsIn(*openStore()), QStringList{"500"});
+
+    // Inside a scope the same change is taken.
+    UnitOfWork action(*c);
+    rent->setAmount(999);
+    ASSERT_TRUE(action.save());
+    EXPECT_EQ(c->changesOutsideScope(), 1);
+    EXPECT_EQ(amountsIn(*openStore()), QStringList{"999"});
 }
 
 TEST_F(UnitOfWorkTest, AnActionEndedByAnExceptionLeavesNothing)

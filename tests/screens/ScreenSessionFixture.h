@@ -86,6 +86,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(context.open(documentsFile(QStringLiteral("screens.sqlite"))));
+        context.allowChangesOutsideScope(true); // the tests build their records directly
         session.context = &context;
         session.zvnc = &zvnc;
         session.zvdc = zvdc.get();

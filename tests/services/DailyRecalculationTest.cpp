@@ -33,8 +33,7 @@ protected:
 
     int recalculate()
     {
-        zvdc->AutoFillBudgetData(GetParam());
-        zvdc->AutoFillTransactionData();
+        zvdc->recalculateDaily(GetParam());
         return zvdc->getNeedRemindCount();
     }
 };
@@ -59,6 +58,16 @@ TEST_P(DailyRecalculationTest, SecondRunChangesNothing)
     EXPECT_EQ(notices.notes.size(), notes);
     EXPECT_EQ(notifications.scheduled.size(), announced);
     EXPECT_TRUE(notices.failures.empty());
+}
+
+// The new periods and the copies are one operation: written by one save.
+TEST_P(DailyRecalculationTest, MakesOneSave)
+{
+    int saves = 0;
+    c->addChangeObserver([&](const ContextChanges& changes) { saves += changes.cause == ContextChanges::Cause::Save; });
+    recalculate();
+    EXPECT_EQ(saves, 1);
+    EXPECT_GT(countOf<Transaction>(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DailyRecalculationTest, ::testing::Bool());

@@ -194,13 +194,12 @@ TEST_F(PhoneEditorTest, AFailedSaveShowsAnAlertAndKeepsWhatWasTyped)
     ASSERT_TRUE(editor->panel()->tapRow(Form::kAccountRow));
     refuseNewTransactions(documentsFile(QStringLiteral("screens.sqlite")), true);
     save(editor);
-    EXPECT_TRUE(alertText().startsWith(QStringLiteral("Not Saved: ")));
+    EXPECT_EQ(notices.failedSaves, 1);
     ASSERT_FALSE(editor.isNull());
     EXPECT_EQ(editor->form.amountNum, Money::fromCents(995));
     EXPECT_EQ(editor->form.accounts, bank);
     EXPECT_EQ(editor->form.transaction, nullptr);
     EXPECT_EQ(context.count<Transaction>(), 0);
-    AlertView::topAlert()->tapButton(0);
 
     refuseNewTransactions(documentsFile(QStringLiteral("screens.sqlite")), false);
     save(editor);

@@ -4,7 +4,6 @@
 #include "model/Category.h"
 #include "model/Transaction.h"
 #include "screens/Session.h"
-#include "screens/common/PickerAction.h"
 #include "services/CategoryTree.h"
 #include "services/ZVDataBaseModifyClass.h"
 
@@ -77,7 +76,7 @@ CategoryPickerRules::Outcome CategoryPickerRules::deleteCategory(Category* categ
     const bool transactionGoes = te && te->transaction() && goes(te->transaction()->category());
     const bool billGoes = be && be->billRule() && goes(be->billRule()->category());
 
-    outcome.deleted = runPickerAction(m_session, [&] {
+    outcome.deleted = m_session.actions.perform([&] {
         for (Category* c : deleted)
             m_session.zvdc->deleteCategoryAndDeleteRel(c);
     });

@@ -1,9 +1,5 @@
 #include "screens/common/CustomDateRangeRules.h"
 
-#include "model/Setting.h"
-#include "screens/Session.h"
-#include "screens/common/PickerAction.h"
-
 namespace CustomDateRangeRules {
 
 DayRange dayRange(const QDateTime& from, const QDateTime& to)
@@ -19,38 +15,18 @@ namespace {
 
 const QString kCustom = QStringLiteral("Custom");
 
-bool applyToModule(Session& session, DateRangeModuleOwner* owner, const DayRange& range, bool account)
-{
-    owner->setStartDate(range.start);
-    owner->setEndDate(range.end);
-    if (Setting* settings = session.settings) {
-        runPickerAction(session, [&] {
-            if (account) {
-                settings->setAccDRstring(kCustom);
-                settings->setAccDRstartDate(range.start);
-                settings->setAccDRendDate(range.end);
-            } else {
-                settings->setCateDRstring(kCustom);
-                settings->setCateDRstartDate(range.start);
-                settings->setCateDRendDate(range.end);
-            }
-        });
-    }
-    owner->reFlashTableViewData();
-    owner->setDateDurDescByDate();
-    return true;
-}
-
 } // namespace
 
-bool apply(Session& session, const CustomDateRangeOwners& owners, const QString& moduleString, const QDateTime& from,
-           const QDateTime& to)
+bool apply(const CustomDateRangeOwners& owners, const QString& moduleString, const QDateTime& from, const QDateTime& to)
 {
     const DayRange range = dayRange(from, to);
-    if (moduleString == QLatin1String("ACCOUNT") && owners.iAccountViewController.get())
-        return applyToModule(session, owners.iAccountViewController.get(), range, true);
-    if (moduleString == QLatin1String("CATEGORY") && owners.iCategoryViewController.get())
-        return applyToModule(session, owners.iCategoryViewController.get(), range, false);
+    DateRangeModuleOwner* module = moduleString == QLatin1String("ACCOUNT")    ? owners.iAccountViewController.get()
+                                   : moduleString == QLatin1String("CATEGORY") ? owners.iCategoryViewController.get()
+                                                                               : nullptr;
+    if (module) {
+        module->chooseCustomRange(range.start, range.end);
+        return true;
+    }
     ReportDateRangeOwner* report = owners.iReportViewController.get();
     if (!report)
         return false;

@@ -6,8 +6,6 @@
 #include "kit/DelegatePointer.h"
 #include "screens/common/PickerOpeners.h"
 
-class Session;
-
 // The owners a custom date range is written into; the opener sets the one
 // that `moduleString` names.
 struct CustomDateRangeOwners
@@ -28,11 +26,11 @@ struct DayRange
 // Whole days from the two chosen moments; a start after the end is swapped.
 DayRange dayRange(const QDateTime& from, const QDateTime& to);
 
-// Writes the range into the owner that `moduleString` names and refreshes it.
-// The account register and the spending page keep the range in the settings
-// row as "Custom", saved as one action; a failed save is reported and the
-// owner is still refreshed. Answers whether an owner took the range.
-bool apply(Session& session, const CustomDateRangeOwners& owners, const QString& moduleString,
-           const QDateTime& from, const QDateTime& to);
+// Hands the range to the owner that `moduleString` names. The account
+// register and the spending page keep it as their "Custom" range (one save,
+// one refresh); a report takes it with its caption and refreshes. Answers
+// whether an owner took the range.
+bool apply(const CustomDateRangeOwners& owners, const QString& moduleString, const QDateTime& from,
+           const QDateTime& to);
 
 } // namespace CustomDateRangeRules

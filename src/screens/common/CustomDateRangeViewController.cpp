@@ -114,7 +114,7 @@ void CustomDateRangeViewController::showDates()
 
 void CustomDateRangeViewController::back()
 {
-    CustomDateRangeRules::apply(m_session, m_owners, moduleString, fromDate, toDate);
+    CustomDateRangeRules::apply(m_owners, moduleString, fromDate, toDate);
     if (ShellActions* shell = m_session.shell) {
         shell->pvt = 0;
         if (Popover* popover = shell->AddPopoverController)

@@ -3,7 +3,6 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
-#include "screens/common/PickerAction.h"
 #include "store/Context.h"
 
 QList<Payee*> PayeePickerRules::payees() const
@@ -62,7 +61,7 @@ bool PayeePickerRules::deletePayee(Payee* payee) const
 {
     if (!payee || payee->isDeleted())
         return false;
-    if (!runPickerAction(m_session, [&] { m_session.context->deleteObject(payee); }))
+    if (!m_session.actions.perform([&] { m_session.context->deleteObject(payee); }))
         return false;
     // The choice pointers already read null (deleting clears every reference
     // the store knows); the openers hold their own, emptied here.

@@ -155,10 +155,9 @@ protected:
 class DateRangeModuleOwner
 {
 public:
-    virtual void setStartDate(const QDateTime& date) = 0;
-    virtual void setEndDate(const QDateTime& date) = 0;
-    virtual void reFlashTableViewData() = 0;
-    virtual void setDateDurDescByDate() = 0;
+    // The user chose these whole days as the "Custom" range: the module keeps
+    // it as a menu choice is kept, with one save and one refresh.
+    virtual void chooseCustomRange(const QDateTime& start, const QDateTime& end) = 0;
 
 protected:
     ~DateRangeModuleOwner() = default;

@@ -14,14 +14,16 @@ namespace {
 class RecordingModuleOwner : public QObject, public DateRangeModuleOwner
 {
 public:
-    void setStartDate(const QDateTime& date) override { start = date; }
-    void setEndDate(const QDateTime& date) override { end = date; }
-    void reFlashTableViewData() override { calls.append(QStringLiteral("reFlashTableViewData")); }
-    void setDateDurDescByDate() override { calls.append(QStringLiteral("setDateDurDescByDate")); }
+    void chooseCustomRange(const QDateTime& s, const QDateTime& e) override
+    {
+        start = s;
+        end = e;
+        ++choices;
+    }
 
     QDateTime start;
     QDateTime end;
-    QStringList calls;
+    int choices = 0;
 };
 
 class RecordingReportOwner : public QObject, public ReportDateRangeOwner
@@ -72,7 +74,7 @@ protected:
     QPointer<Popover> popover;
 };
 
-TEST_F(CustomDateRangeTest, DoneStoresWholeDaysOnTheRegisterAndItsSettings)
+TEST_F(CustomDateRangeTest, DoneHandsWholeDaysToTheRegisterOnce)
 {
     RecordingModuleOwner owner;
     CustomDateRangeViewController* range = showRange(QStringLiteral("ACCOUNT"));
@@ -85,11 +87,7 @@ TEST_F(CustomDateRangeTest, DoneStoresWholeDaysOnTheRegisterAndItsSettings)
 
     EXPECT_EQ(owner.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0, 0)));
     EXPECT_EQ(owner.end, QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59)));
-    EXPECT_EQ(owner.calls, QStringList({"reFlashTableViewData", "setDateDurDescByDate"}));
-    EXPECT_EQ(session.settings->accDRstring(), "Custom");
-    EXPECT_EQ(session.settings->accDRstartDate(), owner.start);
-    EXPECT_EQ(session.settings->accDRendDate(), owner.end);
-    EXPECT_FALSE(context.hasChanges()) << "saved";
+    EXPECT_EQ(owner.choices, 1);
     EXPECT_EQ(shell.pvt, 0);
     EXPECT_FALSE(popover->isPopoverVisible());
 }
@@ -103,8 +101,6 @@ TEST_F(CustomDateRangeTest, DoneAtOnceTakesTodayToThreeMonthsAheadOnTheSpendingP
     range->back();
     EXPECT_EQ(owner.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
     EXPECT_EQ(owner.end, QDateTime(QDate(2026, 6, 5), QTime(23, 59, 59)));
-    EXPECT_EQ(session.settings->cateDRstring(), "Custom");
-    EXPECT_TRUE(session.settings->accDRstring().isEmpty());
 }
 
 TEST_F(CustomDateRangeTest, TheWheelIsBoundedByTheOtherEndOnceARowIsTapped)

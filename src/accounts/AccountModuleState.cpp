@@ -1,0 +1,96 @@
+#include "accounts/AccountModuleState.h"
+
+#include <algorithm>
+
+#include "services/AccountBalances.h"
+#include "services/AccountChart.h"
+
+void AccountModuleState::loadAccounts(const Context& context)
+{
+    accountArray = AccountBalances::tabletAccountRows(context);
+    totalIncome = Money();
+    totalSpend = Money();
+    for (const AccountCount& row : std::as_const(accountArray)) {
+        if (row.accountsItem) {
+            totalIncome += row.totalIncome + row.defaultAmount;
+            totalSpend += row.totalExpense;
+        }
+    }
+    if (accountArray.isEmpty())
+        indexOfAccount = -1;
+    else if (indexOfAccount == -1 || indexOfAccount >= accountArray.size())
+        indexOfAccount = 0;
+}
+
+Money AccountModuleState::netWorth() const
+{
+    return AccountBalances::netWorth(accountArray);
+}
+
+const AccountCount* AccountModuleState::shownRow() const
+{
+    if (accountArray.isEmpty())
+        return nullptr;
+    return &accountArray.at(std::clamp(indexOfAccount, 0, int(accountArray.size()) - 1));
+}
+
+Accounts* AccountModuleState::shownAccount() const
+{
+    if (indexOfAccount < 0 || indexOfAccount >= accountArray.size())
+        return nullptr;
+    return accountArray.at(indexOfAccount).accountsItem;
+}
+
+void AccountModuleState::chooseRow(int row)
+{
+    lastSelectRow = row;
+    lastSelectSection = 0;
+    indexOfAccount = row;
+}
+
+void AccountModuleState::loadRegister(const Context& context, bool ascending)
+{
+    transactionArray.clear();
+    runningBalanceArray.clear();
+    const AccountCount* row = shownRow();
+    if (!row) {
+        totalExpenseSum = totalIncomeSum = accClear = accUnClear = Money();
+        return;
+    }
+    RegisterChoice choice;
+    choice.startDate = startDate;
+    choice.endDate = endDate;
+    choice.EIBtnType = EIBtnType;
+    choice.CLEARBtnType = CLEARBtnType;
+    choice.ascending = ascending;
+    RunningRegister reg = RunningBalanceRegister::build(context, row->accountsItem, row->defaultAmount, choice);
+    transactionArray = std::move(reg.transactionArray);
+    runningBalanceArray = std::move(reg.runningBalanceArray);
+    totalExpenseSum = reg.totalExpense;
+    totalIncomeSum = reg.totalIncome;
+    accClear = reg.accClear;
+    accUnClear = reg.accUnClear;
+}
+
+void AccountModuleState::clearedChanged(const Transaction* t)
+{
+    RunningRegister sums;
+    sums.accClear = accClear;
+    sums.accUnClear = accUnClear;
+    RunningBalanceRegister::clearedChanged(sums, t, shownAccount());
+    accClear = sums.accClear;
+    accUnClear = sums.accUnClear;
+}
+
+void AccountModuleState::setChartMonths()
+{
+    chartStartDate = AccountChart::getChartStartDate();
+    chartEndDate = AccountChart::getChartEndDate(chartStartDate);
+}
+
+void AccountModuleState::loadChart(const Context& context)
+{
+    chartTransactionArray.clear();
+    if (!accountArray.isEmpty())
+        chartTransactionArray = AccountChart::transactionsOf(context, shownAccount(), chartEndDate);
+}

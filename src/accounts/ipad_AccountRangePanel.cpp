@@ -1,0 +1,109 @@
+#include "accounts/ipad_AccountRangePanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "accounts/AccountModuleState.h"
+#include "accounts/AccountPanelParts.h"
+#include "accounts/AccountRangeMenu.h"
+#include "screens/common/AccountsArt.h"
+
+namespace {
+
+QPushButton* menuButton(QWidget* parent, const QString& title)
+{
+    auto* button = new QPushButton(title, parent);
+    button->setCheckable(true);
+    button->setFont(AccountsArt::bold(13));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { color: rgb(60, 70, 82); background: white; border: 1px solid rgb(214, 218, 224);"
+        " border-radius: 5px; }"
+        "QPushButton:checked { color: white; background: rgb(72, 196, 140); border-color: rgb(58, 160, 114); }"));
+    return button;
+}
+
+} // namespace
+
+ipad_AccountRangePanel::ipad_AccountRangePanel(const AccountModuleState& state, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+{
+}
+
+void ipad_AccountRangePanel::buildButton(QWidget* root)
+{
+    dateDurBtn = new QPushButton(root);
+    dateDurBtn->setFont(AccountsArt::bold(13));
+    dateDurBtn->setFocusPolicy(Qt::NoFocus);
+    dateDurBtn->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: rgb(54, 78, 110); border: 1px solid rgb(20, 30, 46);"
+        " border-radius: 5px; text-align: left; padding-left: 10px; }"));
+    dateDurBtnEx = AccountsArt::label(dateDurBtn, QRect(0, 0, 0, 0), AccountsArt::bold(11), Qt::white, Qt::AlignHCenter);
+    dateDurBtnEx->setText(QStringLiteral("\u25BE"));
+    dateDurBtnEx->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dateDurDesc = AccountsArt::label(root, QRect(), AccountsArt::bold(13), AccountPanelParts::kRowText);
+    connect(dateDurBtn, &QPushButton::clicked, this, &ipad_AccountRangePanel::toggleMenu);
+}
+
+void ipad_AccountRangePanel::buildMenu(QWidget* root)
+{
+    dateRangeSelView = AccountPanelParts::filled(root, QColor(248, 249, 251));
+    dateRangeSelView->setObjectName(QStringLiteral("dateRangeSelView"));
+    dateRangeSelView->setStyleSheet(QStringLiteral("#dateRangeSelView { border: 1px solid rgb(200, 205, 212); }"));
+    dateRangeSelView->resize(3 * 120 + 16, 3 * 40 + 16);
+    const QStringList& names = AccountRangeMenu::names();
+    for (int i = 0; i < names.size(); ++i) {
+        QPushButton* button = menuButton(dateRangeSelView, names.at(i));
+        button->setGeometry(8 + (i % 3) * 120, 8 + (i / 3) * 40, 114, 34);
+        connect(button, &QPushButton::clicked, this, [this, name = names.at(i)] { emit rangeChosen(name); });
+        dataSelBtns.append(button);
+    }
+    dateRangeSelView->hide();
+}
+
+void ipad_AccountRangePanel::layOut(bool portrait)
+{
+    dateDurDesc->setGeometry(portrait ? QRect(292, 35, 226, 27) : QRect(458, 10, 226, 27));
+    const QRect button = portrait ? QRect(10, 37, 150, 27) : QRect(285, 10, 160, 27);
+    dateDurBtn->setGeometry(button);
+    dateDurBtnEx->setGeometry(button.width() - 22, 0, 18, button.height());
+}
+
+void ipad_AccountRangePanel::showRange()
+{
+    setButtonText(m_state.dateRangeString);
+    markMenu(AccountRangeMenu::menuName(m_state.dateRangeString));
+    showCaption();
+}
+
+void ipad_AccountRangePanel::markMenu(const QString& name)
+{
+    for (QPushButton* button : std::as_const(dataSelBtns))
+        button->setChecked(button->text() == name);
+}
+
+void ipad_AccountRangePanel::showCaption()
+{
+    dateDurDesc->setText(AccountRangeMenu::caption({m_state.dateRangeString, m_state.startDate, m_state.endDate}));
+}
+
+void ipad_AccountRangePanel::setButtonText(const QString& text)
+{
+    dateDurBtn->setText(text);
+}
+
+void ipad_AccountRangePanel::toggleMenu()
+{
+    dateRangeSelView->setVisible(!dateRangeSelView->isVisible());
+    if (dateRangeSelView->isVisible()) {
+        dateRangeSelView->move(dateDurBtn->x(), dateDurBtn->geometry().bottom() + 4);
+        dateRangeSelView->raise();
+    }
+}
+
+void ipad_AccountRangePanel::hideMenu()
+{
+    if (dateRangeSelView)
+        dateRangeSelView->hide();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QScrollArea>
+
+#include <memory>
+
+class PdfPageView;
+class QPdfDocument;
+
+// The tablet report screen's page area: every page of one report file as its
+// own page view, one under the other, scrolling vertically and zooming from
+// 1.0 to 5.0 (Ctrl and the wheel, as a pinch).
+//
+// Portrait pages are 708 x 910, one every 999 points; landscape pages
+// 484 x 685, one every 705, with 800 points of content per page.
+class ReportPageArea : public QScrollArea
+{
+    Q_OBJECT
+public:
+    static constexpr double kMinimumZoom = 1.0;
+    static constexpr double kMaximumZoom = 5.0;
+
+    explicit ReportPageArea(QWidget* parent = nullptr);
+    ~ReportPageArea() override;
+
+    // Where page i (from 0) of n stands at zoom 1.0, and the content's size
+    // (width 0: no sideways scrolling).
+    static QRect pageFrame(bool portrait, int index);
+    static QSize contentSize(bool portrait, int pageCount);
+
+    // Lays out every page of the file; false (and nothing shown) when the
+    // file cannot be read.
+    bool showPages(const QString& path, int pageCount, bool portrait);
+    // Lets go of the pages and the file, so the file can be replaced.
+    void clear();
+
+    double zoomScale() const { return m_zoom; }
+    void setZoomScale(double scale);
+    QSize contentSize() const { return m_contentSize; }
+    const QList<QPointer<PdfPageView>>& pageViews() const { return m_pages; }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placePages();
+
+    QWidget* m_content;
+    std::unique_ptr<QPdfDocument> m_document;
+    QList<QPointer<PdfPageView>> m_pages;
+    QSize m_contentSize;
+    bool m_portrait = false;
+    double m_zoom = kMinimumZoom;
+};

@@ -1,0 +1,472 @@
+// The tablet's report screen and its portrait control panel, driven through
+// their controls in a tablet window: generating each kind from either panel,
+// the page area in both orientations, the mail button, the popovers across
+// turns, and the pick lists across refreshes.
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+#include "kit/ActionSheet.h"
+#include "kit/ActivityIndicatorView.h"
+#include "kit/AlertView.h"
+#include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TableView.h"
+#include "kit/Window.h"
+#include "model/BillRule.h"
+#include "model/BudgetTemplate.h"
+#include "model/Category.h"
+#include "model/Transaction.h"
+#include "reports/PdfPageView.h"
+#include "reports/ReportPageArea.h"
+#include "reports/ReportSelectCategoryViewController.h"
+#include "reports/SetDateRangeViewController.h"
+#include "reports/ipad_ReportControlPanelViewController.h"
+#include "reports/ipad_ReportViewController.h"
+#include "screens/ScreenSessionFixture.h"
+#include "screens/common/CustomDateRangeViewController.h"
+#include "settings/FakeMailComposer.h"
+#include "store/Clock.h"
+
+namespace {
+
+using Kind = ReportSettingControls::Kind;
+
+// The report screen alone in a tablet window, as the root screen makes it,
+// over a small ledger: two accounts, three categories, 60 lunches in
+// December 2026 (two pages of transactions), one bill and one budget.
+class TabletReportScreenTest : public ScreenSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenSessionTest::SetUp();
+        Clock::setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+        zvnc.setCurrenyStrBySettings(nullptr);
+        Accounts* bank = account("Bank");
+        account("Cash");
+        food = category("Food");
+        Category* rent = category("Rent");
+        category("Salary", "INCOME");
+        for (int i = 0; i < 60; ++i) {
+            auto* t = context.insert<Transaction>();
+            t->setAmount(10 + i);
+            t->setTransactionType(QStringLiteral("expense"));
+            t->setDateTime(QDateTime(QDate(2026, 12, 1 + i % 12), QTime(12, 0)));
+            t->setCategory(food);
+            t->setExpenseAccount(bank);
+            t->setNotes(QStringLiteral("Lunch %1").arg(i));
+        }
+        auto* bill = context.insert<BillRule>();
+        bill->setName(QStringLiteral("Rent"));
+        bill->setBillType(QStringLiteral("expense"));
+        bill->setCategory(rent);
+        bill->setCycle(QStringLiteral("Monthly"));
+        bill->setIsRule(true);
+        bill->setAmountDue(900);
+        bill->setStartDate(QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+        auto* budget = context.insert<BudgetTemplate>();
+        budget->setCategory(food);
+        budget->setAmount(400);
+        budget->setCycleType(QStringLiteral("Monthly"));
+
+        window = std::make_unique<Window>(Window::tabletSize(Orientation::Landscape));
+        screen = new ipad_ReportViewController(session);
+        screen->mailComposer = &mail;
+        window->setRootViewController(screen);
+        window->show();
+        screen->reSetViewFrameByOrientation(Orientation::Landscape, true, 0.5);
+        screen->reFlashTableViewData();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        for (PromptView* prompt : PromptView::openPrompts())
+            prompt->dismiss();
+        window.reset();
+        settle();
+        Clock::release();
+        ScreenSessionTest::TearDown();
+    }
+
+    Category* category(const char* name, const char* type = "EXPENSE")
+    {
+        auto* c = context.insert<Category>();
+        c->setCategoryName(QString::fromLatin1(name));
+        c->setCategoryType(QString::fromLatin1(type));
+        return c;
+    }
+
+    // As the root screen turns: the window takes the shape, then the module its layout.
+    void turn(Orientation orientation)
+    {
+        window->resize(Window::tabletSize(orientation));
+        screen->reSetViewFrameByOrientation(orientation, true, 0.5);
+        settle();
+    }
+
+    void generate(ReportSettingControls& panel, int kind)
+    {
+        panel.genReportBtn(kind)->click();
+        settle();
+    }
+
+    static bool isOpen(Popover* popover) { return popover && popover->isPopoverVisible(); }
+
+    template <class Screen>
+    static Screen* contentOf(Popover* popover)
+    {
+        auto* navigation = popover ? qobject_cast<NavigationController*>(popover->contentViewController()) : nullptr;
+        return navigation ? qobject_cast<Screen*>(navigation->topViewController()) : nullptr;
+    }
+
+    ipad_ReportControlPanelViewController* openPanel()
+    {
+        screen->showReportPanel_V->click();
+        settle();
+        return contentOf<ipad_ReportControlPanelViewController>(shell.AddPopoverController);
+    }
+
+    // The frames of the page views, in page order.
+    QList<QRect> pageFrames() const
+    {
+        QList<QRect> frames;
+        for (const QPointer<PdfPageView>& page : screen->theScrollView->pageViews())
+            frames.append(page ? page->geometry() : QRect());
+        return frames;
+    }
+
+    std::unique_ptr<Window> window;
+    ipad_ReportViewController* screen = nullptr;
+    FakeMailComposer mail;
+    Category* food = nullptr;
+};
+
+const struct
+{
+    int kind;
+    const char* subject;
+    const char* file;
+} kKinds[] = {
+    {Kind::Transactions, "Zentrova Transaction Report", "ZentrovaReport_Transaction.pdf"},
+    {Kind::CashFlow, "Zentrova CashFlow Report", "ZentrovaReport_CashFlow.pdf"},
+    {Kind::Bills, "Zentrova Bill Report", "ZentrovaReport_Bill.pdf"},
+    {Kind::Budgets, "Zentrova Budget Report", "ZentrovaReport_Budget.pdf"},
+};
+
+TEST_F(TabletReportScreenTest, EachKindFromTheSidePanelInLandscapeLaysItsPagesOutAndMailsItsFile)
+{
+    EXPECT_TRUE(screen->transcationBtn->isSelected());
+    EXPECT_TRUE(screen->controlPanelView->isVisible());
+    EXPECT_FALSE(screen->showReportPanel_V->isVisible());
+    EXPECT_EQ(screen->theScrollView->geometry(), QRect(375, 7, 501, 705));
+    for (const auto& kind : kKinds) {
+        SCOPED_TRACE(kind.file);
+        screen->kindButton(kind.kind)->click();
+        EXPECT_EQ(screen->currentKind(), kind.kind);
+        EXPECT_TRUE(screen->settingsView(kind.kind)->isVisible());
+        screen->genReportBtn(kind.kind)->click();
+        // The spinner turns and the mail button hides until the next turn of the loop.
+        EXPECT_TRUE(screen->indicatorView->isAnimating());
+        EXPECT_FALSE(screen->emailBtn->isVisible());
+        settle();
+        EXPECT_FALSE(screen->indicatorView->isAnimating());
+        EXPECT_TRUE(screen->emailBtn->isVisible());
+        const int pages = screen->pageCount(kind.kind);
+        ASSERT_GE(pages, 1);
+        QList<QRect> expected;
+        for (int i = 0; i < pages; ++i)
+            expected.append(QRect(0, 7 + 705 * i, 484, 685));
+        EXPECT_EQ(pageFrames(), expected);
+        EXPECT_EQ(screen->theScrollView->contentSize(), QSize(0, 800 * pages));
+
+        mail.sent.clear();
+        screen->emailBtn->click();
+        ASSERT_EQ(mail.sent.size(), 1);
+        const MailMessage& sent = mail.sent.first();
+        EXPECT_EQ(sent.subject, QString::fromLatin1(kind.subject));
+        EXPECT_EQ(sent.body, QStringLiteral("<Html>The attachment is exported from Zentrova for the iPad.</Html>"));
+        ASSERT_EQ(sent.attachments.size(), 1);
+        EXPECT_EQ(sent.attachments.first().fileName, QString::fromLatin1(kind.file));
+        EXPECT_TRUE(sent.attachments.first().data.startsWith("%PDF"));
+    }
+    EXPECT_GE(screen->pdfTranPageCount, 2); // sixty lunches
+}
+
+TEST_F(TabletReportScreenTest, EachKindFromThePanelInPortraitClosesThePanelAndShowsPortraitPages)
+{
+    turn(Orientation::Portrait);
+    EXPECT_TRUE(screen->isV);
+    EXPECT_FALSE(screen->controlPanelView->isVisible());
+    EXPECT_FALSE(screen->transcationBtn->isVisible());
+    EXPECT_TRUE(screen->showReportPanel_V->isVisible());
+    EXPECT_EQ(screen->theScrollView->geometry(), QRect(-20, 100, 768, 900));
+    for (const auto& kind : kKinds) {
+        SCOPED_TRACE(kind.file);
+        ipad_ReportControlPanelViewController* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shell.pvt, 10);
+        EXPECT_EQ(shell.AddPopoverController->popoverContentSize(), QSize(320, 600));
+        panel->typeReportSeg->tapSegment(kind.kind);
+        EXPECT_EQ(screen->currentKind(), kind.kind);
+        EXPECT_EQ(panel->title(), ipad_ReportControlPanelViewController::titleOfKind(kind.kind));
+        EXPECT_TRUE(panel->settingsView(kind.kind)->isVisible());
+        generate(*panel, kind.kind);
+        EXPECT_FALSE(isOpen(shell.AddPopoverController));
+        const int pages = screen->pageCount(kind.kind);
+        ASSERT_GE(pages, 1);
+        QList<QRect> expected;
+        for (int i = 0; i < pages; ++i)
+            expected.append(QRect(30, 9 + 999 * i, 708, 910));
+        EXPECT_EQ(pageFrames(), expected);
+        EXPECT_EQ(screen->theScrollView->contentSize(), QSize(0, 999 * pages));
+        EXPECT_TRUE(screen->emailBtn->isVisible());
+    }
+    EXPECT_EQ(QStringList({ipad_ReportControlPanelViewController::titleOfKind(0),
+                           ipad_ReportControlPanelViewController::titleOfKind(1),
+                           ipad_ReportControlPanelViewController::titleOfKind(2),
+                           ipad_ReportControlPanelViewController::titleOfKind(3)}),
+              QStringList({"Expense VS Income", "Cash Flow", "Bills", "Budgets"}));
+}
+
+TEST_F(TabletReportScreenTest, TheZoomStaysInLandscapeAndReturnsToOneAtEachPortraitLayout)
+{
+    ReportPageArea& area = *screen->theScrollView;
+    area.setZoomScale(9);
+    EXPECT_EQ(area.zoomScale(), 5.0);
+    area.setZoomScale(0.2);
+    EXPECT_EQ(area.zoomScale(), 1.0);
+
+    generate(*screen, Kind::Transactions);
+    area.setZoomScale(2);
+    EXPECT_EQ(pageFrames().first(), QRect(0, 14, 968, 1370));
+    turn(Orientation::Landscape);
+    EXPECT_EQ(area.zoomScale(), 2.0);
+    turn(Orientation::Portrait);
+    EXPECT_EQ(area.zoomScale(), 1.0);
+    EXPECT_EQ(pageFrames().first(), QRect(30, 9, 708, 910));
+    // Turning while the kind has no pages leaves the area as it was.
+    screen->pdfTranPageCount = 0;
+    area.setZoomScale(3);
+    turn(Orientation::Portrait);
+    EXPECT_EQ(area.zoomScale(), 3.0);
+}
+
+TEST_F(TabletReportScreenTest, TheMailButtonShowsAfterGeneratingAndOnASwitchOnlyForTwoPagesOrMore)
+{
+    EXPECT_FALSE(screen->emailBtn->isVisible());
+    generate(*screen, Kind::Transactions);
+    ASSERT_GE(screen->pdfTranPageCount, 2);
+    screen->budgetBtnAction();
+    // Not drawn in this run: nothing shown, no mail, even with a file of an earlier run.
+    QFile(screen->reportPath(Kind::Budgets)).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(pageFrames().isEmpty());
+    EXPECT_FALSE(screen->emailBtn->isVisible());
+    generate(*screen, Kind::Budgets);
+    ASSERT_EQ(screen->pdfBudgetPageCount, 1);
+    EXPECT_TRUE(screen->emailBtn->isVisible()); // one page, right after generating
+    screen->transcationBtnAction();
+    EXPECT_TRUE(screen->emailBtn->isVisible());
+    EXPECT_EQ(pageFrames().size(), screen->pdfTranPageCount);
+    screen->budgetBtnAction();
+    EXPECT_FALSE(screen->emailBtn->isVisible()); // one page, after a switch
+    EXPECT_EQ(pageFrames().size(), 1);
+    // Tapping the current kind changes nothing.
+    screen->emailBtn->show();
+    screen->budgetBtnAction();
+    EXPECT_TRUE(screen->emailBtn->isVisible());
+}
+
+TEST_F(TabletReportScreenTest, TurningClosesWhicheverPopoverIsOpen)
+{
+    struct Opener
+    {
+        const char* name;
+        Orientation from;
+        std::function<void()> open;
+        bool sub;
+    };
+    ipad_ReportControlPanelViewController* panel = nullptr;
+    const Opener openers[] = {
+        {"the control panel", Orientation::Portrait, [&] { openPanel(); }, false},
+        {"a picker", Orientation::Landscape, [&] { screen->transelectCategoryBtn->click(); }, false},
+        {"the range list", Orientation::Landscape, [&] { screen->cashDateTypeBtn->click(); }, false},
+        {"the custom range", Orientation::Landscape,
+         [&] { screen->showCustomDateRangeViewByModule(QStringLiteral("REPORT_BILL")); }, false},
+        {"a picker of the panel", Orientation::Portrait, [&] { (panel = openPanel())->transelectAccountBtn->click(); }, true},
+        {"the panel's range list", Orientation::Portrait, [&] { (panel = openPanel())->tranDateTypeBtn->click(); }, true},
+    };
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        turn(opener.from);
+        opener.open();
+        settle();
+        Popover* open = opener.sub ? shell.AddSubPopoverController.data() : shell.AddPopoverController.data();
+        ASSERT_TRUE(isOpen(open));
+        EXPECT_EQ(open->popoverContentSize(),
+                  QString::fromLatin1(opener.name).contains(QLatin1String("custom")) ? QSize(320, 360)
+                  : QString::fromLatin1(opener.name).contains(QLatin1String("control")) ? QSize(320, 600)
+                                                                                        : QSize(320, 480));
+        turn(isPortrait(opener.from) ? Orientation::Landscape : Orientation::Portrait);
+        EXPECT_FALSE(isOpen(shell.AddPopoverController));
+        EXPECT_FALSE(isOpen(shell.AddSubPopoverController));
+    }
+    // The panel's lists stay open on a tap outside; the screen's close.
+    turn(Orientation::Portrait);
+    (panel = openPanel())->billDateTypeBtn->click();
+    settle();
+    shell.AddSubPopoverController->tapOutside();
+    EXPECT_TRUE(isOpen(shell.AddSubPopoverController));
+    turn(Orientation::Landscape);
+    screen->tranDateTypeBtn->click();
+    EXPECT_EQ(shell.pvt, 1);
+    shell.AddPopoverController->tapOutside();
+    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+}
+
+TEST_F(TabletReportScreenTest, APanelChoiceIsOnTheScreenAtOnceAndThePanelMirrorsTheScreen)
+{
+    turn(Orientation::Portrait);
+    ipad_ReportControlPanelViewController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->tranTypeExpenseBtn->click();
+    panel->tranOrderDescBtn->click();
+    EXPECT_TRUE(screen->tranTypeExpenseBtn->isSelected());
+    EXPECT_FALSE(screen->tranTypeAllBtn->isSelected());
+    EXPECT_TRUE(screen->tranOrderDescBtn->isSelected());
+    EXPECT_FALSE(screen->tranOrderAscBtn->isSelected());
+    panel->typeReportSeg->tapSegment(Kind::Budgets);
+    panel->budgetIncHistoryBtn->click();
+    panel->budgetExcBtn->click();
+    EXPECT_TRUE(screen->budgetIncHistoryBtn->isSelected());
+    EXPECT_FALSE(screen->budgetIncHistorySelect->isHidden());
+    EXPECT_TRUE(panel->budgetIncHistorySelect->isVisibleTo(panel->view()));
+    EXPECT_TRUE(screen->budgetExcBtn->isSelected());
+    panel->typeReportSeg->tapSegment(Kind::CashFlow);
+    panel->cashColumnBtn->click();
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    EXPECT_EQ(ActionSheet::openSheets().first()->numberOfButtons(), 7);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Quarter"));
+    settle();
+    EXPECT_EQ(screen->cashColumnString->text(), QStringLiteral("Quarter"));
+    EXPECT_EQ(panel->cashColumnString->text(), QStringLiteral("Quarter"));
+    panel->cashColumnBtn->click();
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Cancel"));
+    EXPECT_EQ(screen->cashColumnString->text(), QStringLiteral("Quarter"));
+    shell.AddPopoverController->tapOutside();
+    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+
+    // Back in landscape the side panel shows the kind and the choices.
+    turn(Orientation::Landscape);
+    EXPECT_TRUE(screen->cashFlowBtn->isSelected());
+    EXPECT_TRUE(screen->cashFlowView->isVisible());
+
+    // A new panel copies what the side panel holds.
+    screen->billBtnAction();
+    screen->billSortBtn->click();
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Date"));
+    screen->billSortDescBtn->click();
+    screen->billTypeIncomeBtn->click();
+    turn(Orientation::Portrait);
+    panel = openPanel();
+    EXPECT_EQ(panel->typeReportSeg->selectedSegmentIndex(), int(Kind::Bills));
+    EXPECT_TRUE(panel->billView->isVisibleTo(panel->view()));
+    EXPECT_FALSE(panel->transcationView->isVisibleTo(panel->view()));
+    EXPECT_EQ(panel->billSortString->text(), QStringLiteral("Date"));
+    EXPECT_TRUE(panel->billSortDescBtn->isSelected());
+    EXPECT_TRUE(panel->billTypeIncomeBtn->isSelected());
+    EXPECT_TRUE(panel->tranTypeExpenseBtn->isSelected());
+    EXPECT_EQ(panel->billDateRangeString->text(), screen->billDateRangeString->text());
+}
+
+TEST_F(TabletReportScreenTest, TicksAreKeptAcrossARangeChangeNewRecordsComeInTickedDeletedOnesGo)
+{
+    ASSERT_EQ(screen->tranCategorySelectArray.size(), 3);
+    screen->transelectCategoryBtn->click();
+    settle();
+    auto* picker = contentOf<ReportSelectCategoryViewController>(shell.AddPopoverController);
+    ASSERT_NE(picker, nullptr);
+    picker->tableView->tapRow({0, 1}); // Food off
+    picker->cancel();
+    screen->budgetSelectArray.first()->isSelect = false;
+
+    screen->tranDateTypeBtn->click();
+    settle();
+    auto* list = contentOf<SetDateRangeViewController>(shell.AddPopoverController);
+    ASSERT_NE(list, nullptr);
+    list->tableView->tapRow({0, 4});
+    list->save();
+    EXPECT_EQ(screen->tranDateTypeString->text(), QStringLiteral("This Year"));
+    EXPECT_EQ(screen->tranDateRangeString->text(), QStringLiteral("January 1, 2026 ~ December 31, 2026"));
+    EXPECT_EQ(shell.pvt, 0);
+
+    category("Books");
+    Category* salary = screen->tranCategorySelectArray.last()->category;
+    context.deleteObject(salary);
+    screen->reFlashTableViewData();
+    QStringList ticks;
+    for (const auto& holder : screen->tranCategorySelectArray)
+        ticks.append(holder->category->categoryName() + (holder->isSelect ? QStringLiteral(" on") : QStringLiteral(" off")));
+    EXPECT_EQ(ticks, QStringList({"Books on", "Food off", "Rent on"}));
+    EXPECT_FALSE(screen->budgetSelectArray.first()->isSelect);
+}
+
+TEST_F(TabletReportScreenTest, ACustomRangeWritesCustomAndLaterRefreshesKeepItsDates)
+{
+    screen->showCustomDateRangeViewByModule(QStringLiteral("REPORT_TRANSCATION"));
+    auto* custom = contentOf<CustomDateRangeViewController>(shell.AddPopoverController);
+    ASSERT_NE(custom, nullptr);
+    custom->fromDate = QDateTime(QDate(2026, 11, 3), QTime(15, 0));
+    custom->toDate = QDateTime(QDate(2026, 11, 20), QTime(8, 0));
+    custom->back();
+    settle();
+    EXPECT_EQ(screen->tranDateTypeString->text(), QStringLiteral("Custom"));
+    EXPECT_EQ(screen->tranStartDate, QDateTime(QDate(2026, 11, 3), QTime(0, 0)));
+    screen->reFlashTableViewData();
+    EXPECT_EQ(screen->tranDateRangeString->text(), QStringLiteral("November 3, 2026 ~ November 20, 2026"));
+    // Another module shows nothing.
+    screen->showCustomDateRangeViewByModule(QStringLiteral("ACCOUNT"));
+    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+}
+
+TEST_F(TabletReportScreenTest, MailWithoutAFileAlertsAndAMissingFileStillCompletesTheTurn)
+{
+    turn(Orientation::Portrait);
+    ipad_ReportControlPanelViewController* panel = openPanel();
+    panel->typeReportSeg->tapSegment(Kind::Bills);
+    shell.AddPopoverController->tapOutside();
+    screen->emailBtn->show();
+    screen->emailBtn->click();
+    EXPECT_TRUE(mail.sent.isEmpty());
+    ASSERT_NE(AlertView::topAlert(), nullptr);
+    EXPECT_EQ(alertText(), QStringLiteral("No Report: There is no report of this kind to mail yet. Generate it first."));
+    AlertView::topAlert()->dismiss();
+
+    // Drawn, then the file goes: the turn still lays everything out.
+    generate(*screen, Kind::Bills);
+    ASSERT_EQ(pageFrames().size(), 1);
+    ASSERT_TRUE(QFile::remove(screen->reportPath(Kind::Bills)));
+    openPanel();
+    turn(Orientation::Landscape);
+    EXPECT_TRUE(pageFrames().isEmpty());
+    EXPECT_FALSE(screen->emailBtn->isVisible());
+    EXPECT_TRUE(screen->billBtn->isVisible());
+    EXPECT_FALSE(screen->showReportPanel_V->isVisible());
+    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+
+    // Without a way to send mail the button does nothing.
+    generate(*screen, Kind::Bills);
+    mail.canSend = false;
+    screen->emailBtn->click();
+    EXPECT_TRUE(mail.sent.isEmpty());
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+}
+
+} // namespace
