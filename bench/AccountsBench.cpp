@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "BenchSupport.h"
+#include "LedgerCopy.h"
 #include "PhoneScreenHost.h"
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
@@ -22,13 +23,39 @@
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
 #include "store/Context.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
 constexpr int kRegisterRows = 50000;
 
-// The ledger with its first account made to hold 50,000 top-level rows: the
-// others' expenses and incomes move over to it (in memory; nothing is saved).
+// The ledger's first account made to hold 50,000 top-level rows: the others'
+// expenses and incomes move over to it (in memory; nothing is saved).
+Accounts* makeBigAccount(Context& context)
+{
+    const QList<Accounts*> accounts = context.fetch<Accounts>({}, sortBy(&Accounts::orderIndex));
+    if (accounts.isEmpty())
+        return nullptr;
+    Accounts* big = accounts.first();
+    int held = int(AccountRegister::transactionsOf(context, big).size());
+    for (Transaction* t : context.fetch<Transaction>()) {
+        if (held >= kRegisterRows)
+            break;
+        if (t->parTransaction() || t->expenseAccount() == big || t->incomeAccount() == big)
+            continue;
+        if (AccountRegister::isExpense(t))
+            t->setExpenseAccount(big);
+        else if (AccountRegister::isIncome(t))
+            t->setIncomeAccount(big);
+        else
+            continue;
+        for (Transaction* part : t->childTransactions())
+            part->setExpenseAccount(big);
+        ++held;
+    }
+    return held == kRegisterRows ? big : nullptr;
+}
+
 struct LedgerWithBigAccount
 {
     Context context{ZentrovaModel::shared()};
@@ -38,27 +65,8 @@ struct LedgerWithBigAccount
     {
         if (!context.open(BenchSupport::ledgerPath()))
             return false;
-        const QList<Accounts*> accounts = context.fetch<Accounts>({}, sortBy(&Accounts::orderIndex));
-        if (accounts.isEmpty())
-            return false;
-        big = accounts.first();
-        int held = int(AccountRegister::transactionsOf(context, big).size());
-        for (Transaction* t : context.fetch<Transaction>()) {
-            if (held >= kRegisterRows)
-                break;
-            if (t->parTransaction() || t->expenseAccount() == big || t->incomeAccount() == big)
-                continue;
-            if (AccountRegister::isExpense(t))
-                t->setExpenseAccount(big);
-            else if (AccountRegister::isIncome(t))
-                t->setIncomeAccount(big);
-            else
-                continue;
-            for (Transaction* part : t->childTransactions())
-                part->setExpenseAccount(big);
-            ++held;
-        }
-        return held == kRegisterRows;
+        big = makeBigAccount(context);
+        return big != nullptr;
     }
 };
 
@@ -144,7 +152,7 @@ static void BM_RegisterScreenOf50000RowsAppears(benchmark::State& state)
         tab.list->mytableview->tapRow(IndexPath::forRow(row, 0));
         tab.draw();
         state.PauseTiming();
-        rows = int(static_cast<AccountTranscationViewController*>(tab.navigation->topViewController())->transactionArray.size());
+        rows = int(static_cast<AccountTranscationViewController*>(tab.navigation->topViewController())->transactionArray().size());
         tab.navigation->pop(false);
         PhoneAccountsTab::settle();
         state.ResumeTiming();
@@ -152,6 +160,36 @@ static void BM_RegisterScreenOf50000RowsAppears(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_RegisterScreenOf50000RowsAppears)->Unit(benchmark::kMillisecond);
+
+// The register on screen follows one edit saved elsewhere (an editor): the
+// row moves 40 days back or forth and the totals follow, on a private copy
+// of the ledger, save and drawing included.
+static void BM_RegisterScreenOf50000RowsFollowsOneEdit(benchmark::State& state)
+{
+    LedgerCopy ledger;
+    Accounts* big = ledger.open() ? makeBigAccount(ledger.context) : nullptr;
+    if (!big || !ledger.context.save()) {
+        state.SkipWithError("cannot prepare the ledger");
+        return;
+    }
+    PhoneAccountsTab tab(ledger.context);
+    int row = 0;
+    while (row < tab.list->accountArray.size() && tab.list->accountArray.at(row).accountsItem != big)
+        ++row;
+    tab.list->mytableview->tapRow(IndexPath::forRow(row, 0));
+    PhoneAccountsTab::settle();
+    auto* reg = static_cast<AccountTranscationViewController*>(tab.navigation->topViewController());
+    Transaction* edited = reg->transactionRows->objectAtIndexPath(IndexPath::forRow(kRegisterRows / 2, 0));
+    int moves = 0;
+    for (auto _ : state) {
+        UnitOfWork action(ledger.context);
+        edited->setDateTime(edited->dateTime().addDays(++moves % 2 ? 40 : -40));
+        action.save();
+        tab.draw();
+    }
+    state.counters["rows"] = reg->transactionRows->count();
+}
+BENCHMARK(BM_RegisterScreenOf50000RowsFollowsOneEdit)->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -94,16 +94,16 @@ void AccountTranscationViewController::viewWillAppear(bool)
     refresh();
     if (m_session.phoneShell)
         m_session.phoneShell->showCustomerTabbar();
-    atvc_swipView->showOnce(!transactionArray.isEmpty());
+    atvc_swipView->showOnce(transactionRows && transactionRows->count() > 0);
     atvc_tapOverView->hide();
 }
 
+// Cheap unless the register shows another account than before: the rows
+// follow the store by themselves.
 void AccountTranscationViewController::refresh()
 {
     getDataSouce();
-    setLabelLayoutAndValueByTransactions();
-    noRecordView->setVisible(transactionArray.isEmpty());
-    mytableview->reloadData();
+    rowsChanged();
 }
 
 Accounts* AccountTranscationViewController::account() const
@@ -114,20 +114,53 @@ Accounts* AccountTranscationViewController::account() const
     return item && !item->isDeleted() ? item : nullptr;
 }
 
+QList<Transaction*> AccountTranscationViewController::transactionArray() const
+{
+    return transactionRows ? transactionRows->fetchedObjects() : QList<Transaction*>();
+}
+
 void AccountTranscationViewController::getDataSouce()
 {
-    transactionArray.clear();
     Accounts* shown = account();
     isReconcile = AccountRegister::isReconciled(shown);
     m_title->setText(shown ? shown->accName() : QStringLiteral("All"));
     navigationItem()->setRightBarButton(shown ? m_editButton : nullptr);
-    if (m_session.context)
-        transactionArray = AccountRegister::transactionsOf(*m_session.context, shown);
+    if (!m_session.context || (transactionRows && m_rowsAccount == shown))
+        return;
+    m_rowsAccount = shown;
+    using Rows = FetchedResultsTable<Transaction>;
+    transactionRows = std::make_unique<Rows>(*m_session.context, AccountRegister::rowsOf(shown),
+                                             AccountRegister::byNewestFirst(), Rows::SectionKey(),
+                                             AccountRegister::candidatesOf(shown));
+    transactionRows->setTable(mytableview);
+    transactionRows->onChange([this] { rowsChanged(); });
+    if (!m_names) {
+        m_names = std::make_unique<StoreFollower>(
+            *m_session.context, QSet<QString>{QStringLiteral("Accounts"), QStringLiteral("Category"), QStringLiteral("Payee")},
+            [this](const ContextChanges&) { namesChanged(); });
+    }
+    mytableview->reloadData();
+}
+
+// After the rows moved: the totals and the empty view.
+void AccountTranscationViewController::rowsChanged()
+{
+    setLabelLayoutAndValueByTransactions();
+    noRecordView->setVisible(!transactionRows || transactionRows->count() == 0);
+}
+
+// An account, category or payee changed: the rows on screen read their names
+// again, and an account may have been renamed or its reconciling changed.
+void AccountTranscationViewController::namesChanged()
+{
+    getDataSouce();
+    rowsChanged();
+    mytableview->reloadRowsAtIndexPaths(mytableview->indexPathsForVisibleRows());
 }
 
 void AccountTranscationViewController::setLabelLayoutAndValueByTransactions()
 {
-    panel = AccountRegister::panelOf(transactionArray, account());
+    panel = AccountRegister::panelOf(transactionArray(), account());
     const std::pair<QLabel*, Money> figures[] = {
         {clearLabel, panel.cleared}, {outStandingLabel, panel.outstanding}, {balanceLabel, panel.balance()}};
     for (const auto& [label, amount] : figures) {
@@ -141,7 +174,7 @@ void AccountTranscationViewController::setLabelLayoutAndValueByTransactions()
 
 int AccountTranscationViewController::numberOfRowsInSection(TableView*, int)
 {
-    return int(transactionArray.size());
+    return transactionRows ? transactionRows->numberOfRows(0) : 0;
 }
 
 int AccountTranscationViewController::heightForRowAtIndexPath(TableView*, IndexPath)
@@ -158,7 +191,7 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
         connect(toggle, &ClearCusBtn::clicked, this, [this, toggle] { clearTranAction(toggle->property("row").toInt()); });
     }
     const int row = indexPath.row;
-    Transaction* t = transactionArray.at(row);
+    Transaction* t = transactionRows->objectAtIndexPath(indexPath);
     const RegisterAmount amount = AccountRegister::amountOf(t, account());
     QColor tone = Qt::black;
     if (amount.tone == RegisterAmount::Tone::Spent)
@@ -185,7 +218,7 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
 void AccountTranscationViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    openTransactionEditor(*this, m_session, transactionArray.at(indexPath.row));
+    openTransactionEditor(*this, m_session, transactionRows->objectAtIndexPath(indexPath));
 }
 
 QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*,
@@ -208,32 +241,30 @@ void AccountTranscationViewController::setTapGuideShown(bool shown)
 
 // --- Row actions
 
+Transaction* AccountTranscationViewController::transactionAt(int row) const
+{
+    if (!transactionRows || row < 0 || row >= transactionRows->numberOfRows(0))
+        return nullptr;
+    return transactionRows->objectAtIndexPath(IndexPath::forRow(row, 0));
+}
+
+// The saves below are announced: the rows and totals follow by themselves.
 void AccountTranscationViewController::clearTranAction(int row)
 {
-    Transaction* t = transactionArray.value(row);
-    if (!t)
-        return;
-    RegisterRowActions::toggleCleared(m_session, t);
-    setLabelLayoutAndValueByTransactions();
-    mytableview->reloadRowsAtIndexPaths({IndexPath::forRow(row, 0)});
+    if (Transaction* t = transactionAt(row))
+        RegisterRowActions::toggleCleared(m_session, t);
 }
 
 void AccountTranscationViewController::cellDuplicateBtnPressed(int row)
 {
-    Transaction* t = transactionArray.value(row);
-    if (!t)
-        return;
-    RegisterRowActions::duplicate(m_session, t);
-    refresh();
+    if (Transaction* t = transactionAt(row))
+        RegisterRowActions::duplicate(m_session, t);
 }
 
 void AccountTranscationViewController::cellDeleteBtnPressed(int row)
 {
-    Transaction* t = transactionArray.value(row);
-    if (!t)
-        return;
-    RegisterRowActions::remove(m_session, t);
-    refresh();
+    if (Transaction* t = transactionAt(row))
+        RegisterRowActions::remove(m_session, t);
 }
 
 void AccountTranscationViewController::editAccount()

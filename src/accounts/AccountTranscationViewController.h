@@ -3,9 +3,13 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/FetchedResultsTable.h"
+#include "screens/StoreFollower.h"
 #include "screens/common/ExpenseCell.h"
 #include "services/AccountRegister.h"
 
@@ -37,7 +41,10 @@ public:
     QPointer<AccountsViewController> accountsViewController;
     int indexOfAccount = 0;
 
-    QList<Transaction*> transactionArray;
+    // The register's rows, following the store: an edit, a duplicate or a
+    // deletion made anywhere moves, adds or removes its row.
+    std::unique_ptr<FetchedResultsTable<Transaction>> transactionRows;
+    QList<Transaction*> transactionArray() const;
     bool isReconcile = true;
     RegisterPanel panel;
 
@@ -80,8 +87,13 @@ protected:
 
 private:
     void refresh();
+    void rowsChanged();
+    Transaction* transactionAt(int row) const;
+    void namesChanged();
 
     Session& m_session;
     BarButton* m_editButton = nullptr;
     QLabel* m_title = nullptr;
+    const Accounts* m_rowsAccount = nullptr; // whose rows transactionRows holds
+    std::unique_ptr<StoreFollower> m_names;   // names and flags the rows show
 };

@@ -48,6 +48,7 @@ ipad_AccountViewController::ipad_AccountViewController(Session& session, QObject
     , rangePanel(state)
     , chartPanel(state)
 {
+    setShownEntities({"Accounts", "AccountType", "Transaction", "Category", "Payee", "Setting"});
 }
 
 ipad_AccountViewController::~ipad_AccountViewController() = default;
@@ -268,7 +269,6 @@ void ipad_AccountViewController::addNewTranscationBtnAction()
         return;
     }
     auto* entry = new ipad_TranscactionQuickEditViewController(m_session);
-    entry->iAccountViewController = this;
     if (Accounts* account = shownAccount()) {
         entry->form.accounts = account;
         entry->form.fromAccounts = account;
@@ -388,7 +388,7 @@ void ipad_AccountViewController::SelectTransactinAtIndexPath(int row)
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
     editor->form.setTransactionToEdit(t, TransactionEditForm::kIpadEdit);
-    editor->iAccountViewController = this;
+    editor->closesSheetAfterSave = true;
     presentSheet(editor, kAddSheet);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -268,18 +267,14 @@ void TodayOverViewController::getDateSouce()
 // above them.
 void TodayOverViewController::followStore()
 {
-    if (m_followedContext == m_session.context)
+    if (m_storeFollower)
         return;
-    m_followedContext = m_session.context;
     m_totalsStale = true;
-    const QPointer<TodayOverViewController> overview = this;
-    m_session.context->addChangeObserver([overview](const ContextChanges&) {
-        if (!overview)
-            return;
-        overview->m_totalsStale = true;
-        overview->getDateSouce();
-        overview->setBudgetSouceAndLayOut();
-        overview->getAllAccountDataSouce();
+    m_storeFollower = std::make_unique<StoreFollower>(*m_session.context, QSet<QString>(), [this](const ContextChanges&) {
+        m_totalsStale = true;
+        getDateSouce();
+        setBudgetSouceAndLayOut();
+        getAllAccountDataSouce();
     });
 }
 

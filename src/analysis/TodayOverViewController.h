@@ -2,10 +2,13 @@
 
 #include <QList>
 
+#include <memory>
+
 #include "analysis/OverviewDay.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "screens/common/ExpenseCell.h"
 
 class ActivityIndicatorView;
@@ -113,7 +116,7 @@ private:
     void followStore();
 
     Session& m_session;
-    const Context* m_followedContext = nullptr;
+    std::unique_ptr<StoreFollower> m_storeFollower; // ends with the screen
     bool m_totalsStale = true; // the store changed since the totals were counted
     ActivityIndicatorView* m_activityIndicator = nullptr;
     bool m_calculationPending = false;

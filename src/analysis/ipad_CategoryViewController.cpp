@@ -105,6 +105,7 @@ QString moneyText(const ZVNormalClass* zvnc, Money amount)
 ipad_CategoryViewController::ipad_CategoryViewController(Session& session, QObject* parent)
     : TabletModuleViewController(session, QStringLiteral("Spending"), parent)
 {
+    setShownEntities({"Transaction", "Category", "Payee", "Setting"});
 }
 
 ipad_CategoryViewController::~ipad_CategoryViewController() = default;

@@ -92,7 +92,6 @@ void ipad_SearchViewController::openEditor(Transaction* transaction)
     if (!navigation)
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->iSearchViewController = this;
     connect(editor, &ipad_TransacationEditViewController::savedFromSearch, this, [this] { setHasDeleteRecord(true); });
     editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
     navigation->push(editor);

@@ -116,9 +116,9 @@ void AppDelegate_iPad::followStoreChanges()
     if (m_storeObserver)
         return;
     const QPointer<ipad_MainViewController> root = mainViewController;
-    m_storeObserver = managedObjectContext()->addChangeObserver([root](const ContextChanges&) {
+    m_storeObserver = managedObjectContext()->addChangeObserver([root](const ContextChanges& changes) {
         if (root)
-            root->storeDidChange();
+            root->storeDidChange(changes);
     });
 }
 

@@ -463,10 +463,12 @@ void ipad_MainViewController::reFlashShownModuleAfterSettings()
         iBudgetViewController->reSetViewFrameByOrientation(interfaceOrientation(), true, kModuleLayoutDuration);
 }
 
-void ipad_MainViewController::storeDidChange()
+// Only the modules whose data changed are marked; the one on display then
+// reloads at once, the others when they are shown.
+void ipad_MainViewController::storeDidChange(const ContextChanges& changes)
 {
     for (TabletModuleViewController* module : modules())
-        module->setNeedsReload();
+        module->storeDidChange(changes);
     reFlashShownListModule();
 }
 

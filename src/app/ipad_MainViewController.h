@@ -11,6 +11,7 @@ class ActivityIndicatorView;
 class ImageButton;
 class QLabel;
 class TabletModuleViewController;
+struct ContextChanges;
 class VRSplitViewController;
 class ZentrovaAppDelegate;
 class ipad_AccountViewController;
@@ -74,9 +75,9 @@ public:
     // made on request).
     void reFlashShownListModule() override;
     void reFlashShownModuleAfterSettings() override;
-    // The store changed: every module made so far is marked for refreshing,
-    // and the module on display refreshes now.
-    void storeDidChange();
+    // The store changed: the modules made so far that show what changed are
+    // marked for refreshing, and the module on display refreshes now if marked.
+    void storeDidChange(const ContextChanges& changes);
 
     // PopoverDelegate, for popovers given to the root screen.
     bool popoverControllerShouldDismissPopover(Popover* popover) override;

@@ -40,6 +40,7 @@ ipad_BillsViewController::ipad_BillsViewController(Session& session, QObject* pa
     , m_logic(std::make_unique<MoxLogic>())
 {
     m_logic->isIpadShow = true;
+    setShownEntities({"BillRule", "Transaction", "Accounts", "Category", "Payee", "Setting"});
 }
 
 ipad_BillsViewController::~ipad_BillsViewController() = default;

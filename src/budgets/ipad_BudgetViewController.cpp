@@ -120,6 +120,7 @@ QString accountName(const Accounts* account)
 ipad_BudgetViewController::ipad_BudgetViewController(Session& session, QObject* parent)
     : TabletModuleViewController(session, QStringLiteral("Budgets"), parent)
 {
+    setShownEntities({"BudgetTemplate", "BudgetItem", "BudgetTransfer", "Transaction", "Category", "Setting"});
     initMemoryDefine();
 }
 
@@ -671,7 +672,7 @@ void ipad_BudgetViewController::openTransaction(const BudgetDetailClassType& ent
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
     editor->form.setTransactionToEdit(t, QStringLiteral("IPAD_EDIT"));
-    editor->iBudgetViewController = this;
+    editor->closesSheetAfterSave = true;
     // The period's transaction opens at the landscape place in either
     // orientation.
     presentModuleSheet(editor, EditorPlacement::sheetSize, EditorPlacement::SheetPlace::Landscape);
@@ -745,9 +746,8 @@ void ipad_BudgetViewController::setUpBtnAction()
 
 void ipad_BudgetViewController::addNewTranscationBtnAction()
 {
-    ipad_TranscactionQuickEditViewController::openFor(m_session, this, &QuickEntryScreen::iBudgetViewController,
-                                                      state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category()
-                                                                                  : nullptr);
+    ipad_TranscactionQuickEditViewController::openFor(
+        m_session, state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category() : nullptr);
 }
 
 void ipad_BudgetViewController::addTransfer()

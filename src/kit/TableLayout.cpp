@@ -33,6 +33,75 @@ void TableLayout::finish(int tableFooterHeight)
     m_contentHeight += tableFooterHeight;
 }
 
+void TableLayout::insertSection(int section, int headerHeight, int footerHeight)
+{
+    Section inserted;
+    inserted.headerHeight = headerHeight;
+    inserted.footerHeight = footerHeight;
+    inserted.rowTops = {0};
+    m_sections.insert(m_sections.begin() + section, std::move(inserted));
+    restack(section);
+}
+
+void TableLayout::removeSection(int section)
+{
+    m_sections.erase(m_sections.begin() + section);
+    restack(section);
+}
+
+void TableLayout::setSectionHeights(int section, int headerHeight, int footerHeight)
+{
+    Section& s = m_sections.at(size_t(section));
+    if (s.headerHeight == headerHeight && s.footerHeight == footerHeight)
+        return; // nothing moves (a table of many sections asks each one)
+    s.headerHeight = headerHeight;
+    s.footerHeight = footerHeight;
+    restack(section);
+}
+
+void TableLayout::insertRow(IndexPath indexPath, int height)
+{
+    std::vector<int>& tops = m_sections.at(size_t(indexPath.section)).rowTops;
+    const size_t at = size_t(indexPath.row);
+    tops.insert(tops.begin() + std::ptrdiff_t(at), tops[at]);
+    height = std::max(0, height);
+    for (size_t r = at + 1; r < tops.size(); ++r)
+        tops[r] += height;
+    restack(indexPath.section);
+}
+
+void TableLayout::removeRow(IndexPath indexPath)
+{
+    std::vector<int>& tops = m_sections.at(size_t(indexPath.section)).rowTops;
+    const size_t at = size_t(indexPath.row);
+    const int height = tops[at + 1] - tops[at];
+    tops.erase(tops.begin() + std::ptrdiff_t(at));
+    for (size_t r = at; r < tops.size(); ++r)
+        tops[r] -= height;
+    restack(indexPath.section);
+}
+
+void TableLayout::setRowHeight(IndexPath indexPath, int height)
+{
+    std::vector<int>& tops = m_sections.at(size_t(indexPath.section)).rowTops;
+    const size_t at = size_t(indexPath.row);
+    const int change = std::max(0, height) - (tops[at + 1] - tops[at]);
+    for (size_t r = at + 1; r < tops.size(); ++r)
+        tops[r] += change;
+    restack(indexPath.section);
+}
+
+void TableLayout::restack(int fromSection)
+{
+    int top = fromSection > 0 ? m_sections[size_t(fromSection) - 1].top + m_sections[size_t(fromSection) - 1].height()
+                              : m_tableHeaderHeight;
+    for (size_t s = size_t(std::max(0, fromSection)); s < m_sections.size(); ++s) {
+        m_sections[s].top = top;
+        top += m_sections[s].height();
+    }
+    m_contentHeight = top + m_tableFooterHeight;
+}
+
 int TableLayout::numberOfRowsInSection(int section) const
 {
     if (section < 0 || section >= numberOfSections())

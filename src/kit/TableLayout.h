@@ -23,6 +23,15 @@ public:
     void addSection(int headerHeight, int footerHeight, int rows, const std::function<int(int row)>& rowHeight);
     void finish(int tableFooterHeight);
 
+    // Changes to a finished layout, one row or section at a time: everything
+    // below the change moves; the rest is kept (no height asked again).
+    void insertSection(int section, int headerHeight, int footerHeight);
+    void removeSection(int section);
+    void setSectionHeights(int section, int headerHeight, int footerHeight);
+    void insertRow(IndexPath indexPath, int height);
+    void removeRow(IndexPath indexPath);
+    void setRowHeight(IndexPath indexPath, int height);
+
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRowsInSection(int section) const;
     bool contains(IndexPath indexPath) const;
@@ -56,6 +65,9 @@ private:
         int rowsHeight() const { return rowTops.back(); }
         int height() const { return headerHeight + rowsHeight() + footerHeight; }
     };
+
+    // Section tops and the content height again, from this section down.
+    void restack(int fromSection);
 
     std::vector<Section> m_sections;
     int m_tableHeaderHeight = 0;

@@ -2,6 +2,9 @@
 
 #include <QAbstractItemModel>
 
+#include <functional>
+#include <vector>
+
 #include "kit/IndexPath.h"
 
 class TableView;
@@ -17,10 +20,17 @@ public:
     explicit TableModel(TableView* tableView);
 
     QModelIndex indexForRow(IndexPath indexPath) const;
-    static IndexPath indexPathOf(const QModelIndex& index);
+    IndexPath indexPathOf(const QModelIndex& index) const;
 
     // Announces that the data source's content is all new.
     void reset();
+    // Announce one section or row coming, going or moving around the change
+    // that makes it so (the table's layout), so selection follows its row.
+    void insertSection(int section, const std::function<void()>& change);
+    void removeSection(int section, const std::function<void()>& change);
+    void insertRow(IndexPath indexPath, const std::function<void()>& change);
+    void removeRow(IndexPath indexPath, const std::function<void()>& change);
+    void moveRow(IndexPath from, IndexPath to, const std::function<void()>& change);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -29,5 +39,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    // A row's index names its section by an id that stays with the section
+    // while sections come and go before it, so a selected row in a later
+    // section follows its section.
+    quintptr idOfSection(int section) const;
+    int sectionWithId(quintptr id) const;
+
     TableView* m_tableView;
+    mutable std::vector<quintptr> m_sectionIds; // by section
+    mutable quintptr m_nextSectionId = 1;       // 0 marks a section's own index
 };

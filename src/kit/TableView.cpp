@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "kit/SectionIndexBar.h"
 #include "kit/SwipeButtonsView.h"
 #include "kit/TableAppearance.h"
@@ -122,12 +124,6 @@ void TableView::reloadSections(const QList<int>& sections)
     reloadKeepingSelection();
 }
 
-void TableView::reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
-{
-    Q_UNUSED(indexPaths)
-    reloadKeepingSelection();
-}
-
 void TableView::reloadKeepingSelection()
 {
     // Heights of every later row may move: lay out again, keeping the place
@@ -138,16 +134,151 @@ void TableView::reloadKeepingSelection()
         changeSelection(selected, false);
 }
 
+// --- Row by row ----------------------------------------------------------------
+
+void TableView::beginUpdates()
+{
+    if (m_updateDepth++ == 0)
+        closeSwipe();
+}
+
+void TableView::endUpdates()
+{
+    if (--m_updateDepth > 0)
+        return;
+    if (m_needsReload || m_reloadAtEnd) {
+        // Not shown yet (the first showing reads everything), or told of a
+        // change the table cannot place: read everything now.
+        m_pendingRows.clear();
+        m_reloadAtEnd = false;
+        if (!m_needsReload)
+            reloadKeepingSelection();
+        return;
+    }
+    // The data source stands as the table now does: ask what the changes
+    // left unknown (headers, footers and the heights of new or reloaded rows).
+    for (int s = 0; s < numberOfSections(); ++s)
+        m_layout.setSectionHeights(s, headerHeight(s, titleForHeaderInSection(s)),
+                                   footerHeight(s, titleForFooterInSection(s)));
+    TableViewDelegate* delegate = m_delegate.get();
+    for (const IndexPath& path : m_pendingRows) {
+        const int asked = delegate ? delegate->heightForRowAtIndexPath(this, path) : -1;
+        m_layout.setRowHeight(path, asked >= 0 ? asked : m_rowHeight);
+    }
+    m_pendingRows.clear();
+    // The rows on screen may show other records now: their cells are asked
+    // for again (a screenful).
+    recycleAllCells();
+    m_sectionViews->forget();
+    updateSectionIndex();
+    updateGeometries();
+}
+
+bool TableView::canChangeSection(int section, bool inserting)
+{
+    const bool fits = section >= 0 && section < numberOfSections() + (inserting ? 1 : 0);
+    if (!fits)
+        m_reloadAtEnd = true;
+    return fits && !m_needsReload;
+}
+
+bool TableView::canChangeRow(IndexPath indexPath, bool inserting)
+{
+    const bool fits = indexPath.section >= 0 && indexPath.section < numberOfSections() && indexPath.row >= 0
+                      && indexPath.row < numberOfRowsInSection(indexPath.section) + (inserting ? 1 : 0);
+    if (!fits)
+        m_reloadAtEnd = true;
+    return fits && !m_needsReload;
+}
+
+void TableView::shiftPendingRows(int section, int fromRow, int by)
+{
+    for (IndexPath& path : m_pendingRows)
+        if (path.section == section && path.row >= fromRow)
+            path.row += by;
+}
+
+void TableView::insertSections(const QList<int>& sections)
+{
+    beginUpdates();
+    for (int section : sections) {
+        if (!canChangeSection(section, true))
+            continue;
+        m_model->insertSection(section, [&] { m_layout.insertSection(section, 0, 0); });
+        for (IndexPath& path : m_pendingRows)
+            if (path.section >= section)
+                ++path.section;
+    }
+    endUpdates();
+}
+
+void TableView::deleteSections(const QList<int>& sections)
+{
+    beginUpdates();
+    for (int section : sections) {
+        if (!canChangeSection(section, false))
+            continue;
+        m_model->removeSection(section, [&] { m_layout.removeSection(section); });
+        std::erase_if(m_pendingRows, [section](const IndexPath& path) { return path.section == section; });
+        for (IndexPath& path : m_pendingRows)
+            if (path.section > section)
+                --path.section;
+    }
+    endUpdates();
+}
+
 void TableView::insertRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
 {
-    Q_UNUSED(indexPaths)
-    reloadKeepingOffset();
+    beginUpdates();
+    for (const IndexPath& path : indexPaths) {
+        if (!canChangeRow(path, true))
+            continue;
+        m_model->insertRow(path, [&] { m_layout.insertRow(path, m_rowHeight); });
+        shiftPendingRows(path.section, path.row, 1);
+        m_pendingRows.push_back(path);
+    }
+    endUpdates();
 }
 
 void TableView::deleteRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
 {
-    Q_UNUSED(indexPaths)
-    reloadKeepingOffset();
+    beginUpdates();
+    for (const IndexPath& path : indexPaths) {
+        if (!canChangeRow(path, false))
+            continue;
+        m_model->removeRow(path, [&] { m_layout.removeRow(path); });
+        std::erase(m_pendingRows, path);
+        shiftPendingRows(path.section, path.row + 1, -1);
+    }
+    endUpdates();
+}
+
+void TableView::moveRowAtIndexPath(IndexPath from, IndexPath to)
+{
+    beginUpdates();
+    if (!canChangeRow(from, false) || !canChangeRow(to, from.section != to.section)) {
+        endUpdates();
+        return;
+    }
+    const int height = m_layout.row(from).height;
+    std::erase(m_pendingRows, from);
+    m_model->moveRow(from, to, [&] {
+        m_layout.removeRow(from);
+        shiftPendingRows(from.section, from.row + 1, -1);
+        m_layout.insertRow(to, height);
+        shiftPendingRows(to.section, to.row, 1);
+    });
+    m_pendingRows.push_back(to); // asked again: its place may change its look
+    endUpdates();
+}
+
+void TableView::reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths)
+{
+    beginUpdates();
+    for (const IndexPath& path : indexPaths)
+        if (canChangeRow(path, false) && std::find(m_pendingRows.begin(), m_pendingRows.end(), path) == m_pendingRows.end())
+            m_pendingRows.push_back(path);
+    endUpdates();
 }
 
 QString TableView::titleForHeaderInSection(int section) const
@@ -451,7 +582,7 @@ void TableView::scrollContentsBy(int dx, int dy)
 
 QRect TableView::visualRect(const QModelIndex& index) const
 {
-    const QRect row = rectForRowAtIndexPath(TableModel::indexPathOf(index));
+    const QRect row = rectForRowAtIndexPath(m_model->indexPathOf(index));
     return row.isNull() ? row : row.translated(0, -contentOffset());
 }
 
@@ -461,7 +592,7 @@ void TableView::scrollTo(const QModelIndex& index, ScrollHint hint)
                                     : hint == PositionAtBottom ? ScrollPosition::Bottom
                                     : hint == PositionAtCenter ? ScrollPosition::Middle
                                                                : ScrollPosition::None;
-    scrollToRowAtIndexPath(TableModel::indexPathOf(index), position);
+    scrollToRowAtIndexPath(m_model->indexPathOf(index), position);
 }
 
 QModelIndex TableView::indexAt(const QPoint& point) const
@@ -471,7 +602,7 @@ QModelIndex TableView::indexAt(const QPoint& point) const
 
 QModelIndex TableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
 {
-    const IndexPath current = TableModel::indexPathOf(currentIndex());
+    const IndexPath current = m_model->indexPathOf(currentIndex());
     if (cursorAction == MoveDown || cursorAction == MoveNext)
         return m_model->indexForRow(current.isValid() ? m_layout.nextRow(current) : m_layout.firstRowFrom(0));
     if ((cursorAction == MoveUp || cursorAction == MovePrevious) && current.isValid()) {
@@ -502,10 +633,10 @@ QRegion TableView::visualRegionForSelection(const QItemSelection& selection) con
 void TableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     for (const QModelIndex& index : deselected.indexes())
-        if (TableViewCell* cell = cellForRowAtIndexPath(TableModel::indexPathOf(index)))
+        if (TableViewCell* cell = cellForRowAtIndexPath(m_model->indexPathOf(index)))
             cell->setSelected(false);
     for (const QModelIndex& index : selected.indexes())
-        if (TableViewCell* cell = cellForRowAtIndexPath(TableModel::indexPathOf(index)))
+        if (TableViewCell* cell = cellForRowAtIndexPath(m_model->indexPathOf(index)))
             cell->setSelected(true);
 }
 
@@ -514,7 +645,7 @@ void TableView::selectionChanged(const QItemSelection& selected, const QItemSele
 IndexPath TableView::indexPathForSelectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? IndexPath() : TableModel::indexPathOf(rows.first());
+    return rows.isEmpty() ? IndexPath() : m_model->indexPathOf(rows.first());
 }
 
 void TableView::selectRowAtIndexPath(IndexPath indexPath, bool animated, ScrollPosition position)

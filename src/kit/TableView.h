@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "kit/DelegatePointer.h"
 #include "kit/IndexPath.h"
@@ -99,10 +100,23 @@ public:
     void reloadData();
     // The same, keeping the selected row: the rows stay, their content changed.
     void reloadSections(const QList<int>& sections);
-    void reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
-    // After the data source changed its rows: the table follows.
+
+    // After the data source changed its rows: the table follows row by row,
+    // keeping its place, the selected row and the heights of untouched rows
+    // (a change to a list of 100,000 rows asks about a screenful, not all).
+    // Each path is where the row or section is after the changes before it,
+    // in the order given. Between beginUpdates and endUpdates the data source
+    // is asked nothing until the end (it stands as after the last change);
+    // a change outside them is its own batch.
+    void beginUpdates();
+    void endUpdates();
+    void insertSections(const QList<int>& sections);
+    void deleteSections(const QList<int>& sections);
     void insertRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
     void deleteRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
+    void moveRowAtIndexPath(IndexPath from, IndexPath to);
+    // The rows stay; their content (and height) changed.
+    void reloadRowsAtIndexPaths(const QList<IndexPath>& indexPaths);
 
     int numberOfSections() const { return m_layout.numberOfSections(); }
     int numberOfRowsInSection(int section) const { return m_layout.numberOfRowsInSection(section); }
@@ -200,6 +214,12 @@ private:
     void tapSwipeButtonAt(int index);
     void reloadKeepingOffset();
     void reloadKeepingSelection();
+    // Whether a change fits the table as it stands (else it reads everything
+    // at endUpdates) and the table is laid out at all.
+    bool canChangeSection(int section, bool inserting);
+    bool canChangeRow(IndexPath indexPath, bool inserting);
+    // Rows whose height is asked at endUpdates, kept where they move to.
+    void shiftPendingRows(int section, int fromRow, int by);
     void updateSectionIndex();
     void jumpToSectionIndex(int index);
 
@@ -213,6 +233,9 @@ private:
     bool m_allowsSelectionDuringEditing = false;
     bool m_editing = false;
     bool m_needsReload = false;
+    int m_updateDepth = 0;
+    bool m_reloadAtEnd = false;
+    std::vector<IndexPath> m_pendingRows;
     int m_laidOutWidth = -1;
 
     std::map<IndexPath, TableViewCell*> m_visibleCells;

@@ -10,6 +10,7 @@
 #include "screens/EmptyListView.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/StoreFollower.h"
 
 namespace {
 
@@ -96,6 +97,12 @@ void TabletModuleViewController::reFlashTableViewData()
         return;
     m_needsReload = false;
     reloadFromStore();
+}
+
+void TabletModuleViewController::storeDidChange(const ContextChanges& changes)
+{
+    if (touchesAnyOf(changes, m_shownEntities))
+        setNeedsReload();
 }
 
 void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orientation, bool, double)

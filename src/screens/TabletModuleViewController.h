@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QRect>
+#include <QSet>
+#include <QString>
+
 
 #include "kit/Orientation.h"
 #include "kit/ViewController.h"
 
 class Popover;
+struct ContextChanges;
 class QPushButton;
 class Session;
 
@@ -26,7 +30,9 @@ public:
     // Fills the module again from the store when the store changed since it
     // last did, so it is cheap to call at any time.
     void reFlashTableViewData();
-    // The root screen marks every module when the context announces changes.
+    // The root screen tells every module what the context announced; a module
+    // is marked for a reload only when that touches what it shows.
+    void storeDidChange(const ContextChanges& changes);
     void setNeedsReload() { m_needsReload = true; }
     bool needsReload() const { return m_needsReload; }
     // Lays the module out for the orientation; the base places the view in
@@ -43,6 +49,10 @@ protected:
     // is made).
     QPushButton* addTitleButton(const QString& text);
 
+    // The entities the module shows, names and settings included (none named:
+    // every entity). A change to any other leaves the module as it is.
+    void setShownEntities(QSet<QString> entityNames) { m_shownEntities = std::move(entityNames); }
+
     // Fills the module from the store; its lists follow the store themselves,
     // so this is for what they do not cover.
     virtual void reloadFromStore() {}
@@ -56,4 +66,5 @@ protected:
 
 private:
     bool m_needsReload = true;
+    QSet<QString> m_shownEntities;
 };

@@ -29,6 +29,19 @@ QList<Transaction*> newestFirst(const std::vector<Transaction*>& rows)
     return sorted;
 }
 
+// The account's own lists hold its rows, each once (a transfer to itself sits
+// in both lists).
+std::vector<Transaction*> ownTransactionsOf(const Accounts* account)
+{
+    std::vector<Transaction*> own;
+    for (Transaction* t : account->expenseTransactions())
+        own.push_back(t);
+    for (Transaction* t : account->incomeTransactions())
+        if (t->expenseAccount() != account)
+            own.push_back(t);
+    return own;
+}
+
 } // namespace
 
 QList<Transaction*> AccountRegister::transactionsOf(const Context& context, const Accounts* account)
@@ -39,15 +52,22 @@ QList<Transaction*> AccountRegister::transactionsOf(const Context& context, cons
             rows.push_back(t);
         return newestFirst(rows);
     }
-    // The account's own lists hold its rows: no scan of every transaction.
-    const Predicate<Transaction> belongs = FetchTemplates::getAllTranscationByAccountForParent(account, account);
-    for (Transaction* t : account->expenseTransactions())
+    const Predicate<Transaction> belongs = rowsOf(account);
+    for (Transaction* t : ownTransactionsOf(account))
         if (belongs(t) && !t->isDeleted())
             rows.push_back(t);
-    for (Transaction* t : account->incomeTransactions())
-        if (belongs(t) && !t->isDeleted() && t->expenseAccount() != account) // a transfer to itself is one row
-            rows.push_back(t);
     return newestFirst(rows);
+}
+
+Predicate<Transaction> AccountRegister::rowsOf(const Accounts* account)
+{
+    return account ? FetchTemplates::getAllTranscationByAccountForParent(account, account)
+                   : FetchTemplates::getAllTransfromAccountforparent();
+}
+
+SortKey<Transaction> AccountRegister::byNewestFirst()
+{
+    return {[](const Transaction* t) { return t->dateTimeSeconds(); }, false};
 }
 
 bool AccountRegister::isReconciled(const Accounts* account)
@@ -124,4 +144,11 @@ QString AccountRegister::memoOf(const Transaction* transaction)
     if (!transaction->notes().isEmpty())
         return transaction->notes();
     return QStringLiteral("-");
+}
+
+std::function<std::vector<Transaction*>()> AccountRegister::candidatesOf(const Accounts* account)
+{
+    if (!account)
+        return {};
+    return [account] { return ownTransactionsOf(account); };
 }

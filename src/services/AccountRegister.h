@@ -3,10 +3,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 #include "services/Money.h"
+#include "store/Context.h"
 
 class Accounts;
-class Context;
 class Transaction;
 
 // The cleared and outstanding totals over a register's rows. The opening
@@ -36,6 +39,12 @@ public:
     // The account's transactions (every transaction without an account),
     // split parts left out, newest first.
     static QList<Transaction*> transactionsOf(const Context& context, const Accounts* account);
+    // The same rows as a predicate and an order, for a list that follows the
+    // store, and where to look for them: the account's own lists (none for
+    // every account), so a big register is no scan of every transaction.
+    static Predicate<Transaction> rowsOf(const Accounts* account);
+    static SortKey<Transaction> byNewestFirst();
+    static std::function<std::vector<Transaction*>()> candidatesOf(const Accounts* account);
 
     // An account reconciles unless its flag says no; so does the register of
     // every account.

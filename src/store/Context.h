@@ -32,6 +32,17 @@ SortOrder<T> sortBy(Key (T::*key)() const, bool ascending = true)
     };
 }
 
+// An order by one whole-number key of each record, for a long list: a
+// fetched-results list sorted so reads each record's key once, where a
+// comparison reads two records at every step of the sort.
+// SortKey<Transaction>{&Transaction::dateTimeSeconds, false} is newest first.
+template <class T>
+struct SortKey
+{
+    std::function<qint64(const T*)> key;
+    bool ascending = true;
+};
+
 // The outcome of a save or an open that failed: a one-line message and details.
 struct StoreError
 {
@@ -116,6 +127,7 @@ public:
     // the observer; an observer may add or remove observers while it is told.
     int addChangeObserver(ChangeObserver observer);
     void removeChangeObserver(int id);
+    int changeObserverCount() const { return int(m_observers.size()); }
 
 private:
     friend class Record;

@@ -11,11 +11,12 @@ constexpr size_t kMostStepsToFollow = 256;
 } // namespace
 
 FetchedResults::FetchedResults(Context& context, const QString& entityName, Filter filter, Order order,
-                               SectionKey sectionKey)
+                               SectionKey sectionKey, Candidates candidates)
     : m_context(context)
     , m_entity(context.model().entity(entityName))
     , m_filter(std::move(filter))
     , m_sectionKey(std::move(sectionKey))
+    , m_candidates(std::move(candidates))
 {
     Q_ASSERT_X(m_entity, "FetchedResults", qPrintable(entityName));
     // Ties go by id, so that a row placed after an edit sits where a new fetch
@@ -27,6 +28,28 @@ FetchedResults::FetchedResults(Context& context, const QString& entityName, Filt
             if (order(b, a))
                 return false;
         }
+        return a->objectId() < b->objectId();
+    };
+    m_observerId = m_context.addChangeObserver([this](const ContextChanges& changes) { follow(changes); });
+    performFetch();
+}
+
+FetchedResults::FetchedResults(Context& context, const QString& entityName, Filter filter, Key key, bool ascending,
+                               SectionKey sectionKey, Candidates candidates)
+    : m_context(context)
+    , m_entity(context.model().entity(entityName))
+    , m_filter(std::move(filter))
+    , m_key(std::move(key))
+    , m_ascending(ascending)
+    , m_sectionKey(std::move(sectionKey))
+    , m_candidates(std::move(candidates))
+{
+    Q_ASSERT_X(m_entity, "FetchedResults", qPrintable(entityName));
+    m_order = [this](const Record* a, const Record* b) {
+        const qint64 ka = m_key(a);
+        const qint64 kb = m_key(b);
+        if (ka != kb)
+            return m_ascending ? ka < kb : kb < ka;
         return a->objectId() < b->objectId();
     };
     m_observerId = m_context.addChangeObserver([this](const ContextChanges& changes) { follow(changes); });
@@ -45,8 +68,16 @@ bool FetchedResults::belongs(const Record* record) const
 
 void FetchedResults::performFetch()
 {
-    QList<Record*> records = m_context.fetch(m_entity->name(), m_filter);
-    std::sort(records.begin(), records.end(), m_order);
+    std::vector<Record*> records;
+    if (m_candidates) {
+        records = m_candidates();
+        std::erase_if(records, [this](const Record* r) { return !belongs(r); });
+    } else {
+        const QList<Record*> all = m_context.fetch(m_entity->name(), m_filter);
+        records.assign(all.begin(), all.end());
+    }
+    sort(records);
+    records.erase(std::unique(records.begin(), records.end()), records.end()); // a record met twice among candidates
     m_sections.clear();
     m_sectionOf.clear();
     m_sectionOf.reserve(size_t(records.size()));
@@ -57,6 +88,34 @@ void FetchedResults::performFetch()
         m_sections.back().rows.push_back(r);
         m_sectionOf.emplace(r, m_sections.back().name);
     }
+}
+
+// In the list's order. By a key: each record's key read once, the sort then
+// running over the keys alone.
+void FetchedResults::sort(std::vector<Record*>& records) const
+{
+    if (!m_key) {
+        std::sort(records.begin(), records.end(), m_order);
+        return;
+    }
+    struct Keyed
+    {
+        qint64 key;
+        qint64 id;
+        Record* record;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (Record* r : records)
+        keyed.push_back({m_key(r), r->objectId(), r});
+    const bool ascending = m_ascending;
+    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key)
+            return ascending ? a.key < b.key : b.key < a.key;
+        return a.id < b.id;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        records[i] = keyed[i].record;
 }
 
 int FetchedResults::sectionIndex(const QString& name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -46,9 +47,19 @@ public:
     using Order = std::function<bool(const Record*, const Record*)>;
     using SectionKey = std::function<QString(const Record*)>;
     using Observer = std::function<void(const std::vector<ResultsChange>&)>;
+    // The records a fetch looks at instead of every record of the entity
+    // (an account's own transactions): they must hold every record the
+    // filter passes. Changes announced later are followed all the same.
+    using Candidates = std::function<std::vector<Record*>()>;
+    // A whole-number sort key (a date's seconds): see SortKey below.
+    using Key = std::function<qint64(const Record*)>;
 
     // No order: ascending by the order of insertion (the record's id).
-    FetchedResults(Context& context, const QString& entityName, Filter filter, Order order, SectionKey sectionKey);
+    FetchedResults(Context& context, const QString& entityName, Filter filter, Order order, SectionKey sectionKey,
+                   Candidates candidates = {});
+    // Sorted by a key, ascending or descending, ties by id.
+    FetchedResults(Context& context, const QString& entityName, Filter filter, Key key, bool ascending,
+                   SectionKey sectionKey, Candidates candidates = {});
     ~FetchedResults();
     FetchedResults(const FetchedResults&) = delete;
     FetchedResults& operator=(const FetchedResults&) = delete;
@@ -74,6 +85,7 @@ private:
     };
 
     void follow(const ContextChanges& changes);
+    void sort(std::vector<Record*>& records) const;
     bool belongs(const Record* record) const;
     int sectionIndex(const QString& name) const;
     std::optional<ResultsPath> remove(Record* record, std::vector<ResultsChange>& steps);
@@ -82,8 +94,11 @@ private:
     Context& m_context;
     const EntityDescription* m_entity;
     Filter m_filter;
-    Order m_order;
+    Order m_order; // with ties by id
+    Key m_key;     // when the order is by a key, which a fetch reads once per record
+    bool m_ascending = true;
     SectionKey m_sectionKey;
+    Candidates m_candidates;
     Observer m_observer;
     std::vector<Section> m_sections;
     std::unordered_map<const Record*, QString> m_sectionOf; // every listed record, with its section's name
@@ -97,11 +112,18 @@ class FetchedResultsController
 {
 public:
     using SectionKey = std::function<QString(const T*)>;
+    using Candidates = std::function<std::vector<T*>()>;
 
     FetchedResultsController(Context& context, const Predicate<T>& predicate, const SortOrder<T>& order,
-                             const SectionKey& sectionKey = {})
+                             const SectionKey& sectionKey = {}, const Candidates& candidates = {})
         : m_results(context, QString::fromLatin1(T::kEntityName), typedFilter(predicate), typedOrder(order),
-                    typedKey(sectionKey))
+                    typedKey(sectionKey), typedCandidates(candidates))
+    {
+    }
+    FetchedResultsController(Context& context, const Predicate<T>& predicate, const SortKey<T>& order,
+                             const SectionKey& sectionKey = {}, const Candidates& candidates = {})
+        : m_results(context, QString::fromLatin1(T::kEntityName), typedFilter(predicate),
+                    typedSortKey(order.key), order.ascending, typedKey(sectionKey), typedCandidates(candidates))
     {
     }
 
@@ -114,6 +136,15 @@ public:
     int count() const { return m_results.count(); }
     T* objectAtIndexPath(ResultsPath path) const { return static_cast<T*>(m_results.recordAt(path)); }
     std::optional<ResultsPath> indexPathForObject(const T* record) const { return m_results.indexPathOf(record); }
+    // Every listed record, in the list's order.
+    QList<T*> fetchedObjects() const
+    {
+        QList<T*> all;
+        all.reserve(m_results.count());
+        for (Record* r : m_results.records())
+            all.append(static_cast<T*>(r));
+        return all;
+    }
 
 private:
     static FetchedResults::Filter typedFilter(const Predicate<T>& p)
@@ -128,11 +159,24 @@ private:
             return {};
         return [o](const Record* a, const Record* b) { return o(static_cast<const T*>(a), static_cast<const T*>(b)); };
     }
+    static FetchedResults::Key typedSortKey(const std::function<qint64(const T*)>& k)
+    {
+        return [k](const Record* r) { return k(static_cast<const T*>(r)); };
+    }
     static FetchedResults::SectionKey typedKey(const SectionKey& k)
     {
         if (!k)
             return {};
         return [k](const Record* r) { return k(static_cast<const T*>(r)); };
+    }
+    static FetchedResults::Candidates typedCandidates(const Candidates& c)
+    {
+        if (!c)
+            return {};
+        return [c] {
+            const std::vector<T*> typed = c();
+            return std::vector<Record*>(typed.begin(), typed.end());
+        };
     }
 
     FetchedResults m_results;

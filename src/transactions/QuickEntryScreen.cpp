@@ -19,7 +19,6 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
-#include "screens/TabletModuleViewController.h"
 #include "screens/common/CategoryPicker.h"
 #include "screens/common/EditorPanelParts.h"
 #include "screens/common/PayeePicker.h"
@@ -593,22 +592,9 @@ void QuickEntryScreen::btnSaveAction()
     showValues();
     if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
-    if (isTablet()) {
-        if (TabletModuleViewController* module = openingModule())
-            module->reFlashTableViewData();
-        if (m_session.shell)
-            m_session.shell->pvt = 0;
-    }
+    if (isTablet() && m_session.shell)
+        m_session.shell->pvt = 0;
     dismissModal(true);
-}
-
-TabletModuleViewController* QuickEntryScreen::openingModule() const
-{
-    if (iAccountViewController)
-        return iAccountViewController;
-    if (iCategoryViewController)
-        return iCategoryViewController;
-    return iBudgetViewController;
 }
 
 void QuickEntryScreen::btnMoreAction()
@@ -619,11 +605,7 @@ void QuickEntryScreen::btnMoreAction()
     if (isTablet()) {
         auto* editor = new ipad_TransacationEditViewController(m_session);
         form.handOver(editor->form);
-        editor->iAccountViewController = iAccountViewController;
-        if (!iAccountViewController)
-            editor->iCategoryViewController = iCategoryViewController;
-        if (!iAccountViewController && !iCategoryViewController)
-            editor->iBudgetViewController = iBudgetViewController;
+        editor->closesSheetAfterSave = true; // quick entry's sheet
         push(editor);
     } else {
         auto* editor = new TransacationEditViewController(m_session);

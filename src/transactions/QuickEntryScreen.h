@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <functional>
 
 #include "kit/PickerViewDataSource.h"
@@ -18,7 +17,6 @@ class QLabel;
 class QPushButton;
 class TableView;
 class TextField;
-class TabletModuleViewController;
 
 // Quick entry of either device over its form: the type button, the amount on
 // the keypad, the date and account wheels, the category (picker or split
@@ -35,12 +33,6 @@ class QuickEntryScreen : public ViewController,
     Q_OBJECT
 public:
     QuickEntryForm form;
-
-    // The tablet module that opened the screen; the first one set is
-    // refreshed after a save and handed on by "More".
-    QPointer<TabletModuleViewController> iAccountViewController;
-    QPointer<TabletModuleViewController> iCategoryViewController;
-    QPointer<TabletModuleViewController> iBudgetViewController;
 
     // Makes the account editor that the phone's add button under the account
     // wheel presents, ready to add an account. The accounts subsystem's
@@ -140,7 +132,6 @@ private:
     void hidePayeeSearch();
     void endTextEditing();
     void push(ViewController* screen);
-    TabletModuleViewController* openingModule() const;
     void placePayeeSearch();
 
     // The view's other parts, placed with the outlets.

@@ -5,7 +5,6 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationPush.h"
 #include "kit/TableViewCell.h"
-#include "screens/TabletModuleViewController.h"
 #include "screens/common/CategoryPicker.h"
 #include "screens/common/NotesEditor.h"
 #include "screens/common/PayeePicker.h"
@@ -186,13 +185,3 @@ QString TransactionEditorPickers::typeOftodo() const
     return m_form.typeOftodo;
 }
 
-TabletModuleViewController* TransactionEditorPickers::openingModule() const
-{
-    if (!m_tabletEditor)
-        return nullptr;
-    if (m_tabletEditor->iCategoryViewController)
-        return m_tabletEditor->iCategoryViewController;
-    if (m_tabletEditor->iAccountViewController)
-        return m_tabletEditor->iAccountViewController;
-    return m_tabletEditor->iBudgetViewController;
-}

@@ -53,7 +53,6 @@ public:
     // The split editor over the chosen lines; `withTotal` gives it the amount.
     ViewController* makeSplitScreen(bool withTotal);
     QString typeOftodo() const override;
-    TabletModuleViewController* openingModule() const override;
 
 private:
     TransactionEditorPickers(Session& session, PickerDevice device, ViewController* editor, TransactionEditForm& form,

@@ -6,7 +6,6 @@
 #include "kit/TableViewCell.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
-#include "screens/TabletModuleViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TransactionEditorPickers.h"
 
@@ -108,18 +107,10 @@ void ipad_TransacationEditViewController::saveAction()
 
 void ipad_TransacationEditViewController::closeAfterSave()
 {
-    TabletModuleViewController* module = iAccountViewController ? iAccountViewController.data()
-                                         : iCategoryViewController ? iCategoryViewController.data()
-                                                                   : iBudgetViewController.data();
-    if (module) {
-        QPointer<TabletModuleViewController> refreshed = module;
+    if (closesSheetAfterSave) {
         dismissModal(true);
-        if (refreshed)
-            refreshed->reFlashTableViewData();
-    } else if (iSearchViewController) {
-        // Popping shows the results again, fetched anew; closing the search
-        // later refreshes the module under it.
-        emit savedFromSearch();
+    } else if (form.typeOftodo == Form::kIpadSearchEdit) {
+        emit savedFromSearch(); // the results are fetched again as they show
         ViewController::back();
     }
     // Opened from a bill's payment list: the editor stays on the saved record.
@@ -128,8 +119,6 @@ void ipad_TransacationEditViewController::closeAfterSave()
 void ipad_TransacationEditViewController::cancel()
 {
     if (form.typeOftodo == Form::kIpadEdit) {
-        if (iCategoryViewController)
-            iCategoryViewController->reFlashTableViewData();
         if (m_session.shell)
             m_session.shell->pvt = 0;
         dismissModal(true);

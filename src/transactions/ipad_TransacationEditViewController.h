@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QPointer>
-
 #include "transactions/TransactionEditScreen.h"
 
 class BarButton;
-class TabletModuleViewController;
 class TransactionEditorPickers;
 
 // The tablet's transaction editor, in a 502 x 564 sheet. Openers set the form
 // for a mode ("IPAD_EDIT": form.setTransactionToEdit(t, "IPAD_EDIT") from a
 // module, presented in a navigation controller, or pushed from a bill's
 // payment list; "IPAD_SEARCH_EDIT" pushed from search; "QUICKADD" pushed onto
-// quick entry's stack) and the module to refresh after a save.
+// quick entry's stack), and whether a save closes the sheet it is in. The
+// lists that show the transaction follow the save by themselves.
 //
 // Pickers keep it as teControl: the payee picker sets form.payees and
 // form.payeeString and calls setControlValueByPayee(); the others write into
@@ -23,14 +21,10 @@ class ipad_TransacationEditViewController : public TransactionEditScreen
 public:
     explicit ipad_TransacationEditViewController(Session& session, QObject* parent = nullptr);
 
-    // The module that opened the editor (or the quick entry that handed over
-    // to it), refreshed after a save; the first one set decides.
-    QPointer<TabletModuleViewController> iAccountViewController;
-    QPointer<TabletModuleViewController> iCategoryViewController;
-    QPointer<TabletModuleViewController> iBudgetViewController;
-    // The search sheet that pushed the editor: a save goes back to it and
-    // tells it (savedFromSearch) that its results changed.
-    QPointer<ViewController> iSearchViewController;
+    // Set by a module's sheet and by quick entry: a save closes the sheet.
+    // Otherwise a save from search goes back to the results, and one from a
+    // bill's payment list stays on the saved record.
+    bool closesSheetAfterSave = false;
 
     BarButton* btnSplit = nullptr;
 

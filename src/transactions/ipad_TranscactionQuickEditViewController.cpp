@@ -4,13 +4,10 @@
 #include "kit/PromptPresenter.h"
 #include "model/Accounts.h"
 #include "screens/Session.h"
-#include "screens/TabletModuleViewController.h"
 #include "screens/TabletRoot.h"
 #include "store/Context.h"
 
-void ipad_TranscactionQuickEditViewController::openFor(Session& session, TabletModuleViewController* module,
-                                                       QPointer<TabletModuleViewController> QuickEntryScreen::*opener,
-                                                       Category* category)
+void ipad_TranscactionQuickEditViewController::openFor(Session& session, Category* category)
 {
     if (!session.tabletRoot)
         return;
@@ -22,7 +19,6 @@ void ipad_TranscactionQuickEditViewController::openFor(Session& session, TabletM
         return;
     }
     auto* quick = new ipad_TranscactionQuickEditViewController(session);
-    quick->*opener = module;
     if (category)
         quick->form.categories = category;
     auto* navigation = new NavigationController(quick);

@@ -15,10 +15,8 @@ public:
     {
     }
 
-    // A module's add button: quick entry in a sheet of the root screen with
-    // the module in its `opener` slot, or, when no account exists, the alert
-    // that asks for one first.
+    // A module's add button: quick entry in a sheet of the root screen, or,
+    // when no account exists, the alert that asks for one first.
     // A `category` is preset in the entry (the budget chosen in the module).
-    static void openFor(Session& session, TabletModuleViewController* module,
-                        QPointer<TabletModuleViewController> QuickEntryScreen::*opener, Category* category = nullptr);
+    static void openFor(Session& session, Category* category = nullptr);
 };

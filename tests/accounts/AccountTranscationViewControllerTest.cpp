@@ -63,7 +63,7 @@ protected:
 TEST_F(AccountTranscationViewControllerTest, OneAccountsRowsAndPanel)
 {
     ASSERT_TRUE(open(1)); // "All", A, B
-    EXPECT_EQ(reg->transactionArray, (QList<Transaction*>{moved, received, spent}));
+    EXPECT_EQ(reg->transactionArray(), (QList<Transaction*>{moved, received, spent}));
     EXPECT_TRUE(reg->detailPanelView->isVisible());
     EXPECT_EQ(reg->clearLabel->text(), money(-3000));
     EXPECT_EQ(reg->outStandingLabel->text(), money(1000));
@@ -79,7 +79,7 @@ TEST_F(AccountTranscationViewControllerTest, OneAccountsRowsAndPanel)
 TEST_F(AccountTranscationViewControllerTest, AllAccountsLeaveTransfersOutOfThePanelAndHaveNoEditButton)
 {
     ASSERT_TRUE(open(0));
-    EXPECT_EQ(reg->transactionArray.size(), 3);
+    EXPECT_EQ(reg->transactionArray().size(), 3);
     EXPECT_EQ(reg->balanceLabel->text(), money(2000));
     EXPECT_EQ(reg->navigationItem()->rightBarButton(), nullptr);
     EXPECT_EQ(cell(0)->spentLabel->text(), money(4000));
@@ -111,7 +111,7 @@ TEST_F(AccountTranscationViewControllerTest, DuplicateAndDeleteFromTheSwipeButto
     ASSERT_TRUE(reg->mytableview->swipeRow(IndexPath::forRow(2, 0)));
     ASSERT_TRUE(reg->mytableview->tapSwipeButton(QStringLiteral("Duplicate")));
     settle();
-    ASSERT_EQ(reg->transactionArray.size(), 4);
+    ASSERT_EQ(reg->transactionArray().size(), 4);
     EXPECT_EQ(reg->clearLabel->text(), money(-6000));
     EXPECT_FALSE(context.hasChanges());
 
@@ -119,7 +119,7 @@ TEST_F(AccountTranscationViewControllerTest, DuplicateAndDeleteFromTheSwipeButto
         ASSERT_TRUE(reg->mytableview->swipeRow(IndexPath::forRow(0, 0)));
         ASSERT_TRUE(reg->mytableview->tapSwipeButton(QStringLiteral("Delete")));
         settle();
-        EXPECT_EQ(reg->transactionArray.size(), left - 1);
+        EXPECT_EQ(reg->transactionArray().size(), left - 1);
     }
     EXPECT_TRUE(spent->isDeleted());
     EXPECT_TRUE(reg->noRecordView->isVisible());
@@ -135,6 +135,36 @@ TEST_F(AccountTranscationViewControllerTest, ARowOpensTheTransactionEditor)
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.transaction, received);
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("EDIT"));
+}
+
+// The editor saves and knows nothing of the register: the edited row moves to
+// its new date, the totals follow, and the rows the table did not touch keep
+// their cells' content.
+TEST_F(AccountTranscationViewControllerTest, TheRegisterFollowsAnEditSavedInTheEditor)
+{
+    ASSERT_TRUE(open(1));
+    ASSERT_TRUE(reg->mytableview->tapRow(IndexPath::forRow(2, 0))); // spent: 30, cleared, oldest
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    editor->form.amountNum = Money::fromCents(7000);
+    editor->form.bgdate = QDateTime(QDate(2015, 6, 9), QTime(12, 0));
+    editor->saveAction();
+    settle();
+    ASSERT_EQ(navigation->topViewController(), reg);
+
+    EXPECT_EQ(reg->transactionArray(), (QList<Transaction*>{spent, moved, received}));
+    EXPECT_EQ(cell(0)->spentLabel->text(), money(-7000));
+    EXPECT_EQ(cell(1)->nameLabel->text(), QStringLiteral("A > B"));
+    EXPECT_EQ(reg->clearLabel->text(), money(-7000));
+    EXPECT_EQ(reg->balanceLabel->text(), money(-6000));
+
+    // Saved elsewhere too (another screen, a rollback): a new row comes in.
+    Transaction* later = transaction("income", 5, "2015-06-05", a);
+    save();
+    EXPECT_EQ(reg->transactionArray().indexOf(later), 1);
+    EXPECT_EQ(reg->mytableview->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(cell(1)->spentLabel->text(), money(500));
 }
 
 TEST_F(AccountTranscationViewControllerTest, DeletingTheAccountFromItsEditorEndsOnTheList)

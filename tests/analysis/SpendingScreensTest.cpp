@@ -351,7 +351,6 @@ TEST_F(SpendingScreensTest, TheTabletSheetSearchesAtEveryKeystrokeAndOpensTheSea
     auto* editor = qobject_cast<ipad_TransacationEditViewController*>(sheetNavigation->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("IPAD_SEARCH_EDIT"));
-    EXPECT_EQ(editor->iSearchViewController, sheet);
     EXPECT_FALSE(sheet->hasDeleteRecord);
     emit editor->savedFromSearch(); // a save in the editor changes the results
     EXPECT_TRUE(sheet->hasDeleteRecord);

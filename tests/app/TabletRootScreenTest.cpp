@@ -14,6 +14,8 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "model/BillRule.h"
+#include "model/TransactionReports.h"
 #include "reports/ipad_ReportViewController.h"
 #include "settings/VRSplitViewController.h"
 #include "settings/ipad_SettingViewController.h"
@@ -45,6 +47,41 @@ protected:
 
     QWidget* sheetFrame(ViewController* sheet) { return window().sheetFrame(sheet); }
 };
+
+// A save marks only the modules that show what it changed; the others keep
+// what they show without reloading.
+TEST_F(TabletRootScreenTest, ASaveMarksOnlyTheModulesThatShowWhatChanged)
+{
+    launch();
+    ipad_MainViewController& r = root();
+    for (ImageButton* button : {r.categoryModuleBtn, r.budgetModuleBtn, r.billsModuleBtn, r.accountModuleBtn})
+        press(button);
+    TabletModuleViewController* spending = r.iCategoryViewController;
+    TabletModuleViewController* budgets = r.iBudgetViewController;
+    TabletModuleViewController* bills = r.iBillsViewController;
+    ASSERT_TRUE(spending && budgets && bills);
+    for (TabletModuleViewController* module : {spending, budgets, bills})
+        ASSERT_FALSE(module->needsReload());
+
+    auto saved = [&](auto change) {
+        change();
+        ASSERT_TRUE(delegate->saveContext());
+        settle();
+    };
+    saved([&] { context().insert<TransactionReports>()->setTransactionRepType(QStringLiteral("Summary")); });
+    EXPECT_FALSE(spending->needsReload());
+    EXPECT_FALSE(budgets->needsReload());
+    EXPECT_FALSE(bills->needsReload());
+
+    saved([&] { context().insert<BillRule>()->setName(QStringLiteral("Rent")); });
+    EXPECT_FALSE(spending->needsReload());
+    EXPECT_FALSE(budgets->needsReload());
+    EXPECT_TRUE(bills->needsReload());
+
+    saved([&] { addPayee(context(), "Grocer"); });
+    EXPECT_TRUE(spending->needsReload());
+    EXPECT_FALSE(budgets->needsReload());
+}
 
 TEST_F(TabletRootScreenTest, ModulesAreMadeOnFirstUseAndKeepTheirState)
 {

@@ -22,7 +22,6 @@ TEST_F(TabletBudgetQuickEntryTest, TheAddButtonOpensQuickEntryInASheet)
     ASSERT_TRUE(navigation);
     auto* quick = qobject_cast<ipad_TranscactionQuickEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(quick);
-    EXPECT_EQ(quick->iBudgetViewController, &budgets);
 
     // With no account the module asks for one first.
     for (Accounts* account : context.fetch<Accounts>({}))

@@ -458,6 +458,68 @@ TEST_F(TableTest, ReloadingRowsKeepsTheSelectionAndAShownTableLoadsItself)
     EXPECT_TRUE(table->cellForRowAtIndexPath({0, 4})->isSelected());
 }
 
+// Changes told row by row: the rows on screen follow, the selected row goes
+// with its record, and a row height is asked only for the new rows.
+TEST_F(TableTest, RowChangesInOneBatchPlaceRowsWithoutAskingAboutTheRest)
+{
+    LetteredRows source(2, 2000);
+    int heightsAsked = 0;
+    source.height = [&](IndexPath path) {
+        ++heightsAsked;
+        return source.name(path).startsWith("new") ? 60 : 44;
+    };
+    show(source);
+    table->selectRowAtIndexPath({0, 3});
+    const int before = table->contentHeight();
+    heightsAsked = 0;
+
+    // As a fetched list tells it: each path after the steps before it.
+    source.rows[0].removeAt(1);
+    source.rows[0].insert(0, "new 1");
+    source.rows[0].move(5, 2); // "0.5" (row 5 after the two above) moves up
+    source.rows.insert(1, {"new 2"});
+    table->beginUpdates();
+    table->deleteRowsAtIndexPaths({{0, 1}});
+    table->insertRowsAtIndexPaths({{0, 0}});
+    table->moveRowAtIndexPath({0, 5}, {0, 2});
+    table->insertSections({1});
+    table->insertRowsAtIndexPaths({{1, 0}});
+    table->endUpdates();
+
+    EXPECT_EQ(heightsAsked, 3) << "the two new rows and the moved one";
+    EXPECT_EQ(table->numberOfSections(), 3);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2000);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(table->contentHeight(), before - 44 + 2 * 60 + 22) << "one row gone, two taller ones and a header come";
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).top(), 22 + 60);
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 4})) << "0.3 moved down by one";
+    expectCellsMatchRows(source);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->text(), "0.5");
+
+    // A section that empties goes; an edited row is asked again.
+    source.rows.removeAt(1);
+    source.rows[0][0] = "edited";
+    table->beginUpdates();
+    table->deleteRowsAtIndexPaths({{1, 0}});
+    table->deleteSections({1});
+    table->reloadRowsAtIndexPaths({{0, 0}});
+    table->endUpdates();
+    EXPECT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 44);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->text(), "edited");
+    expectCellsMatchRows(source);
+}
+
+TEST_F(TableTest, ARowChangeThatDoesNotFitTheTableReadsEverythingAgain)
+{
+    LetteredRows source(1, 5);
+    show(source);
+    source.rows[0] << "5" << "6";
+    table->insertRowsAtIndexPaths({{0, 9}}); // told wrong: the table reads the source again
+    EXPECT_EQ(table->numberOfRowsInSection(0), 7);
+    expectCellsMatchRows(source);
+}
+
 } // namespace
 
 namespace {

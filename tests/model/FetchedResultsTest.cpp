@@ -1,7 +1,8 @@
 // A fetched-results list follows the context's announcements: inserts, edits
 // that move a row within or between sections, deletes and rollbacks, and ends
 // up as a fresh fetch would lay it out; its steps, replayed one by one by a
-// list view, give the same rows.
+// list view, give the same rows. Each case runs on a list sorted by a
+// comparison and on one sorted by a key (the way of a long register).
 #include <string>
 
 #include "ModelFixture.h"
@@ -15,8 +16,8 @@ namespace {
 
 using Kind = ResultsChange::Kind;
 
-// Expenses newest first, in sections by month.
-class FetchedResultsTest : public ModelTest
+// Expenses newest first, in sections by month; the parameter: sorted by a key.
+class FetchedResultsTest : public ModelTest, public ::testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
@@ -85,10 +86,15 @@ protected:
 
     std::unique_ptr<FetchedResultsController<Transaction>> makeList() const
     {
+        const Predicate<Transaction> expenses = [](const Transaction* t) {
+            return t->transactionType() == QLatin1String("expense");
+        };
+        const auto month = [](const Transaction* t) { return t->dateTime().toString(QStringLiteral("yyyy-MM")); };
+        if (GetParam())
+            return std::make_unique<FetchedResultsController<Transaction>>(
+                *c, expenses, SortKey<Transaction>{&Transaction::dateTimeSeconds, false}, month);
         return std::make_unique<FetchedResultsController<Transaction>>(
-            *c, [](const Transaction* t) { return t->transactionType() == QLatin1String("expense"); },
-            sortBy(&Transaction::dateTimeSeconds, false),
-            [](const Transaction* t) { return t->dateTime().toString(QStringLiteral("yyyy-MM")); });
+            *c, expenses, sortBy(&Transaction::dateTimeSeconds, false), month);
     }
 
     Transaction* expense(double amount, const char* when)
@@ -139,7 +145,12 @@ protected:
 
 } // namespace
 
-TEST_F(FetchedResultsTest, ServesSectionsAndRowsInOrder)
+INSTANTIATE_TEST_SUITE_P(SortedByComparisonOrKey, FetchedResultsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ByKey" : "ByComparison");
+                         });
+
+TEST_P(FetchedResultsTest, ServesSectionsAndRowsInOrder)
 {
     EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 10");
     EXPECT_EQ(list->count(), 3);
@@ -147,7 +158,7 @@ TEST_F(FetchedResultsTest, ServesSectionsAndRowsInOrder)
     EXPECT_FALSE(list->indexPathForObject(income));
 }
 
-TEST_F(FetchedResultsTest, FollowsAnInsertIntoASectionAndIntoANewOne)
+TEST_P(FetchedResultsTest, FollowsAnInsertIntoASectionAndIntoANewOne)
 {
     Transaction* march15 = expense(15, "2015-03-15 12:00:00");
     save();
@@ -167,7 +178,7 @@ TEST_F(FetchedResultsTest, FollowsAnInsertIntoASectionAndIntoANewOne)
     EXPECT_EQ(steps[1].to, (ResultsPath{0, 0}));
 }
 
-TEST_F(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
+TEST_P(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
 {
     // Same place: an update.
     march10->setAmount(11);
@@ -201,7 +212,7 @@ TEST_F(FetchedResultsTest, FollowsEditsWithinAndBetweenSections)
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::InsertRow), 2);
 }
 
-TEST_F(FetchedResultsTest, FollowsDeletesAndRowsThatStopOrStartMatching)
+TEST_P(FetchedResultsTest, FollowsDeletesAndRowsThatStopOrStartMatching)
 {
     c->deleteObject(april5);
     save();
@@ -217,7 +228,7 @@ TEST_F(FetchedResultsTest, FollowsDeletesAndRowsThatStopOrStartMatching)
     EXPECT_EQ(followed(), "2015-03: 99 10");
 }
 
-TEST_F(FetchedResultsTest, FollowsTheRollbackOfAFailedSave)
+TEST_P(FetchedResultsTest, FollowsTheRollbackOfAFailedSave)
 {
     expense(1, "2015-03-01 00:00:00");
     march20->setDateTime(at("2015-06-01 00:00:00"));
@@ -230,7 +241,7 @@ TEST_F(FetchedResultsTest, FollowsTheRollbackOfAFailedSave)
     EXPECT_EQ(followed(), "2015-04: 5 | 2015-03: 20 10");
 }
 
-TEST_F(FetchedResultsTest, ManyChangesAtOnceReloadTheList)
+TEST_P(FetchedResultsTest, ManyChangesAtOnceReloadTheList)
 {
     for (int day = 0; day < 300; ++day)
         expense(1, "2015-02-01 00:00:00");

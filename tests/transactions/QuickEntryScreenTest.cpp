@@ -365,13 +365,12 @@ TEST_F(QuickEntryScreenTest, MultiSelectListsTheIncomeCategoriesAndFlipsTheirMar
     EXPECT_FALSE(quick->form.currentSplitList()->first()->isSelect);
 }
 
-TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithASplit)
+TEST_F(QuickEntryScreenTest, TabletSaveLeavesTheModuleToTheStoreAndLocksTheKeypadWithASplit)
 {
     window.resize(768, 1024);
     ReloadCountingModule module(session);
     shell.pvt = 3;
     auto* quick = new ipad_TranscactionQuickEditViewController(session);
-    quick->iAccountViewController = &module;
     navigation = new NavigationController(quick);
     root->presentModal(navigation, false);
     settle();
@@ -386,7 +385,7 @@ TEST_F(QuickEntryScreenTest, TabletSaveRefreshesItsModuleAndLocksTheKeypadWithAS
     quick->btnSave->click();
     settle();
     ASSERT_EQ(transactions().size(), 3);
-    EXPECT_EQ(module.reloads, 1);
+    EXPECT_EQ(module.reloads, 0) << "the module follows the store through the root screen";
     EXPECT_EQ(shell.pvt, 0);
 }
 

@@ -29,7 +29,7 @@ protected:
     {
         auto* editor = new ipad_TransacationEditViewController(session);
         editor->form.setTransactionToEdit(t, Form::kIpadEdit);
-        editor->iAccountViewController = module;
+        editor->closesSheetAfterSave = true;
         auto* sheet = new NavigationController(editor);
         sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
         module->presentModal(sheet, false);
@@ -41,7 +41,9 @@ protected:
     CountingModule* module = nullptr;
 };
 
-TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndRefreshesTheModule)
+// The editor knows nothing of the screen that opened it: the module follows
+// the store, not the editor.
+TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndLeavesTheModuleAlone)
 {
     Transaction* t = stored("expense", 12, food);
     QPointer<ipad_TransacationEditViewController> editor = presentEdit(t);
@@ -53,7 +55,7 @@ TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndRefreshesTheModule)
     editor->save();
     settle();
     EXPECT_TRUE(editor.isNull());
-    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(module->refreshes, 0);
     EXPECT_EQ(shell.pvt, 0);
     EXPECT_DOUBLE_EQ(t->amount(), 120.05);
     EXPECT_FALSE(context.hasChanges());
@@ -63,17 +65,16 @@ TEST_F(TabletEditorTest, CancelClosesWithoutSaving)
 {
     Transaction* t = stored("expense", 12, food);
     QPointer<ipad_TransacationEditViewController> editor = presentEdit(t);
-    editor->iCategoryViewController = module;
     editor->panel()->tranTypeSeg->tapSegment(1);
     editor->cancel();
     settle();
     EXPECT_TRUE(editor.isNull());
-    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(module->refreshes, 0);
     EXPECT_EQ(t->transactionType(), QStringLiteral("expense"));
     EXPECT_FALSE(context.hasChanges());
 }
 
-TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResultsMarkedChanged)
+TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResults)
 {
     Transaction* t = stored("income", 300, salary);
     auto* search = new ViewController;
@@ -81,7 +82,6 @@ TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResultsMarkedChanged)
     module->presentModal(sheet, false);
     auto* editor = new ipad_TransacationEditViewController(session);
     editor->form.setTransactionToEdit(t, Form::kIpadSearchEdit);
-    editor->iSearchViewController = search;
     sheet->push(editor, false);
     settle();
     QSignalSpy told(editor, &ipad_TransacationEditViewController::savedFromSearch);
@@ -126,7 +126,7 @@ TEST_F(TabletEditorTest, QuickEntryHandOverLinksAPayeeOfTheTypedName)
     f.payeeString = QStringLiteral("Grocer");
     f.amountNum = Money::fromCents(700);
     f.categories = food;
-    editor->iAccountViewController = module;
+    editor->closesSheetAfterSave = true;
     module->presentModal(new NavigationController(editor), false);
     settle();
     EXPECT_EQ(editor->form.title(), QStringLiteral("Add Transaction"));
@@ -136,7 +136,7 @@ TEST_F(TabletEditorTest, QuickEntryHandOverLinksAPayeeOfTheTypedName)
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0]->payee(), grocer);
     EXPECT_EQ(context.count<Payee>(), 1);
-    EXPECT_EQ(module->refreshes, 1);
+    EXPECT_EQ(module->refreshes, 0);
 }
 
 TEST_F(TabletEditorTest, ChoosingAPayeeFillsTheFormAsTheSettingsAsk)

@@ -21,7 +21,6 @@
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
-#include "screens/TabletModuleViewController.h"
 #include "screens/common/CategoryCell.h"
 #include "screens/common/CategorySelectCell.h"
 #include "screens/common/PickerArt.h"
@@ -272,8 +271,6 @@ void CategoryPicker::closeEditorOfDeletedTransaction()
             shell->AddSubPopoverController->dismissPopoverAnimated(true);
         shell->pvt = 0;
     } else if (mode == QLatin1String("IPAD_ADD") || mode == QLatin1String("IPAD_EDIT")) {
-        if (TabletModuleViewController* module = editor->openingModule())
-            module->reFlashTableViewData();
         if (shell->AddPopoverController)
             shell->AddPopoverController->dismissPopoverAnimated(true);
         shell->pvt = 0;

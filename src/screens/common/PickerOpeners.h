@@ -7,7 +7,6 @@ class Accounts;
 class BillRule;
 class Category;
 class Payee;
-class TabletModuleViewController;
 class Transaction;
 class ViewController;
 
@@ -72,10 +71,8 @@ public:
     virtual bool canSplit() const { return true; }
 
     // Tablet: how the editor was opened ("IPAD_ADD", "IPAD_EDIT",
-    // "IPAD_SEARCH_EDIT", ...) and the module that opened it (the first of its
-    // category, account and budget modules that is set; null for none).
+    // "IPAD_SEARCH_EDIT", ...).
     virtual QString typeOftodo() const = 0;
-    virtual TabletModuleViewController* openingModule() const = 0;
 
 protected:
     ~TransactionEditorOpener() = default;

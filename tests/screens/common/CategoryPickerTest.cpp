@@ -16,15 +16,6 @@ namespace {
 
 enum class Opener { TransactionEditor, QuickEntry, BillEditor, PayeeEditor };
 
-// A tablet module that records its refreshes.
-class RecordingModule : public TabletModuleViewController
-{
-public:
-    explicit RecordingModule(Session& session) : TabletModuleViewController(session, QStringLiteral("Module")) {}
-    void reloadFromStore() override { ++refreshes; }
-    int refreshes = 0;
-};
-
 } // namespace
 
 class CategoryPickerTest : public PickerTest
@@ -240,11 +231,9 @@ TEST_F(CategoryPickerTest, TabletDeletionKeepsTheChildrenAndClosesTheEditorWhose
     category(QStringLiteral("Auto: Gas"));
     Transaction* edited = transactionIn(autoParent);
     save();
-    RecordingModule module(session);
     auto* editor = new FakeTransactionEditor;
     editor->record = edited;
     editor->mode = QStringLiteral("IPAD_EDIT");
-    editor->module = &module;
     shell.pvt = 3;
     CategoryPicker* picker = showPicker(PickerDevice::Tablet, editor);
     picker->teControl = editor;
@@ -253,7 +242,6 @@ TEST_F(CategoryPickerTest, TabletDeletionKeepsTheChildrenAndClosesTheEditorWhose
     deleteRow(picker, autoParent, QStringLiteral("Delete"));
     EXPECT_EQ(names(), QStringList({"Auto: Gas"}));
     EXPECT_TRUE(editor->thisTransisBeenDelete);
-    EXPECT_EQ(module.refreshes, 1);
     EXPECT_EQ(shell.pvt, 0);
 }
 

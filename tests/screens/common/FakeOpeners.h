@@ -44,7 +44,6 @@ public:
     void setControlValueByPayee() override { ++payeeMemoryFills; }
     ViewController* makeSplitEditor() override { return splitEditor; }
     QString typeOftodo() const override { return mode; }
-    TabletModuleViewController* openingModule() const override { return module; }
 
     Transaction* record = nullptr;
     bool thisTransisBeenDelete = false;
@@ -54,7 +53,6 @@ public:
     int payeeMemoryFills = 0;
     ViewController* splitEditor = nullptr;
     QString mode = QStringLiteral("EDIT");
-    TabletModuleViewController* module = nullptr;
 };
 
 class FakeQuickEntry : public ViewController, public RecordsCategory<QuickEntryOpener>
