@@ -35,6 +35,16 @@ BillReportSettings::Type BillReportSettings::typeOfSegment(int segment)
     return segment == 1 ? Type::Expense : segment == 2 ? Type::Income : Type::All;
 }
 
+QList<Category*> BillReportSettings::ticked(const CategorySelectList& offered)
+{
+    QList<Category*> chosen;
+    for (const auto& holder : offered) {
+        if (holder->isSelect)
+            chosen.append(holder->category);
+    }
+    return chosen;
+}
+
 namespace BillReport {
 
 namespace {

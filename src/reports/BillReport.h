@@ -6,6 +6,7 @@
 
 #include "reports/ReportKind.h"
 #include "services/BillItemClass.h"
+#include "services/CategorySelect.h"
 #include "services/Money.h"
 
 class BillReports;
@@ -28,6 +29,8 @@ struct BillReportSettings
     static BillReportSettings fromSaved(const BillReports* row);
     // The phone's type segment: 0 all, 1 expense, 2 income.
     static Type typeOfSegment(int segment);
+    // The ticked categories of a category list, in its order.
+    static QList<Category*> ticked(const CategorySelectList& offered);
 };
 
 struct BillReportRow

@@ -46,16 +46,6 @@ namespace {
 constexpr int kPageWidth = 300;
 constexpr int kPageHeight = 440;
 
-QList<Category*> tickedCategories(const CategorySelectList& offered)
-{
-    QList<Category*> chosen;
-    for (const auto& holder : offered) {
-        if (holder->isSelect)
-            chosen.append(holder->category);
-    }
-    return chosen;
-}
-
 } // namespace
 
 PDFPreviewController::PDFPreviewController(Session& session, QObject* parent)
@@ -238,7 +228,7 @@ void PDFPreviewController::drawBillPDF(BillReports* saved)
         settings = BillReportSettings::fromSaved(saved);
     } else if (RepBillFilterViewController* filter = repBillFilterVC) {
         settings.type = BillReportSettings::typeOfSegment(filter->segBillTypeFilter->selectedSegmentIndex());
-        settings.categories = tickedCategories(filter->billCategorySelectArray);
+        settings.categories = BillReportSettings::ticked(filter->billCategorySelectArray);
         settings.startDate = filter->startDate;
         settings.endDate = filter->endDate;
         settings.grouping = filter->lblStatus->text();

@@ -117,16 +117,6 @@ NavigationController* listNavigation(ViewController* list)
     return navigation;
 }
 
-QList<Category*> tickedCategories(const CategorySelectList& offered)
-{
-    QList<Category*> chosen;
-    for (const auto& holder : offered) {
-        if (holder->isSelect)
-            chosen.append(holder->category);
-    }
-    return chosen;
-}
-
 } // namespace
 
 ipad_ReportViewController::ipad_ReportViewController(Session& session, QObject* parent)
@@ -438,7 +428,7 @@ void ipad_ReportViewController::handleGenReport(int kind)
                         : type == 1 ? BillReportSettings::Type::Expense
                         : type == 2 ? BillReportSettings::Type::Income
                                     : BillReportSettings::Type::None;
-        settings.categories = tickedCategories(billCategorySelectArray);
+        settings.categories = BillReportSettings::ticked(billCategorySelectArray);
         settings.startDate = billStartDate;
         settings.endDate = billEndDate;
         settings.grouping = billSortString->text();
