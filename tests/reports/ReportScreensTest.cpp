@@ -47,6 +47,7 @@
 #include "reports/ReportPageDots.h"
 #include "reports/ReportViewController.h"
 #include "reports/SetDateRangeViewController_iPhone.h"
+#include "reports/ReportScreenFixture.h"
 #include "screens/ScreenSessionFixture.h"
 #include "settings/FakeMailComposer.h"
 #include "store/Clock.h"
@@ -56,14 +57,12 @@ namespace {
 
 // The report home on the phone, over a small ledger: two accounts, three
 // categories and a month of transactions, the clock fixed in it.
-class ReportScreensTest : public ScreenSessionTest
+class ReportScreensTest : public ReportScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenSessionTest::SetUp();
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
-        zvnc.setCurrenyStrBySettings(nullptr);
+        ReportScreenFixture::SetUp();
         bank = account("Bank");
         account("Cash");
         food = category("Food");
@@ -78,24 +77,6 @@ protected:
             t->setExpenseAccount(bank);
             t->setNotes(QStringLiteral("Lunch %1").arg(day));
         }
-    }
-
-    void TearDown() override
-    {
-        for (PromptView* prompt : PromptView::openPrompts())
-            prompt->dismiss();
-        window.reset();
-        settle();
-        Clock::release();
-        ScreenSessionTest::TearDown();
-    }
-
-    Category* category(const char* name, const char* type = "EXPENSE")
-    {
-        auto* c = context.insert<Category>();
-        c->setCategoryName(QString::fromLatin1(name));
-        c->setCategoryType(QString::fromLatin1(type));
-        return c;
     }
 
     ReportViewController* openHome()
@@ -135,12 +116,9 @@ protected:
             widget->grab().save(QDir(folder).filePath(name));
     }
 
-    std::unique_ptr<Window> window;
     NavigationController* navigation = nullptr;
     ReportViewController* home = nullptr;
-    FakeMailComposer mail;
     Accounts* bank = nullptr;
-    Category* food = nullptr;
 };
 
 TEST_F(ReportScreensTest, EachKindGoesFromHomeToFilterToPreviewToMail)

@@ -29,6 +29,7 @@
 #include "reports/SetDateRangeViewController.h"
 #include "reports/ipad_ReportControlPanelViewController.h"
 #include "reports/ipad_ReportViewController.h"
+#include "reports/ReportScreenFixture.h"
 #include "screens/ScreenSessionFixture.h"
 #include "screens/common/CustomDateRangeViewController.h"
 #include "settings/FakeMailComposer.h"
@@ -41,14 +42,12 @@ using Kind = ReportSettingControls::Kind;
 // The report screen alone in a tablet window, as the root screen makes it,
 // over a small ledger: two accounts, three categories, 60 lunches in
 // December 2026 (two pages of transactions), one bill and one budget.
-class TabletReportScreenTest : public ScreenSessionTest
+class TabletReportScreenTest : public ReportScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenSessionTest::SetUp();
-        Clock::setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
-        zvnc.setCurrenyStrBySettings(nullptr);
+        ReportScreenFixture::SetUp();
         Accounts* bank = account("Bank");
         account("Cash");
         food = category("Food");
@@ -84,24 +83,6 @@ protected:
         screen->reSetViewFrameByOrientation(Orientation::Landscape, true, 0.5);
         screen->reFlashTableViewData();
         settle();
-    }
-
-    void TearDown() override
-    {
-        for (PromptView* prompt : PromptView::openPrompts())
-            prompt->dismiss();
-        window.reset();
-        settle();
-        Clock::release();
-        ScreenSessionTest::TearDown();
-    }
-
-    Category* category(const char* name, const char* type = "EXPENSE")
-    {
-        auto* c = context.insert<Category>();
-        c->setCategoryName(QString::fromLatin1(name));
-        c->setCategoryType(QString::fromLatin1(type));
-        return c;
     }
 
     // As the root screen turns: the window takes the shape, then the module its layout.
@@ -143,10 +124,7 @@ protected:
         return frames;
     }
 
-    std::unique_ptr<Window> window;
     ipad_ReportViewController* screen = nullptr;
-    FakeMailComposer mail;
-    Category* food = nullptr;
 };
 
 const struct
