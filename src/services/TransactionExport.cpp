@@ -10,7 +10,6 @@
 #include "model/Payee.h"
 #include "model/Transaction.h"
 #include "services/Money.h"
-#include "services/ZVNormalClass.h"
 
 namespace {
 
@@ -117,8 +116,8 @@ const QString TransactionExport::kQifMessageBody = QStringLiteral(
     "'Comma Separated Value'(QIF) format and may be imported by many common spreadsheet applications.</Html>");
 
 TransactionExport::TransactionExport(const ZVNormalClass& zvnc, const QString& documentsPath)
-    : m_zvnc(zvnc)
-    , m_documentsPath(documentsPath)
+    : m_documentsPath(documentsPath)
+    , m_moneyTexts(zvnc)
 {
 }
 
@@ -147,11 +146,7 @@ QString TransactionExport::dateTimeText(const Transaction* t) const
 
 QString TransactionExport::moneyText(double amount) const
 {
-    const qint64 cents = Money::fromAmount(amount).cents();
-    auto text = m_moneyTexts.find(cents);
-    if (text == m_moneyTexts.end())
-        text = m_moneyTexts.insert(cents, m_zvnc.formatterString(amount));
-    return *text;
+    return m_moneyTexts.of(Money::fromAmount(amount));
 }
 
 QStringList TransactionExport::columnValues(const Transaction* t) const

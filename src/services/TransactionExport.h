@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "services/MoneyTexts.h"
 #include "services/PeriodSeconds.h"
 
 class Accounts;
@@ -65,10 +66,9 @@ private:
     QString dateTimeText(const Transaction* t) const;
     QString moneyText(double amount) const;
 
-    const ZVNormalClass& m_zvnc;
     QString m_documentsPath;
     mutable PeriodSeconds::LocalDays m_days;
     mutable QHash<qint64, QString> m_dayTexts;   // by Julian day
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
-    mutable QHash<qint64, QString> m_moneyTexts; // by cents
+    mutable MoneyTexts m_moneyTexts;
 };
