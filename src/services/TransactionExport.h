@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 #include "services/MoneyTexts.h"
@@ -42,6 +43,7 @@ public:
     static const QString kQifMessageBody;
 
     // "Date/Time", "Account", "Category", "Amount", "Type", "Payee", "Note", "Clear".
+    static constexpr int kColumns = 8;
     QStringList columnValues(const Transaction* transaction) const;
 
     // The texts themselves.
@@ -60,6 +62,18 @@ public:
     static QString mediumDateText(const QDate& date);
 
 private:
+    using RowValues = std::array<QString, kColumns>;
+    RowValues rowValues(const Transaction* transaction) const;
+
+    // The local days of the records and their QIF texts, worked out once for
+    // all the files of an export.
+    struct QifDays
+    {
+        PeriodSeconds::LocalDays local;
+        QHash<qint64, QString> texts; // by Julian day
+    };
+    static QString qifText(const QList<Transaction*>& transactions, const Accounts* account, QifDays& days);
+
     std::optional<File> writeAndReadBack(const QString& workingName, const QString& text, QString* error) const;
     // The texts of a moment and of an amount, each made once per export:
     // a ledger repeats its days and amounts many times over.
@@ -71,4 +85,5 @@ private:
     mutable QHash<qint64, QString> m_dayTexts;   // by Julian day
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
     mutable MoneyTexts m_moneyTexts;
+    mutable QifDays m_qifDays;
 };
