@@ -1,24 +1,44 @@
 #include "reports/PendingInk.h"
 
 #include <QPainter>
+#include <QString>
 
 #include <algorithm>
 
 namespace {
 
-bool anyIntersects(const QList<QRectF>& areas, const QRectF& area)
+// Whether `area` meets any of `areas`, whose union is `bounds`. A report
+// draws from the top of the page down, so a new area is nearly always clear
+// of everything held and the union answers at once.
+bool anyIntersects(const QList<QRectF>& areas, const QRectF& bounds, const QRectF& area)
 {
-    return std::any_of(areas.begin(), areas.end(), [&](const QRectF& a) { return a.intersects(area); });
+    return bounds.intersects(area)
+           && std::any_of(areas.begin(), areas.end(), [&](const QRectF& a) { return a.intersects(area); });
 }
 
 } // namespace
 
 PlacedGlyphs::PlacedGlyphs(const QGlyphRun& run)
     : font(run.rawFont())
-    , glyphs(run.glyphIndexes())
-    , positions(run.positions())
     , flags(run.flags())
 {
+    // A blank has no ink, yet the PDF writer spends a positioned glyph on it:
+    // a tenth of a report's glyphs. Left out, the page looks the same, and
+    // a reader still finds the words apart by the room between them. A line
+    // under, over or through the text reaches its last glyph: those keep theirs.
+    const bool decorated = flags & (QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut);
+    const QList<quint32> blanks = decorated ? QList<quint32>() : font.glyphIndexesForString(QStringLiteral(" "));
+    const quint32 blank = blanks.isEmpty() ? 0 : blanks.first(); // 0: none to leave out
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    glyphs.reserve(indexes.size());
+    positions.reserve(indexes.size());
+    for (qsizetype i = 0; i < indexes.size() && i < places.size(); ++i) {
+        if (blank != 0 && indexes.at(i) == blank)
+            continue;
+        glyphs.append(indexes.at(i));
+        positions.append(places.at(i));
+    }
 }
 
 QGlyphRun PlacedGlyphs::glyphRun() const
@@ -38,10 +58,11 @@ void PendingInk::addRule(const QLineF& line, const QPen& pen)
     m_pen = pen;
     const qreal reach = pen.widthF() / 2 + 1; // the pen's half width and a pixel of smoothing
     const QRectF area = QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
-    if (anyIntersects(m_glyphAreas, area))
+    if (anyIntersects(m_glyphAreas, m_glyphBounds, area))
         writeGlyphs();
     m_rules.append(line);
     m_ruleAreas.append(area);
+    m_ruleBounds |= area;
 }
 
 void PendingInk::addGlyphs(const PlacedGlyphs& glyphs, const QPointF& origin, const QColor& colour, const QRectF& area)
@@ -52,9 +73,10 @@ void PendingInk::addGlyphs(const PlacedGlyphs& glyphs, const QPointF& origin, co
         m_colour = colour;
     }
     if (m_glyphAreas.isEmpty() || m_glyphAreas.last() != area) {
-        if (anyIntersects(m_ruleAreas, area))
+        if (anyIntersects(m_ruleAreas, m_ruleBounds, area))
             writeRules();
         m_glyphAreas.append(area);
+        m_glyphBounds |= area;
     }
     m_glyphs.append(glyphs.glyphs);
     // The sum QPainter::drawGlyphRun makes of a run drawn from `origin`.
@@ -64,9 +86,9 @@ void PendingInk::addGlyphs(const PlacedGlyphs& glyphs, const QPointF& origin, co
 
 void PendingInk::writeUnder(const QRectF& area)
 {
-    if (anyIntersects(m_ruleAreas, area))
+    if (anyIntersects(m_ruleAreas, m_ruleBounds, area))
         writeRules();
-    if (anyIntersects(m_glyphAreas, area))
+    if (anyIntersects(m_glyphAreas, m_glyphBounds, area))
         writeGlyphs();
 }
 
@@ -85,6 +107,7 @@ void PendingInk::writeRules()
         m_painter.drawLine(line);
     m_rules.clear();
     m_ruleAreas.clear();
+    m_ruleBounds = QRectF();
 }
 
 void PendingInk::writeGlyphs()
@@ -102,4 +125,5 @@ void PendingInk::writeGlyphs()
     m_glyphs.clear();
     m_positions.clear();
     m_glyphAreas.clear();
+    m_glyphBounds = QRectF();
 }

@@ -12,8 +12,8 @@
 class QPainter;
 
 // Glyphs of one font, placed from the top left of the text they belong to:
-// what a QGlyphRun of a laid-out line holds, kept plain so that drawing it
-// again copies no more than the glyphs.
+// what a QGlyphRun of a laid-out line holds, without its blanks, kept plain so
+// that drawing it again copies no more than the glyphs.
 struct PlacedGlyphs
 {
     QRawFont font;
@@ -56,10 +56,12 @@ private:
     QPen m_pen;
     QList<QLineF> m_rules;
     QList<QRectF> m_ruleAreas;
+    QRectF m_ruleBounds; // their union
 
     QRawFont m_font;
     QColor m_colour;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
     QList<QRectF> m_glyphAreas;
+    QRectF m_glyphBounds; // their union
 };
