@@ -105,16 +105,31 @@ QWidget* filledWidget(const QColor& color, QWidget* parent)
     return widget;
 }
 
-QLabel* imageView(const QString& imageName, const QRect& frame, QWidget* parent)
+void setImage(QLabel* view, const QString& imageName)
 {
-    auto* view = new QLabel(parent);
     const QPixmap pixmap = Images::named(imageName);
     // A label that scales keeps a scaled copy of its picture besides the
     // picture itself: a full-screen background would be held twice.
-    view->setScaledContents(pixmap.deviceIndependentSize().toSize() != frame.size());
+    view->setScaledContents(pixmap.deviceIndependentSize().toSize() != view->size());
     view->setPixmap(pixmap);
+}
+
+QLabel* imageView(const QString& imageName, const QRect& frame, QWidget* parent)
+{
+    auto* view = new QLabel(parent);
     view->setGeometry(frame);
+    if (!imageName.isEmpty())
+        setImage(view, imageName);
     return view;
+}
+
+// A full-screen background costs megabytes once drawn, and the portrait ones
+// may never be seen: each is drawn when first shown.
+void showBackground(QLabel* view, bool shown, const QString& imageName)
+{
+    if (shown && view->pixmap().isNull())
+        setImage(view, imageName);
+    view->setVisible(shown);
 }
 
 // The sheets' navigation controllers carry the tablet's bar.
@@ -150,10 +165,10 @@ QWidget* ipad_MainViewController::loadView()
 
     contentView = new QWidget(root);
     contentView->setGeometry(0, kStatusBarHeight, 1024, 748);
-    navImageBg = imageView(QString::fromLatin1(kLandscape.navImageName), kLandscape.navImage, contentView);
+    navImageBg = imageView(QString(), kLandscape.navImage, contentView); // drawn for the orientation shown
     const QRect portraitModules = TabletModuleViewController::moduleFrame(Orientation::Portrait);
-    mainImageBg_V = imageView(TabletArt::portraitModuleBackground(), portraitModules, contentView);
-    mainImageBg_V_Rep = imageView(TabletArt::portraitReportBackground(), portraitModules, contentView);
+    mainImageBg_V = imageView(QString(), portraitModules, contentView);
+    mainImageBg_V_Rep = imageView(QString(), portraitModules, contentView);
     adViewBG_H = new QWidget(contentView);
     adViewBG_V = new QWidget(contentView);
 
@@ -251,8 +266,8 @@ void ipad_MainViewController::placeBackground(Orientation orientation)
 void ipad_MainViewController::showPortraitBackgrounds(int module, Orientation orientation)
 {
     const bool portrait = isPortrait(orientation);
-    mainImageBg_V->setVisible(portrait && module != ReportsModule);
-    mainImageBg_V_Rep->setVisible(portrait && module == ReportsModule);
+    showBackground(mainImageBg_V, portrait && module != ReportsModule, TabletArt::portraitModuleBackground());
+    showBackground(mainImageBg_V_Rep, portrait && module == ReportsModule, TabletArt::portraitReportBackground());
 }
 
 QList<ImageButton*> ipad_MainViewController::moduleButtons() const
