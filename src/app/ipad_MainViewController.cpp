@@ -11,6 +11,7 @@
 #include "bills/ipad_RemindViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/DrawnImageView.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -114,17 +115,15 @@ void setImage(QLabel* view, const QString& imageName)
     view->setPixmap(pixmap);
 }
 
-QLabel* imageView(const QString& imageName, const QRect& frame, QWidget* parent)
+// A full-screen background costs megabytes once drawn, and the portrait ones
+// may never be seen: each label gets its picture when first shown.
+QLabel* backgroundView(const QRect& frame, QWidget* parent)
 {
     auto* view = new QLabel(parent);
     view->setGeometry(frame);
-    if (!imageName.isEmpty())
-        setImage(view, imageName);
     return view;
 }
 
-// A full-screen background costs megabytes once drawn, and the portrait ones
-// may never be seen: each is drawn when first shown.
 void showBackground(QLabel* view, bool shown, const QString& imageName)
 {
     if (shown && view->pixmap().isNull())
@@ -165,10 +164,12 @@ QWidget* ipad_MainViewController::loadView()
 
     contentView = new QWidget(root);
     contentView->setGeometry(0, kStatusBarHeight, 1024, 748);
-    navImageBg = imageView(QString(), kLandscape.navImage, contentView); // drawn for the orientation shown
+    // The full-screen background is drawn on each paint, not kept as a picture.
+    navImageBg = new DrawnImageView(contentView);
+    navImageBg->setGeometry(kLandscape.navImage);
     const QRect portraitModules = TabletModuleViewController::moduleFrame(Orientation::Portrait);
-    mainImageBg_V = imageView(QString(), portraitModules, contentView);
-    mainImageBg_V_Rep = imageView(QString(), portraitModules, contentView);
+    mainImageBg_V = backgroundView(portraitModules, contentView);
+    mainImageBg_V_Rep = backgroundView(portraitModules, contentView);
     adViewBG_H = new QWidget(contentView);
     adViewBG_V = new QWidget(contentView);
 
@@ -258,7 +259,7 @@ void ipad_MainViewController::placeBackground(Orientation orientation)
 {
     const TurnedLayout& layout = turnedLayout(orientation);
     navImageBg->setGeometry(layout.navImage);
-    navImageBg->setPixmap(Images::named(QString::fromLatin1(layout.navImageName)));
+    navImageBg->setImageName(QString::fromLatin1(layout.navImageName));
     showPortraitBackgrounds(currentViewSelect, orientation);
     searchModuleBtn->setGeometry(layout.navImage.width() - 44, 7, 30, 30);
 }

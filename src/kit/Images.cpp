@@ -117,6 +117,22 @@ QPixmap Images::named(const QString& name)
     return pixmap;
 }
 
+void Images::draw(QPainter& painter, const QString& name, const QRect& target)
+{
+    const Registry& r = registry();
+    const auto drawn = r.painters.constFind(name);
+    if (r.registered.contains(name) || drawn == r.painters.constEnd() || drawn->size != target.size()) {
+        painter.drawPixmap(target, named(name));
+        return;
+    }
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawn->painter(painter, drawn->size);
+    painter.restore();
+}
+
 bool Images::provides(const QString& name)
 {
     const Registry& r = registry();

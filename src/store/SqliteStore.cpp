@@ -11,9 +11,6 @@
 #include <thread>
 #include <utility>
 #include <sqlite3.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "store/Context.h"
 #include "store/Record.h"
@@ -212,14 +209,7 @@ bool SqliteStore::load(Context& context, StoreError* error)
         part->handTextsTo(context);
     // What the load kept aside touches no record: a thread of its own frees
     // it while the first screen is made.
-    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable {
-        scratch.reset();
-#ifdef __GLIBC__
-        // The reader threads' heaps keep the freed pages (several MB at
-        // 100,000 transactions) resident until told to give them back.
-        malloc_trim(0);
-#endif
-    });
+    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable { scratch.reset(); });
     return true;
 }
 

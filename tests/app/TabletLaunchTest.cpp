@@ -7,6 +7,7 @@
 #include "ReadOnlyPaths.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/AlertView.h"
+#include "kit/DrawnImageView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
 #include "model/AccountType.h"

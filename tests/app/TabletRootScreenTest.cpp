@@ -11,6 +11,7 @@
 #include "bills/ipad_RemindViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/DrawnImageView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
