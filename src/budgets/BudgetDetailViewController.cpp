@@ -50,10 +50,7 @@ BudgetDetailViewController::BudgetDetailViewController(Session& session, QObject
     setHidesBottomBarWhenPushed(true);
 }
 
-BudgetDetailViewController::~BudgetDetailViewController()
-{
-    delete mytableView;
-}
+BudgetDetailViewController::~BudgetDetailViewController() = default;
 
 QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
@@ -109,8 +106,7 @@ void BudgetDetailViewController::viewDidLoad()
         incomeLabel->show();
     }
     connect(historyBtn, &QAbstractButton::clicked, this, &BudgetDetailViewController::historyBtnPressed);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
 }
 
 void BudgetDetailViewController::viewWillAppear(bool)

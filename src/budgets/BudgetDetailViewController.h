@@ -7,6 +7,7 @@
 #include "kit/AlertViewDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 #include "services/BudgetDetailClassType.h"
 
@@ -37,7 +38,7 @@ public:
     QDateTime endDate;
     QList<BudgetDetailClassType> dataSouceList;
 
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     QLabel* spentLabel = nullptr;
     QLabel* incomeLabel = nullptr;
     QWidget* spentImageView = nullptr;
@@ -68,4 +69,6 @@ private:
     QWidget* makeHeader(QWidget* page);
 
     Session& m_session;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

@@ -51,10 +51,7 @@ BudgetHistoryViewController::BudgetHistoryViewController(Session& session, QObje
 {
 }
 
-BudgetHistoryViewController::~BudgetHistoryViewController()
-{
-    delete mytableView;
-}
+BudgetHistoryViewController::~BudgetHistoryViewController() = default;
 
 QWidget* BudgetHistoryViewController::loadView()
 {
@@ -74,8 +71,7 @@ void BudgetHistoryViewController::viewDidLoad()
 {
     const BarButtons bar = styleBar(this, QStringLiteral("Inactive Budgets"), QStringLiteral("btn_done.png"), QString());
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetHistoryViewController::cancel);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
 }
 
 void BudgetHistoryViewController::viewWillAppear(bool)

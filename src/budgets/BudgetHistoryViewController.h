@@ -6,6 +6,7 @@
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 #include "services/BudgetHistoryCount.h"
 
@@ -29,7 +30,7 @@ public:
 
     BudgetTemplate* budgetTemplate = nullptr;
     QList<BudgetHistoryCount> historyArray;
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     QWidget* noRecordView = nullptr;  // over the list while no period has ended
 
     int numberOfRowsInSection(TableView*, int) override { return int(historyArray.size()); }
@@ -56,4 +57,6 @@ private:
 
     Session& m_session;
     int m_rowToRemove = -1;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

@@ -48,11 +48,7 @@ BudgetViewController::BudgetViewController(Session& session, QObject* parent)
 {
 }
 
-BudgetViewController::~BudgetViewController()
-{
-    // The table may ask its data source while it goes; it goes first.
-    delete mytableView;
-}
+BudgetViewController::~BudgetViewController() = default;
 
 QWidget* BudgetViewController::loadView()
 {
@@ -152,8 +148,7 @@ void BudgetViewController::viewDidLoad()
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::setupaction);
     else
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::add);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
 }
 
 void BudgetViewController::viewWillAppear(bool)

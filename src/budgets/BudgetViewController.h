@@ -6,6 +6,7 @@
 
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 #include "services/BudgetCountClass.h"
 
@@ -35,7 +36,7 @@ public:
     QDateTime endDate;
     int dateTitleIndex = 0; // -1 last month, 0 this month, 1 next month
 
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     QLabel* totalLabel = nullptr;
     QLabel* availLabel = nullptr;
     ImageButton* transferButton = nullptr;
@@ -87,4 +88,6 @@ private:
 
     Session& m_session;
     QWidget* m_page = nullptr;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };
