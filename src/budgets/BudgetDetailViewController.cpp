@@ -107,6 +107,8 @@ void BudgetDetailViewController::viewDidLoad()
     }
     connect(historyBtn, &QAbstractButton::clicked, this, &BudgetDetailViewController::historyBtnPressed);
     m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { getDataSouce(); });
 }
 
 void BudgetDetailViewController::viewWillAppear(bool)
@@ -173,7 +175,6 @@ void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEdi
         else
             m_session.zvdc->deleteTransferRel(row.budgetTransfer);
     });
-    getDataSouce();
 }
 
 void BudgetDetailViewController::add()

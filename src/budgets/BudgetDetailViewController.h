@@ -3,12 +3,14 @@
 #include <QPointer>
 #include <QDateTime>
 #include <QList>
+#include <memory>
 
 #include "kit/AlertViewDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/BudgetDetailClassType.h"
 
 class BudgetItem;
@@ -69,6 +71,7 @@ private:
     QWidget* makeHeader(QWidget* page);
 
     Session& m_session;
+    std::unique_ptr<StoreFollower> m_follower; // refills the list after every save that touches it
     // Last: it goes first (see TableViewLink).
     TableViewLink m_tableLink;
 };

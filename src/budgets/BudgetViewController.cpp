@@ -149,6 +149,8 @@ void BudgetViewController::viewDidLoad()
     else
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::add);
     m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { rebuild(); });
 }
 
 void BudgetViewController::viewWillAppear(bool)
@@ -227,7 +229,6 @@ void BudgetViewController::commitEditingStyle(TableView*, TableViewCellEditingSt
     // Deleting the budget takes its periods and their transfers with it.
     BudgetTemplate* budget = budgetArray.at(indexPath.row).bt;
     m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
-    rebuild();
 }
 
 void BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

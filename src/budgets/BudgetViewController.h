@@ -3,11 +3,13 @@
 #include <QPointer>
 #include <QDateTime>
 #include <QList>
+#include <memory>
 
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/BudgetCountClass.h"
 
 class EmptyListView;
@@ -88,6 +90,7 @@ private:
 
     Session& m_session;
     QWidget* m_page = nullptr;
+    std::unique_ptr<StoreFollower> m_follower; // refills the list after every save that touches it
     // Last: it goes first (see TableViewLink).
     TableViewLink m_tableLink;
 };

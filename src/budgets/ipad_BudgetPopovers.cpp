@@ -292,7 +292,7 @@ void BudgetHistoryEditViewController::save()
         return;
     closePopover();
     if (iBudgetViewController)
-        iBudgetViewController->reloadNow();
+        iBudgetViewController->reFlashTableViewData();
 }
 
 void BudgetHistoryEditViewController::cancel()
@@ -308,7 +308,7 @@ void BudgetHistoryEditViewController::stopAfterThisPeriod()
     if (!m_session.actions.perform([&] { BudgetHistory::removePeriodsAfter(*m_session.context, budgetHistroy); }))
         return;
     if (iBudgetViewController)
-        iBudgetViewController->reloadNow();
+        iBudgetViewController->reFlashTableViewData();
 }
 
 void BudgetHistoryEditViewController::closePopover()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "budgets/BudgetPanelParts.h"
+#include "budgets/BudgetScreenParts.h"
 #include "budgets/TransferViewController_NS.h"
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "budgets/ipad_BudgetEditViewController_New.h"
@@ -45,7 +46,9 @@ ipad_BudgetViewController::ipad_BudgetViewController(Session& session, QObject* 
     , monthPanel(state, session)
     , monthRowsPanel(state, session)
 {
-    setShownEntities({"BudgetTemplate", "BudgetItem", "BudgetTransfer", "Transaction", "Category", "Setting"});
+    QSet<QString> shown = BudgetScreenParts::kBudgetEntities;
+    shown.insert(QStringLiteral("Setting"));
+    setShownEntities(shown);
     initMemoryDefine();
 }
 
@@ -312,10 +315,10 @@ void ipad_BudgetViewController::deleteBudgetRow(int row)
         return;
     deleteIndex = row;
     BudgetTemplate* budget = state.budgetArray[row].bt;
-    m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
+    // The first budget is shown once the list follows the deletion.
     state.dataSouceList.clear();
     state.indexOfBudgetArray = 0;
-    reloadNow();
+    m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
 }
 
 void ipad_BudgetViewController::deleteTransactionRow(int row)
@@ -326,7 +329,6 @@ void ipad_BudgetViewController::deleteTransactionRow(int row)
     if (entry.dct != BudgetDetailClassType::TransactionRow) {
         if (BudgetTransfer* transfer = entry.budgetTransfer)
             m_session.actions.perform([&] { m_session.zvdc->deleteTransferRel(transfer); });
-        reloadNow();
         return;
     }
     if (!entry.transaction)
@@ -334,7 +336,6 @@ void ipad_BudgetViewController::deleteTransactionRow(int row)
     if (entry.transaction->recurringType() == kNoRecurring) {
         Transaction* transaction = entry.transaction;
         m_session.actions.perform([&] { m_session.zvdc->deleteTransactionRel(transaction); });
-        reloadNow();
         return;
     }
     deleteIndex = row;
@@ -352,7 +353,6 @@ void ipad_BudgetViewController::clickedButtonAtIndex(ActionSheet* actionSheet, i
         return;
     Transaction* transaction = state.dataSouceList[deleteIndex].transaction;
     m_session.actions.perform([&] { m_session.zvdc->deleteTransactionRel(transaction); });
-    reloadNow();
 }
 
 bool ipad_BudgetViewController::popoverControllerShouldDismissPopover(Popover*)

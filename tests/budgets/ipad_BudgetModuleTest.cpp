@@ -67,6 +67,7 @@ protected:
 
     Window window{QSize(1024, 768)};
     std::unique_ptr<ipad_BudgetViewController> screen;
+    std::unique_ptr<StoreFollower> rootScreen = followAsTheRootDoes(context, [this] { return screen.get(); });
     BudgetTemplate* dining = nullptr;
     BudgetTemplate* auto_ = nullptr;
 };
