@@ -11,6 +11,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
@@ -54,7 +55,7 @@ BudgetDetailViewController::~BudgetDetailViewController() = default;
 
 QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
-    QWidget* header = plainPanel(page, Qt::white);
+    QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
     spentImageView = figurePlate(header, QRect(8, 8, 96, 48), QStringLiteral("Spent"), kSpentBlue, spentLabel);
     incomeImageView = figurePlate(header, QRect(110, 8, 96, 48), QStringLiteral("Income"), kIncomeGreen, incomeLabel);
@@ -66,7 +67,7 @@ QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 
 QWidget* BudgetDetailViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);

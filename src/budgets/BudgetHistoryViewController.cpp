@@ -7,6 +7,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -55,7 +56,7 @@ BudgetHistoryViewController::~BudgetHistoryViewController() = default;
 
 QWidget* BudgetHistoryViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     mytableView = new TableView(TableView::Style::Plain, page);
@@ -87,7 +88,7 @@ void BudgetHistoryViewController::loadHistory()
     historyArray = budgetTemplate ? BudgetHistory::endedPeriods(budgetTemplate, Clock::now()) : QList<BudgetHistoryCount>();
     if (!historyArray.isEmpty()) {
         // Two dates need a wider title in a smaller face.
-        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 13, Qt::white, Qt::AlignCenter);
+        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 13, Palette::textOnColour, Qt::AlignCenter);
         span->setText(BudgetHistory::span(historyArray));
         navigationItem()->setTitleView(span);
     }
