@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QString>
 
-#include "kit/Palette.h"
-
 // The program's colours, named by what they colour. Screens, cells, panels and
 // widgets take their colours from here; an art file keeps as literals only the
 // colours of its own drawings (gradient stops, shading).
