@@ -10,6 +10,7 @@
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountForm.h"
 #include "accounts/AccountTranscationViewController.h"
+#include "kit/Palette.h"
 #include "transactions/TransactionOpening.h"
 #include "kit/ActionSheet.h"
 #include "kit/ImageButton.h"
@@ -251,7 +252,7 @@ QWidget* AccountsViewController::viewForHeaderInSection(TableView* tableView, in
         return nullptr;
     auto* header = new QLabel;
     header->setPixmap(Images::named(QStringLiteral("section_bg.png")));
-    QLabel* title = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), QColor(150, 150, 150));
+    QLabel* title = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), Palette::secondaryText);
     title->setText(
         QLocale().toString(searchResults.at(section).rows.first()->dateTime(), QStringLiteral("MMMM yyyy")));
     return header;
