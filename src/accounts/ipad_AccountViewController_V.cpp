@@ -9,7 +9,6 @@
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -98,8 +97,7 @@ void ipad_AccountViewController_V::setEditing(bool editing)
 void ipad_AccountViewController_V::closePopover()
 {
     if (ShellActions* shell = m_session.shell)
-        if (Popover* popover = shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
+        shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)

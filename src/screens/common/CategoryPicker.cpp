@@ -11,7 +11,6 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/SearchBar.h"
@@ -267,13 +266,11 @@ void CategoryPicker::closeEditorOfDeletedTransaction()
         return;
     const QString mode = editor->typeOftodo();
     if (mode == QLatin1String("IPAD_SEARCH_EDIT")) {
-        if (shell->AddSubPopoverController)
-            shell->AddSubPopoverController->dismissPopoverAnimated(true);
-        shell->pvt = 0;
+        shell->presenter().close(ShellPresenter::SecondLevel);
+        shell->presenter().markClosed();
     } else if (mode == QLatin1String("IPAD_ADD") || mode == QLatin1String("IPAD_EDIT")) {
-        if (shell->AddPopoverController)
-            shell->AddPopoverController->dismissPopoverAnimated(true);
-        shell->pvt = 0;
+        shell->presenter().close(ShellPresenter::FirstLevel);
+        shell->presenter().markClosed();
     } else if (auto* screen = dynamic_cast<ViewController*>(editor)) {
         screen->dismissModal(true);
     }
