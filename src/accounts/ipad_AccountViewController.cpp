@@ -324,14 +324,14 @@ void ipad_AccountViewController::showCustomRangePopover()
     ShellActions* shell = m_session.shell;
     if (!shell)
         return;
-    shell->pvt = kCustomRangePopover;
+    shell->presenter().markKindShown(kCustomRangePopover);
     auto* picker = new CustomDateRangeViewController(m_session);
     picker->moduleString = QStringLiteral("ACCOUNT");
     picker->iAccountViewController = this;
     auto* popover = new Popover(new NavigationController(picker), this);
     popover->setPopoverContentSize(kCustomRangeSize);
     popover->setDelegate(this);
-    shell->AddPopoverController = popover;
+    shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(customRangeAnchor(), view(), Popover::ArrowDirectionUp);
 }
 
@@ -466,7 +466,7 @@ void ipad_AccountViewController::clickedButtonAtIndex(ActionSheet* actionSheet, 
 bool ipad_AccountViewController::popoverControllerShouldDismissPopover(Popover*)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     if (!isShowAccListPop)
         return false;
     isShowAccListPop = false;
@@ -482,7 +482,7 @@ void ipad_AccountViewController::showAccountList_VAction()
                                nullptr, QStringLiteral("OK"));
         return;
     }
-    shell->pvt = kAccountListPopover;
+    shell->presenter().markKindShown(kAccountListPopover);
     isShowAccListPop = true;
     auto* list = new ipad_AccountViewController_V(m_session);
     list->iAccountViewController = this;
@@ -491,7 +491,7 @@ void ipad_AccountViewController::showAccountList_VAction()
     auto* popover = new Popover(navigation, this);
     popover->setPopoverContentSize(kListPopoverSize);
     popover->setDelegate(this);
-    shell->AddPopoverController = popover;
+    shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(QRect(183, 0, 1, 40), view(), Popover::ArrowDirectionUp);
 }
 
@@ -507,7 +507,7 @@ void ipad_AccountViewController::reSetViewFrameByOrientation(Orientation orienta
     showAccounts();
     hideMenu();
 
-    Popover* held = m_session.shell ? m_session.shell->AddPopoverController.data() : nullptr;
+    Popover* held = m_session.shell ? m_session.shell->presenter().AddPopoverController() : nullptr;
     if (held && popoverCode() == kAccountListPopover)
         held->dismissPopoverAnimated(true);
     else if (held && popoverCode() == kCustomRangePopover && isCurrentView)

@@ -99,8 +99,7 @@ void ipad_AccountViewController_V::setEditing(bool editing)
 void ipad_AccountViewController_V::closePopover()
 {
     if (ShellActions* shell = m_session.shell)
-        if (Popover* popover = shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
+        shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)

@@ -201,7 +201,7 @@ void TodayOverViewController::viewWillAppear(bool)
 {
     PhoneShell& phone = *m_session.phoneShell;
     SpendingViews::showShellTabBar(*this, &phone);
-    if (phone.isNeedCalData && !m_session.shell->hasPWDView)
+    if (phone.isNeedCalData && !m_session.shell->presenter().hasPWDView())
         calDataBaseData();
     else
         getDateSouce();

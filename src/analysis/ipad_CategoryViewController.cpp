@@ -287,20 +287,20 @@ void ipad_CategoryViewController::presentPopover(ViewController* content, int co
                                                  const QRect& anchor, int arrowDirections)
 {
     ShellActions* shell = m_session.shell;
-    shell->pvt = code;
+    shell->presenter().markKindShown(code);
     auto* navigation = new NavigationController(content);
     navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
     m_popover = std::make_unique<Popover>(navigation);
     m_popover->setPopoverContentSize(size);
     m_popover->setDelegate(this);
-    shell->AddPopoverController = m_popover.get();
+    shell->presenter().hold(ShellPresenter::FirstLevel, m_popover.get());
     m_popover->presentPopoverFromRect(anchor, view(), Popover::ArrowDirections(arrowDirections));
 }
 
 bool ipad_CategoryViewController::popoverControllerShouldDismissPopover(Popover*)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     return true;
 }
 
@@ -494,7 +494,7 @@ void ipad_CategoryViewController::reSetViewFrameByOrientation(Orientation orient
     const int code = popoverCode();
     if (code == kCategoryPopover || code == kBarPopover) {
         open->dismissPopoverAnimated(true);
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     } else if (code == kCustomRangePopover && isCurrentView) {
         open->presentPopoverFromRect(dateDurBtn->geometry(), view(), Popover::ArrowDirectionUp);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -73,7 +74,7 @@ public:
 
     QWidget* window = nullptr;
     TabBarController* tabBarController = nullptr;
-    ipad_PasscodeEnterViewController* iPasscodeEnterViewController = nullptr;
+    QPointer<ipad_PasscodeEnterViewController> iPasscodeEnterViewController; // the tablet's lock
 
 protected:
     // Logs "Unresolved error ..." and ends the process with a clear message.

@@ -232,7 +232,7 @@ void ipad_MainViewController::layPasscodeAtLaunch()
     if (!lock)
         return;
     lock->needReflashMainView = true;
-    m_app.hasPWDView = true;
+    m_app.presenter().markPasscodeShown(true);
     QWidget* lockView = lock->view();
     lockView->setParent(contentView);
     lockView->move(0, 0);
@@ -511,7 +511,7 @@ void ipad_MainViewController::settingModuleBtnAction()
 
 void ipad_MainViewController::showRemindView()
 {
-    if (m_app.isShowRemind)
+    if (m_app.presenter().isShowRemind())
         presentSheet(inSheetNavigation(new ipad_RemindViewController(m_app.session())));
 }
 
@@ -537,7 +537,7 @@ void ipad_MainViewController::presentSheet(ViewController* sheet, const QSize& s
 
 bool ipad_MainViewController::popoverControllerShouldDismissPopover(Popover*)
 {
-    m_app.pvt = 0;
+    m_app.presenter().markClosed();
     return true;
 }
 
@@ -550,7 +550,7 @@ void ipad_MainViewController::willAnimateRotationToInterfaceOrientation(Orientat
 {
     const TurnedLayout& layout = turnedLayout(toInterfaceOrientation);
     contentView->resize(layout.content);
-    if (m_app.hasPWDView) {
+    if (m_app.presenter().hasPWDView()) {
         if (ipad_PasscodeEnterViewController* lock = m_app.iPasscodeEnterViewController) {
             lock->view();
             lock->passcodeBGView->setGeometry(layout.passcodeBox);
@@ -578,7 +578,7 @@ void ipad_MainViewController::didRotateFromInterfaceOrientation(Orientation)
 // Without a passcode, a reminder due at launch comes with the first turn.
 void ipad_MainViewController::showRemindOnceAfterRotation()
 {
-    if (oneTimesShowRemind || !m_app.isShowRemind || m_app.hasPasscode())
+    if (oneTimesShowRemind || !m_app.presenter().isShowRemind() || m_app.hasPasscode())
         return;
     oneTimesShowRemind = true;
     showRemindView();

@@ -144,10 +144,7 @@ void ipad_BillsViewController::reSetViewFrameByOrientation(Orientation orientati
     noRecordView->setVisible(bills.unpaid.isEmpty() && bills.paid.isEmpty());
     if (!isCurrentView || !m_session.shell)
         return;
-    for (Popover* open : {m_session.shell->AddPopoverController.data(), m_session.shell->AddSubPopoverController.data(),
-                          m_session.shell->AddThirdPopoverController.data()})
-        if (open && open->isPopoverVisible())
-            open->dismissPopoverAnimated(true);
+    m_session.shell->presenter().closeUpTo(ShellPresenter::ThirdLevel);
 }
 
 // --- Data
@@ -242,16 +239,15 @@ void ipad_BillsViewController::didSelectDate(MoxDate date, bool showPanel, const
     if (dayBills.isEmpty())
         return;
     ShellActions& shell = *m_session.shell;
-    if (shell.AddPopoverController)
-        shell.AddPopoverController->dismissPopoverAnimated(true);
-    shell.pvt = kDayPopover;
+    shell.presenter().close(ShellPresenter::FirstLevel);
+    shell.presenter().markKindShown(kDayPopover);
     auto* list = new ipad_DateSelBillsViewController(*this, day, dayBills);
     auto* navigation = new NavigationController(list);
     navigation->setNavigationBarHidden(true);
     auto* popover = new Popover(navigation, this);
     popover->setPopoverContentSize(kDayPopoverSize);
     popover->setDelegate(this);
-    shell.AddPopoverController = popover;
+    shell.presenter().hold(ShellPresenter::FirstLevel, popover);
     const QRect tile(iPad_kaiView->mapTo(view(), withFrame.topLeft()), withFrame.size());
     popover->presentPopoverFromRect(tile, view(), Popover::ArrowDirectionUp);
 }
@@ -259,18 +255,17 @@ void ipad_BillsViewController::didSelectDate(MoxDate date, bool showPanel, const
 void ipad_BillsViewController::dayBillChosen(const BillItemClass& occurrence)
 {
     PayBillWithBills(occurrence);
-    if (Popover* open = m_session.shell->AddPopoverController)
-        open->dismissPopoverAnimated(true);
+    m_session.shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 void ipad_BillsViewController::popoverControllerDidDismissPopover(Popover*)
 {
-    m_session.shell->pvt = 0;
+    m_session.shell->presenter().markClosed();
 }
 
 void ipad_BillsViewController::PayBillWithBills(const BillItemClass& occurrence)
 {
-    m_session.shell->pvt = 0;
+    m_session.shell->presenter().markClosed();
     if (!m_session.tabletRoot)
         return;
     if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence, BillMonth::Device::Tablet))

@@ -11,7 +11,6 @@
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/BudgetItem.h"
@@ -32,8 +31,8 @@ namespace {
 
 void closeShellPopover(Session& session)
 {
-    if (session.shell && session.shell->AddPopoverController)
-        session.shell->AddPopoverController->dismissPopoverAnimated(true);
+    if (session.shell)
+        session.shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 } // namespace

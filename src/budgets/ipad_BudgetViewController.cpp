@@ -358,7 +358,7 @@ void ipad_BudgetViewController::clickedButtonAtIndex(ActionSheet* actionSheet, i
 bool ipad_BudgetViewController::popoverControllerShouldDismissPopover(Popover*)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     return true;
 }
 
@@ -380,7 +380,7 @@ void ipad_BudgetViewController::presentInPopover(ViewController* screen, const Q
     popover->setDelegate(this);
     popover->setPopoverContentSize(size);
     if (m_session.shell)
-        m_session.shell->AddPopoverController = popover;
+        m_session.shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(from, view(), Popover::ArrowDirections(arrow));
 }
 
@@ -443,7 +443,7 @@ void ipad_BudgetViewController::editBudgetAction(int row)
 void ipad_BudgetViewController::openSelectedBudgetTransactions(TableView* table, int row)
 {
     if (m_session.shell)
-        m_session.shell->pvt = kBudgetRowPopover;
+        m_session.shell->presenter().markKindShown(kBudgetRowPopover);
     auto* list = new ipad_BudgetSelTransactionViewController(m_session);
     list->budgetViewController = this;
     const QRect cell = table->rectForRowAtIndexPath(IndexPath(0, row));
@@ -474,7 +474,7 @@ void ipad_BudgetViewController::addTransfer()
     if (Popover* open = openFirstLevelPopover())
         open->dismissPopoverAnimated(true);
     if (m_session.shell)
-        m_session.shell->pvt = kTransferPopover;
+        m_session.shell->presenter().markKindShown(kTransferPopover);
     auto* transfer = new TransferViewController(m_session);
     transfer->typeOftodo = QStringLiteral("IPAD_ADD");
     transfer->iBudgetViewController = this;
@@ -534,7 +534,7 @@ void ipad_BudgetViewController::showBudgetListBtn_VAction()
         return;
     }
     if (m_session.shell)
-        m_session.shell->pvt = 5;
+        m_session.shell->presenter().markKindShown(5);
     presentInPopover(new ipad_BudgetViewController_V(m_session, this), QSize(320, 540), QRect(253, 0, 1, 40),
                      Popover::ArrowDirectionUp);
 }

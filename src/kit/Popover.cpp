@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "kit/Palette.h"
@@ -231,12 +232,12 @@ void Popover::presentPopoverFromRect(const QRect& rect, QWidget* inView, ArrowDi
     dismissPopoverAnimated(false);
 
     m_window = window;
-    auto* layer = new PopoverLayer(this);
-    m_layer = layer;
+    auto layer = std::make_unique<PopoverLayer>(this);
+    m_layer = layer.get();
     m_content->beginAppearanceTransition(true, animated);
     QWidget* view = m_content->view();
-    view->setParent(layer);
-    window->addPopover(layer, m_content);
+    view->setParent(layer.get());
+    window->addPopover(std::move(layer), m_content);
     place();
     view->show();
     view->raise();
@@ -255,11 +256,11 @@ void Popover::dismissPopoverAnimated(bool animated)
         m_content->view()->hide();
         m_content->view()->setParent(nullptr);
     }
-    if (m_window)
-        m_window->removePopover(layer, m_content);
+    std::unique_ptr<QWidget> closing = m_window ? m_window->takePopover(layer, m_content) : nullptr;
     // Later: the layer may be the widget whose tap is closing it.
     layer->hide();
-    layer->deleteLater();
+    if (closing)
+        closing.release()->deleteLater();
     if (m_content)
         m_content->endAppearanceTransition();
 }

@@ -245,8 +245,6 @@ void PDFPreviewController::drawBillPDF(BillReports* saved)
 
 void PDFPreviewController::clearPages()
 {
-    for (const QPointer<PdfPageView>& page : std::as_const(contentViews))
-        delete page.data();
     contentViews.clear();
     if (m_document)
         m_document->close();
@@ -268,7 +266,7 @@ void PDFPreviewController::showPages(const ReportOutput& output)
         page->setGeometry(10 + kPageStride * (n - 1), 0, kPageWidth, kPageHeight);
         page->viewport()->installEventFilter(this);
         page->show();
-        contentViews.append(page);
+        contentViews.emplace_back(page);
     }
     activityIndicatorView->stopAnimating();
 }
@@ -282,7 +280,7 @@ void PDFPreviewController::handleDoubleTap(bool zoomIn, const QPoint& point)
 {
     if (!isInZoomArea(point, view()->rect()))
         return;
-    if (cunrrentpdfPageIndex < 0 || cunrrentpdfPageIndex >= contentViews.size())
+    if (cunrrentpdfPageIndex < 0 || cunrrentpdfPageIndex >= int(contentViews.size()))
         return;
     PdfPageView* page = contentViews.at(cunrrentpdfPageIndex);
     if (!page)
@@ -299,7 +297,7 @@ bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
         auto* click = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
         bool onPageMargin = false;
-        for (const QPointer<PdfPageView>& page : std::as_const(contentViews)) {
+        for (const OwnedWidget<PdfPageView>& page : contentViews) {
             if (page && watched == page->viewport()) {
                 // A double tap on the drawn page belongs to the page view,
                 // which has no use for it: it must not reach the strip under it.

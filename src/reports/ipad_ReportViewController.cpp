@@ -503,12 +503,8 @@ void ipad_ReportViewController::reSetViewFrameByOrientation(Orientation orientat
     emailBtn->raise();
     indicatorView->raise();
 
-    if (ShellActions* shell = m_session.shell) {
-        for (Popover* popover : {shell->AddPopoverController.data(), shell->AddSubPopoverController.data()}) {
-            if (popover)
-                popover->dismissPopoverAnimated(true);
-        }
-    }
+    if (ShellActions* shell = m_session.shell)
+        shell->presenter().closeUpTo(ShellPresenter::SecondLevel);
 }
 
 void ipad_ReportViewController::onRow(Row row)
@@ -542,7 +538,7 @@ Popover* ipad_ReportViewController::presentInFirstSlot(ViewController* content, 
     popover->setPopoverContentSize(size);
     popover->setDelegate(this);
     if (ShellActions* shell = m_session.shell)
-        shell->AddPopoverController = popover;
+        shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(anchor, view(), Popover::ArrowDirections(arrow));
     return popover;
 }
@@ -550,7 +546,7 @@ Popover* ipad_ReportViewController::presentInFirstSlot(ViewController* content, 
 void ipad_ReportViewController::openRangeList(Report report)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 1;
+        m_session.shell->presenter().markKindShown(1);
     auto* list = new SetDateRangeViewController(m_session);
     list->iReportViewController = this;
     list->moduleString = moduleOf(report);
@@ -610,7 +606,7 @@ void ipad_ReportViewController::clickedButtonAtIndex(ActionSheet*, int buttonInd
 void ipad_ReportViewController::showReportPanelAction()
 {
     if (m_session.shell)
-        m_session.shell->pvt = 10;
+        m_session.shell->presenter().markKindShown(10);
     auto* panel = new ipad_ReportControlPanelViewController(m_session);
     panel->iReportViewController = this;
     presentInFirstSlot(listNavigation(panel), kControlPanelSize, showReportPanel_V->geometry(),

@@ -115,11 +115,11 @@ void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orienta
 
 Popover* TabletModuleViewController::openFirstLevelPopover() const
 {
-    Popover* popover = m_session.shell ? m_session.shell->AddPopoverController : nullptr;
+    Popover* popover = m_session.shell ? m_session.shell->presenter().AddPopoverController() : nullptr;
     return popover && popover->isPopoverVisible() ? popover : nullptr;
 }
 
 int TabletModuleViewController::popoverCode() const
 {
-    return m_session.shell ? m_session.shell->pvt : 0;
+    return m_session.shell ? m_session.shell->presenter().pvt() : 0;
 }

@@ -138,7 +138,7 @@ Setting* ipad_PasscodeEnterViewController::passcodeSetting() const
 
 void ipad_PasscodeEnterViewController::unlock()
 {
-    m_session.shell->hasPWDView = true; // the root screen keeps placing the lock on rotation
+    m_session.shell->presenter().markPasscodeShown(true); // the root screen keeps placing the lock on rotation
     lblNotification->hide();
     if (needReflashMainView && iMainViewController)
         iMainViewController->initFrameView();

@@ -91,12 +91,12 @@ void passcodeEnterViewController::unlock()
 {
     ShellActions& shell = *m_session.shell;
     lblNotification->hide();
-    if (shell.isShowRemind && !shell.hasRemindView) {
+    if (shell.presenter().isShowRemind() && !shell.presenter().hasRemindView()) {
         m_session.phoneShell->presentRemindController();
-        shell.isShowRemind = false;
-        shell.hasRemindView = true;
+        shell.presenter().markReminderDue(false);
+        shell.presenter().markReminderShown(true);
     }
-    shell.hasPWDView = false;
+    shell.presenter().markPasscodeShown(false);
     if (Window* window = Window::of(view()))
         window->removeOverlay(view());
     txtPasscode->clearFocus();

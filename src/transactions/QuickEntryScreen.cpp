@@ -597,7 +597,7 @@ void QuickEntryScreen::btnSaveAction()
     if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     if (isTablet() && m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     dismissModal(true);
 }
 

@@ -327,7 +327,7 @@ void SplitEditorScreen::transelectCategoryBtnAction()
     popover->setDelegate(this);
     popover->setPopoverContentSize(QSize(320, 480));
     if (m_session.shell)
-        m_session.shell->AddPopoverController = popover;
+        m_session.shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(selectCategoryBtn->rect(), selectCategoryBtn, Popover::ArrowDirectionLeft);
 }
 

@@ -139,9 +139,9 @@ protected:
 template <class T>
 T* popoverScreen(const RecordingShell& shell)
 {
-    if (!shell.AddPopoverController)
+    if (!shell.presenter().AddPopoverController())
         return nullptr;
-    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    auto* navigation = qobject_cast<NavigationController*>(shell.presenter().AddPopoverController()->contentViewController());
     return navigation ? dynamic_cast<T*>(navigation->topViewController()) : nullptr;
 }
 

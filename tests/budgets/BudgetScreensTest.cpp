@@ -409,7 +409,7 @@ TEST_F(BudgetScreensTest, TheTabletSetUpChoosesInAPopoverAndItsAmountEditorNeeds
     shown->presentModal(new NavigationController(setUp), false);
     settle();
     setUp->transelectCategoryBtnAction();
-    Popover* popover = shell.AddPopoverController;
+    Popover* popover = shell.presenter().AddPopoverController();
     ASSERT_NE(popover, nullptr);
     auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
         static_cast<NavigationController*>(popover->contentViewController())->topViewController());

@@ -89,8 +89,8 @@ protected:
         page.widget.show();
         settle();
         page.save(QString::fromLatin1(name));
-        if (shell.AddPopoverController)
-            shell.AddPopoverController->dismissPopoverAnimated(false);
+        if (shell.presenter().AddPopoverController())
+            shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
         module->view()->setParent(nullptr);
     }
 
@@ -206,10 +206,10 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
         shown.module->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
         shown.module->historyDetailBtnAction(0);
         shown.save("ipad-budgets-period-amount.png");
-        shell.AddPopoverController->dismissPopoverAnimated(false);
+        shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
         shown.module->addTransfer();
         shown.save("ipad-budgets-transfer.png");
-        shell.AddPopoverController->dismissPopoverAnimated(false);
+        shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
     {
         OnWindow shown(session, Orientation::Portrait);
@@ -217,16 +217,16 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
         shown.save("ipad-budgets-portrait-list.png");
         popoverScreen<ipad_BudgetViewController_V>(shell)->setEditing(true);
         shown.save("ipad-budgets-portrait-list-edit-mode.png");
-        shell.AddPopoverController->dismissPopoverAnimated(false);
+        shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
     session.settings->setBudgetNewStyle(true);
     newStyleLedger();
     OnWindow shown(session, Orientation::Portrait);
     ASSERT_TRUE(shown.module->monthPanel.leftTableView_New->tapRow(IndexPath::forRow(1, 0)));
-    ASSERT_TRUE(shell.AddPopoverController);
+    ASSERT_TRUE(shell.presenter().AddPopoverController());
     shown.save("ipad-budgets-portrait-transactions.png");
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     shown.module->addTransfer_NS();
     shown.save("ipad-budgets-transfer-new.png");
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 }

@@ -59,8 +59,8 @@ protected:
     Popover* openPopover(int code)
     {
         auto* popover = new Popover(new ViewController, screen.get());
-        shell.AddPopoverController = popover;
-        shell.pvt = code;
+        shell.presenter().hold(ShellPresenter::FirstLevel, popover);
+        shell.presenter().markKindShown(code);
         popover->presentPopoverFromRect(QRect(10, 10, 10, 10), screen->view(), Popover::ArrowDirectionUp);
         return popover;
     }
@@ -246,8 +246,8 @@ TEST_F(TabletBudgetModuleTest, BudgetRowsEditButtonsKeepClearOfTheirBarsAndLabel
                 << c.name << ": " << own->metaObject()->className() << " at " << own->geometry().x() << ", "
                 << own->geometry().y() << " under the edit button at " << control.x();
         }
-        if (shell.AddPopoverController)
-            shell.AddPopoverController->dismissPopoverAnimated(false);
+        if (shell.presenter().AddPopoverController())
+            shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
 }
 
@@ -350,8 +350,8 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
     ipad_BudgetViewController* m = module();
     m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
     m->historyDetailBtnAction(0);
-    ASSERT_TRUE(shell.AddPopoverController);
-    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    ASSERT_TRUE(shell.presenter().AddPopoverController());
+    auto* navigation = qobject_cast<NavigationController*>(shell.presenter().AddPopoverController()->contentViewController());
     ASSERT_TRUE(navigation);
     auto* editor = qobject_cast<BudgetHistoryEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(editor);
@@ -405,7 +405,7 @@ namespace {
 // The popover in the shell's first slot, open or not.
 bool popoverOpen(const RecordingShell& shell)
 {
-    return shell.AddPopoverController && shell.AddPopoverController->isPopoverVisible();
+    return shell.presenter().AddPopoverController() && shell.presenter().AddPopoverController()->isPopoverVisible();
 }
 
 // Auto (Feb, Mar, Apr) shows three panels; ended after March by the stop
@@ -443,7 +443,7 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     ASSERT_EQ(m->state.historyArray.size(), 2) << "the module follows";
     EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, false})) << "two periods: the left panel stays empty";
     EXPECT_TRUE(popoverOpen(shell)) << "the popover stays open";
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 
     m->listPanel.leftTableView->tapRow(IndexPath::forRow(2, 0)); // Travel
     ASSERT_EQ(m->state.historyArray.size(), 11);
@@ -512,44 +512,44 @@ TEST_F(TabletBudgetModuleTest, RotationWithEachPopoverOpen)
     };
 
     m->addTransfer();
-    EXPECT_EQ(shell.pvt, 7);
+    EXPECT_EQ(shell.presenter().pvt(), 7);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Portrait, false);
     EXPECT_FALSE(popoverOpen(shell)) << "the transfer closes even when another module shows";
 
     m->showBudgetListBtn_VAction();
-    EXPECT_EQ(shell.pvt, 5);
+    EXPECT_EQ(shell.presenter().pvt(), 5);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Landscape, true);
     EXPECT_TRUE(popoverOpen(shell)) << "the portrait list is its owner's to close";
-    shell.AddPopoverController->dismissPopoverAnimated(false);
-    shell.pvt = 0;
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
+    shell.presenter().markClosed();
 
     m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
     m->historyDetailBtnAction(0);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Portrait, true);
     EXPECT_TRUE(popoverOpen(shell)) << "the period amount stays";
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 
     session.settings->setBudgetNewStyle(true);
     newStyle({{"Books", 50}, {"Home", 200}});
     m->reloadNow();
     m->monthPanel.leftTableView_New->tapRow(IndexPath::forRow(0, 0));
-    EXPECT_EQ(shell.pvt, 6);
+    EXPECT_EQ(shell.presenter().pvt(), 6);
     ASSERT_NE(popoverScreen<ipad_BudgetSelTransactionViewController>(shell), nullptr);
     turn(Orientation::Portrait, false);
     EXPECT_TRUE(popoverOpen(shell)) << "another module on display leaves it";
     turn(Orientation::Portrait, true);
     EXPECT_FALSE(popoverOpen(shell));
 
-    shell.pvt = 0;
+    shell.presenter().markClosed();
     m->addTransfer_NS();
     ASSERT_TRUE(popoverOpen(shell));
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
     turn(Orientation::Landscape, true);
     EXPECT_TRUE(popoverOpen(shell));
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 }
 
 // In edit mode the landscape list's icon and name move over for the minus;
@@ -573,7 +573,7 @@ TEST_F(TabletBudgetModuleTest, OnlyTheLandscapeListIndentsItsRowsInEditMode)
     EXPECT_TRUE(row->isEditing());
     EXPECT_EQ(row->contentView()->x(), 0);
     EXPECT_EQ(static_cast<ipad_BudgetCell*>(row)->headImageViewb->mapTo(row, QPoint()), QPoint(4, 5));
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 }
 
 // An old-style row shows its art across the whole row and behind its labels,
@@ -747,7 +747,7 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->budgetTransfer, transfer);
     EXPECT_EQ(editor->typeOftodo, QStringLiteral("IPAD_EDIT"));
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     const Money availableWithTransfer = m->state.amountArray[m->state.indexOfHistoryArray].availableAmount;
     ASSERT_TRUE(m->periodPanel.rightTableView->swipeRow(IndexPath::forRow(transferRow, 0)));
     ASSERT_TRUE(m->periodPanel.rightTableView->tapSwipeButton(QStringLiteral("Delete")));

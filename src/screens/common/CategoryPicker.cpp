@@ -270,13 +270,11 @@ void CategoryPicker::closeEditorOfDeletedTransaction()
         return;
     const QString mode = editor->typeOftodo();
     if (mode == QLatin1String("IPAD_SEARCH_EDIT")) {
-        if (shell->AddSubPopoverController)
-            shell->AddSubPopoverController->dismissPopoverAnimated(true);
-        shell->pvt = 0;
+        shell->presenter().close(ShellPresenter::SecondLevel);
+        shell->presenter().markClosed();
     } else if (mode == QLatin1String("IPAD_ADD") || mode == QLatin1String("IPAD_EDIT")) {
-        if (shell->AddPopoverController)
-            shell->AddPopoverController->dismissPopoverAnimated(true);
-        shell->pvt = 0;
+        shell->presenter().close(ShellPresenter::FirstLevel);
+        shell->presenter().markClosed();
     } else if (auto* screen = dynamic_cast<ViewController*>(editor)) {
         screen->dismissModal(true);
     }
