@@ -24,10 +24,7 @@ SpendingTransactionsPopover::SpendingTransactionsPopover(Session& session, const
 {
 }
 
-SpendingTransactionsPopover::~SpendingTransactionsPopover()
-{
-    delete myTableView;
-}
+SpendingTransactionsPopover::~SpendingTransactionsPopover() = default;
 
 QWidget* SpendingTransactionsPopover::loadView()
 {
@@ -37,8 +34,7 @@ QWidget* SpendingTransactionsPopover::loadView()
     auto* fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(myTableView);
-    myTableView->setDataSource(this);
-    myTableView->setDelegate(this);
+    m_tableLink.link(myTableView, this);
     return page;
 }
 

@@ -50,10 +50,7 @@ BudgetDetailViewController::BudgetDetailViewController(Session& session, QObject
     setHidesBottomBarWhenPushed(true);
 }
 
-BudgetDetailViewController::~BudgetDetailViewController()
-{
-    delete mytableView;
-}
+BudgetDetailViewController::~BudgetDetailViewController() = default;
 
 QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
@@ -109,8 +106,9 @@ void BudgetDetailViewController::viewDidLoad()
         incomeLabel->show();
     }
     connect(historyBtn, &QAbstractButton::clicked, this, &BudgetDetailViewController::historyBtnPressed);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { getDataSouce(); });
 }
 
 void BudgetDetailViewController::viewWillAppear(bool)
@@ -177,7 +175,6 @@ void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEdi
         else
             m_session.zvdc->deleteTransferRel(row.budgetTransfer);
     });
-    getDataSouce();
 }
 
 void BudgetDetailViewController::add()

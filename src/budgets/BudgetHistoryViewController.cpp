@@ -51,10 +51,7 @@ BudgetHistoryViewController::BudgetHistoryViewController(Session& session, QObje
 {
 }
 
-BudgetHistoryViewController::~BudgetHistoryViewController()
-{
-    delete mytableView;
-}
+BudgetHistoryViewController::~BudgetHistoryViewController() = default;
 
 QWidget* BudgetHistoryViewController::loadView()
 {
@@ -74,13 +71,19 @@ void BudgetHistoryViewController::viewDidLoad()
 {
     const BarButtons bar = styleBar(this, QStringLiteral("Inactive Budgets"), QStringLiteral("btn_done.png"), QString());
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetHistoryViewController::cancel);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { loadHistory(); });
 }
 
 void BudgetHistoryViewController::viewWillAppear(bool)
 {
     showBarBackground(this);
+    loadHistory();
+}
+
+void BudgetHistoryViewController::loadHistory()
+{
     historyArray = budgetTemplate ? BudgetHistory::endedPeriods(budgetTemplate, Clock::now()) : QList<BudgetHistoryCount>();
     if (!historyArray.isEmpty()) {
         // Two dates need a wider title in a smaller face.
@@ -133,10 +136,7 @@ void BudgetHistoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet,
     m_rowToRemove = -1;
     if (buttonIndex != actionSheet->destructiveButtonIndex() || row < 0 || row >= historyArray.size())
         return;
-    if (!m_session.actions.perform([&] { BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi); }))
-        return;
-    historyArray.removeAt(row);
-    showRows();
+    m_session.actions.perform([&] { BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi); });
 }
 
 void BudgetHistoryViewController::cancel()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 
@@ -19,6 +20,9 @@ inline const QColor kLightText(150, 150, 150);
 inline const QColor kSpentBlue(56, 151, 232);
 inline const QColor kIncomeGreen(47, 220, 161);
 inline const QColor kPageBackground(239, 241, 244);
+
+// What a budget list or period shows: a change to any of these refills it.
+inline const QSet<QString> kBudgetEntities{"BudgetTemplate", "BudgetItem", "BudgetTransfer", "Transaction", "Category"};
 
 // A "HelveticaNeue-Bold" label on a clear background.
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,

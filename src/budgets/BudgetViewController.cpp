@@ -48,11 +48,7 @@ BudgetViewController::BudgetViewController(Session& session, QObject* parent)
 {
 }
 
-BudgetViewController::~BudgetViewController()
-{
-    // The table may ask its data source while it goes; it goes first.
-    delete mytableView;
-}
+BudgetViewController::~BudgetViewController() = default;
 
 QWidget* BudgetViewController::loadView()
 {
@@ -152,8 +148,9 @@ void BudgetViewController::viewDidLoad()
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::setupaction);
     else
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::add);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { rebuild(); });
 }
 
 void BudgetViewController::viewWillAppear(bool)
@@ -232,7 +229,6 @@ void BudgetViewController::commitEditingStyle(TableView*, TableViewCellEditingSt
     // Deleting the budget takes its periods and their transfers with it.
     BudgetTemplate* budget = budgetArray.at(indexPath.row).bt;
     m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
-    rebuild();
 }
 
 void BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

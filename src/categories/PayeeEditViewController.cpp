@@ -350,18 +350,16 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
-        return;
-    close();
+    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { form.save(); }, presentedAlone());
 }
 
 void PayeeEditViewController::cancel()
 {
-    close();
+    EditorPlacement::close(this, presentedAlone());
 }
 
-void PayeeEditViewController::close()
+bool PayeeEditViewController::presentedAlone() const
 {
     // The phone's editors add in a navigation of their own, presented.
-    EditorPlacement::close(this, !isTablet() && !form.isEditMode());
+    return !isTablet() && !form.isEditMode();
 }
