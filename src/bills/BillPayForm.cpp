@@ -130,9 +130,7 @@ bool BillPayForm::save()
     // not at all.
     BillRule* paidHere = nullptr;
     const bool stored = m_session.actions.perform([&] {
-        SavedTransaction saved;
-        TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr, &saved);
-        Transaction* payment = saved.transaction;
+        Transaction* payment = TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr).transaction;
         // The bill's payee as it is: a payment does not change what the payee remembers.
         payment->setPayee(record->payees());
         if (draft.type == TransactionDraft::Transfer && draft.category) {

@@ -294,7 +294,7 @@ QString QuickEntryForm::validate() const
         .problem();
 }
 
-bool QuickEntryForm::save(StoreError* error)
+bool QuickEntryForm::save()
 {
     calculator.inputDoubleOperator(kEquals);
     TransactionDraft draft = entryDraft(*this);
@@ -304,11 +304,15 @@ bool QuickEntryForm::save(StoreError* error)
     draft.date = date;
     draft.recurringType = TransactionSaver::noRecurring();
 
-    SavedTransaction saved;
-    if (!saveEntry(m_session, draft, &saved, error))
+    const SavedTransaction saved = saveEntry(m_session, draft);
+    if (!saved.transaction)
         return false;
-    transaction = saved.transaction;
-    payees = saved.payee;
+    // Taken once stored: after a failed save the form holds no record that
+    // the rollback took away.
+    m_session.context->afterSave([this, saved] {
+        transaction = saved.transaction;
+        payees = saved.payee;
+    });
     return true;
 }
 

@@ -354,7 +354,7 @@ QString TransactionEditForm::validate() const
     return QString();
 }
 
-bool TransactionEditForm::save(StoreError* error)
+bool TransactionEditForm::save()
 {
     TransactionDraft draft = entryDraft(*this);
     draft.transaction = thisTransisBeenDelete ? nullptr : transaction;
@@ -365,16 +365,20 @@ bool TransactionEditForm::save(StoreError* error)
     draft.recurringType = recurringType;
     draft.photoName = photosName;
 
-    SavedTransaction saved;
-    if (!saveEntry(m_session, draft, &saved, error))
+    const SavedTransaction saved = saveEntry(m_session, draft);
+    if (!saved.transaction)
         return false;
-    transaction = saved.transaction;
-    thisTransisBeenDelete = false;
-    payees = saved.payee;
-    if (payees)
-        payeeString = payees->name();
-    recurringType = saved.recurringType;
-    isRule = hasRecurrence();
-    bgdate = transaction->dateTime();
+    // Taken once stored: after a failed save the form holds no record that
+    // the rollback took away.
+    m_session.context->afterSave([this, saved] {
+        transaction = saved.transaction;
+        thisTransisBeenDelete = false;
+        payees = saved.payee;
+        if (payees)
+            payeeString = payees->name();
+        recurringType = saved.recurringType;
+        isRule = hasRecurrence();
+        bgdate = transaction->dateTime();
+    });
     return true;
 }

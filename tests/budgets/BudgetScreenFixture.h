@@ -117,9 +117,10 @@ protected:
     }
     void recountAndSave()
     {
-        for (BudgetTemplate* b : context.fetch<BudgetTemplate>())
-            zvdc->ReCountBudgetRollover(b);
-        ASSERT_TRUE(context.save());
+        ASSERT_TRUE(session.actions.perform([&] {
+            for (BudgetTemplate* b : context.fetch<BudgetTemplate>())
+                zvdc->ReCountBudgetRollover(b);
+        }));
     }
 
     // The top screen of the navigation controller presented over `root`.

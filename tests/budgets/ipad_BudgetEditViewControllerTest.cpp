@@ -118,7 +118,7 @@ protected:
     void removeBudgets()
     {
         for (BudgetTemplate* b : context.fetch<BudgetTemplate>())
-            zvdc->deleteBudgetRel(b);
+            session.actions.perform([&] { zvdc->deleteBudgetRel(b); });
     }
 
     Window window{QSize(1024, 768)};

@@ -106,6 +106,15 @@ protected:
         return a;
     }
 
+    // A form's save as its screen runs it: one action of the session's runner.
+    // False when the form wrote nothing or the save failed.
+    template <class Form>
+    bool savedByRunner(Form& form)
+    {
+        bool written = false;
+        return session.actions.perform([&] { written = form.save(); }) && written;
+    }
+
     // Runs what a screen's action posted, deletions included.
     static void settle()
     {
