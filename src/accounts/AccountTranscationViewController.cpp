@@ -7,7 +7,6 @@
 
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsViewController.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -21,6 +20,7 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -218,7 +218,8 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
 void AccountTranscationViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    openTransactionEditor(*this, m_session, transactionRows->objectAtIndexPath(indexPath));
+    m_session.openers->openTransactionEditor(*this, transactionRows->objectAtIndexPath(indexPath),
+                                             ScreenOpeners::Device::Phone);
 }
 
 QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*,

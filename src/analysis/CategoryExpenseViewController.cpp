@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -16,6 +15,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/ExpenseCell.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "widgets/PiChartView.h"
@@ -163,7 +163,8 @@ void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView
     tableView->deselectRowAtIndexPath(indexPath);
     if (PhoneShell* phone = m_session.phoneShell)
         phone->hideCustomerTabbar();
-    openTransactionEditor(*this, m_session, figures.transactionArray.value(indexPath.row));
+    m_session.openers->openTransactionEditor(*this, figures.transactionArray.value(indexPath.row),
+                                             ScreenOpeners::Device::Phone);
 }
 
 void CategoryExpenseViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
@@ -11,6 +10,7 @@
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/SearchCell.h"
 #include "services/AccountRegister.h"
 
@@ -78,5 +78,5 @@ TableViewCell* SearchViewController::cellForRowAtIndexPath(TableView* table, Ind
 
 void SearchViewController::openEditor(Transaction* transaction)
 {
-    openTransactionEditor(*this, m_session, transaction);
+    m_session.openers->openTransactionEditor(*this, transaction, ScreenOpeners::Device::Phone);
 }

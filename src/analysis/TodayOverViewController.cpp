@@ -6,11 +6,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "transactions/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/SpendingViews.h"
-#include "budgets/BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
@@ -22,7 +20,6 @@
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
-#include "reports/ReportViewController.h"
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
@@ -30,12 +27,12 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/AccountBalances.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
-#include "settings/SettingViewController.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
@@ -176,18 +173,17 @@ void TodayOverViewController::viewDidLoad()
 
 void TodayOverViewController::showBudgetBtnPressed()
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->push(new BudgetViewController(m_session), true);
+    m_session.openers->openBudgets(*this);
 }
 
 void TodayOverViewController::turnToReport()
 {
-    presentModal(new NavigationController(new ReportViewController(m_session)), true);
+    m_session.openers->openReports(*this);
 }
 
 void TodayOverViewController::turnToSetting()
 {
-    presentModal(SettingViewController::inNavigation(m_session), true);
+    m_session.openers->openSettings(*this);
 }
 
 void TodayOverViewController::layoutChildViews()
@@ -380,7 +376,7 @@ void TodayOverViewController::didSelectRowAtIndexPath(TableView* tableView, Inde
         tableView->closeSwipe();
         return;
     }
-    openTransactionEditor(*this, m_session, transactionAt(indexPath.row));
+    m_session.openers->openTransactionEditor(*this, transactionAt(indexPath.row), ScreenOpeners::Device::Phone);
 }
 
 QList<TableViewRowAction> TodayOverViewController::editActionsForRowAtIndexPath(TableView*, IndexPath indexPath)

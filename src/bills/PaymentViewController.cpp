@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "transactions/TransactionOpening.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/PaymentCell.h"
@@ -17,6 +16,7 @@
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ScreenOpeners.h"
 
 namespace {
 
@@ -172,7 +172,8 @@ void PaymentViewController::didSelectRowAtIndexPath(TableView* tableView, IndexP
 {
     tableView->deselectRowAtIndexPath(indexPath);
     if (indexPath.row < paymentList.size())
-        openTransactionEditor(*this, m_session, paymentList.at(indexPath.row).payment);
+        m_session.openers->openTransactionEditor(*this, paymentList.at(indexPath.row).payment,
+                                                 ScreenOpeners::Device::Phone);
 }
 
 void PaymentViewController::add()

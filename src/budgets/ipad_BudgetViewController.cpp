@@ -33,6 +33,7 @@
 #include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "screens/common/PickerArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/ipad_ExpenseCell.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetHistory.h"
@@ -45,8 +46,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "transactions/ipad_TransacationEditViewController.h"
-#include "transactions/ipad_TranscactionQuickEditViewController.h"
 #include "widgets/ClearCusBtn.h"
 
 using namespace BudgetScreenParts;
@@ -670,12 +669,10 @@ void ipad_BudgetViewController::openTransaction(const BudgetDetailClassType& ent
     Transaction* t = entry.transaction;
     if (!t)
         return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->form.setTransactionToEdit(t, QStringLiteral("IPAD_EDIT"));
-    editor->closesSheetAfterSave = true;
     // The period's transaction opens at the landscape place in either
     // orientation.
-    presentModuleSheet(editor, EditorPlacement::sheetSize, EditorPlacement::SheetPlace::Landscape);
+    presentModuleSheet(m_session.openers->makeTransactionSheet(t), EditorPlacement::sheetSize,
+                       EditorPlacement::SheetPlace::Landscape);
 }
 
 void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry, TableView* table, int row)
@@ -746,8 +743,8 @@ void ipad_BudgetViewController::setUpBtnAction()
 
 void ipad_BudgetViewController::addNewTranscationBtnAction()
 {
-    ipad_TranscactionQuickEditViewController::openFor(
-        m_session, state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category() : nullptr);
+    m_session.openers->openQuickEntry(
+        state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category() : nullptr);
 }
 
 void ipad_BudgetViewController::addTransfer()
