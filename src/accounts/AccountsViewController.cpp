@@ -15,6 +15,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SearchBar.h"
 #include "kit/TabBarController.h"
@@ -251,7 +252,7 @@ QWidget* AccountsViewController::viewForHeaderInSection(TableView* tableView, in
         return nullptr;
     auto* header = new QLabel;
     header->setPixmap(Images::named(QStringLiteral("section_bg.png")));
-    QLabel* title = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), QColor(150, 150, 150));
+    QLabel* title = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), Palette::secondaryText);
     title->setText(
         QLocale().toString(searchResults.at(section).rows.first()->dateTime(), QStringLiteral("MMMM yyyy")));
     return header;

@@ -6,6 +6,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
@@ -50,7 +51,7 @@ QWidget* SearchViewController::sectionHeader(const QString& title)
 {
     auto* header = new QLabel;
     header->setPixmap(Images::named(QStringLiteral("section_bg.png")));
-    QLabel* label = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), QColor(110, 118, 128));
+    QLabel* label = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), Palette::sectionCaption);
     label->setText(title);
     return header;
 }
@@ -69,9 +70,9 @@ TableViewCell* SearchViewController::cellForRowAtIndexPath(TableView* table, Ind
     cell->fill(t, *m_session.zvnc);
     QColor tone = AccountsArt::kPanelText; // a transfer, readable on the dark row
     if (AccountRegister::isExpense(t))
-        tone = QColor(114, 184, 243);
+        tone = Palette::expenseOnDark;
     else if (AccountRegister::isIncome(t))
-        tone = QColor(47, 220, 161);
+        tone = Palette::incomeOnDark;
     AccountsArt::setTextColor(cell->amountLabel, tone);
     return cell;
 }

@@ -15,6 +15,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -43,9 +44,9 @@ const QString TodayOverViewController::kBudgetGuideKey = QStringLiteral("tovc_bu
 namespace {
 
 const QString kCell = QStringLiteral("OverViewCell");
-const QColor kPanel(44, 52, 62);
-const QColor kCaption(150, 160, 172);
-const QColor kZero(92, 92, 92);
+const QColor kPanel = Palette::darkPanelRaised;
+const QColor kCaption = Palette::captionOnDark;
+const QColor kZero = Palette::nameText;
 constexpr int kBarWidth = 280;
 
 QColor toneOf(Money amount, const QColor& zero)
@@ -91,7 +92,7 @@ QWidget* TodayOverViewController::makeHeader()
     btnCalendar = new ImageButton(header);
     btnCalendar->setImage(QStringLiteral("btn_overview_calendar.png"));
     btnCalendar->setGeometry(272, 2, 44, 36);
-    lblDateRange = AccountsArt::label(header, QRect(48, 2, 178, 36), AccountsArt::bold(17), Qt::white, Qt::AlignHCenter);
+    lblDateRange = AccountsArt::label(header, QRect(48, 2, 178, 36), AccountsArt::bold(17), Palette::textOnColour, Qt::AlignHCenter);
     connect(btnLeft, &QAbstractButton::clicked, this, &TodayOverViewController::lastMonthBtnPressed);
     connect(btnRight, &QAbstractButton::clicked, this, &TodayOverViewController::nextMonthBtnPressed);
     connect(btnCalendar, &QAbstractButton::clicked, this, &TodayOverViewController::showCalBtnPressed);
@@ -104,15 +105,15 @@ QWidget* TodayOverViewController::makeHeader()
         QLabel* caption = AccountsArt::label(header, column, AccountsArt::regular(11), kCaption, Qt::AlignHCenter);
         caption->setText(figures[i].first);
         *figures[i].second = AccountsArt::label(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
-                                                AccountsArt::bold(14), Qt::white, Qt::AlignHCenter);
+                                                AccountsArt::bold(14), Palette::textOnColour, Qt::AlignHCenter);
     }
 
     auto* rule = new QWidget(header);
     rule->setGeometry(12, 82, 296, 1);
-    AccountsArt::fillBackground(rule, QColor(62, 72, 84));
+    AccountsArt::fillBackground(rule, Palette::ruleOnDark);
     QLabel* budgetCaption = AccountsArt::label(header, QRect(20, 88, 60, 16), AccountsArt::regular(11), kCaption);
     budgetCaption->setText(QStringLiteral("Budget"));
-    lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Qt::white);
+    lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Palette::textOnColour);
     lblAvaAmount = AccountsArt::label(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
     QLabel* availableCaption = AccountsArt::label(header, QRect(252, 88, 52, 16), AccountsArt::regular(11), kCaption);
     availableCaption->setText(QStringLiteral("available"));
@@ -327,11 +328,11 @@ void TodayOverViewController::getAllAccountDataSouce()
     const AccountCount all = AccountBalances::allAccounts(*m_session.context);
     const ZVNormalClass& zvnc = *m_session.zvnc;
     lblExpAmount->setText(zvnc.formatterString(all.totalExpense));
-    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Qt::white : AccountsArt::kExpense);
+    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Palette::textOnColour : AccountsArt::kExpense);
     lblIncAmount->setText(zvnc.formatterString(all.totalIncome));
-    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncome : Qt::white);
+    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncome : Palette::textOnColour);
     lblBalanceAmount->setText(zvnc.formatterString(all.totalBalance));
-    AccountsArt::setTextColor(lblBalanceAmount, toneOf(all.totalBalance, Qt::white));
+    AccountsArt::setTextColor(lblBalanceAmount, toneOf(all.totalBalance, Palette::textOnColour));
 }
 
 void TodayOverViewController::setBudgetSouceAndLayOut()

@@ -9,6 +9,7 @@
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
@@ -64,7 +65,7 @@ QWidget* ipad_SearchViewController::sectionHeader(const QString& title)
     header->setScaledContents(true); // across the whole sheet
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel* label = AccountsArt::label(nullptr, QRect(0, 0, 484, 20), AccountsArt::bold(12), Qt::white, Qt::AlignHCenter);
+    QLabel* label = AccountsArt::label(nullptr, QRect(0, 0, 484, 20), AccountsArt::bold(12), Palette::textOnColour, Qt::AlignHCenter);
     label->setText(title);
     row->addWidget(label);
     return header;

@@ -15,6 +15,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
 #include "reports/ipad_ReportViewController.h"
@@ -31,8 +32,8 @@ using State = ImageButton::State;
 
 constexpr int kStatusBarHeight = 20;
 constexpr double kModuleLayoutDuration = 0.5;
-const QColor kStatusBar(26, 38, 52);
-const QColor kSheetBackdrop(50, 50, 50);
+const QColor kStatusBar = Palette::slateEdge;
+const QColor kSheetBackdrop = Palette::headerTitle;
 
 // Each module's title and button images, by currentViewSelect - 1.
 struct ModuleLook
@@ -181,7 +182,8 @@ QWidget* ipad_MainViewController::loadView()
     appTitleLabel = new QLabel(QString::fromLatin1(lookOf(AccountsModule).title), contentView);
     appTitleLabel->setAlignment(Qt::AlignCenter);
     appTitleLabel->setFont(Fonts::bold(20));
-    appTitleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    appTitleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     appTitleLabel->setGeometry(kLandscape.title);
     return root;
 }

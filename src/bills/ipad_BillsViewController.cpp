@@ -15,6 +15,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
@@ -30,8 +31,8 @@
 namespace {
 
 const QSize kSheetSize(502, 564);
-const QColor kCaption(150, 150, 150);
-const QColor kFigure(60, 60, 60);
+const QColor kCaption = Palette::secondaryText;
+const QColor kFigure = Palette::tableHeaderText;
 
 } // namespace
 
@@ -58,7 +59,7 @@ QWidget* ipad_BillsViewController::loadView()
     plate->setScaledContents(true);
     plate->setPixmap(Images::named(QStringLiteral("title_bg.png")));
     plate->setGeometry(111, 3, 380, 36);
-    titleViewLabel = BillsArt::label(m_headStrip, QRect(151, 0, 300, 42), BillsArt::bold(18), Qt::white,
+    titleViewLabel = BillsArt::label(m_headStrip, QRect(151, 0, 300, 42), BillsArt::bold(18), Palette::textOnColour,
                                      Qt::AlignCenter);
     titleViewLabel->setText(m_logic->selectedMonthNameAndYear());
     leftBtn = new ImageButton(m_headStrip);
@@ -112,12 +113,12 @@ void ipad_BillsViewController::buildTotalsPanel(QWidget* parent)
     totalDueString = label(460, y9, kCaption, QStringLiteral("Due"));
     const int ey = BillTotalsPanel::kExpenseY;
     expenseBillString = label(30, ey, kFigure, QStringLiteral("Bills"));
-    totalExpense = label(161, ey, QColor(114, 184, 243));
+    totalExpense = label(161, ey, Palette::expenseOnDark);
     totalExpensePayment = label(315, ey, kFigure);
     totalExpenseDue = label(460, ey, kFigure);
     const int iy = BillTotalsPanel::kIncomeY;
     incomeBillString = label(30, iy, kFigure, QStringLiteral("Income"));
-    totalIncome = label(161, iy, QColor(47, 220, 161));
+    totalIncome = label(161, iy, Palette::incomeOnDark);
     totalIncomePayment = label(315, iy, kFigure);
     totalIncomeDue = label(460, iy, kFigure);
 }
@@ -323,7 +324,7 @@ QWidget* ipad_BillsViewController::viewForHeaderInSection(TableView*, int sectio
     tag->setGeometry(0, 0, 96, 22);
     tag->setPixmap(Images::named(section == 0 ? QStringLiteral("ipad_tag_red_96_22.png")
                                               : QStringLiteral("ipad_tag_green_96_22.png")));
-    BillsArt::label(tag, QRect(10, 0, 300, 18), BillsArt::bold(12), Qt::white)
+    BillsArt::label(tag, QRect(10, 0, 300, 18), BillsArt::bold(12), Palette::textOnColour)
         ->setText(section == 0 ? QStringLiteral("Unpaid") : QStringLiteral("Paid"));
     return header;
 }

@@ -11,6 +11,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
@@ -50,14 +51,11 @@ BudgetDetailViewController::BudgetDetailViewController(Session& session, QObject
     setHidesBottomBarWhenPushed(true);
 }
 
-BudgetDetailViewController::~BudgetDetailViewController()
-{
-    delete mytableView;
-}
+BudgetDetailViewController::~BudgetDetailViewController() = default;
 
 QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
-    QWidget* header = plainPanel(page, Qt::white);
+    QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
     spentImageView = figurePlate(header, QRect(8, 8, 96, 48), QStringLiteral("Spent"), kSpentBlue, spentLabel);
     incomeImageView = figurePlate(header, QRect(110, 8, 96, 48), QStringLiteral("Income"), kIncomeGreen, incomeLabel);
@@ -69,7 +67,7 @@ QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 
 QWidget* BudgetDetailViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -109,8 +107,9 @@ void BudgetDetailViewController::viewDidLoad()
         incomeLabel->show();
     }
     connect(historyBtn, &QAbstractButton::clicked, this, &BudgetDetailViewController::historyBtnPressed);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { getDataSouce(); });
 }
 
 void BudgetDetailViewController::viewWillAppear(bool)
@@ -174,7 +173,6 @@ void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEdi
         else
             m_session.zvdc->deleteTransferRel(row.budgetTransfer);
     });
-    getDataSouce();
 }
 
 void BudgetDetailViewController::add()

@@ -6,6 +6,7 @@
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PickerView.h"
 #include "kit/Popover.h"
 #include "kit/TextField.h"
@@ -67,7 +68,7 @@ QWidget* TransferViewController::loadView()
     customerPick->setGeometry(0, 200, 320, 216);
     customerPick->setAutoFillBackground(true);
     QPalette wheelPalette = customerPick->palette();
-    wheelPalette.setColor(QPalette::Window, Qt::white);
+    wheelPalette.setColor(QPalette::Window, Palette::surface);
     customerPick->setPalette(wheelPalette);
     return page;
 }

@@ -8,6 +8,7 @@
 #include "kit/CashRegisterField.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SegmentedControl.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
@@ -27,8 +28,8 @@
 namespace {
 
 constexpr int kRowHeight = CategoryArt::kEditorRowHeight;
-const QColor kExpense(232, 92, 92);
-const QColor kIncome(66, 194, 135);
+const QColor kExpense = Palette::expense;
+const QColor kIncome = Palette::income;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "kit/Palette.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 
@@ -18,7 +19,7 @@ constexpr int kArrowDepth = 12;     // from the panel's edge to the arrow's tip
 constexpr int kArrowHalfWidth = 13;
 constexpr int kCornerRadius = 8;
 constexpr int kWindowMargin = 8;    // the panel keeps this far from the window's edges
-const QColor kFrameColor(38, 52, 70);
+const QColor kFrameColor = Palette::popoverFrame;
 
 using Direction = Popover::ArrowDirection;
 

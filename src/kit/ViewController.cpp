@@ -6,6 +6,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TabBarController.h"
 #include "kit/Window.h"
 
@@ -63,7 +64,7 @@ QWidget* ViewController::loadView()
     auto* view = new QWidget;
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Window, Palette::surface);
     view->setPalette(palette);
     return view;
 }

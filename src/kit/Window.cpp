@@ -1,5 +1,7 @@
 #include "kit/Window.h"
 
+#include "kit/Palette.h"
+
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
@@ -12,7 +14,7 @@ QList<Window*>& openWindows()
 }
 
 const QSize pageSheetSize(768, 1024);
-const QColor dimmed(0, 0, 0, 102);
+const QColor dimmed = Palette::dimmed;
 
 QWidget* makeDimmer(QWidget* window)
 {
@@ -33,7 +35,7 @@ Window::Window(const QSize& size, QWidget* parent)
     resize(size);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, Palette::backdrop);
     setPalette(palette);
     openWindows().append(this);
 }

@@ -18,6 +18,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "model/BudgetTemplate.h"
 #include "reports/BillReport.h"
 #include "reports/BillReportDrawing.h"
@@ -72,7 +73,7 @@ bool PDFPreviewController::isInZoomArea(const QPoint& point, const QRect& bounds
 QWidget* PDFPreviewController::loadView()
 {
     QWidget* view = ViewController::loadView();
-    view->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244);"));
+    view->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::groupedBackground)));
     activityIndicatorView = new ActivityIndicatorView(view);
     return view;
 }
@@ -108,7 +109,8 @@ void PDFPreviewController::initNavBarStyle()
     title->setFixedSize(200, 44);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     navigationItem()->setTitleView(title);
 }
 

@@ -12,6 +12,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/PromptPresenter.h"
 #include "reports/BillReport.h"
@@ -143,7 +144,8 @@ QWidget* ipad_ReportViewController::loadView()
     m_emptyNote = new QLabel(kEmptyNote, pdfBgImageView);
     m_emptyNote->setAlignment(Qt::AlignCenter);
     m_emptyNote->setFont(Fonts::system(16));
-    m_emptyNote->setStyleSheet(QStringLiteral("color: rgb(120, 128, 138); background: transparent;"));
+    m_emptyNote->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::columnCaption)));
 
     ImageButton** kindButtons[] = {&transcationBtn, &cashFlowBtn, &billBtn, &budgetBtn};
     for (int kind = 0; kind < kKindCount; ++kind) {
@@ -159,7 +161,8 @@ QWidget* ipad_ReportViewController::loadView()
     controlPanelTitle = new QLabel(controlPanelView);
     controlPanelTitle->setGeometry(14, 10, 252, 30);
     controlPanelTitle->setFont(Fonts::bold(18));
-    controlPanelTitle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    controlPanelTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
 
     emailBtn = new ImageButton(root);
     emailBtn->setToolTip(QStringLiteral("Mail"));
@@ -200,7 +203,8 @@ void ipad_ReportViewController::viewDidLoad()
     m_portraitTitle = new QLabel(view());
     m_portraitTitle->setGeometry(180, 10, 400, 40);
     m_portraitTitle->setFont(Fonts::bold(20));
-    m_portraitTitle->setStyleSheet(QStringLiteral("color: rgb(40, 44, 52); background: transparent;"));
+    m_portraitTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::darkSheet)));
     m_portraitTitle->setText(controlPanelTitle->text());
     m_portraitTitle->hide();
     connect(showReportPanel_V, &ImageButton::clicked, this, &ipad_ReportViewController::showReportPanelAction);

@@ -5,6 +5,7 @@
 #include "kit/BarButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletRoot.h"
@@ -30,7 +31,7 @@ constexpr RowLook kRows[] = {
     {"EmailCell", "Email Export"}, {"BackupCell", "Backup & Restore"}, {"SupportCell", "Support"},
 };
 
-const QColor kListBackground(236, 238, 241);
+const QColor kListBackground = Palette::listBackground;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "kit/Palette.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/Payee.h"
@@ -230,7 +231,7 @@ QuickEntryForm::PayeeRow QuickEntryForm::payeeRow(int row) const
                      : payee->category() ? payee->category()->categoryName()
                                          : QStringLiteral("Not Sure");
     texts.amount = m_session.zvnc ? m_session.zvnc->formatterString(shown) : shown.decimalText();
-    texts.amountColour = expense ? QColor(220, 74, 74) : income ? QColor(0, 149, 109) : QColor(105, 105, 105);
+    texts.amountColour = expense ? Palette::expenseDeep : income ? Palette::incomeDeep : Palette::rowText;
     return texts;
 }
 

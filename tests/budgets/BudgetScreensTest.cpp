@@ -132,6 +132,18 @@ TEST_F(BudgetScreensTest, DeletingARowRemovesTheBudgetAndItsTransfersFromTheOthe
     EXPECT_FALSE(context.hasChanges());
 }
 
+TEST_F(BudgetScreensTest, TheListFollowsASpendingSavedWhileAnotherScreenIsOnTop)
+{
+    oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    recountAndSave();
+    show(false);
+    root->push(new ViewController, false);
+    ASSERT_TRUE(session.actions.perform([&] { spend("expense", 30, "2026-03-05 12:00:00", "Dining"); }));
+    ASSERT_EQ(list->budgetArray.size(), 1);
+    EXPECT_EQ(list->budgetArray[0].btTotalExpense, Money::fromAmount(30)) << "refilled by the save, not by coming back";
+    EXPECT_EQ(list->availLabel->text(), zvnc.formatterString(Money::fromAmount(70)));
+}
+
 TEST_F(BudgetScreensTest, TheOldStyleEditorChecksThenSavesThroughItsPickers)
 {
     show(false);

@@ -124,6 +124,7 @@ protected:
     Window window{QSize(1024, 768)};
     ViewController* root = new ViewController;
     std::unique_ptr<ipad_BudgetViewController> module = std::make_unique<ipad_BudgetViewController>(session);
+    std::unique_ptr<StoreFollower> rootScreen = followAsTheRootDoes(context, [this] { return module.get(); });
 };
 
 } // namespace
