@@ -7,12 +7,11 @@
 
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsViewController.h"
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
@@ -22,6 +21,7 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -219,7 +219,8 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
 void AccountTranscationViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    openTransactionEditor(*this, m_session, transactionRows->objectAtIndexPath(indexPath));
+    m_session.openers->openTransactionEditor(*this, transactionRows->objectAtIndexPath(indexPath),
+                                             ScreenOpeners::Device::Phone);
 }
 
 QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*,

@@ -10,13 +10,12 @@
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountForm.h"
 #include "accounts/AccountTranscationViewController.h"
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/ActionSheet.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SearchBar.h"
 #include "kit/TabBarController.h"
@@ -29,6 +28,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/SearchCell.h"
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
@@ -264,7 +264,8 @@ void AccountsViewController::didSelectRowAtIndexPath(TableView* tableView, Index
     if (tableView == searchResultsTableView) {
         // Back from the editor the search is still on.
         isShowTranDetail = true;
-        openTransactionEditor(*this, m_session, searchResults.at(indexPath.section).rows.at(indexPath.row));
+        m_session.openers->openTransactionEditor(*this, searchResults.at(indexPath.section).rows.at(indexPath.row),
+                                                 ScreenOpeners::Device::Phone);
         return;
     }
     selAccountIndex = indexPath.row;

@@ -25,10 +25,9 @@
 #include "screens/TabletRoot.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CustomDateRangeViewController.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
-#include "transactions/ipad_TransacationEditViewController.h"
-#include "transactions/ipad_TranscactionQuickEditViewController.h"
 
 namespace {
 
@@ -268,12 +267,7 @@ void ipad_AccountViewController::addNewTranscationBtnAction()
                                nullptr, QStringLiteral("OK"));
         return;
     }
-    auto* entry = new ipad_TranscactionQuickEditViewController(m_session);
-    if (Accounts* account = shownAccount()) {
-        entry->form.accounts = account;
-        entry->form.fromAccounts = account;
-    }
-    presentSheet(entry, kAddSheet);
+    presentSheet(m_session.openers->makeQuickEntry(shownAccount()), kAddSheet);
 }
 
 // --- The date range
@@ -386,10 +380,7 @@ void ipad_AccountViewController::SelectTransactinAtIndexPath(int row)
     Transaction* t = state.transactionArray.value(row).t;
     if (!t || t->isDeleted())
         return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->form.setTransactionToEdit(t, TransactionEditForm::kIpadEdit);
-    editor->closesSheetAfterSave = true;
-    presentSheet(editor, kAddSheet);
+    presentSheet(m_session.openers->makeTransactionSheet(t), kAddSheet);
 }
 
 void ipad_AccountViewController::clearTranAction(int row)

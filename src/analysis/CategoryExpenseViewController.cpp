@@ -4,11 +4,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -17,6 +16,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/ExpenseCell.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "widgets/PiChartView.h"
@@ -164,7 +164,8 @@ void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView
     tableView->deselectRowAtIndexPath(indexPath);
     if (PhoneShell* phone = m_session.phoneShell)
         phone->hideCustomerTabbar();
-    openTransactionEditor(*this, m_session, figures.transactionArray.value(indexPath.row));
+    m_session.openers->openTransactionEditor(*this, figures.transactionArray.value(indexPath.row),
+                                             ScreenOpeners::Device::Phone);
 }
 
 void CategoryExpenseViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)

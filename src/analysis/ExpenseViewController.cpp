@@ -6,14 +6,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "analysis/CategoryExpenseViewController.h"
 #include "kit/DatePicker.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -22,6 +21,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/ExpenseCell.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "widgets/PiChartView.h"
@@ -480,7 +480,8 @@ void ExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexP
     if (tableView == tranDetailtableview) {
         if (PhoneShell* phone = m_session.phoneShell)
             phone->hideCustomerTabbar();
-        openTransactionEditor(*this, m_session, detailTranArray.value(indexPath.row));
+        m_session.openers->openTransactionEditor(*this, detailTranArray.value(indexPath.row),
+                                                 ScreenOpeners::Device::Phone);
         return;
     }
     const SpendingSlice& slice = figures.slices.at(indexPath.row);

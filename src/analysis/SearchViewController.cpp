@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/SearchCell.h"
 #include "services/AccountRegister.h"
 
@@ -79,5 +79,5 @@ TableViewCell* SearchViewController::cellForRowAtIndexPath(TableView* table, Ind
 
 void SearchViewController::openEditor(Transaction* transaction)
 {
-    openTransactionEditor(*this, m_session, transaction);
+    m_session.openers->openTransactionEditor(*this, transaction, ScreenOpeners::Device::Phone);
 }

@@ -6,24 +6,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/SpendingViews.h"
-#include "budgets/BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
-#include "reports/ReportViewController.h"
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
@@ -31,12 +28,12 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/AccountBalances.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
-#include "settings/SettingViewController.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
@@ -177,18 +174,17 @@ void TodayOverViewController::viewDidLoad()
 
 void TodayOverViewController::showBudgetBtnPressed()
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->push(new BudgetViewController(m_session), true);
+    m_session.openers->openBudgets(*this);
 }
 
 void TodayOverViewController::turnToReport()
 {
-    presentModal(new NavigationController(new ReportViewController(m_session)), true);
+    m_session.openers->openReports(*this);
 }
 
 void TodayOverViewController::turnToSetting()
 {
-    presentModal(SettingViewController::inNavigation(m_session), true);
+    m_session.openers->openSettings(*this);
 }
 
 void TodayOverViewController::layoutChildViews()
@@ -381,7 +377,7 @@ void TodayOverViewController::didSelectRowAtIndexPath(TableView* tableView, Inde
         tableView->closeSwipe();
         return;
     }
-    openTransactionEditor(*this, m_session, transactionAt(indexPath.row));
+    m_session.openers->openTransactionEditor(*this, transactionAt(indexPath.row), ScreenOpeners::Device::Phone);
 }
 
 QList<TableViewRowAction> TodayOverViewController::editActionsForRowAtIndexPath(TableView*, IndexPath indexPath)

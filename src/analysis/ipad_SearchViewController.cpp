@@ -8,7 +8,6 @@
 #include "analysis/ipad_SearchCell.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
 #include "kit/SearchBar.h"
@@ -17,8 +16,7 @@
 #include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "screens/common/AccountsArt.h"
-#include "transactions/TransactionEditForm.h"
-#include "transactions/ipad_TransacationEditViewController.h"
+#include "screens/common/ScreenOpeners.h"
 
 namespace {
 
@@ -89,11 +87,5 @@ TableViewCell* ipad_SearchViewController::cellForRowAtIndexPath(TableView* table
 
 void ipad_SearchViewController::openEditor(Transaction* transaction)
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    connect(editor, &ipad_TransacationEditViewController::savedFromSearch, this, [this] { setHasDeleteRecord(true); });
-    editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
-    navigation->push(editor);
+    m_session.openers->openSearchResultEditor(*this, transaction, [this] { setHasDeleteRecord(true); });
 }

@@ -63,6 +63,7 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
 {
     notices = this;
     shell = this;
+    openers = &m_openers;
     documentsPath = m_documentsDirectory;
     ArtCatalogue::registerAll();
     installCategoryEditors();

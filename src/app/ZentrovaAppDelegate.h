@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/AppScreenOpeners.h"
 #include "app/DeviceFamily.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -107,5 +108,6 @@ private:
     std::unique_ptr<LocalNotifications> m_notifications;
     std::unique_ptr<ZVNormalClass> m_zvnc;
     std::unique_ptr<ZVDataBaseModifyClass> m_zvdc;
+    AppScreenOpeners m_openers{*this};
 };
 

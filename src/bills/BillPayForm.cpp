@@ -6,10 +6,10 @@
 #include "model/Transaction.h"
 #include "screens/Session.h"
 #include "services/BillPaymentRecords.h"
+#include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "transactions/TransactionEditForm.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ bool BillPayForm::save()
         draft.account = accounts;
     }
     draft.notes = memo ? *memo : suggestedMemo();
-    draft.category = record->category() ? record->category() : TransactionEditForm::defaultCategory(m_session);
+    draft.category = record->category() ? record->category() : CategoryTree::defaultCategory(*m_session.context);
     draft.amount = amountNum;
     draft.date = payDate;
     draft.cleared = true;

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "accounts/AccountEditViewController.h"
 #include "bills/BillsArt.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
@@ -19,6 +18,7 @@
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
@@ -376,9 +376,7 @@ void BillPayViewController::updatePayButton()
 
 void BillPayViewController::addAccountBtnPressed()
 {
-    auto* editor = new AccountEditViewController(m_session);
-    editor->form.typeOftodo = AccountForm::kAdd;
-    presentModal(new NavigationController(editor));
+    m_session.openers->openNewAccountEditor(*this, ScreenOpeners::Device::Phone);
 }
 
 void BillPayViewController::save()

@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include "kit/Palette.h"
-#include "transactions/TransactionOpening.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/PaymentCell.h"
@@ -13,11 +11,13 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ScreenOpeners.h"
 
 namespace {
 
@@ -174,7 +174,8 @@ void PaymentViewController::didSelectRowAtIndexPath(TableView* tableView, IndexP
 {
     tableView->deselectRowAtIndexPath(indexPath);
     if (indexPath.row < paymentList.size())
-        openTransactionEditor(*this, m_session, paymentList.at(indexPath.row).payment);
+        m_session.openers->openTransactionEditor(*this, paymentList.at(indexPath.row).payment,
+                                                 ScreenOpeners::Device::Phone);
 }
 
 void PaymentViewController::add()

@@ -20,11 +20,11 @@
 #include "model/Category.h"
 #include "screens/EmptyListView.h"
 #include "screens/Session.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/BudgetPeriodDetail.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
-#include "transactions/TransacationEditViewController.h"
 
 using namespace BudgetScreenParts;
 
@@ -158,10 +158,7 @@ void BudgetDetailViewController::didSelectRowAtIndexPath(TableView* tableView, I
         navigationController()->push(transfer, true);
         return;
     }
-    auto* editor = new TransacationEditViewController(m_session);
-    editor->form.setTransactionToEdit(row.transaction, TransactionEditForm::kEdit);
-    editor->form.isShow = true;
-    navigationController()->push(editor, true);
+    m_session.openers->openTransactionEditor(*this, row.transaction, ScreenOpeners::Device::Phone);
 }
 
 void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
@@ -186,13 +183,8 @@ void BudgetDetailViewController::add()
                                nullptr, QStringLiteral("Ok"));
         return;
     }
-    auto* editor = new TransacationEditViewController(m_session);
-    editor->form.typeOftodo = TransactionEditForm::kAdd;
-    editor->form.isRule = false;
-    editor->form.isShow = true;
     const BudgetTemplate* budget = budgetItem ? budgetItem->budgetTemplate() : nullptr;
-    editor->form.categories = budget ? budget->category() : nullptr;
-    presentModal(new NavigationController(editor), true);
+    m_session.openers->openNewTransactionEditor(*this, budget ? budget->category() : nullptr);
 }
 
 void BudgetDetailViewController::historyBtnPressed()

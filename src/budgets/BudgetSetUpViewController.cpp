@@ -13,7 +13,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "store/Context.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 
 using namespace BudgetScreenParts;
 

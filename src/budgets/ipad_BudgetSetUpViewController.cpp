@@ -8,7 +8,7 @@
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
-#include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/ipad_TranscationSpliteCategorySelectViewController.h"
 
 void ipad_BudgetSetUpViewController::openSelection()
 {

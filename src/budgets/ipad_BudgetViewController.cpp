@@ -23,12 +23,11 @@
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/MaintenanceNotices.h"
 #include "services/RegisterActions.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "store/Clock.h"
-#include "transactions/ipad_TransacationEditViewController.h"
-#include "transactions/ipad_TranscactionQuickEditViewController.h"
 #include "widgets/ClearCusBtn.h"
 
 namespace {
@@ -389,12 +388,10 @@ void ipad_BudgetViewController::openTransaction(const BudgetDetailClassType& ent
     Transaction* t = entry.transaction;
     if (!t)
         return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->form.setTransactionToEdit(t, QStringLiteral("IPAD_EDIT"));
-    editor->closesSheetAfterSave = true;
     // The period's transaction opens at the landscape place in either
     // orientation.
-    presentModuleSheet(editor, EditorPlacement::sheetSize, EditorPlacement::SheetPlace::Landscape);
+    presentModuleSheet(m_session.openers->makeTransactionSheet(t), EditorPlacement::sheetSize,
+                       EditorPlacement::SheetPlace::Landscape);
 }
 
 void ipad_BudgetViewController::openTransfer(const BudgetDetailClassType& entry, TableView* table, int row)
@@ -465,8 +462,8 @@ void ipad_BudgetViewController::setUpBtnAction()
 
 void ipad_BudgetViewController::addNewTranscationBtnAction()
 {
-    ipad_TranscactionQuickEditViewController::openFor(
-        m_session, state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category() : nullptr);
+    m_session.openers->openQuickEntry(
+        state.hasBudgetRow(state.lastSelectRow) ? state.budgetArray[state.lastSelectRow].bt->category() : nullptr);
 }
 
 void ipad_BudgetViewController::addTransfer()

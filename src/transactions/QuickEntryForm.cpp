@@ -10,6 +10,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
+#include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -91,7 +92,7 @@ void QuickEntryForm::setDefaultAcc_Cate()
 void QuickEntryForm::setCategoryValue()
 {
     if (!categories)
-        categories = TransactionEditForm::defaultCategory(m_session);
+        categories = CategoryTree::defaultCategory(*m_session.context);
 }
 
 // --- Field texts

@@ -25,7 +25,7 @@
 #include "services/ZVNormalClass.h"
 #include "transactions/SplitCategoryMemory.h"
 #include "transactions/ipad_SplitCategoryCell.h"
-#include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/ipad_TranscationSpliteCategorySelectViewController.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "model/Accounts.h"
 #include "model/Category.h"
-#include "model/FetchTemplates.h"
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "screens/Session.h"
+#include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -146,16 +146,7 @@ void TransactionEditForm::fillFromTransaction()
 void TransactionEditForm::fillDefaultCategory()
 {
     if (!categories && !hasSplitParts() && selectedSplitCount() < 2)
-        categories = defaultCategory(m_session);
-}
-
-Category* TransactionEditForm::defaultCategory(const Session& session)
-{
-    if (!session.context)
-        return nullptr;
-    const QList<Category*> defaults =
-        session.context->fetch<Category>(FetchTemplates::fetchDefaultCategory(), sortBy(&Category::categoryName));
-    return defaults.isEmpty() ? nullptr : defaults.first();
+        categories = CategoryTree::defaultCategory(*m_session.context);
 }
 
 bool TransactionEditForm::hasSplitParts() const { return splitPartCount() > 0; }

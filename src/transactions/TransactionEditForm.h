@@ -87,7 +87,6 @@ public:
     void fill();
     // Each time the screen is shown: the default category when none is set.
     void fillDefaultCategory();
-    static Category* defaultCategory(const Session& session);
 
     // --- Rows and what they read
     QStringList rows() const; // the captions of the rows shown, in order

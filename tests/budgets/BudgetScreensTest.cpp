@@ -15,7 +15,7 @@
 #include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetSetUpViewController.h"
 #include "kit/Popover.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/TableView.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempDocuments.h"
+#include "app/AppScreenOpeners.h"
 #include "kit/AlertView.h"
 #include "kit/ViewController.h"
 #include "model/Accounts.h"
@@ -79,7 +80,8 @@ public:
 
 // A screen's surroundings without the app: a session over a context on a
 // temporary store, with both services, a settings row, and recording notices
-// and shells of both devices. Screen tests make their screens with `session`.
+// and shells of both devices, and the program's openers of other subsystems'
+// screens. Screen tests make their screens with `session`.
 class ScreenSessionTest : public TempDocumentsTest
 {
 protected:
@@ -96,6 +98,7 @@ protected:
         session.shell = &shell;
         session.phoneShell = &phone;
         session.tabletRoot = &root;
+        session.openers = &openers;
     }
 
     // An account of that name, not saved yet.
@@ -138,4 +141,5 @@ protected:
     RecordingPhoneShell phone;
     RecordingTabletRoot root;
     Session session;
+    AppScreenOpeners openers{session}; // the program's own: screens open others as they do there
 };

@@ -18,7 +18,7 @@
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TranscactionQuickEditViewController.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 #include "transactions/ipad_TranscactionQuickEditViewController.h"
 #include "widgets/CalculatorKeypad.h"
