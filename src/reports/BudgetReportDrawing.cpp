@@ -3,7 +3,7 @@
 #include "model/Transaction.h"
 #include "reports/BudgetReport.h"
 #include "reports/ReportPage.h"
-#include "services/ZVNormalClass.h"
+#include "services/MoneyTexts.h"
 
 namespace BudgetReport {
 
@@ -16,7 +16,7 @@ class Drawing
 public:
     Drawing(ReportPage& page, const ReportTarget& target)
         : m_page(page)
-        , m_zvnc(*target.zvnc)
+        , m_money(*target.zvnc)
         , m_size(target.textSize())
         , m_rowSize(target.isTablet() ? 12 : 10)
         , m_headingTop(target.isTablet() ? 3 : 4)
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    QString money(Money amount) const { return m_zvnc.formatterString(amount); }
+    QString money(Money amount) { return m_money.of(amount); }
 
     void headings(double top, double height)
     {
@@ -107,7 +107,7 @@ private:
     }
 
     ReportPage& m_page;
-    const ZVNormalClass& m_zvnc;
+    MoneyTexts m_money;
     int m_size;
     int m_rowSize;
     int m_headingTop;

@@ -1,11 +1,14 @@
 #include "reports/LaidOutText.h"
 
+#include <QColor>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,7 @@ QString drawnForm(QString text)
 } // namespace
 
 LaidOutText::LaidOutText(const QString& text, const QFont& font, qreal width)
+    : m_decorated(font.underline() || font.overline() || font.strikeOut())
 {
     QTextLayout layout(drawnForm(text), font);
     QTextOption option;
@@ -48,8 +52,12 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, qreal width)
     m_lines.reserve(layout.lineCount());
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        m_lines.append({line.glyphRuns(), line.y() + line.ascent() + line.descent(), line.naturalTextWidth(),
-                        line.horizontalAdvance()});
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        Line laidOut{{}, line.y() + line.ascent() + line.descent(), line.naturalTextWidth(), line.horizontalAdvance()};
+        laidOut.glyphs.reserve(runs.size());
+        for (const QGlyphRun& run : runs)
+            laidOut.glyphs.append(PlacedGlyphs(run));
+        m_lines.append(std::move(laidOut));
     }
 }
 
@@ -97,18 +105,36 @@ QPointF LaidOutText::originOf(const Line& line, const QRectF& box, Qt::Alignment
     return QPointF(box.x() + x, box.y());
 }
 
-void LaidOutText::draw(QPainter& painter, const QRectF& box, Qt::Alignment align) const
+void LaidOutText::draw(PendingInk& ink, QPainter& painter, const QRectF& box, Qt::Alignment align,
+                       const QColor& colour) const
 {
+    // How far a glyph's ink may reach past its line (an accent, an overhang).
+    constexpr qreal kOverhang = 4;
     const Placement placement = place(box, align);
-    if (placement.clipped) {
+    if (placement.clipped || m_decorated) {
+        ink.writeUnder(box.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang));
         painter.save();
-        painter.setClipRect(box, Qt::IntersectClip);
+        painter.setPen(colour);
+        if (placement.clipped)
+            painter.setClipRect(box, Qt::IntersectClip);
+        for (int i = 0; i < placement.lines; ++i) {
+            const Line& line = m_lines.at(i);
+            for (const PlacedGlyphs& glyphs : line.glyphs)
+                painter.drawGlyphRun(originOf(line, box, align), glyphs.glyphRun());
+        }
+        painter.restore();
+        return;
     }
+    QRectF area;
     for (int i = 0; i < placement.lines; ++i) {
         const Line& line = m_lines.at(i);
-        for (const QGlyphRun& run : line.glyphs)
-            painter.drawGlyphRun(originOf(line, box, align), run);
+        const QPointF origin = originOf(line, box, align);
+        area |= QRectF(origin.x(), origin.y(), qMax(line.advance, line.naturalWidth), line.bottom);
     }
-    if (placement.clipped)
-        painter.restore();
+    area.adjust(-kOverhang, -kOverhang, kOverhang, kOverhang);
+    for (int i = 0; i < placement.lines; ++i) {
+        const Line& line = m_lines.at(i);
+        for (const PlacedGlyphs& glyphs : line.glyphs)
+            ink.addGlyphs(glyphs, originOf(line, box, align), colour, area);
+    }
 }

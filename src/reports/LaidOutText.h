@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QGlyphRun>
 #include <QList>
 #include <QRectF>
 #include <QString>
 
+#include "reports/PendingInk.h"
+
+class QColor;
 class QFont;
 class QPainter;
 
@@ -27,8 +29,10 @@ public:
     // The height of every line: QFontMetricsF::boundingRect's for the width.
     qreal height() const;
 
-    // Draws it as drawText would in `box`, whose width is the one laid out.
-    void draw(QPainter& painter, const QRectF& box, Qt::Alignment align) const;
+    // Draws it in `colour` as drawText would in `box`, whose width is the one
+    // laid out: held in `ink` with the glyphs around it, or at once on
+    // `painter` where drawText would clip it.
+    void draw(PendingInk& ink, QPainter& painter, const QRectF& box, Qt::Alignment align, const QColor& colour) const;
 
 private:
     // The lines drawText would draw in a box, where, and whether it clips them.
@@ -43,7 +47,7 @@ private:
     // bottom below that top and its widths without and with trailing blanks.
     struct Line
     {
-        QList<QGlyphRun> glyphs;
+        QList<PlacedGlyphs> glyphs;
         qreal bottom = 0;
         qreal naturalWidth = 0;
         qreal advance = 0;
@@ -53,4 +57,5 @@ private:
     static QPointF originOf(const Line& line, const QRectF& box, Qt::Alignment align);
 
     QList<Line> m_lines;
+    bool m_decorated = false; // underlined, overlined or struck out
 };

@@ -1,10 +1,13 @@
 #include "reports/ReportArt.h"
 
-#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QtMath>
 #include <QPainterPath>
+#include <QSizeF>
+
+#include <algorithm>
 
 namespace ReportArt {
 
@@ -62,11 +65,17 @@ bool paint(const QString& name, QPainter& painter, const QRectF& rect)
         return false;
     // A report marks every one of thousands of rows: each mark is drawn once
     // per size as a picture, which the PDF then stores once and refers to.
-    static QHash<QString, QImage> drawn;
-    const QString key = name + QLatin1Char('/') + QString::number(rect.width()) + QLatin1Char('x')
-                        + QString::number(rect.height());
-    auto found = drawn.constFind(key);
-    if (found == drawn.constEnd()) {
+    // A report uses a size or two, so a short list finds it fastest.
+    struct Mark
+    {
+        QString name;
+        QSizeF size;
+        QImage image;
+    };
+    static QList<Mark> drawn;
+    auto found = std::find_if(drawn.cbegin(), drawn.cend(),
+                              [&](const Mark& mark) { return mark.size == rect.size() && mark.name == name; });
+    if (found == drawn.cend()) {
         constexpr qreal kScale = 4; // sharp when printed or zoomed
         QImage image(qCeil(rect.width() * kScale), qCeil(rect.height() * kScale), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -79,9 +88,10 @@ bool paint(const QString& name, QPainter& painter, const QRectF& rect)
         else
             paintUncleared(mark, box);
         mark.end();
-        found = drawn.insert(key, image);
+        drawn.append({name, rect.size(), image});
+        found = drawn.cend() - 1;
     }
-    painter.drawImage(rect, *found);
+    painter.drawImage(rect, found->image);
     return true;
 }
 

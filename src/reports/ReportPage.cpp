@@ -36,15 +36,14 @@ void keepLargeBlocksForReuse()
     Q_UNUSED(once);
 }
 
-// How many laid-out texts a page keeps: the dates, names and amounts of a
-// long report, a few megabytes.
+// How many laid-out texts a page keeps in each of its two generations: the
+// dates, names and amounts of a long report, some megabytes.
 constexpr qsizetype kLaidOutTexts = 16384;
 
 } // namespace
 
 ReportPage::ReportPage(const QString& path, ImageSource images)
     : m_images(std::move(images))
-    , m_layouts(kLaidOutTexts)
 {
     // An unwritable path would leave QPdfWriter drawing into nothing; find out first.
     QFile probe(path);
@@ -107,15 +106,15 @@ void ReportPage::text(const QRectF& rect, const QString& text, const QFont& font
 {
     if (!m_painter || text.isEmpty())
         return;
-    // The text (a glyph may overhang its box a little) goes over the rules drawn before it.
+    if (LaidOutText::canLayOut(text, align, m_painter->layoutDirection())) {
+        laidOut(text, fontIndex(font), rect.width()).draw(*m_ink, *m_painter, rect, align, grey(m_fillGrey));
+        return;
+    }
+    // The text (a glyph may overhang its box a little) goes over what was drawn before it.
     m_ink->writeUnder(rect.adjusted(-4, -4, 4, 4));
     m_painter->setPen(grey(m_fillGrey));
-    if (LaidOutText::canLayOut(text, align, m_painter->layoutDirection())) {
-        laidOut(text, fontIndex(font), rect.width()).draw(*m_painter, rect, align);
-    } else {
-        m_painter->setFont(font);
-        m_painter->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
-    }
+    m_painter->setFont(font);
+    m_painter->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
 }
 
 int ReportPage::fontIndex(const QFont& font)
@@ -132,11 +131,19 @@ int ReportPage::fontIndex(const QFont& font)
 const LaidOutText& ReportPage::laidOut(const QString& text, int font, qreal width)
 {
     LayoutKey key{text, font, width};
-    if (const LaidOutText* known = m_layouts.object(key))
-        return *known;
-    auto* made = new LaidOutText(text, m_fontsUsed.at(font), width);
-    m_layouts.insert(std::move(key), made); // the cache owns it
-    return *made;
+    auto recent = m_layouts.constFind(key);
+    if (recent != m_layouts.constEnd())
+        return *recent;
+    if (m_layouts.size() >= kLaidOutTexts) {
+        m_olderLayouts = std::move(m_layouts);
+        m_layouts.clear();
+    }
+    auto older = m_olderLayouts.find(key);
+    if (older == m_olderLayouts.end())
+        return *m_layouts.emplace(std::move(key), text, m_fontsUsed.at(font), width);
+    LaidOutText kept = std::move(*older);
+    m_olderLayouts.erase(older);
+    return *m_layouts.emplace(std::move(key), std::move(kept));
 }
 
 void ReportPage::rule(qreal x1, qreal y1, qreal x2, qreal y2)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCache>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -105,6 +105,7 @@ private:
     };
 
     int fontIndex(const QFont& font);
+    // The layout of `text`, good until the next text is laid out.
     const LaidOutText& laidOut(const QString& text, int font, qreal width);
 
     std::unique_ptr<QPdfWriter> m_writer;
@@ -116,8 +117,12 @@ private:
     int m_strokeGrey = 0; // the default black until a rule or a page sets grey
     qreal m_lineWidth = 1;
     // A report repeats its dates, names and amounts on thousands of rows:
-    // each is laid out once and drawn from here, the least used forgotten.
-    QCache<LayoutKey, LaidOutText> m_layouts;
+    // each is laid out once and drawn from here. When the recent texts are
+    // too many, they become the older ones and the texts older still are
+    // forgotten; an older text used again is recent once more. Cheaper than
+    // keeping the order of use, and a text the report repeats stays.
+    QHash<LayoutKey, LaidOutText> m_layouts;
+    QHash<LayoutKey, LaidOutText> m_olderLayouts;
     QList<QFont> m_fonts;     // as the drawers give them
     QList<QFont> m_fontsUsed; // the same, as the painter holds them
 };

@@ -5,7 +5,7 @@
 
 #include "reports/ReportPage.h"
 #include "reports/TransactionReport.h"
-#include "services/ZVNormalClass.h"
+#include "services/MoneyTexts.h"
 
 namespace TransactionReport {
 
@@ -36,7 +36,7 @@ class Drawing
 {
 public:
     Drawing(ReportPage& page, const ReportTarget& target, bool byAccount)
-        : m_page(page), m_zvnc(*target.zvnc), m_metrics(target), m_byAccount(byAccount)
+        : m_page(page), m_money(*target.zvnc), m_metrics(target), m_byAccount(byAccount)
     {
     }
 
@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    QString money(Money amount) const { return m_zvnc.formatterString(amount); }
+    QString money(Money amount) { return m_money.of(amount); }
 
     void headings(qreal top)
     {
@@ -135,7 +135,7 @@ private:
     }
 
     ReportPage& m_page;
-    const ZVNormalClass& m_zvnc;
+    MoneyTexts m_money;
     Metrics m_metrics;
     bool m_byAccount;
 };

@@ -80,9 +80,21 @@ Money Money::fromAmount(double amount)
 
 QString Money::decimalText() const
 {
-    const qint64 size = m_cents < 0 ? -m_cents : m_cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(m_cents < 0 ? QStringLiteral("-") : QString())
-        .arg(size / 100)
-        .arg(size % 100, 2, 10, QLatin1Char('0'));
+    // Written digit by digit: reports and exports write it for every row.
+    char text[24]; // a sign, 17 digits, the point and two more
+    char* const end = text + sizeof text;
+    char* first = end;
+    quint64 size = m_cents < 0 ? 0 - quint64(m_cents) : quint64(m_cents);
+    const int cents = int(size % 100);
+    *--first = char('0' + cents % 10);
+    *--first = char('0' + cents / 10);
+    *--first = '.';
+    size /= 100;
+    do {
+        *--first = char('0' + size % 10);
+        size /= 10;
+    } while (size != 0);
+    if (m_cents < 0)
+        *--first = '-';
+    return QString::fromLatin1(first, end - first);
 }

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
+#include "services/MoneyTexts.h"
 #include "services/PeriodSeconds.h"
 
 class Accounts;
@@ -41,6 +43,7 @@ public:
     static const QString kQifMessageBody;
 
     // "Date/Time", "Account", "Category", "Amount", "Type", "Payee", "Note", "Clear".
+    static constexpr int kColumns = 8;
     QStringList columnValues(const Transaction* transaction) const;
 
     // The texts themselves.
@@ -59,16 +62,28 @@ public:
     static QString mediumDateText(const QDate& date);
 
 private:
+    using RowValues = std::array<QString, kColumns>;
+    RowValues rowValues(const Transaction* transaction) const;
+
+    // The local days of the records and their QIF texts, worked out once for
+    // all the files of an export.
+    struct QifDays
+    {
+        PeriodSeconds::LocalDays local;
+        QHash<qint64, QString> texts; // by Julian day
+    };
+    static QString qifText(const QList<Transaction*>& transactions, const Accounts* account, QifDays& days);
+
     std::optional<File> writeAndReadBack(const QString& workingName, const QString& text, QString* error) const;
     // The texts of a moment and of an amount, each made once per export:
     // a ledger repeats its days and amounts many times over.
     QString dateTimeText(const Transaction* t) const;
     QString moneyText(double amount) const;
 
-    const ZVNormalClass& m_zvnc;
     QString m_documentsPath;
     mutable PeriodSeconds::LocalDays m_days;
     mutable QHash<qint64, QString> m_dayTexts;   // by Julian day
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
-    mutable QHash<qint64, QString> m_moneyTexts; // by cents
+    mutable MoneyTexts m_moneyTexts;
+    mutable QifDays m_qifDays;
 };

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -183,6 +184,72 @@ TEST_F(ReportPageTest, WritesPagesOfTheReportSizeWithTheHeaderAndCountsThem)
     // The writer always names itself as the producer; title and creator stay empty.
     EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Title: *\n")))) << facts.toStdString();
     EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Creator: *\n")))) << facts.toStdString();
+}
+
+// Page 1 of a PDF as poppler draws it, one pixel a point, grey, without smoothing.
+QImage renderedFirstPage(const QString& path)
+{
+    const QString prefix = path + QStringLiteral("-page");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                                                QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                                QStringLiteral("no"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                                                path, prefix});
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm did not finish";
+    EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The darkest and the lightest grey inside `area`.
+std::pair<int, int> greysIn(const QImage& page, const QRect& area)
+{
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            darkest = qMin(darkest, qGray(page.pixel(x, y)));
+            lightest = qMax(lightest, qGray(page.pixel(x, y)));
+        }
+    }
+    return {darkest, lightest};
+}
+
+// The page holds texts and rules back to write them together; whatever is
+// drawn later over something still held must still lie on top of it.
+TEST_F(ReportPageTest, WhatIsDrawnLaterLiesOnTop)
+{
+    const QString path = documents() + QStringLiteral("/layers.pdf");
+    const QFont big = ReportFonts::font(ReportFonts::Face::HelveticaBold, 40);
+    const QString word = QStringLiteral("HHHH");
+    {
+        ReportPage page(path);
+        ASSERT_TRUE(page.isOpen());
+        page.setFillGrey(0);
+        page.text(QRectF(40, 100, 300, 60), word, big); // then a band over it
+        page.fillRect(QRectF(30, 95, 260, 70), 230);
+        page.fillRect(QRectF(30, 195, 260, 70), 230); // then a text over the band
+        page.text(QRectF(40, 200, 300, 60), word, big);
+        page.text(QRectF(40, 300, 300, 60), word, big); // then a thick rule over it
+        page.setStrokeGrey(150);
+        page.setLineWidth(20);
+        page.rule(30, 325, 290, 325);
+        page.rule(30, 425, 290, 425); // then a text over the rule
+        page.text(QRectF(40, 400, 300, 60), word, big);
+        page.setFillGrey(255); // a white text over a black one, of the same glyphs
+        page.text(QRectF(40, 500, 300, 60), word, big);
+        page.setFillGrey(0);
+        page.text(QRectF(40, 600, 300, 60), word, big);
+        page.setFillGrey(255);
+        page.text(QRectF(40, 600, 300, 60), word, big);
+        ASSERT_TRUE(page.finish());
+    }
+    const QImage page = renderedFirstPage(path);
+    ASSERT_EQ(page.size(), QSize(ReportPage::kWidth, ReportPage::kHeight));
+    EXPECT_EQ(greysIn(page, QRect(35, 100, 250, 60)), std::make_pair(230, 230)); // the band hides the text
+    EXPECT_EQ(greysIn(page, QRect(35, 200, 250, 60)).first, 0);                 // the text shows on the band
+    EXPECT_EQ(greysIn(page, QRect(35, 318, 250, 14)), std::make_pair(150, 150)); // the rule crosses the text
+    EXPECT_EQ(greysIn(page, QRect(35, 418, 250, 14)).first, 0);                 // the text crosses the rule
+    EXPECT_EQ(greysIn(page, QRect(35, 600, 250, 60)), std::make_pair(255, 255)); // white over black
 }
 
 TEST_F(ReportPageTest, AnUnwritablePlaceDrawsNothingAndSaysSo)
