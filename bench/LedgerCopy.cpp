@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "BenchSupport.h"
+#include "store/UnitOfWork.h"
 
 bool LedgerCopy::open()
 {
@@ -14,4 +15,11 @@ bool LedgerCopy::open()
     if (QFile::exists(wal) && !QFile::copy(wal, target + QStringLiteral("-wal")))
         return false;
     return context.open(target);
+}
+
+bool LedgerCopy::perform(const std::function<void()>& action)
+{
+    UnitOfWork work(context);
+    action();
+    return work.save();
 }

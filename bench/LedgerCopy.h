@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "model/ZentrovaModel.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -18,4 +20,8 @@ struct LedgerCopy
 
     // Copies the ledger (made on first use) and opens the copy.
     bool open();
+
+    // Runs `action` as one unit of work and saves it, as the session's runner
+    // does for a screen. False when the save failed.
+    bool perform(const std::function<void()>& action);
 };

@@ -29,12 +29,10 @@ static void BM_DailyRecalculationWithNothingDue(benchmark::State& state)
     }
     ZVDataBaseModifyClass& zvdc = ledger.zvdc;
     Clock::setFixedNow(kNow);
-    zvdc.AutoFillBudgetData(false); // brings the ledger up to date once
-    zvdc.AutoFillTransactionData();
+    ledger.perform([&] { zvdc.recalculateDaily(false); }); // brings the ledger up to date once
 
     for (auto _ : state) {
-        zvdc.AutoFillBudgetData(false);
-        zvdc.AutoFillTransactionData();
+        ledger.perform([&] { zvdc.recalculateDaily(false); });
         benchmark::DoNotOptimize(zvdc.getNeedRemindCount());
     }
     Clock::release();
@@ -58,8 +56,7 @@ static void BM_DailyRecalculationCatchingUp(benchmark::State& state)
             state.SkipWithError("cannot copy or open the ledger");
             break;
         }
-        ledger->zvdc.AutoFillBudgetData(false);
-        ledger->zvdc.AutoFillTransactionData();
+        ledger->perform([&] { ledger->zvdc.recalculateDaily(false); });
     }
     Clock::release();
 }
@@ -84,7 +81,7 @@ static void BM_DeleteOneBudgetedExpense(benchmark::State& state)
             state.SkipWithError("ran out of expenses");
             break;
         }
-        ledger.zvdc.deleteTransactionRel(expenses[next++ * 7919 % expenses.size()]);
+        ledger.perform([&] { ledger.zvdc.deleteTransactionRel(expenses[next++ * 7919 % expenses.size()]); });
     }
 }
 BENCHMARK(BM_DeleteOneBudgetedExpense)->Unit(benchmark::kMillisecond);

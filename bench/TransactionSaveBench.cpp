@@ -8,6 +8,7 @@
 #include "model/Category.h"
 #include "model/Transaction.h"
 #include "services/TransactionSaver.h"
+#include "store/UnitOfWork.h"
 
 static void BM_EditorSaveWithRecounts(benchmark::State& state)
 {
@@ -42,7 +43,8 @@ static void BM_EditorSaveWithRecounts(benchmark::State& state)
     qint64 step = 0;
     for (auto _ : state) {
         draft.amount = amount + Money::fromCents(++step % 2 ? 100 : 0);
-        if (!saver.save(draft, nullptr)) {
+        UnitOfWork action(ledger.context);
+        if (!saver.save(draft, nullptr).transaction || !action.save()) {
             state.SkipWithError("the save failed");
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 
 namespace {
@@ -37,7 +38,7 @@ AccountCell::AccountCell(const QString& reuseIdentifier)
     nameLabel = AccountsArt::label(content, QRect(10, 0, 160, 30), AccountsArt::bold(14), AccountsArt::kNameText);
     typeLabel = AccountsArt::label(content, QRect(10, 24, 160, 22), AccountsArt::bold(12), AccountsArt::kDimText);
     blanceLabel = AccountsArt::label(content, QRect(kBalanceX, 0, kBalanceWidth, 50), AccountsArt::bold(14),
-                                   QColor(150, 150, 150), Qt::AlignRight);
+                                   Palette::secondaryText, Qt::AlignRight);
     celleditBtn = new ImageButton(content);
     celleditBtn->setImage(QStringLiteral("icon_delete_30_30.png"));
     celleditBtn->setGeometry(-30, 6, 30, 30);

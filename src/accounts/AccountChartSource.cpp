@@ -14,7 +14,8 @@ CVMetaData AccountChartSource::dataInLeftComponent(ChartView*, int, int, int)
 {
     CVMetaData data;
     data.dataArray = AccountChart::twelveValues(m_state.accountArray, m_state.indexOfAccount,
-                                                m_state.chartTransactionArray, m_state.chartStartDate);
+                                                m_state.chartTransactionArray, m_state.chartChangeBefore,
+                                                m_state.chartStartDate);
     return data;
 }
 

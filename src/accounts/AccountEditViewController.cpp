@@ -11,6 +11,7 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr int kRowHeight = 42;
-const QColor kFormBackground(241, 243, 246);
+const QColor kFormBackground = Palette::paper;
 constexpr CashRegisterAmount::Kind kSigned = CashRegisterAmount::Kind::Signed;
 
 enum Row { NameRow, AmountRow, DateRow, TypeRow, FirstSwitchRow, SecondSwitchRow };

@@ -1,6 +1,7 @@
 #include "accounts/AccountModuleState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "services/AccountBalances.h"
 #include "services/AccountChart.h"
@@ -90,7 +91,9 @@ void AccountModuleState::setChartMonths()
 
 void AccountModuleState::loadChart(const Context& context)
 {
-    chartTransactionArray.clear();
+    AccountChart::Rows rows;
     if (!accountArray.isEmpty())
-        chartTransactionArray = AccountChart::transactionsOf(context, shownAccount(), chartEndDate);
+        rows = AccountChart::transactionsOf(context, shownAccount(), chartStartDate, chartEndDate);
+    chartTransactionArray = std::move(rows.inWindow);
+    chartChangeBefore = rows.changeBefore;
 }

@@ -65,7 +65,8 @@ public:
     // --- The chart
     QDateTime chartStartDate;
     QDateTime chartEndDate;
-    QList<Transaction*> chartTransactionArray;
+    QList<Transaction*> chartTransactionArray; // the chosen row's, inside the window
+    Money chartChangeBefore;                   // what its earlier transactions change
 
     // The twelve months ending with this one.
     void setChartMonths();

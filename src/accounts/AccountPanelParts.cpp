@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 
 namespace AccountPanelParts {
@@ -22,7 +23,7 @@ QWidget* emptyPanel(QWidget* parent, const QString& title, const QString& hint, 
     panel->resize(248, 130);
     QLabel* heading = AccountsArt::label(panel, QRect(0, 30, 248, 30), AccountsArt::bold(17), text, Qt::AlignHCenter);
     heading->setText(title);
-    QLabel* more = AccountsArt::label(panel, QRect(0, 62, 248, 40), AccountsArt::regular(13), QColor(150, 156, 164),
+    QLabel* more = AccountsArt::label(panel, QRect(0, 62, 248, 40), AccountsArt::regular(13), Palette::moreText,
                                       Qt::AlignHCenter);
     more->setWordWrap(true);
     more->setText(hint);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 
 AccountSelectCell::AccountSelectCell(const QString& reuseIdentifier)
@@ -14,7 +15,7 @@ AccountSelectCell::AccountSelectCell(const QString& reuseIdentifier)
     headImageView->setGeometry(10, 6, 32, 32);
     nameLabel->setGeometry(70, 0, 220, 44);
     nameLabel->setFont(AccountsArt::bold(15));
-    AccountsArt::setTextColor(nameLabel, QColor(150, 150, 150));
+    AccountsArt::setTextColor(nameLabel, Palette::secondaryText);
 }
 
 void AccountSelectCell::setType(const QString& iconName, const QString& typeName)
@@ -33,7 +34,7 @@ ipad_AccountTypeCell::ipad_AccountTypeCell(const QString& reuseIdentifier)
 {
     headImageView->setGeometry(40, 4, 32, 32);
     nameLabel->setGeometry(90, 0, 400, 44);
-    AccountsArt::setTextColor(nameLabel, QColor(220, 220, 220));
+    AccountsArt::setTextColor(nameLabel, Palette::textOnDark);
     setChosen(false);
 }
 

@@ -7,11 +7,11 @@
 
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsViewController.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
@@ -21,6 +21,7 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -31,7 +32,7 @@ const QString kCell = QStringLiteral("Cell");
 // One figure of the panel: its caption above its amount.
 QLabel* panelFigure(QGridLayout* grid, int column, const QString& caption)
 {
-    QLabel* name = AccountsArt::label(nullptr, QRect(), AccountsArt::regular(11), QColor(150, 160, 172), Qt::AlignHCenter);
+    QLabel* name = AccountsArt::label(nullptr, QRect(), AccountsArt::regular(11), Palette::captionOnDark, Qt::AlignHCenter);
     name->setText(caption);
     QLabel* figure = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(14), AccountsArt::kPanelText, Qt::AlignHCenter);
     grid->addWidget(name, 0, column);
@@ -56,7 +57,7 @@ QWidget* AccountTranscationViewController::loadView()
 
     detailPanelView = new QWidget;
     detailPanelView->setFixedHeight(52);
-    AccountsArt::fillBackground(detailPanelView, QColor(44, 52, 62));
+    AccountsArt::fillBackground(detailPanelView, Palette::darkPanelRaised);
     auto* grid = new QGridLayout(detailPanelView);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(2);
@@ -193,7 +194,7 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
     const int row = indexPath.row;
     Transaction* t = transactionRows->objectAtIndexPath(indexPath);
     const RegisterAmount amount = AccountRegister::amountOf(t, account());
-    QColor tone = Qt::black;
+    QColor tone = Palette::plainText;
     if (amount.tone == RegisterAmount::Tone::Spent)
         tone = AccountsArt::kExpense;
     else if (amount.tone == RegisterAmount::Tone::Received)
@@ -218,7 +219,8 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
 void AccountTranscationViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    openTransactionEditor(*this, m_session, transactionRows->objectAtIndexPath(indexPath));
+    m_session.openers->openTransactionEditor(*this, transactionRows->objectAtIndexPath(indexPath),
+                                             ScreenOpeners::Device::Phone);
 }
 
 QList<TableViewRowAction> AccountTranscationViewController::editActionsForRowAtIndexPath(TableView*,

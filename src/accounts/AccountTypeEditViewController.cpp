@@ -7,6 +7,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -41,7 +42,7 @@ AccountTypeEditViewController::~AccountTypeEditViewController() = default;
 QWidget* AccountTypeEditViewController::loadView()
 {
     auto* root = new QWidget;
-    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    AccountsArt::fillBackground(root, Palette::paper);
     const int rowHeight = isPhone() ? 42 : 43;
     tableView = new TableView(TableView::Style::Plain, root);
     tableView->setGeometry(0, 5, isPhone() ? 320 : 502, 2 * rowHeight);

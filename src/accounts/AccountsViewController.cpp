@@ -10,12 +10,12 @@
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountForm.h"
 #include "accounts/AccountTranscationViewController.h"
-#include "transactions/TransactionOpening.h"
 #include "kit/ActionSheet.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SearchBar.h"
 #include "kit/TabBarController.h"
@@ -28,6 +28,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/SearchCell.h"
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
@@ -251,7 +252,7 @@ QWidget* AccountsViewController::viewForHeaderInSection(TableView* tableView, in
         return nullptr;
     auto* header = new QLabel;
     header->setPixmap(Images::named(QStringLiteral("section_bg.png")));
-    QLabel* title = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), QColor(150, 150, 150));
+    QLabel* title = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), Palette::secondaryText);
     title->setText(
         QLocale().toString(searchResults.at(section).rows.first()->dateTime(), QStringLiteral("MMMM yyyy")));
     return header;
@@ -263,7 +264,8 @@ void AccountsViewController::didSelectRowAtIndexPath(TableView* tableView, Index
     if (tableView == searchResultsTableView) {
         // Back from the editor the search is still on.
         isShowTranDetail = true;
-        openTransactionEditor(*this, m_session, searchResults.at(indexPath.section).rows.at(indexPath.row));
+        m_session.openers->openTransactionEditor(*this, searchResults.at(indexPath.section).rows.at(indexPath.row),
+                                                 ScreenOpeners::Device::Phone);
         return;
     }
     selAccountIndex = indexPath.row;

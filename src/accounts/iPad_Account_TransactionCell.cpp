@@ -3,11 +3,12 @@
 #include <QLabel>
 
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 #include "widgets/ClearCusBtn.h"
 
 namespace {
-const QColor kRowText(105, 105, 105);
+const QColor kRowText = Palette::rowText;
 } // namespace
 
 iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseIdentifier)
@@ -16,7 +17,7 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     QWidget* content = contentView();
     timeLabel = AccountsArt::label(content, QRect(45, 0, 80, 44), AccountsArt::bold(14), kRowText);
     payeeLabel = AccountsArt::label(content, QRect(125, 0, 170, 44), AccountsArt::bold(14), kRowText);
-    memoLabel = AccountsArt::label(content, QRect(125, 25, 170, 18), AccountsArt::regular(12), QColor(150, 150, 150));
+    memoLabel = AccountsArt::label(content, QRect(125, 25, 170, 18), AccountsArt::regular(12), Palette::secondaryText);
     categoryLabel = AccountsArt::label(content, QRect(300, 0, 140, 44), AccountsArt::bold(14), kRowText);
     spentLabel = AccountsArt::label(content, QRect(440, 0, 110, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
     runningBalanceLabel = AccountsArt::label(content, QRect(550, 0, 120, 44), AccountsArt::bold(14), kRowText,

@@ -4,14 +4,15 @@
 #include <QPainter>
 
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 
 ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModule)
     : ImageBackedCell(reuseIdentifier)
     , m_isVModule(isVModule)
 {
-    const QColor text = isVModule ? QColor(Qt::black) : AccountsArt::kPanelText;
-    const QColor dim(139, 140, 140);
+    const QColor text = isVModule ? Palette::plainText : AccountsArt::kPanelText;
+    const QColor dim = Palette::accountDim;
     QWidget* content = contentView();
     nameLabel = AccountsArt::label(content, QRect(20, 0, 145, 40), AccountsArt::bold(14), text);
     titleLabel = AccountsArt::label(content, QRect(20, 35, 160, 12), AccountsArt::bold(11), dim);
@@ -19,7 +20,7 @@ ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModul
     if (!isVModule) {
         setBackgroundImage(Images::named(QStringLiteral("ipad_left_cell_270_54.png")));
     } else {
-        setBackgroundColor(Qt::white);
+        setBackgroundColor(Palette::surface);
         setSelectionStyle(SelectionStyle::Gray);
     }
 }

@@ -7,6 +7,7 @@
 #include "accounts/AccountPanelParts.h"
 #include "accounts/ipad_AccountCell.h"
 #include "kit/ImageButton.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
@@ -39,7 +40,7 @@ void ipad_AccountListPanel::buildColumn(QWidget* root)
     using namespace AccountPanelParts;
     leftViewBG = filled(root, kDarkPanel, QRect(0, 0, 272, 704));
     leftTitleView = filled(root, ShellArt::kNavBar, QRect(0, 0, 272, 44));
-    QLabel* title = AccountsArt::label(leftTitleView, QRect(14, 0, 150, 44), AccountsArt::bold(17), Qt::white);
+    QLabel* title = AccountsArt::label(leftTitleView, QRect(14, 0, 150, 44), AccountsArt::bold(17), Palette::textOnColour);
     title->setText(QStringLiteral("Accounts"));
     editAccountModuleBtn = new ImageButton(leftTitleView);
     editAccountModuleBtn->setImage(kEditImage);
@@ -47,12 +48,12 @@ void ipad_AccountListPanel::buildColumn(QWidget* root)
     addNewAccountBtn = new ImageButton(leftTitleView);
     addNewAccountBtn->setImage(QStringLiteral("ipad_btn_add.png"));
     addNewAccountBtn->setGeometry(228, 8, 34, 28);
-    leftLineViewBG = filled(root, QColor(26, 33, 42), QRect(0, 44, 272, 1));
+    leftLineViewBG = filled(root, Palette::darkListEdge, QRect(0, 44, 272, 1));
 
     leftTableView = new TableView(TableView::Style::Plain, root);
     leftTableView->setGeometry(1, 45, 270, 412);
     QPalette dark = leftTableView->viewport()->palette();
-    dark.setColor(QPalette::Base, QColor(38, 47, 58));
+    dark.setColor(QPalette::Base, Palette::darkList);
     leftTableView->viewport()->setPalette(dark);
     // In edit mode a tap on an account opens its editor.
     leftTableView->setAllowsSelectionDuringEditing(true);
@@ -62,8 +63,8 @@ void ipad_AccountListPanel::buildColumn(QWidget* root)
                                   QStringLiteral("Add your first account with the + button."), AccountsArt::kPanelText);
     noRecordViewLeft->move(12, 160);
 
-    netWorthPanel = filled(root, QColor(24, 30, 38), QRect(0, 648, 272, 56));
-    QLabel* caption = AccountsArt::label(netWorthPanel, QRect(14, 0, 100, 56), AccountsArt::bold(13), QColor(139, 140, 140));
+    netWorthPanel = filled(root, Palette::netWorthPanel, QRect(0, 648, 272, 56));
+    QLabel* caption = AccountsArt::label(netWorthPanel, QRect(14, 0, 100, 56), AccountsArt::bold(13), Palette::accountDim);
     caption->setText(QStringLiteral("Net Worth"));
     netWorthLabel = AccountsArt::label(netWorthPanel, QRect(100, 0, 158, 56), AccountsArt::bold(17),
                                        AccountsArt::kPanelText, Qt::AlignRight);
@@ -80,7 +81,8 @@ void ipad_AccountListPanel::buildPortraitStrip(QWidget* root)
     showAccountList_V->setGeometry(10, 2, 230, 30);
     showAccountList_V->setFocusPolicy(Qt::NoFocus);
     showAccountList_V->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; border: 1px solid rgb(214, 218, 224); border-radius: 5px; }"));
+        "QPushButton { background: %1; border: 1px solid %2; border-radius: 5px; }")
+        .arg(Palette::css(Palette::surface), Palette::css(Palette::divider)));
     accName_V = AccountsArt::label(showAccountList_V, QRect(10, 0, 190, 30), AccountsArt::bold(15),
                                    AccountsArt::kNameText);
     accName_V->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -160,7 +162,7 @@ void ipad_AccountListPanel::configureAccountCell(ipad_AccountCell* cell, const A
     AccountsArt::setElidedText(cell->nameLabel, account ? account->accName() : QStringLiteral("All"));
     cell->titleLabel->setText(account ? (type ? type->typeName() : QString()) : QStringLiteral("All Accounts"));
     cell->blanceLabel->setText(zvnc.formatterString(count.totalBalance));
-    const QColor positive = cell->isVModule() ? QColor(Qt::black) : AccountsArt::kPanelText;
+    const QColor positive = cell->isVModule() ? Palette::plainText : AccountsArt::kPanelText;
     AccountsArt::setTextColor(cell->blanceLabel, count.totalBalance.isNegative() ? AccountPanelParts::kNegative : positive);
     cell->blanceLabel->setVisible(cell->isVModule() || !editing);
     const bool editable = editing && account;

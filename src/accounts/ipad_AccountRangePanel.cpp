@@ -6,6 +6,7 @@
 #include "accounts/AccountModuleState.h"
 #include "accounts/AccountPanelParts.h"
 #include "accounts/AccountRangeMenu.h"
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 
 namespace {
@@ -17,9 +18,11 @@ QPushButton* menuButton(QWidget* parent, const QString& title)
     button->setFont(AccountsArt::bold(13));
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { color: rgb(60, 70, 82); background: white; border: 1px solid rgb(214, 218, 224);"
+        "QPushButton { color: %1; background: %2; border: 1px solid %3;"
         " border-radius: 5px; }"
-        "QPushButton:checked { color: white; background: rgb(72, 196, 140); border-color: rgb(58, 160, 114); }"));
+        "QPushButton:checked { color: %4; background: %5; border-color: %6; }")
+        .arg(Palette::css(Palette::rangeButtonText), Palette::css(Palette::surface), Palette::css(Palette::divider),
+             Palette::css(Palette::textOnColour), Palette::css(Palette::chosen), Palette::css(Palette::chosenEdge)));
     return button;
 }
 
@@ -37,9 +40,11 @@ void ipad_AccountRangePanel::buildButton(QWidget* root)
     dateDurBtn->setFont(AccountsArt::bold(13));
     dateDurBtn->setFocusPolicy(Qt::NoFocus);
     dateDurBtn->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: rgb(54, 78, 110); border: 1px solid rgb(20, 30, 46);"
-        " border-radius: 5px; text-align: left; padding-left: 10px; }"));
-    dateDurBtnEx = AccountsArt::label(dateDurBtn, QRect(0, 0, 0, 0), AccountsArt::bold(11), Qt::white, Qt::AlignHCenter);
+        "QPushButton { color: %1; background: %2; border: 1px solid %3;"
+        " border-radius: 5px; text-align: left; padding-left: 10px; }")
+        .arg(Palette::css(Palette::textOnColour), Palette::css(Palette::barButton),
+             Palette::css(Palette::barButtonText)));
+    dateDurBtnEx = AccountsArt::label(dateDurBtn, QRect(0, 0, 0, 0), AccountsArt::bold(11), Palette::textOnColour, Qt::AlignHCenter);
     dateDurBtnEx->setText(QStringLiteral("\u25BE"));
     dateDurBtnEx->setAttribute(Qt::WA_TransparentForMouseEvents);
     dateDurDesc = AccountsArt::label(root, QRect(), AccountsArt::bold(13), AccountPanelParts::kRowText);
@@ -48,9 +53,10 @@ void ipad_AccountRangePanel::buildButton(QWidget* root)
 
 void ipad_AccountRangePanel::buildMenu(QWidget* root)
 {
-    dateRangeSelView = AccountPanelParts::filled(root, QColor(248, 249, 251));
+    dateRangeSelView = AccountPanelParts::filled(root, Palette::rangePanel);
     dateRangeSelView->setObjectName(QStringLiteral("dateRangeSelView"));
-    dateRangeSelView->setStyleSheet(QStringLiteral("#dateRangeSelView { border: 1px solid rgb(200, 205, 212); }"));
+    dateRangeSelView->setStyleSheet(QStringLiteral("#dateRangeSelView { border: 1px solid %1; }")
+        .arg(Palette::css(Palette::panelBorder)));
     dateRangeSelView->resize(3 * 120 + 16, 3 * 40 + 16);
     const QStringList& names = AccountRangeMenu::names();
     for (int i = 0; i < names.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "accounts/iPad_Account_TransactionCell.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Payee.h"
@@ -60,8 +61,8 @@ ipad_AccountRegisterPanel::ipad_AccountRegisterPanel(const AccountModuleState& s
 
 void ipad_AccountRegisterPanel::buildGround(QWidget* root)
 {
-    rightViewBG = filled(root, Qt::white, kLandscape.rightViewBG);
-    rightLineViewBG = filled(root, QColor(214, 218, 224), QRect(272, 0, 1, 704));
+    rightViewBG = filled(root, Palette::surface, kLandscape.rightViewBG);
+    rightLineViewBG = filled(root, Palette::divider, QRect(272, 0, 1, 704));
 }
 
 void ipad_AccountRegisterPanel::build(QWidget* root)
@@ -75,12 +76,12 @@ void ipad_AccountRegisterPanel::build(QWidget* root)
     const std::pair<int, QString> heads[] = {{45, QStringLiteral("Date")}, {125, QStringLiteral("Payee / Memo")},
                                              {300, QStringLiteral("Category")}};
     for (QWidget** panel : {&titlePanelNoAccount, &titlePanelWithAccount}) {
-        *panel = filled(root, QColor(236, 239, 243));
+        *panel = filled(root, Palette::bandBackground);
         for (const auto& [x, text] : heads)
-            AccountsArt::label(*panel, QRect(x, 0, 150, 24), AccountsArt::bold(11), QColor(120, 128, 138))->setText(text);
-        AccountsArt::label(*panel, QRect(440, 0, 110, 24), AccountsArt::bold(11), QColor(120, 128, 138), Qt::AlignRight)
+            AccountsArt::label(*panel, QRect(x, 0, 150, 24), AccountsArt::bold(11), Palette::columnCaption)->setText(text);
+        AccountsArt::label(*panel, QRect(440, 0, 110, 24), AccountsArt::bold(11), Palette::columnCaption, Qt::AlignRight)
             ->setText(QStringLiteral("Amount"));
-        AccountsArt::label(*panel, QRect(550, 0, 120, 24), AccountsArt::bold(11), QColor(120, 128, 138), Qt::AlignRight)
+        AccountsArt::label(*panel, QRect(550, 0, 120, 24), AccountsArt::bold(11), Palette::columnCaption, Qt::AlignRight)
             ->setText(QStringLiteral("Balance"));
     }
     titlePanelWithAccount->hide();
@@ -98,7 +99,7 @@ void ipad_AccountRegisterPanel::build(QWidget* root)
     QLabel** figures[] = {&totalExpenseLabel, &totalIncomeLabel, &totalCleared, &totalUnCleared, &transcationCount};
     for (int i = 0; i < 5; ++i) {
         const int x = 10 + i * 136;
-        AccountsArt::label(rightAmountView, QRect(x, 8, 130, 18), AccountsArt::regular(11), QColor(139, 150, 162))
+        AccountsArt::label(rightAmountView, QRect(x, 8, 130, 18), AccountsArt::regular(11), Palette::amountCaption)
             ->setText(captions[i]);
         *figures[i] = AccountsArt::label(rightAmountView, QRect(x, 26, 130, 26), AccountsArt::bold(15),
                                          AccountsArt::kPanelText);
@@ -204,7 +205,7 @@ void ipad_AccountRegisterPanel::configureTransactionCell(TableViewCell* tableCel
     const Money amount = Money::fromAmount(t->amount());
     QString category;
     Money figure = amount;
-    QColor tone = Qt::black;
+    QColor tone = Palette::plainText;
     auto nameOf = [](const Accounts* a) { return a ? a->accName() : QString(); };
     if (AccountRegister::isExpense(t) || AccountRegister::isIncome(t)) {
         category = AccountRegister::nameOf(t);

@@ -25,10 +25,9 @@
 #include "screens/TabletRoot.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CustomDateRangeViewController.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
-#include "transactions/ipad_TransacationEditViewController.h"
-#include "transactions/ipad_TranscactionQuickEditViewController.h"
 
 namespace {
 
@@ -268,12 +267,7 @@ void ipad_AccountViewController::addNewTranscationBtnAction()
                                nullptr, QStringLiteral("OK"));
         return;
     }
-    auto* entry = new ipad_TranscactionQuickEditViewController(m_session);
-    if (Accounts* account = shownAccount()) {
-        entry->form.accounts = account;
-        entry->form.fromAccounts = account;
-    }
-    presentSheet(entry, kAddSheet);
+    presentSheet(m_session.openers->makeQuickEntry(shownAccount()), kAddSheet);
 }
 
 // --- The date range
@@ -324,14 +318,14 @@ void ipad_AccountViewController::showCustomRangePopover()
     ShellActions* shell = m_session.shell;
     if (!shell)
         return;
-    shell->pvt = kCustomRangePopover;
+    shell->presenter().markKindShown(kCustomRangePopover);
     auto* picker = new CustomDateRangeViewController(m_session);
     picker->moduleString = QStringLiteral("ACCOUNT");
     picker->iAccountViewController = this;
     auto* popover = new Popover(new NavigationController(picker), this);
     popover->setPopoverContentSize(kCustomRangeSize);
     popover->setDelegate(this);
-    shell->AddPopoverController = popover;
+    shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(customRangeAnchor(), view(), Popover::ArrowDirectionUp);
 }
 
@@ -386,10 +380,7 @@ void ipad_AccountViewController::SelectTransactinAtIndexPath(int row)
     Transaction* t = state.transactionArray.value(row).t;
     if (!t || t->isDeleted())
         return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->form.setTransactionToEdit(t, TransactionEditForm::kIpadEdit);
-    editor->closesSheetAfterSave = true;
-    presentSheet(editor, kAddSheet);
+    presentSheet(m_session.openers->makeTransactionSheet(t), kAddSheet);
 }
 
 void ipad_AccountViewController::clearTranAction(int row)
@@ -466,7 +457,7 @@ void ipad_AccountViewController::clickedButtonAtIndex(ActionSheet* actionSheet, 
 bool ipad_AccountViewController::popoverControllerShouldDismissPopover(Popover*)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     if (!isShowAccListPop)
         return false;
     isShowAccListPop = false;
@@ -482,7 +473,7 @@ void ipad_AccountViewController::showAccountList_VAction()
                                nullptr, QStringLiteral("OK"));
         return;
     }
-    shell->pvt = kAccountListPopover;
+    shell->presenter().markKindShown(kAccountListPopover);
     isShowAccListPop = true;
     auto* list = new ipad_AccountViewController_V(m_session);
     list->iAccountViewController = this;
@@ -491,7 +482,7 @@ void ipad_AccountViewController::showAccountList_VAction()
     auto* popover = new Popover(navigation, this);
     popover->setPopoverContentSize(kListPopoverSize);
     popover->setDelegate(this);
-    shell->AddPopoverController = popover;
+    shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(QRect(183, 0, 1, 40), view(), Popover::ArrowDirectionUp);
 }
 
@@ -507,7 +498,7 @@ void ipad_AccountViewController::reSetViewFrameByOrientation(Orientation orienta
     showAccounts();
     hideMenu();
 
-    Popover* held = m_session.shell ? m_session.shell->AddPopoverController.data() : nullptr;
+    Popover* held = m_session.shell ? m_session.shell->presenter().AddPopoverController() : nullptr;
     if (held && popoverCode() == kAccountListPopover)
         held->dismissPopoverAnimated(true);
     else if (held && popoverCode() == kCustomRangePopover && isCurrentView)

@@ -42,7 +42,7 @@ public:
     explicit ipad_AccountViewController(Session& session, QObject* parent = nullptr);
     ~ipad_AccountViewController() override;
 
-    // Popover codes (ShellActions::pvt) of this module.
+    // Popover codes (ShellPresenter::pvt) of this module.
     static constexpr int kCustomRangePopover = 1;
     static constexpr int kAccountListPopover = 2;
     // The register's action sheet that asks before deleting a recurring row.

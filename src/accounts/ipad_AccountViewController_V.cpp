@@ -9,6 +9,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
@@ -36,7 +37,7 @@ ipad_AccountViewController_V::~ipad_AccountViewController_V()
 QWidget* ipad_AccountViewController_V::loadView()
 {
     auto* root = new QWidget;
-    AccountsArt::fillBackground(root, Qt::white);
+    AccountsArt::fillBackground(root, Palette::surface);
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -48,7 +49,7 @@ QWidget* ipad_AccountViewController_V::loadView()
     column->addWidget(topView, 1);
     bottomView = new QWidget;
     bottomView->setFixedHeight(200);
-    AccountsArt::fillBackground(bottomView, QColor(31, 38, 47));
+    AccountsArt::fillBackground(bottomView, Palette::darkPanel);
     chart = new ChartView(QRect(8, 10, 304, 180), bottomView);
     column->addWidget(bottomView);
     return root;
@@ -98,8 +99,7 @@ void ipad_AccountViewController_V::setEditing(bool editing)
 void ipad_AccountViewController_V::closePopover()
 {
     if (ShellActions* shell = m_session.shell)
-        if (Popover* popover = shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
+        shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)

@@ -4,10 +4,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -16,6 +16,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/ExpenseCell.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 #include "widgets/PiChartView.h"
@@ -47,8 +48,8 @@ QWidget* CategoryExpenseViewController::loadView()
     childCateCountView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     childCateCountView->setFrameShape(QFrame::NoFrame);
     childCateCountView->setWidget(new QWidget);
-    AccountsArt::fillBackground(childCateCountView->widget(), Qt::white);
-    AccountsArt::fillBackground(childCateCountView->viewport(), Qt::white);
+    AccountsArt::fillBackground(childCateCountView->widget(), Palette::surface);
+    AccountsArt::fillBackground(childCateCountView->viewport(), Palette::surface);
     lblCateTranString = AccountsArt::label(top, QRect(0, 204, 320, 20), AccountsArt::bold(12), AccountsArt::kDimText,
                                            Qt::AlignHCenter);
     column->addWidget(top);
@@ -118,7 +119,7 @@ void CategoryExpenseViewController::layOutPieAndLegend()
     pieView->setGeometry(alone ? 90 : 10, 7, 140, 135);
     childCateCountView->setVisible(!alone);
     auto* tiles = new QWidget;
-    AccountsArt::fillBackground(tiles, Qt::white);
+    AccountsArt::fillBackground(tiles, Palette::surface);
     tiles->setFixedSize(158, 30 * int(figures.slices.size()));
     for (int i = 0; i < figures.slices.size(); ++i) {
         const SpendingSlice& slice = figures.slices.at(i);
@@ -163,7 +164,8 @@ void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView
     tableView->deselectRowAtIndexPath(indexPath);
     if (PhoneShell* phone = m_session.phoneShell)
         phone->hideCustomerTabbar();
-    openTransactionEditor(*this, m_session, figures.transactionArray.value(indexPath.row));
+    m_session.openers->openTransactionEditor(*this, figures.transactionArray.value(indexPath.row),
+                                             ScreenOpeners::Device::Phone);
 }
 
 void CategoryExpenseViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)

@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "transactions/TransactionOpening.h"
 #include "analysis/CategoryExpenseViewController.h"
 #include "kit/DatePicker.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -21,6 +21,7 @@
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/ExpenseCell.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "widgets/PiChartView.h"
@@ -30,8 +31,8 @@ namespace {
 
 const QString kSliceCell = QStringLiteral("TrackCell");
 const QString kTransactionCell = QStringLiteral("Cell");
-const QColor kPanel(44, 52, 62);
-const QColor kGreyText(92, 92, 92);
+const QColor kPanel = Palette::darkPanelRaised;
+const QColor kGreyText = Palette::nameText;
 const QRect kPanelClosed(0, -250, 214, 169);
 const QRect kPanelOpen(0, -5, 214, 169);
 
@@ -67,7 +68,7 @@ ImageButton* plateButton(QWidget* parent, const QRect& frame, const QString& tex
     button->setGeometry(frame);
     button->setImage(SpendingViews::plateImage(frame.size(), false));
     button->setImage(SpendingViews::plateImage(frame.size(), true), ImageButton::State::Selected);
-    QLabel* caption = AccountsArt::label(button, QRect(QPoint(), frame.size()), AccountsArt::bold(14), Qt::white,
+    QLabel* caption = AccountsArt::label(button, QRect(QPoint(), frame.size()), AccountsArt::bold(14), Palette::textOnColour,
                                          Qt::AlignHCenter);
     caption->setText(text);
     return button;
@@ -99,7 +100,7 @@ QWidget* ExpenseViewController::makeChartPage()
     empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     empty->setContentsMargins(0, 140, 0, 0);
     empty->setText(QStringLiteral("No records in this period"));
-    AccountsArt::fillBackground(empty, Qt::white);
+    AccountsArt::fillBackground(empty, Palette::surface);
     noRecordView = empty;
     return page;
 }
@@ -111,7 +112,7 @@ QWidget* ExpenseViewController::makeListPage()
     auto* header = new QWidget;
     header->setFixedHeight(56);
     AccountsArt::fillBackground(header, kPanel);
-    const QColor caption(150, 160, 172);
+    const QColor caption = Palette::captionOnDark;
     detailExpCount = AccountsArt::label(header, QRect(10, 6, 145, 18), AccountsArt::regular(12), caption, Qt::AlignHCenter);
     detailExpAmount = AccountsArt::label(header, QRect(10, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kExpense,
                                          Qt::AlignHCenter);
@@ -133,7 +134,7 @@ void ExpenseViewController::makeBar()
     btnRight = new ImageButton(titleView);
     btnRight->setImage(QStringLiteral("btn_overview_right.png"));
     btnRight->setGeometry(144, 4, 36, 36);
-    lblDateRange = AccountsArt::label(titleView, QRect(34, 0, 112, 44), AccountsArt::bold(14), Qt::white, Qt::AlignHCenter);
+    lblDateRange = AccountsArt::label(titleView, QRect(34, 0, 112, 44), AccountsArt::bold(14), Palette::textOnColour, Qt::AlignHCenter);
     lblDateRange->setWordWrap(true);
     connect(btnLeft, &QAbstractButton::clicked, this, &ExpenseViewController::lastMonthBtnPressed);
     connect(btnRight, &QAbstractButton::clicked, this, &ExpenseViewController::nextMonthBtnPressed);
@@ -156,12 +157,13 @@ void ExpenseViewController::makeTypePanel(QWidget* root)
 {
     dateSelDisablwView = new QWidget(root);
     dateSelDisablwView->setGeometry(0, 0, 320, 1000);
-    dateSelDisablwView->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 110);"));
+    dateSelDisablwView->setStyleSheet(QStringLiteral("background-color: %1;")
+        .arg(Palette::css(Palette::disabledShade)));
     dateSelDisablwView->setAttribute(Qt::WA_StyledBackground);
     dateSelDisablwView->hide();
     dateTypeSelView = new QWidget(root);
     dateTypeSelView->setGeometry(kPanelClosed);
-    AccountsArt::fillBackground(dateTypeSelView, QColor(30, 36, 44));
+    AccountsArt::fillBackground(dateTypeSelView, Palette::darkBand);
     for (int type = SpendingPeriod::Week; type <= SpendingPeriod::Custom; ++type) {
         ImageButton* button = plateButton(dateTypeSelView, QRect(8, 13 + (type - 1) * 38, 198, 34),
                                           SpendingPeriod::buttonTitle(type));
@@ -174,22 +176,22 @@ void ExpenseViewController::makeCustomPanel(QWidget* root)
 {
     evc_customSetDateView = new QWidget(root);
     evc_customSetDateView->setGeometry(0, 0, 320, 1000);
-    AccountsArt::fillBackground(evc_customSetDateView, QColor(30, 36, 44));
-    QLabel* heading = AccountsArt::label(evc_customSetDateView, QRect(0, 10, 320, 24), AccountsArt::bold(15), Qt::white,
+    AccountsArt::fillBackground(evc_customSetDateView, Palette::darkBand);
+    QLabel* heading = AccountsArt::label(evc_customSetDateView, QRect(0, 10, 320, 24), AccountsArt::bold(15), Palette::textOnColour,
                                          Qt::AlignHCenter);
     heading->setText(QStringLiteral("Custom Range"));
     const std::pair<ImageButton**, QLabel**> rows[] = {{&evc_startBtn, &evc_startLabel}, {&evc_endBtn, &evc_endLabel}};
     for (int tag = 0; tag < 2; ++tag) {
         ImageButton* button = plateButton(evc_customSetDateView, QRect(20, 44 + tag * 50, 280, 44), QString());
-        QLabel* caption = AccountsArt::label(button, QRect(14, 0, 80, 44), AccountsArt::bold(14), QColor(150, 160, 172));
+        QLabel* caption = AccountsArt::label(button, QRect(14, 0, 80, 44), AccountsArt::bold(14), Palette::captionOnDark);
         caption->setText(tag == 0 ? QStringLiteral("Start") : QStringLiteral("End"));
-        *rows[tag].second = AccountsArt::label(button, QRect(90, 0, 176, 44), AccountsArt::bold(15), Qt::white, Qt::AlignRight);
+        *rows[tag].second = AccountsArt::label(button, QRect(90, 0, 176, 44), AccountsArt::bold(15), Palette::textOnColour, Qt::AlignRight);
         connect(button, &QAbstractButton::clicked, this, [this, tag] { evc_CustomDateBtnPressed(tag); });
         *rows[tag].first = button;
     }
     evc_datePicker = new DatePicker(DatePicker::Mode::Date, evc_customSetDateView);
     evc_datePicker->setGeometry(0, 150, 320, 216);
-    AccountsArt::fillBackground(evc_datePicker, Qt::white);
+    AccountsArt::fillBackground(evc_datePicker, Palette::surface);
     evc_datePicker->hide();
     connect(evc_datePicker, &DatePicker::valueChanged, this, &ExpenseViewController::evc_PickerValueChanged);
     const std::pair<const char*, void (ExpenseViewController::*)()> buttons[] = {
@@ -478,7 +480,8 @@ void ExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexP
     if (tableView == tranDetailtableview) {
         if (PhoneShell* phone = m_session.phoneShell)
             phone->hideCustomerTabbar();
-        openTransactionEditor(*this, m_session, detailTranArray.value(indexPath.row));
+        m_session.openers->openTransactionEditor(*this, detailTranArray.value(indexPath.row),
+                                                 ScreenOpeners::Device::Phone);
         return;
     }
     const SpendingSlice& slice = figures.slices.at(indexPath.row);

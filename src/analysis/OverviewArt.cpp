@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "services/BudgetProgressBar.h"
 
 namespace {
@@ -58,8 +59,8 @@ QList<Piece> pieces()
     const QSize track(280, 15);
     return {
         {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kSpentImage)), track, bar(QColor(72, 142, 214))},
-        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kLeftImage)), track, bar(QColor(66, 194, 135))},
-        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kOverspentImage)), track, bar(QColor(232, 92, 92))},
+        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kLeftImage)), track, bar(Palette::income)},
+        {OverviewArt::barImage(QString::fromLatin1(BudgetProgressBar::kOverspentImage)), track, bar(Palette::expense)},
         {QStringLiteral("btn_overview_left.png"), QSize(44, 36), arrow(true)},
         {QStringLiteral("btn_overview_right.png"), QSize(44, 36), arrow(false)},
         {QStringLiteral("btn_overview_calendar.png"), QSize(44, 36), paintCalendar},

@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "transactions/TransactionOpening.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/SearchCell.h"
 #include "services/AccountRegister.h"
 
@@ -50,7 +51,7 @@ QWidget* SearchViewController::sectionHeader(const QString& title)
 {
     auto* header = new QLabel;
     header->setPixmap(Images::named(QStringLiteral("section_bg.png")));
-    QLabel* label = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), QColor(110, 118, 128));
+    QLabel* label = AccountsArt::label(header, QRect(10, 0, 300, 20), AccountsArt::bold(12), Palette::sectionCaption);
     label->setText(title);
     return header;
 }
@@ -69,14 +70,14 @@ TableViewCell* SearchViewController::cellForRowAtIndexPath(TableView* table, Ind
     cell->fill(t, *m_session.zvnc);
     QColor tone = AccountsArt::kPanelText; // a transfer, readable on the dark row
     if (AccountRegister::isExpense(t))
-        tone = QColor(114, 184, 243);
+        tone = Palette::expenseOnDark;
     else if (AccountRegister::isIncome(t))
-        tone = QColor(47, 220, 161);
+        tone = Palette::incomeOnDark;
     AccountsArt::setTextColor(cell->amountLabel, tone);
     return cell;
 }
 
 void SearchViewController::openEditor(Transaction* transaction)
 {
-    openTransactionEditor(*this, m_session, transaction);
+    m_session.openers->openTransactionEditor(*this, transaction, ScreenOpeners::Device::Phone);
 }

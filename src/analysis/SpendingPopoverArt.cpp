@@ -6,6 +6,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ QLabel* stripLabel(QWidget* strip, const QRect& frame, const QString& text, int 
     while (font.pixelSize() > points * 3 / 4 && QFontMetrics(font).horizontalAdvance(text) > frame.width())
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     return label;
 }
 

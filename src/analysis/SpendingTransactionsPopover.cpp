@@ -5,6 +5,7 @@
 #include "analysis/SpendingPopoverArt.h"
 #include "analysis/SpendingViews.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
@@ -24,10 +25,7 @@ SpendingTransactionsPopover::SpendingTransactionsPopover(Session& session, const
 {
 }
 
-SpendingTransactionsPopover::~SpendingTransactionsPopover()
-{
-    delete myTableView;
-}
+SpendingTransactionsPopover::~SpendingTransactionsPopover() = default;
 
 QWidget* SpendingTransactionsPopover::loadView()
 {
@@ -37,8 +35,7 @@ QWidget* SpendingTransactionsPopover::loadView()
     auto* fill = new QVBoxLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(myTableView);
-    myTableView->setDataSource(this);
-    myTableView->setDelegate(this);
+    m_tableLink.link(myTableView, this);
     return page;
 }
 
@@ -64,8 +61,10 @@ TableViewCell* SpendingTransactionsPopover::cellForRowAtIndexPath(TableView* tab
     }
     const Transaction* t = m_sections[indexPath.section].rows[indexPath.row];
     SpendingViews::fillTransactionRow(cell, t, indexPath.row, *m_session.zvnc);
-    cell->nameLabel->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
-    cell->memoLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::secondaryText)));
+    cell->memoLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::plainText)));
     return cell;
 }
 

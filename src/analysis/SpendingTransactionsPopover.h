@@ -6,6 +6,7 @@
 
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 #include "services/Money.h"
 
@@ -60,4 +61,6 @@ private:
     QSize m_contentSize;
     QString m_title;
     QList<Section> m_sections;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

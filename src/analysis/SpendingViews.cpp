@@ -7,6 +7,7 @@
 
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/TabBarController.h"
 #include "kit/TableView.h"
 #include "model/Transaction.h"
@@ -20,15 +21,15 @@
 
 namespace {
 
-const QColor kNeutral(150, 150, 150);
-const QColor kPanel(44, 52, 62);
+const QColor kNeutral = Palette::secondaryText;
+const QColor kPanel = Palette::darkPanelRaised;
 
 Images::Painter kindPlate(bool selected)
 {
     return [selected](QPainter& p, const QSize& s) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(selected ? QPen(QColor(255, 255, 255, 90), 1) : Qt::NoPen);
-        p.setBrush(selected ? QColor(58, 68, 82) : QColor(38, 45, 54));
+        p.setPen(selected ? QPen(Palette::segmentOutline, 1) : Qt::NoPen);
+        p.setBrush(selected ? Palette::segmentChosen : Palette::segment);
         p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 6, 6);
     };
 }
@@ -36,7 +37,7 @@ Images::Painter kindPlate(bool selected)
 void paintList(QPainter& p, const QSize& s)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Palette::textOnColour, 2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i) {
         const qreal y = s.height() / 2.0 - 6 + i * 6;
         p.drawPoint(QPointF(s.width() / 2.0 - 8, y));
@@ -48,10 +49,10 @@ void paintPie(QPainter& p, const QSize& s)
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(s.width() / 2.0 - 9, s.height() / 2.0 - 9, 18, 18);
-    p.setPen(QPen(Qt::white, 1.8));
+    p.setPen(QPen(Palette::textOnColour, 1.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(disc);
-    p.setBrush(Qt::white);
+    p.setBrush(Palette::surface);
     p.drawPie(disc, 90 * 16, -110 * 16);
 }
 
@@ -59,7 +60,7 @@ Images::Painter row(const QColor& color)
 {
     return [color](QPainter& p, const QSize& s) {
         p.fillRect(QRect(QPoint(), s), color);
-        p.fillRect(QRect(0, s.height() - 1, s.width(), 1), QColor(226, 229, 233));
+        p.fillRect(QRect(0, s.height() - 1, s.width(), 1), Palette::lightRule);
     };
 }
 
@@ -86,8 +87,8 @@ void registerImages()
             {"btn_expense_sel_114_44.png", QSize(114, 44), kindPlate(true)},
             {"btn_income_114_44.png", QSize(114, 44), kindPlate(false)},
             {"btn_income_sel_114_44.png", QSize(114, 44), kindPlate(true)},
-            {"spending_cell_white_50.png", QSize(320, 50), row(Qt::white)},
-            {"section_header_482_20.png", QSize(484, 20), row(QColor(86, 94, 106))},
+            {"spending_cell_white_50.png", QSize(320, 50), row(Palette::surface)},
+            {"section_header_482_20.png", QSize(484, 20), row(Palette::sectionHeaderOnDark)},
         };
         for (const auto& piece : pieces)
             Images::registerPainter(QStringLiteral("SpendingViews"), QString::fromLatin1(piece.name), piece.size, piece.painter);
@@ -131,7 +132,7 @@ QList<PiChartViewItem> pieItems(const QList<SpendingSlice>& slices)
 
 QVBoxLayout* stackedPage(QWidget* page)
 {
-    AccountsArt::fillBackground(page, Qt::white);
+    AccountsArt::fillBackground(page, Palette::surface);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -173,7 +174,7 @@ void KindButtons::build(QWidget* parent, int y)
         button->setGeometry(kind.x, y, 114, 44);
         button->setImage(QStringLiteral("%1_114_44.png").arg(QLatin1String(kind.image)));
         button->setImage(QStringLiteral("%1_sel_114_44.png").arg(QLatin1String(kind.image)), ImageButton::State::Selected);
-        *kind.title = AccountsArt::label(button, QRect(0, 3, 114, 18), AccountsArt::bold(13), Qt::white, Qt::AlignHCenter);
+        *kind.title = AccountsArt::label(button, QRect(0, 3, 114, 18), AccountsArt::bold(13), Palette::textOnColour, Qt::AlignHCenter);
         (*kind.title)->setText(QLatin1String(kind.caption));
         *kind.amount = AccountsArt::label(button, QRect(2, 20, 110, 22), AccountsArt::bold(15), AccountsArt::kPanelText,
                                           Qt::AlignHCenter);
@@ -212,14 +213,14 @@ void KindButtons::showKind(bool expenses)
 {
     expModuleBtn->setSelected(expenses);
     incModuleBtn->setSelected(!expenses);
-    AccountsArt::setTextColor(expbtnTitleString, expenses ? QColor(41, 45, 49) : QColor(101, 116, 138));
-    AccountsArt::setTextColor(incbtnTitleString, expenses ? QColor(91, 132, 107) : QColor(52, 63, 56));
+    AccountsArt::setTextColor(expbtnTitleString, expenses ? Palette::expenseToggleOn : Palette::expenseToggleOff);
+    AccountsArt::setTextColor(incbtnTitleString, expenses ? Palette::incomeToggleOff : Palette::incomeToggleOn);
     // The title colours are drawn on dark plates: the highlighted kind reads
     // white, the other dims to its own colour.
     if (expenses)
-        AccountsArt::setTextColor(expbtnTitleString, Qt::white);
+        AccountsArt::setTextColor(expbtnTitleString, Palette::textOnColour);
     else
-        AccountsArt::setTextColor(incbtnTitleString, Qt::white);
+        AccountsArt::setTextColor(incbtnTitleString, Palette::textOnColour);
 }
 
 void KindButtons::setAmounts(const ZVNormalClass& zvnc, Money expense, Money income)
@@ -244,7 +245,7 @@ void fillTransactionRow(ExpenseCell* cell, const Transaction* t, int row, const 
         tone = AccountsArt::kIncome;
     AccountsArt::setTextColor(cell->spentLabel, tone);
     cell->spentLabel->setText(zvnc.formatterString(amount.shown));
-    AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : QColor(99, 99, 99));
+    AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : Palette::memoText);
     AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
     cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));

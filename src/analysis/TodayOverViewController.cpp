@@ -6,23 +6,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "transactions/TransactionOpening.h"
 #include "analysis/OverviewArt.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/SpendingViews.h"
-#include "budgets/BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
-#include "reports/ReportViewController.h"
 #include "screens/PhoneShell.h"
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
@@ -30,12 +28,12 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/AccountBalances.h"
 #include "services/BudgetFigures.h"
 #include "services/BudgetProgressBar.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
-#include "settings/SettingViewController.h"
 #include "store/Clock.h"
 #include "store/Context.h"
 #include "store/ContextChanges.h"
@@ -46,9 +44,9 @@ const QString TodayOverViewController::kBudgetGuideKey = QStringLiteral("tovc_bu
 namespace {
 
 const QString kCell = QStringLiteral("OverViewCell");
-const QColor kPanel(44, 52, 62);
-const QColor kCaption(150, 160, 172);
-const QColor kZero(92, 92, 92);
+const QColor kPanel = Palette::darkPanelRaised;
+const QColor kCaption = Palette::captionOnDark;
+const QColor kZero = Palette::nameText;
 constexpr int kBarWidth = 280;
 
 QColor toneOf(Money amount, const QColor& zero)
@@ -94,7 +92,7 @@ QWidget* TodayOverViewController::makeHeader()
     btnCalendar = new ImageButton(header);
     btnCalendar->setImage(QStringLiteral("btn_overview_calendar.png"));
     btnCalendar->setGeometry(272, 2, 44, 36);
-    lblDateRange = AccountsArt::label(header, QRect(48, 2, 178, 36), AccountsArt::bold(17), Qt::white, Qt::AlignHCenter);
+    lblDateRange = AccountsArt::label(header, QRect(48, 2, 178, 36), AccountsArt::bold(17), Palette::textOnColour, Qt::AlignHCenter);
     connect(btnLeft, &QAbstractButton::clicked, this, &TodayOverViewController::lastMonthBtnPressed);
     connect(btnRight, &QAbstractButton::clicked, this, &TodayOverViewController::nextMonthBtnPressed);
     connect(btnCalendar, &QAbstractButton::clicked, this, &TodayOverViewController::showCalBtnPressed);
@@ -107,15 +105,15 @@ QWidget* TodayOverViewController::makeHeader()
         QLabel* caption = AccountsArt::label(header, column, AccountsArt::regular(11), kCaption, Qt::AlignHCenter);
         caption->setText(figures[i].first);
         *figures[i].second = AccountsArt::label(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
-                                                AccountsArt::bold(14), Qt::white, Qt::AlignHCenter);
+                                                AccountsArt::bold(14), Palette::textOnColour, Qt::AlignHCenter);
     }
 
     auto* rule = new QWidget(header);
     rule->setGeometry(12, 82, 296, 1);
-    AccountsArt::fillBackground(rule, QColor(62, 72, 84));
+    AccountsArt::fillBackground(rule, Palette::ruleOnDark);
     QLabel* budgetCaption = AccountsArt::label(header, QRect(20, 88, 60, 16), AccountsArt::regular(11), kCaption);
     budgetCaption->setText(QStringLiteral("Budget"));
-    lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Qt::white);
+    lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Palette::textOnColour);
     lblAvaAmount = AccountsArt::label(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
     QLabel* availableCaption = AccountsArt::label(header, QRect(252, 88, 52, 16), AccountsArt::regular(11), kCaption);
     availableCaption->setText(QStringLiteral("available"));
@@ -176,18 +174,17 @@ void TodayOverViewController::viewDidLoad()
 
 void TodayOverViewController::showBudgetBtnPressed()
 {
-    if (NavigationController* navigation = navigationController())
-        navigation->push(new BudgetViewController(m_session), true);
+    m_session.openers->openBudgets(*this);
 }
 
 void TodayOverViewController::turnToReport()
 {
-    presentModal(new NavigationController(new ReportViewController(m_session)), true);
+    m_session.openers->openReports(*this);
 }
 
 void TodayOverViewController::turnToSetting()
 {
-    presentModal(SettingViewController::inNavigation(m_session), true);
+    m_session.openers->openSettings(*this);
 }
 
 void TodayOverViewController::layoutChildViews()
@@ -200,7 +197,7 @@ void TodayOverViewController::viewWillAppear(bool)
 {
     PhoneShell& phone = *m_session.phoneShell;
     SpendingViews::showShellTabBar(*this, &phone);
-    if (phone.isNeedCalData && !m_session.shell->hasPWDView)
+    if (phone.isNeedCalData && !m_session.shell->presenter().hasPWDView())
         calDataBaseData();
     else
         getDateSouce();
@@ -331,11 +328,11 @@ void TodayOverViewController::getAllAccountDataSouce()
     const AccountCount all = AccountBalances::allAccounts(*m_session.context);
     const ZVNormalClass& zvnc = *m_session.zvnc;
     lblExpAmount->setText(zvnc.formatterString(all.totalExpense));
-    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Qt::white : AccountsArt::kExpense);
+    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Palette::textOnColour : AccountsArt::kExpense);
     lblIncAmount->setText(zvnc.formatterString(all.totalIncome));
-    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncome : Qt::white);
+    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncome : Palette::textOnColour);
     lblBalanceAmount->setText(zvnc.formatterString(all.totalBalance));
-    AccountsArt::setTextColor(lblBalanceAmount, toneOf(all.totalBalance, Qt::white));
+    AccountsArt::setTextColor(lblBalanceAmount, toneOf(all.totalBalance, Palette::textOnColour));
 }
 
 void TodayOverViewController::setBudgetSouceAndLayOut()
@@ -380,7 +377,7 @@ void TodayOverViewController::didSelectRowAtIndexPath(TableView* tableView, Inde
         tableView->closeSwipe();
         return;
     }
-    openTransactionEditor(*this, m_session, transactionAt(indexPath.row));
+    m_session.openers->openTransactionEditor(*this, transactionAt(indexPath.row), ScreenOpeners::Device::Phone);
 }
 
 QList<TableViewRowAction> TodayOverViewController::editActionsForRowAtIndexPath(TableView*, IndexPath indexPath)

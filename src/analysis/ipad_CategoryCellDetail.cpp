@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ ipad_CategoryCellDetail::ipad_CategoryCellDetail(const QString& reuseIdentifier)
     // The page shows through the row.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     QWidget* content = contentView();
-    const QColor light(220, 220, 220);
+    const QColor light = Palette::textOnDark;
     colorLabel = new QLabel(content);
     colorLabel->setGeometry(12, 7, 13, 13);
     nameLabel = textLabel(content, QRect(40, 0, 140, 25), Qt::AlignLeft, light);
     percentLabel = textLabel(content, QRect(180, 0, 90, 25), Qt::AlignRight, light);
-    spentLabel = textLabel(content, QRect(270, 0, 100, 25), Qt::AlignRight, QColor(105, 105, 105));
+    spentLabel = textLabel(content, QRect(270, 0, 100, 25), Qt::AlignRight, Palette::rowText);
 }
 
 void ipad_CategoryCellDetail::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ QLabel* rowLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment)
     label->setGeometry(frame);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 10));
-    label->setStyleSheet(QStringLiteral("color: rgb(81, 81, 81); background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(Palette::compareText)));
     return label;
 }
 
@@ -23,7 +24,7 @@ ipad_CategoryCmpCell::ipad_CategoryCmpCell(const QString& reuseIdentifier, QWidg
     : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
 {
     setSelectionStyle(SelectionStyle::None);
-    setBackgroundColor(Qt::white);
+    setBackgroundColor(Palette::surface);
     nameLabel = rowLabel(contentView(), QRect(10, 0, 100, 30), Qt::AlignLeft);
     amount1Label = rowLabel(contentView(), QRect(110, 0, 70, 30), Qt::AlignLeft);
     amount2Label = rowLabel(contentView(), QRect(180, 0, 70, 30), Qt::AlignLeft);

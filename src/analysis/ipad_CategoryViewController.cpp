@@ -12,6 +12,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
@@ -27,10 +28,10 @@
 
 namespace {
 
-const QColor kBackground(44, 46, 50);
-const QColor kExpenseText(232, 92, 92);
-const QColor kIncomeText(66, 194, 135);
-const QColor kScaleText(160, 160, 160);
+const QColor kBackground = Palette::chartBackground;
+const QColor kExpenseText = Palette::expense;
+const QColor kIncomeText = Palette::income;
+const QColor kScaleText = Palette::idleText;
 const QSize kCustomRangeSize(320, 360);
 const QSize kCategoryPopoverSize(320, 480);
 const QSize kBarPopoverSize(320, 380);
@@ -44,9 +45,11 @@ QPushButton* switchButton(QWidget* parent, const QString& text)
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: rgb(70, 72, 78); color: rgb(200, 200, 200); border: 1px solid rgb(30, 30, 30);"
+        "QPushButton { background: %1; color: %2; border: 1px solid %3;"
         " font: bold 13px; }"
-        "QPushButton:checked { background: rgb(72, 160, 220); color: white; }"));
+        "QPushButton:checked { background: %4; color: %5; }")
+        .arg(Palette::css(Palette::chartButton), Palette::css(Palette::chartText), Palette::css(Palette::chartButtonEdge),
+             Palette::css(Palette::chartButtonChosen), Palette::css(Palette::textOnColour)));
     return button;
 }
 
@@ -54,8 +57,9 @@ QPushButton* menuButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: rgb(70, 72, 78); color: white; border-radius: 4px;"
-                                         " font: bold 13px; text-align: left; padding-left: 10px; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px;"
+                                         " font: bold 13px; text-align: left; padding-left: 10px; }")
+                              .arg(Palette::css(Palette::chartButton), Palette::css(Palette::textOnColour)));
     return button;
 }
 
@@ -136,7 +140,7 @@ QWidget* ipad_CategoryViewController::loadView()
     subdateDurBtn = menuButton(root);
     subdateRangeSelView = new QMenu(subdateDurBtn);
     subdateDurBtn->setMenu(subdateRangeSelView);
-    dateDurDesc = label(root, {}, QColor(200, 200, 200), Qt::AlignLeft, 12);
+    dateDurDesc = label(root, {}, Palette::chartText, Qt::AlignLeft, 12);
 
     for (bool expenses : {true, false}) {
         auto* panel = new QWidget(root);
@@ -156,8 +160,8 @@ QWidget* ipad_CategoryViewController::loadView()
     }
 
     chartLineView = new QWidget(root);
-    chartLineX = line(root, QColor(90, 92, 98));
-    chartLineY = line(root, QColor(90, 92, 98));
+    chartLineX = line(root, Palette::chartAxis);
+    chartLineY = line(root, Palette::chartAxis);
     lblMaxNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
     lblMidNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
     lblMinNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
@@ -175,9 +179,9 @@ QWidget* ipad_CategoryViewController::makeListFooter(QWidget* list, bool expense
 {
     auto* footer = new QWidget(list);
     footer->resize(380, 60);
-    line(footer, QColor(40, 40, 40))->setGeometry(0, 5, 380, 2);
-    line(footer, QColor(65, 65, 65))->setGeometry(0, 7, 380, 1);
-    label(footer, {40, 8, 90, 32}, Qt::white, Qt::AlignLeft, 14)->setText(QStringLiteral("Total:"));
+    line(footer, Palette::engravedDark)->setGeometry(0, 5, 380, 2);
+    line(footer, Palette::engravedLight)->setGeometry(0, 7, 380, 1);
+    label(footer, {40, 8, 90, 32}, Palette::textOnColour, Qt::AlignLeft, 14)->setText(QStringLiteral("Total:"));
     QLabel* total = label(footer, {200, 8, 170, 32}, expenses ? kExpenseText : kIncomeText, Qt::AlignRight, 14);
     (expenses ? lblTotalExp : lblTotalInc) = total;
     return footer;
@@ -283,20 +287,20 @@ void ipad_CategoryViewController::presentPopover(ViewController* content, int co
                                                  const QRect& anchor, int arrowDirections)
 {
     ShellActions* shell = m_session.shell;
-    shell->pvt = code;
+    shell->presenter().markKindShown(code);
     auto* navigation = new NavigationController(content);
     navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("ipad_nav_502_44.png")));
     m_popover = std::make_unique<Popover>(navigation);
     m_popover->setPopoverContentSize(size);
     m_popover->setDelegate(this);
-    shell->AddPopoverController = m_popover.get();
+    shell->presenter().hold(ShellPresenter::FirstLevel, m_popover.get());
     m_popover->presentPopoverFromRect(anchor, view(), Popover::ArrowDirections(arrowDirections));
 }
 
 bool ipad_CategoryViewController::popoverControllerShouldDismissPopover(Popover*)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     return true;
 }
 
@@ -490,7 +494,7 @@ void ipad_CategoryViewController::reSetViewFrameByOrientation(Orientation orient
     const int code = popoverCode();
     if (code == kCategoryPopover || code == kBarPopover) {
         open->dismissPopoverAnimated(true);
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     } else if (code == kCustomRangePopover && isCurrentView) {
         open->presentPopoverFromRect(dateDurBtn->geometry(), view(), Popover::ArrowDirectionUp);
     }

@@ -38,7 +38,7 @@ public:
     explicit ipad_CategoryViewController(Session& session, QObject* parent = nullptr);
     ~ipad_CategoryViewController() override;
 
-    // Popover codes (ShellActions::pvt) of this module.
+    // Popover codes (ShellPresenter::pvt) of this module.
     static constexpr int kCustomRangePopover = 1;
     static constexpr int kCategoryPopover = 3;
     static constexpr int kBarPopover = 4;

@@ -7,6 +7,7 @@
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/TabletArt.h"
@@ -34,7 +35,7 @@ public:
         textLabel->setText(text);
         textLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), header ? 14 : 12));
         textLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                     .arg((header ? QColor(50, 50, 50) : QColor(99, 99, 99)).name()));
+                                     .arg((header ? Palette::headerTitle : Palette::memoText).name()));
         setAccessoryType(header ? AccessoryType::None : AccessoryType::DisclosureIndicator);
     }
 

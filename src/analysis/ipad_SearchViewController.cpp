@@ -8,16 +8,15 @@
 #include "analysis/ipad_SearchCell.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
 #include "screens/TabletRoot.h"
 #include "screens/common/AccountsArt.h"
-#include "transactions/TransactionEditForm.h"
-#include "transactions/ipad_TransacationEditViewController.h"
+#include "screens/common/ScreenOpeners.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ QWidget* ipad_SearchViewController::sectionHeader(const QString& title)
     header->setScaledContents(true); // across the whole sheet
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel* label = AccountsArt::label(nullptr, QRect(0, 0, 484, 20), AccountsArt::bold(12), Qt::white, Qt::AlignHCenter);
+    QLabel* label = AccountsArt::label(nullptr, QRect(0, 0, 484, 20), AccountsArt::bold(12), Palette::textOnColour, Qt::AlignHCenter);
     label->setText(title);
     row->addWidget(label);
     return header;
@@ -88,11 +87,5 @@ TableViewCell* ipad_SearchViewController::cellForRowAtIndexPath(TableView* table
 
 void ipad_SearchViewController::openEditor(Transaction* transaction)
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    connect(editor, &ipad_TransacationEditViewController::savedFromSearch, this, [this] { setHasDeleteRecord(true); });
-    editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
-    navigation->push(editor);
+    m_session.openers->openSearchResultEditor(*this, transaction, [this] { setHasDeleteRecord(true); });
 }

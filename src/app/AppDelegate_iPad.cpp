@@ -13,7 +13,6 @@
 #include "kit/IconCountDisplay.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
-#include "kit/Popover.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
 #include "screens/TabletModuleViewController.h"
@@ -63,7 +62,6 @@ AppDelegate_iPad::AppDelegate_iPad(const QString& documentsDirectory, Orientatio
     : QObject(parent)
     , ZentrovaAppDelegate(documentsDirectory)
 {
-    useTabletBars(true);
     m_window = std::make_unique<Window>(Window::tabletSize(orientation));
     m_window->setWindowTitle(QStringLiteral("Zentrova"));
     window = m_window.get();
@@ -74,19 +72,24 @@ AppDelegate_iPad::~AppDelegate_iPad()
 {
     if (m_storeObserver)
         managedObjectContext()->removeChangeObserver(m_storeObserver);
-    // The lock goes before the window whose root screen may hold its view.
-    delete iPasscodeEnterViewController;
-    iPasscodeEnterViewController = nullptr;
-    m_window.reset();
+}
+
+AppDelegate_iPad::TabletBars::TabletBars()
+{
+    useTabletBars(true);
+}
+
+AppDelegate_iPad::TabletBars::~TabletBars()
+{
     useTabletBars(false);
 }
 
 bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
 {
     qInfo().noquote() << "mainPath:" + applicationDocumentsDirectory();
-    pvt = 0;
-    iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(session(), this);
-    mainViewController = new ipad_MainViewController(*this);
+    presenter().markClosed();
+    iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(session(), &m_keptScreens);
+    mainViewController = new ipad_MainViewController(*this, m_window.get());
     tabletRoot = mainViewController;
     iPasscodeEnterViewController->iMainViewController = mainViewController;
     copyTransactionConfig();
@@ -158,18 +161,15 @@ void AppDelegate_iPad::applicationDidEnterBackground(Application*)
 
 void AppDelegate_iPad::applicationWillEnterForeground(Application*)
 {
-    for (Popover* popover : {AddPopoverController, AddSubPopoverController, AddThirdPopoverController}) {
-        if (popover)
-            popover->dismissPopoverAnimated(true);
-    }
+    presenter().closeUpTo(ShellPresenter::ThirdLevel);
     actions.perform([&] { zvdc->recalculateDaily(true); });
     // The module on display shows the copies and periods just added (it
     // follows the store already, so this costs nothing).
     if (TabletModuleViewController* shown = mainViewController->currentModule())
         shown->reFlashTableViewData();
 
-    mainViewController->needShowRemindAfterPWD = isShowRemind;
-    if (isShowRemind && !hasPasscode())
+    mainViewController->needShowRemindAfterPWD = presenter().isShowRemind();
+    if (presenter().isShowRemind() && !hasPasscode())
         mainViewController->showRemindView();
     Vostrel::appLaunched();
 }
@@ -181,15 +181,6 @@ void AppDelegate_iPad::applicationWillTerminate(Application*)
     finishPendingEdits();
 }
 
-bool AppDelegate_iPad::aPopoverIsOpen() const
-{
-    for (const Popover* popover : {AddPopoverController, AddSubPopoverController, AddThirdPopoverController}) {
-        if (popover && popover->isPopoverVisible())
-            return true;
-    }
-    return false;
-}
-
 // Edits made in a popover that is open now are unfinished: they are dropped.
 // Everything else is the user's and is saved; a save that fails is reported
 // and rolled back, like any other.
@@ -198,7 +189,7 @@ void AppDelegate_iPad::finishPendingEdits()
     Context* context = managedObjectContext();
     if (!context || !context->hasChanges())
         return;
-    if (aPopoverIsOpen())
+    if (presenter().anyOpen())
         context->rollback();
     else
         saveContext();
@@ -215,7 +206,7 @@ void AppDelegate_iPad::dismissOpenSheet()
 void AppDelegate_iPad::countRemindersForReturn()
 {
     const int count = zvdc->getNeedRemindCount();
-    isShowRemind = count != 0;
+    presenter().markReminderDue(count != 0);
     setScheduleBadge(QString::number(count));
 }
 

@@ -52,14 +52,24 @@ public:
 
 private:
     void copyTransactionConfig() const;
-    bool aPopoverIsOpen() const;
     void finishPendingEdits();
     void dismissOpenSheet();
     void countRemindersForReturn();
     void layPasscodeForReturn();
     void followStoreChanges();
 
-    std::unique_ptr<Window> m_window;
+    // The tablet's navigation bars for the delegate's life; declared first, so
+    // that the phone's come back only after the window has gone.
+    struct TabletBars
+    {
+        TabletBars();
+        ~TabletBars();
+    };
+    TabletBars m_tabletBars;
+    std::unique_ptr<Window> m_window; // it owns the root screen
+    // The owner of the lock: made after the window, it takes the lock down
+    // before the window whose root screen may hold its view.
+    QObject m_keptScreens;
     int m_storeObserver = 0;
     IconCountDisplay* m_iconCountDisplay = nullptr;
 };

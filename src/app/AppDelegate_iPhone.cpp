@@ -53,14 +53,7 @@ AppDelegate_iPhone::AppDelegate_iPhone(const QString& documentsDirectory, QObjec
     loadMainInterface();
 }
 
-AppDelegate_iPhone::~AppDelegate_iPhone()
-{
-    // The screens the delegate keeps go before the window that shows them.
-    delete enterView;
-    delete remindController;
-    m_window.reset();
-    delete tabBarController;
-}
+AppDelegate_iPhone::~AppDelegate_iPhone() = default;
 
 // What the phone's main interface holds: the window, the tab bar controller
 // with its four tabs, and the bar of five buttons laid over its tab bar.
@@ -72,7 +65,7 @@ void AppDelegate_iPhone::loadMainInterface()
     window = m_window.get();
     new IconCountDisplay(m_window.get(), this);
 
-    tabBarController = new TabBarController(this);
+    tabBarController = new TabBarController(m_window.get());
     todayOverViewController = new TodayOverViewController(session());
     accountsViewController = new AccountsViewController(session());
     tabBarController->setViewControllers({
@@ -132,8 +125,8 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
     if (!createSharedServices())
         return false;
     initCustomerTabarStyle();
-    hasPWDView = false;
-    hasRemindView = false;
+    presenter().markPasscodeShown(false);
+    presenter().markReminderShown(false);
     tabBarController->tabBar()->setBackgroundImage(Images::named(QStringLiteral("tabbar.png")));
     tabBarController->setHidesBottomBarWhenPushed(true);
     afterpassword();
@@ -242,7 +235,7 @@ void AppDelegate_iPhone::hideCustomerTabbar()
 
 void AppDelegate_iPhone::focusPasscodeEntry()
 {
-    if (hasPWDView && enterView)
+    if (presenter().hasPWDView() && enterView)
         enterView->txtPasscode->setFocus();
 }
 
@@ -260,20 +253,20 @@ void AppDelegate_iPhone::setAllBtnEnableStatus(bool enabled)
 
 void AppDelegate_iPhone::showPSDView()
 {
-    if (isShowRemind) {
-        isShowRemind = false;
+    if (presenter().isShowRemind()) {
+        presenter().markReminderDue(false);
         presentRemindController();
     }
     if (!hasPasscode())
         return;
     layPasscodeOverWindow();
-    hasPWDView = true;
+    presenter().markPasscodeShown(true);
 }
 
 void AppDelegate_iPhone::presentRemindController()
 {
     if (!remindController)
-        remindController = new RemindViewController(session(), this);
+        remindController = new RemindViewController(session(), &m_keptScreens);
     const NavigationController* shownIn = remindController->navigationController();
     if (shownIn && shownIn->presentingViewController())
         return;
@@ -290,20 +283,21 @@ void AppDelegate_iPhone::dismissRemindController(bool animated)
     if (!shownIn || !shownIn->presentingViewController())
         return;
     shownIn->presentingViewController()->dismissModal(animated);
-    // Gone now rather than later, so that the screen can be shown again at once.
-    delete shownIn;
+    // Out of its navigation controller (which goes later) now, so that the
+    // screen can be shown again at once.
+    remindController->removeFromParentViewController();
 }
 
 // Lays the lock over the whole window, reminder screen included. A lock that
 // is up already is emptied and laid again.
 void AppDelegate_iPhone::layPasscodeOverWindow()
 {
-    if (hasPWDView && enterView) {
+    if (presenter().hasPWDView() && enterView) {
         enterView->clearEntry();
         m_window->removeOverlay(enterView->view());
     }
     if (!enterView)
-        enterView = new passcodeEnterViewController(session(), this);
+        enterView = new passcodeEnterViewController(session(), &m_keptScreens);
     m_window->addOverlay(enterView->view());
 }
 
@@ -312,25 +306,25 @@ void AppDelegate_iPhone::applicationDidEnterBackground(Application*)
     saveContext();
     isNeedCalData = true;
     dismissRemindController(false);
-    hasRemindView = false;
+    presenter().markReminderShown(false);
     if (hasPasscode())
         layPasscodeOverWindow();
 }
 
 void AppDelegate_iPhone::applicationWillEnterForeground(Application*)
 {
-    remindCount = zvdc->getNeedRemindCount();
-    if (remindCount != 0) {
-        isShowRemind = true;
+    presenter().setRemindCount(zvdc->getNeedRemindCount());
+    if (presenter().remindCount() != 0) {
+        presenter().markReminderDue(true);
         if (!remindController)
-            remindController = new RemindViewController(session(), this);
+            remindController = new RemindViewController(session(), &m_keptScreens);
         // With a passcode, the lock shows the reminder after the right code.
         if (!hasPasscode()) {
             presentRemindController();
-            hasRemindView = true;
+            presenter().markReminderShown(true);
         }
     } else {
-        isShowRemind = false;
+        presenter().markReminderDue(false);
     }
     Vostrel::appLaunched();
 }
@@ -339,6 +333,6 @@ void AppDelegate_iPhone::applicationWillTerminate(Application*)
 {
     // Whatever is still unsaved goes to the store before the program ends.
     saveContext();
-    remindCount = zvdc ? zvdc->getNeedRemindCount() : 0;
+    presenter().setRemindCount(zvdc ? zvdc->getNeedRemindCount() : 0);
     updateScheduleBadge();
 }

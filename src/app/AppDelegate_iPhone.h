@@ -96,5 +96,8 @@ private:
     void dismissRemindController(bool animated);
     bool noAccountExists();
 
-    std::unique_ptr<Window> m_window;
+    std::unique_ptr<Window> m_window; // it owns the tab bar controller, its root
+    // The owner of the screens the delegate keeps (the lock, the reminder
+    // screen): made after the window, it takes them down before it.
+    QObject m_keptScreens;
 };

@@ -63,6 +63,7 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
 {
     notices = this;
     shell = this;
+    openers = &m_openers;
     documentsPath = m_documentsDirectory;
     ArtCatalogue::registerAll();
     installCategoryEditors();
@@ -161,8 +162,8 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
     });
     if (!existingStore)
         return false; // a new store has no bills: nothing to remind of
-    remindCount = zvdc->getNeedRemindCount();
-    isShowRemind = remindCount != 0;
+    presenter().setRemindCount(zvdc->getNeedRemindCount());
+    presenter().markReminderDue(presenter().remindCount() != 0);
     return true;
 }
 
@@ -239,7 +240,7 @@ void ZentrovaAppDelegate::saveFailed(const StoreError& error)
 
 void ZentrovaAppDelegate::updateScheduleBadge()
 {
-    setScheduleBadge(remindCount > 0 ? QString::number(remindCount) : QString());
+    setScheduleBadge(presenter().remindCount() > 0 ? QString::number(presenter().remindCount()) : QString());
 }
 
 void ZentrovaAppDelegate::setScheduleBadge(const QString& text)

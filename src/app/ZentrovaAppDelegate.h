@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+#include "app/AppScreenOpeners.h"
 #include "app/DeviceFamily.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -73,7 +75,7 @@ public:
 
     QWidget* window = nullptr;
     TabBarController* tabBarController = nullptr;
-    ipad_PasscodeEnterViewController* iPasscodeEnterViewController = nullptr;
+    QPointer<ipad_PasscodeEnterViewController> iPasscodeEnterViewController; // the tablet's lock
 
 protected:
     // Logs "Unresolved error ..." and ends the process with a clear message.
@@ -106,5 +108,6 @@ private:
     std::unique_ptr<LocalNotifications> m_notifications;
     std::unique_ptr<ZVNormalClass> m_zvnc;
     std::unique_ptr<ZVDataBaseModifyClass> m_zvdc;
+    AppScreenOpeners m_openers{*this};
 };
 

@@ -11,10 +11,12 @@
 #include "bills/ipad_RemindViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/DrawnImageView.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
 #include "reports/ipad_ReportViewController.h"
@@ -31,8 +33,8 @@ using State = ImageButton::State;
 
 constexpr int kStatusBarHeight = 20;
 constexpr double kModuleLayoutDuration = 0.5;
-const QColor kStatusBar(26, 38, 52);
-const QColor kSheetBackdrop(50, 50, 50);
+const QColor kStatusBar = Palette::slateEdge;
+const QColor kSheetBackdrop = Palette::headerTitle;
 
 // Each module's title and button images, by currentViewSelect - 1.
 struct ModuleLook
@@ -105,16 +107,29 @@ QWidget* filledWidget(const QColor& color, QWidget* parent)
     return widget;
 }
 
-QLabel* imageView(const QString& imageName, const QRect& frame, QWidget* parent)
+void setImage(QLabel* view, const QString& imageName)
 {
-    auto* view = new QLabel(parent);
     const QPixmap pixmap = Images::named(imageName);
     // A label that scales keeps a scaled copy of its picture besides the
     // picture itself: a full-screen background would be held twice.
-    view->setScaledContents(pixmap.deviceIndependentSize().toSize() != frame.size());
+    view->setScaledContents(pixmap.deviceIndependentSize().toSize() != view->size());
     view->setPixmap(pixmap);
+}
+
+// A full-screen background costs megabytes once drawn, and the portrait ones
+// may never be seen: each label gets its picture when first shown.
+QLabel* backgroundView(const QRect& frame, QWidget* parent)
+{
+    auto* view = new QLabel(parent);
     view->setGeometry(frame);
     return view;
+}
+
+void showBackground(QLabel* view, bool shown, const QString& imageName)
+{
+    if (shown && view->pixmap().isNull())
+        setImage(view, imageName);
+    view->setVisible(shown);
 }
 
 // The sheets' navigation controllers carry the tablet's bar.
@@ -150,10 +165,12 @@ QWidget* ipad_MainViewController::loadView()
 
     contentView = new QWidget(root);
     contentView->setGeometry(0, kStatusBarHeight, 1024, 748);
-    navImageBg = imageView(QString::fromLatin1(kLandscape.navImageName), kLandscape.navImage, contentView);
+    // The full-screen background is drawn on each paint, not kept as a picture.
+    navImageBg = new DrawnImageView(contentView);
+    navImageBg->setGeometry(kLandscape.navImage);
     const QRect portraitModules = TabletModuleViewController::moduleFrame(Orientation::Portrait);
-    mainImageBg_V = imageView(TabletArt::portraitModuleBackground(), portraitModules, contentView);
-    mainImageBg_V_Rep = imageView(TabletArt::portraitReportBackground(), portraitModules, contentView);
+    mainImageBg_V = backgroundView(portraitModules, contentView);
+    mainImageBg_V_Rep = backgroundView(portraitModules, contentView);
     adViewBG_H = new QWidget(contentView);
     adViewBG_V = new QWidget(contentView);
 
@@ -181,7 +198,8 @@ QWidget* ipad_MainViewController::loadView()
     appTitleLabel = new QLabel(QString::fromLatin1(lookOf(AccountsModule).title), contentView);
     appTitleLabel->setAlignment(Qt::AlignCenter);
     appTitleLabel->setFont(Fonts::bold(20));
-    appTitleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    appTitleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     appTitleLabel->setGeometry(kLandscape.title);
     return root;
 }
@@ -214,7 +232,7 @@ void ipad_MainViewController::layPasscodeAtLaunch()
     if (!lock)
         return;
     lock->needReflashMainView = true;
-    m_app.hasPWDView = true;
+    m_app.presenter().markPasscodeShown(true);
     QWidget* lockView = lock->view();
     lockView->setParent(contentView);
     lockView->move(0, 0);
@@ -243,7 +261,7 @@ void ipad_MainViewController::placeBackground(Orientation orientation)
 {
     const TurnedLayout& layout = turnedLayout(orientation);
     navImageBg->setGeometry(layout.navImage);
-    navImageBg->setPixmap(Images::named(QString::fromLatin1(layout.navImageName)));
+    navImageBg->setImageName(QString::fromLatin1(layout.navImageName));
     showPortraitBackgrounds(currentViewSelect, orientation);
     searchModuleBtn->setGeometry(layout.navImage.width() - 44, 7, 30, 30);
 }
@@ -251,8 +269,8 @@ void ipad_MainViewController::placeBackground(Orientation orientation)
 void ipad_MainViewController::showPortraitBackgrounds(int module, Orientation orientation)
 {
     const bool portrait = isPortrait(orientation);
-    mainImageBg_V->setVisible(portrait && module != ReportsModule);
-    mainImageBg_V_Rep->setVisible(portrait && module == ReportsModule);
+    showBackground(mainImageBg_V, portrait && module != ReportsModule, TabletArt::portraitModuleBackground());
+    showBackground(mainImageBg_V_Rep, portrait && module == ReportsModule, TabletArt::portraitReportBackground());
 }
 
 QList<ImageButton*> ipad_MainViewController::moduleButtons() const
@@ -493,7 +511,7 @@ void ipad_MainViewController::settingModuleBtnAction()
 
 void ipad_MainViewController::showRemindView()
 {
-    if (m_app.isShowRemind)
+    if (m_app.presenter().isShowRemind())
         presentSheet(inSheetNavigation(new ipad_RemindViewController(m_app.session())));
 }
 
@@ -519,7 +537,7 @@ void ipad_MainViewController::presentSheet(ViewController* sheet, const QSize& s
 
 bool ipad_MainViewController::popoverControllerShouldDismissPopover(Popover*)
 {
-    m_app.pvt = 0;
+    m_app.presenter().markClosed();
     return true;
 }
 
@@ -532,7 +550,7 @@ void ipad_MainViewController::willAnimateRotationToInterfaceOrientation(Orientat
 {
     const TurnedLayout& layout = turnedLayout(toInterfaceOrientation);
     contentView->resize(layout.content);
-    if (m_app.hasPWDView) {
+    if (m_app.presenter().hasPWDView()) {
         if (ipad_PasscodeEnterViewController* lock = m_app.iPasscodeEnterViewController) {
             lock->view();
             lock->passcodeBGView->setGeometry(layout.passcodeBox);
@@ -560,7 +578,7 @@ void ipad_MainViewController::didRotateFromInterfaceOrientation(Orientation)
 // Without a passcode, a reminder due at launch comes with the first turn.
 void ipad_MainViewController::showRemindOnceAfterRotation()
 {
-    if (oneTimesShowRemind || !m_app.isShowRemind || m_app.hasPasscode())
+    if (oneTimesShowRemind || !m_app.presenter().isShowRemind() || m_app.hasPasscode())
         return;
     oneTimesShowRemind = true;
     showRemindView();

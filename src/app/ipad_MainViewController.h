@@ -8,6 +8,7 @@
 #include "screens/TabletRoot.h"
 
 class ActivityIndicatorView;
+class DrawnImageView;
 class ImageButton;
 class QLabel;
 class TabletModuleViewController;
@@ -109,7 +110,7 @@ public:
     QLabel* appTitleLabel = nullptr;
     QWidget* contentView = nullptr; // holds the module, the indicator and the lock at launch
     ActivityIndicatorView* indicatorView = nullptr;
-    QLabel* navImageBg = nullptr;        // the top bar and the button column
+    DrawnImageView* navImageBg = nullptr; // the top bar and the button column
     QLabel* mainImageBg_V = nullptr;     // portrait, behind the modules but Reports
     QLabel* mainImageBg_V_Rep = nullptr; // portrait, behind Reports
     QWidget* adViewBG_H = nullptr;       // hidden; modules go just below it

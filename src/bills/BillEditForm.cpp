@@ -8,12 +8,12 @@
 #include "model/Payee.h"
 #include "screens/Session.h"
 #include "screens/common/WheelPickerRules.h"
+#include "services/CategoryTree.h"
 #include "services/DateRanges.h"
 #include "services/NameRule.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "transactions/TransactionEditForm.h"
 
 const QString BillEditForm::kAccountRow = QStringLiteral("Account");
 const QString BillEditForm::kFromAccountRow = QStringLiteral("FAccount");
@@ -134,7 +134,7 @@ void BillEditForm::fill()
 void BillEditForm::fillDefaultCategory()
 {
     if (!categories || categories->isDeleted())
-        categories = TransactionEditForm::defaultCategory(m_session);
+        categories = CategoryTree::defaultCategory(*m_session.context);
 }
 
 // --- Rows

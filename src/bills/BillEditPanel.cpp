@@ -7,6 +7,7 @@
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "screens/common/EditorPanelParts.h"
@@ -24,9 +25,9 @@ void paintDeleteBill(QPainter& p, const QSize& size)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(214, 64, 58));
+    p.setBrush(Palette::removeRed);
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
-    p.setPen(Qt::white);
+    p.setPen(Palette::textOnColour);
     p.setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("Delete Bill"));
 }

@@ -6,10 +6,10 @@
 #include "model/Transaction.h"
 #include "screens/Session.h"
 #include "services/BillPaymentRecords.h"
+#include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "transactions/TransactionEditForm.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ bool BillPayForm::save()
         draft.account = accounts;
     }
     draft.notes = memo ? *memo : suggestedMemo();
-    draft.category = record->category() ? record->category() : TransactionEditForm::defaultCategory(m_session);
+    draft.category = record->category() ? record->category() : CategoryTree::defaultCategory(*m_session.context);
     draft.amount = amountNum;
     draft.date = payDate;
     draft.cleared = true;
@@ -130,9 +130,7 @@ bool BillPayForm::save()
     // not at all.
     BillRule* paidHere = nullptr;
     const bool stored = m_session.actions.perform([&] {
-        SavedTransaction saved;
-        TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr, &saved);
-        Transaction* payment = saved.transaction;
+        Transaction* payment = TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr).transaction;
         // The bill's payee as it is: a payment does not change what the payee remembers.
         payment->setPayee(record->payees());
         if (draft.type == TransactionDraft::Transfer && draft.category) {

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "accounts/AccountEditViewController.h"
 #include "bills/BillsArt.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
@@ -12,12 +11,14 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PickerView.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/MaintenanceNotices.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
@@ -25,8 +26,8 @@
 namespace {
 
 constexpr int kWheelHeight = 216;
-const QColor kCaption(150, 150, 150);
-const QColor kValue(70, 78, 88);
+const QColor kCaption = Palette::secondaryText;
+const QColor kValue = Palette::slateValue;
 
 // The screen's page: it lays the inputs at its foot out again when its height changes.
 class PayPage : public QWidget
@@ -52,7 +53,8 @@ QWidget* card(QWidget* parent, const QRect& frame)
     box->setObjectName(QStringLiteral("card"));
     box->setAttribute(Qt::WA_StyledBackground);
     // Only the card itself: its labels keep their own clear background.
-    box->setStyleSheet(QStringLiteral("QWidget#card { background: white; border: 1px solid #dde1e6; border-radius: 8px; }"));
+    box->setStyleSheet(QStringLiteral("QWidget#card { background: %1; border: 1px solid %2; border-radius: 8px; }")
+        .arg(Palette::css(Palette::surface), Palette::css(Palette::cardBorder)));
     return box;
 }
 
@@ -110,7 +112,7 @@ QWidget* BillPayViewController::loadView()
 {
     auto* page = new PayPage([this] { layOutInputs(); });
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("PayPage, QWidget#page { background: #f1f3f6; }"));
+    page->setStyleSheet(QStringLiteral("PayPage, QWidget#page { background: %1; }").arg(Palette::css(Palette::paper)));
     page->setObjectName(QStringLiteral("page"));
 
     const int width = m_width - 24; // the cards, 12 points in from each side
@@ -133,7 +135,7 @@ QWidget* BillPayViewController::loadView()
     for (int line = 1; line < rowsShown; ++line) {
         auto* rule = new QWidget(rows);
         rule->setGeometry(14, line * 44, width - 14, 1);
-        BillsArt::fillBackground(rule, QColor(0xe4, 0xe7, 0xeb));
+        BillsArt::fillBackground(rule, Palette::payRule);
     }
     QPushButton* amountRow = formRow(page, 88, width, QStringLiteral("Amount"), &amountLabel);
     selectAccountBtn = formRow(page, 132, width, QStringLiteral("Account"), &accountLabel);
@@ -159,7 +161,7 @@ QWidget* BillPayViewController::loadView()
     // The amount's input: the field the digits go into, where a phone's keyboard would be.
     m_amountPanel = new QWidget(page);
     m_amountPanel->setAttribute(Qt::WA_StyledBackground);
-    m_amountPanel->setStyleSheet(QStringLiteral("background: #e3e7ec;"));
+    m_amountPanel->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::amountPanel)));
     BillsArt::label(m_amountPanel, QRect(0, 40, m_width, 20), BillsArt::bold(12), kCaption, Qt::AlignCenter)
         ->setText(QStringLiteral("Type the amount"));
     amountText = new TextField(m_amountPanel);
@@ -178,8 +180,8 @@ QWidget* BillPayViewController::loadView()
     datePicker = new DatePicker(DatePicker::Mode::Date, page);
     connect(datePicker, &DatePicker::valueChanged, this, &BillPayViewController::datePickerSelected);
     if (isTablet()) {
-        BillsArt::fillBackground(accountPicker, Qt::white);
-        BillsArt::fillBackground(datePicker, Qt::white);
+        BillsArt::fillBackground(accountPicker, Palette::surface);
+        BillsArt::fillBackground(datePicker, Palette::surface);
     }
     return page;
 }
@@ -220,7 +222,7 @@ void BillPayViewController::viewDidLoad()
 
 void BillPayViewController::viewWillAppear(bool)
 {
-    auto* title = BillsArt::label(nullptr, QRect(0, 0, 100, 44), BillsArt::bold(16), Qt::white, Qt::AlignCenter);
+    auto* title = BillsArt::label(nullptr, QRect(0, 0, 100, 44), BillsArt::bold(16), Palette::textOnColour, Qt::AlignCenter);
     title->setFixedSize(100, 44);
     title->setText(form.title());
     navigationItem()->setTitleView(title);
@@ -374,9 +376,7 @@ void BillPayViewController::updatePayButton()
 
 void BillPayViewController::addAccountBtnPressed()
 {
-    auto* editor = new AccountEditViewController(m_session);
-    editor->form.typeOftodo = AccountForm::kAdd;
-    presentModal(new NavigationController(editor));
+    m_session.openers->openNewAccountEditor(*this, ScreenOpeners::Device::Phone);
 }
 
 void BillPayViewController::save()

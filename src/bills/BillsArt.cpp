@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -73,7 +74,7 @@ void paintDayPanel(QPainter& p, const QSize& size)
     p.drawRoundedRect(areaOf(size).adjusted(2, 4, -2, 0), 10, 10);
     p.setBrush(QColor(44, 54, 66));
     p.drawRoundedRect(areaOf(size).adjusted(0, 0, -4, -4), 10, 10);
-    p.fillRect(QRectF(14, 36, size.width() - 32, 1), QColor(255, 255, 255, 40));
+    p.fillRect(QRectF(14, 36, size.width() - 32, 1), Palette::glow);
 }
 
 Images::Painter coloredButton(const QString& text, const QColor& color)
@@ -96,9 +97,9 @@ void paintClose(QPainter& p, const QSize& size)
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 40));
+    p.setBrush(Palette::glow);
     p.drawEllipse(c, 11, 11);
-    p.setPen(line(QColor(220, 220, 220), 2));
+    p.setPen(line(Palette::textOnDark, 2));
     p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
     p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
 }
@@ -134,7 +135,7 @@ QList<Piece> pieces()
         {QStringLiteral("ipad_bills_btn_add.png"), QSize(34, 30), coloredButton(QStringLiteral("+"), QColor(74, 144, 226))},
         {QStringLiteral("chart_section_header_320_20.png"), QSize(320, 20), paintSectionHeader},
         {QStringLiteral("cell_white_50.png"), QSize(320, 50), rowBackground(Qt::white)},
-        {QStringLiteral("bill_cell_gray_50.png"), QSize(320, 50), rowBackground(QColor(247, 248, 250))},
+        {QStringLiteral("bill_cell_gray_50.png"), QSize(320, 50), rowBackground(Palette::moduleBackground)},
         {QStringLiteral("pop3_bg.png"), QSize(278, 170), paintDayPanel},
         {QStringLiteral("btn_nex_72_31.png"), QSize(72, 31), coloredButton(QStringLiteral("Next"), QColor(92, 110, 132))},
         {QStringLiteral("btn_pay_72_31.png"), QSize(72, 31), coloredButton(QStringLiteral("Pay"), QColor(66, 176, 120))},

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <Qt>
 
+#include "kit/Palette.h"
+
 class QFont;
 class QLabel;
 class QWidget;
@@ -31,7 +33,7 @@ void fillBackground(QWidget* widget, const QColor& color);
 // "HelveticaNeue-Bold" at `points`.
 QFont bold(qreal points);
 
-inline const QColor kPaper(241, 243, 246);
-inline const QColor kRed(232, 92, 92);
+inline const QColor kPaper = Palette::paper;
+inline const QColor kRed = Palette::expense;
 
 } // namespace BillsArt

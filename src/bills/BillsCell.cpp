@@ -6,6 +6,7 @@
 #include "bills/BillCusBtn.h"
 #include "bills/BillsArt.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -39,10 +40,10 @@ BillsCell::BillsCell(const QString& reuseIdentifier, const QColor& paper)
     BillsArt::fillBackground(content, paper);
     categoryIconImage = imageView(content, QRect(3, 8, 40, 40));
     payIconImage = imageView(content, QRect(245, 25, 20, 20));
-    nameLabel = BillsArt::label(content, QRect(60, 0, 110, 30), BillsArt::bold(14), QColor(92, 92, 92));
-    amountLabel = BillsArt::label(content, QRect(165, 0, 100, 30), BillsArt::bold(14), QColor(39, 91, 122),
+    nameLabel = BillsArt::label(content, QRect(60, 0, 110, 30), BillsArt::bold(14), Palette::nameText);
+    amountLabel = BillsArt::label(content, QRect(165, 0, 100, 30), BillsArt::bold(14), Palette::billAmount,
                                   Qt::AlignRight | Qt::AlignVCenter);
-    dateLabel = BillsArt::label(content, QRect(60, 25, 120, 20), BillsArt::bold(12), QColor(150, 150, 150));
+    dateLabel = BillsArt::label(content, QRect(60, 25, 120, 20), BillsArt::bold(12), Palette::secondaryText);
     detailButton = new BillCusBtn(content);
     detailButton->setImage(QStringLiteral("bill_detail_button.png"));
     detailButton->setGeometry(283, 12, 32, 32);
@@ -66,10 +67,10 @@ void BillsCell::showOccurrence(const BillItemClass& occurrence, const ZVNormalCl
     const QString type = bill->billType();
     QString icon;
     if (type == QLatin1String("transfer")) {
-        setColors(QColor(89, 74, 54), QColor(39, 39, 39));
+        setColors(Palette::transferName, Palette::transferAmount);
         setName(QStringLiteral("%1 -> %2").arg(nameOf(bill->fromAccount()), nameOf(bill->toAccount())));
     } else {
-        setColors(QColor(92, 92, 92), type == QLatin1String("expense") ? look.expenseAmount : look.incomeAmount);
+        setColors(Palette::nameText, type == QLatin1String("expense") ? look.expenseAmount : look.incomeAmount);
         setName(bill->name());
         icon = look.tabletStateIcons ? occurrence.tabletStateIcon(Clock::now()) : occurrence.phoneStateIcon(Clock::now());
     }

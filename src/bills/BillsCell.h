@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "kit/Palette.h"
 #include "screens/common/ImageBackedCell.h"
 
 class BillCusBtn;
@@ -25,8 +26,8 @@ public:
         int categoryIconSize;
         bool tabletStateIcons;
     };
-    static Look phone() { return {QColor(75, 151, 255), QColor(66, 194, 135), 40, false}; }
-    static Look tablet() { return {QColor(114, 184, 243), QColor(47, 220, 161), 32, true}; }
+    static Look phone() { return {Palette::billExpense, Palette::income, 40, false}; }
+    static Look tablet() { return {Palette::expenseOnDark, Palette::incomeOnDark, 32, true}; }
 
     // `paper` is the colour of the list the row sits on; it covers the row.
     BillsCell(const QString& reuseIdentifier, const QColor& paper);

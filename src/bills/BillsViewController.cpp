@@ -15,6 +15,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TabBarController.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-const QColor kHeaderText(50, 50, 50);
+const QColor kHeaderText = Palette::headerTitle;
 
 // The list face's empty state: a note under the two section headers, which
 // stay visible above it.
@@ -40,7 +41,7 @@ QWidget* makeNoRecordView()
     cover->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = new QVBoxLayout(cover);
     column->setContentsMargins(0, 40, 0, 0);
-    QLabel* note = BillsArt::label(nullptr, QRect(), BillsArt::bold(14), QColor(150, 150, 150), Qt::AlignCenter);
+    QLabel* note = BillsArt::label(nullptr, QRect(), BillsArt::bold(14), Palette::secondaryText, Qt::AlignCenter);
     note->setText(QStringLiteral("No bills due this month"));
     BillsArt::fillBackground(note, BillsArt::kPaper);
     column->addWidget(note);
@@ -92,7 +93,7 @@ QWidget* BillsViewController::loadView()
     auto* panel = new QLabel(payView);
     panel->setPixmap(Images::named(QStringLiteral("pop3_bg.png")));
     panel->setGeometry(QRect(QPoint(0, 0), panel->pixmap().deviceIndependentSize().toSize()));
-    const QColor light(220, 220, 220), dim(150, 150, 150);
+    const QColor light = Palette::textOnDark, dim(150, 150, 150);
     billName = BillsArt::label(payView, QRect(0, 5, 270, 30), BillsArt::bold(16), light, Qt::AlignCenter);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     billAmount = BillsArt::label(payView, QRect(60, 40, 180, 20), BillsArt::bold(14), dim, right);

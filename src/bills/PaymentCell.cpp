@@ -4,6 +4,7 @@
 
 #include "bills/BillsArt.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 PaymentCell::PaymentCell(const QString& reuseIdentifier)
     : ImageBackedCell(reuseIdentifier)
@@ -12,10 +13,10 @@ PaymentCell::PaymentCell(const QString& reuseIdentifier)
     // The row's image spans the row, whatever width the list has.
     setBackgroundImage(Images::named(QStringLiteral("payment_row_320_44.png")), QRect());
     QWidget* content = contentView();
-    accountLabel = BillsArt::label(content, QRect(10, 5, 200, 20), BillsArt::bold(14), QColor(150, 150, 150));
-    amountLabel = BillsArt::label(content, QRect(180, 5, 100, 20), BillsArt::bold(14), QColor(70, 78, 88),
+    accountLabel = BillsArt::label(content, QRect(10, 5, 200, 20), BillsArt::bold(14), Palette::secondaryText);
+    amountLabel = BillsArt::label(content, QRect(180, 5, 100, 20), BillsArt::bold(14), Palette::slateValue,
                                   Qt::AlignRight | Qt::AlignVCenter);
-    dateLabel = BillsArt::label(content, QRect(10, 25, 120, 15), BillsArt::bold(12), QColor(99, 99, 99));
+    dateLabel = BillsArt::label(content, QRect(10, 25, 120, 15), BillsArt::bold(12), Palette::memoText);
     m_accessory = new QLabel(this);
     m_accessory->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));
     m_accessory->setAttribute(Qt::WA_TransparentForMouseEvents);

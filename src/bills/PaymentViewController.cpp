@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "transactions/TransactionOpening.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsArt.h"
 #include "bills/PaymentCell.h"
@@ -12,16 +11,18 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
+#include "screens/common/ScreenOpeners.h"
 
 namespace {
 
-const QColor kCaption(150, 150, 150);
-const QColor kValue(70, 78, 88);
+const QColor kCaption = Palette::secondaryText;
+const QColor kValue = Palette::slateValue;
 
 QString labelStyle(const QColor& color)
 {
@@ -52,7 +53,7 @@ QWidget* PaymentViewController::loadView()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("QWidget#page { background: #f1f3f6; }"));
+    page->setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(Palette::css(Palette::paper)));
 
     // The phone's screen, or the tablet's sheet.
     const int width = isTablet() ? 502 : 320;
@@ -61,7 +62,8 @@ QWidget* PaymentViewController::loadView()
     figures->setGeometry(12, 12, width - 24, 64);
     figures->setAttribute(Qt::WA_StyledBackground);
     figures->setStyleSheet(
-        QStringLiteral("QWidget#figures { background: white; border: 1px solid #dde1e6; border-radius: 8px; }"));
+        QStringLiteral("QWidget#figures { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(Palette::css(Palette::surface), Palette::css(Palette::cardBorder)));
     const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
     const int column = (width - 24) / 3;
     int x = 0;
@@ -87,7 +89,7 @@ void PaymentViewController::viewDidLoad()
     NavigationController* navigation = navigationController();
     if (navigation && !isTablet())
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
-    auto* title = BillsArt::label(nullptr, QRect(0, 0, 200, 44), BillsArt::bold(16), Qt::white, Qt::AlignCenter);
+    auto* title = BillsArt::label(nullptr, QRect(0, 0, 200, 44), BillsArt::bold(16), Palette::textOnColour, Qt::AlignCenter);
     title->setFixedSize(200, 44);
     if (bill())
         title->setText(PaymentHistory(*m_session.zvnc, bill()).title());
@@ -172,7 +174,8 @@ void PaymentViewController::didSelectRowAtIndexPath(TableView* tableView, IndexP
 {
     tableView->deselectRowAtIndexPath(indexPath);
     if (indexPath.row < paymentList.size())
-        openTransactionEditor(*this, m_session, paymentList.at(indexPath.row).payment);
+        m_session.openers->openTransactionEditor(*this, paymentList.at(indexPath.row).payment,
+                                                 ScreenOpeners::Device::Phone);
 }
 
 void PaymentViewController::add()

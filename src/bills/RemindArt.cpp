@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 namespace {
@@ -28,7 +29,7 @@ Images::Painter totalsCard(int lines)
 {
     return [lines](QPainter& p, const QSize& size) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(214, 218, 224));
+        p.setPen(Palette::divider);
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
         for (int line = 1; line < lines; ++line)
@@ -52,7 +53,7 @@ QList<Piece> pieces()
     return {
         {QStringLiteral("bill_bottom_3line.png"), QSize(630, 114), totalsCard(3)},
         {QStringLiteral("bill_bottom_2line.png"), QSize(630, 78), totalsCard(2)},
-        {QStringLiteral("ipad_tag_red_96_22.png"), QSize(96, 22), sectionTag(QColor(232, 92, 92))},
+        {QStringLiteral("ipad_tag_red_96_22.png"), QSize(96, 22), sectionTag(Palette::expense)},
         {QStringLiteral("ipad_tag_green_96_22.png"), QSize(96, 22), sectionTag(QColor(66, 176, 120))},
         {QStringLiteral("due_unpaid_pad.png"), QSize(12, 12), calendarMark(QStringLiteral("due_unpaid_pad_mox.png"))},
         {QStringLiteral("overdue_unpaid_pad.png"), QSize(12, 12),

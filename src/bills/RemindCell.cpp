@@ -5,6 +5,7 @@
 
 #include "bills/BillsArt.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-const QColor kGrey(150, 150, 150);
-const QColor kTransferName(89, 74, 54);
-const QColor kTransferAmount(39, 39, 39);
+const QColor kGrey = Palette::secondaryText;
+const QColor kTransferName = Palette::transferName;
+const QColor kTransferAmount = Palette::transferAmount;
 
 QLabel* imageView(QWidget* parent, const QRect& frame)
 {
@@ -74,8 +75,8 @@ void RemindCell::fill(const BillItemClass& entry, int row, const ZVNormalClass& 
         BillsArt::setTextColor(amountLabel, kTransferAmount);
     } else {
         const bool expense = type == QLatin1String("expense");
-        const QColor amount = expense ? (phone ? QColor(75, 151, 255) : QColor(114, 184, 243))
-                                      : (phone ? QColor(66, 194, 135) : QColor(47, 220, 161));
+        const QColor amount = expense ? (phone ? Palette::billExpense : Palette::expenseOnDark)
+                                      : (phone ? Palette::income : Palette::incomeOnDark);
         BillsArt::setTextColor(amountLabel, amount);
         if (!expense) {
             typeLabel->setVisible(true);

@@ -28,7 +28,7 @@ void RemindViewController::initNavbarStyle()
 
 void RemindViewController::cancel()
 {
-    m_session.shell->hasRemindView = false;
+    m_session.shell->presenter().markReminderShown(false);
     dismissModal(true);
 }
 
@@ -46,6 +46,6 @@ void RemindViewController::viewDidAppear(bool)
 {
     if (!remindList.isEmpty())
         return;
-    m_session.shell->hasRemindView = false;
+    m_session.shell->presenter().markReminderShown(false);
     dismissModal(false);
 }

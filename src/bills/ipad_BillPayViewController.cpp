@@ -1,12 +1,9 @@
 #include "bills/ipad_BillPayViewController.h"
 
-#include "accounts/ipad_AccountEditViewController.h"
 #include "bills/ipad_PaymentViewController.h"
-#include "kit/Images.h"
-#include "kit/NavigationBar.h"
-#include "kit/NavigationController.h"
 #include "screens/Session.h"
 #include "screens/TabletRoot.h"
+#include "screens/common/ScreenOpeners.h"
 
 ipad_BillPayViewController::ipad_BillPayViewController(Session& session, QObject* parent)
     : BillPayViewController(session, Device::Tablet, parent)
@@ -20,14 +17,8 @@ void ipad_BillPayViewController::resetPickerView()
 
 void ipad_BillPayViewController::addAccountBtnPressed()
 {
-    auto* editor = new ipad_AccountEditViewController(m_session);
-    editor->form.typeOftodo = AccountForm::kIpadPayAdd;
     // The account exists only once the editor saves it; then it is on the wheel.
-    connect(editor, &AccountEditViewController::accountSaved, this, &ipad_BillPayViewController::resetPickerView);
-    auto* navigation = new NavigationController(editor);
-    navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar_768.png")));
-    navigation->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
-    presentModal(navigation);
+    m_session.openers->openNewAccountEditor(*this, ScreenOpeners::Device::Tablet, [this] { resetPickerView(); });
 }
 
 void ipad_BillPayViewController::didPay()

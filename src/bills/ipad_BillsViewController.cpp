@@ -15,6 +15,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
@@ -30,8 +31,8 @@
 namespace {
 
 const QSize kSheetSize(502, 564);
-const QColor kCaption(150, 150, 150);
-const QColor kFigure(60, 60, 60);
+const QColor kCaption = Palette::secondaryText;
+const QColor kFigure = Palette::tableHeaderText;
 
 } // namespace
 
@@ -58,7 +59,7 @@ QWidget* ipad_BillsViewController::loadView()
     plate->setScaledContents(true);
     plate->setPixmap(Images::named(QStringLiteral("title_bg.png")));
     plate->setGeometry(111, 3, 380, 36);
-    titleViewLabel = BillsArt::label(m_headStrip, QRect(151, 0, 300, 42), BillsArt::bold(18), Qt::white,
+    titleViewLabel = BillsArt::label(m_headStrip, QRect(151, 0, 300, 42), BillsArt::bold(18), Palette::textOnColour,
                                      Qt::AlignCenter);
     titleViewLabel->setText(m_logic->selectedMonthNameAndYear());
     leftBtn = new ImageButton(m_headStrip);
@@ -112,12 +113,12 @@ void ipad_BillsViewController::buildTotalsPanel(QWidget* parent)
     totalDueString = label(460, y9, kCaption, QStringLiteral("Due"));
     const int ey = BillTotalsPanel::kExpenseY;
     expenseBillString = label(30, ey, kFigure, QStringLiteral("Bills"));
-    totalExpense = label(161, ey, QColor(114, 184, 243));
+    totalExpense = label(161, ey, Palette::expenseOnDark);
     totalExpensePayment = label(315, ey, kFigure);
     totalExpenseDue = label(460, ey, kFigure);
     const int iy = BillTotalsPanel::kIncomeY;
     incomeBillString = label(30, iy, kFigure, QStringLiteral("Income"));
-    totalIncome = label(161, iy, QColor(47, 220, 161));
+    totalIncome = label(161, iy, Palette::incomeOnDark);
     totalIncomePayment = label(315, iy, kFigure);
     totalIncomeDue = label(460, iy, kFigure);
 }
@@ -143,10 +144,7 @@ void ipad_BillsViewController::reSetViewFrameByOrientation(Orientation orientati
     noRecordView->setVisible(bills.unpaid.isEmpty() && bills.paid.isEmpty());
     if (!isCurrentView || !m_session.shell)
         return;
-    for (Popover* open : {m_session.shell->AddPopoverController.data(), m_session.shell->AddSubPopoverController.data(),
-                          m_session.shell->AddThirdPopoverController.data()})
-        if (open && open->isPopoverVisible())
-            open->dismissPopoverAnimated(true);
+    m_session.shell->presenter().closeUpTo(ShellPresenter::ThirdLevel);
 }
 
 // --- Data
@@ -241,16 +239,15 @@ void ipad_BillsViewController::didSelectDate(MoxDate date, bool showPanel, const
     if (dayBills.isEmpty())
         return;
     ShellActions& shell = *m_session.shell;
-    if (shell.AddPopoverController)
-        shell.AddPopoverController->dismissPopoverAnimated(true);
-    shell.pvt = kDayPopover;
+    shell.presenter().close(ShellPresenter::FirstLevel);
+    shell.presenter().markKindShown(kDayPopover);
     auto* list = new ipad_DateSelBillsViewController(*this, day, dayBills);
     auto* navigation = new NavigationController(list);
     navigation->setNavigationBarHidden(true);
     auto* popover = new Popover(navigation, this);
     popover->setPopoverContentSize(kDayPopoverSize);
     popover->setDelegate(this);
-    shell.AddPopoverController = popover;
+    shell.presenter().hold(ShellPresenter::FirstLevel, popover);
     const QRect tile(iPad_kaiView->mapTo(view(), withFrame.topLeft()), withFrame.size());
     popover->presentPopoverFromRect(tile, view(), Popover::ArrowDirectionUp);
 }
@@ -258,18 +255,17 @@ void ipad_BillsViewController::didSelectDate(MoxDate date, bool showPanel, const
 void ipad_BillsViewController::dayBillChosen(const BillItemClass& occurrence)
 {
     PayBillWithBills(occurrence);
-    if (Popover* open = m_session.shell->AddPopoverController)
-        open->dismissPopoverAnimated(true);
+    m_session.shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 void ipad_BillsViewController::popoverControllerDidDismissPopover(Popover*)
 {
-    m_session.shell->pvt = 0;
+    m_session.shell->presenter().markClosed();
 }
 
 void ipad_BillsViewController::PayBillWithBills(const BillItemClass& occurrence)
 {
-    m_session.shell->pvt = 0;
+    m_session.shell->presenter().markClosed();
     if (!m_session.tabletRoot)
         return;
     if (ViewController* screen = BillMonth::occurrenceScreen(m_session, occurrence, BillMonth::Device::Tablet))
@@ -323,7 +319,7 @@ QWidget* ipad_BillsViewController::viewForHeaderInSection(TableView*, int sectio
     tag->setGeometry(0, 0, 96, 22);
     tag->setPixmap(Images::named(section == 0 ? QStringLiteral("ipad_tag_red_96_22.png")
                                               : QStringLiteral("ipad_tag_green_96_22.png")));
-    BillsArt::label(tag, QRect(10, 0, 300, 18), BillsArt::bold(12), Qt::white)
+    BillsArt::label(tag, QRect(10, 0, 300, 18), BillsArt::bold(12), Palette::textOnColour)
         ->setText(section == 0 ? QStringLiteral("Unpaid") : QStringLiteral("Paid"));
     return header;
 }

@@ -4,6 +4,7 @@
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
 #include "bills/ipad_BillsViewController.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 
 ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(ipad_BillsViewController& bills,
@@ -20,7 +21,7 @@ ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(ipad_BillsViewC
 QWidget* ipad_DateSelBillsViewController::loadView()
 {
     myTableView = new TableView(TableView::Style::Plain);
-    BillsArt::fillBackground(myTableView->viewport(), Qt::white);
+    BillsArt::fillBackground(myTableView->viewport(), Palette::surface);
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
     return myTableView;
@@ -35,7 +36,7 @@ TableViewCell* ipad_DateSelBillsViewController::cellForRowAtIndexPath(TableView*
 {
     auto* cell = static_cast<BillsCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("Cell")));
     if (!cell) {
-        cell = new BillsCell(QStringLiteral("Cell"), Qt::white);
+        cell = new BillsCell(QStringLiteral("Cell"), Palette::surface);
         cell->detailButton->hide();
     }
     m_bills.fillRow(cell, selDateBillsArray.at(indexPath.row));

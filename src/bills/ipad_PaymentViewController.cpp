@@ -3,8 +3,9 @@
 #include "bills/ipad_BillPayViewController.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
+#include "screens/Session.h"
 #include "screens/TabletArt.h"
-#include "transactions/ipad_TransacationEditViewController.h"
+#include "screens/common/ScreenOpeners.h"
 
 ipad_PaymentViewController::ipad_PaymentViewController(Session& session, QObject* parent)
     : PaymentViewController(session, Device::Tablet, parent)
@@ -20,13 +21,9 @@ void ipad_PaymentViewController::reFlashTableViewData()
 void ipad_PaymentViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    NavigationController* navigation = navigationController();
-    if (indexPath.row >= paymentList.size() || !navigation)
-        return;
-    auto* editor = new ipad_TransacationEditViewController(m_session);
-    editor->setHidesBottomBarWhenPushed(true);
-    editor->form.setTransactionToEdit(paymentList.at(indexPath.row).payment, QStringLiteral("IPAD_EDIT"));
-    navigation->push(editor);
+    if (indexPath.row < paymentList.size())
+        m_session.openers->openTransactionEditor(*this, paymentList.at(indexPath.row).payment,
+                                                 ScreenOpeners::Device::Tablet);
 }
 
 void ipad_PaymentViewController::add()

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -14,10 +15,10 @@ const char* const BudgetArt::kHistoryButton = "btn_history.png";
 
 namespace {
 
-const QColor kSpentBlue(56, 151, 232);
-const QColor kLeftGreen(72, 196, 140);
-const QColor kOverRed(232, 92, 92);
-const QColor kHairline(222, 226, 231);
+const QColor kSpentBlue = Palette::spent;
+const QColor kLeftGreen = Palette::chosen;
+const QColor kOverRed = Palette::expense;
+const QColor kHairline = Palette::hairline;
 
 // The bar pieces are drawn scaled to any width: flat fills with round ends.
 Images::Painter barPiece(const QColor& color)
@@ -130,7 +131,7 @@ QList<Piece> pieces()
              p.drawLine(QPointF(-3, 0), QPointF(3, 0));
          })},
         {QStringLiteral("icon_income.png"), QSize(12, 12),
-         roundButton(QColor(47, 220, 161), [](QPainter& p, qreal) {
+         roundButton(Palette::incomeOnDark, [](QPainter& p, qreal) {
              p.setPen(line(Qt::white, 1.6));
              p.drawLine(QPointF(-3, 0), QPointF(3, 0));
              p.drawLine(QPointF(0, -3), QPointF(0, 3));

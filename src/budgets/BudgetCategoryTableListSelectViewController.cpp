@@ -24,10 +24,7 @@ BudgetCategoryTableListSelectViewController::BudgetCategoryTableListSelectViewCo
 {
 }
 
-BudgetCategoryTableListSelectViewController::~BudgetCategoryTableListSelectViewController()
-{
-    delete mytableView;
-}
+BudgetCategoryTableListSelectViewController::~BudgetCategoryTableListSelectViewController() = default;
 
 QWidget* BudgetCategoryTableListSelectViewController::loadView()
 {
@@ -51,8 +48,7 @@ void BudgetCategoryTableListSelectViewController::viewDidLoad()
         connect(backButton, &QAbstractButton::clicked, this, &ViewController::back);
         navigationItem()->setLeftBarButton(backButton);
     }
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
 }
 
 void BudgetCategoryTableListSelectViewController::viewWillAppear(bool)

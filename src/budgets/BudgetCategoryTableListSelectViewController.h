@@ -6,6 +6,7 @@
 #include "budgets/BudgetEditForm.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 
 class BudgetEditScreen;
@@ -31,7 +32,7 @@ public:
 
     QPointer<BudgetEditScreen> budgetEditView;
     QList<Category*> categoryList;
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
 
     int numberOfRowsInSection(TableView*, int) override { return int(categoryList.size()); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
@@ -51,5 +52,7 @@ private:
 
     Session& m_session;
     BudgetEditForm::Device m_device;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };
 

@@ -11,6 +11,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
@@ -19,11 +20,11 @@
 #include "model/Category.h"
 #include "screens/EmptyListView.h"
 #include "screens/Session.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/BudgetPeriodDetail.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
-#include "transactions/TransacationEditViewController.h"
 
 using namespace BudgetScreenParts;
 
@@ -50,14 +51,11 @@ BudgetDetailViewController::BudgetDetailViewController(Session& session, QObject
     setHidesBottomBarWhenPushed(true);
 }
 
-BudgetDetailViewController::~BudgetDetailViewController()
-{
-    delete mytableView;
-}
+BudgetDetailViewController::~BudgetDetailViewController() = default;
 
 QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
-    QWidget* header = plainPanel(page, Qt::white);
+    QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
     spentImageView = figurePlate(header, QRect(8, 8, 96, 48), QStringLiteral("Spent"), kSpentBlue, spentLabel);
     incomeImageView = figurePlate(header, QRect(110, 8, 96, 48), QStringLiteral("Income"), kIncomeGreen, incomeLabel);
@@ -69,7 +67,7 @@ QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 
 QWidget* BudgetDetailViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -109,8 +107,9 @@ void BudgetDetailViewController::viewDidLoad()
         incomeLabel->show();
     }
     connect(historyBtn, &QAbstractButton::clicked, this, &BudgetDetailViewController::historyBtnPressed);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { getDataSouce(); });
 }
 
 void BudgetDetailViewController::viewWillAppear(bool)
@@ -159,10 +158,7 @@ void BudgetDetailViewController::didSelectRowAtIndexPath(TableView* tableView, I
         navigationController()->push(transfer, true);
         return;
     }
-    auto* editor = new TransacationEditViewController(m_session);
-    editor->form.setTransactionToEdit(row.transaction, TransactionEditForm::kEdit);
-    editor->form.isShow = true;
-    navigationController()->push(editor, true);
+    m_session.openers->openTransactionEditor(*this, row.transaction, ScreenOpeners::Device::Phone);
 }
 
 void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
@@ -177,7 +173,6 @@ void BudgetDetailViewController::commitEditingStyle(TableView*, TableViewCellEdi
         else
             m_session.zvdc->deleteTransferRel(row.budgetTransfer);
     });
-    getDataSouce();
 }
 
 void BudgetDetailViewController::add()
@@ -188,13 +183,8 @@ void BudgetDetailViewController::add()
                                nullptr, QStringLiteral("Ok"));
         return;
     }
-    auto* editor = new TransacationEditViewController(m_session);
-    editor->form.typeOftodo = TransactionEditForm::kAdd;
-    editor->form.isRule = false;
-    editor->form.isShow = true;
     const BudgetTemplate* budget = budgetItem ? budgetItem->budgetTemplate() : nullptr;
-    editor->form.categories = budget ? budget->category() : nullptr;
-    presentModal(new NavigationController(editor), true);
+    m_session.openers->openNewTransactionEditor(*this, budget ? budget->category() : nullptr);
 }
 
 void BudgetDetailViewController::historyBtnPressed()

@@ -3,11 +3,14 @@
 #include <QPointer>
 #include <QDateTime>
 #include <QList>
+#include <memory>
 
 #include "kit/AlertViewDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/BudgetDetailClassType.h"
 
 class BudgetItem;
@@ -37,7 +40,7 @@ public:
     QDateTime endDate;
     QList<BudgetDetailClassType> dataSouceList;
 
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     QLabel* spentLabel = nullptr;
     QLabel* incomeLabel = nullptr;
     QWidget* spentImageView = nullptr;
@@ -68,4 +71,7 @@ private:
     QWidget* makeHeader(QWidget* page);
 
     Session& m_session;
+    std::unique_ptr<StoreFollower> m_follower; // refills the list after every save that touches it
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

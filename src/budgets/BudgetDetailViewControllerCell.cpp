@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "budgets/BudgetScreenParts.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "model/BudgetTransfer.h"
 #include "model/Transaction.h"
@@ -28,10 +29,10 @@ BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
     setSelectionStyle(SelectionStyle::None);
     QWidget* content = contentView();
     bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("budget_cell_gray_44.png"));
-    memoLabel = label(content, QRect(8, 5, 220, 20), 14, QColor(50, 50, 50));
-    spentLabel = label(content, QRect(110, 5, 200, 20), 14, QColor(220, 220, 220), Qt::AlignRight | Qt::AlignVCenter);
-    nameLabel = label(content, QRect(8, 24, 200, 20), 12, QColor(99, 99, 99));
-    timeLabel = label(content, QRect(110, 24, 200, 20), 12, QColor(99, 99, 99), Qt::AlignRight | Qt::AlignVCenter);
+    memoLabel = label(content, QRect(8, 5, 220, 20), 14, Palette::headerTitle);
+    spentLabel = label(content, QRect(110, 5, 200, 20), 14, Palette::textOnDark, Qt::AlignRight | Qt::AlignVCenter);
+    nameLabel = label(content, QRect(8, 24, 200, 20), 12, Palette::memoText);
+    timeLabel = label(content, QRect(110, 24, 200, 20), 12, Palette::memoText, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int index, const ZVNormalClass& zvnc)
@@ -45,9 +46,9 @@ void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int 
         setColor(spentLabel, kGreyText);
     } else if (row.transaction->transactionType() == QLatin1String("income")) {
         spentLabel->setText(zvnc.formatterString(row.transaction->amount()));
-        setColor(spentLabel, QColor(66, 194, 135));
+        setColor(spentLabel, Palette::income);
     } else {
         spentLabel->setText(zvnc.formatterString(-row.transaction->amount()));
-        setColor(spentLabel, QColor(232, 92, 92));
+        setColor(spentLabel, Palette::expense);
     }
 }

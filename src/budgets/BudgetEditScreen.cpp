@@ -70,10 +70,7 @@ BudgetEditScreen::BudgetEditScreen(Session& session, BudgetEditForm::Device devi
 {
 }
 
-BudgetEditScreen::~BudgetEditScreen()
-{
-    delete mytableView;
-}
+BudgetEditScreen::~BudgetEditScreen() = default;
 
 const QStringList& BudgetEditScreen::cycleTypeArray()
 {
@@ -122,8 +119,7 @@ void BudgetEditScreen::viewDidLoad()
         initControlStyleAndEvent();
         setUpTabletWheels();
     }
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
 }
 
 void BudgetEditScreen::startForm()

@@ -11,6 +11,7 @@
 #include "kit/PickerViewDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 #include "screens/common/PickerOpeners.h"
 
@@ -69,7 +70,7 @@ public:
     // Shows the draft's values in the rows (on the phone, the rows again).
     void initControlStyleAndEvent();
 
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     ActivityIndicatorView* indicatorView = nullptr; // the phone's
     PickerView* selectPicker = nullptr;             // the tablet's cycle wheel
     DatePicker* datePicker = nullptr;               // the tablet's start date wheel
@@ -127,4 +128,6 @@ private:
     BudgetAmountEntry* m_amountEntry = nullptr;
     QWidget* m_page = nullptr;
     bool m_cycleWheelShown = false;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

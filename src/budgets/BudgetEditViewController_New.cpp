@@ -25,10 +25,7 @@ BudgetEditViewController_New::BudgetEditViewController_New(Session& session, QOb
 {
 }
 
-BudgetEditViewController_New::~BudgetEditViewController_New()
-{
-    delete mytableView;
-}
+BudgetEditViewController_New::~BudgetEditViewController_New() = default;
 
 QWidget* BudgetEditViewController_New::loadView()
 {
@@ -78,8 +75,7 @@ void BudgetEditViewController_New::viewDidLoad()
     const BarButtons bar = styleBar(this, QStringLiteral("Edit Budget"), cancelImage(), QStringLiteral("btn_save.png"));
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetEditViewController_New::cancel);
     connect(bar.right, &QAbstractButton::clicked, this, &BudgetEditViewController_New::save);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
 }
 
 void BudgetEditViewController_New::viewWillAppear(bool)

@@ -6,6 +6,7 @@
 #include "budgets/BudgetAmountForm.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 
 class BudgetAmountEntry;
@@ -28,7 +29,7 @@ public:
     BudgetTemplate* budgetTemplate = nullptr;
     BudgetAmountForm& form() { return *m_form; }
 
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     TableViewCell* amountCell = nullptr;
     TextField* amountText = nullptr;
     QLabel* categoryLabel = nullptr;
@@ -61,4 +62,6 @@ private:
     Session& m_session;
     std::unique_ptr<BudgetAmountForm> m_form;
     BudgetAmountEntry* m_amountEntry = nullptr;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

@@ -7,6 +7,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -51,14 +52,11 @@ BudgetHistoryViewController::BudgetHistoryViewController(Session& session, QObje
 {
 }
 
-BudgetHistoryViewController::~BudgetHistoryViewController()
-{
-    delete mytableView;
-}
+BudgetHistoryViewController::~BudgetHistoryViewController() = default;
 
 QWidget* BudgetHistoryViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     mytableView = new TableView(TableView::Style::Plain, page);
@@ -74,17 +72,23 @@ void BudgetHistoryViewController::viewDidLoad()
 {
     const BarButtons bar = styleBar(this, QStringLiteral("Inactive Budgets"), QStringLiteral("btn_done.png"), QString());
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetHistoryViewController::cancel);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { loadHistory(); });
 }
 
 void BudgetHistoryViewController::viewWillAppear(bool)
 {
     showBarBackground(this);
+    loadHistory();
+}
+
+void BudgetHistoryViewController::loadHistory()
+{
     historyArray = budgetTemplate ? BudgetHistory::endedPeriods(budgetTemplate, Clock::now()) : QList<BudgetHistoryCount>();
     if (!historyArray.isEmpty()) {
         // Two dates need a wider title in a smaller face.
-        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 13, Qt::white, Qt::AlignCenter);
+        QLabel* span = label(nullptr, QRect(0, 0, 250, 44), 13, Palette::textOnColour, Qt::AlignCenter);
         span->setText(BudgetHistory::span(historyArray));
         navigationItem()->setTitleView(span);
     }
@@ -133,10 +137,7 @@ void BudgetHistoryViewController::clickedButtonAtIndex(ActionSheet* actionSheet,
     m_rowToRemove = -1;
     if (buttonIndex != actionSheet->destructiveButtonIndex() || row < 0 || row >= historyArray.size())
         return;
-    if (!m_session.actions.perform([&] { BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi); }))
-        return;
-    historyArray.removeAt(row);
-    showRows();
+    m_session.actions.perform([&] { BudgetHistory::removePeriod(*m_session.context, historyArray.at(row).bi); });
 }
 
 void BudgetHistoryViewController::cancel()

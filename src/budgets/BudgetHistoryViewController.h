@@ -2,11 +2,14 @@
 
 #include <QPointer>
 #include <QList>
+#include <memory>
 
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/BudgetHistoryCount.h"
 
 class BudgetItem;
@@ -29,7 +32,7 @@ public:
 
     BudgetTemplate* budgetTemplate = nullptr;
     QList<BudgetHistoryCount> historyArray;
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     QWidget* noRecordView = nullptr;  // over the list while no period has ended
 
     int numberOfRowsInSection(TableView*, int) override { return int(historyArray.size()); }
@@ -52,8 +55,13 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    // The budget's ended periods, newest first, and the title over them.
+    void loadHistory();
     void showRows();
 
     Session& m_session;
     int m_rowToRemove = -1;
+    std::unique_ptr<StoreFollower> m_follower; // refills the list after every save that touches it
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

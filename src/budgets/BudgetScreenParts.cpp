@@ -8,6 +8,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TextField.h"
 #include "kit/ViewController.h"
 
@@ -62,9 +63,9 @@ QWidget* plainPanel(QWidget* parent, const QColor& color)
 
 QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row)
 {
-    QWidget* panel = plainPanel(parent, Qt::white);
+    QWidget* panel = plainPanel(parent, Palette::surface);
     panel->setGeometry(frame);
-    plainPanel(panel, QColor(222, 226, 231))->setGeometry(0, frame.height() - 1, frame.width(), 1);
+    plainPanel(panel, Palette::hairline)->setGeometry(0, frame.height() - 1, frame.width(), 1);
     auto* button = new ImageButton(parent);
     button->setGeometry(frame);
     button->raise();
@@ -75,7 +76,7 @@ QAbstractButton* tappableRow(QWidget* parent, const QRect& frame, QWidget** row)
 
 TextField* amountRow(QWidget* parent, const AmountRowLook& look)
 {
-    QWidget* row = plainPanel(parent, Qt::white);
+    QWidget* row = plainPanel(parent, Palette::surface);
     row->setGeometry(look.row);
     label(row, QRect(look.captionX, 0, 120, look.row.height()), look.captionPoints, kGreyText)
         ->setText(QStringLiteral("Amount"));
@@ -90,7 +91,7 @@ TextField* amountRow(QWidget* parent, const AmountRowLook& look)
 QLabel* emptyListNote(QWidget* emptyList, const QString& text)
 {
     constexpr int row = 44;
-    QWidget* band = plainPanel(emptyList, Qt::white);
+    QWidget* band = plainPanel(emptyList, Palette::surface);
     band->setGeometry(0, row + 1, 320, 2 * row - 1);
     QLabel* note = label(band, QRect(20, 0, 280, band->height()), 14, kLightText, Qt::AlignCenter);
     note->setWordWrap(true);

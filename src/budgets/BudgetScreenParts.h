@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QRect>
+#include <QSet>
 #include <QString>
+
+#include "kit/Palette.h"
 
 
 class QLabel;
@@ -14,11 +17,14 @@ class ViewController;
 // The pieces every phone budget screen builds its views from.
 namespace BudgetScreenParts {
 
-inline const QColor kGreyText(92, 92, 92);
-inline const QColor kLightText(150, 150, 150);
-inline const QColor kSpentBlue(56, 151, 232);
-inline const QColor kIncomeGreen(47, 220, 161);
-inline const QColor kPageBackground(239, 241, 244);
+inline const QColor kGreyText = Palette::nameText;
+inline const QColor kLightText = Palette::secondaryText;
+inline const QColor kSpentBlue = Palette::spent;
+inline const QColor kIncomeGreen = Palette::incomeOnDark;
+inline const QColor kPageBackground = Palette::budgetBackground;
+
+// What a budget list or period shows: a change to any of these refills it.
+inline const QSet<QString> kBudgetEntities{"BudgetTemplate", "BudgetItem", "BudgetTransfer", "Transaction", "Category"};
 
 // A "HelveticaNeue-Bold" label on a clear background.
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,

@@ -13,7 +13,7 @@
 #include "model/Category.h"
 #include "screens/Session.h"
 #include "store/Context.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 
 using namespace BudgetScreenParts;
 
@@ -71,10 +71,7 @@ BudgetSetUpViewController::BudgetSetUpViewController(Session& session, QObject* 
 {
 }
 
-BudgetSetUpViewController::~BudgetSetUpViewController()
-{
-    delete myTableView;
-}
+BudgetSetUpViewController::~BudgetSetUpViewController() = default;
 
 QWidget* BudgetSetUpViewController::loadView()
 {
@@ -102,8 +99,7 @@ void BudgetSetUpViewController::viewDidLoad()
     connect(bar.left, &QAbstractButton::clicked, this, &BudgetSetUpViewController::back);
     connect(bar.right, &QAbstractButton::clicked, this, &BudgetSetUpViewController::save);
     connect(selectCategoryBtn, &QAbstractButton::clicked, this, &BudgetSetUpViewController::transelectCategoryBtnAction);
-    myTableView->setDataSource(this);
-    myTableView->setDelegate(this);
+    m_tableLink.link(myTableView, this);
 }
 
 void BudgetSetUpViewController::viewWillAppear(bool)

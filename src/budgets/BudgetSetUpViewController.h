@@ -6,6 +6,7 @@
 #include "budgets/BudgetSetUpForm.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 
 class ImageButton;
@@ -30,7 +31,7 @@ public:
 
     QAbstractButton* selectCategoryBtn = nullptr;
     QLabel* categoryLabel = nullptr;
-    QPointer<TableView> myTableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> myTableView;
     QPointer<TextField> lastTextField;
 
     int numberOfRowsInSection(TableView*, int) override;
@@ -69,4 +70,6 @@ private:
     void amountEditingEnded();
 
     std::unique_ptr<BudgetSetUpForm> m_form;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

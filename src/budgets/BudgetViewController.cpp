@@ -17,6 +17,7 @@
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "kit/UserDefaults.h"
 #include "model/BudgetItem.h"
@@ -48,15 +49,11 @@ BudgetViewController::BudgetViewController(Session& session, QObject* parent)
 {
 }
 
-BudgetViewController::~BudgetViewController()
-{
-    // The table may ask its data source while it goes; it goes first.
-    delete mytableView;
-}
+BudgetViewController::~BudgetViewController() = default;
 
 QWidget* BudgetViewController::loadView()
 {
-    m_page = plainPanel(nullptr, Qt::white);
+    m_page = plainPanel(nullptr, Palette::surface);
     auto* grid = new QGridLayout(m_page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -73,7 +70,7 @@ QWidget* BudgetViewController::loadView()
 
 QWidget* BudgetViewController::makeHeader(QWidget* page)
 {
-    QWidget* header = plainPanel(page, Qt::white);
+    QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
     label(header, QRect(14, 10, 100, 16), 11, kLightText)->setText(QStringLiteral("Total Budget"));
     totalLabel = label(header, QRect(14, 26, 100, 26), 17, kGreyText);
@@ -83,7 +80,7 @@ QWidget* BudgetViewController::makeHeader(QWidget* page)
     transferButton->setImage(QString::fromLatin1(BudgetArt::kTransferButton));
     transferButton->setGeometry(212, 17, 96, 30);
     connect(transferButton, &QAbstractButton::clicked, this, &BudgetViewController::addTransfer);
-    auto* line = plainPanel(header, QColor(222, 226, 231));
+    auto* line = plainPanel(header, Palette::hairline);
     line->setGeometry(0, kHeaderHeight - 1, 320, 1);
     return header;
 }
@@ -116,11 +113,11 @@ QWidget* BudgetViewController::makeNoRecordView(QWidget* page)
 
 QWidget* BudgetViewController::makeGuide(QWidget* page)
 {
-    bvc_budgetView = plainPanel(page, QColor(20, 28, 38, 200));
-    auto* card = plainPanel(bvc_budgetView, Qt::white);
+    bvc_budgetView = plainPanel(page, Palette::veil);
+    auto* card = plainPanel(bvc_budgetView, Palette::surface);
     card->setGeometry(24, 70, 272, 250);
     label(card, QRect(20, 16, 232, 26), 17, kGreyText)->setText(QStringLiteral("Your budgets"));
-    QLabel* text = label(card, QRect(20, 46, 232, 140), 13, QColor(110, 110, 110), Qt::AlignLeft | Qt::AlignTop);
+    QLabel* text = label(card, QRect(20, 46, 232, 140), 13, Palette::noteText, Qt::AlignLeft | Qt::AlignTop);
     text->setWordWrap(true);
     text->setText(QStringLiteral("Each row shows what a budget has spent against its amount: blue is spent, green is "
                                  "left, red is overspent. Tap a row for its transactions, the round button to edit "
@@ -129,7 +126,8 @@ QWidget* BudgetViewController::makeGuide(QWidget* page)
     bvc_budgetViewButton->setGeometry(20, 196, 232, 38);
     bvc_budgetViewButton->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
     bvc_budgetViewButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: rgb(56, 151, 232); border: none; border-radius: 6px; }"));
+        "QPushButton { color: %1; background: %2; border: none; border-radius: 6px; }")
+        .arg(Palette::css(Palette::textOnColour), Palette::css(Palette::spent)));
     connect(bvc_budgetViewButton, &QPushButton::clicked, this, &BudgetViewController::guideBtnPressed);
     bvc_budgetView->hide();
     return bvc_budgetView;
@@ -152,8 +150,9 @@ void BudgetViewController::viewDidLoad()
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::setupaction);
     else
         connect(bar.right, &QAbstractButton::clicked, this, &BudgetViewController::add);
-    mytableView->setDataSource(this);
-    mytableView->setDelegate(this);
+    m_tableLink.link(mytableView, this);
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, kBudgetEntities,
+                                                 [this](const ContextChanges&) { rebuild(); });
 }
 
 void BudgetViewController::viewWillAppear(bool)
@@ -232,7 +231,6 @@ void BudgetViewController::commitEditingStyle(TableView*, TableViewCellEditingSt
     // Deleting the budget takes its periods and their transfers with it.
     BudgetTemplate* budget = budgetArray.at(indexPath.row).bt;
     m_session.actions.perform([&] { m_session.zvdc->deleteBudgetRel(budget); });
-    rebuild();
 }
 
 void BudgetViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

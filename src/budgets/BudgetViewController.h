@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QDateTime>
 #include <QList>
+#include <memory>
 
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/BudgetCountClass.h"
 
 class EmptyListView;
@@ -35,7 +38,7 @@ public:
     QDateTime endDate;
     int dateTitleIndex = 0; // -1 last month, 0 this month, 1 next month
 
-    QPointer<TableView> mytableView; // deleted first: it may ask this screen while it goes
+    QPointer<TableView> mytableView;
     QLabel* totalLabel = nullptr;
     QLabel* availLabel = nullptr;
     ImageButton* transferButton = nullptr;
@@ -87,4 +90,7 @@ private:
 
     Session& m_session;
     QWidget* m_page = nullptr;
+    std::unique_ptr<StoreFollower> m_follower; // refills the list after every save that touches it
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };

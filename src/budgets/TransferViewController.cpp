@@ -6,8 +6,8 @@
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PickerView.h"
-#include "kit/Popover.h"
 #include "kit/TextField.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -67,7 +67,7 @@ QWidget* TransferViewController::loadView()
     customerPick->setGeometry(0, 200, 320, 216);
     customerPick->setAutoFillBackground(true);
     QPalette wheelPalette = customerPick->palette();
-    wheelPalette.setColor(QPalette::Window, Qt::white);
+    wheelPalette.setColor(QPalette::Window, Palette::surface);
     customerPick->setPalette(wheelPalette);
     return page;
 }
@@ -186,8 +186,8 @@ void TransferViewController::close()
         // On the tablet the screen sits in the shell's popover, not in a
         // modal presentation: close that popover, then let the module show
         // the figures the save changed.
-        if (m_session.shell && m_session.shell->AddPopoverController)
-            m_session.shell->AddPopoverController->dismissPopoverAnimated(true);
+        if (m_session.shell)
+            m_session.shell->presenter().close(ShellPresenter::FirstLevel);
         if (iBudgetViewController)
             iBudgetViewController->reFlashTableViewData();
     } else {

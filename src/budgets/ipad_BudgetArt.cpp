@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "budgets/BudgetArt.h"
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -13,9 +14,9 @@ namespace {
 const QColor kRowSlate(44, 58, 76);
 const QColor kRowChosen(36, 92, 140);
 const QColor kRowEdge(30, 41, 54);
-const QColor kSpentBlue(56, 151, 232);
-const QColor kLeftGreen(72, 196, 140);
-const QColor kOverRed(232, 92, 92);
+const QColor kSpentBlue = Palette::spent;
+const QColor kLeftGreen = Palette::chosen;
+const QColor kOverRed = Palette::expense;
 
 Images::Painter darkRow(const QColor& fill)
 {
@@ -29,7 +30,7 @@ Images::Painter lightRow(const QColor& fill)
 {
     return [fill](QPainter& p, const QSize& size) {
         p.fillRect(areaOf(size), fill);
-        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), QColor(226, 229, 233));
+        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), Palette::lightRule);
     };
 }
 
@@ -127,17 +128,17 @@ void paintRecycle(QPainter& p, const QSize& size)
     corner.lineTo(0, size.height());
     corner.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(238, 162, 52));
+    p.setBrush(Palette::budgetCycle);
     p.drawPath(corner);
 }
 
 void paintCleared(QPainter& p, const QSize& size)
 {
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    p.setPen(line(QColor(150, 160, 172), 1.6));
+    p.setPen(line(Palette::captionOnDark, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 9, 9);
-    p.setPen(line(QColor(150, 160, 172), 2));
+    p.setPen(line(Palette::captionOnDark, 2));
     p.drawLine(c + QPointF(-4, 0), c + QPointF(-1, 3));
     p.drawLine(c + QPointF(-1, 3), c + QPointF(4, -3));
 }
@@ -151,7 +152,7 @@ QList<Piece> pieces()
         {QStringLiteral("budget_cell_sel_713_60.png"), QSize(713, 60), darkRow(kRowChosen)},
         {QStringLiteral("ipad_cell_left_650_60.png"), QSize(650, 60), darkRow(kRowSlate)},
         {QStringLiteral("ipad_cell_left_sel_650_60.png"), QSize(650, 60), darkRow(kRowChosen)},
-        {QStringLiteral("icon_bg_40.png"), QSize(40, 40), flat(QColor(238, 241, 245), 20)},
+        {QStringLiteral("icon_bg_40.png"), QSize(40, 40), flat(Palette::formBackground, 20)},
         {QStringLiteral("budget_bar_bg_385_17.png"), QSize(385, 17), flat(QColor(30, 41, 54), 8.5)},
         {QStringLiteral("detailDisclosureBtn_pad.png"), QSize(32, 32), roundDetail()},
         {QStringLiteral("budget_cell_690_white.png"), QSize(690, 44), lightRow(Qt::white)},

@@ -9,8 +9,6 @@ ipad_BudgetEditViewController::ipad_BudgetEditViewController(Session& session, Q
 
 void ipad_BudgetEditViewController::afterSave()
 {
-    if (iBudgetViewController) {
-        iBudgetViewController->setNeedsReload();
+    if (iBudgetViewController)
         iBudgetViewController->reFlashTableViewData();
-    }
 }

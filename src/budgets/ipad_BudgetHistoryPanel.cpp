@@ -4,6 +4,7 @@
 
 #include "budgets/BudgetScreenParts.h"
 #include "kit/ImageButton.h"
+#include "kit/Palette.h"
 #include "services/BudgetAvailable.h"
 #include "services/BudgetHistoryCount.h"
 #include "services/BudgetProgressBar.h"
@@ -13,8 +14,8 @@ using namespace BudgetScreenParts;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kSoftWhite(226, 234, 242);
+const QColor kWhite = Palette::textOnColour;
+const QColor kSoftWhite = Palette::softTextOnDark;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 QString artFor(ipad_BudgetHistoryPanel::Place place, int dateType)

@@ -6,10 +6,11 @@
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
+#include "budgets/ipad_BudgetListPanel.h"
+#include "budgets/ipad_BudgetMonthRowsPanel.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/BudgetItem.h"
@@ -30,8 +31,8 @@ namespace {
 
 void closeShellPopover(Session& session)
 {
-    if (session.shell && session.shell->AddPopoverController)
-        session.shell->AddPopoverController->dismissPopoverAnimated(true);
+    if (session.shell)
+        session.shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 } // namespace
@@ -45,10 +46,7 @@ ipad_BudgetViewController_V::ipad_BudgetViewController_V(Session& session, ipad_
 {
 }
 
-ipad_BudgetViewController_V::~ipad_BudgetViewController_V()
-{
-    delete myTableView;
-}
+ipad_BudgetViewController_V::~ipad_BudgetViewController_V() = default;
 
 QWidget* ipad_BudgetViewController_V::loadView()
 {
@@ -61,8 +59,7 @@ QWidget* ipad_BudgetViewController_V::loadView()
     myTableView = new TableView(TableView::Style::Plain, page);
     // The popover's 540 points hold the bar (44), the list and the button.
     myTableView->setGeometry(0, 0, 320, 444);
-    myTableView->setDataSource(this);
-    myTableView->setDelegate(this);
+    m_tableLink.link(myTableView, this);
     transferButton = new QPushButton(QStringLiteral("Transfer"), page);
     transferButton->setGeometry(20, 452, 280, 36);
     transferButton->setStyleSheet(QStringLiteral(
@@ -118,7 +115,7 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
         setLabelColor(cell->nameLabel, QColor(104, 104, 104));
         setLabelColor(cell->avaLabel, QColor(185, 185, 185));
     }
-    iBudgetViewController->configureBudgetCell(cell, indexPath.row);
+    ipad_BudgetListPanel::configureBudgetCell(cell, iBudgetViewController->state, *m_session.zvnc, indexPath.row);
     // The portrait list starts every blue piece where the empty one stands.
     cell->leftbg->move(46, cell->leftbg->y());
     return cell;
@@ -171,10 +168,7 @@ ipad_BudgetSelTransactionViewController::ipad_BudgetSelTransactionViewController
 {
 }
 
-ipad_BudgetSelTransactionViewController::~ipad_BudgetSelTransactionViewController()
-{
-    delete myTableView;
-}
+ipad_BudgetSelTransactionViewController::~ipad_BudgetSelTransactionViewController() = default;
 
 QWidget* ipad_BudgetSelTransactionViewController::loadView()
 {
@@ -191,8 +185,7 @@ QWidget* ipad_BudgetSelTransactionViewController::loadView()
     navigationItem()->setRightBarButton(edit);
     myTableView = new TableView(TableView::Style::Plain, page);
     myTableView->setGeometry(0, 0, 320, 600);
-    myTableView->setDataSource(this);
-    myTableView->setDelegate(this);
+    m_tableLink.link(myTableView, this);
     return page;
 }
 
@@ -214,7 +207,8 @@ TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(Ta
         cell = new ipad_ExpenseCell_NS(QStringLiteral("categoryTranCell"));
         cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     }
-    budgetViewController->configureNewStyleTranscationCell(cell, indexPath.row);
+    ipad_BudgetMonthRowsPanel::configureNewStyleTranscationCell(cell, budgetViewController->state, *m_session.zvnc,
+                                                                 indexPath.row);
     return cell;
 }
 
@@ -297,7 +291,7 @@ void BudgetHistoryEditViewController::save()
         return;
     closePopover();
     if (iBudgetViewController)
-        iBudgetViewController->reloadNow();
+        iBudgetViewController->reFlashTableViewData();
 }
 
 void BudgetHistoryEditViewController::cancel()
@@ -313,7 +307,7 @@ void BudgetHistoryEditViewController::stopAfterThisPeriod()
     if (!m_session.actions.perform([&] { BudgetHistory::removePeriodsAfter(*m_session.context, budgetHistroy); }))
         return;
     if (iBudgetViewController)
-        iBudgetViewController->reloadNow();
+        iBudgetViewController->reFlashTableViewData();
 }
 
 void BudgetHistoryEditViewController::closePopover()

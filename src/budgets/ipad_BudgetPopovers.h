@@ -6,6 +6,7 @@
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
+#include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 #include "services/Money.h"
 
@@ -55,6 +56,8 @@ private:
     void closePopover();
     Session& m_session;
     QPointer<BarButton> m_editButton;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };
 
 // The chosen new-style budget's transactions and transfers of the month, in
@@ -86,6 +89,8 @@ protected:
 
 private:
     Session& m_session;
+    // Last: it goes first (see TableViewLink).
+    TableViewLink m_tableLink;
 };
 
 // The amount of one old-style period, and the row that ends the budget after

@@ -8,7 +8,7 @@
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
-#include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/ipad_TranscationSpliteCategorySelectViewController.h"
 
 void ipad_BudgetSetUpViewController::openSelection()
 {
@@ -20,7 +20,7 @@ void ipad_BudgetSetUpViewController::openSelection()
     popover->setDelegate(this);
     popover->setPopoverContentSize(QSize(320, 480));
     if (m_session.shell)
-        m_session.shell->AddPopoverController = popover;
+        m_session.shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(selectCategoryBtn->rect(), selectCategoryBtn, Popover::ArrowDirectionLeft);
 }
 

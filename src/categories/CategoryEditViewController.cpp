@@ -241,17 +241,15 @@ void CategoryEditViewController::selectBtnAction(int tag)
 
 void CategoryEditViewController::save()
 {
-    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
-        return;
-    close();
+    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { form.save(); }, presentedAlone());
 }
 
 void CategoryEditViewController::cancel()
 {
-    close();
+    EditorPlacement::close(this, presentedAlone());
 }
 
-void CategoryEditViewController::close()
+bool CategoryEditViewController::presentedAlone() const
 {
-    EditorPlacement::close(this, !isTablet() && form.isAdding());
+    return !isTablet() && form.isAdding();
 }

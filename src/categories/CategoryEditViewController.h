@@ -68,7 +68,7 @@ private:
     TableViewCell* makeCell(CategoryEditForm::Row row);
     void installBarButtons();
     void openParentPicker();
-    void close();
+    bool presentedAlone() const;
 
     Session& m_session;
     Editor m_editor;

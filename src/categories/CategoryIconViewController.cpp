@@ -7,6 +7,7 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CategoryArt.h"
 
@@ -24,7 +25,7 @@ bool CategoryIconViewController::isTablet() const
 QWidget* CategoryIconViewController::loadView()
 {
     auto* root = new QWidget;
-    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    AccountsArt::fillBackground(root, Palette::paper);
     const QStringList& icons = CategoryEditForm::iconArray();
     for (int i = 0; i < icons.size(); ++i) {
         auto* button = new ImageButton(root);

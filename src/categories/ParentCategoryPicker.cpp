@@ -8,6 +8,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
@@ -25,7 +26,7 @@ using Editor = CategoryEditForm::Editor;
 
 namespace {
 
-const QColor kSeparator(180, 180, 180);
+const QColor kSeparator = Palette::rule;
 
 } // namespace
 
@@ -56,7 +57,7 @@ QWidget* ParentCategoryPicker::loadView()
     if (isSettings()) {
         // The settings pages are white, with grey lines between the rows.
         QPalette palette = view->palette();
-        palette.setColor(QPalette::Window, m_editor == Editor::PhoneSettings ? QColor(Qt::white) : QColor(241, 243, 246));
+        palette.setColor(QPalette::Window, m_editor == Editor::PhoneSettings ? Palette::surface : Palette::paper);
         view->setPalette(palette);
     }
     myTableView->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -127,8 +128,8 @@ TableViewCell* ParentCategoryPicker::cellForRowAtIndexPath(TableView* tableView,
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     if (isSettings()) {
         cell->setBackgroundImage(QPixmap());
-        cell->setBackgroundColor(m_editor == Editor::PhoneSettings ? QColor(Qt::white) : QColor(Qt::transparent));
-        const QColor text = m_editor == Editor::PhoneSettings ? QColor(50, 50, 50) : QColor(Qt::black);
+        cell->setBackgroundColor(m_editor == Editor::PhoneSettings ? Palette::surface : QColor(Qt::transparent));
+        const QColor text = m_editor == Editor::PhoneSettings ? Palette::headerTitle : Palette::plainText;
         cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
         cell->headImageView->setGeometry(12, 6, 32, 32);
         cell->nameLabel->setGeometry(56, 0, 200, 44);

@@ -3,9 +3,9 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
+#include "services/CategoryTree.h"
 #include "services/NameRule.h"
 #include "store/Context.h"
-#include "transactions/TransactionEditForm.h"
 
 QString PayeeEditForm::addMode() const
 {
@@ -76,7 +76,7 @@ void PayeeEditForm::fill()
 void PayeeEditForm::fillDefaultCategory()
 {
     if (!hasLiveCategory())
-        categories = TransactionEditForm::defaultCategory(m_session);
+        categories = CategoryTree::defaultCategory(*m_session.context);
     CategoryLabel = hasLiveCategory() ? categories->categoryName() : QString();
 }
 

@@ -8,6 +8,7 @@
 #include "kit/CashRegisterField.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/SegmentedControl.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
@@ -27,8 +28,8 @@
 namespace {
 
 constexpr int kRowHeight = CategoryArt::kEditorRowHeight;
-const QColor kExpense(232, 92, 92);
-const QColor kIncome(66, 194, 135);
+const QColor kExpense = Palette::expense;
+const QColor kIncome = Palette::income;
 
 } // namespace
 
@@ -350,18 +351,16 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
-        return;
-    close();
+    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { form.save(); }, presentedAlone());
 }
 
 void PayeeEditViewController::cancel()
 {
-    close();
+    EditorPlacement::close(this, presentedAlone());
 }
 
-void PayeeEditViewController::close()
+bool PayeeEditViewController::presentedAlone() const
 {
     // The phone's editors add in a navigation of their own, presented.
-    EditorPlacement::close(this, !isTablet() && !form.isEditMode());
+    return !isTablet() && !form.isEditMode();
 }

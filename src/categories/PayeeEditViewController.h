@@ -79,7 +79,7 @@ private:
     void resignFields();
     void openCategoryPicker();
     void openNotesEditor();
-    void close();
+    bool presentedAlone() const;
     int formWidth() const;
 
     Session& m_session;

@@ -9,6 +9,7 @@
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
 #include "kit/SegmentedControl.h"
@@ -36,7 +37,7 @@ SettingCategoryViewController::SettingCategoryViewController(Session& session, b
 QWidget* SettingCategoryViewController::loadView()
 {
     auto* root = new QWidget;
-    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    AccountsArt::fillBackground(root, Palette::paper);
     auto* strip = new QWidget(root);
     segType = new SegmentedControl({QStringLiteral("Expense"), QStringLiteral("Income")}, strip);
     segType->setTintColor(ShellArt::kNavBar);
@@ -92,10 +93,10 @@ TableViewCell* SettingCategoryViewController::cellForRowAtIndexPath(TableView* t
     auto* cell = static_cast<CategoryCell*>(tableView->dequeueReusableCellWithIdentifier(identifier));
     if (!cell) {
         cell = new CategoryCell(identifier);
-        cell->setBackgroundColor(Qt::white);
+        cell->setBackgroundColor(Palette::surface);
         cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     }
-    const QColor text = child ? AccountsArt::kNameText : QColor(Qt::black);
+    const QColor text = child ? AccountsArt::kNameText : Palette::plainText;
     cell->nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(text.name()));
     cell->nameLabel->setText(RowText::drawable(child ? row.cateName : row.categoryItem->categoryName()));
     if (child)

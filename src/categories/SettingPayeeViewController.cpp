@@ -9,6 +9,7 @@
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
@@ -40,11 +41,11 @@ ipad_PayeeSettingCell::ipad_PayeeSettingCell(const QString& reuseIdentifier, QWi
     : ipad_PayeeCell(reuseIdentifier, parent)
 {
     setBackgroundImage(QPixmap());
-    setBackgroundColor(Qt::white);
-    const QColor grey(105, 105, 105);
-    restyle(payeeLabel, QRect(10, 0, 160, 22), QStringLiteral("HelveticaNeue-Medium"), Qt::black, Qt::AlignLeft);
+    setBackgroundColor(Palette::surface);
+    const QColor grey = Palette::rowText;
+    restyle(payeeLabel, QRect(10, 0, 160, 22), QStringLiteral("HelveticaNeue-Medium"), Palette::plainText, Qt::AlignLeft);
     restyle(spentLabel, QRect(170, 0, 130, 22), QStringLiteral("HelveticaNeue-Medium"), grey, Qt::AlignRight);
-    restyle(memoLabel, QRect(10, 22, 160, 20), QStringLiteral("HelveticaNeue-Regular"), QColor(150, 150, 150),
+    restyle(memoLabel, QRect(10, 22, 160, 20), QStringLiteral("HelveticaNeue-Regular"), Palette::secondaryText,
           Qt::AlignLeft);
     memoLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Regular"), 12));
     restyle(categoryLabel, QRect(170, 22, 130, 22), QStringLiteral("HelveticaNeue-Regular"), grey, Qt::AlignRight);
@@ -61,7 +62,7 @@ SettingPayeeViewController::SettingPayeeViewController(Session& session, bool ta
 QWidget* SettingPayeeViewController::loadView()
 {
     auto* root = new QWidget;
-    AccountsArt::fillBackground(root, QColor(241, 243, 246));
+    AccountsArt::fillBackground(root, Palette::paper);
     mytableview = new TableView(TableView::Style::Plain, root);
     mytableview->setDataSource(this);
     mytableview->setDelegate(this);
@@ -74,7 +75,8 @@ QWidget* SettingPayeeViewController::loadView()
     noRecordView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     noRecordView->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     noRecordView->setStyleSheet(
-        QStringLiteral("color: rgb(150, 150, 150); background: transparent; padding: 80px 20px 0px 20px;"));
+        QStringLiteral("color: %1; background: transparent; padding: 80px 20px 0px 20px;")
+            .arg(Palette::css(Palette::secondaryText)));
     // One place for both: showing one never moves the other.
     auto* stack = new QGridLayout(root);
     stack->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/Window.h"
 
 namespace {
@@ -44,7 +45,7 @@ void ActionSheet::buildPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("sheetPanel"));
-    panel->setStyleSheet(QStringLiteral("#sheetPanel { background: rgba(40, 44, 52, 235); }"));
+    panel->setStyleSheet(QStringLiteral("#sheetPanel { background: %1; }").arg(Palette::css(Palette::sheetBackground)));
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 14, 20, 14);
@@ -54,13 +55,14 @@ void ActionSheet::buildPanel()
         label->setFont(Fonts::system(13));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220);"));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(Palette::css(Palette::textOnDark)));
         column->addWidget(label);
     }
     for (int i = 0; i < numberOfButtons(); ++i) {
         QWidget* button = makeButton(i, panel);
         if (i == m_destructiveIndex)
-            button->setStyleSheet(QStringLiteral("color: white; background: rgb(200, 40, 40);"));
+            button->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+                .arg(Palette::css(Palette::textOnColour), Palette::css(Palette::destructiveButton)));
         column->addWidget(button);
     }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ void AlertView::buildPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("alertPanel"));
-    panel->setStyleSheet(QStringLiteral("#alertPanel { background: rgb(245, 245, 245); border-radius: 8px; }"));
+    panel->setStyleSheet(QStringLiteral("#alertPanel { background: %1; border-radius: 8px; }")
+        .arg(Palette::css(Palette::alertBackground)));
     panel->setFixedWidth(panelWidth);
 
     auto* column = new QVBoxLayout(panel);

@@ -5,6 +5,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 namespace {
 constexpr int textButtonHeight = 30;
@@ -57,9 +58,9 @@ void BarButton::paintEvent(QPaintEvent*)
         return;
     }
     const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QColor(20, 30, 46));
-    p.setBrush(QColor(54, 78, 110));
+    p.setPen(Palette::barButtonText);
+    p.setBrush(Palette::barButton);
     p.drawRoundedRect(plate, 5, 5);
-    p.setPen(Qt::white);
+    p.setPen(Palette::textOnColour);
     p.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "kit/KitArtwork.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ QString findFile(const QString& name)
 void paintNeutral(QPainter& p, const QSize& size)
 {
     const QRectF area(0, 0, size.width(), size.height());
-    p.fillRect(area, QColor(216, 216, 216));
+    p.fillRect(area, Palette::missingImage);
     if (size.width() > 2 && size.height() > 2) {
-        p.setPen(QColor(170, 170, 170));
+        p.setPen(Palette::missingImageText);
         p.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
@@ -115,6 +116,22 @@ QPixmap Images::named(const QString& name)
     const QPixmap pixmap = make(name);
     r.made.insert(name, pixmap);
     return pixmap;
+}
+
+void Images::draw(QPainter& painter, const QString& name, const QRect& target)
+{
+    const Registry& r = registry();
+    const auto drawn = r.painters.constFind(name);
+    if (r.registered.contains(name) || drawn == r.painters.constEnd() || drawn->size != target.size()) {
+        painter.drawPixmap(target, named(name));
+        return;
+    }
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawn->painter(painter, drawn->size);
+    painter.restore();
 }
 
 bool Images::provides(const QString& name)

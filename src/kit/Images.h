@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ public:
     using Painter = std::function<void(QPainter& painter, const QSize& size)>;
 
     static QPixmap named(const QString& name);
+    // Draws the named image into `target`: a drawn one is painted there
+    // afresh, with nothing kept; any other as its pixmap. The pixels are
+    // those of named() drawn there.
+    static void draw(QPainter& painter, const QString& name, const QRect& target);
 
     // The size in points that a name carries, or the default size.
     static QSize sizeFromName(const QString& name);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void paintBackButton(QPainter& p, const QSize& size)
     QLinearGradient gradient(0, 0, 0, size.height());
     gradient.setColorAt(0, barTop.lighter(120));
     gradient.setColorAt(1, barBottom.darker(110));
-    p.setPen(QPen(QColor(20, 30, 46), 1));
+    p.setPen(QPen(Palette::barButtonText, 1));
     p.setBrush(gradient);
     p.drawPath(shape);
 

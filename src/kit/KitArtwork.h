@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 // The few images the kit's own chrome shows by default (bar backgrounds and the
 // back button), drawn rather than shipped. Any layer may register its own image
@@ -15,8 +16,8 @@ public:
     // The navigation bar's one look, "nav_bar.png" and "ipad_nav_502_44.png"
     // alike: a flat slate with a darker edge along its foot. The shells tint
     // their own controls with the same colours.
-    static QColor barColour() { return QColor(40, 56, 74); }
-    static QColor barEdgeColour() { return QColor(26, 38, 52); }
+    static QColor barColour() { return Palette::slate; }
+    static QColor barEdgeColour() { return Palette::slateEdge; }
 
     struct Piece
     {

@@ -7,7 +7,8 @@
 
 NavigationController::NavigationController(ViewController* root, QObject* parent)
     : ViewController(parent)
-    , m_bar(new NavigationBar)
+    , m_barBeforeView(std::make_unique<NavigationBar>())
+    , m_bar(m_barBeforeView.get())
 {
     // The bar exists before the view so that its owner can style it at once.
     connect(m_bar, &NavigationBar::shadowImageChanged, this, [this] { layoutChildViews(); });
@@ -15,11 +16,7 @@ NavigationController::NavigationController(ViewController* root, QObject* parent
         push(root, false);
 }
 
-NavigationController::~NavigationController()
-{
-    if (m_bar && !m_bar->parentWidget())
-        delete m_bar;
-}
+NavigationController::~NavigationController() = default;
 
 void NavigationController::push(ViewController* controller, bool animated)
 {
@@ -77,7 +74,7 @@ bool NavigationController::hidesBottomBar() const
 QWidget* NavigationController::loadView()
 {
     QWidget* view = ViewController::loadView();
-    m_bar->setParent(view);
+    m_barBeforeView.release()->setParent(view);
     return view;
 }
 

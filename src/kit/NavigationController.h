@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 #include "kit/ViewController.h"
 
 #include "kit/NavigationBar.h"
@@ -45,6 +47,9 @@ private:
     void placeBarShadow();
 
     QList<ViewController*> m_stack;
+    // The bar is made with the controller (its owner may style it at once)
+    // and belongs to it until the view is made and takes it.
+    std::unique_ptr<NavigationBar> m_barBeforeView;
     QPointer<NavigationBar> m_bar;
     QPointer<QLabel> m_barShadow; // made once the bar has a shadow image
     bool m_barHidden = false;

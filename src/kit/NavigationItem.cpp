@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/NavigationBar.h"
+#include "kit/Palette.h"
 #include "kit/ViewController.h"
 
 namespace {
@@ -17,7 +18,8 @@ NavigationItem::NavigationItem(ViewController* owner)
 {
     m_titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     m_titleLabel->resize(titleLabelSize);
     resize(320, NavigationBar::barHeight);
 }

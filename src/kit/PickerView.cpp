@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 
 namespace {
@@ -37,7 +38,7 @@ PickerView::PickerView(QWidget* parent)
     setFont(Fonts::system(20));
     setAutoFillBackground(true);
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, Qt::white);
+    colors.setColor(QPalette::Window, Palette::surface);
     setPalette(colors);
 }
 
@@ -189,7 +190,7 @@ void PickerView::paintEvent(QPaintEvent*)
     // The band across the middle, as tall as the first component's rows.
     const qreal middle = height() / 2.0;
     const qreal half = (all.isEmpty() ? 32 : rowHeight(0)) / 2.0;
-    painter.setPen(QPen(QColor(205, 205, 210), 1));
+    painter.setPen(QPen(Palette::wheelBand, 1));
     painter.drawLine(QPointF(0, middle - half), QPointF(width(), middle - half));
     painter.drawLine(QPointF(0, middle + half), QPointF(width(), middle + half));
 
@@ -233,7 +234,7 @@ void PickerView::paintComponent(QPainter& painter, int component, const QRectF& 
         const QString title = delegate ? delegate->titleForRow(this, row, component) : QString();
         const bool inBand = std::abs(distance) < 0.5;
         const bool enabled = !delegate || delegate->isRowEnabled(this, row, component);
-        QColor ink = !enabled ? QColor(196, 196, 200) : inBand ? QColor(0, 0, 0) : QColor(128, 128, 133);
+        QColor ink = !enabled ? Palette::wheelDisabledText : inBand ? Palette::plainText : Palette::wheelText;
         ink.setAlphaF(inBand ? 1.0 : 0.35 + 0.65 * std::cos(angle));
 
         painter.save();

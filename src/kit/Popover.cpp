@@ -6,8 +6,10 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
+#include "kit/Palette.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 
@@ -18,7 +20,7 @@ constexpr int kArrowDepth = 12;     // from the panel's edge to the arrow's tip
 constexpr int kArrowHalfWidth = 13;
 constexpr int kCornerRadius = 8;
 constexpr int kWindowMargin = 8;    // the panel keeps this far from the window's edges
-const QColor kFrameColor(38, 52, 70);
+const QColor kFrameColor = Palette::popoverFrame;
 
 using Direction = Popover::ArrowDirection;
 
@@ -230,12 +232,12 @@ void Popover::presentPopoverFromRect(const QRect& rect, QWidget* inView, ArrowDi
     dismissPopoverAnimated(false);
 
     m_window = window;
-    auto* layer = new PopoverLayer(this);
-    m_layer = layer;
+    auto layer = std::make_unique<PopoverLayer>(this);
+    m_layer = layer.get();
     m_content->beginAppearanceTransition(true, animated);
     QWidget* view = m_content->view();
-    view->setParent(layer);
-    window->addPopover(layer, m_content);
+    view->setParent(layer.get());
+    window->addPopover(std::move(layer), m_content);
     place();
     view->show();
     view->raise();
@@ -254,11 +256,11 @@ void Popover::dismissPopoverAnimated(bool animated)
         m_content->view()->hide();
         m_content->view()->setParent(nullptr);
     }
-    if (m_window)
-        m_window->removePopover(layer, m_content);
+    std::unique_ptr<QWidget> closing = m_window ? m_window->takePopover(layer, m_content) : nullptr;
     // Later: the layer may be the widget whose tap is closing it.
     layer->hide();
-    layer->deleteLater();
+    if (closing)
+        closing.release()->deleteLater();
     if (m_content)
         m_content->endAppearanceTransition();
 }

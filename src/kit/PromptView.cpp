@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/Window.h"
 
 namespace {
@@ -101,5 +102,5 @@ QWidget* PromptView::makeButton(int index, QWidget* parent)
 void PromptView::paintEvent(QPaintEvent*)
 {
     // The window below is dimmed and takes no touches while a prompt is open.
-    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 102));
+    QPainter(this).fillRect(rect(), Palette::dimmed);
 }

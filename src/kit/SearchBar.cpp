@@ -7,12 +7,13 @@
 #include <QPushButton>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/TableAppearance.h"
 
 namespace {
 
 constexpr int barHeight = 44;
-const QColor barColor(201, 201, 206);
+const QColor barColor = Palette::searchBar;
 
 } // namespace
 
@@ -27,12 +28,14 @@ SearchBar::SearchBar(QWidget* parent)
     m_field->setClearButtonEnabled(true);
     m_field->setFont(Fonts::system(14));
     m_field->setFixedHeight(28);
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; border-radius: 5px;"
-                                          " padding: 0 6px; }"));
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 5px;"
+                                          " padding: 0 6px; }")
+                               .arg(Palette::css(Palette::surface)));
     m_field->installEventFilter(this);
     m_cancel->setFlat(true);
     m_cancel->setFont(Fonts::system(15));
-    m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: rgb(0, 122, 255); border: none; }"));
+    m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
+        .arg(Palette::css(Palette::tint)));
     m_cancel->hide();
 
     auto* row = new QHBoxLayout(this);

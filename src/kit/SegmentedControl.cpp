@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 
 SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
@@ -100,7 +101,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
 
     QPainterPath outline;
     outline.addRoundedRect(frame, radius, radius);
-    painter.fillPath(outline, Qt::white);
+    painter.fillPath(outline, Palette::surface);
     if (m_selected != noSegment) {
         QPainterPath selected;
         selected.addRect(segmentRect(m_selected));
@@ -117,7 +118,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
 
     painter.setFont(font());
     for (int i = 0; i < numberOfSegments(); ++i) {
-        painter.setPen(i == m_selected ? QColor(Qt::white) : tint);
+        painter.setPen(i == m_selected ? Palette::textOnColour : tint);
         const QRectF box = segmentRect(i).adjusted(4, 0, -4, 0);
         const QString title = RowText::elided(painter.fontMetrics(), m_titles[i], int(box.width()));
         painter.drawText(box, Qt::AlignCenter, title);

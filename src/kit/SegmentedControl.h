@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "kit/Palette.h"
+
 // A row of segments by title, one of them selected or none (-1).
 //
 //   auto* type = new SegmentedControl({"Expense", "Income", "Transfer"}, form);
@@ -53,5 +55,5 @@ private:
 
     QStringList m_titles;
     int m_selected = noSegment;
-    QColor m_tint = QColor(0, 122, 255);
+    QColor m_tint = Palette::tint;
 };

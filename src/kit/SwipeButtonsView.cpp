@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void SwipeButtonsView::paintEvent(QPaintEvent*)
     for (int i = 0; i < m_actions.size(); ++i) {
         const QRect box = buttonRect(i);
         painter.fillRect(box, m_actions[i].backgroundColor());
-        painter.setPen(Qt::white);
+        painter.setPen(Palette::textOnColour);
         painter.drawText(box, Qt::AlignCenter, m_actions[i].title);
     }
 }

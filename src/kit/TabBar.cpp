@@ -5,6 +5,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 TabBar::TabBar(QWidget* parent)
     : QWidget(parent)
@@ -46,8 +47,8 @@ void TabBar::paintEvent(QPaintEvent*)
     for (int i = 0; i < m_titles.size(); ++i) {
         const QRect area = slot(i).adjusted(2, 3, -2, -3);
         if (i == m_selected)
-            p.fillRect(area, QColor(255, 255, 255, 40));
-        p.setPen(i == m_selected ? Qt::white : QColor(160, 160, 160));
+            p.fillRect(area, Palette::glow);
+        p.setPen(i == m_selected ? Palette::textOnColour : Palette::idleText);
         p.drawText(area, Qt::AlignCenter, m_titles.at(i));
     }
 }

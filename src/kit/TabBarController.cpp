@@ -20,16 +20,13 @@ QString tabTitle(const ViewController* controller)
 
 TabBarController::TabBarController(QObject* parent)
     : ViewController(parent)
-    , m_tabBar(new TabBar)
+    , m_tabBarBeforeView(std::make_unique<TabBar>())
+    , m_tabBar(m_tabBarBeforeView.get())
 {
     connect(m_tabBar, &TabBar::tapped, this, &TabBarController::setSelectedIndex);
 }
 
-TabBarController::~TabBarController()
-{
-    if (m_tabBar && !m_tabBar->parentWidget())
-        delete m_tabBar;
-}
+TabBarController::~TabBarController() = default;
 
 void TabBarController::setViewControllers(const QList<ViewController*>& controllers)
 {
@@ -76,7 +73,7 @@ ViewController* TabBarController::selectedViewController() const
 QWidget* TabBarController::loadView()
 {
     QWidget* view = ViewController::loadView();
-    m_tabBar->setParent(view);
+    m_tabBarBeforeView.release()->setParent(view);
     return view;
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 #include "kit/ViewController.h"
 
 #include "kit/TabBar.h"
@@ -42,5 +44,8 @@ private:
 
     QList<ViewController*> m_tabs;
     int m_selected = -1;
+    // The bar is made with the controller (its owner may style it at once)
+    // and belongs to it until the view is made and takes it.
+    std::unique_ptr<TabBar> m_tabBarBeforeView;
     QPointer<TabBar> m_tabBar;
 };

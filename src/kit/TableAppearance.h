@@ -2,19 +2,21 @@
 
 #include <QColor>
 
+#include "kit/Palette.h"
+
 // The colours and measures that the table's pieces share, in points.
 namespace TableAppearance {
 
-inline const QColor tint(0, 122, 255);
-inline const QColor separator(200, 199, 204);
-inline const QColor selectedBackground(217, 217, 217);
-inline const QColor groupedBackground(239, 239, 244);
-inline const QColor plainHeaderBackground(247, 247, 247);
-inline const QColor secondaryText(142, 142, 147);
-inline const QColor headerText(109, 109, 114);
-inline const QColor chevron(199, 199, 204);
-inline const QColor deleteRed(255, 59, 48);
-inline const QColor insertGreen(76, 217, 100);
+inline const QColor tint = Palette::tint;
+inline const QColor separator = Palette::separator;
+inline const QColor selectedBackground = Palette::tableSelection;
+inline const QColor groupedBackground = Palette::groupedBackground;
+inline const QColor plainHeaderBackground = Palette::plainHeaderBackground;
+inline const QColor secondaryText = Palette::tableDetailText;
+inline const QColor headerText = Palette::tableHeaderTitle;
+inline const QColor chevron = Palette::chevron;
+inline const QColor deleteRed = Palette::destructive;
+inline const QColor insertGreen = Palette::insertGreen;
 
 constexpr int rowHeight = 44;
 constexpr int separatorInset = 15;

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "kit/TableAppearance.h"
 
@@ -57,7 +58,7 @@ void TableHeaderFooterView::paintEvent(QPaintEvent*)
     case Kind::PlainFooter:
         painter.fillRect(rect(), A::plainHeaderBackground);
         painter.setFont(Fonts::bold(14));
-        painter.setPen(QColor(60, 60, 60));
+        painter.setPen(Palette::tableHeaderText);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          RowText::elided(painter.fontMetrics(), m_text, text.width()));
         break;

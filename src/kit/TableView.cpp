@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "kit/Palette.h"
 #include "kit/SectionIndexBar.h"
 #include "kit/SwipeButtonsView.h"
 #include "kit/TableAppearance.h"
@@ -41,7 +42,7 @@ TableView::TableView(Style style, QWidget* parent)
     setEditTriggers(NoEditTriggers);
     viewport()->setAutoFillBackground(true);
     QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, style == Style::Grouped ? A::groupedBackground : QColor(Qt::white));
+    palette.setColor(QPalette::Base, style == Style::Grouped ? A::groupedBackground : Palette::surface);
     viewport()->setPalette(palette);
     setModel(m_model);
     m_indexBar->hide();

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "kit/TableAppearance.h"
 
@@ -42,7 +43,7 @@ void drawEditingControl(QPainter& painter, const QRect& control, TableViewCellEd
     painter.setPen(Qt::NoPen);
     painter.setBrush(style == TableViewCellEditingStyle::Delete ? A::deleteRed : A::insertGreen);
     painter.drawEllipse(centre, 11, 11);
-    painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Palette::textOnColour, 2.4, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre - QPointF(5, 0), centre + QPointF(5, 0));
     if (style == TableViewCellEditingStyle::Insert)
         painter.drawLine(centre - QPointF(0, 5), centre + QPointF(0, 5));
@@ -77,9 +78,9 @@ TableViewCell::TableViewCell(CellStyle style, const QString& reuseIdentifier, QW
     : QWidget(parent)
     , m_reuseIdentifier(reuseIdentifier)
     , m_style(style)
-    , m_textColor(Qt::black)
+    , m_textColor(Palette::plainText)
     , m_detailTextColor(style == CellStyle::Value2 ? A::tint : A::secondaryText)
-    , m_backgroundColor(Qt::white)
+    , m_backgroundColor(Palette::surface)
     , m_accessoryMargin(A::separatorInset)
     , m_contentView(new QWidget(this))
 {
@@ -88,7 +89,7 @@ TableViewCell::TableViewCell(CellStyle style, const QString& reuseIdentifier, QW
     // Fields and other widgets in the cell sit on white, whatever the table's
     // own background.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Base, Palette::surface);
     setPalette(palette);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kit/IndexPath.h"
+#include "kit/Palette.h"
 
 class TableView;
 
@@ -23,6 +24,6 @@ struct TableViewRowAction
     {
         if (color.isValid())
             return color;
-        return style == Style::Destructive ? QColor(255, 59, 48) : QColor(199, 199, 204);
+        return style == Style::Destructive ? Palette::destructive : Palette::chevron;
     }
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ QIcon clearButtonIcon()
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(178, 178, 184));
+    painter.setBrush(Palette::clearButton);
     painter.drawEllipse(QRectF(2, 2, 15, 15));
-    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Palette::textOnColour, 1.6, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(6.8, 6.8), QPointF(12.2, 12.2));
     painter.drawLine(QPointF(12.2, 6.8), QPointF(6.8, 12.2));
     return QIcon(pixmap);
@@ -73,8 +74,8 @@ TextField::TextField(QWidget* parent)
 {
     setFont(Fonts::system(16));
     QPalette colors = palette();
-    colors.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
-    colors.setColor(QPalette::Text, QColor(30, 30, 30));
+    colors.setColor(QPalette::PlaceholderText, Palette::placeholderText);
+    colors.setColor(QPalette::Text, Palette::fieldText);
     setPalette(colors);
     setBorderStyle(BorderStyle::None);
 
@@ -124,8 +125,9 @@ void TextField::setClearButtonMode(ClearButtonMode mode)
 void TextField::setBorderStyle(BorderStyle style)
 {
     if (style == BorderStyle::RoundedRect)
-        setStyleSheet(QStringLiteral("TextField { background: white; border: 1px solid rgb(204, 204, 209);"
-                                     " border-radius: 5px; padding: 0 6px; }"));
+        setStyleSheet(QStringLiteral("TextField { background: %1; border: 1px solid %2;"
+                                     " border-radius: 5px; padding: 0 6px; }")
+                          .arg(Palette::css(Palette::surface), Palette::css(Palette::fieldBorder)));
     else
         setStyleSheet(QStringLiteral("TextField { background: transparent; border: none; padding: 0; }"));
 }

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 TextView::TextView(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -16,9 +17,9 @@ TextView::TextView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette colors = palette();
-    colors.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
-    colors.setColor(QPalette::Text, QColor(30, 30, 30));
-    colors.setColor(QPalette::Base, Qt::white);
+    colors.setColor(QPalette::PlaceholderText, Palette::placeholderText);
+    colors.setColor(QPalette::Text, Palette::fieldText);
+    colors.setColor(QPalette::Base, Palette::surface);
     setPalette(colors);
     document()->setDocumentMargin(8);
     // Each edit is applied by the view after its delegate agreed; an undo

@@ -6,6 +6,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TabBarController.h"
 #include "kit/Window.h"
 
@@ -43,14 +44,12 @@ ViewController::~ViewController()
         m_parentController->m_children.removeAll(this);
         m_parentController->forgetChild(this);
     }
-    delete m_navigationItem;
-    delete m_view;
 }
 
 QWidget* ViewController::view()
 {
     if (!m_view) {
-        m_view = loadView();
+        m_view.reset(loadView());
         m_view->installEventFilter(this);
         viewDidLoad();
         layoutChildViews();
@@ -63,7 +62,7 @@ QWidget* ViewController::loadView()
     auto* view = new QWidget;
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Window, Palette::surface);
     view->setPalette(palette);
     return view;
 }
@@ -78,7 +77,7 @@ void ViewController::setTitle(const QString& title)
 NavigationItem* ViewController::navigationItem()
 {
     if (!m_navigationItem) {
-        m_navigationItem = new NavigationItem(this);
+        m_navigationItem.reset(new NavigationItem(this));
         m_navigationItem->setTitle(m_title);
     }
     return m_navigationItem;
@@ -268,6 +267,14 @@ void ViewController::releaseSelf()
     if (m_ownedByContainer) {
         m_ownedByContainer = false;
         deleteLater();
+    }
+}
+
+void ViewController::removeFromParentViewController()
+{
+    if (ViewController* container = m_parentController) {
+        container->forgetChild(this);
+        container->releaseChild(this);
     }
 }
 

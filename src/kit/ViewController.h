@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "kit/OwnedWidget.h"
+
 class NavigationController;
 class NavigationItem;
 class QWidget;
@@ -48,6 +50,9 @@ public:
     void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBarWhenPushed = hides; }
 
     ViewController* parentViewController() const { return m_parentController; }
+    // Takes this screen out of its container at once, as popping it would
+    // (deleted later when the container owned it).
+    void removeFromParentViewController();
     QList<ViewController*> childViewControllers() const;
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
@@ -116,8 +121,9 @@ private:
     void dropRefused(ViewController* controller);
     void releaseSelf();
 
-    QPointer<QWidget> m_view;
-    QPointer<NavigationItem> m_navigationItem;
+    // The item goes before the view (members go in reverse order).
+    OwnedWidget<QWidget> m_view;
+    OwnedWidget<NavigationItem> m_navigationItem;
     QString m_title;
     bool m_hidesBottomBarWhenPushed = false;
 

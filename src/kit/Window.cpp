@@ -1,7 +1,12 @@
 #include "kit/Window.h"
 
+#include "kit/Palette.h"
+
 #include <QCloseEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,7 +17,7 @@ QList<Window*>& openWindows()
 }
 
 const QSize pageSheetSize(768, 1024);
-const QColor dimmed(0, 0, 0, 102);
+const QColor dimmed = Palette::dimmed;
 
 QWidget* makeDimmer(QWidget* window)
 {
@@ -33,7 +38,7 @@ Window::Window(const QSize& size, QWidget* parent)
     resize(size);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, Palette::backdrop);
     setPalette(palette);
     openWindows().append(this);
 }
@@ -44,8 +49,7 @@ Window::~Window()
     blockSignals(true);
     openWindows().removeAll(this);
     // Open popovers close with the window, before its lists go.
-    for (const QPointer<QWidget>& layer : std::as_const(m_popovers))
-        delete layer;
+    std::exchange(m_popovers, {}).clear();
     // Screens may outlive the window (their owner keeps them): their views
     // must not be deleted with it, and they must not call back into it while
     // it is taken down (its lists are gone before its children).
@@ -148,37 +152,45 @@ QList<ViewController*> Window::presentedViewControllers() const
     return controllers;
 }
 
+QWidget* Window::Modal::layer() const
+{
+    if (backdrop)
+        return backdrop.get();
+    return controller ? controller->m_view.get() : nullptr;
+}
+
 void Window::addModal(ViewController* controller)
 {
     QWidget* view = controller->view();
-    Modal modal{controller, view, QRect(), QRect()};
+    Modal& modal = m_modals.emplace_back();
+    modal.controller = controller;
     if (controller->modalPresentationStyle() == ModalPresentationStyle::FullScreen) {
         view->setParent(this);
     } else {
-        modal.layer = makeDimmer(this);
-        auto* frame = new QWidget(modal.layer);
+        modal.backdrop.reset(makeDimmer(this));
+        auto* frame = new QWidget(modal.backdrop.get());
         auto* layout = new QVBoxLayout(frame);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view);
     }
-    m_modals.append(modal);
     fitLayers();
-    if (modal.layer != view)
+    if (modal.isSheet())
         placeSheet(modal);
+    QWidget* layer = modal.layer();
     view->show();
-    modal.layer->show();
+    layer->show();
     restack();
 }
 
 void Window::removeModal(ViewController* controller)
 {
-    for (int i = 0; i < m_modals.size(); ++i) {
-        if (m_modals.at(i).controller != controller)
+    for (auto it = m_modals.begin(); it != m_modals.end(); ++it) {
+        if (it->controller != controller)
             continue;
-        const Modal modal = m_modals.takeAt(i);
+        // The view is taken out before the sheet's backdrop goes (at return).
+        const Modal leaving = std::move(*it);
+        m_modals.erase(it);
         ViewController::takeOutView(controller);
-        if (modal.layer && modal.layer != controller->m_view.data())
-            delete modal.layer;
         return;
     }
 }
@@ -202,7 +214,7 @@ void Window::placeSheet(const Modal& modal)
 void Window::setSheetFrames(ViewController* presented, const QRect& portrait, const QRect& landscape)
 {
     for (Modal& modal : m_modals) {
-        if (modal.controller != presented || modal.layer == presented->m_view.data())
+        if (modal.controller != presented || !modal.isSheet())
             continue;
         modal.portraitFrame = portrait;
         modal.landscapeFrame = landscape;
@@ -213,16 +225,16 @@ void Window::setSheetFrames(ViewController* presented, const QRect& portrait, co
 QWidget* Window::sheetFrame(ViewController* presented) const
 {
     for (const Modal& modal : m_modals) {
-        if (modal.controller == presented && modal.layer != presented->m_view.data())
+        if (modal.controller == presented && modal.isSheet())
             return presented->m_view->parentWidget();
     }
     return nullptr;
 }
 
-void Window::addPopover(QWidget* layer, ViewController* content)
+void Window::addPopover(std::unique_ptr<QWidget> owned, ViewController* content)
 {
-    if (!m_popovers.contains(layer))
-        m_popovers.append(layer);
+    QWidget* layer = owned.get();
+    m_popovers.push_back(std::move(owned));
     layer->setParent(this);
     layer->setGeometry(rect());
     layer->show();
@@ -231,11 +243,17 @@ void Window::addPopover(QWidget* layer, ViewController* content)
     restack();
 }
 
-void Window::removePopover(QWidget* layer, ViewController* content)
+std::unique_ptr<QWidget> Window::takePopover(QWidget* layer, ViewController* content)
 {
-    m_popovers.removeAll(layer);
     if (content && content->m_window == this)
         content->m_window = nullptr;
+    const auto held = std::find_if(m_popovers.begin(), m_popovers.end(),
+                                   [layer](const std::unique_ptr<QWidget>& each) { return each.get() == layer; });
+    if (held == m_popovers.end())
+        return nullptr;
+    std::unique_ptr<QWidget> taken = std::move(*held);
+    m_popovers.erase(held);
+    return taken;
 }
 
 void Window::addPrompt(QWidget* prompt)
@@ -267,17 +285,18 @@ void Window::startDisplay()
 
 QList<QWidget*> Window::layers()
 {
-    m_popovers.removeAll(nullptr);
     m_overlays.removeAll(nullptr);
     m_prompts.removeAll(nullptr);
     QList<QWidget*> all;
     if (m_root && m_root->isViewLoaded())
         all.append(m_root->view());
-    for (const Modal& modal : std::as_const(m_modals)) {
-        if (modal.layer)
-            all.append(modal.layer);
+    for (const Modal& modal : m_modals) {
+        if (QWidget* layer = modal.layer())
+            all.append(layer);
     }
-    for (const QList<QPointer<QWidget>>* list : {&m_popovers, &m_overlays, &m_prompts}) {
+    for (const std::unique_ptr<QWidget>& layer : m_popovers)
+        all.append(layer.get());
+    for (const QList<QPointer<QWidget>>* list : {&m_overlays, &m_prompts}) {
         for (QWidget* layer : *list)
             all.append(layer);
     }
@@ -343,8 +362,8 @@ void Window::turnTo(Orientation orientation)
 {
     const Orientation from = m_orientation;
     m_orientation = orientation;
-    for (const Modal& modal : std::as_const(m_modals)) {
-        if (modal.controller && modal.layer && modal.layer != modal.controller->m_view.data())
+    for (const Modal& modal : m_modals) {
+        if (modal.controller && modal.isSheet())
             placeSheet(modal);
     }
     if (auto* rotating = dynamic_cast<InterfaceRotation*>(m_root.data())) {

@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 #include "kit/Orientation.h"
 #include "kit/ViewController.h"
 
@@ -65,10 +68,11 @@ public:
     void addModal(ViewController* controller);
     void removeModal(ViewController* controller);
     void addPrompt(QWidget* prompt);
-    // The layer of an open popover; its content screen finds the window
-    // through it (to present from inside the popover).
-    void addPopover(QWidget* layer, ViewController* content);
-    void removePopover(QWidget* layer, ViewController* content);
+    // The layer of an open popover, which the window holds while it is open;
+    // its content screen finds the window through it (to present from inside
+    // the popover). Closing hands the layer back to the popover.
+    void addPopover(std::unique_ptr<QWidget> layer, ViewController* content);
+    std::unique_ptr<QWidget> takePopover(QWidget* layer, ViewController* content);
     // True once the window has been shown: screens are then on display.
     bool hasStartedDisplay() const { return m_startedDisplay; }
 
@@ -88,9 +92,15 @@ private:
     struct Modal
     {
         QPointer<ViewController> controller;
-        QPointer<QWidget> layer; // the view itself, or the dimmed backdrop of a sheet
-        QRect portraitFrame;     // empty: centred
+        // A sheet's dimmed backdrop, which holds the frame around its view;
+        // none for a screen that covers the whole window.
+        std::unique_ptr<QWidget> backdrop;
+        QRect portraitFrame; // empty: centred
         QRect landscapeFrame;
+
+        bool isSheet() const { return backdrop != nullptr; }
+        // What lies over the window's frame: the backdrop, or the view itself.
+        QWidget* layer() const;
     };
 
     void startDisplay();
@@ -102,8 +112,8 @@ private:
     void turnTo(Orientation orientation);
 
     QPointer<ViewController> m_root;
-    QList<Modal> m_modals;
-    QList<QPointer<QWidget>> m_popovers;
+    std::vector<Modal> m_modals;
+    std::vector<std::unique_ptr<QWidget>> m_popovers;
     QList<QPointer<QWidget>> m_overlays;
     QList<QPointer<QWidget>> m_prompts;
     bool m_startedDisplay = false;

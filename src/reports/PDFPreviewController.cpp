@@ -18,6 +18,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "model/BudgetTemplate.h"
 #include "reports/BillReport.h"
 #include "reports/BillReportDrawing.h"
@@ -72,7 +73,7 @@ bool PDFPreviewController::isInZoomArea(const QPoint& point, const QRect& bounds
 QWidget* PDFPreviewController::loadView()
 {
     QWidget* view = ViewController::loadView();
-    view->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244);"));
+    view->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::groupedBackground)));
     activityIndicatorView = new ActivityIndicatorView(view);
     return view;
 }
@@ -108,7 +109,8 @@ void PDFPreviewController::initNavBarStyle()
     title->setFixedSize(200, 44);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     navigationItem()->setTitleView(title);
 }
 
@@ -243,8 +245,6 @@ void PDFPreviewController::drawBillPDF(BillReports* saved)
 
 void PDFPreviewController::clearPages()
 {
-    for (const QPointer<PdfPageView>& page : std::as_const(contentViews))
-        delete page.data();
     contentViews.clear();
     if (m_document)
         m_document->close();
@@ -266,7 +266,7 @@ void PDFPreviewController::showPages(const ReportOutput& output)
         page->setGeometry(10 + kPageStride * (n - 1), 0, kPageWidth, kPageHeight);
         page->viewport()->installEventFilter(this);
         page->show();
-        contentViews.append(page);
+        contentViews.emplace_back(page);
     }
     activityIndicatorView->stopAnimating();
 }
@@ -280,7 +280,7 @@ void PDFPreviewController::handleDoubleTap(bool zoomIn, const QPoint& point)
 {
     if (!isInZoomArea(point, view()->rect()))
         return;
-    if (cunrrentpdfPageIndex < 0 || cunrrentpdfPageIndex >= contentViews.size())
+    if (cunrrentpdfPageIndex < 0 || cunrrentpdfPageIndex >= int(contentViews.size()))
         return;
     PdfPageView* page = contentViews.at(cunrrentpdfPageIndex);
     if (!page)
@@ -297,7 +297,7 @@ bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
         auto* click = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
         bool onPageMargin = false;
-        for (const QPointer<PdfPageView>& page : std::as_const(contentViews)) {
+        for (const OwnedWidget<PdfPageView>& page : contentViews) {
             if (page && watched == page->viewport()) {
                 // A double tap on the drawn page belongs to the page view,
                 // which has no use for it: it must not reach the strip under it.

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
+#include "kit/OwnedWidget.h"
 #include "kit/ViewController.h"
 #include "reports/ReportTarget.h"
 
@@ -62,7 +63,7 @@ public:
     ActivityIndicatorView* activityIndicatorView = nullptr;
     // The page views, in page order: always those of the strip (they go with
     // the screen's view, which may go first).
-    QList<QPointer<PdfPageView>> contentViews;
+    std::vector<OwnedWidget<PdfPageView>> contentViews;
 
     // The page in view for a strip offset: the nearest page, a half counting up.
     static int pageIndexForOffset(int x, int width);

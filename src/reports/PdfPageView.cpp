@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "kit/Palette.h"
+
 PdfPageView::PdfPageView(QPdfDocument* document, int pageNumber, QWidget* parent)
     : QPdfView(parent)
     , m_pageNumber(pageNumber)
@@ -20,7 +22,7 @@ PdfPageView::PdfPageView(QPdfDocument* document, int pageNumber, QWidget* parent
     // The margin around the page in the grey of the screen under it.
     QPalette shade = palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Dark, QPalette::Mid})
-        shade.setColor(role, QColor(214, 217, 222));
+        shade.setColor(role, Palette::pdfBackdrop);
     setPalette(shade);
     viewport()->setPalette(shade);
     pageNavigator()->jump(pageNumber - 1, QPointF(), 0);

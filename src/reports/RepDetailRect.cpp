@@ -5,6 +5,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 
 namespace {
@@ -33,13 +34,15 @@ RepDetailRect::RepDetailRect(const QRect& frame, QWidget* parent)
     nameLabel->setGeometry(0, 0, frame.width(), 18);
     nameLabel->setFont(Fonts::bold(12));
     nameLabel->setAlignment(Qt::AlignCenter);
-    nameLabel->setStyleSheet(QStringLiteral("color: rgb(53, 49, 45); background: transparent;"));
+    nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::reportText)));
 
     dateLabel = new QLabel(this);
     dateLabel->setGeometry(57, 140, 58, 18); // on its plate
     dateLabel->setFont(Fonts::bold(8));
     dateLabel->setAlignment(Qt::AlignCenter);
-    dateLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    dateLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
 
     // The whole tile and nothing more: a larger button would reach over the
     // neighbouring tiles and open the wrong report.
@@ -48,7 +51,8 @@ RepDetailRect::RepDetailRect(const QRect& frame, QWidget* parent)
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"
-                                         "QPushButton:pressed { background: rgba(0, 0, 0, 30); border-radius: 8px; }"));
+                                         "QPushButton:pressed { background: %1; border-radius: 8px; }")
+                              .arg(Palette::css(Palette::pressedShade)));
     connect(button, &QPushButton::clicked, this, &RepDetailRect::showDetailBtnAction);
     showDetailBtn = button;
 }

@@ -12,6 +12,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationPush.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -37,7 +38,7 @@ RepFilterScreen::~RepFilterScreen() = default;
 QWidget* RepFilterScreen::loadView()
 {
     QWidget* view = ViewController::loadView();
-    view->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244);"));
+    view->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::groupedBackground)));
     tableView = new TableView(TableView::Style::Plain);
     tableView->setStyleSheet(QStringLiteral("background: transparent;"));
 
@@ -48,9 +49,10 @@ QWidget* RepFilterScreen::loadView()
     generateButton->setGeometry(20, 26, 280, 44);
     generateButton->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     generateButton->setCursor(Qt::PointingHandCursor);
-    generateButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; }"
+    generateButton->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none; border-radius: 8px; }"
                                                  "QPushButton:pressed { background: %2; }")
-                                      .arg(ShellArt::kChosen.name(), ShellArt::kChosen.darker(125).name()));
+                                      .arg(ShellArt::kChosen.name(), ShellArt::kChosen.darker(125).name(),
+                                           Palette::css(Palette::textOnColour)));
     connect(generateButton, &QPushButton::clicked, this, &RepFilterScreen::generateReportBtn);
     tableView->setTableFooterView(footer);
 
@@ -81,7 +83,8 @@ void RepFilterScreen::styleNavigationBar()
     titleLabel->setFixedSize(200, 44);
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     navigationItem()->setTitleView(titleLabel);
     BarButton* back = BarButton::withImage(QStringLiteral("btn_back.png"));
     connect(back, &QAbstractButton::clicked, this, &RepFilterScreen::back);
@@ -98,7 +101,7 @@ TableViewCell* RepFilterScreen::addRow(const QString& caption, QWidget* value, b
     row->setContentsMargins(15, 0, opens ? 4 : 12, 0);
     auto* label = new QLabel(caption);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
-    label->setStyleSheet(QStringLiteral("color: rgb(53, 49, 45); background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(Palette::reportText)));
     row->addWidget(label);
     row->addStretch(1);
     row->addWidget(value, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -110,7 +113,8 @@ QLabel* RepFilterScreen::valueLabel()
 {
     auto* label = new QLabel;
     label->setFont(Fonts::system(14));
-    label->setStyleSheet(QStringLiteral("color: rgb(110, 110, 115); background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::reportCaption)));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

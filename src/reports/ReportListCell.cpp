@@ -5,6 +5,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 
 ReportListCell::ReportListCell(const QString& reuseIdentifier, bool phone)
@@ -13,8 +14,10 @@ ReportListCell::ReportListCell(const QString& reuseIdentifier, bool phone)
 {
     setSelectionStyle(SelectionStyle::None);
     m_label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    m_label->setStyleSheet(phone ? QStringLiteral("color: rgb(150, 150, 150); background: transparent;")
-                                 : QStringLiteral("color: rgb(40, 40, 40); background: transparent;"));
+    m_label->setStyleSheet(phone ? QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::secondaryText))
+                                 : QStringLiteral("color: %1; background: transparent;")
+                                     .arg(Palette::css(Palette::reportListText)));
     auto* row = new QHBoxLayout(contentView());
     row->setContentsMargins(15, 0, 8, 0);
     row->addWidget(m_label);

@@ -49,12 +49,18 @@ QSize ReportPageArea::contentSize(bool portrait, int pageCount)
 
 void ReportPageArea::clear()
 {
-    for (const QPointer<PdfPageView>& page : std::as_const(m_pages))
-        delete page.data();
     m_pages.clear();
     if (m_document)
         m_document->close();
     m_document.reset();
+}
+
+QList<PdfPageView*> ReportPageArea::pageViews() const
+{
+    QList<PdfPageView*> pages;
+    for (const std::unique_ptr<PdfPageView>& page : m_pages)
+        pages.append(page.get());
+    return pages;
 }
 
 bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait)
@@ -73,9 +79,8 @@ bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait
         pageCount = 0;
     }
     for (int n = 1; n <= pageCount; ++n) {
-        auto* page = new PdfPageView(m_document.get(), n, m_content);
-        page->show();
-        m_pages.append(page);
+        m_pages.push_back(std::make_unique<PdfPageView>(m_document.get(), n, m_content));
+        m_pages.back()->show();
     }
     placePages();
     return shown;
@@ -91,7 +96,7 @@ void ReportPageArea::placePages()
 {
     const int width = std::max(viewport()->width(), int(pageFrame(m_portrait, 0).right() * m_zoom) + 1);
     m_content->resize(std::max(width, m_contentSize.width()), int(m_contentSize.height() * m_zoom));
-    for (int i = 0; i < m_pages.size(); ++i) {
+    for (int i = 0; i < int(m_pages.size()); ++i) {
         const QRect frame = pageFrame(m_portrait, i);
         m_pages.at(i)->setGeometry(QRect(QPoint(int(frame.x() * m_zoom), int(frame.y() * m_zoom)),
                                          QSize(int(frame.width() * m_zoom), int(frame.height() * m_zoom))));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 
 #include <memory>
+#include <vector>
 
 class PdfPageView;
 class QPdfDocument;
@@ -40,7 +40,7 @@ public:
     double zoomScale() const { return m_zoom; }
     void setZoomScale(double scale);
     QSize contentSize() const { return m_contentSize; }
-    const QList<QPointer<PdfPageView>>& pageViews() const { return m_pages; }
+    QList<PdfPageView*> pageViews() const;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -51,7 +51,7 @@ private:
 
     QWidget* m_content;
     std::unique_ptr<QPdfDocument> m_document;
-    QList<QPointer<PdfPageView>> m_pages;
+    std::vector<std::unique_ptr<PdfPageView>> m_pages; // after the document, so they go first
     QSize m_contentSize;
     bool m_portrait = false;
     double m_zoom = kMinimumZoom;

@@ -1,5 +1,7 @@
 #include "reports/ReportPageDots.h"
 
+#include "kit/Palette.h"
+
 #include <QPainter>
 
 namespace {
@@ -38,7 +40,7 @@ void ReportPageDots::paintEvent(QPaintEvent*)
     qreal x = (width() - row) / 2;
     const qreal y = (height() - kDot) / 2;
     for (int i = 0; i < m_pages; ++i, x += kDot + kGap) {
-        p.setBrush(i == m_current ? QColor(72, 196, 140) : QColor(190, 194, 200));
+        p.setBrush(i == m_current ? Palette::chosen : Palette::pageDot);
         p.drawEllipse(QRectF(x, y, kDot, kDot));
     }
 }

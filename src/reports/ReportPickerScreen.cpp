@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "reports/ReportListCell.h"
 #include "screens/Session.h"
@@ -69,10 +68,8 @@ void ReportPickerScreen::closePopover(bool refreshPanelFirst)
     ReportControlPanelRefresh* panel = isSubPop ? ipadReportControlPanelView.get() : nullptr;
     if (panel && refreshPanelFirst)
         panel->reFlashTableViewData();
-    if (shell) {
-        if (Popover* popover = isSubPop ? shell->AddSubPopoverController : shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
-    }
+    if (shell)
+        shell->presenter().close(isSubPop ? ShellPresenter::SecondLevel : ShellPresenter::FirstLevel);
     if (panel && !refreshPanelFirst)
         panel->reFlashTableViewData();
 }

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -19,7 +20,7 @@ struct Kind
 };
 
 const Kind kKinds[] = {
-    {"tran", "Transactions", QColor(72, 196, 140)},
+    {"tran", "Transactions", Palette::chosen},
     {"cf", "Cash Flow", QColor(74, 144, 226)},
     {"budget", "Budget", QColor(245, 166, 35)},
     {"bill", "Bill", QColor(208, 92, 92)},
@@ -146,7 +147,7 @@ void paintTileCard(QPainter& p, const QSize& size)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 204, 210), 1));
-    p.setBrush(QColor(236, 238, 241));
+    p.setBrush(Palette::listBackground);
     p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
@@ -208,7 +209,7 @@ Images::Painter fill(const QColor& color)
 void paintPageWell(QPainter& p, const QSize& size)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 205, 212), 1));
+    p.setPen(QPen(Palette::panelBorder, 1));
     p.setBrush(QColor(226, 229, 234));
     p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }

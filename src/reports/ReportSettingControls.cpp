@@ -7,6 +7,7 @@
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 namespace {
@@ -15,14 +16,9 @@ constexpr int kMargin = 14;
 constexpr int kRadioSize = 24;
 constexpr int kRowHeight = 50;
 
-QString rgb(const QColor& color)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
-}
-
 void colour(QLabel* label, const QColor& color)
 {
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(rgb(color)));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(color)));
 }
 
 // Lays one kind's controls out from top to bottom.
@@ -77,7 +73,7 @@ public:
         const QColor plate = rowPlate();
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }"
                                              "QPushButton:pressed { background: %3; }")
-                                  .arg(rgb(plate), rgb(plate.darker(125)), rgb(plate.darker(115))));
+                                  .arg(Palette::css(plate), Palette::css(plate.darker(125)), Palette::css(plate.darker(115))));
         const int inner = button->width() - 40;
         QLabel* name = makeLabel(text, Fonts::bold(15), m_look.text, button);
         if (valueUnder) {
@@ -113,7 +109,7 @@ public:
         plate->setGeometry(button->rect());
         plate->setAttribute(Qt::WA_TransparentForMouseEvents);
         plate->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 8px;")
-                                 .arg(rgb(rowPlate()), rgb(rowPlate().darker(125))));
+                                 .arg(Palette::css(rowPlate()), Palette::css(rowPlate().darker(125))));
         QLabel* caption = makeLabel(text, Fonts::bold(15), m_look.text, button);
         caption->setGeometry(12, 0, button->width() - 50, 42);
         QLabel* ring = checkImage(QStringLiteral("ipad_check_mark2_30_30.png"), button);
@@ -131,9 +127,10 @@ public:
         button->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; }"
+        button->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none; border-radius: 8px; }"
                                              "QPushButton:pressed { background: %2; }")
-                                  .arg(ShellArt::kChosen.name(), ShellArt::kChosen.darker(125).name()));
+                                  .arg(ShellArt::kChosen.name(), ShellArt::kChosen.darker(125).name(),
+                                       Palette::css(Palette::textOnColour)));
         m_y += 44 + kMargin;
         return button;
     }
@@ -143,7 +140,7 @@ public:
 private:
     QColor rowPlate() const
     {
-        return m_look.background.lightness() < 128 ? m_look.background.lighter(140) : QColor(Qt::white);
+        return m_look.background.lightness() < 128 ? m_look.background.lighter(140) : Palette::surface;
     }
 
     QLabel* checkImage(const QString& name, QWidget* parent)
@@ -181,11 +178,11 @@ ReportSettingControls::Look ReportSettingControls::sidePanelLook()
             QStringLiteral("radio_btn.png"),
             QStringLiteral("radio_btn_sel.png"),
             ShellArt::kPanel,
-            QColor(236, 240, 244),
-            QColor(150, 162, 176),
-            QColor(220, 220, 220),
-            QColor(115, 115, 115),
-            QColor(80, 80, 80)};
+            Palette::reportTextOnDark,
+            Palette::reportSubtextOnDark,
+            Palette::textOnDark,
+            Palette::reportOptionOnDark,
+            Palette::reportOption};
 }
 
 ReportSettingControls::Look ReportSettingControls::controlPanelLook()
@@ -193,12 +190,12 @@ ReportSettingControls::Look ReportSettingControls::controlPanelLook()
     return {320,
             QStringLiteral("radio_btn_v.png"),
             QStringLiteral("radio_btn_sel_v.png"),
-            QColor(239, 239, 244),
-            QColor(40, 44, 52),
-            QColor(110, 110, 115),
-            QColor(0, 0, 0),
-            QColor(80, 80, 80),
-            QColor(80, 80, 80)};
+            Palette::groupedBackground,
+            Palette::darkSheet,
+            Palette::reportCaption,
+            Palette::plainText,
+            Palette::reportOption,
+            Palette::reportOption};
 }
 
 void ReportSettingControls::buildSettingViews(QWidget* parent, const Look& look, const Handlers& handlers)

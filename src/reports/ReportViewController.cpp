@@ -17,6 +17,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationPush.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "model/BillReports.h"
 #include "model/BudgetReports.h"
 #include "model/CashFlowReports.h"
@@ -63,8 +64,10 @@ void showSelected(ImageButton* button, bool selected)
 {
     button->setSelected(selected);
     if (auto* label = button->findChild<QLabel*>(QStringLiteral("title")))
-        label->setStyleSheet(selected ? QStringLiteral("color: rgb(220, 220, 220); background: transparent;")
-                                      : QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
+        label->setStyleSheet(selected ? QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::textOnDark))
+                                      : QStringLiteral("color: %1; background: transparent;")
+                                          .arg(Palette::css(Palette::secondaryText)));
 }
 
 template <class Row>
@@ -85,7 +88,7 @@ ReportViewController::ReportViewController(Session& session, QObject* parent)
 QWidget* ReportViewController::loadView()
 {
     QWidget* view = ViewController::loadView();
-    view->setStyleSheet(QStringLiteral("background: rgb(239, 239, 244);"));
+    view->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::groupedBackground)));
     moduleBtn = switchButton(view, QRect(10, 10, 150, 32), QStringLiteral("btn_report_model.png"),
                              QStringLiteral("Reports"));
     savedRepBtn = switchButton(view, QRect(160, 10, 150, 32), QStringLiteral("btn_saved_report.png"),
@@ -129,7 +132,8 @@ QWidget* ReportViewController::loadView()
     m_noSavedReports->setGeometry(0, 150, kPageWidth, 30);
     m_noSavedReports->setAlignment(Qt::AlignCenter);
     m_noSavedReports->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    m_noSavedReports->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
+    m_noSavedReports->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::secondaryText)));
     return view;
 }
 
@@ -152,7 +156,8 @@ void ReportViewController::initNavBarStyle()
     title->setFixedSize(200, 44);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     navigationItem()->setTitleView(title);
 }
 

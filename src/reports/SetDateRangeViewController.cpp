@@ -4,7 +4,6 @@
 
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "reports/ipad_ReportViewController.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
@@ -37,9 +36,8 @@ void SetDateRangeViewController::save()
     const QString name = getDateRangeByIndex();
     if (ShellActions* shell = m_session.shell) {
         if (!isSubPopView)
-            shell->pvt = 0;
-        if (Popover* popover = isSubPopView ? shell->AddSubPopoverController : shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
+            shell->presenter().markClosed();
+        shell->presenter().close(isSubPopView ? ShellPresenter::SecondLevel : ShellPresenter::FirstLevel);
     }
     if (report) {
         if (QLabel* label = report->dateTypeLabel(module)) {
@@ -58,12 +56,11 @@ void SetDateRangeViewController::didChooseCustomRow()
     if (!report)
         return;
     if (ShellActions* shell = m_session.shell) {
-        shell->pvt = 0;
+        shell->presenter().markClosed();
         // From the control panel the list goes with the panel it hangs from.
-        if (Popover* list = isSubPopView ? shell->AddSubPopoverController : nullptr)
-            list->dismissPopoverAnimated(true);
-        if (Popover* popover = shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
+        if (isSubPopView)
+            shell->presenter().close(ShellPresenter::SecondLevel);
+        shell->presenter().close(ShellPresenter::FirstLevel);
     }
     if (report)
         report->showCustomDateRangeViewByModule(module);

@@ -146,10 +146,8 @@ void ipad_ReportControlPanelViewController::generateAction(int kind)
 {
     if (ipad_ReportViewController* screen = iReportViewController)
         screen->generateReport(kind);
-    if (ShellActions* shell = m_session.shell) {
-        if (Popover* panel = shell->AddPopoverController)
-            panel->dismissPopoverAnimated(true);
-    }
+    if (ShellActions* shell = m_session.shell)
+        shell->presenter().close(ShellPresenter::FirstLevel);
 }
 
 void ipad_ReportControlPanelViewController::onRow(Row row)
@@ -168,7 +166,7 @@ void ipad_ReportControlPanelViewController::onRow(Row row)
     case Row::CashDate:
     case Row::BillDate: {
         if (m_session.shell)
-            m_session.shell->pvt = 1;
+            m_session.shell->presenter().markKindShown(1);
         auto* list = new SetDateRangeViewController(m_session);
         list->iReportViewController = screen;
         list->iReportViewController_V = this;
@@ -216,7 +214,7 @@ void ipad_ReportControlPanelViewController::presentInSubSlot(ViewController* lis
     popover->setPopoverContentSize(kListPopoverSize);
     popover->setDelegate(this);
     if (ShellActions* shell = m_session.shell)
-        shell->AddSubPopoverController = popover;
+        shell->presenter().hold(ShellPresenter::SecondLevel, popover);
     const QPushButton* button = rowButton(row);
     const QPoint end = button->mapTo(view(), QPoint(button->width() - 4, button->height() / 2 - 2));
     popover->presentPopoverFromRect(QRect(end, QSize(5, 5)), view(), Popover::ArrowDirectionLeft);

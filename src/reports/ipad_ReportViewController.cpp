@@ -12,6 +12,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/PromptPresenter.h"
 #include "reports/BillReport.h"
@@ -143,7 +144,8 @@ QWidget* ipad_ReportViewController::loadView()
     m_emptyNote = new QLabel(kEmptyNote, pdfBgImageView);
     m_emptyNote->setAlignment(Qt::AlignCenter);
     m_emptyNote->setFont(Fonts::system(16));
-    m_emptyNote->setStyleSheet(QStringLiteral("color: rgb(120, 128, 138); background: transparent;"));
+    m_emptyNote->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::columnCaption)));
 
     ImageButton** kindButtons[] = {&transcationBtn, &cashFlowBtn, &billBtn, &budgetBtn};
     for (int kind = 0; kind < kKindCount; ++kind) {
@@ -159,7 +161,8 @@ QWidget* ipad_ReportViewController::loadView()
     controlPanelTitle = new QLabel(controlPanelView);
     controlPanelTitle->setGeometry(14, 10, 252, 30);
     controlPanelTitle->setFont(Fonts::bold(18));
-    controlPanelTitle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    controlPanelTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
 
     emailBtn = new ImageButton(root);
     emailBtn->setToolTip(QStringLiteral("Mail"));
@@ -200,7 +203,8 @@ void ipad_ReportViewController::viewDidLoad()
     m_portraitTitle = new QLabel(view());
     m_portraitTitle->setGeometry(180, 10, 400, 40);
     m_portraitTitle->setFont(Fonts::bold(20));
-    m_portraitTitle->setStyleSheet(QStringLiteral("color: rgb(40, 44, 52); background: transparent;"));
+    m_portraitTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::darkSheet)));
     m_portraitTitle->setText(controlPanelTitle->text());
     m_portraitTitle->hide();
     connect(showReportPanel_V, &ImageButton::clicked, this, &ipad_ReportViewController::showReportPanelAction);
@@ -499,12 +503,8 @@ void ipad_ReportViewController::reSetViewFrameByOrientation(Orientation orientat
     emailBtn->raise();
     indicatorView->raise();
 
-    if (ShellActions* shell = m_session.shell) {
-        for (Popover* popover : {shell->AddPopoverController.data(), shell->AddSubPopoverController.data()}) {
-            if (popover)
-                popover->dismissPopoverAnimated(true);
-        }
-    }
+    if (ShellActions* shell = m_session.shell)
+        shell->presenter().closeUpTo(ShellPresenter::SecondLevel);
 }
 
 void ipad_ReportViewController::onRow(Row row)
@@ -538,7 +538,7 @@ Popover* ipad_ReportViewController::presentInFirstSlot(ViewController* content, 
     popover->setPopoverContentSize(size);
     popover->setDelegate(this);
     if (ShellActions* shell = m_session.shell)
-        shell->AddPopoverController = popover;
+        shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(anchor, view(), Popover::ArrowDirections(arrow));
     return popover;
 }
@@ -546,7 +546,7 @@ Popover* ipad_ReportViewController::presentInFirstSlot(ViewController* content, 
 void ipad_ReportViewController::openRangeList(Report report)
 {
     if (m_session.shell)
-        m_session.shell->pvt = 1;
+        m_session.shell->presenter().markKindShown(1);
     auto* list = new SetDateRangeViewController(m_session);
     list->iReportViewController = this;
     list->moduleString = moduleOf(report);
@@ -606,7 +606,7 @@ void ipad_ReportViewController::clickedButtonAtIndex(ActionSheet*, int buttonInd
 void ipad_ReportViewController::showReportPanelAction()
 {
     if (m_session.shell)
-        m_session.shell->pvt = 10;
+        m_session.shell->presenter().markKindShown(10);
     auto* panel = new ipad_ReportControlPanelViewController(m_session);
     panel->iReportViewController = this;
     presentInFirstSlot(listNavigation(panel), kControlPanelSize, showReportPanel_V->geometry(),

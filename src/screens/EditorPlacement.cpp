@@ -1,6 +1,7 @@
 #include "screens/EditorPlacement.h"
 
 #include "kit/NavigationController.h"
+#include "screens/ActionRunner.h"
 
 namespace EditorPlacement {
 
@@ -18,6 +19,13 @@ void close(ViewController* editor, bool presented)
         editor->dismissModal(true);
     else if (NavigationController* navigation = editor->navigationController())
         navigation->pop(true);
+}
+
+void saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
+                   const std::function<void()>& save, bool presented)
+{
+    if (actions.perform(problem, save))
+        close(editor, presented);
 }
 
 QRect sheetFrame(SheetPlace place, Orientation orientation, const QSize& size)

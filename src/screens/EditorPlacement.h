@@ -2,8 +2,12 @@
 
 #include <QRect>
 
+#include <functional>
+
 #include "kit/Orientation.h"
 
+class ActionRunner;
+class QString;
 class ViewController;
 
 // Where editors open.
@@ -15,6 +19,11 @@ namespace EditorPlacement {
 
 void open(ViewController* opener, ViewController* editor, bool presented);
 void close(ViewController* editor, bool presented);
+// Such an editor's Save: the form's check and its save as one action. The
+// editor closes once the change is in the file and stays open with what was
+// typed otherwise.
+void saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
+                   const std::function<void()>& save, bool presented);
 
 // Where a module's sheet stands on the tablet: at (134, 200) in portrait and
 // (264, 100) in landscape, moving when the tablet turns, unless its opener

@@ -2,9 +2,11 @@
 
 #include <QPainter>
 
+#include "kit/Palette.h"
+
 namespace {
 constexpr int kLineInset = 15;
-const QColor kRowLine(224, 226, 230);
+const QColor kRowLine = Palette::emptyRowLine;
 } // namespace
 
 EmptyListView::EmptyListView(QWidget* parent)
@@ -12,7 +14,7 @@ EmptyListView::EmptyListView(QWidget* parent)
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Window, Palette::surface);
     setPalette(palette);
 }
 

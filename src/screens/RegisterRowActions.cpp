@@ -26,7 +26,10 @@ bool duplicate(Session& session, Transaction* transaction)
 {
     RegisterActions actions = actionsOf(session);
     QString photo;
-    if (session.actions.perform([&] { photo = actions.duplicate(transaction)->photoName(); }))
+    if (session.actions.perform([&] {
+            if (const Transaction* copy = actions.duplicate(transaction))
+                photo = copy->photoName();
+        }))
         return true;
     // The copy was rolled back: its copy of the photo has no owner.
     if (!photo.isEmpty())

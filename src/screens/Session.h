@@ -7,6 +7,7 @@
 class Context;
 class MaintenanceNotices;
 class PhoneShell;
+class ScreenOpeners;
 class Setting;
 class ShellActions;
 class TabletRoot;
@@ -34,6 +35,7 @@ public:
     ShellActions* shell = nullptr;            // either device's shell
     PhoneShell* phoneShell = nullptr;         // the phone's shell; null on the tablet
     TabletRoot* tabletRoot = nullptr;         // the tablet's root screen; null on the phone
+    ScreenOpeners* openers = nullptr;         // the screens of other subsystems, by intent
 
     ActionRunner actions{*this};              // runs each user action as one unit of work
 

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace ShellArt {
 
@@ -37,8 +38,8 @@ void paintTextPlate(QPainter& p, const QSize& size, const QString& text, Plate p
         p.setBrush(QColor(255, 255, 255, 28));
         p.drawRoundedRect(areaOf(size).adjusted(1, 1, -1, -1), 6, 6);
     } else {
-        p.setPen(QPen(QColor(20, 30, 46), 1));
-        p.setBrush(QColor(54, 78, 110));
+        p.setPen(QPen(Palette::barButtonText, 1));
+        p.setBrush(Palette::barButton);
         p.drawRoundedRect(areaOf(size).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
     }
     p.setPen(Qt::white);

@@ -10,6 +10,7 @@
 
 #include "kit/Images.h"
 #include "kit/KitArtwork.h"
+#include "kit/Palette.h"
 
 class QPainter;
 
@@ -23,10 +24,10 @@ namespace ShellArt {
 // program's green for what is.
 inline const QColor kNavBar = KitArtwork::barColour();
 inline const QColor kNavBarEdge = KitArtwork::barEdgeColour();
-inline const QColor kPanel(31, 38, 47);
-inline const QColor kPanelEdge(55, 66, 79);
-inline const QColor kIdle(138, 151, 166);
-inline const QColor kChosen(72, 196, 140);
+inline const QColor kPanel = Palette::darkPanel;
+inline const QColor kPanelEdge = Palette::darkPanelEdge;
+inline const QColor kIdle = Palette::idleOnDark;
+inline const QColor kChosen = Palette::chosen;
 
 QRectF areaOf(const QSize& size);
 // A round-capped line for outlines and glyph strokes.

@@ -9,6 +9,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "screens/ShellArt.h"
 
 using namespace ShellArt;
@@ -16,7 +17,7 @@ using namespace ShellArt;
 namespace {
 
 // Beside the shared palette: the greys under the module and report pages.
-const QColor kPage(236, 239, 242);
+const QColor kPage = Palette::passcodeBackground;
 const QColor kReportDesk(208, 213, 219);
 
 constexpr int kBarHeight = 44;
@@ -211,7 +212,8 @@ QLabel* TabletArt::barTitle(const QString& text, int width)
     title->resize(width, 44);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     return title;
 }
 

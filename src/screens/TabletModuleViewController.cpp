@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "screens/EmptyListView.h"
 #include "screens/Session.h"
@@ -34,8 +35,8 @@ QWidget* makeEmptyPage(const QString& title)
     heading->setContentsMargins(15, 0, 15, 0);
     heading->setAutoFillBackground(true);
     QPalette palette = heading->palette();
-    palette.setColor(QPalette::Window, QColor(247, 248, 250));
-    palette.setColor(QPalette::WindowText, QColor(40, 56, 74));
+    palette.setColor(QPalette::Window, Palette::moduleBackground);
+    palette.setColor(QPalette::WindowText, Palette::slate);
     heading->setPalette(palette);
     outer->addWidget(heading);
 
@@ -43,7 +44,7 @@ QWidget* makeEmptyPage(const QString& title)
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
     palette = divider->palette();
-    palette.setColor(QPalette::Window, QColor(214, 218, 224));
+    palette.setColor(QPalette::Window, Palette::divider);
     divider->setPalette(palette);
     outer->addWidget(divider);
     outer->addWidget(new EmptyListView, 1);
@@ -85,8 +86,10 @@ QPushButton* TabletModuleViewController::addTitleButton(const QString& text)
     button->setFixedSize(36, 30);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(Fonts::bold(18));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: rgb(72, 196, 140); color: white; border-radius: 6px; }"
-                                         "QPushButton:pressed { background: rgb(52, 160, 112); }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 6px; }"
+                                         "QPushButton:pressed { background: %3; }")
+                              .arg(Palette::css(Palette::chosen), Palette::css(Palette::textOnColour),
+                                   Palette::css(Palette::chosenPressedTablet)));
     row->addWidget(button);
     return button;
 }
@@ -112,11 +115,11 @@ void TabletModuleViewController::reSetViewFrameByOrientation(Orientation orienta
 
 Popover* TabletModuleViewController::openFirstLevelPopover() const
 {
-    Popover* popover = m_session.shell ? m_session.shell->AddPopoverController : nullptr;
+    Popover* popover = m_session.shell ? m_session.shell->presenter().AddPopoverController() : nullptr;
     return popover && popover->isPopoverVisible() ? popover : nullptr;
 }
 
 int TabletModuleViewController::popoverCode() const
 {
-    return m_session.shell ? m_session.shell->pvt : 0;
+    return m_session.shell ? m_session.shell->presenter().pvt() : 0;
 }

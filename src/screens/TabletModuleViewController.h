@@ -37,7 +37,7 @@ public:
     bool needsReload() const { return m_needsReload; }
     // Lays the module out for the orientation; the base places the view in
     // the module area. Modules also close or re-anchor their open popover
-    // here, by the shell's popover code (ShellActions::pvt).
+    // here, by the shell's popover code (ShellPresenter::pvt).
     virtual void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration);
 
 protected:

@@ -37,18 +37,28 @@ QDateTime AccountChart::getChartEndDate(const QDateTime& chartStartDate)
     return DateRanges::dayEnd(chartStartDate.addYears(1).addDays(-1));
 }
 
-QList<Transaction*> AccountChart::transactionsOf(const Context& context, const Accounts* account,
-                                                 const QDateTime& chartEndDate)
+AccountChart::Rows AccountChart::transactionsOf(const Context& context, const Accounts* account,
+                                                const QDateTime& chartStartDate, const QDateTime& chartEndDate)
 {
     // Every date up to the window's end: the register's query with the range
     // open at its start, read from the account's own lists.
     RegisterChoice upToTheEnd;
     upToTheEnd.endDate = chartEndDate;
-    return RunningBalanceRegister::rowsOf(context, account, upToTheEnd);
+    const qint64 windowStart = chartStartDate.toSecsSinceEpoch();
+    Rows rows;
+    for (Transaction* t : RunningBalanceRegister::rowsOf(context, account, upToTheEnd)) {
+        if (t->parTransaction())
+            continue;
+        if (t->dateTimeSeconds() < windowStart)
+            rows.changeBefore += AccountRegister::effectOn(t, account);
+        else
+            rows.inWindow.append(t);
+    }
+    return rows;
 }
 
 QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray, int indexOfAccount,
-                                        const QList<Transaction*>& chartTransactionArray,
+                                        const QList<Transaction*>& chartTransactionArray, Money changeBefore,
                                         const QDateTime& chartStartDate)
 {
     std::array<Money, kMonths> changes{};
@@ -65,9 +75,8 @@ QList<float> AccountChart::twelveValues(const QList<AccountCount>& accountArray,
             if (month >= 0)
                 changes[month] += Money::fromAmount(account->amount());
         }
+        changes[0] += changeBefore;
         for (const Transaction* t : chartTransactionArray) {
-            if (t->parTransaction())
-                continue;
             const int month = months.indexOf(t->dateTimeSeconds());
             if (month >= 0)
                 changes[month] += AccountRegister::effectOn(t, shown);

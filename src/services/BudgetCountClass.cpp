@@ -7,3 +7,8 @@ Money BudgetCountClass::base() const
 {
     return BudgetAvailable::base(Money::fromAmount(bt->amount()), btTotalRellover, btTotalIncome);
 }
+
+Money BudgetCountClass::available() const
+{
+    return BudgetAvailable::available(Money::fromAmount(bt->amount()), btTotalRellover, btTotalIncome, btTotalExpense);
+}

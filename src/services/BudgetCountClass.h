@@ -20,5 +20,5 @@ public:
     // The budget's amount plus the rollover and the income; what the bar fills.
     Money base() const;
     // The base less the spending; negative when overspent.
-    Money available() const { return base() - btTotalExpense; }
+    Money available() const;
 };

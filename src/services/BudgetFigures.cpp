@@ -182,15 +182,16 @@ OverviewBar overviewBar(const Context& context, bool newStyle, const QDateTime& 
                           CalendarMath::lastSecondOfDay(CalendarMath::firstOfMonth(today.date()).addMonths(1).addDays(-1))};
         for (BudgetTemplate* budget : context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget())) {
             const BudgetActivity::Flow activity = monthFlows(budget, month).activity;
-            bar.base += Money::fromAmount(budget->amount()) + activity.income;
+            const Money amount = Money::fromAmount(budget->amount());
+            bar.base += BudgetAvailable::base(amount, Money(), activity.income);
             bar.spent += activity.spent;
+            bar.available += BudgetAvailable::available(amount, Money(), activity.income, activity.spent);
         }
-        bar.available = bar.base - bar.spent;
         return bar;
     }
     const BudgetListFigures list = oldStyleList(context, today);
     for (const BudgetCountClass& row : list.rows) {
-        bar.base += Money::fromAmount(row.bt->amount()) + row.btTotalIncome;
+        bar.base += BudgetAvailable::base(Money::fromAmount(row.bt->amount()), Money(), row.btTotalIncome);
         bar.spent += row.btTotalExpense;
     }
     bar.available = list.totalAvailable;

@@ -8,7 +8,7 @@
 #include "services/BudgetFigures.h"
 #include "services/BudgetPeriods.h"
 #include "services/BudgetRolloverRecount.h"
-#include "store/UnitOfWork.h"
+#include "store/Context.h"
 
 namespace BudgetHistory {
 
@@ -114,40 +114,38 @@ QString span(const QList<BudgetHistoryCount>& rows)
                                           rows.first().bi->endDate().toString(format));
 }
 
-bool removePeriod(Context& context, BudgetItem* period, StoreError* error)
+void removePeriod(Context& context, BudgetItem* period)
 {
-    UnitOfWork work(context);
+    if (!context.requireUnitOfWork("BudgetHistory::removePeriod"))
+        return;
     BudgetsToRecount touched;
     touched.note(period->budgetTemplate());
     BudgetPeriods::deletePeriod(period, touched);
     touched.recountAll();
-    return work.save(error);
 }
 
-bool setPeriodAmount(Context& context, BudgetItem* period, Money amount, StoreError* error)
+void setPeriodAmount(Context& context, BudgetItem* period, Money amount)
 {
-    UnitOfWork work(context);
+    if (!context.requireUnitOfWork("BudgetHistory::setPeriodAmount"))
+        return;
     period->setAmount(amount.toAmount());
     BudgetRolloverRecount::recount(period->budgetTemplate());
-    return work.save(error);
 }
 
-bool removePeriodsAfter(Context& context, BudgetItem* period, StoreError* error)
+void removePeriodsAfter(Context& context, BudgetItem* period)
 {
     BudgetTemplate* budget = period->budgetTemplate();
-    if (!budget)
-        return true;
+    if (!budget || !context.requireUnitOfWork("BudgetHistory::removePeriodsAfter"))
+        return;
     QList<BudgetItem*> later;
     for (BudgetItem* other : budget->budgetItems())
         if (other != period && other->startDate() > period->startDate())
             later.append(other);
-    UnitOfWork work(context);
     BudgetsToRecount touched;
     touched.note(budget);
     for (BudgetItem* gone : later)
         BudgetPeriods::deletePeriod(gone, touched);
     touched.recountAll();
-    return work.save(error);
 }
 
 } // namespace BudgetHistory

@@ -10,7 +10,6 @@
 class BudgetItem;
 class BudgetTemplate;
 class Context;
-struct StoreError;
 
 // A budget's ended periods and their removal.
 namespace BudgetHistory {
@@ -53,21 +52,21 @@ Panels panelsFor(int count, int index);
 // "<oldest start> ~ <newest end>" ("MMM dd, yyyy"); empty without rows.
 QString span(const QList<BudgetHistoryCount>& rows);
 
-// Removes a period with every transfer out of or into it (they leave the
-// other budgets' periods too), recounts this budget and every budget on the
-// other side of a removed transfer, and saves, all as one unit of work. The
-// transactions stay: they belong to their category and date. False when the
-// save failed; nothing then changed.
-bool removePeriod(Context& context, BudgetItem* period, StoreError* error = nullptr);
+// The changes below run inside the caller's unit of work, which saves them
+// together; outside any they are refused.
 
-// A period's own amount changed, the budget's rollover recounted and saved
-// as one unit of work. False when the save failed; nothing then changed.
-bool setPeriodAmount(Context& context, BudgetItem* period, Money amount, StoreError* error = nullptr);
+// Removes a period with every transfer out of or into it (they leave the
+// other budgets' periods too), and recounts this budget and every budget on
+// the other side of a removed transfer. The transactions stay: they belong
+// to their category and date.
+void removePeriod(Context& context, BudgetItem* period);
+
+// A period's own amount changed and the budget's rollover recounted.
+void setPeriodAmount(Context& context, BudgetItem* period, Money amount);
 
 // Ends a budget after `period`: every later period of its budget goes with
-// the transfers out of or into it, this budget and every budget on the other
-// side of a removed transfer are recounted, and the whole is saved as one
-// unit of work. False when the save failed; nothing then changed.
-bool removePeriodsAfter(Context& context, BudgetItem* period, StoreError* error = nullptr);
+// the transfers out of or into it, and this budget and every budget on the
+// other side of a removed transfer are recounted.
+void removePeriodsAfter(Context& context, BudgetItem* period);
 
 } // namespace BudgetHistory

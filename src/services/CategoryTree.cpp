@@ -140,6 +140,13 @@ bool canRemove(const Category* category)
     return category && !category->isDeleted() && !category->isDefault();
 }
 
+Category* defaultCategory(const Context& context)
+{
+    const QList<Category*> defaults =
+        context.fetch<Category>(FetchTemplates::fetchDefaultCategory(), sortBy(&Category::categoryName));
+    return defaults.isEmpty() ? nullptr : defaults.first();
+}
+
 QList<Category*> categoriesRemovedWith(const Context& context, const CategoryCount& row)
 {
     if (!canRemove(row.categoryItem))

@@ -62,6 +62,10 @@ QList<CategoryCount> incomeRows(const Context& context);
 // without a category of its own falls back on it.
 bool canRemove(const Category* category);
 
+// That default category: the first, in name order, of those marked default;
+// none when the store has none.
+Category* defaultCategory(const Context& context);
+
 // What removing a row takes: a parent row its category and every child of
 // it, any other row its own category alone; never the default category.
 QList<Category*> categoriesRemovedWith(const Context& context, const CategoryCount& row);

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <QStringList>
-
 #include <functional>
 
 class Context;
@@ -12,12 +10,11 @@ class Setting;
 class ZVNormalClass;
 
 // What every maintenance operation works with: the one context, the shared
-// date and money helper, and where notes and save failures go.
+// date and money helper, and where notes go.
 class MaintenanceStore
 {
 public:
     MaintenanceStore(Context& context, ZVNormalClass& zvnc);
-    ~MaintenanceStore();
     MaintenanceStore(const MaintenanceStore&) = delete;
     MaintenanceStore& operator=(const MaintenanceStore&) = delete;
 
@@ -29,22 +26,16 @@ public:
     // store that has not been set up.
     const Setting* settings() const;
 
-    // Runs one operation as a unit of work. Inside an action's unit of work it
-    // joins that one, which saves and reports; alone it saves on its own, and a
-    // failure (logged, rolled back) also goes to the notices. False only when
-    // this call saved and that failed.
-    bool perform(const std::function<void()>& operation) const;
+    // Runs one operation inside the caller's unit of work, which saves it and
+    // reports a failure. Outside any the operation is refused and does not run.
+    void perform(const std::function<void()>& operation) const;
 
-    // An alert titled "Note" with the button "OK". Inside a unit of work it
-    // waits for the save: a note of a change that was rolled back never shows.
+    // An alert titled "Note" with the button "OK", shown once the caller's
+    // unit of work is saved: a note of a change that was rolled back never shows.
     void showNote(const QString& message) const;
 
 private:
-    void showWaitingNotes() const;
-
     Context& m_context;
     ZVNormalClass& m_zvnc;
     MaintenanceNotices* m_notices = nullptr;
-    mutable QStringList m_waitingNotes;
-    int m_observer = 0;
 };

@@ -8,7 +8,6 @@
 #include "services/BudgetRolloverRecount.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -36,11 +35,10 @@ RegisterActions::RegisterActions(Context& context, ZVDataBaseModifyClass& zvdc, 
 {
 }
 
-bool RegisterActions::setCleared(Transaction* transaction, bool cleared, StoreError* error)
+void RegisterActions::setCleared(Transaction* transaction, bool cleared)
 {
-    UnitOfWork work(m_context);
-    transaction->setIsClear(cleared);
-    return work.save(error);
+    if (m_context.requireUnitOfWork("RegisterActions::setCleared"))
+        transaction->setIsClear(cleared);
 }
 
 QString RegisterActions::photoPath(const QString& photoName) const
@@ -56,9 +54,10 @@ QString RegisterActions::copyOfPhoto(const QString& photoName) const
     return QFile::copy(photoPath(photoName), photoPath(name)) ? name : QString();
 }
 
-Transaction* RegisterActions::duplicate(Transaction* source, StoreError* error)
+Transaction* RegisterActions::duplicate(Transaction* source)
 {
-    UnitOfWork work(m_context);
+    if (!m_context.requireUnitOfWork("RegisterActions::duplicate"))
+        return nullptr;
     BudgetsToRecount budgets;
     Transaction* copy = copyOf(m_context, source);
     if (copy->notes().isEmpty())
@@ -85,17 +84,10 @@ Transaction* RegisterActions::duplicate(Transaction* source, StoreError* error)
     }
     m_zvdc.autoInsertTransaction(copy);
     budgets.recountAll();
-    if (!work.save(error)) {
-        if (!photo.isEmpty())
-            QFile::remove(photoPath(photo));
-        return nullptr;
-    }
     return copy;
 }
 
-bool RegisterActions::remove(Transaction* transaction, StoreError* error)
+void RegisterActions::remove(Transaction* transaction)
 {
-    UnitOfWork work(m_context);
     m_zvdc.deleteTransactionRel(transaction);
-    return work.save(error);
 }

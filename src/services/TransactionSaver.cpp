@@ -11,7 +11,6 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
-#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -66,15 +65,14 @@ QString TransactionSaver::typeName(int type)
     }
 }
 
-bool TransactionSaver::save(const TransactionDraft& draft, const Setting* settings, SavedTransaction* saved,
-                            StoreError* error)
+SavedTransaction TransactionSaver::save(const TransactionDraft& draft, const Setting* settings)
 {
+    if (!m_context.requireUnitOfWork("TransactionSaver::save"))
+        return {};
     const bool isNew = !draft.transaction || draft.transaction->isDeleted();
     const bool split = draft.isSplit();
     const bool transfer = draft.type == TransactionDraft::Transfer;
     BudgetsToRecount budgets;
-    // The recurring copies join this unit of work: one save for the whole edit.
-    UnitOfWork work(m_context);
 
     Transaction* t = draft.transaction;
     if (isNew) {
@@ -107,21 +105,18 @@ bool TransactionSaver::save(const TransactionDraft& draft, const Setting* settin
     // Announced only once the transaction is stored, with the date it has
     // before its recurring copies move it on.
     const QDateTime date = t->dateTime();
-    const bool announce = settings && settings->isBefore() && m_zvnc.dateCompare(date, Clock::now()) == 1;
-    const QString categoryName = t->category() ? t->category()->categoryName() : QString();
+    if (settings && settings->isBefore() && m_zvnc.dateCompare(date, Clock::now()) == 1) {
+        const QString categoryName = t->category() ? t->category()->categoryName() : QString();
+        m_context.afterSave([&zvnc = m_zvnc, date, amount = draft.amount.toAmount(), categoryName] {
+            zvnc.addNotification(date, amount, categoryName);
+        });
+    }
 
     if (t->recurringType() != noRecurring())
         m_zvdc.autoInsertTransaction(t);
     noteBudgetsOf(t, budgets);
     budgets.recountAll();
-
-    if (!work.save(error))
-        return false;
-    if (announce)
-        m_zvnc.addNotification(date, draft.amount.toAmount(), categoryName);
-    if (saved)
-        *saved = {t, payee, t->recurringType()};
-    return true;
+    return {t, payee, t->recurringType()};
 }
 
 Payee* TransactionSaver::payeeFor(const TransactionDraft& draft) const

@@ -14,7 +14,6 @@ class Setting;
 class Transaction;
 class ZVDataBaseModifyClass;
 class ZVNormalClass;
-struct StoreError;
 
 // What a transaction editor saves: the values of its form, never read back
 // from the store, so that a failed save leaves them as the user typed them.
@@ -51,12 +50,12 @@ struct SavedTransaction
     QString recurringType;
 };
 
-// Saves one transaction from an editor as one unit of work: the record and
-// its split parts, its payee (found by exact name or created), the bill it
-// pays, its recurring copies and the budgets whose rollover it changes. After
-// the store is written, a transaction dated after today is announced when the
-// settings ask for it. Nothing is half written: a failed save returns the
-// store to its last saved state and answers false.
+// Writes one transaction from an editor into the caller's unit of work: the
+// record and its split parts, its payee (found by exact name or created), the
+// bill it pays, its recurring copies and the budgets whose rollover it
+// changes. Once that unit of work is saved, a transaction dated after today
+// is announced when the settings ask for it. Outside any unit of work it is
+// refused and writes nothing.
 class TransactionSaver
 {
 public:
@@ -65,9 +64,8 @@ public:
     static QString noRecurring() { return QStringLiteral("No Recurring"); }
     static QString typeName(int type); // "expense", "income", "transfer"
 
-    // `settings` may be none (no announcement then).
-    bool save(const TransactionDraft& draft, const Setting* settings, SavedTransaction* saved = nullptr,
-              StoreError* error = nullptr);
+    // `settings` may be none (no announcement then). Nothing written when refused.
+    SavedTransaction save(const TransactionDraft& draft, const Setting* settings);
 
 private:
     Payee* payeeFor(const TransactionDraft& draft) const;

@@ -66,7 +66,7 @@ void ZVDataBaseModifyClass::autoReCountBudgetRollover_V101ToV102()
 
 void ZVDataBaseModifyClass::ReCountBudgetRollover(BudgetTemplate* budget)
 {
-    BudgetRolloverRecount::recount(budget);
+    m_store.perform([&] { BudgetRolloverRecount::recount(budget); });
 }
 
 void ZVDataBaseModifyClass::ClearBudget(BudgetTemplate* budget)

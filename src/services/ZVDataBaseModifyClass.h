@@ -20,11 +20,11 @@ class ZVNormalClass;
 // the launch repairs and data migrations, budget periods and rollover,
 // recurring copies, the reminder count, and the deletions that cascade.
 //
-// Every operation that changes the store is a unit of work: called inside an
-// action's or a launch step's UnitOfWork it joins it and that one saves;
-// called alone it saves itself. A failed save is logged ("Unresolved error
-// ..."), rolled back and reported to the connected notices. Budget notes ("New
-// cycle of budget ... started.") go to the same notices.
+// Every operation that changes the store runs inside its caller's unit of
+// work (a screen's action or a launch step), which saves it with the rest of
+// the action and reports a failure; called outside any, it is refused. Budget
+// notes ("New cycle of budget ... started.") go to the connected notices once
+// that action is saved.
 class ZVDataBaseModifyClass
 {
 public:
@@ -32,7 +32,7 @@ public:
     ZVDataBaseModifyClass(const ZVDataBaseModifyClass&) = delete;
     ZVDataBaseModifyClass& operator=(const ZVDataBaseModifyClass&) = delete;
 
-    // Where notes and save failures go; with none connected they are only logged.
+    // Where notes go; with none connected they are dropped.
     void setNotices(MaintenanceNotices* notices) { m_store.setNotices(notices); }
 
     // --- A new store: the phone seeds with initializeCategory, the tablet with
@@ -52,8 +52,7 @@ public:
     void autoReCountBudgetRollover_V101ToV102();
 
     // --- Budget periods and rollover.
-    // Recounts the rollover of every period; does not save (the caller's
-    // action saves with its own changes). A null budget is ignored.
+    // Recounts the rollover of every period. A null budget is ignored.
     void ReCountBudgetRollover(BudgetTemplate* budget);
     void ClearBudget(BudgetTemplate* budget);
     void insertBudgetItem(BudgetTemplate* budget, const QDateTime& withStartDate, const QDateTime& EndDate);
@@ -69,7 +68,7 @@ public:
     int getNeedRemindCount() const;
 
     // The daily recalculation, as both shells run it: the budgets' due periods,
-    // then the recurring copies, as one operation with one save.
+    // then the recurring copies, as one operation.
     void recalculateDaily(bool isIpad);
 
     // --- Cascade deletes.

@@ -9,6 +9,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
 #include "screens/common/CategoryArt.h"
@@ -63,10 +64,10 @@ QWidget* BackUpAndRestoreViewController::loadView()
                                : QStringLiteral("BackUpAndRestoreViewController"));
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, QColor(241, 243, 246));
+    palette.setColor(QPalette::Window, Palette::paper);
     page->setPalette(palette);
 
-    const QColor text(70, 70, 70);
+    const QColor text = Palette::bodyText;
     const QFont regular = Fonts::named(QStringLiteral("HelveticaNeue"), layout.textPoints);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(layout.margin, layout.margin, layout.margin, layout.margin);
@@ -76,7 +77,7 @@ QWidget* BackUpAndRestoreViewController::loadView()
                                                "computer's web browser:"),
                                 regular, text, page));
     displayUrlLabel = paragraph(QString(), Fonts::named(QStringLiteral("HelveticaNeue-Bold"), layout.addressPoints),
-                                QColor(40, 56, 74), page);
+                                Palette::slate, page);
     displayUrlLabel->setAlignment(Qt::AlignCenter);
     displayUrlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(displayUrlLabel);
@@ -105,7 +106,8 @@ void BackUpAndRestoreViewController::viewDidLoad()
     title->setFixedSize(200, 44);
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 20));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     item->setTitleView(title);
     BarButton* back = BarButton::withText(QStringLiteral("Back"));
     back->setFixedSize(60, 44);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "kit/Palette.h"
 #include "kit/TableViewCell.h"
 
 class QLabel;
@@ -12,7 +13,7 @@ class CurrencyCell : public TableViewCell
     Q_OBJECT
 public:
     explicit CurrencyCell(const QString& reuseIdentifier, QWidget* parent = nullptr)
-        : CurrencyCell(reuseIdentifier, QColor(50, 50, 50), parent)
+        : CurrencyCell(reuseIdentifier, Palette::headerTitle, parent)
     {
     }
 

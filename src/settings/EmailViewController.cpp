@@ -9,6 +9,7 @@
 #include "kit/DesktopMailComposer.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PickerView.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
@@ -112,7 +113,8 @@ void EmailViewController::initNavBarStyle()
     if (isPhone()) {
         titleLabel->setText(QStringLiteral("Export Transactions"));
         titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 20));
-        titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::textOnColour)));
         next->setFixedSize(60, 44);
         BarButton* backButton = BarButton::withText(QStringLiteral("Back"));
         backButton->setFixedSize(60, 44);
@@ -122,9 +124,10 @@ void EmailViewController::initNavBarStyle()
         titleLabel->setText(QStringLiteral("Email Export"));
         titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
         // Grey letters over a white shadow one point down and right.
-        titleLabel->setStyleSheet(QStringLiteral("color: rgb(112, 119, 126); background: transparent;"));
+        titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::barCaption)));
         auto* shadow = new QGraphicsDropShadowEffect(titleLabel);
-        shadow->setColor(Qt::white);
+        shadow->setColor(Palette::highlight);
         shadow->setOffset(1, 1);
         shadow->setBlurRadius(0);
         titleLabel->setGraphicsEffect(shadow);

@@ -6,10 +6,11 @@
 #include <QVBoxLayout>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
-const QColor kSlate(40, 56, 74);
+const QColor kSlate = Palette::slate;
 
 QLineEdit* makeBox(int side)
 {
@@ -20,8 +21,10 @@ QLineEdit* makeBox(int side)
     box->setEchoMode(QLineEdit::Password);
     box->setAlignment(Qt::AlignCenter);
     box->setFont(Fonts::bold(24));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: rgb(40, 56, 74);"
-                                      " border: 1px solid rgb(200, 206, 214); border-radius: 6px; }"));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
+                                      " border: 1px solid %3; border-radius: 6px; }")
+                           .arg(Palette::css(Palette::surface), Palette::css(Palette::slate),
+                                Palette::css(Palette::passcodeBorder)));
     return box;
 }
 
@@ -79,7 +82,7 @@ QWidget* PasscodeEntryScreen::makeStepView(const QString& prompt, const QString&
     QWidget* view = ViewController::loadView();
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, QColor(236, 239, 242));
+    palette.setColor(QPalette::Window, Palette::passcodeBackground);
     view->setPalette(palette);
 
     auto* column = new QVBoxLayout(view);
@@ -98,7 +101,7 @@ QWidget* PasscodeEntryScreen::makeStepView(const QString& prompt, const QString&
     row->addStretch(1);
     column->addLayout(row);
     if (!notice.isEmpty()) {
-        lblNotification = makeLabel(notice, Fonts::system(15), QColor(200, 64, 64));
+        lblNotification = makeLabel(notice, Fonts::system(15), Palette::warningText);
         lblNotification->setFixedHeight(40);
         lblNotification->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         lblNotification->setVisible(false);

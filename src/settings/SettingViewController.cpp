@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include "categories/SettingCategoryViewController.h"
-#include "categories/SettingPayeeViewController.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -13,6 +11,7 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/Session.h"
+#include "screens/common/ScreenOpeners.h"
 #include "settings/BackUpAndRestoreViewController.h"
 #include "settings/EmailViewController.h"
 #include "settings/HelpViewController.h"
@@ -99,10 +98,10 @@ void SettingViewController::didSelectRowAtIndexPath(IndexPath indexPath)
         push(new SettingGeneralViewController(m_session));
         break;
     case 1:
-        push(new SettingPayeeViewController(m_session));
+        push(m_session.openers->makePayeeSettings(ScreenOpeners::Device::Phone));
         break;
     case 2:
-        push(new SettingCategoryViewController(m_session));
+        push(m_session.openers->makeCategorySettings(ScreenOpeners::Device::Phone));
         break;
     case 10:
         BackUpAndRestoreViewController::writeBackupMarker(m_session);

@@ -6,6 +6,7 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/ViewController.h"
 
 namespace SettingsBar {
@@ -17,13 +18,15 @@ void setTitle(ViewController* screen, const QString& title, bool phone, bool tab
     label->setAlignment(Qt::AlignCenter);
     if (phone) {
         label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 20));
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::textOnColour)));
     } else {
         label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
-        label->setStyleSheet(QStringLiteral("color: rgb(112, 119, 126); background: transparent;"));
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::barCaption)));
         if (tabletShadow) {
             auto* shadow = new QGraphicsDropShadowEffect(label);
-            shadow->setColor(Qt::white);
+            shadow->setColor(Palette::highlight);
             shadow->setOffset(1, 1);
             shadow->setBlurRadius(0);
             label->setGraphicsEffect(shadow);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/TableViewCell.h"
 
 namespace SettingsRows {
@@ -24,7 +25,7 @@ QLabel* valueLabel()
 TableViewCell* captionedCell(const QString& caption, const QList<QWidget*>& values, bool opens)
 {
     auto* cell = new TableViewCell;
-    cell->setBackgroundColor(Qt::white);
+    cell->setBackgroundColor(Palette::surface);
     if (opens)
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
     else

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "kit/Palette.h"
+
 class QFont;
 class QLabel;
 class QWidget;
@@ -13,8 +15,8 @@ class TableViewCell;
 // or control on the right, on white.
 namespace SettingsRows {
 
-inline const QColor kCaption(50, 50, 50);
-inline const QColor kValue(120, 126, 134);
+inline const QColor kCaption = Palette::headerTitle;
+inline const QColor kValue = Palette::settingValue;
 constexpr int kRowHeight = 44;
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color);

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include "kit/Palette.h"
+
 class VRSplitViewController;
 
 // Two quarter-circle wedges in the corner colour at the top or the bottom end
@@ -35,5 +37,5 @@ protected:
 private:
     double m_cornerRadius = 0;
     Position m_cornersPosition = Top;
-    QColor m_cornerBackgroundColor = Qt::black;
+    QColor m_cornerBackgroundColor = Palette::backdrop;
 };

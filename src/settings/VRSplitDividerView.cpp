@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "kit/Palette.h"
+
 VRSplitDividerView::VRSplitDividerView(VRSplitViewController* splitViewController, QWidget* parent)
     : QWidget(parent)
     , splitViewController(splitViewController)
@@ -9,6 +11,6 @@ VRSplitDividerView::VRSplitDividerView(VRSplitViewController* splitViewControlle
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, Palette::backdrop);
     setPalette(palette);
 }

@@ -1,9 +1,11 @@
 #include "settings/ipad_CurrencyCell.h"
 
+#include "kit/Palette.h"
+
 #include <QLabel>
 
 ipad_CurrencyCell::ipad_CurrencyCell(const QString& reuseIdentifier, QWidget* parent)
-    : CurrencyCell(reuseIdentifier, QColor(106, 106, 106), parent)
+    : CurrencyCell(reuseIdentifier, Palette::rowTextLight, parent)
 {
     setBackgroundColor(Qt::transparent);
     bgImageView = new QLabel(this);

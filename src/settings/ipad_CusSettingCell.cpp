@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ ipad_CusSettingCell::ipad_CusSettingCell(const QString& reuseIdentifier, QWidget
     stringLabel->setGeometry(20, 0, 200, 44);
     stringLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 16));
     stringLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    stringLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    line1 = rule(QRect(0, 0, 230, 1), Qt::white, this);
-    line2 = rule(QRect(0, 43, 230, 1), QColor(180, 180, 180), this);
-    line3 = rule(QRect(0, 44, 230, 1), Qt::white, this);
+    stringLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::plainText)));
+    line1 = rule(QRect(0, 0, 230, 1), Palette::highlight, this);
+    line2 = rule(QRect(0, 43, 230, 1), Palette::rule, this);
+    line3 = rule(QRect(0, 44, 230, 1), Palette::highlight, this);
     line3->hide();
 }

@@ -5,6 +5,7 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 
 ipad_HelpViewController::ipad_HelpViewController(QObject* parent)
     : HelpViewController(QStringLiteral("Zentrova_iPad"), parent)
@@ -18,7 +19,8 @@ void ipad_HelpViewController::viewDidLoad()
     title->setFixedSize(100, 44);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     navigationItem()->setTitleView(title);
     BarButton* done = BarButton::withImage(QStringLiteral("btn_done.png"));
     done->setFixedSize(46, 30);

@@ -8,6 +8,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr int kViewSide = 1024; // covers the screen in either orientation
-const QColor kSlate(40, 56, 74);
-const QColor kBackdropEnd(31, 38, 47); // where the backgrounds' gradient ends
+const QColor kSlate = Palette::slate;
+const QColor kBackdropEnd = Palette::darkPanel; // where the backgrounds' gradient ends
 
 QLabel* makeBackground(const QString& imageName, QWidget* parent)
 {
@@ -37,8 +38,10 @@ QLineEdit* makeBox()
     box->setEchoMode(QLineEdit::Password);
     box->setAlignment(Qt::AlignCenter);
     box->setFont(Fonts::bold(26));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(236, 239, 242); color: rgb(40, 56, 74);"
-                                      " border: 1px solid rgb(200, 206, 214); border-radius: 8px; }"));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
+                                      " border: 1px solid %3; border-radius: 8px; }")
+                           .arg(Palette::css(Palette::passcodeBackground), Palette::css(Palette::slate),
+                                Palette::css(Palette::passcodeBorder)));
     return box;
 }
 
@@ -73,7 +76,8 @@ QWidget* ipad_PasscodeEnterViewController::loadView()
     passcodeBGView = new QWidget(view);
     passcodeBGView->setObjectName(QStringLiteral("passcodeBox"));
     passcodeBGView->setAttribute(Qt::WA_StyledBackground);
-    passcodeBGView->setStyleSheet(QStringLiteral("#passcodeBox { background: white; border-radius: 12px; }"));
+    passcodeBGView->setStyleSheet(QStringLiteral("#passcodeBox { background: %1; border-radius: 12px; }")
+        .arg(Palette::css(Palette::surface)));
     auto* column = new QVBoxLayout(passcodeBGView);
     column->setSpacing(18);
     column->addStretch(1);
@@ -90,7 +94,7 @@ QWidget* ipad_PasscodeEnterViewController::loadView()
     row->addStretch(1);
     column->addLayout(row);
     lblNotification = makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(15),
-                                QColor(200, 64, 64));
+                                Palette::warningText);
     lblNotification->setFixedHeight(22);
     lblNotification->setVisible(false);
     lblNotification->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -134,7 +138,7 @@ Setting* ipad_PasscodeEnterViewController::passcodeSetting() const
 
 void ipad_PasscodeEnterViewController::unlock()
 {
-    m_session.shell->hasPWDView = true; // the root screen keeps placing the lock on rotation
+    m_session.shell->presenter().markPasscodeShown(true); // the root screen keeps placing the lock on rotation
     lblNotification->hide();
     if (needReflashMainView && iMainViewController)
         iMainViewController->initFrameView();

@@ -2,15 +2,15 @@
 
 #include <QLabel>
 
-#include "categories/SettingPayeeViewController.h"
-#include "categories/ipad_SettingCategoryViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletRoot.h"
 #include "screens/common/CategoryArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "settings/BackUpAndRestoreViewController.h"
 #include "settings/SettingsBar.h"
 #include "settings/VRSplitViewController.h"
@@ -31,7 +31,7 @@ constexpr RowLook kRows[] = {
     {"EmailCell", "Email Export"}, {"BackupCell", "Backup & Restore"}, {"SupportCell", "Support"},
 };
 
-const QColor kListBackground(236, 238, 241);
+const QColor kListBackground = Palette::listBackground;
 
 } // namespace
 
@@ -120,11 +120,11 @@ ViewController* ipad_SettingViewController::page(int row)
         return generalController;
     case Categories:
         if (!categoryViewController)
-            categoryViewController = new ipad_SettingCategoryViewController(m_session, this);
+            categoryViewController = m_session.openers->makeCategorySettings(ScreenOpeners::Device::Tablet, this);
         return categoryViewController;
     case Payees:
         if (!payeeViewController)
-            payeeViewController = new ipad_SettingPayeeViewController(m_session, this);
+            payeeViewController = m_session.openers->makePayeeSettings(ScreenOpeners::Device::Tablet, this);
         return payeeViewController;
     case EmailExport:
         if (!emailController)
@@ -173,8 +173,8 @@ void ipad_SettingViewController::showPage(int row)
 
 bool ipad_SettingViewController::needsRefresh() const
 {
-    return (payeeViewController && payeeViewController->needReflsh)
-        || (categoryViewController && categoryViewController->needReflsh)
+    return (payeeViewController && m_session.openers->removedShownRecords(*payeeViewController))
+        || (categoryViewController && m_session.openers->removedShownRecords(*categoryViewController))
         || (generalController && generalController->needReflsh);
 }
 

@@ -14,9 +14,7 @@ class TableView;
 class VRSplitViewController;
 class ipad_CusSettingCell;
 class ipad_EmailViewController;
-class ipad_SettingCategoryViewController;
 class ipad_SettingGeneralViewController;
-class ipad_SettingPayeeViewController;
 class ipad_SettingSupportsViewController;
 
 // The tablet's settings list, the master pane of the settings sheet: six
@@ -43,8 +41,8 @@ public:
 
     // The pages, made on first use.
     ipad_SettingGeneralViewController* generalController = nullptr;
-    ipad_SettingCategoryViewController* categoryViewController = nullptr;
-    ipad_SettingPayeeViewController* payeeViewController = nullptr;
+    ViewController* categoryViewController = nullptr; // the category list of its subsystem
+    ViewController* payeeViewController = nullptr;    // the payee list of its subsystem
     ipad_EmailViewController* emailController = nullptr;
     BackUpAndRestoreViewController* backUpAndRestoreViewController = nullptr;
     ipad_SettingSupportsViewController* supportController = nullptr;

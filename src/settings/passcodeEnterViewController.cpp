@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/Window.h"
 #include "screens/PhoneShell.h"
 #include "screens/Session.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QColor kBackground(40, 56, 74);
+const QColor kBackground = Palette::slate;
 
 QLineEdit* makeBox(QWidget* parent, int x)
 {
@@ -23,8 +24,9 @@ QLineEdit* makeBox(QWidget* parent, int x)
     box->setEchoMode(QLineEdit::Password);
     box->setAlignment(Qt::AlignCenter);
     box->setFont(Fonts::bold(24));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: rgb(40, 56, 74);"
-                                      " border: none; border-radius: 6px; }"));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
+                                      " border: none; border-radius: 6px; }")
+                           .arg(Palette::css(Palette::surface), Palette::css(Palette::slate)));
     return box;
 }
 
@@ -52,14 +54,14 @@ QWidget* passcodeEnterViewController::loadView()
     palette.setColor(QPalette::Window, kBackground);
     view->setPalette(palette);
 
-    QLabel* title = makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(20), Qt::white, view);
+    QLabel* title = makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(20), Palette::textOnColour, view);
     title->setGeometry(0, 110, 320, 30);
     txtP1 = makeBox(view, 37);
     txtP2 = makeBox(view, 102);
     txtP3 = makeBox(view, 167);
     txtP4 = makeBox(view, 232);
     lblNotification = makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(14),
-                                QColor(255, 170, 170), view);
+                                Palette::warningOnDark, view);
     lblNotification->setGeometry(0, 236, 320, 24);
     lblNotification->hide();
 
@@ -89,12 +91,12 @@ void passcodeEnterViewController::unlock()
 {
     ShellActions& shell = *m_session.shell;
     lblNotification->hide();
-    if (shell.isShowRemind && !shell.hasRemindView) {
+    if (shell.presenter().isShowRemind() && !shell.presenter().hasRemindView()) {
         m_session.phoneShell->presentRemindController();
-        shell.isShowRemind = false;
-        shell.hasRemindView = true;
+        shell.presenter().markReminderDue(false);
+        shell.presenter().markReminderShown(true);
     }
-    shell.hasPWDView = false;
+    shell.presenter().markPasscodeShown(false);
     if (Window* window = Window::of(view()))
         window->removeOverlay(view());
     txtPasscode->clearFocus();

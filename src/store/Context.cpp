@@ -4,6 +4,8 @@
 
 #include <QtDebug>
 
+#include <utility>
+
 QString unresolvedErrorText(const StoreError& error)
 {
     return QStringLiteral("Unresolved error %1, %2").arg(error.message, error.detail);
@@ -193,6 +195,32 @@ void Context::noteChangeOutsideScope(const Record& record)
     Q_ASSERT_X(false, "Context", "a change made outside any unit of work");
 }
 
+bool Context::requireUnitOfWork(const char* service)
+{
+    if (isInUnitOfWork())
+        return true;
+    ++m_changesOutsideScope;
+    qWarning().noquote() << service << "was called outside any unit of work; it changed nothing";
+    Q_ASSERT_X(false, "Context", "a service called outside any unit of work");
+    return false;
+}
+
+void Context::afterSave(std::function<void()> effect)
+{
+    if (isInUnitOfWork())
+        m_effectsAfterSave.push_back(std::move(effect));
+    else
+        effect();
+}
+
+void Context::runEffectsAfterSave()
+{
+    // An effect may start another action: it finds a list of its own.
+    const std::vector<std::function<void()>> effects = std::exchange(m_effectsAfterSave, {});
+    for (const auto& effect : effects)
+        effect();
+}
+
 bool Context::save(StoreError* error)
 {
     if (m_changes.empty())
@@ -241,6 +269,7 @@ void Context::rollback()
     }
     m_changes.clear();
     m_holdsChangeOutsideScope = false;
+    dropEffectsAfterSave();
     dropDeletedFromLive();
     // The lists follow the restored to-one ends.
     for (EntityRecords& records : m_records)

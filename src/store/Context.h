@@ -122,6 +122,18 @@ public:
     // test's fixture: its changes are then taken as made and saved as usual.
     void allowChangesOutsideScope(bool allow) { m_outsideScopeAllowed = allow; }
 
+    // For a service, which changes records only inside its caller's unit of
+    // work and never opens or saves one. Outside any it is refused as a change
+    // made there is (logged, counted, stopping a debug build), even where a
+    // fixture may change records outside a scope, and answers false.
+    bool requireUnitOfWork(const char* service);
+
+    // Runs `effect` once the open unit of work is saved, and drops it when its
+    // changes are rolled back instead, so a note or a notification never tells
+    // of a change that did not reach the file. Outside any unit of work it
+    // runs at once.
+    void afterSave(std::function<void()> effect);
+
     // Observers hear what changed after each save and each rollback that
     // changed anything, in the order they were added. The returned id removes
     // the observer; an observer may add or remove observers while it is told.
@@ -173,6 +185,9 @@ private:
     void adopt(RecordBatch& batch);
     void noteChanged(Record* record) { m_changes.push_back(record); }
     void noteChangeOutsideScope(const Record& record);
+    // The effects waiting for the unit of work that just ended.
+    void runEffectsAfterSave();
+    void dropEffectsAfterSave() { m_effectsAfterSave.clear(); }
     // Texts that records point at, kept for the life of the context and never
     // changed, so that a record holds a pointer instead of a string and a saved
     // state is a plain copy. A short text set again and again is kept once.
@@ -216,6 +231,7 @@ private:
     bool m_outsideScopeAllowed = false;
     int m_changesOutsideScope = 0;
     bool m_holdsChangeOutsideScope = false; // until the next rollback
+    std::vector<std::function<void()>> m_effectsAfterSave;
     std::map<int, ChangeObserver> m_observers;
     int m_nextObserverId = 1;
 };

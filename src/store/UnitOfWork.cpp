@@ -21,7 +21,10 @@ UnitOfWork::~UnitOfWork()
     // The action did not finish (it returned early or threw): none of it stays.
     --m_context.m_workDepth;
     m_open = false;
-    if (m_outermost && m_context.hasChanges()) {
+    if (!m_outermost)
+        return;
+    m_context.dropEffectsAfterSave();
+    if (m_context.hasChanges()) {
         if (std::uncaught_exceptions() == m_uncaughtAtStart)
             qWarning().noquote() << "A unit of work ended without its save; its changes were rolled back";
         m_context.rollback();
@@ -40,8 +43,10 @@ bool UnitOfWork::end(StoreError* error)
     if (!m_outermost)
         return true;
     StoreError failure;
-    if (m_context.save(&failure))
+    if (m_context.save(&failure)) {
+        m_context.runEffectsAfterSave(); // also those of a save that had nothing to write
         return true;
+    }
     qWarning().noquote() << unresolvedErrorText(failure);
     m_context.rollback();
     if (error)

@@ -5,8 +5,8 @@ class Context;
 
 // One user action or launch step: every change made while it is open is saved
 // together, in one SQLite transaction, or not at all. Scopes nest; only the
-// outermost one saves, so a service that opens its own scope joins the action
-// that called it.
+// outermost one saves. Services never open one: they change records inside
+// their caller's (Context::requireUnitOfWork).
 //
 //     UnitOfWork work(context);
 //     ... change records, call services ...
@@ -14,9 +14,10 @@ class Context;
 //
 // A failed save logs "Unresolved error <message>, <detail>" and returns the
 // context to its last saved state: no half of an action is ever written, and
-// none is left behind for a later save. An outermost scope that ends without
-// save() (an early return, an exception) rolls its changes back; an inner one
-// leaves that to the outermost.
+// none is left behind for a later save. What waits for the save
+// (Context::afterSave) runs after a successful one only. An outermost scope
+// that ends without save() (an early return, an exception) rolls its changes
+// back; an inner one leaves that to the outermost.
 class UnitOfWork
 {
 public:

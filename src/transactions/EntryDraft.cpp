@@ -2,8 +2,8 @@
 
 #include "screens/Session.h"
 
-bool saveEntry(Session& session, const TransactionDraft& draft, SavedTransaction* saved, StoreError* error)
+SavedTransaction saveEntry(Session& session, const TransactionDraft& draft)
 {
     TransactionSaver saver(*session.context, *session.zvnc, *session.zvdc);
-    return saver.save(draft, session.settings, saved, error);
+    return saver.save(draft, session.settings);
 }

@@ -22,5 +22,6 @@ TransactionDraft entryDraft(const Form& form)
     return draft;
 }
 
-// Saves an entry form's draft with the session's store and services.
-bool saveEntry(Session& session, const TransactionDraft& draft, SavedTransaction* saved, StoreError* error);
+// Writes an entry form's draft with the session's store and services, inside
+// the caller's action.
+SavedTransaction saveEntry(Session& session, const TransactionDraft& draft);

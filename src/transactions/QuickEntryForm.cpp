@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "kit/Palette.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
+#include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -90,7 +92,7 @@ void QuickEntryForm::setDefaultAcc_Cate()
 void QuickEntryForm::setCategoryValue()
 {
     if (!categories)
-        categories = TransactionEditForm::defaultCategory(m_session);
+        categories = CategoryTree::defaultCategory(*m_session.context);
 }
 
 // --- Field texts
@@ -229,7 +231,7 @@ QuickEntryForm::PayeeRow QuickEntryForm::payeeRow(int row) const
                      : payee->category() ? payee->category()->categoryName()
                                          : QStringLiteral("Not Sure");
     texts.amount = m_session.zvnc ? m_session.zvnc->formatterString(shown) : shown.decimalText();
-    texts.amountColour = expense ? QColor(220, 74, 74) : income ? QColor(0, 149, 109) : QColor(105, 105, 105);
+    texts.amountColour = expense ? Palette::expenseDeep : income ? Palette::incomeDeep : Palette::rowText;
     return texts;
 }
 
@@ -293,7 +295,7 @@ QString QuickEntryForm::validate() const
         .problem();
 }
 
-bool QuickEntryForm::save(StoreError* error)
+bool QuickEntryForm::save()
 {
     calculator.inputDoubleOperator(kEquals);
     TransactionDraft draft = entryDraft(*this);
@@ -303,11 +305,15 @@ bool QuickEntryForm::save(StoreError* error)
     draft.date = date;
     draft.recurringType = TransactionSaver::noRecurring();
 
-    SavedTransaction saved;
-    if (!saveEntry(m_session, draft, &saved, error))
+    const SavedTransaction saved = saveEntry(m_session, draft);
+    if (!saved.transaction)
         return false;
-    transaction = saved.transaction;
-    payees = saved.payee;
+    // Taken once stored: after a failed save the form holds no record that
+    // the rollback took away.
+    m_session.context->afterSave([this, saved] {
+        transaction = saved.transaction;
+        payees = saved.payee;
+    });
     return true;
 }
 

@@ -15,7 +15,6 @@ class Payee;
 class Session;
 class TransactionEditForm;
 class Transaction;
-struct StoreError;
 
 // Quick entry without its widgets, shared by the phone and the tablet screen:
 // the new transaction being entered, the keypad, the type cycle, the account
@@ -112,9 +111,11 @@ public:
     Money amountToStore() const;
     // The first problem's alert message, or "" when it can be saved.
     QString validate() const;
-    // Presses "=" and stores the new transaction as one unit of work; on a
-    // failure the store is as before and the form keeps every value.
-    bool save(StoreError* error = nullptr);
+    // Presses "=" and writes the new transaction into the caller's action
+    // (the session's runner saves it); the saved record and payee are taken
+    // once it is stored, so after a failed save the form keeps every value.
+    // False when refused outside an action.
+    bool save();
 
     // --- "More": the full editor takes over what was entered.
     void handOver(TransactionEditForm& editor);

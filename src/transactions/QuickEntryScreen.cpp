@@ -10,6 +10,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PickerView.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
@@ -43,22 +44,24 @@ constexpr int kAccountRowHeight = 44;
 const QString kEquals = QStringLiteral("=");
 const QString kSearchCell = QStringLiteral("Cell");
 
-const QColor kBackground(238, 241, 245);
-const QColor kCaption(128, 136, 148);
-const QColor kValue(36, 44, 56);
+const QColor kBackground = Palette::formBackground;
+const QColor kCaption = Palette::formCaption;
+const QColor kValue = Palette::formValue;
 
 QString fieldStyle(bool active)
 {
-    return QStringLiteral("QPushButton { background: white; border: 1px solid %1; border-radius: 6px; }"
-                          "QPushButton:pressed { background: rgb(232, 240, 250); }")
-        .arg(active ? QStringLiteral("rgb(64, 140, 220)") : QStringLiteral("rgb(214, 219, 226)"));
+    return QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 6px; }"
+                          "QPushButton:pressed { background: %3; }")
+        .arg(Palette::css(Palette::surface), Palette::css(active ? Palette::focusBorder : Palette::idleBorder),
+             Palette::css(Palette::pressedLight));
 }
 
 QString textFieldStyle(bool active)
 {
-    return QStringLiteral("TextField { background: white; border: 1px solid %1; border-radius: 6px;"
-                          " padding: 0 8px; color: rgb(36, 44, 56); }")
-        .arg(active ? QStringLiteral("rgb(64, 140, 220)") : QStringLiteral("rgb(214, 219, 226)"));
+    return QStringLiteral("TextField { background: %1; border: 1px solid %2; border-radius: 6px;"
+                          " padding: 0 8px; color: %3; }")
+        .arg(Palette::css(Palette::surface), Palette::css(active ? Palette::focusBorder : Palette::idleBorder),
+             Palette::css(kValue));
 }
 
 QLabel* makeLabel(QWidget* parent, qreal points, const QColor& colour, Qt::Alignment alignment)
@@ -84,9 +87,9 @@ QPushButton* makeBarButton(QWidget* parent, const QString& text, const QColor& f
     auto* button = new QPushButton(text, parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 5px; }"
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border-radius: 5px; }"
                                          "QPushButton:pressed { background: %2; }")
-                              .arg(face.name(), face.darker(120).name()));
+                              .arg(face.name(), face.darker(120).name(), Palette::css(Palette::textOnColour)));
     return button;
 }
 
@@ -106,9 +109,9 @@ protected:
 QColor typeColour(int type)
 {
     switch (type) {
-    case Form::Income: return QColor(0, 149, 109);
-    case Form::Transfer: return QColor(70, 110, 190);
-    default: return QColor(220, 74, 74);
+    case Form::Income: return Palette::incomeDeep;
+    case Form::Transfer: return Palette::transfer;
+    default: return Palette::expenseDeep;
     }
 }
 
@@ -142,9 +145,9 @@ QWidget* QuickEntryScreen::loadView()
     view->setPalette(palette);
 
     m_header = new Header(view);
-    btnCancel = makeBarButton(m_header, QStringLiteral("Cancel"), QColor(90, 100, 114));
-    btnSave = makeBarButton(m_header, QStringLiteral("Save"), QColor(48, 166, 110));
-    m_title = makeLabel(m_header, 16, Qt::white, Qt::AlignHCenter);
+    btnCancel = makeBarButton(m_header, QStringLiteral("Cancel"), Palette::cancelButton);
+    btnSave = makeBarButton(m_header, QStringLiteral("Save"), Palette::confirm);
+    m_title = makeLabel(m_header, 16, Palette::textOnColour, Qt::AlignHCenter);
     m_title->setText(title());
 
     btnExpenseModule = new QPushButton(view);
@@ -169,10 +172,10 @@ QWidget* QuickEntryScreen::loadView()
 
     payeeLabel = new TextField(view);
     payeeLabel->setPlaceholderText(QStringLiteral("Payee"));
-    btnPayee = makeBarButton(view, QStringLiteral("…"), QColor(120, 130, 146));
+    btnPayee = makeBarButton(view, QStringLiteral("…"), Palette::quietButton);
     noteLabel = new TextField(view);
     noteLabel->setPlaceholderText(QStringLiteral("Note"));
-    btnMore = makeBarButton(view, QStringLiteral("More"), QColor(70, 110, 190));
+    btnMore = makeBarButton(view, QStringLiteral("More"), Palette::transfer);
     for (TextField* field : {payeeLabel, noteLabel}) {
         field->setFont(Fonts::named(QStringLiteral("HelveticaNeue"), 15));
         field->setStyleSheet(textFieldStyle(false));
@@ -188,7 +191,7 @@ QWidget* QuickEntryScreen::loadView()
     customerPick->setDelegate(this);
     cusKeyboardView = new CalculatorKeypad(m_band);
     if (!isTablet()) {
-        btnAddAccount = makeBarButton(m_band, QStringLiteral("+"), QColor(48, 166, 110));
+        btnAddAccount = makeBarButton(m_band, QStringLiteral("+"), Palette::confirm);
         btnAddAccount->hide();
     }
 
@@ -196,7 +199,8 @@ QWidget* QuickEntryScreen::loadView()
     payeeSearchView = new QFrame(view);
     payeeSearchView->setObjectName(QStringLiteral("payeeSearchView"));
     payeeSearchView->setStyleSheet(
-        QStringLiteral("#payeeSearchView { background: white; border: 1px solid rgb(200, 205, 212); }"));
+        QStringLiteral("#payeeSearchView { background: %1; border: 1px solid %2; }")
+            .arg(Palette::css(Palette::surface), Palette::css(Palette::panelBorder)));
     payeeSearchTable = new TableView(TableView::Style::Plain, payeeSearchView);
     payeeSearchTable->setDataSource(this);
     payeeSearchTable->setDelegate(this);
@@ -309,8 +313,8 @@ void QuickEntryScreen::showValues()
         return;
     const int type = form.transcationClassType;
     btnExpenseModule->setText(typeName(type));
-    btnExpenseModule->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; }")
-                                        .arg(typeColour(type).name()));
+    btnExpenseModule->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 6px; }")
+                                        .arg(typeColour(type).name(), Palette::css(Palette::textOnColour)));
     amountLabel->setText(form.amountText());
     amountLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(typeColour(type).name()));
     dateLabel->setText(form.dateText());
@@ -593,7 +597,7 @@ void QuickEntryScreen::btnSaveAction()
     if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     if (isTablet() && m_session.shell)
-        m_session.shell->pvt = 0;
+        m_session.shell->presenter().markClosed();
     dismissModal(true);
 }
 

@@ -8,6 +8,7 @@
 #include "kit/BarButton.h"
 #include "kit/Fonts.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "transactions/TransactionPhoto.h"
 
 SelectImageViewController::SelectImageViewController(QObject* parent)
@@ -18,7 +19,7 @@ SelectImageViewController::SelectImageViewController(QObject* parent)
 QWidget* SelectImageViewController::loadView()
 {
     auto* view = new QWidget;
-    view->setStyleSheet(QStringLiteral("background: black;"));
+    view->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::backdrop)));
     viewImage = new QLabel(view);
     viewImage->setAlignment(Qt::AlignCenter);
     viewImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -34,7 +35,8 @@ void SelectImageViewController::viewDidLoad()
     auto* titleLabel = new QLabel(QStringLiteral("View Image"));
     titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     titleLabel->setFixedSize(200, 44);
     navigationItem()->setTitleView(titleLabel);
     BarButton* cancelButton = BarButton::withImage(QStringLiteral("btn_Cancel.png"));

@@ -5,13 +5,15 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/TextField.h"
 #include "screens/ShellArt.h"
 
 namespace {
 
 const QString kBold = QStringLiteral("HelveticaNeue-Bold");
-const QString kGreyText = QStringLiteral("color: rgb(220, 220, 220); background: transparent; border: none;");
+const QString kGreyText = QStringLiteral("color: %1; background: transparent; border: none;")
+    .arg(Palette::css(Palette::textOnDark));
 
 // A field's plate on the dark list: a slightly lighter rounded slab, with a
 // green rim while it is being edited.
@@ -19,8 +21,8 @@ Images::Painter plate(bool editing)
 {
     return [editing](QPainter& p, const QSize& size) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(editing ? ShellArt::kChosen : QColor(78, 90, 104), editing ? 2 : 1));
-        p.setBrush(QColor(50, 61, 74));
+        p.setPen(QPen(editing ? ShellArt::kChosen : Palette::darkCellEdge, editing ? 2 : 1));
+        p.setBrush(Palette::darkCell);
         p.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 5, 5);
     };
 }

@@ -10,6 +10,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
@@ -24,7 +25,7 @@
 #include "services/ZVNormalClass.h"
 #include "transactions/SplitCategoryMemory.h"
 #include "transactions/ipad_SplitCategoryCell.h"
-#include "transactions/ipad_TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/ipad_TranscationSpliteCategorySelectViewController.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& frame
     button->setGeometry(frame);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; }"
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border-radius: 6px; }"
                                          "QPushButton:pressed { background: %2; }")
-                              .arg(face.name(), face.darker(125).name()));
+                              .arg(face.name(), face.darker(125).name(), Palette::css(Palette::textOnColour)));
     return button;
 }
 
@@ -65,7 +66,7 @@ QLabel* totalLine(QWidget* parent, const QRect& frame)
     auto* label = new QLabel(parent);
     label->setGeometry(frame);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    label->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220); background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(Palette::textOnDark)));
     return label;
 }
 
@@ -109,19 +110,21 @@ QWidget* SplitEditorScreen::loadView()
     palette.setColor(QPalette::Window, PickerArt::kListBackground);
     view->setPalette(palette);
 
-    selectCategoryBtn = makeButton(view, QString(), f.selectButton, QColor(62, 76, 92));
+    selectCategoryBtn = makeButton(view, QString(), f.selectButton, Palette::pickButton);
     categoryLabel = new QLabel(selectCategoryBtn);
     categoryLabel->setGeometry(12, 0, f.selectButton.width() - 34, f.selectButton.height());
     categoryLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
-    categoryLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    categoryLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     categoryLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* chevron = new QLabel(QStringLiteral("›"), selectCategoryBtn);
     chevron->setGeometry(f.selectButton.width() - 22, 0, 14, f.selectButton.height());
     chevron->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
-    chevron->setStyleSheet(QStringLiteral("color: rgb(180, 190, 200); background: transparent;"));
+    chevron->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::chevronOnDark)));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
-    clearCategoryBtn = makeButton(view, QStringLiteral("Clear"), f.clearButton, QColor(120, 130, 146));
-    cancelBtn = makeButton(view, QStringLiteral("Cancel"), f.cancelButton, QColor(196, 70, 70));
+    clearCategoryBtn = makeButton(view, QStringLiteral("Clear"), f.clearButton, Palette::quietButton);
+    cancelBtn = makeButton(view, QStringLiteral("Cancel"), f.cancelButton, Palette::cancelRed);
 
     myTableView = new TableView(TableView::Style::Plain, view);
     myTableView->setGeometry(f.tableFull);
@@ -324,7 +327,7 @@ void SplitEditorScreen::transelectCategoryBtnAction()
     popover->setDelegate(this);
     popover->setPopoverContentSize(QSize(320, 480));
     if (m_session.shell)
-        m_session.shell->AddPopoverController = popover;
+        m_session.shell->presenter().hold(ShellPresenter::FirstLevel, popover);
     popover->presentPopoverFromRect(selectCategoryBtn->rect(), selectCategoryBtn, Popover::ArrowDirectionLeft);
 }
 

@@ -4,11 +4,11 @@
 
 #include "model/Accounts.h"
 #include "model/Category.h"
-#include "model/FetchTemplates.h"
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "screens/Session.h"
+#include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -146,16 +146,7 @@ void TransactionEditForm::fillFromTransaction()
 void TransactionEditForm::fillDefaultCategory()
 {
     if (!categories && !hasSplitParts() && selectedSplitCount() < 2)
-        categories = defaultCategory(m_session);
-}
-
-Category* TransactionEditForm::defaultCategory(const Session& session)
-{
-    if (!session.context)
-        return nullptr;
-    const QList<Category*> defaults =
-        session.context->fetch<Category>(FetchTemplates::fetchDefaultCategory(), sortBy(&Category::categoryName));
-    return defaults.isEmpty() ? nullptr : defaults.first();
+        categories = CategoryTree::defaultCategory(*m_session.context);
 }
 
 bool TransactionEditForm::hasSplitParts() const { return splitPartCount() > 0; }
@@ -354,7 +345,7 @@ QString TransactionEditForm::validate() const
     return QString();
 }
 
-bool TransactionEditForm::save(StoreError* error)
+bool TransactionEditForm::save()
 {
     TransactionDraft draft = entryDraft(*this);
     draft.transaction = thisTransisBeenDelete ? nullptr : transaction;
@@ -365,16 +356,20 @@ bool TransactionEditForm::save(StoreError* error)
     draft.recurringType = recurringType;
     draft.photoName = photosName;
 
-    SavedTransaction saved;
-    if (!saveEntry(m_session, draft, &saved, error))
+    const SavedTransaction saved = saveEntry(m_session, draft);
+    if (!saved.transaction)
         return false;
-    transaction = saved.transaction;
-    thisTransisBeenDelete = false;
-    payees = saved.payee;
-    if (payees)
-        payeeString = payees->name();
-    recurringType = saved.recurringType;
-    isRule = hasRecurrence();
-    bgdate = transaction->dateTime();
+    // Taken once stored: after a failed save the form holds no record that
+    // the rollback took away.
+    m_session.context->afterSave([this, saved] {
+        transaction = saved.transaction;
+        thisTransisBeenDelete = false;
+        payees = saved.payee;
+        if (payees)
+            payeeString = payees->name();
+        recurringType = saved.recurringType;
+        isRule = hasRecurrence();
+        bgdate = transaction->dateTime();
+    });
     return true;
 }

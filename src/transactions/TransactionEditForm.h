@@ -14,7 +14,6 @@ class Context;
 class Payee;
 class Session;
 class Transaction;
-struct StoreError;
 
 // The transaction editor without its widgets, shared by the phone and the
 // tablet editor: the draft being edited, the rows each mode shows and what
@@ -88,7 +87,6 @@ public:
     void fill();
     // Each time the screen is shown: the default category when none is set.
     void fillDefaultCategory();
-    static Category* defaultCategory(const Session& session);
 
     // --- Rows and what they read
     QStringList rows() const; // the captions of the rows shown, in order
@@ -129,10 +127,11 @@ public:
     // --- Validation and save
     // The first problem's alert message, or "" when the form can be saved.
     QString validate() const;
-    // Saves as one unit of work. On success `transaction` is the saved record,
-    // `payees` its payee and the form stays on it in edit mode; on failure the
-    // store is as before and the form keeps every value.
-    bool save(StoreError* error = nullptr);
+    // Writes the transaction into the caller's action (the session's runner
+    // saves it). Once stored, `transaction` is the saved record, `payees` its
+    // payee and the form stays on it in edit mode; after a failed save the
+    // form keeps every value. False when refused outside an action.
+    bool save();
 
 protected:
     Context* splitContext() const override;

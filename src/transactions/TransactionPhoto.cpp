@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include "kit/Palette.h"
+
 namespace TransactionPhoto {
 
 QString newIdentifier()
@@ -48,7 +50,7 @@ QImage load(const QString& documentsPath, const QString& identifier)
 QImage thumbnail(const QImage& picture, const QSize& target)
 {
     QImage result(target, QImage::Format_RGB32);
-    result.fill(Qt::white);
+    result.fill(Palette::surface);
     if (picture.isNull())
         return result;
     if (picture.size() == target)

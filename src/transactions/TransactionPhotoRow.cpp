@@ -114,7 +114,7 @@ void TransactionPhotoRow::showPhoto()
     auto* popover = new Popover(navigation, m_editor);
     popover->setPopoverContentSize(QSize(500, 416));
     photo->closePopover = [popover] { popover->dismissPopoverAnimated(true); };
-    shell->AddSubPopoverController = popover;
+    shell->presenter().hold(ShellPresenter::SecondLevel, popover);
     popover->presentPopoverFromRect(QRect(0, 0, 500, 416), m_editor->view(), Popover::ArrowDirectionRight);
 }
 

@@ -102,7 +102,7 @@ void ipad_TransacationEditViewController::saveAction()
     ShellActions* shell = m_session.shell; // closing may end this screen
     closeAfterSave();
     if (shell)
-        shell->pvt = 0;
+        shell->presenter().markClosed();
 }
 
 void ipad_TransacationEditViewController::closeAfterSave()
@@ -120,7 +120,7 @@ void ipad_TransacationEditViewController::cancel()
 {
     if (form.typeOftodo == Form::kIpadEdit) {
         if (m_session.shell)
-            m_session.shell->pvt = 0;
+            m_session.shell->presenter().markClosed();
         dismissModal(true);
     } else if (form.typeOftodo == Form::kQuickAdd) {
         dismissModal(true);

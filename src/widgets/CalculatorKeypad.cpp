@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ constexpr int kRows = 4;
 constexpr int kColumns = 5;
 constexpr int kGap = 1;
 
-QString keyStyle(const char* face, const char* pressed, const char* text)
+QString keyStyle(const QColor& face, const QColor& pressed, const QColor& text)
 {
     return QStringLiteral("QPushButton { background: %1; color: %3; border: none; }"
                           "QPushButton:pressed { background: %2; }")
-        .arg(QLatin1String(face), QLatin1String(pressed), QLatin1String(text));
+        .arg(Palette::css(face), Palette::css(pressed), Palette::css(text));
 }
 
 } // namespace
@@ -43,26 +44,29 @@ CalculatorKeypad::CalculatorKeypad(QWidget* parent)
     , m_operator(new QLabel(this))
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("CalculatorKeypad { background: rgb(196, 200, 206); }"));
+    setStyleSheet(QStringLiteral("CalculatorKeypad { background: %1; }").arg(Palette::css(Palette::keypadBackground)));
     for (QLabel* label : {m_operator, m_display}) {
         label->setAutoFillBackground(true);
-        label->setStyleSheet(QStringLiteral("background: rgb(46, 52, 60); color: white; padding: 0 12px;"));
+        label->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 0 12px;")
+            .arg(Palette::css(Palette::keypadDisplay), Palette::css(Palette::textOnColour)));
     }
     m_display->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 24));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_operator->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
     m_operator->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_operator->setStyleSheet(m_operator->styleSheet() + QStringLiteral("color: rgb(255, 190, 70);"));
+    m_operator->setStyleSheet(m_operator->styleSheet() + QStringLiteral("color: %1;")
+        .arg(Palette::css(Palette::keypadOperator)));
 
     for (const Key& k : keys()) {
         auto* button = new QPushButton(k.title, this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), k.tag == 0 ? 22 : 20));
         const bool digit = k.tag == 0 || k.tag == 18;
-        button->setStyleSheet(k.tag == 16  ? keyStyle("rgb(48, 166, 110)", "rgb(36, 130, 86)", "white")
-                              : digit      ? keyStyle("white", "rgb(214, 218, 224)", "rgb(40, 46, 54)")
-                              : k.tag == 11 ? keyStyle("rgb(236, 238, 242)", "rgb(214, 218, 224)", "rgb(210, 64, 64)")
-                                           : keyStyle("rgb(236, 238, 242)", "rgb(214, 218, 224)", "rgb(40, 96, 160)"));
+        using namespace Palette;
+        button->setStyleSheet(k.tag == 16  ? keyStyle(confirm, confirmPressed, textOnColour)
+                              : digit      ? keyStyle(surface, divider, keyText)
+                              : k.tag == 11 ? keyStyle(keyFunction, divider, keyDelete)
+                                           : keyStyle(keyFunction, divider, keyOperatorText));
         const int tag = k.tag;
         const QString title = k.title;
         connect(button, &QPushButton::clicked, this, [this, tag, title] { emit keyPressed(tag, title); });

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "widgets/CVButton.h"
 #include "widgets/CVScrollView.h"
 #include "widgets/ChartViewDelegate.h"
@@ -554,7 +555,7 @@ void ChartView::drawBorderWithRounded(QPainter& context, bool rounded)
     const QRectF border = getBorderBound().adjusted(0, 0, -1, -1);
     context.save();
     context.setRenderHint(QPainter::Antialiasing, false);
-    context.setPen(QPen(Qt::black, 0));
+    context.setPen(QPen(Palette::plainText, 0));
     context.setBrush(Qt::NoBrush);
     if (rounded)
         context.drawRoundedRect(border, 8, 8);
@@ -570,7 +571,7 @@ void ChartView::drawLeftText(QPainter& context)
 
 void ChartView::drawRightText(QPainter& context)
 {
-    drawLabels(context, rightAxisLabels(), Qt::black);
+    drawLabels(context, rightAxisLabels(), Palette::plainText);
 }
 
 void ChartView::drawLabels(QPainter& context, const QList<PlacedText>& labels, const QColor& color)
@@ -606,7 +607,7 @@ QList<QLineF> ChartView::axisLines() const
 void ChartView::drawAxis(QPainter& context)
 {
     for (const QLineF& line : axisLines())
-        drawLine(context, line.x1(), line.y1(), line.x2(), line.y2(), Qt::black, 0, 0);
+        drawLine(context, line.x1(), line.y1(), line.x2(), line.y2(), Palette::plainText, 0, 0);
 }
 
 void ChartView::drawLegend(QPainter& context)
@@ -625,7 +626,7 @@ void ChartView::drawLegend(QPainter& context)
     QList<PlacedText> labels;
     for (const LegendEntry& entry : entries)
         labels.append({entry.text, entry.label});
-    drawLabels(context, labels, Qt::black);
+    drawLabels(context, labels, Palette::plainText);
 }
 
 void ChartView::drawLeftUnit(QPainter& context)

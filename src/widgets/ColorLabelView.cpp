@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 ColorLabelView::ColorLabelView(const QRect& /*frame*/, QWidget* parent) : QWidget(parent)
 {
@@ -15,6 +16,6 @@ ColorLabelView::ColorLabelView(const QRect& /*frame*/, QWidget* parent) : QWidge
     colorLabel->setFont(Fonts::bold(17));
     colorLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = colorLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(46, 46, 46));
+    palette.setColor(QPalette::WindowText, Palette::colorLabelText);
     colorLabel->setPalette(palette);
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "kit/Palette.h"
 #include "store/Clock.h"
 #include "widgets/ChartViewDelegate.h"
 #include "widgets/WidgetArtwork.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr double kPlotPointsPerSegment = 45;
-const QColor kLabelGrey(108, 108, 108);
+const QColor kLabelGrey = Palette::graphLabel;
 
 double whole(double x)
 {
@@ -37,7 +38,7 @@ double spacing(const QRectF& grid, int n)
 QList<GraphView::AxisMark> hourMarks(const QRectF& g, double labelTop)
 {
     static const char* const texts[] = {"0 am", "6 am", "12 pm", "18 pm", "0 am"};
-    const QColor dim(98, 105, 111);
+    const QColor dim = Palette::graphDim;
     const double d = g.width() / 4;
     QList<GraphView::AxisMark> marks;
     for (int i = 0; i <= 4; ++i) {
@@ -46,7 +47,7 @@ QList<GraphView::AxisMark> hourMarks(const QRectF& g, double labelTop)
             labelX = whole(g.x()) + 10;
         else if (i == 4)
             labelX = whole(g.x() + 4 * d) - 10;
-        const QColor color = (i == 2 || i == 3) ? QColor(Qt::white) : dim;
+        const QColor color = (i == 2 || i == 3) ? Palette::textOnColour : dim;
         marks.append({g.x() + d * i, QString::fromLatin1(texts[i]), labelX, labelTop, color});
     }
     return marks;
@@ -210,7 +211,7 @@ void GraphView::drawGridLine(QPainter& context)
     const QRectF grid = getGridLineBound(QRectF(12, 0, width() - 24, height()));
     for (const AxisMark& mark :
          timeAxisMarks(unit, grid, chart->freezeScroll, chart->segmentCount, chart->horizontalStep, end)) {
-        ChartView::drawLine(context, mark.x, grid.y(), mark.x, grid.y() + grid.height(), Qt::black, 0, 0);
+        ChartView::drawLine(context, mark.x, grid.y(), mark.x, grid.y() + grid.height(), Palette::plainText, 0, 0);
         ChartView::drawText(context, mark.label, mark.labelX, mark.labelTop, mark.color.redF(), mark.color.greenF(),
                             mark.color.blueF(), 1, true, 8);
     }

@@ -7,12 +7,13 @@
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 namespace {
 
 const QColor kGrid(214, 219, 225);
 const QColor kSelect(72, 142, 214);
-const QColor kToday(66, 194, 135);
+const QColor kToday = Palette::income;
 
 struct Piece
 {
@@ -120,7 +121,7 @@ QList<Piece> pieces()
 {
     const QColor unpaid(240, 168, 48), overdue(214, 72, 72), paid(66, 194, 135);
     return {
-        {"mox_tile.png", QSize(46, 72), cell(QColor(241, 243, 246))},
+        {"mox_tile.png", QSize(46, 72), cell(Palette::paper)},
         {"mox_cell_46_59.png", QSize(46, 59), cell(Qt::white)},
         {"mox_tile_today.png", QSize(46, 72), todayCell()},
         {"btn_calendar_today.png", QSize(46, 72), selectedCell()},
@@ -144,7 +145,7 @@ QList<Piece> pieces()
         {"overdue_halfpaid.png", QSize(20, 20), badge(overdue, 'h')},
         {"due_paid.png", QSize(20, 20), badge(paid, 'v')},
         {"overdue_paid.png", QSize(20, 20), badge(overdue, 'v')},
-        {"mox_bg_320_460.png", QSize(320, 460), cell(QColor(241, 243, 246))},
+        {"mox_bg_320_460.png", QSize(320, 460), cell(Palette::paper)},
         {"title_bg.png", QSize(194, 29), titlePlate()},
         {"bill_nav_date_left_20_20.png", QSize(20, 20), chevron(true)},
         {"bill_nav_date_right_20_20.png", QSize(20, 20), chevron(false)},
@@ -184,7 +185,8 @@ MoxArt::MonthTitle MoxArt::phoneMonthTitle(const QString& month)
     title.label->setGeometry(0, 2, 210, 40);
     title.label->setAlignment(Qt::AlignCenter);
     title.label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    title.label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    title.label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnColour)));
     title.previous = new ImageButton(title.view);
     title.previous->setImage(QStringLiteral("bill_nav_date_left_20_20.png"));
     title.previous->setGeometry(0, 2, 40, 40);

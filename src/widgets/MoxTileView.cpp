@@ -4,13 +4,14 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "services/ZVNormalClass.h"
 
 namespace {
 
-const QColor kExpense(232, 92, 92);
-const QColor kIncome(66, 194, 135);
+const QColor kExpense = Palette::expense;
+const QColor kIncome = Palette::income;
 constexpr qreal kSumPoints = 10;
 // Below this a sum cannot be read in its bar; it is shortened instead.
 constexpr qreal kLegibleSumPoints = 9;
@@ -99,7 +100,7 @@ void MoxTileView::drawSums(QPainter& p) const
     const int b = height();
     auto bar = [&](const QRectF& area, const QColor& color, Money amount) {
         p.fillRect(area, color);
-        p.setPen(Qt::white);
+        p.setPen(Palette::textOnColour);
         const QRectF text = area.adjusted(1, 0, -1, 0);
         const QString money = m_zvnc ? m_zvnc->formatterString(amount) : amount.decimalText();
         p.setFont(sumFont(money, text.width()));
@@ -124,7 +125,7 @@ void MoxTileView::paintEvent(QPaintEvent*)
         p.drawPixmap(area, Images::named(QStringLiteral("mox_cell_46_59.png")));
     p.drawPixmap(area, Images::named(backgroundImage()));
     const bool plainBackground = !isIpadShow && backgroundImage() == QLatin1String("mox_tile.png") && !isAdjacent();
-    const QColor numberColor = plainBackground ? QColor(Qt::black) : (isIpadShow ? QColor(70, 71, 71) : QColor(92, 92, 92));
+    const QColor numberColor = plainBackground ? Palette::plainText : (isIpadShow ? Palette::dayNumberTablet : Palette::nameText);
 
     if (!isTran) {
         const QStringList icons = billIcons();

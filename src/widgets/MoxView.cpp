@@ -5,6 +5,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "services/BillItemClass.h"
 #include "services/CalendarMarks.h"
 #include "services/MoxLogic.h"
@@ -32,7 +33,7 @@ MoxView::MoxView(const QRect& frame, MoxViewDelegate* delegate, MoxLogic& logic,
         for (const QRect& line : {QRect(3, 0, 1, 431), QRect(605, 0, 1, 431), QRect(4, 431, 602, 1)}) {
             auto* rule = new QWidget(m_content);
             rule->setGeometry(line);
-            rule->setStyleSheet(QStringLiteral("background: rgb(193, 193, 193);"));
+            rule->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::calendarRule)));
         }
     }
 }
@@ -60,8 +61,10 @@ void MoxView::buildHeader(int height)
         name->setGeometry(m_isIpadShow ? QRect(x, 3, 85, 32) : QRect(x, 0, 46, 22));
         name->setAlignment(Qt::AlignCenter);
         name->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), m_isIpadShow ? 12 : 11));
-        name->setStyleSheet(m_isIpadShow ? QStringLiteral("color: rgb(143, 143, 143); background: transparent;")
-                                         : QStringLiteral("color: rgb(85, 125, 151); background: transparent;"));
+        name->setStyleSheet(m_isIpadShow ? QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::calendarNameTablet))
+                                         : QStringLiteral("color: %1; background: transparent;")
+                                             .arg(Palette::css(Palette::calendarName)));
     }
 }
 

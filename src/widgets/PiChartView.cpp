@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Palette.h"
 #include "widgets/PiChartViewDelegate.h"
 
 namespace {
@@ -79,7 +80,7 @@ void PiChartView::paintEvent(QPaintEvent*)
     const bool anyShare = std::any_of(m_catdataArray.begin(), m_catdataArray.end(),
                                       [](const PiChartViewItem& item) { return sweepOf(item) > 0; });
     if (!anyShare) {
-        painter.setBrush(QColor(150, 150, 150));
+        painter.setBrush(Palette::secondaryText);
         painter.drawEllipse(centre, radius, radius);
         return;
     }

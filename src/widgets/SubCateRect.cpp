@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "widgets/WidgetArtwork.h"
 
 namespace {
@@ -38,6 +39,6 @@ SubCateRect::SubCateRect(const QRect& frame, QWidget* parent) : QWidget(parent)
     cover->setGeometry(0, 1, 18, 18);
     cover->setPixmap(WidgetArtwork::named(QStringLiteral("color_cover.png")));
 
-    nameLabel = textLabel(QRect(20, 0, 60, 20), Qt::AlignLeft, QColor(122, 122, 122), this);
-    perLabel = textLabel(QRect(80, 0, 60, 20), Qt::AlignRight, QColor(204, 204, 204), this);
+    nameLabel = textLabel(QRect(20, 0, 60, 20), Qt::AlignLeft, Palette::subCategoryName, this);
+    perLabel = textLabel(QRect(80, 0, 60, 20), Qt::AlignRight, Palette::subCategoryShare, this);
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 
 namespace {
 
@@ -30,15 +31,15 @@ QRect pixelFrame(const QRectF& frame)
 TranDataRect::TranDataRect(const QRect& frame, QWidget* parent) : QWidget(parent)
 {
     setGeometry(frame);
-    incView = bar(QColor(0, 149, 109), this);
-    expView = bar(QColor(220, 74, 74), this);
+    incView = bar(Palette::incomeDeep, this);
+    expView = bar(Palette::expenseDeep, this);
 
     dateStringLabel = new QLabel(this);
     dateStringLabel->setGeometry(0, height() - 20, width(), 20);
     dateStringLabel->setAlignment(Qt::AlignCenter);
     dateStringLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 10));
     QPalette palette = dateStringLabel->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, Palette::textOnColour);
     dateStringLabel->setPalette(palette);
 }
 

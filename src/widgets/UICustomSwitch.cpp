@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "widgets/WidgetArtwork.h"
 
 namespace {
@@ -47,8 +48,8 @@ void UICustomSwitch::awakeFromNib()
     // cuts them off at its border.
     clippingView = new QWidget(this);
     clippingView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    leftLabel = endLabel(QStringLiteral("YES"), Qt::white, QRect(), clippingView);
-    rightLabel = endLabel(QStringLiteral("NO"), QColor(128, 128, 128), QRect(), clippingView);
+    leftLabel = endLabel(QStringLiteral("YES"), Palette::textOnColour, QRect(), clippingView);
+    rightLabel = endLabel(QStringLiteral("NO"), Palette::switchOffText, QRect(), clippingView);
     layoutSubviews();
 }
 

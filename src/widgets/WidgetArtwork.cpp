@@ -5,11 +5,12 @@
 
 #include "kit/Images.h"
 #include "kit/KitArtwork.h"
+#include "kit/Palette.h"
 
 namespace {
 
-const QColor green(0, 149, 109);
-const QColor red(220, 74, 74);
+const QColor green = Palette::incomeDeep;
+const QColor red = Palette::expenseDeep;
 const QColor blue(52, 120, 200);
 
 QRectF areaOf(const QSize& size)

@@ -30,7 +30,7 @@ protected:
     void setUpPictures() override
     {
         PhoneArt::registerImages();
-        zvdc->initializeAccountType();
+        session.actions.perform([&] { zvdc->initializeAccountType(); });
         const QList<AccountType*> types = context.fetch<AccountType>();
         auto typeNamed = [&](const char* name) {
             for (AccountType* t : types)

@@ -294,7 +294,7 @@ TEST_F(SpendingCompareScreensTest, PictureOfTheComparisonInItsPopover)
     module->reSetViewFrameByOrientation(Orientation::Landscape, true, 0);
     module->reFlashTableViewData();
     module->tanRectBtnAction(0);
-    popover = shell.AddPopoverController;
+    popover = shell.presenter().AddPopoverController();
     ASSERT_NE(popover, nullptr);
     navigation = dynamic_cast<NavigationController*>(popover->contentViewController());
     ASSERT_NE(navigation, nullptr);

@@ -3,6 +3,7 @@
 // earlier program left half set up gets what it lacks, once.
 #include "PhoneShellFixture.h"
 #include "RefusedWrites.h"
+#include "SavedAction.h"
 #include "model/AccountType.h"
 #include "model/ApplicationDBVersion.h"
 #include "model/Category.h"
@@ -36,8 +37,7 @@ protected:
         earlier.allowChangesOutsideScope(true);
         ZVNormalClass zvnc;
         ZVDataBaseModifyClass zvdc(earlier, zvnc);
-        seed(earlier, zvdc);
-        ASSERT_TRUE(earlier.save());
+        ASSERT_TRUE(runAsAction(earlier, [&] { seed(earlier, zvdc); }));
     }
 };
 

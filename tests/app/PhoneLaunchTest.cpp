@@ -50,7 +50,7 @@ TEST_F(PhoneShellTest, FirstLaunchSeedsTheStoreAndOpensOnTheOverview)
     EXPECT_EQ(versionInFile(storePath()), QStringLiteral("1.0.2"));
     EXPECT_EQ(countInFile<AccountType>(), 8);
     EXPECT_EQ(countInFile<Category>(), 48);
-    EXPECT_EQ(app.remindCount, 0);
+    EXPECT_EQ(app.presenter().remindCount(), 0);
 
     // The tab bar, on the overview, with the recalculation done.
     EXPECT_TRUE(window().isVisible());
@@ -188,12 +188,12 @@ TEST_F(PhoneShellTest, ADueReminderAndAPasscodeAtLaunchShowTheReminderUnderTheLo
     setPasscode(QStringLiteral("1234"));
     AppDelegate_iPhone& app = launch();
 
-    EXPECT_EQ(app.remindCount, 1);
+    EXPECT_EQ(app.presenter().remindCount(), 1);
     ASSERT_EQ(presented().size(), 1);
     EXPECT_TRUE(app.remindController);
     EXPECT_TRUE(lockIsUp());
-    EXPECT_TRUE(app.hasPWDView);
-    EXPECT_FALSE(app.isShowRemind);
+    EXPECT_TRUE(app.presenter().hasPWDView());
+    EXPECT_FALSE(app.presenter().isShowRemind());
     EXPECT_TRUE(app.isNeedCalData) << "no recalculation under the lock";
 
     typePasscode(QStringLiteral("1299"));
@@ -204,7 +204,7 @@ TEST_F(PhoneShellTest, ADueReminderAndAPasscodeAtLaunchShowTheReminderUnderTheLo
     typePasscode(QStringLiteral("1234"));
     settle();
     EXPECT_FALSE(lockIsUp());
-    EXPECT_FALSE(app.hasPWDView);
+    EXPECT_FALSE(app.presenter().hasPWDView());
     EXPECT_EQ(presented().size(), 1) << "the reminder is not presented a second time";
     EXPECT_FALSE(app.isNeedCalData);
     EXPECT_TRUE(app.cusAddTranBtn->isEnabled());
@@ -223,7 +223,7 @@ TEST_F(PhoneShellTest, AReminderDueAtLaunchIsShownAndItsCountSet)
     app.remindController->cancel();
     settle();
     EXPECT_TRUE(presented().isEmpty());
-    EXPECT_FALSE(app.hasRemindView);
+    EXPECT_FALSE(app.presenter().hasRemindView());
     EXPECT_FALSE(app.isNeedCalData) << "the overview recalculates once uncovered";
 }
 

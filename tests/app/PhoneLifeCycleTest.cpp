@@ -41,7 +41,7 @@ TEST_F(PhoneShellTest, BackgroundWithAPasscodeLaysTheLockAndTheRightCodeRecalcul
 
     lifeCycle->enterBackground();
     EXPECT_TRUE(lockIsUp());
-    EXPECT_FALSE(app.hasPWDView) << "the background leaves the flag alone";
+    EXPECT_FALSE(app.presenter().hasPWDView()) << "the background leaves the flag alone";
     EXPECT_EQ(countInFile<Transaction>(), 1);
     lifeCycle->enterForeground();
     lifeCycle->enterBackground();
@@ -65,16 +65,16 @@ TEST_F(PhoneShellTest, ADueReminderIsShownOnReturnAtOnceWithoutAPasscode)
 
     lifeCycle->enterBackground();
     lifeCycle->enterForeground();
-    EXPECT_EQ(app.remindCount, 1);
-    EXPECT_TRUE(app.isShowRemind);
-    EXPECT_TRUE(app.hasRemindView);
+    EXPECT_EQ(app.presenter().remindCount(), 1);
+    EXPECT_TRUE(app.presenter().isShowRemind());
+    EXPECT_TRUE(app.presenter().hasRemindView());
     ASSERT_EQ(presented().size(), 1);
     EXPECT_EQ(IconCount::shared().count(), 1) << "set by the reminder screen";
 
     // Away and back at once: the screen is put away and shown again.
     lifeCycle->enterBackground();
     EXPECT_TRUE(presented().isEmpty());
-    EXPECT_FALSE(app.hasRemindView);
+    EXPECT_FALSE(app.presenter().hasRemindView());
     lifeCycle->enterForeground();
     settle();
     ASSERT_EQ(presented().size(), 1);
@@ -89,15 +89,15 @@ TEST_F(PhoneShellTest, WithAPasscodeAReminderDueOnReturnWaitsForTheRightCode)
 
     lifeCycle->enterBackground();
     lifeCycle->enterForeground();
-    EXPECT_TRUE(app.isShowRemind);
+    EXPECT_TRUE(app.presenter().isShowRemind());
     EXPECT_TRUE(presented().isEmpty());
     EXPECT_TRUE(lockIsUp());
 
     typePasscode(QStringLiteral("1111"));
     settle();
     EXPECT_EQ(presented().size(), 1);
-    EXPECT_FALSE(app.isShowRemind);
-    EXPECT_TRUE(app.hasRemindView);
+    EXPECT_FALSE(app.presenter().isShowRemind());
+    EXPECT_TRUE(app.presenter().hasRemindView());
     EXPECT_FALSE(lockIsUp());
 }
 

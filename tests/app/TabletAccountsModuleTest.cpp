@@ -112,7 +112,7 @@ protected:
         }
     }
 
-    Popover* openPopover() { return delegate->AddPopoverController; }
+    Popover* openPopover() { return delegate->presenter().AddPopoverController(); }
 };
 
 TEST_F(TabletAccountsModuleTest, PicturesInBothOrientations)
@@ -190,7 +190,7 @@ TEST_F(TabletAccountsModuleTest, TheNineRangesSpanTheirDaysFromTodayAndKeepTheir
     EXPECT_EQ(accounts.rangePanel.dateDurBtn->text(), QStringLiteral("Custom"));
     EXPECT_EQ(delegate->settings->accDRstring(), QStringLiteral("Last Month"));
     EXPECT_EQ(accounts.state.startDate, at("2015-02-01 00:00:00"));
-    EXPECT_EQ(delegate->pvt, ipad_AccountViewController::kCustomRangePopover);
+    EXPECT_EQ(delegate->presenter().pvt(), ipad_AccountViewController::kCustomRangePopover);
 }
 
 TEST_F(TabletAccountsModuleTest, TheRegisterShowsRunningBalancesInEitherOrderAndWithAFilter)
@@ -255,7 +255,7 @@ TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheLi
     // A tap outside clears the code and leaves the custom range open.
     range->tapOutside();
     EXPECT_TRUE(range->isPopoverVisible());
-    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(delegate->presenter().pvt(), 0);
     range->dismissPopoverAnimated(false);
 
     EXPECT_TRUE(accounts.isV);
@@ -265,7 +265,7 @@ TEST_F(TabletAccountsModuleTest, TurningMovesTheCustomRangePopoverAndClosesTheLi
     EXPECT_EQ(accounts.listPanel.accName_V->text(), QStringLiteral("All Accounts"));
     accounts.showAccountList_VAction();
     ASSERT_TRUE(openPopover() && openPopover()->isPopoverVisible());
-    EXPECT_EQ(delegate->pvt, ipad_AccountViewController::kAccountListPopover);
+    EXPECT_EQ(delegate->presenter().pvt(), ipad_AccountViewController::kAccountListPopover);
     auto* list = qobject_cast<ipad_AccountViewController_V*>(
         qobject_cast<NavigationController*>(openPopover()->contentViewController())->topViewController());
     ASSERT_TRUE(list);

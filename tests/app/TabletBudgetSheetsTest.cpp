@@ -108,7 +108,7 @@ TEST_F(TabletBudgetSheetsTest, ATransactionOfTheBudgetOpensAtTheLandscapePlaceIn
     for (const Case& c : cases) {
         ipad_BudgetViewController& budgets = openBudgets(c.orientation, c.newStyle);
         ASSERT_EQ(budgets.state.dataSouceList.size(), 1) << c.name;
-        TableView* transactions = c.newStyle ? budgets.rightTableView_New.data() : budgets.rightTableView.data();
+        TableView* transactions = c.newStyle ? budgets.monthRowsPanel.rightTableView_New : budgets.periodPanel.rightTableView;
         ASSERT_TRUE(transactions->tapRow(IndexPath::forRow(0, 0))) << c.name;
         settle();
         ASSERT_NE(sheetShowing<ipad_TransacationEditViewController>(), nullptr) << c.name;
@@ -137,7 +137,7 @@ TEST_F(TabletBudgetSheetsTest, PicturesOfATransactionOpenedFromTheBudget)
     makeLedger();
     for (Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
         ipad_BudgetViewController& budgets = openBudgets(orientation, false);
-        ASSERT_TRUE(budgets.rightTableView->tapRow(IndexPath::forRow(0, 0)));
+        ASSERT_TRUE(budgets.periodPanel.rightTableView->tapRow(IndexPath::forRow(0, 0)));
         settle();
         const QString name = isPortrait(orientation) ? QStringLiteral("budget-transaction-portrait.png")
                                                      : QStringLiteral("budget-transaction-landscape.png");

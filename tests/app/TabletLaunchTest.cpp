@@ -7,6 +7,7 @@
 #include "ReadOnlyPaths.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/AlertView.h"
+#include "kit/DrawnImageView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
 #include "model/AccountType.h"
@@ -38,7 +39,7 @@ TEST_F(TabletShellTest, ANewStoreGetsTheTabletDefaultsAndOpensOnAccounts)
         c.fetch<Category>([](const Category* k) { return k->categoryName() == QLatin1String("Not Sure"); });
     ASSERT_EQ(notSure.size(), 1);
     EXPECT_FALSE(notSure[0]->hasValue(Category::Attr::categoryType)) << "the tablet's seeding";
-    EXPECT_EQ(app.remindCount, 0);
+    EXPECT_EQ(app.presenter().remindCount(), 0);
     EXPECT_EQ(IconCount::shared().count(), 0);
 
     ipad_MainViewController& r = root();
@@ -55,7 +56,7 @@ TEST_F(TabletShellTest, ANewStoreGetsTheTabletDefaultsAndOpensOnAccounts)
     EXPECT_EQ(r.accountModuleBtn->imageName(ImageButton::State::Normal), "ipad_btn_account_sel_54_34.png");
     EXPECT_EQ(r.categoryModuleBtn->imageName(ImageButton::State::Normal), "ipad_icon_category_54_34.png");
     EXPECT_EQ(r.searchModuleBtn->imageName(ImageButton::State::Highlighted), "nav_btn_search_sel.png");
-    EXPECT_FALSE(app.hasPWDView);
+    EXPECT_FALSE(app.presenter().hasPWDView());
     EXPECT_FALSE(lockIsUp());
     EXPECT_TRUE(presented().isEmpty());
     EXPECT_EQ(UserDefaults::standard().integer(QStringLiteral("kVostrelLaunchCount")), 1);
@@ -122,8 +123,8 @@ TEST_F(TabletShellTest, LaunchBringsRecurringCopiesUpToDateAndCountsReminders)
     });
     AppDelegate_iPad& app = launch();
     EXPECT_EQ(countInFile<Transaction>(), 10) << "the rule and its copies of the 1st to the 9th";
-    EXPECT_EQ(app.remindCount, 1);
-    EXPECT_TRUE(app.isShowRemind);
+    EXPECT_EQ(app.presenter().remindCount(), 1);
+    EXPECT_TRUE(app.presenter().isShowRemind());
     EXPECT_EQ(IconCount::shared().count(), 1);
     EXPECT_TRUE(presented().isEmpty()) << "without a passcode the reminder waits for the first turn";
 }
@@ -157,7 +158,7 @@ TEST_F(TabletShellTest, WithAPasscodeTheLockCoversTheContentUntilTheRightCode)
     });
     AppDelegate_iPad& app = launch(Orientation::Portrait);
     ipad_MainViewController& r = root();
-    EXPECT_TRUE(app.hasPWDView);
+    EXPECT_TRUE(app.presenter().hasPWDView());
     ASSERT_TRUE(lockIsUp());
     EXPECT_EQ(lock().view()->parentWidget(), r.contentView);
     EXPECT_EQ(lock().passcodeBGView->geometry(), QRect(140, 85, 486, 321));
@@ -176,7 +177,7 @@ TEST_F(TabletShellTest, WithAPasscodeTheLockCoversTheContentUntilTheRightCode)
     typePasscode(QStringLiteral("1234"));
     settle();
     EXPECT_FALSE(lockIsUp());
-    EXPECT_TRUE(app.hasPWDView) << "kept, so that turning keeps placing the lock";
+    EXPECT_TRUE(app.presenter().hasPWDView()) << "kept, so that turning keeps placing the lock";
     EXPECT_EQ(r.currentViewSelect, ipad_MainViewController::AccountsModule);
     ASSERT_EQ(presented().size(), 1) << "the reminder due at launch follows the right code";
     EXPECT_EQ(r.popViewController, presented().first());

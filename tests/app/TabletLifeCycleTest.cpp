@@ -23,22 +23,21 @@ class TabletLifeCycleTest : public TabletShellTest
 {
 protected:
     // Opens a popover in a slot of the delegate, as a screen of a module does.
-    Popover* openPopover(QPointer<Popover>& slot, int code)
+    Popover* openPopover(ShellPresenter::Level level, int code)
     {
         auto* popover = new Popover(new ViewController, &root());
         popover->setPopoverContentSize(QSize(320, 360));
         popover->presentPopoverFromRect(QRect(300, 100, 40, 30), root().view(), Popover::ArrowDirectionUp);
-        slot = popover;
-        delegate->pvt = code;
+        delegate->presenter().open(level, popover, code);
         return popover;
     }
 };
 
 TEST_F(TabletLifeCycleTest, BackgroundSavesWhatIsNotInAnOpenPopover)
 {
-    AppDelegate_iPad& app = launch();
+    launch();
     // A slot that once held a popover is no reason to drop the user's work.
-    openPopover(app.AddPopoverController, 1)->dismissPopoverAnimated(false);
+    openPopover(ShellPresenter::FirstLevel, 1)->dismissPopoverAnimated(false);
     expense(context(), 12.5);
 
     lifeCycle->enterBackground();
@@ -51,16 +50,16 @@ TEST_F(TabletLifeCycleTest, BackgroundDropsTheUnfinishedEditsOfAnOpenPopover)
     struct Case
     {
         const char* slot;
-        QPointer<Popover> ZentrovaAppDelegate::*member;
+        ShellPresenter::Level level;
     };
-    const Case cases[] = {{"first", &AppDelegate_iPad::AddPopoverController},
-                          {"second", &AppDelegate_iPad::AddSubPopoverController},
-                          {"third", &AppDelegate_iPad::AddThirdPopoverController}};
+    const Case cases[] = {{"first", ShellPresenter::FirstLevel},
+                          {"second", ShellPresenter::SecondLevel},
+                          {"third", ShellPresenter::ThirdLevel}};
     for (const Case& k : cases) {
         AppDelegate_iPad& app = launch();
         Transaction* kept = expense(context(), 20);
         ASSERT_TRUE(app.saveContext());
-        Popover* open = openPopover(app.*k.member, 5);
+        Popover* open = openPopover(k.level, 5);
         kept->setAmount(99);
         expense(context(), 7);
 
@@ -107,14 +106,14 @@ TEST_F(TabletLifeCycleTest, BackgroundClosesTheOpenSheetAndCountsRemindersForThe
     ASSERT_EQ(presented().size(), 1);
     dueBill(context());
     ASSERT_TRUE(app.saveContext());
-    EXPECT_FALSE(app.isShowRemind);
+    EXPECT_FALSE(app.presenter().isShowRemind());
 
     lifeCycle->enterBackground();
     settle();
     EXPECT_TRUE(presented().isEmpty());
-    EXPECT_TRUE(app.isShowRemind);
+    EXPECT_TRUE(app.presenter().isShowRemind());
     EXPECT_EQ(IconCount::shared().count(), 1);
-    EXPECT_EQ(app.remindCount, 0) << "the launch's count is kept";
+    EXPECT_EQ(app.presenter().remindCount(), 0) << "the launch's count is kept";
     EXPECT_FALSE(lockIsUp());
 
     lifeCycle->enterForeground();
@@ -138,7 +137,7 @@ TEST_F(TabletLifeCycleTest, WithAPasscodeTheLockWaitsOverTheRootScreenAndTheRemi
     EXPECT_EQ(lock().passcodeBGView->geometry(), QRect(104, 153, 560, 358));
     EXPECT_FALSE(lock().needReflashMainView);
     EXPECT_EQ(lock().txtPasscode->text(), "");
-    EXPECT_FALSE(app.hasPWDView) << "not changed on the way out";
+    EXPECT_FALSE(app.presenter().hasPWDView()) << "not changed on the way out";
 
     lifeCycle->enterForeground();
     settle();

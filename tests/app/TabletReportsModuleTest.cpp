@@ -85,13 +85,13 @@ TEST_F(TabletReportsModuleTest, TheModuleTurnsWithTheWindowAndClosesItsPanel)
     EXPECT_TRUE(reports.showReportPanel_V->isVisible());
     EXPECT_EQ(reports.theScrollView->pageViews().first()->geometry(), QRect(30, 9, 708, 910));
     reports.showReportPanelAction();
-    ASSERT_TRUE(delegate->AddPopoverController && delegate->AddPopoverController->isPopoverVisible());
-    EXPECT_EQ(delegate->pvt, 10);
+    ASSERT_TRUE(delegate->presenter().AddPopoverController() && delegate->presenter().AddPopoverController()->isPopoverVisible());
+    EXPECT_EQ(delegate->presenter().pvt(), 10);
     // Another module's turn still lays the reports out and closes the panel.
     root().accountModuleBtnAction();
     settle();
     turn(Orientation::Landscape);
-    EXPECT_FALSE(delegate->AddPopoverController && delegate->AddPopoverController->isPopoverVisible());
+    EXPECT_FALSE(delegate->presenter().AddPopoverController() && delegate->presenter().AddPopoverController()->isPopoverVisible());
     EXPECT_FALSE(reports.isV);
     EXPECT_EQ(reports.theScrollView->pageViews().first()->geometry(), QRect(0, 7, 484, 685));
 }
@@ -133,10 +133,10 @@ TEST_F(TabletReportsModuleTest, PicturesInBothOrientations)
     reports.transcationBtnAction();
     reports.transelectCategoryBtnAction();
     shoot(QStringLiteral("reports-picker-landscape.png"));
-    delegate->AddPopoverController->dismissPopoverAnimated(false);
+    delegate->presenter().AddPopoverController()->dismissPopoverAnimated(false);
     reports.tranDateTypeBtnAction();
     shoot(QStringLiteral("reports-ranges-landscape.png"));
-    delegate->AddPopoverController->dismissPopoverAnimated(false);
+    delegate->presenter().AddPopoverController()->dismissPopoverAnimated(false);
 
     turn(Orientation::Portrait);
     QTest::qWait(1200);
@@ -144,16 +144,16 @@ TEST_F(TabletReportsModuleTest, PicturesInBothOrientations)
     for (int kind = 0; kind < ReportSettingControls::kKindCount; ++kind) {
         reports.showReportPanelAction();
         auto* panel = qobject_cast<ipad_ReportControlPanelViewController*>(
-            qobject_cast<NavigationController*>(delegate->AddPopoverController->contentViewController())
+            qobject_cast<NavigationController*>(delegate->presenter().AddPopoverController()->contentViewController())
                 ->topViewController());
         ASSERT_TRUE(panel);
         panel->typeReportSeg->tapSegment(kind);
         shoot(QStringLiteral("reports-panel-%1-portrait.png").arg(QLatin1String(names[kind])));
-        delegate->AddPopoverController->dismissPopoverAnimated(false);
+        delegate->presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
     reports.showReportPanelAction();
     auto* panel = qobject_cast<ipad_ReportControlPanelViewController*>(
-        qobject_cast<NavigationController*>(delegate->AddPopoverController->contentViewController())->topViewController());
+        qobject_cast<NavigationController*>(delegate->presenter().AddPopoverController()->contentViewController())->topViewController());
     panel->typeReportSeg->tapSegment(0);
     panel->tranDateTypeBtnAction();
     shoot(QStringLiteral("reports-panel-ranges-portrait.png"));

@@ -11,6 +11,7 @@
 #include "bills/ipad_RemindViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/DrawnImageView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
@@ -36,12 +37,12 @@ protected:
         settle();
     }
 
-    Popover* openPopover(QPointer<Popover>& slot, const QRect& anchor)
+    Popover* openPopover(ShellPresenter::Level level, const QRect& anchor)
     {
         auto* popover = new Popover(new ViewController, &root());
         popover->setPopoverContentSize(QSize(320, 360));
         popover->presentPopoverFromRect(anchor, root().view(), Popover::ArrowDirectionAny);
-        slot = popover;
+        delegate->presenter().hold(level, popover);
         return popover;
     }
 
@@ -253,10 +254,10 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
                                    r.billsModuleBtn, r.reportModuleBtn};
             press(show[k.module]);
             AppDelegate_iPad& app = *delegate;
-            Popover* first = openPopover(app.AddPopoverController, QRect(400, 60, 40, 30));
-            Popover* second = openPopover(app.AddSubPopoverController, QRect(600, 300, 40, 30));
-            Popover* third = openPopover(app.AddThirdPopoverController, QRect(900, 700, 40, 30));
-            app.pvt = k.pvt;
+            Popover* first = openPopover(ShellPresenter::FirstLevel, QRect(400, 60, 40, 30));
+            Popover* second = openPopover(ShellPresenter::SecondLevel, QRect(600, 300, 40, 30));
+            Popover* third = openPopover(ShellPresenter::ThirdLevel, QRect(900, 700, 40, 30));
+            app.presenter().markKindShown(k.pvt);
 
             turn(to);
             EXPECT_EQ(first->isPopoverVisible(), !k.firstSlotClosed) << k.name;
@@ -269,7 +270,6 @@ TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)
             }
             for (Popover* popover : {first, second, third})
                 delete popover;
-            app.AddPopoverController = app.AddSubPopoverController = app.AddThirdPopoverController = nullptr;
         }
     }
 }
@@ -363,12 +363,12 @@ TEST_F(TabletRootScreenTest, APopoverGivenToTheRootScreenRefreshesTheModuleWhenC
     auto* popover = new Popover(new ViewController, &root());
     popover->setDelegate(&root());
     popover->presentPopoverFromRect(QRect(400, 60, 40, 30), root().view(), Popover::ArrowDirectionUp);
-    app.AddPopoverController = popover;
-    app.pvt = 5;
+    app.presenter().hold(ShellPresenter::FirstLevel, popover);
+    app.presenter().markKindShown(5);
 
     popover->tapOutside();
     EXPECT_FALSE(popover->isPopoverVisible());
-    EXPECT_EQ(app.pvt, 0);
+    EXPECT_EQ(app.presenter().pvt(), 0);
 }
 
 // Set ZV_SCREENSHOT_DIR to a folder to get the root screen in both

@@ -35,8 +35,7 @@ protected:
     void makeEarlierStore(Prepare prepare)
     {
         launch();
-        prepare(context(), *delegate->settings);
-        ASSERT_TRUE(delegate->saveContext());
+        ASSERT_TRUE(delegate->actions.perform([&] { prepare(context(), *delegate->settings); }));
         quit();
     }
 

@@ -109,7 +109,7 @@ protected:
         Q_UNUSED(dining)
     }
 
-    Popover* shownPopover() { return delegate->AddPopoverController && delegate->AddPopoverController->isPopoverVisible() ? delegate->AddPopoverController.data() : nullptr; }
+    Popover* shownPopover() { return delegate->presenter().AddPopoverController() && delegate->presenter().AddPopoverController()->isPopoverVisible() ? delegate->presenter().AddPopoverController() : nullptr; }
 
     template <class Screen>
     Screen* popoverScreen()
@@ -229,7 +229,7 @@ TEST_F(TabletSpendingModuleTest, ACustomRangeCountsItsWholeDaysAndIsKept)
     const Money februaryIncome = spending.totalIncAmount;
 
     spending.dataRangeBtnAction(QStringLiteral("Custom"));
-    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kCustomRangePopover);
+    EXPECT_EQ(delegate->presenter().pvt(), ipad_CategoryViewController::kCustomRangePopover);
     auto* picker = popoverScreen<CustomDateRangeViewController>();
     ASSERT_NE(picker, nullptr);
     picker->fromDate = QDateTime(QDate(2015, 2, 1), QTime(17, 30));
@@ -237,7 +237,7 @@ TEST_F(TabletSpendingModuleTest, ACustomRangeCountsItsWholeDaysAndIsKept)
     picker->back();
 
     EXPECT_EQ(shownPopover(), nullptr);
-    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(delegate->presenter().pvt(), 0);
     EXPECT_EQ(spending.startDate, QDateTime(QDate(2015, 2, 1), QTime(0, 0)));
     EXPECT_EQ(spending.endDate, QDateTime(QDate(2015, 2, 28), QTime(23, 59, 59)));
     EXPECT_EQ(spending.totalExpAmount, februaryExpenses);
@@ -265,9 +265,9 @@ TEST_F(TabletSpendingModuleTest, TheCustomRangeFollowsATurnAndLeftUnconfirmedKee
     // A turn moves the popover along with the range button.
     turn(Orientation::Portrait);
     ASSERT_NE(shownPopover(), nullptr);
-    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kCustomRangePopover);
+    EXPECT_EQ(delegate->presenter().pvt(), ipad_CategoryViewController::kCustomRangePopover);
     shownPopover()->tapOutside();
-    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(delegate->presenter().pvt(), 0);
     EXPECT_EQ(spending.startDate, start);
     EXPECT_EQ(delegate->settings->cateDRstring(), QStringLiteral("Monthly"));
 }
@@ -283,7 +283,7 @@ TEST_F(TabletSpendingModuleTest, ACategoryRowShowsEachOfItsCategoriesWithTransac
     ASSERT_GE(dining, 0);
     ASSERT_TRUE(spending.ExpTableView->tapRow(IndexPath::forRow(dining, 0)));
 
-    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kCategoryPopover);
+    EXPECT_EQ(delegate->presenter().pvt(), ipad_CategoryViewController::kCategoryPopover);
     auto* screen = popoverScreen<ipad_CategoryTransactionViewController>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->titleText(), QStringLiteral("Dining"));
@@ -304,7 +304,7 @@ TEST_F(TabletSpendingModuleTest, ACategoryRowShowsEachOfItsCategoriesWithTransac
     // Turning the tablet closes it.
     turn(Orientation::Portrait);
     EXPECT_EQ(shownPopover(), nullptr);
-    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(delegate->presenter().pvt(), 0);
 }
 
 TEST_F(TabletSpendingModuleTest, TheNoPayeeRowShowsTheTransactionsWithoutAPayee)
@@ -339,11 +339,11 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
     // January: nothing to show, nothing opens.
     spending.tanRectBtnAction(2);
     EXPECT_EQ(shownPopover(), nullptr);
-    EXPECT_EQ(delegate->pvt, 0);
+    EXPECT_EQ(delegate->presenter().pvt(), 0);
 
     // February: expenses only.
     spending.tanRectBtnAction(1);
-    EXPECT_EQ(delegate->pvt, ipad_CategoryViewController::kBarPopover);
+    EXPECT_EQ(delegate->presenter().pvt(), ipad_CategoryViewController::kBarPopover);
     auto* february = popoverScreen<ipad_DateRangeTransactionViewController>();
     ASSERT_NE(february, nullptr);
     EXPECT_EQ(february->titleText(), QStringLiteral("Feb 2015"));

@@ -77,7 +77,7 @@ TEST_F(ZentrovaAppDelegateTest, IconCountFollowsTheReminderCountAndBadgeText)
     RecordingDelegate delegate(documents());
     struct Case { int remindCount; int shown; };
     for (const Case& c : {Case{3, 3}, Case{0, 0}, Case{-2, 0}, Case{12, 12}}) {
-        delegate.remindCount = c.remindCount;
+        delegate.presenter().setRemindCount(c.remindCount);
         delegate.updateScheduleBadge();
         EXPECT_EQ(IconCount::shared().count(), c.shown) << c.remindCount;
     }

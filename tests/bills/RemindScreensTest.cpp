@@ -187,7 +187,7 @@ TEST_F(RemindScreensTest, PayingTheOnlyBillInFullFromThePhoneListClearsTheCountA
 {
     reminded("Water", "Only Once", "2016-03-12 09:00:00", "2 days before", 45);
     save();
-    shell.hasRemindView = true;
+    shell.presenter().markReminderShown(true);
     auto* list = present(new RemindViewController(session));
     ASSERT_EQ(list->remindList.size(), 1);
     EXPECT_EQ(lastBadge(), "1");
@@ -208,7 +208,7 @@ TEST_F(RemindScreensTest, PayingTheOnlyBillInFullFromThePhoneListClearsTheCountA
     EXPECT_EQ(zvdc->getNeedRemindCount(), 0);
     EXPECT_EQ(lastBadge(), "0");
     EXPECT_FALSE(onDisplay());
-    EXPECT_FALSE(shell.hasRemindView);
+    EXPECT_FALSE(shell.presenter().hasRemindView());
 }
 
 TEST_F(RemindScreensTest, ABillWithPaymentsOpensItsHistory)
@@ -229,10 +229,10 @@ TEST_F(RemindScreensTest, WithNothingToRemindOfEitherListClosesItself)
 {
     reminded("Later", "Only Once", "2016-04-10 09:00:00", "1 week before");
     save();
-    shell.hasRemindView = true;
+    shell.presenter().markReminderShown(true);
     present(new RemindViewController(session));
     EXPECT_FALSE(onDisplay());
-    EXPECT_FALSE(shell.hasRemindView);
+    EXPECT_FALSE(shell.presenter().hasRemindView());
     EXPECT_EQ(lastBadge(), "0");
 
     present(new ipad_RemindViewController(session));

@@ -104,13 +104,13 @@ TEST_F(ipad_BillsViewControllerTest, ADayWithThreeUnpaidBillsOpensAPopoverWhoseR
 
     // A day whose bills are all paid opens nothing.
     module->didSelectDate(MoxDate::dateFromNSDate(at("2016-03-18")), true, QRect(0, 0, 86, 72));
-    EXPECT_FALSE(shell.AddPopoverController);
+    EXPECT_FALSE(shell.presenter().AddPopoverController());
 
     module->didSelectDate(MoxDate::dateFromNSDate(at("2016-03-15")), true, QRect(172, 102, 86, 72));
     settle();
-    Popover* popover = shell.AddPopoverController;
+    Popover* popover = shell.presenter().AddPopoverController();
     ASSERT_TRUE(popover);
-    EXPECT_EQ(shell.pvt, ipad_BillsViewController::kDayPopover);
+    EXPECT_EQ(shell.presenter().pvt(), ipad_BillsViewController::kDayPopover);
     EXPECT_EQ(popover->popoverContentSize(), QSize(320, 300));
     auto* day = qobject_cast<ipad_DateSelBillsViewController*>(
         qobject_cast<NavigationController*>(popover->contentViewController())->topViewController());
@@ -119,8 +119,8 @@ TEST_F(ipad_BillsViewControllerTest, ADayWithThreeUnpaidBillsOpensAPopoverWhoseR
     ASSERT_TRUE(day->myTableView->tapRow({0, 1}));
     settle(400);
     EXPECT_THAT(root.calls, testing::ElementsAre("presentSheet 502x564"));
-    EXPECT_FALSE(shell.AddPopoverController && shell.AddPopoverController->isPopoverVisible());
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_FALSE(shell.presenter().AddPopoverController() && shell.presenter().AddPopoverController()->isPopoverVisible());
+    EXPECT_EQ(shell.presenter().pvt(), 0);
 }
 
 TEST_F(ipad_BillsViewControllerTest, MonthArrowsReadTheNextMonthAfterTheIndicatorShows)
@@ -144,10 +144,9 @@ TEST_F(ipad_BillsViewControllerTest, TurningWhileOnDisplayClosesWhicheverPopover
     showModule(Orientation::Portrait);
     EXPECT_TRUE(module->isV);
     EXPECT_FALSE(module->myTableview->isVisibleTo(module->view()));
-    for (QPointer<Popover>* slot :
-         {&shell.AddPopoverController, &shell.AddSubPopoverController, &shell.AddThirdPopoverController}) {
+    for (ShellPresenter::Level level : {ShellPresenter::FirstLevel, ShellPresenter::SecondLevel, ShellPresenter::ThirdLevel}) {
         auto* popover = new Popover(new ViewController, module);
-        *slot = popover;
+        shell.presenter().hold(level, popover);
         popover->presentPopoverFromRect(QRect(10, 10, 20, 20), module->view(), Popover::ArrowDirectionUp);
         ASSERT_TRUE(popover->isPopoverVisible());
         module->reSetViewFrameByOrientation(Orientation::Landscape, false, 0);
@@ -155,7 +154,7 @@ TEST_F(ipad_BillsViewControllerTest, TurningWhileOnDisplayClosesWhicheverPopover
         module->reSetViewFrameByOrientation(Orientation::Landscape, true, 0);
         settle(400);
         EXPECT_FALSE(popover && popover->isPopoverVisible());
-        *slot = nullptr;
+        shell.presenter().hold(level, nullptr);
     }
     EXPECT_FALSE(module->isV);
     EXPECT_TRUE(module->myTableview->isVisibleTo(module->view()));

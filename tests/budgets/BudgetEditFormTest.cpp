@@ -78,7 +78,7 @@ TEST_F(BudgetEditFormTest, ANewBudgetGetsThePeriodsOfItsCycleAndStart)
         EXPECT_FALSE(b->isNew()) << "the old style leaves the flag unset";
         EXPECT_TRUE(dining->hasBudget());
         EXPECT_FALSE(c->hasChanges()) << "saved, nothing left for a later save";
-        zvdc->deleteBudgetRel(b);
+        inAction([&] { zvdc->deleteBudgetRel(b); });
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(BudgetEditFormTest, TheTabletMakesMorePeriodsAheadThanThePhone)
         SCOPED_TRACE(std::string(k.cycle) + " from " + k.start);
         BudgetTemplate* phone = add(100, k.cycle, k.start);
         EXPECT_EQ(spansOf(phone).size(), k.phonePeriods);
-        zvdc->deleteBudgetRel(phone);
+        inAction([&] { zvdc->deleteBudgetRel(phone); });
         form->device = BudgetEditForm::Device::Tablet;
         BudgetTemplate* tablet = add(100, k.cycle, k.start);
         form->device = BudgetEditForm::Device::Phone;
@@ -114,12 +114,12 @@ TEST_F(BudgetEditFormTest, TheTabletMakesMorePeriodsAheadThanThePhone)
         EXPECT_EQ(std::vector<std::string>(spans.begin(), spans.begin() + std::min(spans.size(), k.tabletFirstSpans.size())),
                   k.tabletFirstSpans);
         EXPECT_FALSE(c->hasChanges());
-        zvdc->deleteBudgetRel(tablet);
+        inAction([&] { zvdc->deleteBudgetRel(tablet); });
     }
     // An earlier start: the tablet's periods reach at least as far ahead.
     BudgetTemplate* phone = add(100, "Monthly", "2015-01-01");
     const size_t phoneCount = spansOf(phone).size();
-    zvdc->deleteBudgetRel(phone);
+    inAction([&] { zvdc->deleteBudgetRel(phone); });
     form->device = BudgetEditForm::Device::Tablet;
     EXPECT_GE(spansOf(add(100, "Monthly", "2015-01-01")).size(), phoneCount);
 }
@@ -161,7 +161,7 @@ TEST_F(BudgetEditFormTest, AnotherStartDayOrCycleRemakesThePeriodsAndDropsTheirT
     BudgetItem* otherMarch = period(other, "2015-03-01", "2015-03-31");
     BudgetTemplate* b = add(100, "Monthly", "2015-02-01", true);
     transfer(periodsOf(b).at(1), otherMarch, 30);
-    zvdc->ReCountBudgetRollover(other);
+    inAction([&] { zvdc->ReCountBudgetRollover(other); });
     saveOrFail(*c);
 
     form->startEdit(b);

@@ -100,7 +100,7 @@ TEST_F(BudgetPeriodRowsTest, TheHistoryListsEndedPeriodsNewestFirstWithTheirFigu
     expense(100, "2015-02-10", gas);
     income(30, "2015-02-11", autoCat);
     datedTransfer(periodsOf(autoBudget).at(1), periodsOf(travel).at(1), 5, "2015-02-12");
-    zvdc->ReCountBudgetRollover(autoBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(autoBudget); });
 
     const QList<BudgetHistoryCount> rows = BudgetHistory::endedPeriods(autoBudget, Clock::now());
     ASSERT_EQ(rows.size(), 2) << "March is running";
@@ -126,20 +126,21 @@ TEST_F(BudgetPeriodRowsTest, RemovingAPeriodRemovesItsTransfersAndRecountsBothSi
     datedTransfer(periodsOf(travel).at(0), january, 40, "2015-01-10");
     datedTransfer(january, periodsOf(travel).at(0), 10, "2015-01-11");
     expense(130, "2015-01-20", autoCat);
-    zvdc->ReCountBudgetRollover(autoBudget);
-    zvdc->ReCountBudgetRollover(travel);
-    saveOrFail(*c);
+    inAction([&] {
+        zvdc->ReCountBudgetRollover(autoBudget);
+        zvdc->ReCountBudgetRollover(travel);
+    });
     EXPECT_THAT(rolloversOf(autoBudget), ElementsAre(0, 0, 100));
     EXPECT_THAT(rolloversOf(travel), ElementsAre(0, 20, 70));
 
     {
         WriteLockHeldElsewhere lock(storePath());
-        EXPECT_FALSE(BudgetHistory::removePeriod(*c, january));
+        EXPECT_FALSE(runAsAction(*c, [&] { BudgetHistory::removePeriod(*c, january); }));
     }
     EXPECT_FALSE(january->isDeleted()) << "a failed removal changes nothing";
     EXPECT_EQ(countOf<BudgetTransfer>(), 2);
 
-    ASSERT_TRUE(BudgetHistory::removePeriod(*c, january));
+    ASSERT_TRUE(runAsAction(*c, [&] { BudgetHistory::removePeriod(*c, january); }));
     EXPECT_FALSE(c->hasChanges());
     EXPECT_EQ(countOf<BudgetTransfer>(), 0);
     EXPECT_EQ(countOf<Transaction>(), 1) << "transactions stay";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "Moments.h"
 #include "budgets/BudgetEditForm.h"
 #include "budgets/BudgetSetUpForm.h"
@@ -18,6 +21,8 @@
 #include "model/Transaction.h"
 #include "screens/PhoneArt.h"
 #include "screens/ScreenSessionFixture.h"
+#include "screens/StoreFollower.h"
+#include "screens/TabletModuleViewController.h"
 #include "store/Clock.h"
 
 // The budget screens' surroundings: a session on a store with a few
@@ -112,9 +117,10 @@ protected:
     }
     void recountAndSave()
     {
-        for (BudgetTemplate* b : context.fetch<BudgetTemplate>())
-            zvdc->ReCountBudgetRollover(b);
-        ASSERT_TRUE(context.save());
+        ASSERT_TRUE(session.actions.perform([&] {
+            for (BudgetTemplate* b : context.fetch<BudgetTemplate>())
+                zvdc->ReCountBudgetRollover(b);
+        }));
     }
 
     // The top screen of the navigation controller presented over `root`.
@@ -134,8 +140,21 @@ protected:
 template <class T>
 T* popoverScreen(const RecordingShell& shell)
 {
-    if (!shell.AddPopoverController)
+    if (!shell.presenter().AddPopoverController())
         return nullptr;
-    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    auto* navigation = qobject_cast<NavigationController*>(shell.presenter().AddPopoverController()->contentViewController());
     return navigation ? dynamic_cast<T*>(navigation->topViewController()) : nullptr;
+}
+
+// Stands in for the tablet's root screen: tells the module on display what
+// the store announced and refreshes it when that touches what it shows.
+inline std::unique_ptr<StoreFollower> followAsTheRootDoes(Context& context,
+                                                          std::function<TabletModuleViewController*()> shown)
+{
+    return std::make_unique<StoreFollower>(context, QSet<QString>(), [shown](const ContextChanges& changes) {
+        if (TabletModuleViewController* module = shown()) {
+            module->storeDidChange(changes);
+            module->reFlashTableViewData();
+        }
+    });
 }

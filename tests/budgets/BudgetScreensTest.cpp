@@ -15,7 +15,7 @@
 #include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetSetUpViewController.h"
 #include "kit/Popover.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/TableView.h"
@@ -130,6 +130,18 @@ TEST_F(BudgetScreensTest, DeletingARowRemovesTheBudgetAndItsTransfersFromTheOthe
     EXPECT_TRUE(current(dining)->toTransfer().isEmpty());
     EXPECT_EQ(list->budgetArray.size(), 1);
     EXPECT_FALSE(context.hasChanges());
+}
+
+TEST_F(BudgetScreensTest, TheListFollowsASpendingSavedWhileAnotherScreenIsOnTop)
+{
+    oldStyle("Dining", 100, "Monthly", "2026-03-01");
+    recountAndSave();
+    show(false);
+    root->push(new ViewController, false);
+    ASSERT_TRUE(session.actions.perform([&] { spend("expense", 30, "2026-03-05 12:00:00", "Dining"); }));
+    ASSERT_EQ(list->budgetArray.size(), 1);
+    EXPECT_EQ(list->budgetArray[0].btTotalExpense, Money::fromAmount(30)) << "refilled by the save, not by coming back";
+    EXPECT_EQ(list->availLabel->text(), zvnc.formatterString(Money::fromAmount(70)));
 }
 
 TEST_F(BudgetScreensTest, TheOldStyleEditorChecksThenSavesThroughItsPickers)
@@ -397,7 +409,7 @@ TEST_F(BudgetScreensTest, TheTabletSetUpChoosesInAPopoverAndItsAmountEditorNeeds
     shown->presentModal(new NavigationController(setUp), false);
     settle();
     setUp->transelectCategoryBtnAction();
-    Popover* popover = shell.AddPopoverController;
+    Popover* popover = shell.presenter().AddPopoverController();
     ASSERT_NE(popover, nullptr);
     auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
         static_cast<NavigationController*>(popover->contentViewController())->topViewController());

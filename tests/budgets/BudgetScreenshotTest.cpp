@@ -20,7 +20,7 @@
 #include "model/Setting.h"
 #include "screens/common/WheelPicker.h"
 #include "services/BudgetFigures.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 
 namespace {
 

@@ -84,7 +84,7 @@ TEST_F(BudgetTransferFormTest, SidesOfferBudgetsWithACurrentPeriodAndNeverTheOth
 TEST_F(BudgetTransferFormTest, ASavedTransferMovesTheAmountBetweenBothAvailableAmountsAndRollovers)
 {
     expense(130, "2015-02-10", dining->category());
-    zvdc->ReCountBudgetRollover(dining);
+    inAction([&] { zvdc->ReCountBudgetRollover(dining); });
     saveOrFail(*c);
     const Money diningBefore = availableOf(dining);
     const Money travelBefore = availableOf(travel);
@@ -114,8 +114,8 @@ TEST_F(BudgetTransferFormTest, AnEditedTransferMovesToTheCurrentPeriodsAndEveryB
     travel->setIsRollover(true);
     BudgetTransfer* old = transfer(periodsOf(dining).at(0), periodsOf(travel).at(0), 20);
     old->setDateTime(at("2015-02-10"));
-    zvdc->ReCountBudgetRollover(dining);
-    zvdc->ReCountBudgetRollover(travel);
+    inAction([&] { zvdc->ReCountBudgetRollover(dining); });
+    inAction([&] { zvdc->ReCountBudgetRollover(travel); });
     saveOrFail(*c);
     EXPECT_THAT(rolloversOf(dining), ElementsAre(0, 80));
     EXPECT_THAT(rolloversOf(travel), ElementsAre(0, 70));

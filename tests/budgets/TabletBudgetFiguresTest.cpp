@@ -151,7 +151,7 @@ TEST_F(TabletHistoryTest, StopAfterAPeriodRemovesLaterPeriodsWithTheirTransfers)
     recountAndSave();
     const int transfersBefore = int(context.fetch<BudgetTransfer>().size());
 
-    ASSERT_TRUE(BudgetHistory::removePeriodsAfter(context, periods[0]));
+    ASSERT_TRUE(session.actions.perform([&] { BudgetHistory::removePeriodsAfter(context, periods[0]); }));
     EXPECT_EQ(dining->budgetItems().size(), 1);
     // The March transfer went with its period; January's stays.
     EXPECT_EQ(int(context.fetch<BudgetTransfer>().size()), transfersBefore - 1);

@@ -81,7 +81,7 @@ protected:
         module->view()->setParent(&page.widget);
         module->reSetViewFrameByOrientation(orientation, true, 0.5);
         module->reloadNow();
-        TableView* list = module->isNewBudgetStyle ? module->leftTableView_New.data() : module->leftTableView.data();
+        TableView* list = module->isNewBudgetStyle ? module->monthPanel.leftTableView_New : module->listPanel.leftTableView;
         if (orientation == Orientation::Landscape || module->isNewBudgetStyle)
             list->tapRow(IndexPath::forRow(selectRow, 0));
         else
@@ -89,8 +89,8 @@ protected:
         page.widget.show();
         settle();
         page.save(QString::fromLatin1(name));
-        if (shell.AddPopoverController)
-            shell.AddPopoverController->dismissPopoverAnimated(false);
+        if (shell.presenter().AddPopoverController())
+            shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
         module->view()->setParent(nullptr);
     }
 
@@ -154,7 +154,7 @@ TEST_F(TabletBudgetScreenshotTest, OldStyleBothOrientations)
     shoot(Orientation::Landscape, "ipad-budgets-old-landscape.png");
     shoot(Orientation::Portrait, "ipad-budgets-old-portrait.png");
     OnWindow shown(session, Orientation::Landscape);
-    shown.module->editBudgetModuleBtn->click();
+    shown.module->listPanel.editBudgetModuleBtn->click();
     shown.save("ipad-budgets-old-edit-mode.png");
 }
 
@@ -203,13 +203,13 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
     oldStyleLedger();
     {
         OnWindow shown(session, Orientation::Landscape);
-        shown.module->leftTableView->tapRow(IndexPath::forRow(1, 0));
+        shown.module->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
         shown.module->historyDetailBtnAction(0);
         shown.save("ipad-budgets-period-amount.png");
-        shell.AddPopoverController->dismissPopoverAnimated(false);
+        shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
         shown.module->addTransfer();
         shown.save("ipad-budgets-transfer.png");
-        shell.AddPopoverController->dismissPopoverAnimated(false);
+        shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
     {
         OnWindow shown(session, Orientation::Portrait);
@@ -217,16 +217,16 @@ TEST_F(TabletBudgetScreenshotTest, PopoversOfTheModule)
         shown.save("ipad-budgets-portrait-list.png");
         popoverScreen<ipad_BudgetViewController_V>(shell)->setEditing(true);
         shown.save("ipad-budgets-portrait-list-edit-mode.png");
-        shell.AddPopoverController->dismissPopoverAnimated(false);
+        shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
     session.settings->setBudgetNewStyle(true);
     newStyleLedger();
     OnWindow shown(session, Orientation::Portrait);
-    ASSERT_TRUE(shown.module->leftTableView_New->tapRow(IndexPath::forRow(1, 0)));
-    ASSERT_TRUE(shell.AddPopoverController);
+    ASSERT_TRUE(shown.module->monthPanel.leftTableView_New->tapRow(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(shell.presenter().AddPopoverController());
     shown.save("ipad-budgets-portrait-transactions.png");
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     shown.module->addTransfer_NS();
     shown.save("ipad-budgets-transfer-new.png");
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 }

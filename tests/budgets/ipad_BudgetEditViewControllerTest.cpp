@@ -118,12 +118,13 @@ protected:
     void removeBudgets()
     {
         for (BudgetTemplate* b : context.fetch<BudgetTemplate>())
-            zvdc->deleteBudgetRel(b);
+            session.actions.perform([&] { zvdc->deleteBudgetRel(b); });
     }
 
     Window window{QSize(1024, 768)};
     ViewController* root = new ViewController;
     std::unique_ptr<ipad_BudgetViewController> module = std::make_unique<ipad_BudgetViewController>(session);
+    std::unique_ptr<StoreFollower> rootScreen = followAsTheRootDoes(context, [this] { return module.get(); });
 };
 
 } // namespace

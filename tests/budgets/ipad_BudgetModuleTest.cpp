@@ -59,14 +59,15 @@ protected:
     Popover* openPopover(int code)
     {
         auto* popover = new Popover(new ViewController, screen.get());
-        shell.AddPopoverController = popover;
-        shell.pvt = code;
+        shell.presenter().hold(ShellPresenter::FirstLevel, popover);
+        shell.presenter().markKindShown(code);
         popover->presentPopoverFromRect(QRect(10, 10, 10, 10), screen->view(), Popover::ArrowDirectionUp);
         return popover;
     }
 
     Window window{QSize(1024, 768)};
     std::unique_ptr<ipad_BudgetViewController> screen;
+    std::unique_ptr<StoreFollower> rootScreen = followAsTheRootDoes(context, [this] { return screen.get(); });
     BudgetTemplate* dining = nullptr;
     BudgetTemplate* auto_ = nullptr;
 };
@@ -77,10 +78,10 @@ TEST_F(TabletBudgetModuleTest, OldStyleListsBudgetsWithTheirCurrentPeriodAndHist
     ipad_BudgetViewController* m = module();
     ASSERT_EQ(m->state.budgetArray.size(), 2);
     EXPECT_EQ(m->state.currentBudgetItem, 2);
-    EXPECT_TRUE(m->transferButton->isEnabled());
-    EXPECT_EQ(m->leftTableView->numberOfRowsInSection(0), 2);
+    EXPECT_TRUE(m->listPanel.transferButton->isEnabled());
+    EXPECT_EQ(m->listPanel.leftTableView->numberOfRowsInSection(0), 2);
     // Auto is first by name: its period holds the child's fuel.
-    auto* row = static_cast<ipad_BudgetCell*>(m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    auto* row = static_cast<ipad_BudgetCell*>(m->listPanel.leftTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->nameLabel->text(), QStringLiteral("Auto"));
     EXPECT_EQ(row->spentLabel->text(), zvnc.formatterString(Money::fromAmount(85.40)));
@@ -89,15 +90,15 @@ TEST_F(TabletBudgetModuleTest, OldStyleListsBudgetsWithTheirCurrentPeriodAndHist
 
     // Dining: January, February, March (current) and later: the middle panel
     // shows March with February on the left.
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
     EXPECT_EQ(m->state.indexOfBudgetArray, 1);
     ASSERT_GE(m->state.indexOfHistoryArray, 2);
-    EXPECT_TRUE(m->subRightView2->isVisibleTo(m->view()));
-    EXPECT_TRUE(m->subRightView1->isVisibleTo(m->view()));
-    EXPECT_EQ(m->subRightView2->usedAmount->text(), zvnc.formatterString(Money::fromAmount(190)));
-    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
-    EXPECT_EQ(m->cycleTypeAndAmount->text(), QStringLiteral("Monthly: ") + zvnc.formatterString(Money::fromAmount(250)));
-    EXPECT_EQ(m->rolloverType->text(), QStringLiteral("Rollover: On"));
+    EXPECT_TRUE(m->periodPanel.subRightView2->isVisibleTo(m->view()));
+    EXPECT_TRUE(m->periodPanel.subRightView1->isVisibleTo(m->view()));
+    EXPECT_EQ(m->periodPanel.subRightView2->usedAmount->text(), zvnc.formatterString(Money::fromAmount(190)));
+    EXPECT_EQ(m->periodPanel.budgetNameString->text(), QStringLiteral("Dining"));
+    EXPECT_EQ(m->periodPanel.cycleTypeAndAmount->text(), QStringLiteral("Monthly: ") + zvnc.formatterString(Money::fromAmount(250)));
+    EXPECT_EQ(m->periodPanel.rolloverType->text(), QStringLiteral("Rollover: On"));
     ASSERT_EQ(m->state.dataSouceList.size(), 1);
 
     // Paging back shows February's transaction.
@@ -110,14 +111,14 @@ TEST_F(TabletBudgetModuleTest, OneCurrentBudgetCannotTransferAndEmptyListShowsIt
 {
     ipad_BudgetViewController* m = module();
     EXPECT_TRUE(m->state.budgetArray.isEmpty());
-    EXPECT_TRUE(m->noRecordViewLeft->isVisibleTo(m->view()));
-    EXPECT_FALSE(m->editBudgetModuleBtn->isVisibleTo(m->view()));
-    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("All budgets"));
+    EXPECT_TRUE(m->listPanel.noRecordViewLeft->isVisibleTo(m->view()));
+    EXPECT_FALSE(m->listPanel.editBudgetModuleBtn->isVisibleTo(m->view()));
+    EXPECT_EQ(m->periodPanel.budgetNameString->text(), QStringLiteral("All budgets"));
 
     oldStyle("Dining", 250, "Monthly", "2026-01-01");
     m->reloadNow();
-    EXPECT_FALSE(m->transferButton->isEnabled());
-    EXPECT_FALSE(m->noRecordViewLeft->isVisibleTo(m->view()));
+    EXPECT_FALSE(m->listPanel.transferButton->isEnabled());
+    EXPECT_FALSE(m->listPanel.noRecordViewLeft->isVisibleTo(m->view()));
 }
 
 TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
@@ -127,12 +128,12 @@ TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
     repeat->setRecurringType(QStringLiteral("Weekly"));
     ASSERT_TRUE(context.save());
     ipad_BudgetViewController* m = module();
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
     ASSERT_EQ(m->state.dataSouceList.size(), 2);
     const int row = m->state.dataSouceList[0].transaction == repeat ? 0 : 1;
 
-    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(row, 0)));
-    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(m->periodPanel.rightTableView->swipeRow(IndexPath::forRow(row, 0)));
+    ASSERT_TRUE(m->periodPanel.rightTableView->tapSwipeButton(QStringLiteral("Delete")));
     ActionSheet* question = ActionSheet::openSheets().value(0);
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->title(),
@@ -141,8 +142,8 @@ TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
     settle();
     EXPECT_EQ(context.fetch<Transaction>().count(repeat), 1);
 
-    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(row, 0)));
-    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(m->periodPanel.rightTableView->swipeRow(IndexPath::forRow(row, 0)));
+    ASSERT_TRUE(m->periodPanel.rightTableView->tapSwipeButton(QStringLiteral("Delete")));
     question = ActionSheet::openSheets().value(0);
     ASSERT_NE(question, nullptr);
     question->tapButton(question->destructiveButtonIndex());
@@ -151,8 +152,8 @@ TEST_F(TabletBudgetModuleTest, RecurringTransactionIsDeletedOnlyAfterRemove)
     EXPECT_EQ(m->state.dataSouceList.size(), 1);
 
     // A one-time transaction goes at once.
-    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(0, 0)));
-    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(m->periodPanel.rightTableView->swipeRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(m->periodPanel.rightTableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
     EXPECT_TRUE(m->state.dataSouceList.isEmpty());
 }
@@ -161,17 +162,17 @@ TEST_F(TabletBudgetModuleTest, OldBudgetIsDeletedOnlyInEditMode)
 {
     oldLedger();
     ipad_BudgetViewController* m = module();
-    EXPECT_FALSE(m->leftTableView->swipeRow(IndexPath::forRow(0, 0)) &&
-                 m->leftTableView->tapSwipeButton(QStringLiteral("Delete")));
+    EXPECT_FALSE(m->listPanel.leftTableView->swipeRow(IndexPath::forRow(0, 0)) &&
+                 m->listPanel.leftTableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_EQ(m->state.budgetArray.size(), 2);
-    EXPECT_FALSE(m->leftTableView->tapAccessory(IndexPath::forRow(0, 0))) << "no detail button outside edit mode";
-    m->editBudgetModuleBtn->click();
-    EXPECT_EQ(m->editBudgetModuleBtn->text(), QStringLiteral("Done"));
+    EXPECT_FALSE(m->listPanel.leftTableView->tapAccessory(IndexPath::forRow(0, 0))) << "no detail button outside edit mode";
+    m->listPanel.editBudgetModuleBtn->click();
+    EXPECT_EQ(m->listPanel.editBudgetModuleBtn->text(), QStringLiteral("Done"));
     // In edit mode a row's detail button opens the budget's editor.
-    ASSERT_TRUE(m->leftTableView->tapAccessory(IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(m->listPanel.leftTableView->tapAccessory(IndexPath::forRow(1, 0)));
     EXPECT_EQ(root.calls, QStringList({QStringLiteral("presentSheet 502x564")}));
-    ASSERT_TRUE(m->leftTableView->tapEditingControl(IndexPath::forRow(0, 0)));
-    m->leftTableView->tapSwipeButton(QStringLiteral("Delete"));
+    ASSERT_TRUE(m->listPanel.leftTableView->tapEditingControl(IndexPath::forRow(0, 0)));
+    m->listPanel.leftTableView->tapSwipeButton(QStringLiteral("Delete"));
     EXPECT_EQ(m->state.budgetArray.size(), 1);
     EXPECT_EQ(m->state.indexOfBudgetArray, 0);
 }
@@ -215,13 +216,13 @@ TEST_F(TabletBudgetModuleTest, BudgetRowsEditButtonsKeepClearOfTheirBarsAndLabel
         const QWidget* button = nullptr;
         QRect control;
         if (c.newStyle) {
-            auto* row = static_cast<ipad_BudgetCell_New*>(m->leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+            auto* row = static_cast<ipad_BudgetCell_New*>(m->monthPanel.leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
             ASSERT_NE(row, nullptr) << c.name;
             cell = row;
             button = row->editbutton;
             control = button->geometry();
         } else {
-            TableView* list = m->leftTableView;
+            TableView* list = m->listPanel.leftTableView;
             if (c.orientation == Orientation::Portrait) {
                 m->showBudgetListBtn_VAction();
                 auto* popover = popoverScreen<ipad_BudgetViewController_V>(shell);
@@ -229,7 +230,7 @@ TEST_F(TabletBudgetModuleTest, BudgetRowsEditButtonsKeepClearOfTheirBarsAndLabel
                 popover->setEditing(true);
                 list = popover->myTableView;
             } else {
-                m->editBudgetModuleBtn->click();
+                m->listPanel.editBudgetModuleBtn->click();
             }
             settle();
             cell = list->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
@@ -245,8 +246,8 @@ TEST_F(TabletBudgetModuleTest, BudgetRowsEditButtonsKeepClearOfTheirBarsAndLabel
                 << c.name << ": " << own->metaObject()->className() << " at " << own->geometry().x() << ", "
                 << own->geometry().y() << " under the edit button at " << control.x();
         }
-        if (shell.AddPopoverController)
-            shell.AddPopoverController->dismissPopoverAnimated(false);
+        if (shell.presenter().AddPopoverController())
+            shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     }
 }
 
@@ -262,47 +263,47 @@ TEST_F(TabletBudgetModuleTest, NewStyleMonthsRowsAndTotalBar)
     ipad_BudgetViewController* m = module();
     ASSERT_TRUE(m->isNewBudgetStyle);
     ASSERT_EQ(m->state.budgetArray.size(), 2);
-    EXPECT_TRUE(m->transferButton_NS->isEnabled());
-    EXPECT_EQ(m->dateTitleLabel->text(), QStringLiteral("Mar, 2026"));
-    EXPECT_EQ(m->totalLabel_NS->text(), zvnc.formatterString(Money::fromAmount(250)));
+    EXPECT_TRUE(m->monthPanel.transferButton_NS->isEnabled());
+    EXPECT_EQ(m->monthPanel.dateTitleLabel->text(), QStringLiteral("Mar, 2026"));
+    EXPECT_EQ(m->monthPanel.totalLabel_NS->text(), zvnc.formatterString(Money::fromAmount(250)));
     // Spent 272.50 of 250: blue to 250 / 272.5 of the bar, red after.
-    EXPECT_NEAR(m->leftbg->width(), 250 / 272.5 * 390 - 10, 1);
-    EXPECT_GT(m->rightbg->width(), 0);
+    EXPECT_NEAR(m->monthPanel.leftbg->width(), 250 / 272.5 * 390 - 10, 1);
+    EXPECT_GT(m->monthPanel.rightbg->width(), 0);
 
-    auto* home = static_cast<ipad_BudgetCell_New*>(m->leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+    auto* home = static_cast<ipad_BudgetCell_New*>(m->monthPanel.leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->nameLabel->text(), QStringLiteral("Home"));
     EXPECT_EQ(home->spentLabel->text(), zvnc.formatterString(Money::fromAmount(-60)));
     EXPECT_EQ(home->editbutton->x(), 600);
 
-    m->leftTableView_New->tapRow(IndexPath::forRow(1, 0));
+    m->monthPanel.leftTableView_New->tapRow(IndexPath::forRow(1, 0));
     ASSERT_EQ(m->state.dataSouceList.size(), 1);
 
     // An expense reads as one in either style: not in the green of money in.
     auto* hardware =
-        static_cast<ipad_ExpenseCell_NS*>(m->rightTableView_New->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+        static_cast<ipad_ExpenseCell_NS*>(m->monthRowsPanel.rightTableView_New->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
     ASSERT_NE(hardware, nullptr);
     EXPECT_EQ(hardware->spentLabel->palette().color(QPalette::WindowText), QColor(32, 115, 207));
 
     m->lastMonthBtnPressed();
     EXPECT_EQ(m->state.dateTitleIndex, -1);
-    EXPECT_FALSE(m->leftBtn->isVisibleTo(m->view()));
-    EXPECT_EQ(m->dateTitleLabel->text(), QStringLiteral("Feb, 2026"));
+    EXPECT_FALSE(m->monthPanel.leftBtn->isVisibleTo(m->view()));
+    EXPECT_EQ(m->monthPanel.dateTitleLabel->text(), QStringLiteral("Feb, 2026"));
     EXPECT_TRUE(m->state.dataSouceList.isEmpty());
     m->lastMonthBtnPressed(); // nothing further back
     EXPECT_EQ(m->state.dateTitleIndex, -1);
     m->nextMonthBtnPressed();
     m->nextMonthBtnPressed();
     EXPECT_EQ(m->state.dateTitleIndex, 1);
-    EXPECT_FALSE(m->rightBtn->isVisibleTo(m->view()));
+    EXPECT_FALSE(m->monthPanel.rightBtn->isVisibleTo(m->view()));
 
     // Turned to portrait the rows take the wide art and button place.
     m->reSetViewFrameByOrientation(Orientation::Portrait, true, 0.5);
     settle();
-    home = static_cast<ipad_BudgetCell_New*>(m->leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+    home = static_cast<ipad_BudgetCell_New*>(m->monthPanel.leftTableView_New->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->editbutton->x(), 630);
-    EXPECT_FALSE(m->rightTableView_New->isVisibleTo(m->view()));
+    EXPECT_FALSE(m->monthRowsPanel.rightTableView_New->isVisibleTo(m->view()));
 }
 
 TEST_F(TabletBudgetModuleTest, RotationClosesTheModulesPopoversByCode)
@@ -331,8 +332,8 @@ TEST_F(TabletBudgetModuleTest, TapsOpenTheEditorsInTheModuleSheet)
 {
     oldLedger();
     ipad_BudgetViewController* m = module();
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
-    m->rightTableView->tapRow(IndexPath::forRow(0, 0));
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
+    m->periodPanel.rightTableView->tapRow(IndexPath::forRow(0, 0));
     m->setUpBtnAction();
     m->addNewBudgetBtnAction();
     const QString sheet = QStringLiteral("presentSheet 502x564");
@@ -347,10 +348,10 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
 {
     oldLedger();
     ipad_BudgetViewController* m = module();
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
     m->historyDetailBtnAction(0);
-    ASSERT_TRUE(shell.AddPopoverController);
-    auto* navigation = qobject_cast<NavigationController*>(shell.AddPopoverController->contentViewController());
+    ASSERT_TRUE(shell.presenter().AddPopoverController());
+    auto* navigation = qobject_cast<NavigationController*>(shell.presenter().AddPopoverController()->contentViewController());
     ASSERT_TRUE(navigation);
     auto* editor = qobject_cast<BudgetHistoryEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(editor);
@@ -370,7 +371,7 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountPopoverSavesWithTheBudgetRecounted)
     settle();
     EXPECT_EQ(march->amount(), 300);
     EXPECT_FALSE(context.hasChanges());
-    EXPECT_EQ(m->subRightView2->totalAmount->text(), zvnc.formatterString(Money::fromAmount(300)));
+    EXPECT_EQ(m->periodPanel.subRightView2->totalAmount->text(), zvnc.formatterString(Money::fromAmount(300)));
 }
 
 // Pasted "1e300", "inf" or "-5" once reached the period; the field now reads
@@ -379,7 +380,7 @@ TEST_F(TabletBudgetModuleTest, PeriodAmountFollowsTheAmountRuleUnderRealClicksAn
 {
     oldLedger();
     ipad_BudgetViewController* m = module();
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
     m->historyDetailBtnAction(0);
     auto* editor = popoverScreen<BudgetHistoryEditViewController>(shell);
     ASSERT_NE(editor, nullptr);
@@ -404,7 +405,7 @@ namespace {
 // The popover in the shell's first slot, open or not.
 bool popoverOpen(const RecordingShell& shell)
 {
-    return shell.AddPopoverController && shell.AddPopoverController->isPopoverVisible();
+    return shell.presenter().AddPopoverController() && shell.presenter().AddPopoverController()->isPopoverVisible();
 }
 
 // Auto (Feb, Mar, Apr) shows three panels; ended after March by the stop
@@ -416,20 +417,20 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     recountAndSave();
     ipad_BudgetViewController* m = module();
     auto panelsShown = [m] {
-        return std::vector<bool>{m->subRightView1->isVisibleTo(m->view()), m->subRightView2->isVisibleTo(m->view()),
-                                 m->subRightView3->isVisibleTo(m->view())};
+        return std::vector<bool>{m->periodPanel.subRightView1->isVisibleTo(m->view()), m->periodPanel.subRightView2->isVisibleTo(m->view()),
+                                 m->periodPanel.subRightView3->isVisibleTo(m->view())};
     };
     auto pagingShown = [m] {
-        return std::vector<bool>{m->historyLeftBtn->isVisibleTo(m->view()), m->historyRightBtn->isVisibleTo(m->view())};
+        return std::vector<bool>{m->periodPanel.historyLeftBtn->isVisibleTo(m->view()), m->periodPanel.historyRightBtn->isVisibleTo(m->view())};
     };
     const std::vector<bool> all{true, true, true};
 
-    m->leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto
     ASSERT_EQ(m->state.historyArray.size(), 3);
     EXPECT_EQ(panelsShown(), all);
     EXPECT_EQ(pagingShown(), std::vector<bool>({false, false})) << "three periods fit the panels";
-    EXPECT_EQ(m->subRightView1->date->text(), QStringLiteral("Feb 01, 2026 ~ Feb 28, 2026"));
-    EXPECT_EQ(m->subRightView3->date->text(), QStringLiteral("Apr 01, 2026 ~ Apr 30, 2026"));
+    EXPECT_EQ(m->periodPanel.subRightView1->date->text(), QStringLiteral("Feb 01, 2026 ~ Feb 28, 2026"));
+    EXPECT_EQ(m->periodPanel.subRightView3->date->text(), QStringLiteral("Apr 01, 2026 ~ Apr 30, 2026"));
 
     // The middle panel's detail: the stop row ends the budget after March.
     m->historyDetailBtnAction(0);
@@ -442,9 +443,9 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     ASSERT_EQ(m->state.historyArray.size(), 2) << "the module follows";
     EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, false})) << "two periods: the left panel stays empty";
     EXPECT_TRUE(popoverOpen(shell)) << "the popover stays open";
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 
-    m->leftTableView->tapRow(IndexPath::forRow(2, 0)); // Travel
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(2, 0)); // Travel
     ASSERT_EQ(m->state.historyArray.size(), 11);
     EXPECT_EQ(m->state.indexOfHistoryArray, 9);
     EXPECT_EQ(panelsShown(), all);
@@ -459,7 +460,7 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
         m->historyLeftBtnAction();
     EXPECT_EQ(pagingShown(), std::vector<bool>({false, true}));
     EXPECT_EQ(panelsShown(), std::vector<bool>({false, true, true}));
-    EXPECT_EQ(m->subRightView2->date->text(), QStringLiteral("Jun 01, 2025 ~ Jun 30, 2025"));
+    EXPECT_EQ(m->periodPanel.subRightView2->date->text(), QStringLiteral("Jun 01, 2025 ~ Jun 30, 2025"));
 
     // The right panel's detail edits the period it shows.
     m->historyDetailBtnAction(1);
@@ -511,44 +512,44 @@ TEST_F(TabletBudgetModuleTest, RotationWithEachPopoverOpen)
     };
 
     m->addTransfer();
-    EXPECT_EQ(shell.pvt, 7);
+    EXPECT_EQ(shell.presenter().pvt(), 7);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Portrait, false);
     EXPECT_FALSE(popoverOpen(shell)) << "the transfer closes even when another module shows";
 
     m->showBudgetListBtn_VAction();
-    EXPECT_EQ(shell.pvt, 5);
+    EXPECT_EQ(shell.presenter().pvt(), 5);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Landscape, true);
     EXPECT_TRUE(popoverOpen(shell)) << "the portrait list is its owner's to close";
-    shell.AddPopoverController->dismissPopoverAnimated(false);
-    shell.pvt = 0;
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
+    shell.presenter().markClosed();
 
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0));
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
     m->historyDetailBtnAction(0);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Portrait, true);
     EXPECT_TRUE(popoverOpen(shell)) << "the period amount stays";
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 
     session.settings->setBudgetNewStyle(true);
     newStyle({{"Books", 50}, {"Home", 200}});
     m->reloadNow();
-    m->leftTableView_New->tapRow(IndexPath::forRow(0, 0));
-    EXPECT_EQ(shell.pvt, 6);
+    m->monthPanel.leftTableView_New->tapRow(IndexPath::forRow(0, 0));
+    EXPECT_EQ(shell.presenter().pvt(), 6);
     ASSERT_NE(popoverScreen<ipad_BudgetSelTransactionViewController>(shell), nullptr);
     turn(Orientation::Portrait, false);
     EXPECT_TRUE(popoverOpen(shell)) << "another module on display leaves it";
     turn(Orientation::Portrait, true);
     EXPECT_FALSE(popoverOpen(shell));
 
-    shell.pvt = 0;
+    shell.presenter().markClosed();
     m->addTransfer_NS();
     ASSERT_TRUE(popoverOpen(shell));
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
     turn(Orientation::Landscape, true);
     EXPECT_TRUE(popoverOpen(shell));
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 }
 
 // In edit mode the landscape list's icon and name move over for the minus;
@@ -557,8 +558,8 @@ TEST_F(TabletBudgetModuleTest, OnlyTheLandscapeListIndentsItsRowsInEditMode)
 {
     oldLedger();
     ipad_BudgetViewController* m = module(Orientation::Landscape);
-    m->editBudgetModuleBtn->click();
-    TableViewCell* row = m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    m->listPanel.editBudgetModuleBtn->click();
+    TableViewCell* row = m->listPanel.leftTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->contentView()->x(), 38);
 
@@ -572,7 +573,7 @@ TEST_F(TabletBudgetModuleTest, OnlyTheLandscapeListIndentsItsRowsInEditMode)
     EXPECT_TRUE(row->isEditing());
     EXPECT_EQ(row->contentView()->x(), 0);
     EXPECT_EQ(static_cast<ipad_BudgetCell*>(row)->headImageViewb->mapTo(row, QPoint()), QPoint(4, 5));
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
 }
 
 // An old-style row shows its art across the whole row and behind its labels,
@@ -584,7 +585,7 @@ TEST_F(TabletBudgetModuleTest, OldStyleRowsShowTheirArtEverywhereInAndOutOfEditM
     ASSERT_GE(m->state.budgetArray.size(), 2);
     const QRgb art = Images::named(QStringLiteral("cell_270_80.png")).toImage().pixel(135, 2);
     const auto rowPixels = [&](const char* mode) {
-        TableViewCell* row = m->leftTableView->cellForRowAtIndexPath(IndexPath::forRow(1, 0));
+        TableViewCell* row = m->listPanel.leftTableView->cellForRowAtIndexPath(IndexPath::forRow(1, 0));
         ASSERT_NE(row, nullptr) << mode;
         ASSERT_FALSE(row->isSelected()) << mode;
         const QImage shown = row->grab().toImage();
@@ -595,7 +596,7 @@ TEST_F(TabletBudgetModuleTest, OldStyleRowsShowTheirArtEverywhereInAndOutOfEditM
             EXPECT_EQ(QColor(shown.pixel(at)), QColor(art)) << mode << " at " << at.x() << ", " << at.y();
     };
     rowPixels("normal");
-    m->editBudgetModuleBtn->click();
+    m->listPanel.editBudgetModuleBtn->click();
     settle();
     rowPixels("edit mode");
 }
@@ -612,7 +613,7 @@ TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
     list->myTableView->tapRow(IndexPath::forRow(1, 0));
     settle();
     EXPECT_EQ(m->state.indexOfBudgetArray, 1);
-    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
+    EXPECT_EQ(m->periodPanel.budgetNameString->text(), QStringLiteral("Dining"));
     EXPECT_FALSE(popoverOpen(shell));
 
     m->showBudgetListBtn_VAction();
@@ -643,7 +644,7 @@ TEST_F(TabletBudgetModuleTest, PortraitListSelectsEditsAndDeletes)
     EXPECT_TRUE(popoverOpen(shell)) << "one budget is left";
     EXPECT_FALSE(list->transferButton->isEnabled());
     EXPECT_EQ(m->state.indexOfBudgetArray, 0);
-    EXPECT_EQ(m->budgetNameString->text(), QStringLiteral("Dining"));
+    EXPECT_EQ(m->periodPanel.budgetNameString->text(), QStringLiteral("Dining"));
     ASSERT_TRUE(list->myTableView->swipeRow(IndexPath::forRow(0, 0)));
     ASSERT_TRUE(list->myTableView->tapSwipeButton(QStringLiteral("Delete")));
     settle();
@@ -666,7 +667,7 @@ TEST_F(TabletBudgetModuleTest, TheChosenBudgetsTransactionsPopoverAsksBeforeARec
     spend("expense", 30, "2026-03-04 10:00:00", "Home", "Hardware Store");
     ASSERT_TRUE(context.save());
     ipad_BudgetViewController* m = module(Orientation::Portrait);
-    m->leftTableView_New->tapRow(IndexPath::forRow(1, 0));
+    m->monthPanel.leftTableView_New->tapRow(IndexPath::forRow(1, 0));
     auto* list = popoverScreen<ipad_BudgetSelTransactionViewController>(shell);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->myTableView->numberOfRowsInSection(0), 2);
@@ -709,13 +710,13 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
                                     BudgetFigures::currentPeriod(dining, Clock::now()), 40, "2026-03-09 10:00:00");
     recountAndSave();
     ipad_BudgetViewController* m = module();
-    m->leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Dining
     ASSERT_EQ(m->state.dataSouceList.size(), 2);
     const int transferRow = m->state.dataSouceList[0].budgetTransfer ? 0 : 1;
     const int bistroRow = 1 - transferRow;
     Transaction* bistro = m->state.dataSouceList[bistroRow].transaction;
 
-    auto* row = static_cast<ipad_ExpenseCell*>(m->rightTableView->cellForRowAtIndexPath(IndexPath::forRow(transferRow, 0)));
+    auto* row = static_cast<ipad_ExpenseCell*>(m->periodPanel.rightTableView->cellForRowAtIndexPath(IndexPath::forRow(transferRow, 0)));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->memoLabel->text(), QStringLiteral("XFER From Auto"));
     EXPECT_EQ(row->categoryLabel->text(), QStringLiteral("N/A"));
@@ -723,7 +724,7 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
 
     // The toggle: saved at once; refused by the store, reported and undone.
     auto toggle = [m, bistroRow] {
-        TableViewCell* cell = m->rightTableView->cellForRowAtIndexPath(IndexPath::forRow(bistroRow, 0));
+        TableViewCell* cell = m->periodPanel.rightTableView->cellForRowAtIndexPath(IndexPath::forRow(bistroRow, 0));
         return cell ? cell->findChild<ClearCusBtn*>() : nullptr;
     };
     ASSERT_NE(toggle(), nullptr);
@@ -741,15 +742,15 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
     EXPECT_FALSE(context.hasChanges());
 
     // A transfer row opens the transfer in a popover and goes by a swipe at once.
-    ASSERT_TRUE(m->rightTableView->tapRow(IndexPath::forRow(transferRow, 0)));
+    ASSERT_TRUE(m->periodPanel.rightTableView->tapRow(IndexPath::forRow(transferRow, 0)));
     auto* editor = popoverScreen<TransferViewController>(shell);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->budgetTransfer, transfer);
     EXPECT_EQ(editor->typeOftodo, QStringLiteral("IPAD_EDIT"));
-    shell.AddPopoverController->dismissPopoverAnimated(false);
+    shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     const Money availableWithTransfer = m->state.amountArray[m->state.indexOfHistoryArray].availableAmount;
-    ASSERT_TRUE(m->rightTableView->swipeRow(IndexPath::forRow(transferRow, 0)));
-    ASSERT_TRUE(m->rightTableView->tapSwipeButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(m->periodPanel.rightTableView->swipeRow(IndexPath::forRow(transferRow, 0)));
+    ASSERT_TRUE(m->periodPanel.rightTableView->tapSwipeButton(QStringLiteral("Delete")));
     settle();
     EXPECT_TRUE(ActionSheet::openSheets().isEmpty());
     EXPECT_TRUE(context.fetch<BudgetTransfer>().isEmpty());

@@ -85,7 +85,7 @@ class CategoryPictureTest : public PictureTest<CategoryTest>
 protected:
     void setUpPictures() override
     {
-        zvdc->initializeCategory();
+        session.actions.perform([&] { zvdc->initializeCategory(); });
     }
 
     void shoot(const QString& file) { ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(file))); }

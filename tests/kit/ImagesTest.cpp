@@ -100,3 +100,33 @@ TEST(ImagesTest, ImageFileInASearchFolderIsFoundEvenAfterAStandInWasMade)
     EXPECT_EQ(pointSize(found), QSize(7, 3));
     EXPECT_EQ(found.toImage().pixelColor(0, 0), QColor(Qt::green));
 }
+
+// Drawing a name in place gives the pixels of its picture drawn there, for a
+// painter (drawn afresh, antialiased as its picture is) and for a pixmap.
+TEST(ImagesTest, DrawingANameInPlaceMatchesItsPicture)
+{
+    Images::registerPainter("ImagesTest", "kit_test_drawn_40_30.png", QSize(40, 30), [](QPainter& p, const QSize& size) {
+        p.fillRect(QRect(QPoint(), size), QColor(20, 40, 60));
+        p.setBrush(QColor(200, 100, 0, 160));
+        p.drawEllipse(QRectF(3.5, 2.5, 30, 21));
+    });
+    QPixmap shipped(40, 30);
+    shipped.fill(Qt::darkGreen);
+    Images::registerImage("kit_test_shipped_40_30.png", shipped);
+
+    for (const char* name : {"kit_test_drawn_40_30.png", "kit_test_shipped_40_30.png"}) {
+        const QRect target(7, 5, 40, 30);
+        QImage viaPicture(60, 50, QImage::Format_ARGB32_Premultiplied);
+        viaPicture.fill(Qt::white);
+        QImage inPlace = viaPicture;
+        {
+            QPainter p(&viaPicture);
+            p.drawPixmap(target, Images::named(name));
+        }
+        {
+            QPainter p(&inPlace);
+            Images::draw(p, name, target);
+        }
+        EXPECT_EQ(inPlace, viaPicture) << name;
+    }
+}

@@ -112,15 +112,15 @@ protected:
     {
         screen->showReportPanel_V->click();
         settle();
-        return contentOf<ipad_ReportControlPanelViewController>(shell.AddPopoverController);
+        return contentOf<ipad_ReportControlPanelViewController>(shell.presenter().AddPopoverController());
     }
 
     // The frames of the page views, in page order.
     QList<QRect> pageFrames() const
     {
         QList<QRect> frames;
-        for (const QPointer<PdfPageView>& page : screen->theScrollView->pageViews())
-            frames.append(page ? page->geometry() : QRect());
+        for (const PdfPageView* page : screen->theScrollView->pageViews())
+            frames.append(page->geometry());
         return frames;
     }
 
@@ -190,14 +190,14 @@ TEST_F(TabletReportScreenTest, EachKindFromThePanelInPortraitClosesThePanelAndSh
         SCOPED_TRACE(kind.file);
         ipad_ReportControlPanelViewController* panel = openPanel();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(shell.pvt, 10);
-        EXPECT_EQ(shell.AddPopoverController->popoverContentSize(), QSize(320, 600));
+        EXPECT_EQ(shell.presenter().pvt(), 10);
+        EXPECT_EQ(shell.presenter().AddPopoverController()->popoverContentSize(), QSize(320, 600));
         panel->typeReportSeg->tapSegment(kind.kind);
         EXPECT_EQ(screen->currentKind(), kind.kind);
         EXPECT_EQ(panel->title(), ipad_ReportControlPanelViewController::titleOfKind(kind.kind));
         EXPECT_TRUE(panel->settingsView(kind.kind)->isVisible());
         generate(*panel, kind.kind);
-        EXPECT_FALSE(isOpen(shell.AddPopoverController));
+        EXPECT_FALSE(isOpen(shell.presenter().AddPopoverController()));
         const int pages = screen->pageCount(kind.kind);
         ASSERT_GE(pages, 1);
         QList<QRect> expected;
@@ -286,27 +286,27 @@ TEST_F(TabletReportScreenTest, TurningClosesWhicheverPopoverIsOpen)
         turn(opener.from);
         opener.open();
         settle();
-        Popover* open = opener.sub ? shell.AddSubPopoverController.data() : shell.AddPopoverController.data();
+        Popover* open = opener.sub ? shell.presenter().AddSubPopoverController() : shell.presenter().AddPopoverController();
         ASSERT_TRUE(isOpen(open));
         EXPECT_EQ(open->popoverContentSize(),
                   QString::fromLatin1(opener.name).contains(QLatin1String("custom")) ? QSize(320, 360)
                   : QString::fromLatin1(opener.name).contains(QLatin1String("control")) ? QSize(320, 600)
                                                                                         : QSize(320, 480));
         turn(isPortrait(opener.from) ? Orientation::Landscape : Orientation::Portrait);
-        EXPECT_FALSE(isOpen(shell.AddPopoverController));
-        EXPECT_FALSE(isOpen(shell.AddSubPopoverController));
+        EXPECT_FALSE(isOpen(shell.presenter().AddPopoverController()));
+        EXPECT_FALSE(isOpen(shell.presenter().AddSubPopoverController()));
     }
     // The panel's lists stay open on a tap outside; the screen's close.
     turn(Orientation::Portrait);
     (panel = openPanel())->billDateTypeBtn->click();
     settle();
-    shell.AddSubPopoverController->tapOutside();
-    EXPECT_TRUE(isOpen(shell.AddSubPopoverController));
+    shell.presenter().AddSubPopoverController()->tapOutside();
+    EXPECT_TRUE(isOpen(shell.presenter().AddSubPopoverController()));
     turn(Orientation::Landscape);
     screen->tranDateTypeBtn->click();
-    EXPECT_EQ(shell.pvt, 1);
-    shell.AddPopoverController->tapOutside();
-    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+    EXPECT_EQ(shell.presenter().pvt(), 1);
+    shell.presenter().AddPopoverController()->tapOutside();
+    EXPECT_FALSE(isOpen(shell.presenter().AddPopoverController()));
 }
 
 TEST_F(TabletReportScreenTest, APanelChoiceIsOnTheScreenAtOnceAndThePanelMirrorsTheScreen)
@@ -338,8 +338,8 @@ TEST_F(TabletReportScreenTest, APanelChoiceIsOnTheScreenAtOnceAndThePanelMirrors
     panel->cashColumnBtn->click();
     ActionSheet::openSheets().first()->tapButton(QStringLiteral("Cancel"));
     EXPECT_EQ(screen->cashColumnString->text(), QStringLiteral("Quarter"));
-    shell.AddPopoverController->tapOutside();
-    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+    shell.presenter().AddPopoverController()->tapOutside();
+    EXPECT_FALSE(isOpen(shell.presenter().AddPopoverController()));
 
     // Back in landscape the side panel shows the kind and the choices.
     turn(Orientation::Landscape);
@@ -369,7 +369,7 @@ TEST_F(TabletReportScreenTest, TicksAreKeptAcrossARangeChangeNewRecordsComeInTic
     ASSERT_EQ(screen->tranCategorySelectArray.size(), 3);
     screen->transelectCategoryBtn->click();
     settle();
-    auto* picker = contentOf<ReportSelectCategoryViewController>(shell.AddPopoverController);
+    auto* picker = contentOf<ReportSelectCategoryViewController>(shell.presenter().AddPopoverController());
     ASSERT_NE(picker, nullptr);
     picker->tableView->tapRow({0, 1}); // Food off
     picker->cancel();
@@ -377,13 +377,13 @@ TEST_F(TabletReportScreenTest, TicksAreKeptAcrossARangeChangeNewRecordsComeInTic
 
     screen->tranDateTypeBtn->click();
     settle();
-    auto* list = contentOf<SetDateRangeViewController>(shell.AddPopoverController);
+    auto* list = contentOf<SetDateRangeViewController>(shell.presenter().AddPopoverController());
     ASSERT_NE(list, nullptr);
     list->tableView->tapRow({0, 4});
     list->save();
     EXPECT_EQ(screen->tranDateTypeString->text(), QStringLiteral("This Year"));
     EXPECT_EQ(screen->tranDateRangeString->text(), QStringLiteral("January 1, 2026 ~ December 31, 2026"));
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
 
     category("Books");
     Category* salary = screen->tranCategorySelectArray.last()->category;
@@ -399,7 +399,7 @@ TEST_F(TabletReportScreenTest, TicksAreKeptAcrossARangeChangeNewRecordsComeInTic
 TEST_F(TabletReportScreenTest, ACustomRangeWritesCustomAndLaterRefreshesKeepItsDates)
 {
     screen->showCustomDateRangeViewByModule(QStringLiteral("REPORT_TRANSCATION"));
-    auto* custom = contentOf<CustomDateRangeViewController>(shell.AddPopoverController);
+    auto* custom = contentOf<CustomDateRangeViewController>(shell.presenter().AddPopoverController());
     ASSERT_NE(custom, nullptr);
     custom->fromDate = QDateTime(QDate(2026, 11, 3), QTime(15, 0));
     custom->toDate = QDateTime(QDate(2026, 11, 20), QTime(8, 0));
@@ -411,7 +411,7 @@ TEST_F(TabletReportScreenTest, ACustomRangeWritesCustomAndLaterRefreshesKeepItsD
     EXPECT_EQ(screen->tranDateRangeString->text(), QStringLiteral("November 3, 2026 ~ November 20, 2026"));
     // Another module shows nothing.
     screen->showCustomDateRangeViewByModule(QStringLiteral("ACCOUNT"));
-    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+    EXPECT_FALSE(isOpen(shell.presenter().AddPopoverController()));
 }
 
 TEST_F(TabletReportScreenTest, MailWithoutAFileAlertsAndAMissingFileStillCompletesTheTurn)
@@ -419,7 +419,7 @@ TEST_F(TabletReportScreenTest, MailWithoutAFileAlertsAndAMissingFileStillComplet
     turn(Orientation::Portrait);
     ipad_ReportControlPanelViewController* panel = openPanel();
     panel->typeReportSeg->tapSegment(Kind::Bills);
-    shell.AddPopoverController->tapOutside();
+    shell.presenter().AddPopoverController()->tapOutside();
     screen->emailBtn->show();
     screen->emailBtn->click();
     EXPECT_TRUE(mail.sent.isEmpty());
@@ -437,7 +437,7 @@ TEST_F(TabletReportScreenTest, MailWithoutAFileAlertsAndAMissingFileStillComplet
     EXPECT_FALSE(screen->emailBtn->isVisible());
     EXPECT_TRUE(screen->billBtn->isVisible());
     EXPECT_FALSE(screen->showReportPanel_V->isVisible());
-    EXPECT_FALSE(isOpen(shell.AddPopoverController));
+    EXPECT_FALSE(isOpen(shell.presenter().AddPopoverController()));
 
     // Without a way to send mail the button does nothing.
     generate(*screen, Kind::Bills);

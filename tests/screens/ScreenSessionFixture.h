@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempDocuments.h"
+#include "app/AppScreenOpeners.h"
 #include "kit/AlertView.h"
 #include "kit/ViewController.h"
 #include "model/Accounts.h"
@@ -79,7 +80,8 @@ public:
 
 // A screen's surroundings without the app: a session over a context on a
 // temporary store, with both services, a settings row, and recording notices
-// and shells of both devices. Screen tests make their screens with `session`.
+// and shells of both devices, and the program's openers of other subsystems'
+// screens. Screen tests make their screens with `session`.
 class ScreenSessionTest : public TempDocumentsTest
 {
 protected:
@@ -96,6 +98,7 @@ protected:
         session.shell = &shell;
         session.phoneShell = &phone;
         session.tabletRoot = &root;
+        session.openers = &openers;
     }
 
     // An account of that name, not saved yet.
@@ -104,6 +107,15 @@ protected:
         auto* a = context.insert<Accounts>();
         a->setAccName(QString::fromLatin1(name));
         return a;
+    }
+
+    // A form's save as its screen runs it: one action of the session's runner.
+    // False when the form wrote nothing or the save failed.
+    template <class Form>
+    bool savedByRunner(Form& form)
+    {
+        bool written = false;
+        return session.actions.perform([&] { written = form.save(); }) && written;
     }
 
     // Runs what a screen's action posted, deletions included.
@@ -129,4 +141,5 @@ protected:
     RecordingPhoneShell phone;
     RecordingTabletRoot root;
     Session session;
+    AppScreenOpeners openers{session}; // the program's own: screens open others as they do there
 };

@@ -41,7 +41,7 @@ TEST_F(MaintenanceTest, BillPaidBySplitIsPaidLessWhenAPartGoes)
         split->setBillItem(bill);
         saveOrFail(*c);
 
-        zvdc->deleteTransactionRel(parts[k.deleted]);
+        inAction([&] { zvdc->deleteTransactionRel(parts[k.deleted]); });
 
         const Transaction* payment = k.payingPart < 0 ? split : parts[k.payingPart];
         EXPECT_FALSE(payment->isDeleted()) << k.parts.size() << " parts";
@@ -71,11 +71,11 @@ TEST_F(MaintenanceTest, LaunchRepairRemovesAnOrphanBudgetWithItsPeriodsAndTransf
     period(dining, "2015-02-01", "2015-02-28");
     BudgetTransfer* received = transfer(orphanJan, diningJan, 25);
     BudgetTransfer* given = transfer(diningJan, orphanFeb, 5);
-    zvdc->ReCountBudgetRollover(dining);
+    inAction([&] { zvdc->ReCountBudgetRollover(dining); });
     EXPECT_THAT(rolloversOf(dining), ElementsAre(0.0, 120.0));
     saveOrFail(*c);
 
-    zvdc->CheckErrorBudget();
+    inAction([&] { zvdc->CheckErrorBudget(); });
 
     EXPECT_TRUE(orphan->isDeleted());
     EXPECT_TRUE(orphanJan->isDeleted());
@@ -151,7 +151,7 @@ TEST_F(MaintenanceTest, WeeklyPeriodsAcrossClockChangesCountTheirBoundarySeconds
         expense(5, k.lastSecondOfSecond, dining);
         expense(1, k.firstSecondOfThird, dining);
 
-        zvdc->autoGenCycleBudgetItem(b, at(k.endDate), false);
+        inAction([&] { zvdc->autoGenCycleBudgetItem(b, at(k.endDate), false); });
 
         EXPECT_EQ(spansOf(b), k.spans) << k.start;
         // Second week: 100 - 10; third: 90 + 100 - (20 + 5).

@@ -124,7 +124,7 @@ TEST_F(OldStyleFiguresTest, ParentCountsItsChildrenAndTransfersBothWays)
 TEST_F(OldStyleFiguresTest, NegativeRolloverIsCarriedForward)
 {
     expense(130, "2015-01-15 12:00:00", autoCat);
-    zvdc->ReCountBudgetRollover(autoBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(autoBudget); });
     expense(20, "2015-02-03 12:00:00", autoCat);
 
     const BudgetListFigures list = listOn("2015-02-10 12:00:00");

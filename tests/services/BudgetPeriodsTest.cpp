@@ -46,7 +46,7 @@ TEST_F(BudgetPeriodsTest, NewBudgetGetsItsPeriodsThroughTheOneAfterTheEndDate)
     };
     for (const Case& k : cases) {
         BudgetTemplate* b = budget(dining, 100, "Monthly", "2015-03-01");
-        zvdc->autoGenCycleBudgetItem(b, at("2015-03-10 12:00:00"), k.isIpad);
+        inAction([&] { zvdc->autoGenCycleBudgetItem(b, at("2015-03-10 12:00:00"), k.isIpad); });
         EXPECT_EQ(spansOf(b), k.spans) << "tablet " << k.isIpad;
         for (const BudgetItem* p : periodsOf(b)) {
             EXPECT_EQ(p->amount(), 100);
@@ -59,7 +59,7 @@ TEST_F(BudgetPeriodsTest, NewBudgetGetsItsPeriodsThroughTheOneAfterTheEndDate)
 TEST_F(BudgetPeriodsTest, MonthlyPeriodsFromTheLastDayOfJanuaryInALeapYear)
 {
     BudgetTemplate* b = budget(dining, 100, "Monthly", "2016-01-31 09:30:00");
-    zvdc->autoGenCycleBudgetItem(b, at("2016-03-15 12:00:00"), false);
+    inAction([&] { zvdc->autoGenCycleBudgetItem(b, at("2016-03-15 12:00:00"), false); });
     EXPECT_EQ(spansOf(b), (std::vector<std::string>{"2016-01-31 00:00:00 - 2016-02-28 23:59:59",
                                                     "2016-02-29 00:00:00 - 2016-03-28 23:59:59",
                                                     "2016-03-29 00:00:00 - 2016-04-28 23:59:59"}));
@@ -68,7 +68,7 @@ TEST_F(BudgetPeriodsTest, MonthlyPeriodsFromTheLastDayOfJanuaryInALeapYear)
 TEST_F(BudgetPeriodsTest, InsertedPeriodCopiesTheBudgetAndIsSaved)
 {
     BudgetTemplate* b = budget(dining, 80, "No Cycle", "2015-03-01", false);
-    zvdc->insertBudgetItem(b, at("2015-03-01"), at("2114-02-28 23:59:59"));
+    inAction([&] { zvdc->insertBudgetItem(b, at("2015-03-01"), at("2114-02-28 23:59:59")); });
     EXPECT_FALSE(c->hasChanges());
     ASSERT_EQ(b->budgetItems().size(), 1);
     EXPECT_EQ(b->budgetItems().at(0)->amount(), 80);
@@ -89,7 +89,7 @@ TEST_F(BudgetPeriodsTest, PhoneCatchesUpToTodaysPeriodAndNoFurther)
     expense(130, "2015-02-10 12:00:00", dining);
     setNow("2015-04-10 08:00:00");
 
-    zvdc->AutoFillBudgetData(false);
+    inAction([&] { zvdc->AutoFillBudgetData(false); });
 
     const std::vector<std::string> spans = spansOf(b);
     ASSERT_EQ(spans.size(), 6u);
@@ -100,7 +100,7 @@ TEST_F(BudgetPeriodsTest, PhoneCatchesUpToTodaysPeriodAndNoFurther)
     EXPECT_THAT(messages(), ElementsAre("New cycle of budget \"Dining\" started."));
     EXPECT_FALSE(c->hasChanges());
 
-    zvdc->AutoFillBudgetData(false);
+    inAction([&] { zvdc->AutoFillBudgetData(false); });
     EXPECT_EQ(spansOf(b).size(), 6u);
     EXPECT_EQ(notices.notes.size(), 1u);
     EXPECT_FALSE(c->hasChanges());
@@ -116,13 +116,12 @@ TEST_F(BudgetPeriodsTest, NoNoteForPeriodsWhoseSaveFailed)
     setNow("2015-03-10 08:00:00");
     refuseNewRows(storePath(), QStringLiteral("BudgetItem"), true);
 
-    zvdc->AutoFillBudgetData(false);
-    EXPECT_EQ(notices.failures.size(), 1u);
+    EXPECT_FALSE(runAsAction(*c, [&] { zvdc->AutoFillBudgetData(false); }));
     EXPECT_TRUE(notices.notes.empty());
     EXPECT_EQ(spansOf(b).size(), 1u);
 
     refuseNewRows(storePath(), QStringLiteral("BudgetItem"), false);
-    zvdc->AutoFillBudgetData(false);
+    inAction([&] { zvdc->AutoFillBudgetData(false); });
     EXPECT_EQ(spansOf(b).size(), 3u);
     EXPECT_THAT(messages(), ElementsAre("New cycle of budget \"Dining\" started."));
 }
@@ -134,7 +133,7 @@ TEST_F(BudgetPeriodsTest, PhoneLeavesTheCurrentPeriodAlone)
     saveOrFail(*c);
     for (const char* now : {"2015-04-01 00:00:00", "2015-04-30 23:59:59"}) {
         setNow(now);
-        zvdc->AutoFillBudgetData(false);
+        inAction([&] { zvdc->AutoFillBudgetData(false); });
         EXPECT_EQ(spansOf(b).size(), 1u) << now;
     }
     EXPECT_TRUE(notices.notes.empty());
@@ -158,9 +157,9 @@ TEST_F(BudgetPeriodsTest, PhoneStartsABudgetWithoutPeriodsOnItsDayOrLater)
     for (const Case& k : cases) {
         BudgetTemplate* b = budget(dining, 20, "Weekly", "2015-03-10 15:00:00");
         setNow(k.now);
-        zvdc->autoInsertBudgets(b);
+        inAction([&] { zvdc->autoInsertBudgets(b); });
         EXPECT_EQ(spansOf(b), k.spans) << k.now;
-        zvdc->deleteBudgetRel(b);
+        inAction([&] { zvdc->deleteBudgetRel(b); });
     }
 }
 
@@ -171,14 +170,14 @@ TEST_F(BudgetPeriodsTest, TabletKeepsOnePeriodAhead)
     BudgetItem* april = period(b, "2015-04-01", "2015-04-30");
     setNow("2015-04-05 09:00:00");
 
-    zvdc->AutoFillBudgetData(true);
+    inAction([&] { zvdc->AutoFillBudgetData(true); });
 
     EXPECT_EQ(spansOf(b).back(), "2015-05-01 00:00:00 - 2015-05-31 23:59:59");
     EXPECT_EQ(spansOf(b).size(), 3u);
     EXPECT_FALSE(april->isCurrent());
     EXPECT_THAT(messages(), ElementsAre("New cycle of budget Dining started."));
 
-    zvdc->AutoFillBudgetData(true);
+    inAction([&] { zvdc->AutoFillBudgetData(true); });
     EXPECT_EQ(spansOf(b).size(), 3u);
     EXPECT_EQ(notices.notes.size(), 1u);
     EXPECT_FALSE(c->hasChanges());
@@ -191,7 +190,7 @@ TEST_F(BudgetPeriodsTest, TabletCatchesUpAfterAnAbsence)
     period(b, "2015-02-01", "2015-02-28");
     setNow("2015-04-10 08:00:00");
 
-    zvdc->autoInsertBudgets_ipad(b);
+    inAction([&] { zvdc->autoInsertBudgets_ipad(b); });
 
     const std::vector<std::string> spans = spansOf(b);
     ASSERT_EQ(spans.size(), 5u);
@@ -199,7 +198,7 @@ TEST_F(BudgetPeriodsTest, TabletCatchesUpAfterAnAbsence)
     EXPECT_EQ(spans[4], "2015-05-01 00:00:00 - 2015-05-31 23:59:59");
     EXPECT_THAT(messages(), ElementsAre("New cycle of budget \"Dining\" started."));
 
-    zvdc->autoInsertBudgets_ipad(b);
+    inAction([&] { zvdc->autoInsertBudgets_ipad(b); });
     EXPECT_EQ(spansOf(b).size(), 5u);
 }
 
@@ -209,13 +208,13 @@ TEST_F(BudgetPeriodsTest, BudgetsWithoutAStepMakeNoPeriods)
     for (const char* cycle : {"No Cycle", "", "Fortnightly", "No Recurring"}) {
         BudgetTemplate* b = budget(dining, 100, cycle, "2015-01-01");
         period(b, "2015-01-01", "2015-01-31");
-        zvdc->autoInsertBudgets(b);
-        zvdc->autoInsertBudgets_ipad(b);
+        inAction([&] { zvdc->autoInsertBudgets(b); });
+        inAction([&] { zvdc->autoInsertBudgets_ipad(b); });
         EXPECT_EQ(b->budgetItems().size(), 1) << cycle;
         BudgetTemplate* fresh = budget(dining, 100, cycle, "2015-01-01");
         if (QLatin1String(cycle) != QLatin1String("No Cycle")) // one long period, made by the editors
-            zvdc->autoGenCycleBudgetItem(fresh, Clock::now(), true);
-        zvdc->autoInsertBudgets(fresh);
+            inAction([&] { zvdc->autoGenCycleBudgetItem(fresh, Clock::now(), true); });
+        inAction([&] { zvdc->autoInsertBudgets(fresh); });
         EXPECT_TRUE(fresh->budgetItems().isEmpty()) << cycle;
     }
     EXPECT_TRUE(notices.notes.empty());
@@ -224,12 +223,12 @@ TEST_F(BudgetPeriodsTest, BudgetsWithoutAStepMakeNoPeriods)
 TEST_F(BudgetPeriodsTest, HalfMonthPeriodsFallOnTheFirstAndFifteenth)
 {
     BudgetTemplate* b = budget(dining, 100, "Semimonthly", "2015-01-10");
-    zvdc->autoGenCycleBudgetItem(b, at("2015-01-20"), false);
+    inAction([&] { zvdc->autoGenCycleBudgetItem(b, at("2015-01-20"), false); });
     EXPECT_EQ(spansOf(b), (std::vector<std::string>{"2015-01-10 00:00:00 - 2015-01-14 23:59:59",
                                                     "2015-01-15 00:00:00 - 2015-01-31 23:59:59",
                                                     "2015-02-01 00:00:00 - 2015-02-14 23:59:59"}));
     setNow("2015-02-20 08:00:00");
-    zvdc->autoInsertBudgets(b);
+    inAction([&] { zvdc->autoInsertBudgets(b); });
     EXPECT_EQ(spansOf(b).back(), "2015-02-15 00:00:00 - 2015-02-28 23:59:59");
     EXPECT_EQ(spansOf(b).size(), 4u);
 }
@@ -245,10 +244,10 @@ TEST_F(BudgetPeriodsTest, ClearingRecountsTheOtherSideOfItsTransfers)
     BudgetItem* otherJan = period(other, "2015-01-01", "2015-01-31");
     period(other, "2015-02-01", "2015-02-28");
     transfer(jan, otherJan, 30);
-    zvdc->ReCountBudgetRollover(other);
+    inAction([&] { zvdc->ReCountBudgetRollover(other); });
     EXPECT_THAT(rolloversOf(other), ElementsAre(0.0, 80.0));
 
-    zvdc->ClearBudget(b);
+    inAction([&] { zvdc->ClearBudget(b); });
 
     EXPECT_TRUE(b->budgetItems().isEmpty());
     EXPECT_TRUE(otherJan->toTransfer().isEmpty());

@@ -58,21 +58,21 @@ protected:
 
 TEST_F(RolloverChainTest, ParentCountsItsChildrenTransfersAndRefunds)
 {
-    zvdc->ReCountBudgetRollover(autoBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(autoBudget); });
     // Feb: 10 + (0 + 100) - (30 + 20 + 15) = 45; Mar: 25 + (45 + 100) - (80 + 5) = 85.
     EXPECT_THAT(rolloversOf(autoBudget), ElementsAre(0.0, 45.0, 85.0));
 }
 
 TEST_F(RolloverChainTest, ChildCountsOnlyItsOwn)
 {
-    zvdc->ReCountBudgetRollover(gasBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(gasBudget); });
     // Feb: 40 - 20 = 20; Mar: 20 + 40 - 5 = 55.
     EXPECT_THAT(rolloversOf(gasBudget), ElementsAre(0.0, 20.0, 55.0));
 }
 
 TEST_F(RolloverChainTest, TransfersCountOnBothSides)
 {
-    zvdc->ReCountBudgetRollover(diningBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(diningBudget); });
     // Feb: 50 + 15 received = 65; Mar: 65 + 50 - 25 given = 90.
     EXPECT_THAT(rolloversOf(diningBudget), ElementsAre(0.0, 65.0, 90.0));
 }
@@ -80,9 +80,12 @@ TEST_F(RolloverChainTest, TransfersCountOnBothSides)
 TEST_F(RolloverChainTest, RecountLeavesTheSaveToItsCaller)
 {
     saveOrFail(*c);
+    UnitOfWork action(*c);
     zvdc->ReCountBudgetRollover(autoBudget);
     EXPECT_TRUE(c->hasChanges());
     zvdc->ReCountBudgetRollover(nullptr); // a category without budget: nothing to do
+    EXPECT_TRUE(action.save());
+    EXPECT_FALSE(c->hasChanges());
 }
 
 TEST_F(RolloverChainTest, BudgetWithoutRolloverKeepsItsAmounts)
@@ -90,7 +93,7 @@ TEST_F(RolloverChainTest, BudgetWithoutRolloverKeepsItsAmounts)
     autoBudget->setIsRollover(false);
     for (BudgetItem* p : periodsOf(autoBudget))
         p->setRolloverAmount(7);
-    zvdc->ReCountBudgetRollover(autoBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(autoBudget); });
     EXPECT_THAT(rolloversOf(autoBudget), ElementsAre(7.0, 7.0, 7.0));
 }
 
@@ -103,7 +106,7 @@ TEST_F(MaintenanceTest, OverspentPeriodCarriesANegativeAmount)
     period(b, "2015-03-01", "2015-03-31");
     expense(150, "2015-01-15 12:00:00", fun);
 
-    zvdc->ReCountBudgetRollover(b);
+    inAction([&] { zvdc->ReCountBudgetRollover(b); });
 
     // Jan overspent by 50; Feb spends nothing and passes 50 on.
     EXPECT_THAT(rolloversOf(b), ElementsAre(0.0, -50.0, 50.0));
@@ -121,7 +124,7 @@ TEST_F(MaintenanceTest, RolloverIsCountedInWholeCents)
     expense(0.1, "2015-02-10 12:00:00", coffee);
     expense(0.2, "2015-02-11 12:00:00", coffee);
 
-    zvdc->ReCountBudgetRollover(b);
+    inAction([&] { zvdc->ReCountBudgetRollover(b); });
 
     // January spends exactly its amount; February carries 30.00 on.
     EXPECT_THAT(rolloversOf(b), ElementsAre(0.0, 0.0, 30.0));

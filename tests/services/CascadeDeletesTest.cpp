@@ -52,7 +52,7 @@ protected:
         BudgetTemplate* b = budget(cat, amount, "Monthly", "2015-01-01");
         period(b, "2015-01-01", "2015-01-31");
         period(b, "2015-02-01", "2015-02-28");
-        zvdc->ReCountBudgetRollover(b);
+        inAction([&] { zvdc->ReCountBudgetRollover(b); });
         return b;
     }
 
@@ -72,11 +72,11 @@ TEST_F(CascadeDeletesTest, SplitLosesItsPartsOneByOne)
     const QList<Transaction*> parts = parent->childTransactions().toList();
     saveOrFail(*c);
 
-    zvdc->deleteTransactionRel(parts[2]);
+    inAction([&] { zvdc->deleteTransactionRel(parts[2]); });
     EXPECT_EQ(parent->amount(), 50);
     EXPECT_EQ(parent->childTransactions().size(), 2);
 
-    zvdc->deleteTransactionRel(parts[1]);
+    inAction([&] { zvdc->deleteTransactionRel(parts[1]); });
     EXPECT_TRUE(parent->isDeleted());
     EXPECT_EQ(parts[0]->parTransaction(), nullptr);
     EXPECT_EQ(parts[0]->amount(), 30);
@@ -93,7 +93,7 @@ TEST_F(CascadeDeletesTest, DeletingASplitDeletesItsParts)
 {
     Transaction* parent = splitOf({{30, gas}, {20, dining}});
     expense(5, "2015-01-11 12:00:00", dining, wallet);
-    zvdc->deleteTransactionRel(parent);
+    inAction([&] { zvdc->deleteTransactionRel(parent); });
     EXPECT_EQ(countOf<Transaction>(), 1);
 }
 
@@ -103,11 +103,11 @@ TEST_F(CascadeDeletesTest, BillIsPaidLessWhenAPaymentGoes)
     Transaction* second = expense(60, "2015-01-12 12:00:00", dining, wallet);
     BillRule* bill = billPaidBy({first, second});
 
-    zvdc->deleteTransactionRel(second);
+    inAction([&] { zvdc->deleteTransactionRel(second); });
     EXPECT_EQ(bill->amountPaid(), 40);
     EXPECT_TRUE(bill->hasPaid());
 
-    zvdc->deleteTransactionRel(first);
+    inAction([&] { zvdc->deleteTransactionRel(first); });
     EXPECT_FALSE(bill->hasPaid());
     EXPECT_FALSE(bill->hasValue(BillRule::Attr::amountPaid));
     EXPECT_FALSE(bill->paidDate().isValid());
@@ -121,7 +121,7 @@ TEST_F(CascadeDeletesTest, BillIsPaidLessInWholeCents)
     Transaction* first = expense(10.10, "2015-01-10 12:00:00", dining, wallet);
     Transaction* second = expense(20.20, "2015-01-12 12:00:00", dining, wallet);
     BillRule* bill = billPaidBy({first, second});
-    zvdc->deleteTransactionRel(second);
+    inAction([&] { zvdc->deleteTransactionRel(second); });
     EXPECT_EQ(bill->amountPaid(), 10.10);
     EXPECT_TRUE(bill->hasPaid());
 
@@ -131,7 +131,7 @@ TEST_F(CascadeDeletesTest, BillIsPaidLessInWholeCents)
     Transaction* nothing = expense(0, "2015-01-12 12:00:00", dining, wallet);
     BillRule* tenths = billPaidBy({payment, nothing});
     tenths->setAmountPaid(0.1 + 0.2);
-    zvdc->deleteTransactionRel(payment);
+    inAction([&] { zvdc->deleteTransactionRel(payment); });
     EXPECT_EQ(tenths->amountPaid(), 0);
     EXPECT_FALSE(tenths->hasPaid());
 }
@@ -140,7 +140,7 @@ TEST_F(CascadeDeletesTest, SplitLosesAPartInWholeCents)
 {
     Transaction* parent = splitOf({{10.10, gas}, {20.20, dining}, {0.3, autoCat}});
     parent->setAmount(10.10 + 20.20 + 0.3);
-    zvdc->deleteTransactionRel(parent->childTransactions().at(2));
+    inAction([&] { zvdc->deleteTransactionRel(parent->childTransactions().at(2)); });
     EXPECT_EQ(parent->amount(), 30.30);
 }
 
@@ -149,11 +149,11 @@ TEST_F(CascadeDeletesTest, DeletingAChildCategoryExpenseRecountsBothBudgets)
     BudgetTemplate* parentBudget = twoMonthBudget(autoCat, 100);
     BudgetTemplate* childBudget = twoMonthBudget(gas, 50);
     Transaction* fuel = expense(30, "2015-01-10 12:00:00", gas, wallet);
-    zvdc->ReCountBudgetRollover(parentBudget);
-    zvdc->ReCountBudgetRollover(childBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(parentBudget); });
+    inAction([&] { zvdc->ReCountBudgetRollover(childBudget); });
     EXPECT_EQ(februaryRollover(parentBudget), 70);
 
-    zvdc->deleteTransactionRel(fuel);
+    inAction([&] { zvdc->deleteTransactionRel(fuel); });
 
     EXPECT_EQ(februaryRollover(parentBudget), 100);
     EXPECT_EQ(februaryRollover(childBudget), 50);
@@ -168,10 +168,10 @@ TEST_F(CascadeDeletesTest, RemovingSplitPartsKeepsTheParent)
     BudgetTemplate* diningBudget = twoMonthBudget(dining, 100);
     Transaction* parent = splitOf({{30, gas}, {20, dining}});
     BillRule* bill = billPaidBy({parent->childTransactions().at(1)});
-    zvdc->ReCountBudgetRollover(diningBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(diningBudget); });
     EXPECT_EQ(februaryRollover(diningBudget), 80);
 
-    zvdc->deleteChildTransactionRel(parent);
+    inAction([&] { zvdc->deleteChildTransactionRel(parent); });
 
     EXPECT_FALSE(parent->isDeleted());
     EXPECT_EQ(parent->amount(), 50);
@@ -188,13 +188,13 @@ TEST_F(CascadeDeletesTest, DeletingABudgetTransferRecountsBothSidesAndSaves)
     BudgetTemplate* giver = twoMonthBudget(autoCat, 100);
     BudgetTemplate* taker = twoMonthBudget(dining, 100);
     BudgetTransfer* move = transfer(periodsOf(giver).at(0), periodsOf(taker).at(0), 25);
-    zvdc->ReCountBudgetRollover(giver);
-    zvdc->ReCountBudgetRollover(taker);
+    inAction([&] { zvdc->ReCountBudgetRollover(giver); });
+    inAction([&] { zvdc->ReCountBudgetRollover(taker); });
     EXPECT_EQ(februaryRollover(giver), 75);
     EXPECT_EQ(februaryRollover(taker), 125);
     saveOrFail(*c);
 
-    zvdc->deleteTransferRel(move);
+    inAction([&] { zvdc->deleteTransferRel(move); });
 
     EXPECT_EQ(countOf<BudgetTransfer>(), 0);
     EXPECT_FALSE(c->hasChanges());
@@ -221,11 +221,11 @@ TEST_F(CascadeDeletesTest, DeletingAnAccountDeletesItsTransactionsAndBillsToPay)
     Transaction* move = transaction("transfer", 200, "2015-01-15 12:00:00", nullptr, wallet);
     move->setIncomeAccount(bank);
     income(500, "2015-01-20 12:00:00", category(QStringLiteral("Salary"), "INCOME"), wallet);
-    zvdc->ReCountBudgetRollover(parentBudget);
-    zvdc->ReCountBudgetRollover(childBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(parentBudget); });
+    inAction([&] { zvdc->ReCountBudgetRollover(childBudget); });
     saveOrFail(*c);
 
-    zvdc->deleteAccountRel(wallet);
+    inAction([&] { zvdc->deleteAccountRel(wallet); });
 
     EXPECT_TRUE(wallet->isDeleted());
     ASSERT_EQ(countOf<Transaction>(), 1);
@@ -256,12 +256,12 @@ TEST_F(CascadeDeletesTest, DeletingACategoryDeletesItsTransactionsBillsAndBudget
     gasBill->setCategory(gas);
     Payee* station = c->insert<Payee>();
     station->setCategory(gas);
-    zvdc->ReCountBudgetRollover(parentBudget);
-    zvdc->ReCountBudgetRollover(diningBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(parentBudget); });
+    inAction([&] { zvdc->ReCountBudgetRollover(diningBudget); });
     EXPECT_EQ(februaryRollover(parentBudget), 30);
     EXPECT_EQ(februaryRollover(diningBudget), 105);
 
-    zvdc->deleteCategoryAndDeleteRel(gas);
+    inAction([&] { zvdc->deleteCategoryAndDeleteRel(gas); });
 
     EXPECT_TRUE(gas->isDeleted());
     EXPECT_TRUE(gasBudget->isDeleted());
@@ -287,7 +287,7 @@ TEST_F(CascadeDeletesTest, TheDefaultCategoryIsNeverDeleted)
     Transaction* filed = expense(10, "2015-01-10 12:00:00", notSure, wallet);
     saveOrFail(*c);
 
-    zvdc->deleteCategoryAndDeleteRel(notSure);
+    inAction([&] { zvdc->deleteCategoryAndDeleteRel(notSure); });
     EXPECT_FALSE(notSure->isDeleted());
     EXPECT_FALSE(filed->isDeleted());
     EXPECT_FALSE(c->hasChanges());
@@ -295,10 +295,10 @@ TEST_F(CascadeDeletesTest, TheDefaultCategoryIsNeverDeleted)
 
 TEST_F(CascadeDeletesTest, DeletingAParentCategoryLeavesItsChildren)
 {
-    zvdc->deleteCategoryAndDeleteRel(autoCat);
+    inAction([&] { zvdc->deleteCategoryAndDeleteRel(autoCat); });
     EXPECT_FALSE(gas->isDeleted());
     // The next launch gives the child its parent back.
-    zvdc->autoGenCategoryDataRelationShip();
+    inAction([&] { zvdc->autoGenCategoryDataRelationShip(); });
     EXPECT_EQ(c->count<Category>([](const Category* x) { return x->categoryName() == QLatin1String("Auto"); }), 1);
 }
 
@@ -308,10 +308,10 @@ TEST_F(CascadeDeletesTest, DeletingABudgetRemovesTheTransfersItReceived)
     BudgetTemplate* taker = twoMonthBudget(dining, 100);
     BudgetItem* giverJan = periodsOf(giver).at(0);
     transfer(giverJan, periodsOf(taker).at(0), 25);
-    zvdc->ReCountBudgetRollover(giver);
+    inAction([&] { zvdc->ReCountBudgetRollover(giver); });
     EXPECT_EQ(februaryRollover(giver), 75);
 
-    zvdc->deleteBudgetRel(taker);
+    inAction([&] { zvdc->deleteBudgetRel(taker); });
 
     EXPECT_TRUE(taker->isDeleted());
     EXPECT_FALSE(dining->hasBudget());

@@ -33,7 +33,7 @@ protected:
 
     int recalculate()
     {
-        zvdc->recalculateDaily(GetParam());
+        inAction([&] { zvdc->recalculateDaily(GetParam()); });
         return zvdc->getNeedRemindCount();
     }
 };

@@ -34,7 +34,7 @@ TEST_F(HostileDataTest, DeletingFromALoopOfSplitParentsEnds)
         Transaction* bystander = expense(5, "2015-01-11 12:00:00", dining, wallet);
         saveOrFail(*c);
 
-        zvdc->deleteTransactionRel(loop[0]);
+        inAction([&] { zvdc->deleteTransactionRel(loop[0]); });
         for (const Transaction* t : loop)
             EXPECT_TRUE(t->isDeleted()) << "loop of " << length;
         EXPECT_FALSE(bystander->isDeleted());
@@ -50,15 +50,15 @@ TEST_F(HostileDataTest, DatesOutsideTheLedgerYearsMakeNothing)
         // A daily rule dated centuries back makes no copies and keeps its date.
         Transaction* rule = expense(12.5, when, dining, wallet);
         rule->setRecurringType(QStringLiteral("Daily"));
-        zvdc->autoInsertTransaction(rule);
+        inAction([&] { zvdc->autoInsertTransaction(rule); });
         EXPECT_EQ(countOf<Transaction>(), 1) << when;
         EXPECT_EQ(rule->dateTime(), at(when));
 
         // A budget starting then gets no periods, neither made nor added.
         BudgetTemplate* b = budget(dining, 100, "Daily", when);
-        zvdc->autoGenCycleBudgetItem(b, at("2015-03-10 12:00:00"), false);
-        zvdc->AutoFillBudgetData(false);
-        zvdc->AutoFillBudgetData(true);
+        inAction([&] { zvdc->autoGenCycleBudgetItem(b, at("2015-03-10 12:00:00"), false); });
+        inAction([&] { zvdc->AutoFillBudgetData(false); });
+        inAction([&] { zvdc->AutoFillBudgetData(true); });
         EXPECT_TRUE(periodsOf(b).isEmpty()) << when;
 
         // A daily bill from then has no occurrences in any range.
@@ -76,6 +76,6 @@ TEST_F(HostileDataTest, DatesOutsideTheLedgerYearsMakeNothing)
     }
     // A budget ending far beyond the ledger years gets no periods either.
     BudgetTemplate* b = budget(dining, 100, "Daily", "2015-03-01");
-    zvdc->autoGenCycleBudgetItem(b, at("9999-12-31 12:00:00"), false);
+    inAction([&] { zvdc->autoGenCycleBudgetItem(b, at("9999-12-31 12:00:00"), false); });
     EXPECT_TRUE(periodsOf(b).isEmpty());
 }

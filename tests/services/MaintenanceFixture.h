@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SavedAction.h"
 #include "ServiceTestSupport.h"
 #include "model/ModelFixture.h"
 #include "model/Accounts.h"
@@ -60,6 +62,9 @@ protected:
         zvdc->setNotices(&notices);
         zvnc.setNotificationCenter(&notifications);
     }
+
+    // Runs maintenance as the shells do: inside one action, saved.
+    void inAction(const std::function<void()>& action) { ASSERT_TRUE(runAsAction(*c, action)); }
 
     // Saves, drops the context and opens the file again: what reached the file.
     void reopen()

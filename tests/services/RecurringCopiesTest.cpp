@@ -81,13 +81,13 @@ TEST_F(RecurringCopiesTest, DueOccurrencesBecomeCopies)
         Transaction* r = rule(k.cycle, k.ruleDate);
         saveOrFail(*c);
         setNow(k.now);
-        zvdc->autoInsertTransaction(r);
+        inAction([&] { zvdc->autoInsertTransaction(r); });
         EXPECT_EQ(copies(r), k.copies) << k.cycle << " from " << k.ruleDate;
         EXPECT_EQ(text(r->dateTime()), k.ruleMovesTo) << k.cycle << " from " << k.ruleDate;
         EXPECT_FALSE(c->hasChanges()) << k.cycle << " from " << k.ruleDate;
 
         // A second run at the same moment finds nothing more to do.
-        zvdc->autoInsertTransaction(r);
+        inAction([&] { zvdc->autoInsertTransaction(r); });
         EXPECT_EQ(copies(r).size(), k.copies.size()) << k.cycle << " from " << k.ruleDate;
         EXPECT_FALSE(c->hasChanges());
 
@@ -101,9 +101,9 @@ TEST_F(RecurringCopiesTest, LaterRunTheSameDayCopiesTheNextOccurrence)
 {
     Transaction* r = rule("Daily", "2015-03-01 10:00:00");
     setNow("2015-03-05 09:00:00");
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
     setNow("2015-03-05 11:00:00");
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
     EXPECT_EQ(copies(r).back(), "2015-03-04 10:00:00");
     EXPECT_EQ(copies(r).size(), 4u);
     EXPECT_EQ(text(r->dateTime()), "2015-03-05 10:00:00");
@@ -126,7 +126,7 @@ TEST_F(RecurringCopiesTest, CopyIsAPlainTransactionOfTheRule)
     part->setParTransaction(r);
     setNow("2015-02-15 12:00:00");
 
-    zvdc->autoInsertTransaction(r);
+    inAction([&] { zvdc->autoInsertTransaction(r); });
 
     QList<Transaction*> made = c->fetch<Transaction>([&](const Transaction* t) { return t != r && t != part; });
     ASSERT_EQ(made.size(), 1);
@@ -153,11 +153,11 @@ TEST_F(RecurringCopiesTest, CopiesCountInTheBudgetRightAway)
     BudgetTemplate* b = budget(dining, 100, "Monthly", "2015-01-01");
     period(b, "2015-01-01", "2015-01-31");
     period(b, "2015-02-01", "2015-02-28");
-    zvdc->ReCountBudgetRollover(b);
+    inAction([&] { zvdc->ReCountBudgetRollover(b); });
     Transaction* r = rule("Weekly", "2015-01-20 12:00:00", 10);
     setNow("2015-02-04 08:00:00");
 
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
 
     // The copies of 20 and 27 January count in January; the rule moved to February.
     EXPECT_EQ(copies(r).size(), 2u);
@@ -173,8 +173,8 @@ TEST_F(RecurringCopiesTest, NextOccurrenceIsAnnouncedOnceWhenAsked)
     Transaction* future = rule("Weekly", "2015-03-09 07:00:00", 99);
     setNow("2015-03-05 09:00:00");
 
-    zvdc->AutoFillTransactionData();
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
+    inAction([&] { zvdc->AutoFillTransactionData(); });
 
     ASSERT_EQ(notifications.scheduled.size(), 1u);
     EXPECT_EQ(text(notifications.scheduled[0].fireDate), "2015-03-12 07:00:00");
@@ -190,11 +190,11 @@ TEST_F(RecurringCopiesTest, AnnouncementAfterCopiesNamesNotSureWithoutCategory)
     Transaction* r = rule("Daily", "2015-03-01 10:00:00", 5);
     r->setCategory(nullptr);
     setNow("2015-03-05 09:00:00");
-    zvdc->autoInsertTransaction(r);
+    inAction([&] { zvdc->autoInsertTransaction(r); });
     EXPECT_TRUE(notifications.scheduled.empty()); // the next occurrence is today
 
     setNow("2015-03-05 11:00:00");
-    zvdc->autoInsertTransaction(r);
+    inAction([&] { zvdc->autoInsertTransaction(r); });
     ASSERT_EQ(notifications.scheduled.size(), 1u);
     EXPECT_EQ(text(notifications.scheduled[0].fireDate), "2015-03-06 10:00:00");
     EXPECT_TRUE(notifications.scheduled[0].alertBody.endsWith(QStringLiteral("Not Sure.")));
@@ -204,6 +204,6 @@ TEST_F(RecurringCopiesTest, NothingIsAnnouncedUnlessAsked)
 {
     rule("Weekly", "2015-03-05 07:00:00");
     setNow("2015-03-05 09:00:00");
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
     EXPECT_TRUE(notifications.scheduled.empty());
 }

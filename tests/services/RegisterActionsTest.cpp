@@ -1,5 +1,5 @@
 // A register's row actions: cleared toggle, duplicate and delete, each saved
-// whole or not at all.
+// whole or not at all by the action around it, and refused outside one.
 #include "MaintenanceFixture.h"
 
 #include <QFile>
@@ -25,6 +25,13 @@ protected:
         actions = std::make_unique<RegisterActions>(*c, *zvdc, QFileInfo(storePath()).absolutePath());
     }
 
+    // The copy, duplicated and saved as one action; none when the save failed.
+    Transaction* duplicated(Transaction* source, StoreError* error = nullptr)
+    {
+        Transaction* copy = nullptr;
+        return runAsAction(*c, [&] { copy = actions->duplicate(source); }, error) ? copy : nullptr;
+    }
+
     Accounts* wallet = nullptr;
     Category* dining = nullptr;
     std::unique_ptr<RegisterActions> actions;
@@ -34,7 +41,7 @@ TEST_F(RegisterActionsTest, ClearedToggleIsSaved)
 {
     Transaction* t = expense(5, "2015-06-01", dining, wallet);
     saveOrFail(*c);
-    ASSERT_TRUE(actions->setCleared(t, true));
+    ASSERT_TRUE(runAsAction(*c, [&] { actions->setCleared(t, true); }));
     EXPECT_TRUE(t->isClear());
     EXPECT_FALSE(c->hasChanges());
 }
@@ -48,7 +55,7 @@ TEST_F(RegisterActionsTest, DuplicateCopiesTheRowAndNamesAMemolessCopy)
     t->setIsClear(true);
     saveOrFail(*c);
 
-    Transaction* copy = actions->duplicate(t);
+    Transaction* copy = duplicated(t);
     ASSERT_TRUE(copy);
     EXPECT_NE(copy, t);
     EXPECT_EQ(copy->dateTime(), t->dateTime());
@@ -63,7 +70,7 @@ TEST_F(RegisterActionsTest, DuplicateCopiesTheRowAndNamesAMemolessCopy)
     EXPECT_FALSE(c->hasChanges());
 
     t->setNotes(QStringLiteral("lunch"));
-    EXPECT_EQ(actions->duplicate(t)->notes(), QStringLiteral("lunch"));
+    EXPECT_EQ(duplicated(t)->notes(), QStringLiteral("lunch"));
 }
 
 TEST_F(RegisterActionsTest, DuplicateOfASplitCopiesEveryPartClearedAndNotRecurring)
@@ -76,7 +83,7 @@ TEST_F(RegisterActionsTest, DuplicateOfASplitCopiesEveryPartClearedAndNotRecurri
     b->setParTransaction(parent);
     saveOrFail(*c);
 
-    Transaction* copy = actions->duplicate(parent);
+    Transaction* copy = duplicated(parent);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->category(), nullptr);
     ASSERT_THAT(copy->childTransactions().toList(), SizeIs(2));
@@ -98,7 +105,7 @@ TEST_F(RegisterActionsTest, DuplicateOfARecurringRowGetsItsDueCopies)
     rent->setRecurringType(QStringLiteral("Monthly"));
     saveOrFail(*c);
     const int before = c->count<Transaction>();
-    ASSERT_TRUE(actions->duplicate(rent));
+    ASSERT_TRUE(duplicated(rent));
     // The copy starts in April: May and June are due by June 20th.
     EXPECT_EQ(c->count<Transaction>(), before + 3);
 }
@@ -109,11 +116,11 @@ TEST_F(RegisterActionsTest, DuplicateRecountsTheBudgetItCountsIn)
     period(diningBudget, "2015-05-01", "2015-05-31");
     BudgetItem* june = period(diningBudget, "2015-06-01", "2015-06-30");
     Transaction* t = expense(20, "2015-05-10", dining, wallet);
-    zvdc->ReCountBudgetRollover(diningBudget);
+    inAction([&] { zvdc->ReCountBudgetRollover(diningBudget); });
     saveOrFail(*c);
     ASSERT_DOUBLE_EQ(june->rolloverAmount(), 30);
 
-    ASSERT_TRUE(actions->duplicate(t));
+    ASSERT_TRUE(duplicated(t));
     EXPECT_DOUBLE_EQ(june->rolloverAmount(), 10);
     EXPECT_FALSE(c->hasChanges());
 }
@@ -129,7 +136,7 @@ TEST_F(RegisterActionsTest, DuplicateGivesThePhotoAFileOfItsOwn)
     t->setPhotoName(photo);
     saveOrFail(*c);
 
-    Transaction* copy = actions->duplicate(t);
+    Transaction* copy = duplicated(t);
     ASSERT_TRUE(copy);
     EXPECT_NE(copy->photoName(), photo);
     EXPECT_EQ(copy->photoName().size(), 36);
@@ -144,7 +151,7 @@ TEST_F(RegisterActionsTest, ARefusedDuplicateLeavesNothing)
     saveOrFail(*c);
     refuseNewTransactions(storePath(), true);
     StoreError error;
-    EXPECT_EQ(actions->duplicate(t, &error), nullptr);
+    EXPECT_EQ(duplicated(t, &error), nullptr);
     EXPECT_FALSE(error.message.isEmpty());
     EXPECT_EQ(c->count<Transaction>(), 1);
     EXPECT_FALSE(c->hasChanges());
@@ -155,8 +162,22 @@ TEST_F(RegisterActionsTest, DeleteTakesTheRowWithItsParts)
     Transaction* parent = expense(100, "2015-06-01", nullptr, wallet);
     expense(100, "2015-06-01", dining, wallet)->setParTransaction(parent);
     saveOrFail(*c);
-    ASSERT_TRUE(actions->remove(parent));
+    ASSERT_TRUE(runAsAction(*c, [&] { actions->remove(parent); }));
     EXPECT_EQ(c->count<Transaction>(), 0);
+    EXPECT_FALSE(c->hasChanges());
+}
+
+TEST_F(RegisterActionsTest, OutsideAnActionEveryRowActionIsRefused)
+{
+    Transaction* t = expense(5, "2015-06-01", dining, wallet);
+    saveOrFail(*c);
+    actions->setCleared(t, true);
+    EXPECT_EQ(actions->duplicate(t), nullptr);
+    actions->remove(t);
+    EXPECT_EQ(c->changesOutsideScope(), 3);
+    EXPECT_FALSE(t->isClear());
+    EXPECT_FALSE(t->isDeleted());
+    EXPECT_EQ(c->count<Transaction>(), 1);
     EXPECT_FALSE(c->hasChanges());
 }
 

@@ -1,5 +1,6 @@
-// A save that fails is logged and reported, and the whole operation is undone:
-// nothing of it is written, and nothing is left for a later save.
+// A save that fails is logged and the whole action is undone: nothing of it is
+// written, and nothing is left for a later save. The maintenance inside it
+// reports nothing itself: the action that saves reports the failure once.
 #include "MaintenanceFixture.h"
 #include "RefusedWrites.h"
 
@@ -25,10 +26,10 @@ TEST_F(MaintenanceTest, FailedSaveIsReportedAndRolledBack)
 
     g_log.clear();
     QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    zvdc->AutoFillTransactionData();
+    EXPECT_FALSE(runAsAction(*c, [&] { zvdc->AutoFillTransactionData(); }));
     qInstallMessageHandler(previous);
 
-    ASSERT_EQ(notices.failures.size(), 1u);
+    EXPECT_TRUE(notices.failures.empty());
     ASSERT_EQ(g_log.size(), 1);
     EXPECT_TRUE(g_log.first().startsWith(QStringLiteral("Unresolved error ")));
     EXPECT_FALSE(c->hasChanges());
@@ -37,9 +38,9 @@ TEST_F(MaintenanceTest, FailedSaveIsReportedAndRolledBack)
 
     // The next run makes the copies once, from the saved state.
     refuseNewTransactions(storePath(), false);
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
     EXPECT_EQ(countOf<Transaction>(), 4);
-    zvdc->AutoFillTransactionData();
+    inAction([&] { zvdc->AutoFillTransactionData(); });
     EXPECT_EQ(countOf<Transaction>(), 4);
     reopen();
     EXPECT_EQ(countOf<Transaction>(), 4);

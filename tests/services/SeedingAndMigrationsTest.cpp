@@ -33,19 +33,19 @@ protected:
     void launch()
     {
         zvnc.setDBVerString(*c);
-        zvdc->CheckCategoryErrorIcon();
-        zvdc->CheckAccountTypeErrorName();
-        zvdc->AddCategory_V100ToV101();
-        zvdc->autoGenCategoryDataRelationShip();
-        zvdc->CheckErrorCategoryBudgetRelation();
-        zvdc->CheckErrorBudget();
+        inAction([&] { zvdc->CheckCategoryErrorIcon(); });
+        inAction([&] { zvdc->CheckAccountTypeErrorName(); });
+        inAction([&] { zvdc->AddCategory_V100ToV101(); });
+        inAction([&] { zvdc->autoGenCategoryDataRelationShip(); });
+        inAction([&] { zvdc->CheckErrorCategoryBudgetRelation(); });
+        inAction([&] { zvdc->CheckErrorBudget(); });
     }
 
     // The part of the daily recalculation that finishes the migrations.
     void dailyRecalculation()
     {
         if (zvnc.dbVersionStr() != QLatin1String("1.0.2"))
-            zvdc->autoReCountBudgetRollover_V101ToV102();
+            inAction([&] { zvdc->autoReCountBudgetRollover_V101ToV102(); });
     }
 
     void seedPhoneStore()
@@ -53,8 +53,8 @@ protected:
         settings(false);
         stamp("1.0.2");
         saveOrFail(*c);
-        zvdc->initializeAccountType();
-        zvdc->initializeCategory();
+        inAction([&] { zvdc->initializeAccountType(); });
+        inAction([&] { zvdc->initializeCategory(); });
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(SeedingTest, NewPhoneStoreHasTheDefaultTypesAndCategories)
 
 TEST_F(SeedingTest, TabletLeavesTheDefaultCategoryWithoutType)
 {
-    zvdc->initializeCategory_IPAD();
+    inAction([&] { zvdc->initializeCategory_IPAD(); });
     reopen();
     EXPECT_EQ(countOf<Category>(), 48);
     EXPECT_FALSE(named("Not Sure")->hasValue(Category::Attr::categoryType));
@@ -197,7 +197,7 @@ TEST_F(SeedingTest, SeveralStampsBlockTheMigrations)
     stamp("1.0.0");
     stamp("1.0.1");
     launch();
-    zvdc->autoReCountBudgetRollover_V101ToV102();
+    inAction([&] { zvdc->autoReCountBudgetRollover_V101ToV102(); });
     EXPECT_EQ(countOf<Category>(), 0);
     EXPECT_EQ(c->count<ApplicationDBVersion>([](const ApplicationDBVersion* v) {
                   return v->versionNumber() == QLatin1String("1.0.2");

@@ -209,13 +209,14 @@ TEST_F(TabletAccountFiguresTest, ChartValuesAreMonthEndBalancesOfTheShownRow)
 
     auto valuesOf = [&](int index) {
         const Accounts* shown = rows.value(index).accountsItem;
-        return AccountChart::twelveValues(rows, index, AccountChart::transactionsOf(*c, shown, end), start);
+        const AccountChart::Rows read = AccountChart::transactionsOf(*c, shown, start, end);
+        return AccountChart::twelveValues(rows, index, read.inWindow, read.changeBefore, start);
     };
     EXPECT_EQ(valuesOf(1), (QList<float>{0, 0, 50, 50, 50, 150, 150, 120, 120, 100, 100, 90}));
     EXPECT_EQ(valuesOf(2), (QList<float>{995, 995, 995, 995, 995, 995, 995, 995, 995, 1015, 1015, 1015}));
     // The All row: the transfer changes nothing.
     EXPECT_EQ(valuesOf(0), (QList<float>{995, 995, 1045, 1045, 1045, 1145, 1145, 1115, 1115, 1115, 1115, 1105}));
-    EXPECT_EQ(AccountChart::twelveValues(rows, -1, {}, start), QList<float>(12, 0.0f));
+    EXPECT_EQ(AccountChart::twelveValues(rows, -1, {}, Money(), start), QList<float>(12, 0.0f));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
         TransactionSaver saver(*c, zvnc, *zvdc);
         SavedTransaction saved;
         StoreError error;
-        EXPECT_TRUE(saver.save(d, s, &saved, &error)) << error.message.toStdString();
+        EXPECT_TRUE(runAsAction(*c, [&] { saved = saver.save(d, s); }, &error)) << error.message.toStdString();
         EXPECT_FALSE(c->hasChanges());
         return saved.transaction;
     }
@@ -301,8 +301,9 @@ TEST_F(TransactionSaverTest, FailedSaveWritesNothingAndLeavesTheStoreAsItWas)
     d.payee = grocer;
     d.payeeName = QStringLiteral("Grocer");
     TransactionSaver saver(*c, zvnc, *zvdc);
+    const Setting* announcing = settings(true);
     StoreError error;
-    EXPECT_FALSE(saver.save(d, settings(true), nullptr, &error));
+    EXPECT_FALSE(runAsAction(*c, [&] { saver.save(d, announcing); }, &error));
     EXPECT_FALSE(error.message.isEmpty());
     EXPECT_EQ(c->count<Transaction>(), 0);
     EXPECT_DOUBLE_EQ(grocer->tranAmount(), 0);
@@ -312,6 +313,20 @@ TEST_F(TransactionSaverTest, FailedSaveWritesNothingAndLeavesTheStoreAsItWas)
     refuseNewTransactions(storePath(), false);
     reopen();
     EXPECT_EQ(c->count<Transaction>(), 0);
+}
+
+TEST_F(TransactionSaverTest, OutsideAnActionNothingIsWrittenOrAnnounced)
+{
+    TransactionDraft d = expenseDraft(1200);
+    d.date = at("2026-03-12 09:00:00");
+    const Setting* announcing = settings(true);
+    saveOrFail(*c);
+
+    EXPECT_EQ(TransactionSaver(*c, zvnc, *zvdc).save(d, announcing).transaction, nullptr);
+    EXPECT_EQ(c->changesOutsideScope(), 1);
+    EXPECT_EQ(c->count<Transaction>(), 0);
+    EXPECT_FALSE(c->hasChanges());
+    EXPECT_TRUE(notifications.scheduled.isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include "ScreenshotPage.h"
 #include "TempDocuments.h"
+#include "app/AppScreenOpeners.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/Window.h"
@@ -138,6 +139,7 @@ protected:
         ASSERT_TRUE(context.open(documentsFile(kStore)));
         session.context = &context;
         session.documentsPath = documents();
+        session.openers = &openers;
         addAccount(context, "Checking");
         addAccount(context, "Savings");
         savedEnd = MyHTTPConnection::endProcess;
@@ -202,6 +204,7 @@ protected:
 
     Context context{ZentrovaModel::shared()};
     Session session;
+    AppScreenOpeners openers{session};
     std::unique_ptr<BackUpAndRestoreViewController> screen;
     std::function<void(int)> savedEnd;
     int endStatus = -1;

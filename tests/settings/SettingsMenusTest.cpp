@@ -207,7 +207,7 @@ TEST_F(SettingsMenusTest, TabletDoneRefreshesTheModuleOnlyAfterAChangeAndClosesT
     openTabletSheet();
     EXPECT_FALSE(list->generalController->needReflsh) << "a new sheet, new pages";
     tapTabletRow(2);
-    list->payeeViewController->needReflsh = true; // a payee was opened
+    qobject_cast<SettingPayeeViewController*>(list->payeeViewController)->needReflsh = true; // a payee was opened
     list->cancel();
     settle();
     EXPECT_EQ(root.calls.size(), 1);

@@ -19,19 +19,19 @@ using PhonePasscodeLockTest = ScreenSessionTest;
 TEST_F(PhonePasscodeLockTest, TheRightPasscodeLiftsTheLockShowsTheDueReminderAndStartsTheRecalculation)
 {
     session.settings->setPasscode(QStringLiteral("2468"));
-    shell.hasPWDView = true;
-    shell.isShowRemind = true;
+    shell.presenter().markPasscodeShown(true);
+    shell.presenter().markReminderDue(true);
     passcodeEnterViewController lock(session);
     lock.view();
 
     lock.txtPasscode->setText(QStringLiteral("1357"));
-    EXPECT_TRUE(shell.hasPWDView) << "a wrong code is refused";
+    EXPECT_TRUE(shell.presenter().hasPWDView()) << "a wrong code is refused";
     EXPECT_TRUE(phone.calls.isEmpty());
 
     lock.txtPasscode->setText(QStringLiteral("2468"));
-    EXPECT_FALSE(shell.hasPWDView);
-    EXPECT_FALSE(shell.isShowRemind);
-    EXPECT_TRUE(shell.hasRemindView);
+    EXPECT_FALSE(shell.presenter().hasPWDView());
+    EXPECT_FALSE(shell.presenter().isShowRemind());
+    EXPECT_TRUE(shell.presenter().hasRemindView());
     EXPECT_EQ(phone.calls, QStringList({"presentRemindController", "startOverviewCalculation"}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(PhonePasscodeLockTest, TheFieldTakesOnlyDigitsAndNeverMoreThanFour)
 TEST_F(PhonePasscodeLockTest, ADeletedDigitEmptiesItsBoxAndOnlyFourDigitsAreChecked)
 {
     PasscodeForm(session).savePasscode(QStringLiteral("2468"));
-    shell.hasPWDView = true;
+    shell.presenter().markPasscodeShown(true);
     passcodeEnterViewController lock(session);
     lock.view();
 
@@ -77,7 +77,7 @@ TEST_F(PhonePasscodeLockTest, ADeletedDigitEmptiesItsBoxAndOnlyFourDigitsAreChec
     EXPECT_EQ(lock.txtP2->text(), "4");
     EXPECT_TRUE(lock.lblNotification->isHidden());
     lock.txtPasscode->insert(QStringLiteral("68"));
-    EXPECT_FALSE(shell.hasPWDView) << "2468 unlocks";
+    EXPECT_FALSE(shell.presenter().hasPWDView()) << "2468 unlocks";
 }
 
 TEST_F(PhonePasscodeLockTest, APlainStoredCodeUnlocksAndIsStoredAsItsDigest)
@@ -87,11 +87,11 @@ TEST_F(PhonePasscodeLockTest, APlainStoredCodeUnlocksAndIsStoredAsItsDigest)
         session.settings->setPasscode(QStringLiteral("0907"));
         ASSERT_TRUE(work.save());
     }
-    shell.hasPWDView = true;
+    shell.presenter().markPasscodeShown(true);
     passcodeEnterViewController lock(session);
     lock.view();
     lock.txtPasscode->insert(QStringLiteral("0907"));
-    EXPECT_FALSE(shell.hasPWDView);
+    EXPECT_FALSE(shell.presenter().hasPWDView());
     EXPECT_FALSE(PasscodeDigest::isPlainCode(session.settings->passcode()));
     EXPECT_TRUE(PasscodeDigest::matches(session.settings->passcode(), QStringLiteral("0907")));
 }
@@ -99,12 +99,12 @@ TEST_F(PhonePasscodeLockTest, APlainStoredCodeUnlocksAndIsStoredAsItsDigest)
 TEST_F(PhonePasscodeLockTest, AMalformedStoredValueMatchesNoEntry)
 {
     session.settings->setPasscode(QStringLiteral("pbkdf2-sha256$12$%%%$"));
-    shell.hasPWDView = true;
+    shell.presenter().markPasscodeShown(true);
     passcodeEnterViewController lock(session);
     lock.view();
     for (const char* entry : {"0000", "1234", "9999"}) {
         lock.txtPasscode->insert(QString::fromLatin1(entry));
-        EXPECT_TRUE(shell.hasPWDView) << entry;
+        EXPECT_TRUE(shell.presenter().hasPWDView()) << entry;
         EXPECT_TRUE(lock.lblNotification->isVisibleTo(lock.view()));
     }
 }
@@ -114,7 +114,7 @@ TEST_F(PhonePasscodeLockTest, AMalformedStoredValueMatchesNoEntry)
 TEST_F(PhonePasscodeLockTest, WhileUpTheLockKeepsEveryOtherWindowAndShortcutAway)
 {
     PasscodeForm(session).savePasscode(QStringLiteral("2468"));
-    shell.hasPWDView = true;
+    shell.presenter().markPasscodeShown(true);
     Window window;
     auto* screen = new ViewController;
     window.setRootViewController(screen);
@@ -145,7 +145,7 @@ TEST_F(PhonePasscodeLockTest, WhileUpTheLockKeepsEveryOtherWindowAndShortcutAway
     EXPECT_TRUE(lock.txtPasscode->hasFocus());
 
     lock.txtPasscode->insert(QStringLiteral("468"));
-    ASSERT_FALSE(shell.hasPWDView);
+    ASSERT_FALSE(shell.presenter().hasPWDView());
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::keyClick(&otherWindow, Qt::Key_5);
     EXPECT_EQ(clicks, 1) << "unlocked, the program answers again";

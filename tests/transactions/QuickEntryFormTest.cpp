@@ -96,7 +96,7 @@ TEST_F(QuickEntryFormTest, AnExpenseInThreeTapsIsSavedWithTheTimeOfSaving)
     type(*form, "42");
     form->date = at("2026-03-08 09:00:00");
     Clock::setFixedNow(at("2026-03-10 14:30:05"));
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedByRunner(*form));
 
     ASSERT_EQ(stored().size(), 1);
     const Transaction* t = stored().first();
@@ -175,7 +175,7 @@ TEST_F(QuickEntryFormTest, TypeCyclesAndTransferProposesAccounts)
     EXPECT_EQ(phone->accountFieldText(), QStringLiteral("Bank")); // the second by orderIndex
     EXPECT_EQ(phone->categoryFieldText(), QStringLiteral("Cash"));
     type(*phone, "9");
-    ASSERT_TRUE(phone->save());
+    ASSERT_TRUE(savedByRunner(*phone));
     const Transaction* t = stored().first();
     EXPECT_EQ(t->transactionType(), QStringLiteral("transfer"));
     EXPECT_EQ(t->expenseAccount(), bank);
@@ -292,7 +292,7 @@ TEST_F(QuickEntryFormTest, PayeeMemoryFollowsEachFlag)
     type(*tablet, "7");
     tablet->payees = chosen;
     tablet->setControlValueByPayee();
-    ASSERT_TRUE(tablet->save()); // its "=" commits the 7 typed
+    ASSERT_TRUE(savedByRunner(*tablet)); // its "=" commits the 7 typed
     EXPECT_EQ(stored().first()->amount(), 7);
 
     // A payee remembered as a transfer switches to transfer with accounts.
@@ -313,7 +313,7 @@ TEST_F(QuickEntryFormTest, SavedPayeeIsFoundByExactNameCreatedOrRewritten)
     auto typed = loaded();
     type(*typed, "10");
     typed->payeeText = QStringLiteral("Rent");
-    ASSERT_TRUE(typed->save());
+    ASSERT_TRUE(savedByRunner(*typed));
     EXPECT_EQ(stored().first()->payee(), rentPayee);
     EXPECT_EQ(rentPayee->tranAmount(), 3); // found by name: left as it was
     EXPECT_EQ(rentPayee->memo(), QStringLiteral("old"));
@@ -322,7 +322,7 @@ TEST_F(QuickEntryFormTest, SavedPayeeIsFoundByExactNameCreatedOrRewritten)
     type(*otherCase, "11");
     otherCase->payeeText = QStringLiteral("rent");
     otherCase->noteText = QStringLiteral("note");
-    ASSERT_TRUE(otherCase->save());
+    ASSERT_TRUE(savedByRunner(*otherCase));
     Payee* created = stored().first()->payee();
     ASSERT_NE(created, rentPayee);
     EXPECT_EQ(created->name(), QStringLiteral("rent"));
@@ -337,7 +337,7 @@ TEST_F(QuickEntryFormTest, SavedPayeeIsFoundByExactNameCreatedOrRewritten)
     chosen->noteText = QStringLiteral("new");
     chosen->categories = food;
     chosen->isClear = false;
-    ASSERT_TRUE(chosen->save());
+    ASSERT_TRUE(savedByRunner(*chosen));
     EXPECT_EQ(rentPayee->tranAmount(), 12);
     EXPECT_EQ(rentPayee->memo(), QStringLiteral("new"));
     EXPECT_EQ(rentPayee->category(), food);
@@ -398,7 +398,7 @@ TEST_F(QuickEntryFormTest, SplitOfThreeLinesThenClearedThenOne)
     EXPECT_EQ(form->categoryFieldText(), QStringLiteral("-Split-"));
     form->calculator.inputDoubleOperator(QStringLiteral("="));
     EXPECT_EQ(form->currentNumber(), 35.5); // the keypad does not undo the split's sum
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedByRunner(*form));
 
     const Transaction* parent = stored().first();
     EXPECT_EQ(parent->amount(), 35.5);
@@ -425,7 +425,7 @@ TEST_F(QuickEntryFormTest, SplitOfThreeLinesThenClearedThenOne)
     tick(*form, rent, 8);
     form->commitSplit({form->currentSplitList()->at(2)}); // Food, Not Sure, Rent, Travel
     EXPECT_EQ(form->categoryFieldText(), QStringLiteral("Rent"));
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedByRunner(*form));
     const Transaction* single = context.fetch<Transaction>([](const Transaction* t) { return t->amount() == 8; }).first();
     EXPECT_EQ(single->category(), rent);
     EXPECT_TRUE(single->childTransactions().isEmpty());

@@ -18,7 +18,7 @@
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
 #include "transactions/TranscactionQuickEditViewController.h"
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 #include "transactions/ipad_TranscactionQuickEditViewController.h"
 #include "widgets/CalculatorKeypad.h"
@@ -369,7 +369,7 @@ TEST_F(QuickEntryScreenTest, TabletSaveLeavesTheModuleToTheStoreAndLocksTheKeypa
 {
     window.resize(768, 1024);
     ReloadCountingModule module(session);
-    shell.pvt = 3;
+    shell.presenter().markKindShown(3);
     auto* quick = new ipad_TranscactionQuickEditViewController(session);
     navigation = new NavigationController(quick);
     root->presentModal(navigation, false);
@@ -386,7 +386,7 @@ TEST_F(QuickEntryScreenTest, TabletSaveLeavesTheModuleToTheStoreAndLocksTheKeypa
     settle();
     ASSERT_EQ(transactions().size(), 3);
     EXPECT_EQ(module.reloads, 0) << "the module follows the store through the root screen";
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
 }
 
 TEST_F(QuickEntryScreenTest, EditorCategoryRowOpensTheSplitEditorForASplit)

@@ -282,20 +282,20 @@ TEST_F(TransactionEditFormTest, SaveStaysOnTheSavedRecordAndASecondSaveUpdatesIt
     auto form = adding(Form::Device::Tablet);
     form->amountNum = Money::fromCents(1999);
     form->payeeString = QStringLiteral("Corner shop");
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedByRunner(*form));
     Transaction* saved = form->transaction;
     ASSERT_NE(saved, nullptr);
     ASSERT_NE(form->payees, nullptr);
     EXPECT_EQ(form->payees->name(), QStringLiteral("Corner shop"));
     form->amountNum = Money::fromCents(2500);
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedByRunner(*form));
     EXPECT_EQ(form->transaction, saved);
     EXPECT_DOUBLE_EQ(saved->amount(), 25.0);
     EXPECT_EQ(context.count<Transaction>(), 1);
 
     // The record was deleted under the editor: the next save inserts anew.
     form->thisTransisBeenDelete = true;
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(savedByRunner(*form));
     EXPECT_NE(form->transaction, saved);
     EXPECT_EQ(context.count<Transaction>(), 2);
 }

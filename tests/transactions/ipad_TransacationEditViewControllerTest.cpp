@@ -21,7 +21,7 @@ protected:
         module = new CountingModule(session, QStringLiteral("Accounts"));
         window.setRootViewController(module);
         window.show();
-        shell.pvt = 6;
+        shell.presenter().markKindShown(6);
     }
 
     // Presented from a module in its own navigation controller.
@@ -56,7 +56,7 @@ TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndLeavesTheModuleAlone)
     settle();
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(module->refreshes, 0);
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
     EXPECT_DOUBLE_EQ(t->amount(), 120.05);
     EXPECT_FALSE(context.hasChanges());
 }

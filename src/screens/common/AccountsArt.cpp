@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "screens/ShellArt.h"
 
@@ -50,7 +51,7 @@ Images::Painter signButton(bool plus, bool selected)
         p.setBrush(selected ? tone : QColor(246, 247, 249));
         p.drawRoundedRect(areaOf(size).adjusted(1, 1, -1, -1), 6, 6);
         const QPointF c(size.width() / 2.0, size.height() / 2.0);
-        p.setPen(line(selected ? Qt::white : QColor(150, 150, 150), 2.5));
+        p.setPen(line(selected ? Qt::white : Palette::secondaryText, 2.5));
         p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
         if (plus)
             p.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
@@ -80,10 +81,10 @@ Images::Painter filterPlate(const QString& text, const QColor& tint)
 Images::Painter leftRow(bool chosen)
 {
     return [chosen](QPainter& p, const QSize& size) {
-        p.fillRect(areaOf(size), chosen ? QColor(54, 78, 110) : QColor(38, 47, 58));
+        p.fillRect(areaOf(size), chosen ? Palette::barButton : Palette::darkList);
         if (chosen)
             p.fillRect(QRectF(0, 0, 4, size.height()), kChosen);
-        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), QColor(26, 33, 42));
+        p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), Palette::darkListEdge);
     };
 }
 
@@ -265,7 +266,7 @@ QList<Piece> pieces()
         {QStringLiteral("ipad_btn_add_transaction_80_36.png"), QSize(80, 36), paintAddTransaction},
         {QStringLiteral("section_bg.png"), QSize(320, 20), rowBackground(QColor(238, 240, 243))},
         {QStringLiteral("bg_320_460.png"), QSize(320, 460),
-         [](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), QColor(241, 243, 246)); }},
+         [](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), Palette::paper); }},
         {QStringLiteral("icon_delete_30_30.png"), QSize(30, 30), paintDeleteIcon},
         {QStringLiteral("btn_view_list.png"), QSize(30, 30), paintGrip},
         {QStringLiteral("1111.png"), QSize(43, 43), [](QPainter&, const QSize&) {}},

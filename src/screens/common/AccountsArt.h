@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include "kit/Palette.h"
+
 class QLabel;
 class QWidget;
 
@@ -33,11 +35,11 @@ public:
     static void fillBackground(QWidget* widget, const QColor& color);
 
     // Text colours of the lists.
-    static inline const QColor kNameText{50, 50, 50};
-    static inline const QColor kDimText{152, 152, 152};
-    static inline const QColor kIncome{66, 194, 135};
-    static inline const QColor kExpense{232, 92, 92};
-    static inline const QColor kPanelText{220, 220, 220};
+    static inline const QColor kNameText = Palette::headerTitle;
+    static inline const QColor kDimText = Palette::secondaryTextLight;
+    static inline const QColor kIncome = Palette::income;
+    static inline const QColor kExpense = Palette::expense;
+    static inline const QColor kPanelText = Palette::textOnDark;
     // The search results' rows, and the list under them: one dark surface.
-    static inline const QColor kSearchRow{34, 40, 48};
+    static inline const QColor kSearchRow = Palette::searchRow;
 };

@@ -9,6 +9,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -20,7 +21,7 @@ namespace CategoryArt {
 QLabel* tabletSettingsTitle(const QString& text, int width)
 {
     QLabel* label = AccountsArt::titleLabel(text, width);
-    AccountsArt::setTextColor(label, QColor(112, 119, 126));
+    AccountsArt::setTextColor(label, Palette::barCaption);
     auto* shadow = new QGraphicsDropShadowEffect(label);
     shadow->setColor(Qt::white);
     shadow->setOffset(0, 1);
@@ -35,7 +36,7 @@ void useTabletSettingsBar(ViewController* screen)
     if (!navigation)
         return;
     QPixmap bar(8, 44);
-    bar.fill(QColor(247, 248, 250));
+    bar.fill(Palette::moduleBackground);
     QPainter p(&bar);
     p.fillRect(QRect(0, 43, 8, 1), QColor(200, 204, 210));
     p.end();
@@ -78,7 +79,7 @@ QLabel* rowCaption(const QString& text, TableViewCell* cell)
 QWidget* editorPage()
 {
     auto* page = new QWidget;
-    AccountsArt::fillBackground(page, QColor(241, 243, 246));
+    AccountsArt::fillBackground(page, Palette::paper);
     return page;
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 CategoryCell::CategoryCell(const QString& reuseIdentifier, QWidget* parent)
     : ImageBackedCell(reuseIdentifier, parent)
@@ -12,7 +13,8 @@ CategoryCell::CategoryCell(const QString& reuseIdentifier, QWidget* parent)
     headImageView->setScaledContents(true);
     nameLabel = new QLabel(this);
     nameLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    nameLabel->setStyleSheet(QStringLiteral("color: rgb(40, 139, 176); background: transparent;"));
+    nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::categoryName)));
     subShadowImageView = new QLabel(this);
     subShadowImageView->setScaledContents(true);
     subShadowImageView->setPixmap(Images::named(QStringLiteral("111.png")));

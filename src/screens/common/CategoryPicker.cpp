@@ -11,6 +11,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/PromptPresenter.h"
 #include "kit/RowText.h"
@@ -63,12 +64,14 @@ QWidget* CategoryPicker::loadView()
 
     tabBarImage = new QWidget(view);
     tabBarImage->setFixedHeight(49);
-    tabBarImage->setStyleSheet(QStringLiteral("background: rgb(31, 38, 47);"));
+    tabBarImage->setStyleSheet(QStringLiteral("background: %1;").arg(Palette::css(Palette::darkPanel)));
     btnSplit = new QPushButton(QStringLiteral("Split"), tabBarImage);
     btnSplit->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
-    btnSplit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(72, 196, 140);"
+    btnSplit->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2;"
                                            " border-radius: 6px; }"
-                                           "QPushButton:pressed { background: rgb(56, 160, 114); }"));
+                                           "QPushButton:pressed { background: %3; }")
+                                .arg(Palette::css(Palette::textOnColour), Palette::css(Palette::chosen),
+                                     Palette::css(Palette::chosenPressed)));
     // The button fills its strip but for the margins: a push button would
     // otherwise keep the height of its text.
     btnSplit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -267,13 +270,11 @@ void CategoryPicker::closeEditorOfDeletedTransaction()
         return;
     const QString mode = editor->typeOftodo();
     if (mode == QLatin1String("IPAD_SEARCH_EDIT")) {
-        if (shell->AddSubPopoverController)
-            shell->AddSubPopoverController->dismissPopoverAnimated(true);
-        shell->pvt = 0;
+        shell->presenter().close(ShellPresenter::SecondLevel);
+        shell->presenter().markClosed();
     } else if (mode == QLatin1String("IPAD_ADD") || mode == QLatin1String("IPAD_EDIT")) {
-        if (shell->AddPopoverController)
-            shell->AddPopoverController->dismissPopoverAnimated(true);
-        shell->pvt = 0;
+        shell->presenter().close(ShellPresenter::FirstLevel);
+        shell->presenter().markClosed();
     } else if (auto* screen = dynamic_cast<ViewController*>(editor)) {
         screen->dismissModal(true);
     }

@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 CategorySelectCell::CategorySelectCell(const QString& reuseIdentifier, QWidget* parent)
     : ImageBackedCell(reuseIdentifier, parent)
@@ -14,7 +15,8 @@ CategorySelectCell::CategorySelectCell(const QString& reuseIdentifier, QWidget* 
     nameLabel = new QLabel(contentView());
     nameLabel->setGeometry(90, 0, 220, 44);
     nameLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
-    nameLabel->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220); background: transparent;"));
+    nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnDark)));
 }
 
 void CategorySelectCell::showChosenBackground(bool chosen)

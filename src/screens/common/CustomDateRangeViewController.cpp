@@ -7,7 +7,6 @@
 #include "kit/BarButton.h"
 #include "kit/DatePicker.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/common/PickerRowView.h"
@@ -116,8 +115,7 @@ void CustomDateRangeViewController::back()
 {
     CustomDateRangeRules::apply(m_owners, moduleString, fromDate, toDate);
     if (ShellActions* shell = m_session.shell) {
-        shell->pvt = 0;
-        if (Popover* popover = shell->AddPopoverController)
-            popover->dismissPopoverAnimated(true);
+        shell->presenter().markClosed();
+        shell->presenter().close(ShellPresenter::FirstLevel);
     }
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/TableAppearance.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
@@ -13,8 +14,8 @@ namespace EditorPanelParts {
 void Band::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, 0, width(), 1), QColor(200, 199, 204));
+    p.fillRect(rect(), Palette::surface);
+    p.fillRect(QRect(0, 0, width(), 1), Palette::separator);
 }
 
 void fillGroupedBackground(QWidget* panel)

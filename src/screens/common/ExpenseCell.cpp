@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "kit/UserDefaults.h"
 #include "widgets/ClearCusBtn.h"
@@ -38,7 +39,7 @@ QLabel* imageView(QWidget* parent, const QRect& frame, const QString& image = QS
 ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
     : ImageBackedCell(reuseIdentifier, parent)
 {
-    setBackgroundColor(Qt::white);
+    setBackgroundColor(Palette::surface);
     QWidget* content = contentView();
     nameLabel = textLine(content, QRect(8, 24, 200, 20), 12, 99, Qt::AlignLeft);
     cycleImageView = imageView(content, QRect(215, 23, 20, 20), QStringLiteral("ipad_icon_cycle.png"));
@@ -82,7 +83,7 @@ QList<TableViewRowAction> ExpenseCell::swipeActions(ExpenseCellOwner* owner, Ind
                            [owner, row](TableView*, IndexPath) { owner->cellDeleteBtnPressed(row); }, QColor()},
         TableViewRowAction{QStringLiteral("Duplicate"), TableViewRowAction::Style::Normal,
                            [owner, row](TableView*, IndexPath) { owner->cellDuplicateBtnPressed(row); },
-                           QColor(66, 120, 190)},
+                           Palette::editAction},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "kit/UserDefaults.h"
 #include "screens/ShellArt.h"
 
@@ -15,8 +16,9 @@ GuideOverlay::GuideOverlay(const QString& text, const QString& buttonTitle, cons
 {
     m_button->setFont(Fonts::bold(14));
     m_button->setCursor(Qt::PointingHandCursor);
-    m_button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(72, 196, 140); border: none;"
-                                           " border-radius: 8px; }"));
+    m_button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none;"
+                                           " border-radius: 8px; }")
+                                .arg(Palette::css(Palette::textOnColour), Palette::css(Palette::chosen)));
     connect(m_button, &QPushButton::clicked, this, [this] {
         UserDefaults::standard().setValue(m_key, true);
         hide();
@@ -51,10 +53,10 @@ void GuideOverlay::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0, 0, 0, 130));
+    p.fillRect(rect(), Palette::guideShade);
     const QRect card = cardRect();
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(Palette::surface);
     p.drawRoundedRect(card, 12, 12);
     p.setPen(ShellArt::kNavBar);
     p.setFont(Fonts::bold(15));

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
@@ -16,7 +17,7 @@ GuidedListArea::GuidedListArea(const QString& emptyText)
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(table, 0, 0);
     emptyView->setText(emptyText);
-    AccountsArt::fillBackground(emptyView, Qt::white);
+    AccountsArt::fillBackground(emptyView, Palette::surface);
     m_stack->addWidget(emptyView, 0, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
 #include "kit/TextView.h"
 
@@ -15,8 +16,10 @@ QWidget* NotesEditor::loadView()
     QWidget* view = PickerScreen::loadView();
     notesText = new TextView(view);
     notesText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
-    notesText->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: rgb(50, 50, 50);"
-                                            " border: 1px solid rgb(28, 36, 46); border-radius: 8px; padding: 4px; }"));
+    notesText->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2;"
+                                            " border: 1px solid %3; border-radius: 8px; padding: 4px; }")
+                                 .arg(Palette::css(Palette::surface), Palette::css(Palette::headerTitle),
+                                      Palette::css(Palette::notesBorder)));
     // The phone's text view sits above the keyboard; the tablet's fills the
     // one row of its form.
     notesText->setGeometry(m_device == PickerDevice::Phone ? QRect(10, 10, 300, 180) : QRect(10, 10, 480, 177));

@@ -8,6 +8,7 @@
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Payee.h"
@@ -46,7 +47,8 @@ QWidget* PayeePicker::loadView()
     noRecordView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     noRecordView->setContentsMargins(0, 80, 0, 0);
     noRecordView->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
-    noRecordView->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
+    noRecordView->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::secondaryText)));
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(mytableview, 1);

@@ -1,5 +1,6 @@
 #include "screens/common/PayeePickerRules.h"
 
+#include "kit/Palette.h"
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/Session.h"
@@ -87,15 +88,15 @@ PayeePickerRules::TabletRowLook PayeePickerRules::tabletRowLook(const Payee* pay
     if (type == QLatin1String("expense")) {
         look.category = categoryName;
         look.shownAmount = -payee->tranAmount();
-        look.amountColor = QColor(220, 74, 74);
+        look.amountColor = Palette::expenseDeep;
     } else if (type == QLatin1String("income")) {
         look.category = categoryName;
         look.shownAmount = payee->tranAmount();
-        look.amountColor = QColor(0, 149, 109);
+        look.amountColor = Palette::incomeDeep;
     } else {
         look.category = QStringLiteral("N/A");
         look.shownAmount = payee->tranAmount();
-        look.amountColor = QColor(105, 105, 105);
+        look.amountColor = Palette::rowText;
     }
     return look;
 }

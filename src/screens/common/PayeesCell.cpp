@@ -4,6 +4,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 PayeesCell::PayeesCell(const QString& reuseIdentifier, QWidget* parent)
     : ImageBackedCell(reuseIdentifier, parent)
@@ -13,7 +14,7 @@ PayeesCell::PayeesCell(const QString& reuseIdentifier, QWidget* parent)
         auto* l = new QLabel(this);
         l->setGeometry(frame);
         l->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
-        l->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220); background: transparent;"));
+        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(Palette::textOnDark)));
         return l;
     };
     payeenameLabel = label(QRect(10, 0, 140, 44), 14);

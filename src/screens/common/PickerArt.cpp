@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "model/Category.h"
 #include "screens/ShellArt.h"
 #include "services/CategoryTree.h"
@@ -18,7 +19,7 @@ const QColor kRow(44, 55, 69);
 const QColor kRowEdge(28, 36, 46);
 const QColor kChildRow(38, 48, 60);
 const QColor kDelete(214, 72, 72);
-const QColor kDuplicate(66, 120, 190);
+const QColor kDuplicate = Palette::editAction;
 
 Images::Painter rowBackground(const QColor& fill, bool chosen = false)
 {
@@ -79,7 +80,7 @@ void paintShadowStrip(QPainter& p, const QSize& size)
 void paintCycleMark(QPainter& p, const QSize& size)
 {
     const QRectF ring = areaOf(size).adjusted(4, 4, -4, -4);
-    p.setPen(line(QColor(99, 99, 99), 1.6));
+    p.setPen(line(Palette::memoText, 1.6));
     p.drawArc(ring, 30 * 16, 280 * 16);
     const QPointF tip(ring.right() - 0.5, ring.center().y() - 3);
     p.drawLine(tip, tip + QPointF(-3.5, 0.5));

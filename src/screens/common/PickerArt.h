@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "kit/Palette.h"
+
 // The images of the pickers, the small editors and the transaction row,
 // painted in the shells' flat style and registered with the kit's named
 // images: bar buttons, row backgrounds, the detail button, the swipe buttons
@@ -13,10 +15,10 @@ class Category;
 namespace PickerArt {
 
 // The slate behind the picker lists, matching their row backgrounds.
-inline const QColor kListBackground(34, 43, 54);
+inline const QColor kListBackground = Palette::pickerList;
 // The text of a row on that slate, and of the lines under it.
-inline const QColor kRowText(220, 220, 220);
-inline const QColor kChildText(150, 150, 150);
+inline const QColor kRowText = Palette::textOnDark;
+inline const QColor kChildText = Palette::secondaryText;
 
 // A category's icon; a category whose icon the program does not have shows
 // a round badge with its initial in a colour of its own.

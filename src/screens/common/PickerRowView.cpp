@@ -6,6 +6,7 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "screens/common/PickerArt.h"
 
 PickerRowView::PickerRowView(const QString& title, QWidget* parent)
@@ -15,7 +16,8 @@ PickerRowView::PickerRowView(const QString& title, QWidget* parent)
     m_value = new QLabel(this);
     m_value->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_value->setStyleSheet(QStringLiteral("color: rgb(220, 220, 220); background: transparent;"));
+    m_value->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+        .arg(Palette::css(Palette::textOnDark)));
     m_value->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -68,6 +70,6 @@ void PickerRowView::paintEvent(QPaintEvent*)
     tick.moveTo(c + QPointF(-6, 0));
     tick.lineTo(c + QPointF(-2, 5));
     tick.lineTo(c + QPointF(7, -6));
-    p.setPen(QPen(QColor(72, 196, 140), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Palette::chosen, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(tick);
 }

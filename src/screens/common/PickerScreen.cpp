@@ -8,6 +8,7 @@
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "screens/TabletArt.h"
 #include "screens/common/PickerArt.h"
 
@@ -46,7 +47,8 @@ void PickerScreen::setBarTitle(const QString& title, int width)
         m_titleLabel = new QLabel;
         m_titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
         m_titleLabel->setAlignment(Qt::AlignCenter);
-        m_titleLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        m_titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+            .arg(Palette::css(Palette::textOnColour)));
         navigationItem()->setTitleView(m_titleLabel);
     }
     m_titleLabel->setFixedSize(width, 44);

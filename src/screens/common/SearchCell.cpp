@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "kit/Images.h"
+#include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
@@ -20,8 +21,8 @@ SearchCell::SearchCell(const QString& reuseIdentifier)
     QWidget* content = contentView();
     const QFont bold = AccountsArt::bold(14);
     const QFont small = AccountsArt::regular(11);
-    const QColor text(235, 237, 240);
-    const QColor dim(150, 158, 168);
+    const QColor text = Palette::searchText;
+    const QColor dim = Palette::searchDim;
     categoryLabel = AccountsArt::label(content, QRect(10, 3, 160, 22), bold, text, Qt::AlignLeft);
     amountLabel = AccountsArt::label(content, QRect(190, 3, 120, 22), AccountsArt::bold(12), text,
                         Qt::AlignRight);

@@ -5,11 +5,12 @@
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/Palette.h"
 
 namespace {
 
-const QColor kText(105, 105, 105);
-const QColor kSoft(150, 150, 150);
+const QColor kText = Palette::rowText;
+const QColor kSoft = Palette::secondaryText;
 
 QLabel* textLabel(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -97,7 +98,7 @@ ipad_ExpenseCell_NS::ipad_ExpenseCell_NS(const QString& reuseIdentifier)
     separator->setGeometry(44, 0, 1, 44);
     separator->setAutoFillBackground(true);
     QPalette palette = separator->palette();
-    palette.setColor(QPalette::Window, QColor(200, 200, 200));
+    palette.setColor(QPalette::Window, Palette::separatorLight);
     separator->setPalette(palette);
     payeeLabel = textLabel(content, QRect(54, 0, 150, 44), bold(16), kText);
     spentLabel = textLabel(content, QRect(200, 0, 100, 44), bold(16), kText, Qt::AlignRight | Qt::AlignVCenter);

@@ -234,7 +234,7 @@ TEST_F(CategoryPickerTest, TabletDeletionKeepsTheChildrenAndClosesTheEditorWhose
     auto* editor = new FakeTransactionEditor;
     editor->record = edited;
     editor->mode = QStringLiteral("IPAD_EDIT");
-    shell.pvt = 3;
+    shell.presenter().markKindShown(3);
     CategoryPicker* picker = showPicker(PickerDevice::Tablet, editor);
     picker->teControl = editor;
     picker->getDataSouce();
@@ -242,7 +242,7 @@ TEST_F(CategoryPickerTest, TabletDeletionKeepsTheChildrenAndClosesTheEditorWhose
     deleteRow(picker, autoParent, QStringLiteral("Delete"));
     EXPECT_EQ(names(), QStringList({"Auto: Gas"}));
     EXPECT_TRUE(editor->thisTransisBeenDelete);
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
 }
 
 TEST_F(CategoryPickerTest, ABillUnderADeletedCategoryIsMarkedAndLosesItsChoiceOnThePhone)

@@ -65,8 +65,8 @@ protected:
         window->show();
         popover = new Popover(new NavigationController(range), window.get());
         popover->setPopoverContentSize(CustomDateRangeViewController::contentSizeForViewInPopover());
-        shell.AddPopoverController = popover;
-        shell.pvt = 1;
+        shell.presenter().hold(ShellPresenter::FirstLevel, popover);
+        shell.presenter().markKindShown(1);
         popover->presentPopoverFromRect(QRect(10, 10, 40, 40), window.get(), Popover::ArrowDirectionAny, false);
         return range;
     }
@@ -88,7 +88,7 @@ TEST_F(CustomDateRangeTest, DoneHandsWholeDaysToTheRegisterOnce)
     EXPECT_EQ(owner.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0, 0)));
     EXPECT_EQ(owner.end, QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59)));
     EXPECT_EQ(owner.choices, 1);
-    EXPECT_EQ(shell.pvt, 0);
+    EXPECT_EQ(shell.presenter().pvt(), 0);
     EXPECT_FALSE(popover->isPopoverVisible());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 
 // The tablet's multi-select, the root of a navigation stack in a popover.
 class ipad_TranscationSpliteCategorySelectViewController : public TranscationSpliteCategorySelectViewController

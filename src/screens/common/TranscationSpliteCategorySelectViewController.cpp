@@ -1,4 +1,4 @@
-#include "transactions/TranscationSpliteCategorySelectViewController.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 
 #include "kit/BarButton.h"
 #include "kit/Images.h"

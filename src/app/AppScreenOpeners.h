@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/common/ScreenOpeners.h"
+
+class Session;
+
+// The program's openers: they make the screens of every subsystem, set their
+// forms for the place they open from and present them as each place has
+// always done. Both delegates and the test sessions install one.
+class AppScreenOpeners : public ScreenOpeners
+{
+public:
+    explicit AppScreenOpeners(Session& session) : m_session(session) {}
+
+    void openTransactionEditor(ViewController& list, Transaction* transaction, Device device) override;
+    void openNewTransactionEditor(ViewController& screen, Category* category) override;
+    ViewController* makeTransactionSheet(Transaction* transaction) override;
+    void openSearchResultEditor(ViewController& results, Transaction* transaction,
+                                std::function<void()> saved) override;
+
+    ViewController* makeQuickEntry(Accounts* account) override;
+    void openQuickEntry(Category* category) override;
+
+    void openNewAccountEditor(ViewController& screen, Device device, std::function<void()> saved) override;
+
+    void openBudgets(ViewController& overview) override;
+    void openReports(ViewController& overview) override;
+    void openSettings(ViewController& overview) override;
+
+    ViewController* makeCategorySettings(Device device, QObject* parent) override;
+    ViewController* makePayeeSettings(Device device, QObject* parent) override;
+    bool removedShownRecords(const ViewController& page) const override;
+
+private:
+    Session& m_session;
+};
