@@ -241,6 +241,12 @@ TEST_F(ReportPageTest, WhatIsDrawnLaterLiesOnTop)
         page.text(QRectF(40, 600, 300, 60), word, big);
         page.setFillGrey(255);
         page.text(QRectF(40, 600, 300, 60), word, big);
+        page.setFillGrey(0); // black held above, white below, then black over the white
+        page.text(QRectF(40, 680, 300, 60), word, big);
+        page.setFillGrey(255);
+        page.text(QRectF(40, 750, 300, 60), word, big);
+        page.setFillGrey(0);
+        page.text(QRectF(40, 750, 300, 60), word, big);
         ASSERT_TRUE(page.finish());
     }
     const QImage page = renderedFirstPage(path);
@@ -250,6 +256,7 @@ TEST_F(ReportPageTest, WhatIsDrawnLaterLiesOnTop)
     EXPECT_EQ(greysIn(page, QRect(35, 318, 250, 14)), std::make_pair(150, 150)); // the rule crosses the text
     EXPECT_EQ(greysIn(page, QRect(35, 418, 250, 14)).first, 0);                 // the text crosses the rule
     EXPECT_EQ(greysIn(page, QRect(35, 600, 250, 60)), std::make_pair(255, 255)); // white over black
+    EXPECT_EQ(greysIn(page, QRect(35, 750, 250, 60)).first, 0);                 // black over white
 }
 
 TEST_F(ReportPageTest, AnUnwritablePlaceDrawsNothingAndSaysSo)
