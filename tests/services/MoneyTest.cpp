@@ -136,6 +136,9 @@ TEST(MoneyTest, BackToTheStoredNumberAndItsDecimalText)
         EXPECT_EQ(cents(c.cents).decimalText().toStdString(), c.text);
         EXPECT_EQ(of(cents(c.cents).toAmount()), cents(c.cents)) << "round trip " << c.cents;
     }
+    // The ends of the cents' range, every digit written.
+    EXPECT_EQ(cents(Money::kRangeEnd).decimalText().toStdString(), "92233720368547758.07");
+    EXPECT_EQ(cents(-Money::kRangeEnd).decimalText().toStdString(), "-92233720368547758.07");
 }
 
 } // namespace
