@@ -11,7 +11,7 @@ namespace BudgetPanelParts {
 
 QColor spentColour(bool expense)
 {
-    return expense ? QColor(32, 115, 207) : QColor(38, 151, 78);
+    return expense ? Palette::budgetRowExpense : Palette::budgetRowIncome;
 }
 
 QString rowBackgroundImage(int row)
@@ -52,7 +52,7 @@ ImageButton* imageButton(QWidget* parent, const QString& image, const QRect& fra
 
 QWidget* noRecordView(QWidget* parent, const QString& text)
 {
-    QWidget* box = card(parent, QColor(247, 248, 250));
+    QWidget* box = card(parent, Palette::moduleBackground);
     box->resize(248, 130);
     QLabel* note = BudgetScreenParts::label(box, QRect(0, 0, 248, 130), 15, kCaption, Qt::AlignCenter);
     note->setWordWrap(true);

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include "kit/Palette.h"
+
 class ImageButton;
 class QPushButton;
 class QWidget;
@@ -13,10 +15,10 @@ class QWidget;
 // transaction row.
 namespace BudgetPanelParts {
 
-inline const QColor kTransferGrey{99, 99, 99};
-inline const QColor kHeaderText{60, 72, 88};
-inline const QColor kCaption{130, 140, 152};
-inline const QColor kPaleText{226, 232, 240};
+inline constexpr QColor kTransferGrey = Palette::memoText;
+inline constexpr QColor kHeaderText = Palette::budgetHeaderText;
+inline constexpr QColor kCaption = Palette::budgetCaption;
+inline constexpr QColor kPaleText = Palette::budgetColumnText;
 inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // The amount of a transaction row, in either style: green is for money in.
@@ -24,7 +26,7 @@ QColor spentColour(bool expense);
 // The transaction rows alternate yellow and white.
 QString rowBackgroundImage(int row);
 
-QWidget* card(QWidget* parent, const QColor& colour = Qt::white);
+QWidget* card(QWidget* parent, const QColor& colour = Palette::surface);
 QPushButton* textButton(QWidget* parent, const QString& title, const QRect& frame);
 ImageButton* imageButton(QWidget* parent, const QString& image, const QRect& frame);
 // An empty list's note in a soft box, hidden until a panel shows it.

@@ -37,10 +37,10 @@ ipad_BudgetListPanel::ipad_BudgetListPanel(const BudgetModuleState& state, const
 
 void ipad_BudgetListPanel::build(QWidget* root)
 {
-    leftViewBG_Old = card(root, QColor(36, 48, 63));
+    leftViewBG_Old = card(root, Palette::budgetColumn);
     leftViewBG_Old->setGeometry(4, 0, 270, 704);
-    label(leftViewBG_Old, QRect(12, 6, 120, 20), 12, QColor(150, 165, 182))->setText(QStringLiteral("Budget"));
-    label(leftViewBG_Old, QRect(140, 6, 118, 20), 12, QColor(150, 165, 182), kRight)->setText(QStringLiteral("Available"));
+    label(leftViewBG_Old, QRect(12, 6, 120, 20), 12, Palette::budgetColumnCaption)->setText(QStringLiteral("Budget"));
+    label(leftViewBG_Old, QRect(140, 6, 118, 20), 12, Palette::budgetColumnCaption, kRight)->setText(QStringLiteral("Available"));
     totalLabel = label(leftViewBG_Old, QRect(12, 26, 125, 26), 12, kPaleText);
     availLabel = label(leftViewBG_Old, QRect(133, 26, 125, 26), 12, kPaleText, kRight);
     leftTableView = new TableView(TableView::Style::Plain, root);
@@ -50,9 +50,9 @@ void ipad_BudgetListPanel::build(QWidget* root)
     // The dark ground only where no row is: a style sheet would pass it on to
     // every row's content view and labels, over the rows' own art.
     QPalette ground = leftTableView->viewport()->palette();
-    ground.setColor(QPalette::Base, QColor(36, 48, 63));
+    ground.setColor(QPalette::Base, Palette::budgetColumn);
     leftTableView->viewport()->setPalette(ground);
-    leftBottomView = card(root, QColor(28, 38, 50));
+    leftBottomView = card(root, Palette::budgetColumnFoot);
     leftBottomView->setGeometry(4, 629, 270, 75);
     addNewBudgetBtn = imageButton(leftBottomView, QStringLiteral("ipad_btn_add_budget.png"), QRect(10, 20, 36, 36));
     // The transfer popover points down at (223, 659) of the module: the

@@ -49,7 +49,7 @@ QPushButton* pagingButton(QWidget* parent, bool forward)
 // Captions over the columns of the transaction rows.
 QWidget* columnTitles(QWidget* parent)
 {
-    QWidget* strip = card(parent, QColor(246, 247, 249));
+    QWidget* strip = card(parent, Palette::budgetStrip);
     const QList<std::pair<QString, QRect>> titles = {
         {QStringLiteral("Date"), QRect(45, 0, 80, 37)},        {QStringLiteral("Account"), QRect(125, 0, 120, 37)},
         {QStringLiteral("Payee / Memo"), QRect(255, 0, 125, 37)}, {QStringLiteral("Category"), QRect(410, 0, 140, 37)},
@@ -75,7 +75,7 @@ void ipad_BudgetPeriodPanel::build(QWidget* root)
     rightViewBG_Old = card(RightHistoryView);
     rightViewBG_Old->setGeometry(0, 0, 690, 704);
     budgetNameString = label(RightHistoryView, QRect(12, 12, 340, 21), 14, kHeaderText);
-    cycleTypeAndAmount = label(RightHistoryView, QRect(358, 12, 180, 21), 14, QColor(238, 162, 52));
+    cycleTypeAndAmount = label(RightHistoryView, QRect(358, 12, 180, 21), 14, Palette::budgetCycle);
     rolloverType = label(RightHistoryView, QRect(542, 12, 200, 21), 14, kCaption);
     titleStringLabel = label(RightHistoryView, QRect(72, 36, 300, 20), 11, kCaption);
     titleStringLabel->setText(QStringLiteral("Previous, current and next period"));

@@ -11,6 +11,7 @@
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/BudgetItem.h"
@@ -50,7 +51,7 @@ ipad_BudgetViewController_V::~ipad_BudgetViewController_V() = default;
 
 QWidget* ipad_BudgetViewController_V::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     page->resize(320, 540);
     navigationItem()->setTitleView(TabletArt::barTitle(QStringLiteral("Budgets"), 200));
     m_editButton = BarButton::withText(QStringLiteral("Edit"));
@@ -110,10 +111,10 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
     if (!cell) {
         cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_V"), true);
         // No row art in the popover: the rows lie on the list's own white.
-        cell->setBackgroundColor(Qt::white);
+        cell->setBackgroundColor(Palette::surface);
         cell->setEditingAccessoryType(TableViewCell::AccessoryType::DetailDisclosureButton);
-        setLabelColor(cell->nameLabel, QColor(104, 104, 104));
-        setLabelColor(cell->avaLabel, QColor(185, 185, 185));
+        setLabelColor(cell->nameLabel, Palette::budgetPickName);
+        setLabelColor(cell->avaLabel, Palette::budgetPickAvailable);
     }
     ipad_BudgetListPanel::configureBudgetCell(cell, iBudgetViewController->state, *m_session.zvnc, indexPath.row);
     // The portrait list starts every blue piece where the empty one stands.
@@ -172,7 +173,7 @@ ipad_BudgetSelTransactionViewController::~ipad_BudgetSelTransactionViewControlle
 
 QWidget* ipad_BudgetSelTransactionViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, Qt::white);
+    QWidget* page = plainPanel(nullptr, Palette::surface);
     page->resize(320, 480);
     BarButton* add = BarButton::withText(QStringLiteral("+"));
     connect(add, &QAbstractButton::clicked, this, &ipad_BudgetSelTransactionViewController::add);
@@ -238,7 +239,7 @@ BudgetHistoryEditViewController::BudgetHistoryEditViewController(Session& sessio
 
 QWidget* BudgetHistoryEditViewController::loadView()
 {
-    QWidget* page = plainPanel(nullptr, QColor(98, 119, 142));
+    QWidget* page = plainPanel(nullptr, Palette::budgetAmountPage);
     page->resize(320, 416);
     amountText = amountRow(page, {QRect(10, 20, 300, 44), 12, 14, QRect(120, 7, 170, 30), 14});
     stopCell = new QPushButton(QStringLiteral("End the budget after this period"), page);

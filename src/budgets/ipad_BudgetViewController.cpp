@@ -69,7 +69,7 @@ void ipad_BudgetViewController::reloadNow()
 QWidget* ipad_BudgetViewController::loadView()
 {
     // The panels are made in the order they stack.
-    QWidget* page = BudgetPanelParts::card(nullptr, QColor(233, 236, 240));
+    QWidget* page = BudgetPanelParts::card(nullptr, Palette::budgetModulePage);
     page->resize(974, 704);
     oldBudgetView = new QWidget(page);
     listPanel.build(oldBudgetView);

@@ -222,6 +222,21 @@ constexpr QColor separatorLight{200, 200, 200};  // the line beside a tablet exp
 constexpr QColor pdfBackdrop{214, 217, 222};     // around a PDF page
 constexpr QColor pageDot{190, 194, 200};         // a page that is not shown
 
+// The tablet Budgets module.
+constexpr QColor budgetColumn{36, 48, 63};       // the dark left column of the old-style list
+constexpr QColor budgetColumnFoot{28, 38, 50};   // the button bar at the column's foot
+constexpr QColor budgetColumnCaption{150, 165, 182}; // "Budget" and "Available" over the totals
+constexpr QColor budgetColumnText{226, 232, 240}; // the totals on the column
+constexpr QColor budgetHeaderText{60, 72, 88};   // a panel's title
+constexpr QColor budgetCaption{130, 140, 152};   // a panel's captions
+constexpr QColor budgetRowExpense{32, 115, 207}; // a period's transaction, money out
+constexpr QColor budgetRowIncome{38, 151, 78};   // a period's transaction, money in
+constexpr QColor budgetStrip{246, 247, 249};     // the portrait strip over the periods
+constexpr QColor budgetModulePage{233, 236, 240}; // behind the module's panels
+constexpr QColor budgetPickName{104, 104, 104};  // a budget's name in the portrait list
+constexpr QColor budgetPickAvailable{185, 185, 185}; // its available figure there
+constexpr QColor budgetAmountPage{98, 119, 142}; // behind a period's amount editor
+
 // Overlays.
 constexpr QColor dimmed{0, 0, 0, 102};           // behind a modal prompt
 constexpr QColor guideShade{0, 0, 0, 130};       // behind a first-use guide
