@@ -65,6 +65,7 @@ struct LedgerWithBigAccount
     {
         if (!context.open(BenchSupport::ledgerPath()))
             return false;
+        context.allowChangesOutsideScope(true); // built in memory, never saved
         big = makeBigAccount(context);
         return big != nullptr;
     }
@@ -167,8 +168,8 @@ BENCHMARK(BM_RegisterScreenOf50000RowsAppears)->Unit(benchmark::kMillisecond);
 static void BM_RegisterScreenOf50000RowsFollowsOneEdit(benchmark::State& state)
 {
     LedgerCopy ledger;
-    Accounts* big = ledger.open() ? makeBigAccount(ledger.context) : nullptr;
-    if (!big || !ledger.context.save()) {
+    Accounts* big = nullptr;
+    if (!ledger.open() || !ledger.perform([&] { big = makeBigAccount(ledger.context); }) || !big) {
         state.SkipWithError("cannot prepare the ledger");
         return;
     }

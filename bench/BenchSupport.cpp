@@ -26,9 +26,10 @@ QString BenchSupport::ledgerPath(int transactions)
 {
     const QString dir = QDir::temp().filePath(QStringLiteral("zentrova-bench"));
     QDir().mkpath(dir);
-    // The 100,000 ledger keeps the name it always had, so an existing one is reused.
-    const QString name = transactions == 100000 ? QStringLiteral("ledger-100k-v1.sqlite")
-                                                : QStringLiteral("ledger-%1-v1.sqlite").arg(transactions);
+    // An existing ledger of the same generation is reused; the generation
+    // changed when files left empty by a refused save could still be there.
+    const QString name = transactions == 100000 ? QStringLiteral("ledger-100k-v2.sqlite")
+                                                : QStringLiteral("ledger-%1-v2.sqlite").arg(transactions);
     const QString file = QDir(dir).filePath(name);
     LedgerShape shape;
     shape.transactions = transactions;

@@ -32,9 +32,10 @@ void followOneEdit(benchmark::State& state, bool inFile)
     Context& context = inFile ? loaded : memoryOnly;
     if (!inFile) {
         // The same dates, in a context without a file.
+        UnitOfWork copy(memoryOnly);
         for (const Transaction* t : loaded.fetch<Transaction>())
             memoryOnly.insert<Transaction>()->setDateTime(t->dateTime());
-        memoryOnly.save();
+        copy.save();
     }
     auto list = monthlyList(context);
     Transaction* edited = context.fetch<Transaction>()[context.count<Transaction>() / 2];

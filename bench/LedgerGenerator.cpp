@@ -18,6 +18,7 @@
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -158,9 +159,19 @@ bool LedgerGenerator::ensureStoreFile(const QString& path) const
 {
     if (QFile::exists(path))
         return true;
-    Context context(ZentrovaModel::shared());
-    if (!context.open(path))
-        return false;
-    fill(context);
-    return context.save();
+    // Written under another name and renamed once whole, so a generation that
+    // failed or was cut off never leaves a file that later runs take as done.
+    const QString partial = path + QStringLiteral(".partial");
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(partial + suffix);
+    bool written = false;
+    {
+        Context context(ZentrovaModel::shared());
+        if (!context.open(partial))
+            return false;
+        UnitOfWork work(context);
+        fill(context);
+        written = work.save();
+    } // the store closes here and folds its log into the file
+    return written && !QFile::exists(partial + QStringLiteral("-wal")) && QFile::rename(partial, path);
 }

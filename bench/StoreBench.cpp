@@ -12,6 +12,7 @@
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
 #include "store/ObjectModel.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -106,8 +107,9 @@ static void BM_SaveOneEditedTransaction(benchmark::State& state)
     double amount = 1;
     int i = 0;
     for (auto _ : state) {
+        UnitOfWork action(context);
         rows[(i++ * 7919) % rows.size()]->setAmount(amount += 0.01);
-        if (!context.save())
+        if (!action.save())
             state.SkipWithError("save failed");
     }
 }
