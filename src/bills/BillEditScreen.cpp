@@ -198,7 +198,7 @@ void BillEditScreen::save()
         showSheet(BillEditForm::saveSheet());
         return;
     }
-    closeAfterChange();
+    dismissModal(true);
 }
 
 void BillEditScreen::deleteBtnPressed()
@@ -236,15 +236,10 @@ void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
 void BillEditScreen::finish(const std::function<void()>& change)
 {
     if (m_session.actions.perform(change))
-        closeAfterChange();
+        dismissModal(true);
 }
 
 void BillEditScreen::cancel()
-{
-    dismissModal(true);
-}
-
-void BillEditScreen::closeAfterChange()
 {
     dismissModal(true);
 }

@@ -12,8 +12,8 @@ class Session;
 
 // What the phone and the tablet bill editor share: the form on its panel, its
 // bar, the pickers its rows push (each device's own, writing back through
-// BillEditorOpener), the save and delete sheets, and the alerts. Each twin
-// gives what happens after a change.
+// BillEditorOpener), the save and delete sheets, and the alerts. After a
+// stored change the editor closes; the bills lists follow the store.
 //
 // Openers set `form` (setNewBill or setOccurrenceToEdit) and present the
 // screen in a navigation controller of its own.
@@ -67,9 +67,6 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-
-    // After a stored change: close, and refresh whatever lists the bill.
-    virtual void closeAfterChange();
 
     Session& m_session;
 

@@ -386,11 +386,7 @@ void BillPayViewController::save()
     bool paid = false;
     if (!m_session.actions.perform(form.validate(), [&] { paid = form.save(); }) || !paid)
         return;
-    didPay();
-}
-
-void BillPayViewController::didPay()
-{
+    // The lists that show the payment follow the store.
     cancel();
 }
 

@@ -77,8 +77,6 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    // After a payment is stored: the phone closes the screen.
-    virtual void didPay();
     // The accounts read anew into the wheel.
     void readAccountsIntoWheel();
     bool isTablet() const { return m_device == Device::Tablet; }

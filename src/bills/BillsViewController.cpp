@@ -54,6 +54,7 @@ BillsViewController::BillsViewController(Session& session, QObject* parent)
     : ViewController(parent)
     , m_session(session)
     , m_logic(std::make_unique<MoxLogic>())
+    , m_follower(session, *this, [this] { refillMonth(); })
 {
     setTitle(QStringLiteral("Bills"));
 }
@@ -162,16 +163,22 @@ void BillsViewController::viewWillAppear(bool)
     currentSelBillList.clear();
     indexOfBill = -1;
     indicatorView->startAnimating();
+    m_follower.start();
 }
 
 void BillsViewController::viewDidAppear(bool)
 {
-    getDataSouce();
+    refillMonth();
     if (m_session.zvdc && m_session.shell)
         m_session.shell->setScheduleBadge(QString::number(m_session.zvdc->getNeedRemindCount()));
+    indicatorView->stopAnimating();
+}
+
+void BillsViewController::refillMonth()
+{
+    getDataSouce();
     mytableview->reloadData();
     markCalendar();
-    indicatorView->stopAnimating();
 }
 
 void BillsViewController::getDataSouce()

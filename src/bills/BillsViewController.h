@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bills/BillListFollower.h"
 #include "bills/BillSections.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/ViewController.h"
@@ -24,7 +25,8 @@ class TableView;
 // A row (or the calendar's day panel) opens the pay screen, or the payment
 // history once something is paid; a row's detail button opens the editor.
 // Everything is read afresh each time the screen comes into view, and the
-// icon count is then set to the bills whose reminder day has come.
+// icon count is then set to the bills whose reminder day has come; while on
+// display the month follows the store.
 class BillsViewController : public ViewController,
                             public BillSections,
                             public MoxViewDelegate,
@@ -93,6 +95,8 @@ private:
     // The title moves one month; the list and the calendar follow.
     void stepMonth(int months);
     void markCalendar();
+    // The month read again into the list and the calendar's marks.
+    void refillMonth();
     void showBillInPanel();
     // A new bill (0) or income reminder (1), or the occurrence given.
     void openEditor(int kind, const BillItemClass* occurrence);
@@ -100,4 +104,5 @@ private:
     Session& m_session;
     std::unique_ptr<MoxLogic> m_logic;
     QWidget* m_calendarFace = nullptr;
+    BillListFollower m_follower;
 };

@@ -40,6 +40,7 @@ PaymentViewController::PaymentViewController(Session& session, Device device, QO
     : ViewController(parent)
     , m_session(session)
     , m_device(device)
+    , m_follower(session, *this, [this] { refillAfterChange(); })
 {
 }
 
@@ -108,6 +109,7 @@ void PaymentViewController::viewWillAppear(bool)
     if (isTablet())
         TabletArt::showTabletBar(this);
     readHistory(false);
+    m_follower.start();
 }
 
 void PaymentViewController::readHistory(bool plainPayButton)

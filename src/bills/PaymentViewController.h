@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bills/BillListFollower.h"
 #include "bills/PaymentHistory.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
@@ -15,7 +16,8 @@ class TableView;
 // The phone's payment history of one paid occurrence: what is due, paid and
 // left, and one row per payment, which opens that payment in the transaction
 // editor. Pay, offered while something is left, opens the pay screen for a
-// further payment. Everything is read afresh each time the screen shows.
+// further payment. Everything is read afresh each time the screen shows,
+// and again after a change to the store while it is on display.
 // The tablet's twin (ipad_PaymentViewController) shares it at its sheet's
 // width, with its own Left, bar art, rows and editors.
 class PaymentViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
@@ -54,6 +56,8 @@ protected:
     // Reads the figures, the payments and whether Pay is offered; the tablet
     // offers it as a plain "Pay" once refreshed after a payment.
     void readHistory(bool plainPayButton);
+    // The store changed while the screen is on display.
+    virtual void refillAfterChange() { readHistory(false); }
     BillRule* bill() const;
     bool isTablet() const { return m_device == Device::Tablet; }
 
@@ -61,4 +65,5 @@ protected:
 
 private:
     Device m_device;
+    BillListFollower m_follower;
 };

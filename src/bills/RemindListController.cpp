@@ -14,6 +14,7 @@ RemindListController::RemindListController(Session& session, RemindCell::Device 
     : ViewController(parent)
     , m_session(session)
     , m_device(device)
+    , m_follower(session, *this, [this] { refresh(); })
 {
     setTitle(QStringLiteral("Bill Reminder"));
 }
@@ -40,6 +41,7 @@ void RemindListController::refresh()
     if (myTableView)
         myTableView->reloadData();
     m_session.shell->setScheduleBadge(QString::number(remindList.size()));
+    m_follower.start();
 }
 
 void RemindListController::openEntry(int row)

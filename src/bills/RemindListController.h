@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "bills/BillListFollower.h"
 #include "bills/RemindCell.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
@@ -16,7 +17,7 @@ class TableView;
 // screen is shown (the icon count is set to its length then), one row per
 // bill, and a tap opening the pay screen, or the payment history once
 // something is paid. When that screen closes, this one is shown again and
-// reads the list anew.
+// reads the list anew; while on display the list follows the store.
 class RemindListController : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
@@ -38,11 +39,12 @@ protected:
     RemindListController(Session& session, RemindCell::Device device, QObject* parent);
 
     QWidget* loadView() override;
-    // Reads the list, shows it and sets the icon count.
+    // Reads the list, shows it and sets the icon count; each showing calls it.
     void refresh();
 
     Session& m_session;
 
 private:
     RemindCell::Device m_device;
+    BillListFollower m_follower;
 };

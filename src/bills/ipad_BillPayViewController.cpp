@@ -1,8 +1,6 @@
 #include "bills/ipad_BillPayViewController.h"
 
-#include "bills/ipad_PaymentViewController.h"
 #include "screens/Session.h"
-#include "screens/TabletRoot.h"
 #include "screens/common/ScreenOpeners.h"
 
 ipad_BillPayViewController::ipad_BillPayViewController(Session& session, QObject* parent)
@@ -19,14 +17,4 @@ void ipad_BillPayViewController::addAccountBtnPressed()
 {
     // The account exists only once the editor saves it; then it is on the wheel.
     m_session.openers->openNewAccountEditor(*this, ScreenOpeners::Device::Tablet, [this] { resetPickerView(); });
-}
-
-void ipad_BillPayViewController::didPay()
-{
-    if (m_session.tabletRoot)
-        m_session.tabletRoot->reFlashShownListModule();
-    const QPointer<ipad_PaymentViewController> history = paymentViewController;
-    cancel();
-    if (history)
-        history->reFlashTableViewData();
 }

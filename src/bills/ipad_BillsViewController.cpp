@@ -6,6 +6,7 @@
 #include "bills/BillCusBtn.h"
 #include "bills/BillMonth.h"
 #include "bills/BillEditForm.h"
+#include "bills/BillListFollower.h"
 #include "bills/BillTotalsPanel.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
@@ -41,7 +42,9 @@ ipad_BillsViewController::ipad_BillsViewController(Session& session, QObject* pa
     , m_logic(std::make_unique<MoxLogic>())
 {
     m_logic->isIpadShow = true;
-    setShownEntities({"BillRule", "Transaction", "Accounts", "Category", "Payee", "Setting"});
+    // The root screen refreshes the module after a change to these while it
+    // is on display, and once when it is picked again otherwise.
+    setShownEntities(BillListFollower::shownEntities());
 }
 
 ipad_BillsViewController::~ipad_BillsViewController() = default;
@@ -277,7 +280,6 @@ void ipad_BillsViewController::showBillEditViewBill(const BillItemClass& occurre
     if (!occurrence.billRule || occurrence.billRule->isDeleted() || !m_session.tabletRoot)
         return;
     auto* editor = new ipad_BillEditViewController(m_session);
-    editor->iBillsViewController = this;
     editor->form.setOccurrenceToEdit(occurrence.billRule, occurrence.dueDate, BillEditForm::kIpadEdit);
     presentSheet(editor);
 }
@@ -292,7 +294,6 @@ void ipad_BillsViewController::clickedButtonAtIndex(ActionSheet*, int buttonInde
     if ((buttonIndex != BillEditForm::Bill && buttonIndex != BillEditForm::IncomeReminder) || !m_session.tabletRoot)
         return;
     auto* editor = new ipad_BillEditViewController(m_session);
-    editor->iBillsViewController = this;
     editor->form.setNewBill(buttonIndex, BillEditForm::kIpadAdd);
     presentSheet(editor);
 }

@@ -32,7 +32,6 @@ void ipad_PaymentViewController::add()
         return;
     auto* pay = new ipad_BillPayViewController(m_session);
     pay->form.billItem = billItem;
-    pay->paymentViewController = this;
     auto* sheet = new NavigationController(pay);
     TabletArt::styleTabletBar(sheet);
     sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);

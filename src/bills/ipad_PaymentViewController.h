@@ -5,8 +5,9 @@
 // The tablet's payment history, in a sheet: the phone's screen with the
 // tablet's Left (below nothing for an overpaid bill, in its usual colour), its
 // bar art and rows, a row opening the payment in the tablet's editor, and Pay
-// presenting the tablet's pay screen over it, which refreshes it after a
-// payment.
+// presenting the tablet's pay screen over it. The sheet leaves the history on
+// display, so the history follows the payment at once, offering a further
+// one as a plain "Pay".
 class ipad_PaymentViewController : public PaymentViewController
 {
     Q_OBJECT
@@ -20,4 +21,7 @@ public:
 
 public slots:
     void add() override;
+
+protected:
+    void refillAfterChange() override { reFlashTableViewData(); }
 };

@@ -1,6 +1,6 @@
 // The bill editors of both devices over their shared form: the pickers their
-// rows push and what those write back, the save and delete sheets, the
-// alerts, and the tablet module's refresh.
+// rows push and what those write back, the save and delete sheets and the
+// alerts.
 #include <QPointer>
 
 #include "AmountFieldProbe.h"
@@ -262,11 +262,9 @@ TEST_F(BillEditViewControllerTest, AFailedSaveAlertsAndKeepsTheEditorOpen)
     EXPECT_EQ(editor->form.amountNum, Money::fromCents(60000));
 }
 
-TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSavedRefreshesTheModule)
+TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSaved)
 {
-    CountingModule module(session, QStringLiteral("Bills"));
-    auto* editor = new ipad_BillEditViewController(session);
-    editor->iBillsViewController = &module;
+    QPointer<ipad_BillEditViewController> editor = new ipad_BillEditViewController(session);
     auto* b = context.insert<BillRule>();
     b->setBillType(QStringLiteral("transfer"));
     b->setCycle(QStringLiteral("Only Once"));
@@ -277,7 +275,7 @@ TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSavedRefreshesTheMod
     b->setToAccount(bank);
     ASSERT_TRUE(context.save());
     editor->form.setOccurrenceToEdit(b, b->startDate(), Form::kIpadEdit);
-    present(editor);
+    present(editor.data());
     EXPECT_THAT(editor->form.rows(), ::testing::ElementsAre("FAccount", "TAcccount", "Amount", "Payee", "StartDate",
                                                             "Cycle", "Remind", "Notes"));
     EXPECT_EQ(editor->panel()->cellFor(Form::kFromAccountRow)->detailText(), "Cash");
@@ -293,28 +291,23 @@ TEST_F(BillEditViewControllerTest, TabletTransferRefusedThenSavedRefreshesTheMod
     AlertView::topAlert()->tapButton(0);
 
     editor->form.amountNum = Money::fromCents(30000);
-    const int before = module.refreshes;
     editor->save();
     settle();
     EXPECT_EQ(b->amountDue(), 300);
-    EXPECT_GT(module.refreshes, before);
+    EXPECT_FALSE(editor); // closed once stored
 }
 
 TEST_F(BillEditViewControllerTest, TabletNewBillWithoutEndDateAndCancel)
 {
-    CountingModule module(session, QStringLiteral("Bills"));
     auto* editor = new ipad_BillEditViewController(session);
-    editor->iBillsViewController = &module;
     editor->form.setNewBill(Form::IncomeReminder, Form::kIpadAdd);
     present(editor);
     EXPECT_EQ(editor->title(), "New Income Reminder");
     EXPECT_TRUE(showsTabletBarWithShadow(editor->navigationController()->navigationBar()));
     EXPECT_FALSE(editor->form.endtime.isValid());
-    const int before = module.refreshes;
     editor->cancel();
     settle();
     EXPECT_EQ(context.count<BillRule>(), 0);
-    EXPECT_EQ(module.refreshes, before);
 }
 
 TEST_F(BillEditViewControllerTest, TheBillsScreenOpensTheEditorForANewIncomeReminder)

@@ -368,3 +368,70 @@ TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidt
 }
 
 } // namespace
+
+// Saved anywhere, the month on display shows it without a reload: a new bill,
+// a payment moving a row to "Paid", a new due date taking a row out of the
+// month, a delete, and a rollback taking back what the list had read.
+TEST_F(BillsViewControllerTest, TheMonthOnDisplayFollowsTheStore)
+{
+    BillRule* rent = bill("Rent", "expense", "Only Once", "2016-03-05 09:00:00", 100);
+    save();
+    BillsViewController* screen = showBills();
+    ASSERT_THAT(rows(screen, 0), ElementsAre("Rent Mar 05"));
+
+    BillRule* gym = bill("Gym", "expense", "Only Once", "2016-03-20 09:00:00", 30);
+    save();
+    EXPECT_THAT(rows(screen, 0), ElementsAre("Rent Mar 05", "Gym Mar 20"));
+    EXPECT_EQ(screen->mytableview->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(screen->unpaidHeaderAmount(), money(13000));
+
+    rent->setHasPaid(true);
+    rent->setAmountPaid(100);
+    save();
+    EXPECT_THAT(rows(screen, 0), ElementsAre("Gym Mar 20"));
+    EXPECT_THAT(rows(screen, 1), ElementsAre("Rent Mar 05"));
+    EXPECT_EQ(screen->mytableview->numberOfRowsInSection(1), 1);
+
+    gym->setStartDate(at("2016-04-20 09:00:00"));
+    save();
+    EXPECT_THAT(rows(screen, 0), ElementsAre());
+    EXPECT_EQ(screen->mytableview->numberOfRowsInSection(0), 0);
+
+    context.deleteObject(rent);
+    save();
+    EXPECT_THAT(rows(screen, 1), ElementsAre());
+    EXPECT_TRUE(screen->noRecordView->isVisible());
+
+    // An unsaved due date read by the month arrows goes with the rollback.
+    gym->setStartDate(at("2016-03-25 09:00:00"));
+    screen->nextMonthBtnPressed();
+    screen->lastMonthBtnPressed();
+    ASSERT_THAT(rows(screen, 0), ElementsAre("Gym Mar 25"));
+    context.rollback();
+    EXPECT_THAT(rows(screen, 0), ElementsAre());
+    EXPECT_TRUE(screen->noRecordView->isVisible());
+}
+
+// The editor knows nothing of the list: what it stores is listed once the
+// list is on display again.
+TEST_F(BillsViewControllerTest, ABillSavedInTheEditorIsListed)
+{
+    bill("Rent", "expense", "Monthly", "2016-01-05 09:00:00", 100);
+    save();
+    BillsViewController* screen = showBills();
+    auto* cell = static_cast<BillsCell*>(screen->mytableview->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->detailButton->click();
+    settle();
+    auto* editor = presented<BillEditViewController>(screen);
+    ASSERT_TRUE(editor);
+    editor->form.nameText = QStringLiteral("Flat");
+    editor->save();
+    settle();
+    if (!ActionSheet::openSheets().isEmpty())
+        ActionSheet::openSheets().first()->tapButton(QStringLiteral("Edit future bills too"));
+    settle(400);
+    EXPECT_EQ(presented<BillEditViewController>(screen), nullptr);
+    EXPECT_THAT(rows(screen, 0), ElementsAre("Flat Mar 05"));
+    EXPECT_EQ(screen->mytableview->numberOfRowsInSection(0), 1);
+}

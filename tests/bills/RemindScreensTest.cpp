@@ -239,3 +239,31 @@ TEST_F(RemindScreensTest, WithNothingToRemindOfEitherListClosesItself)
     settle(400);
     EXPECT_FALSE(onDisplay());
 }
+
+// Saved anywhere while the list is on display, it reads the rule again and
+// sets the count: a new reminder comes in, a moved due date and a delete take
+// rows out.
+TEST_F(RemindScreensTest, TheListOnDisplayFollowsTheStore)
+{
+    BillRule* water = reminded("Water", "Only Once", "2016-03-12 09:00:00", "2 days before");
+    save();
+    auto* list = present(new ipad_RemindViewController(session));
+    ASSERT_THAT(names(list->remindList), ElementsAre("Water 2016-03-12"));
+
+    BillRule* power = reminded("Power", "Only Once", "2016-03-11 09:00:00", "1 day before");
+    save();
+    EXPECT_EQ(list->remindList.size(), 2);
+    EXPECT_EQ(list->myTableView->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(lastBadge(), "2");
+
+    power->setStartDate(at("2016-04-11 09:00:00"));
+    save();
+    EXPECT_THAT(names(list->remindList), ElementsAre("Water 2016-03-12"));
+    EXPECT_EQ(lastBadge(), "1");
+
+    context.deleteObject(water);
+    save();
+    EXPECT_TRUE(list->remindList.isEmpty());
+    EXPECT_EQ(list->myTableView->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(lastBadge(), "0");
+}

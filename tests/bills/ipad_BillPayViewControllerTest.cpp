@@ -77,7 +77,8 @@ TEST_F(ipad_BillPayViewControllerTest, APartWithAMemoThenTheRestFromTheHistory)
     pay->payButton->click();
     settle(400);
     EXPECT_EQ(presented<ipad_BillPayViewController>(base), nullptr);
-    EXPECT_EQ(root.calls.count(QStringLiteral("reFlashShownListModule")), refreshesBefore + 1);
+    // The module on display follows the store; the pay screen does not refresh it.
+    EXPECT_EQ(root.calls.count(QStringLiteral("reFlashShownListModule")), refreshesBefore);
     ASSERT_EQ(context.count<Transaction>(), 1);
     const Transaction* first = context.fetch<Transaction>().first();
     EXPECT_EQ(first->notes(), "March rent, first half");

@@ -21,6 +21,7 @@
 #include "screens/TabletArt.h"
 #include "screens/TabletBarCheck.h"
 #include "services/MoxDate.h"
+#include "screens/ModuleFills.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/MoxView.h"
 
@@ -32,7 +33,7 @@ protected:
     ipad_BillsViewController* showModule(Orientation orientation = Orientation::Landscape)
     {
         tablet = std::make_unique<Window>(Window::tabletSize(orientation));
-        module = new ipad_BillsViewController(session);
+        module = counted = new CountingFills<ipad_BillsViewController>(session);
         tablet->setRootViewController(module);
         module->reSetViewFrameByOrientation(orientation, true, 0);
         tablet->show();
@@ -51,6 +52,7 @@ protected:
 
     std::unique_ptr<Window> tablet;
     ipad_BillsViewController* module = nullptr;
+    CountingFills<ipad_BillsViewController>* counted = nullptr;
 };
 
 } // namespace
@@ -207,7 +209,6 @@ TEST_F(ipad_BillsViewControllerTest, TheAddSheetAndARowsDetailButtonOpenTheEdito
     EXPECT_EQ(added->form.typeOftodo, BillEditForm::kIpadAdd);
     // The module's sheets carry the tablet bar with its shadow line.
     EXPECT_TRUE(showsTabletBarWithShadow(added->navigationController()->navigationBar()));
-    EXPECT_EQ(added->iBillsViewController, module);
 
     auto* row = static_cast<BillsCell*>(module->myTableview->cellForRowAtIndexPath(IndexPath{0, 0}));
     ASSERT_TRUE(row);
@@ -219,4 +220,75 @@ TEST_F(ipad_BillsViewControllerTest, TheAddSheetAndARowsDetailButtonOpenTheEdito
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->form.typeOftodo, BillEditForm::kIpadEdit);
     EXPECT_THAT(root.calls, testing::ElementsAre("presentSheet 502x564", "presentSheet 502x564"));
+}
+
+// Saved anywhere, the module on display shows it after one fill: a new bill,
+// a payment moving a row to "Paid", a new due date taking a row out of the
+// month, a delete, and a rollback taking back what the module had read.
+TEST_F(ipad_BillsViewControllerTest, TheModuleFollowsTheStoreWithOneFillPerChange)
+{
+    BillRule* rent = bill("Rent", "expense", "Only Once", "2016-03-05 09:00:00", 100);
+    save();
+    showModule();
+    FollowingRoot following(context, *module);
+    const int fills = counted->fills;
+
+    BillRule* gym = bill("Gym", "expense", "Only Once", "2016-03-20 09:00:00", 30);
+    save();
+    EXPECT_THAT(names(module->bills.unpaid), testing::ElementsAre("Rent", "Gym"));
+    EXPECT_EQ(module->myTableview->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(module->totalExpense->text(), money(13000));
+    EXPECT_EQ(counted->fills, fills + 1);
+
+    rent->setHasPaid(true);
+    rent->setAmountPaid(100);
+    save();
+    EXPECT_THAT(names(module->bills.unpaid), testing::ElementsAre("Gym"));
+    EXPECT_THAT(names(module->bills.paid), testing::ElementsAre("Rent"));
+    EXPECT_EQ(module->totalExpensePayment->text(), money(10000));
+
+    gym->setStartDate(at("2016-04-20 09:00:00"));
+    save();
+    EXPECT_TRUE(module->bills.unpaid.isEmpty());
+    EXPECT_EQ(module->myTableview->numberOfRowsInSection(0), 0);
+
+    context.deleteObject(rent);
+    save();
+    EXPECT_TRUE(module->bills.paid.isEmpty());
+    EXPECT_FALSE(module->noRecordView->isHidden());
+    EXPECT_EQ(counted->fills, fills + 4);
+
+    // An unsaved due date read by the month arrows goes with the rollback.
+    gym->setStartDate(at("2016-03-25 09:00:00"));
+    module->nextMonthBtnPressed();
+    settle();
+    module->lastMonthBtnPressed();
+    settle();
+    ASSERT_THAT(names(module->bills.unpaid), testing::ElementsAre("Gym"));
+    context.rollback();
+    EXPECT_TRUE(module->bills.unpaid.isEmpty());
+    EXPECT_FALSE(module->noRecordView->isHidden());
+}
+
+// The editor knows nothing of the module: its save fills the module once.
+TEST_F(ipad_BillsViewControllerTest, AnEditorSavedFromTheModuleFillsItOnce)
+{
+    bill("Rent", "expense", "Only Once", "2016-03-05 09:00:00", 950);
+    save();
+    showModule();
+    FollowingRoot following(context, *module);
+    auto* row = static_cast<BillsCell*>(module->myTableview->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_TRUE(row);
+    row->detailButton->click();
+    settle();
+    ASSERT_EQ(root.sheets.size(), 1u);
+    auto* editor = qobject_cast<ipad_BillEditViewController*>(
+        static_cast<NavigationController*>(root.sheets.back().get())->topViewController());
+    ASSERT_TRUE(editor);
+    editor->form.amountNum = Money::fromCents(120000);
+    const int fills = counted->fills;
+    editor->save();
+    settle();
+    EXPECT_EQ(counted->fills, fills + 1);
+    EXPECT_EQ(module->totalExpense->text(), money(120000));
 }
