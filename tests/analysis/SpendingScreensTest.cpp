@@ -257,19 +257,22 @@ TEST_F(SpendingScreensTest, ASliceOpensItsDrillDownWhichLeavesWhenItsCategoryWas
     EXPECT_FALSE(drill->transactionArray().contains(more));
 
     // Saved in the editor opened from a row: back on the drill-down, it shows.
-    const int dinnerRow = int(std::find_if(drill->transactionArray().begin(), drill->transactionArray().end(),
-                                           [](const Transaction* t) { return t->notes() == QLatin1String("Dinner out"); })
-                              - drill->transactionArray().begin());
-    ASSERT_LT(dinnerRow, drill->transactionArray().size());
-    drill->didSelectRowAtIndexPath(drill->trantableview, IndexPath::forRow(dinnerRow, 0));
+    const QList<Transaction*> rows = drill->transactionArray();
+    const int noodlesRow = int(std::find_if(rows.begin(), rows.end(), [](const Transaction* t) {
+                                   return t->notes() == QLatin1String("Noodles with Sam");
+                               }) - rows.begin());
+    ASSERT_LT(noodlesRow, rows.size());
+    const Money spentBefore = drill->figures.expenseTotal;
+    drill->didSelectRowAtIndexPath(drill->trantableview, IndexPath::forRow(noodlesRow, 0));
     settle();
     auto* editor = qobject_cast<TransacationEditViewController*>(navigation->topViewController());
     ASSERT_TRUE(editor);
-    editor->form.amountNum = Money::fromCents(6000);
+    editor->form.amountNum = Money::fromCents(2000); // was 12.50
     editor->saveAction();
     settle();
     EXPECT_EQ(navigation->topViewController(), drill);
-    EXPECT_EQ(drill->kinds.expbtnAmountString->text(), money(185.35 + 60 + 22.30 - 50));
+    EXPECT_EQ(drill->figures.expenseTotal, spentBefore + Money::fromCents(750));
+    EXPECT_EQ(drill->kinds.expbtnAmountString->text(), zvnc.formatterString(spentBefore + Money::fromCents(750)));
 
     // The category deleted meanwhile: coming back, the screen leaves.
     context.deleteObject(food);
