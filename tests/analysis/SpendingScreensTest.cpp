@@ -106,6 +106,17 @@ protected:
     {
         return static_cast<Cell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
     }
+    // The phone's search on the window, searched for `text`.
+    SearchViewController* openPhoneSearch(const QString& text)
+    {
+        auto* search = new SearchViewController(session);
+        window.setRootViewController(new NavigationController(search));
+        window.show();
+        settle();
+        search->searchBar->setText(text);
+        search->searchBar->pressSearch();
+        return search;
+    }
     // What a search screen's table holds, section by section: the table's own
     // counts, so a row the list knows of but the table missed shows up.
     static QList<QList<Transaction*>> shownRows(SearchResultsScreen* screen)
@@ -320,12 +331,7 @@ TEST_F(SpendingScreensTest, APhoneSearchFindsByTextAndDeletesASplitPartThroughTh
 
 TEST_F(SpendingScreensTest, APhoneSearchFollowsEverySaveAndRollbackWithoutSearchingAgain)
 {
-    auto* search = new SearchViewController(session);
-    window.setRootViewController(new NavigationController(search));
-    window.show();
-    settle();
-    search->searchBar->setText(QStringLiteral("food"));
-    search->searchBar->pressSearch();
+    SearchViewController* search = openPhoneSearch(QStringLiteral("food"));
     const QList<Transaction*> june = shownRows(search).value(0);
     ASSERT_EQ(shownRows(search).size(), 1);
     ASSERT_EQ(june.size(), 6); // groceries, lunch, Food's own and a split part
@@ -378,12 +384,7 @@ TEST_F(SpendingScreensTest, APhoneSearchFollowsEverySaveAndRollbackWithoutSearch
 
 TEST_F(SpendingScreensTest, AnEditorSavedFromThePhoneSearchUpdatesTheResults)
 {
-    auto* search = new SearchViewController(session);
-    window.setRootViewController(new NavigationController(search));
-    window.show();
-    settle();
-    search->searchBar->setText(QStringLiteral("cinema"));
-    search->searchBar->pressSearch();
+    SearchViewController* search = openPhoneSearch(QStringLiteral("cinema"));
     ASSERT_EQ(shownRows(search).size(), 1);
     Transaction* cinema = shownRows(search).first().first();
 
@@ -402,12 +403,7 @@ TEST_F(SpendingScreensTest, AnEditorSavedFromThePhoneSearchUpdatesTheResults)
 TEST_F(SpendingScreensTest, ASplitPartFoundBySearchOpensItsWholeSplitSoTheFiguresAgree)
 {
     const Money balanceBefore = AccountBalances::balanceOf(checking);
-    auto* search = new SearchViewController(session);
-    window.setRootViewController(new NavigationController(search));
-    window.show();
-    settle();
-    search->searchBar->setText(QStringLiteral("Auto"));
-    search->searchBar->pressSearch();
+    SearchViewController* search = openPhoneSearch(QStringLiteral("Auto"));
     ASSERT_EQ(shownRows(search).first().first(), fuelPart);
     search->didSelectRowAtIndexPath(search->tableView, IndexPath::forRow(0, 0));
     settle();
