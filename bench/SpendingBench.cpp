@@ -63,10 +63,7 @@ static void BM_SearchForACommonWord(benchmark::State& state)
         search->searchBar->pressSearch();
         host.draw();
     }
-    qsizetype found = 0;
-    for (const SearchSection& section : search->sections)
-        found += section.rows.size();
-    state.counters["found"] = double(found);
+    state.counters["found"] = double(search->results ? search->results->count() : 0);
     state.counters["transactions"] = double(context.count<Transaction>());
 }
 BENCHMARK(BM_SearchForACommonWord)->Unit(benchmark::kMillisecond);

@@ -70,6 +70,11 @@ void CategoryExpenseViewController::viewDidLoad()
     kinds.showKind(isShowExpenseData);
     trantableview->setDataSource(this);
     trantableview->setDelegate(this);
+    if (m_session.context)
+        m_follower = std::make_unique<StoreFollower>(
+            *m_session.context,
+            QSet<QString>{QStringLiteral("Transaction"), QStringLiteral("Category"), QStringLiteral("Payee")},
+            [this](const ContextChanges&) { storeChanged(); });
 }
 
 void CategoryExpenseViewController::viewWillAppear(bool)
@@ -89,6 +94,14 @@ void CategoryExpenseViewController::viewDidAppear(bool)
 {
     if (thisCategoryisBeenDelete)
         back();
+}
+
+// Hidden, the screen counts again as it shows; a category deleted meanwhile
+// is noticed then.
+void CategoryExpenseViewController::storeChanged()
+{
+    if (appearance() == Appearance::Shown && !thisCategoryisBeenDelete && c && !c->isDeleted())
+        getDateSouce();
 }
 
 void CategoryExpenseViewController::back()
@@ -171,8 +184,6 @@ void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView
 void CategoryExpenseViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
     Transaction* t = figures.transactionArray.value(indexPath.row);
-    if (style != TableViewCellEditingStyle::Delete || !t || !m_session.context)
-        return;
-    RegisterRowActions::remove(m_session, t);
-    getDateSouce();
+    if (style == TableViewCellEditingStyle::Delete && t && m_session.context)
+        RegisterRowActions::remove(m_session, t); // the figures and rows follow
 }

@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <QList>
 
+#include <memory>
+
 #include "analysis/SpendingViews.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/CategorySpending.h"
 
 class Category;
@@ -18,8 +21,10 @@ class TableView;
 
 // The spending tab's drill-down: one top-level category in the tab's period,
 // a slice for its own transactions and one per child, a legend, and the
-// transactions behind them. A row opens the editor and can be deleted; when
-// the category was deleted meanwhile the screen leaves as soon as it shows.
+// transactions behind them. A row opens the editor and can be deleted; the
+// figures and rows on display follow the store, and are counted again each
+// time the screen shows. When the category was deleted meanwhile the screen
+// leaves as soon as it shows.
 class CategoryExpenseViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
@@ -61,6 +66,8 @@ protected:
 
 private:
     void layOutPieAndLegend();
+    void storeChanged();
 
     Session& m_session;
+    std::unique_ptr<StoreFollower> m_follower;
 };

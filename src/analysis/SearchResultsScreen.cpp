@@ -10,12 +10,24 @@
 #include "screens/RegisterRowActions.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
+#include "services/AccountRegister.h"
+#include "services/TransactionSearch.h"
 
 SearchResultsScreen::SearchResultsScreen(Session& session, QObject* parent)
     : ViewController(parent)
     , m_session(session)
 {
+    if (m_session.context)
+        m_names = std::make_unique<StoreFollower>(
+            *m_session.context, QSet<QString>{QStringLiteral("Accounts"), QStringLiteral("Category"), QStringLiteral("Payee")},
+            [this](const ContextChanges&) {
+                // Hidden, the screen searches again as it comes back.
+                if (appearance() == Appearance::Shown)
+                    fetchedResultsController();
+            });
 }
+
+SearchResultsScreen::~SearchResultsScreen() = default;
 
 QWidget* SearchResultsScreen::loadView()
 {
@@ -32,43 +44,48 @@ QWidget* SearchResultsScreen::loadView()
     QPalette dark = tableView->viewport()->palette();
     dark.setColor(QPalette::Base, AccountsArt::kSearchRow);
     tableView->viewport()->setPalette(dark);
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
+    m_tableLink.link(tableView, this);
     column->addWidget(tableView, 1);
     return root;
 }
 
 void SearchResultsScreen::fetchedResultsController()
 {
-    // The text is matched as plain text, never as a query or a pattern.
-    sections = m_session.context && searchBar
-        ? TransactionSearch::search(*m_session.context, searchBar->text(), TransactionSearch::Fields::TextOnly)
-        : QList<SearchSection>();
+    results.reset();
+    if (m_session.context && searchBar) {
+        // The text is matched as plain text, never as a query or a pattern.
+        Context& context = *m_session.context;
+        results = std::make_unique<FetchedResultsTable<Transaction>>(
+            context, TransactionSearch::matcher(context, searchBar->text(), TransactionSearch::Fields::TextOnly),
+            AccountRegister::byNewestFirst(), TransactionSearch::monthKey());
+        results->setTable(tableView);
+    }
     if (tableView)
         tableView->reloadData();
 }
 
 Transaction* SearchResultsScreen::transactionAt(IndexPath indexPath) const
 {
-    if (indexPath.section < 0 || indexPath.section >= sections.size())
+    if (!results || indexPath.section < 0 || indexPath.section >= results->numberOfSections() || indexPath.row < 0
+        || indexPath.row >= results->numberOfRows(indexPath.section))
         return nullptr;
-    return sections.at(indexPath.section).rows.value(indexPath.row);
+    return results->objectAtIndexPath(indexPath);
 }
 
-QString SearchResultsScreen::sectionTitle(const SearchSection& section)
+QString SearchResultsScreen::sectionTitle(int section) const
 {
-    return section.rows.isEmpty() ? QString()
-                                  : QLocale().toString(section.rows.first()->dateTime(), QStringLiteral("MMMM yyyy"));
+    const Transaction* first = transactionAt(IndexPath::forRow(0, section));
+    return first ? QLocale().toString(first->dateTime(), QStringLiteral("MMMM yyyy")) : QString();
 }
 
 int SearchResultsScreen::numberOfSections(TableView*)
 {
-    return int(sections.size());
+    return results ? results->numberOfSections() : 0;
 }
 
 int SearchResultsScreen::numberOfRowsInSection(TableView*, int section)
 {
-    return int(sections.value(section).rows.size());
+    return results ? results->numberOfRows(section) : 0;
 }
 
 int SearchResultsScreen::heightForHeaderInSection(TableView*, int)
@@ -78,7 +95,7 @@ int SearchResultsScreen::heightForHeaderInSection(TableView*, int)
 
 QWidget* SearchResultsScreen::viewForHeaderInSection(TableView*, int section)
 {
-    return sectionHeader(sectionTitle(sections.value(section)));
+    return sectionHeader(sectionTitle(section));
 }
 
 void SearchResultsScreen::didSelectRowAtIndexPath(TableView* table, IndexPath indexPath)
@@ -91,11 +108,8 @@ void SearchResultsScreen::didSelectRowAtIndexPath(TableView* table, IndexPath in
 void SearchResultsScreen::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
     Transaction* t = transactionAt(indexPath);
-    if (style != TableViewCellEditingStyle::Delete || !t || !m_session.context)
-        return;
-    if (RegisterRowActions::remove(m_session, t))
-        deleted();
-    fetchedResultsController();
+    if (style == TableViewCellEditingStyle::Delete && t && m_session.context)
+        RegisterRowActions::remove(m_session, t); // the rows follow
 }
 
 void SearchResultsScreen::searchButtonClicked(SearchBar* bar)

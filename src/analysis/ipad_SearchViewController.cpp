@@ -31,6 +31,9 @@ ipad_SearchViewController::ipad_SearchViewController(Session& session, QObject* 
     BarButton* done = BarButton::withImage(QStringLiteral("ipad_btn_done.png"));
     connect(done, &BarButton::clicked, this, &ipad_SearchViewController::cancel);
     navigationItem()->setLeftBarButton(done);
+    if (m_session.context)
+        m_changes = std::make_unique<StoreFollower>(*m_session.context, QSet<QString>(),
+                                                    [this](const ContextChanges&) { setHasDeleteRecord(true); });
 }
 
 void ipad_SearchViewController::viewDidLoad()
@@ -87,5 +90,5 @@ TableViewCell* ipad_SearchViewController::cellForRowAtIndexPath(TableView* table
 
 void ipad_SearchViewController::openEditor(Transaction* transaction)
 {
-    m_session.openers->openSearchResultEditor(*this, transaction, [this] { setHasDeleteRecord(true); });
+    m_session.openers->openSearchResultEditor(*this, transaction);
 }

@@ -3,15 +3,16 @@
 #include "analysis/SearchResultsScreen.h"
 
 // The tablet's search sheet: it searches at every keystroke, and a row opens
-// the tablet editor pushed on the sheet. Closing it after a deletion or a save
-// refreshes the module on display.
+// the tablet editor pushed on the sheet. Closing it after records changed (a
+// deletion here, a save in the editor) refreshes the module on display.
 class ipad_SearchViewController : public SearchResultsScreen
 {
     Q_OBJECT
 public:
     explicit ipad_SearchViewController(Session& session, QObject* parent = nullptr);
 
-    // YES once records changed while the sheet was open.
+    // YES once records changed while the sheet was open: the sheet notes
+    // every save and rollback that changed the store.
     bool hasDeleteRecord = false;
     void setHasDeleteRecord(bool changed) { hasDeleteRecord = changed; }
 
@@ -28,5 +29,7 @@ protected:
     void viewWillAppear(bool animated) override;
     QWidget* sectionHeader(const QString& title) override;
     void openEditor(Transaction* transaction) override;
-    void deleted() override { hasDeleteRecord = true; }
+
+private:
+    std::unique_ptr<StoreFollower> m_changes;
 };

@@ -48,15 +48,12 @@ ViewController* AppScreenOpeners::makeTransactionSheet(Transaction* transaction)
     return editor;
 }
 
-void AppScreenOpeners::openSearchResultEditor(ViewController& results, Transaction* transaction,
-                                              std::function<void()> saved)
+void AppScreenOpeners::openSearchResultEditor(ViewController& results, Transaction* transaction)
 {
     NavigationController* navigation = results.navigationController();
     if (!navigation)
         return;
     auto* editor = new ipad_TransacationEditViewController(m_session);
-    if (saved)
-        QObject::connect(editor, &ipad_TransacationEditViewController::savedFromSearch, &results, std::move(saved));
     editor->form.setTransactionToEdit(transaction, TransactionEditForm::kIpadSearchEdit);
     navigation->push(editor);
 }

@@ -15,8 +15,7 @@ public:
     void openTransactionEditor(ViewController& list, Transaction* transaction, Device device) override;
     void openNewTransactionEditor(ViewController& screen, Category* category) override;
     ViewController* makeTransactionSheet(Transaction* transaction) override;
-    void openSearchResultEditor(ViewController& results, Transaction* transaction,
-                                std::function<void()> saved) override;
+    void openSearchResultEditor(ViewController& results, Transaction* transaction) override;
 
     ViewController* makeQuickEntry(Accounts* account) override;
     void openQuickEntry(Category* category) override;

@@ -59,48 +59,73 @@ bool TransactionSearch::matches(const Transaction* t, const QString& text, Field
         || (fields == Fields::WithAmount && holds(amountText(t->amount()), text));
 }
 
-QList<SearchSection> TransactionSearch::search(const Context& context, const QString& text, Fields fields)
+std::function<bool(const Transaction*)> TransactionSearch::matcher(const Context& context, const QString& text,
+                                                                 Fields fields)
 {
+    if (text.isEmpty())
+        return [](const Transaction*) { return true; };
     // The names of accounts, categories and payees are few and shared by many
     // rows: each is matched once, and a row then looks only at its notes (and
     // amount).
     QSet<const void*> named;
-    if (!text.isEmpty()) {
-        for (const Accounts* a : context.fetch<Accounts>())
-            if (holds(a->accName(), text))
-                named.insert(a);
-        for (const Category* c : context.fetch<Category>())
-            if (holds(c->categoryName(), text))
-                named.insert(c);
-        for (const Payee* p : context.fetch<Payee>())
-            if (holds(p->name(), text))
-                named.insert(p);
-    }
-    const auto isFound = [&](const Transaction* t) {
-        return text.isEmpty() || holds(t->notes(), text) || named.contains(t->incomeAccount())
-            || named.contains(t->expenseAccount()) || named.contains(t->category()) || named.contains(t->payee())
+    for (const Accounts* a : context.fetch<Accounts>())
+        if (holds(a->accName(), text))
+            named.insert(a);
+    for (const Category* c : context.fetch<Category>())
+        if (holds(c->categoryName(), text))
+            named.insert(c);
+    for (const Payee* p : context.fetch<Payee>())
+        if (holds(p->name(), text))
+            named.insert(p);
+    return [named, text, fields](const Transaction* t) {
+        return holds(t->notes(), text) || named.contains(t->incomeAccount()) || named.contains(t->expenseAccount())
+            || named.contains(t->category()) || named.contains(t->payee())
             || (fields == Fields::WithAmount && holds(amountText(t->amount()), text));
     };
+}
+
+std::function<QString(const Transaction*)> TransactionSearch::monthKey()
+{
+    // The month of the row before is kept: rows that come month by month
+    // convert one date per month, not one per row.
+    struct MonthOfRow
+    {
+        mutable qint64 start = 0;
+        mutable qint64 end = 0; // [start, end) is the month named below
+        mutable QString name;
+
+        QString operator()(const Transaction* t) const
+        {
+            const qint64 seconds = t->dateTimeSeconds();
+            if (seconds == kNoDate)
+                return QString();
+            if (seconds < start || seconds >= end) {
+                const QDate month = monthOf(seconds);
+                start = startOf(month);
+                end = startOf(month.addMonths(1));
+                name = month.toString(QStringLiteral("yyyy-MM"));
+            }
+            return name;
+        }
+    };
+    return MonthOfRow();
+}
+
+QList<SearchSection> TransactionSearch::search(const Context& context, const QString& text, Fields fields)
+{
     const QList<Transaction*> found = context.fetch<Transaction>(
-        isFound,
+        matcher(context, text, fields),
         [](const Transaction* a, const Transaction* b) { return a->dateTimeSeconds() > b->dateTimeSeconds(); });
 
-    // Newest first, so a month's rows sit together: one date conversion per
-    // month, not per row.
+    // Newest first, so a month's rows sit together.
+    const std::function<QString(const Transaction*)> monthOfRow = monthKey();
     QList<SearchSection> sections;
-    qint64 monthStart = 0;
-    qint64 monthEnd = 0;
+    QString lastMonth;
     for (Transaction* t : found) {
-        const qint64 seconds = t->dateTimeSeconds();
-        const bool sameMonth = !sections.isEmpty()
-            && (sections.last().month.isValid() ? seconds >= monthStart && seconds < monthEnd : seconds == kNoDate);
-        if (!sameMonth) {
-            SearchSection section{monthOf(seconds), {}};
-            if (section.month.isValid()) {
-                monthStart = startOf(section.month);
-                monthEnd = startOf(section.month.addMonths(1));
-            }
-            sections.append(section);
+        const QString month = monthOfRow(t);
+        if (sections.isEmpty() || month != lastMonth) {
+            sections.append(SearchSection{monthOf(t->dateTimeSeconds()), {}});
+            lastMonth = month;
         }
         sections.last().rows.append(t);
     }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Accounts;
 class Context;
 class Transaction;
@@ -26,6 +28,14 @@ public:
     enum class Fields { WithAmount, TextOnly };
 
     static bool matches(const Transaction* transaction, const QString& text, Fields fields = Fields::WithAmount);
+    // The same test for a whole list: the names of the store's accounts,
+    // categories and payees are matched once, as they stand now, so it holds
+    // until one of them is added or renamed.
+    static std::function<bool(const Transaction*)> matcher(const Context& context, const QString& text,
+                                                           Fields fields = Fields::WithAmount);
+    // The results' section of a transaction: its month ("" without a date).
+    // Fastest over rows that come month by month.
+    static std::function<QString(const Transaction*)> monthKey();
     // The results by month, newest month and newest row first.
     static QList<SearchSection> search(const Context& context, const QString& text,
                                        Fields fields = Fields::WithAmount);

@@ -110,8 +110,7 @@ void ipad_TransacationEditViewController::closeAfterSave()
     if (closesSheetAfterSave) {
         dismissModal(true);
     } else if (form.typeOftodo == Form::kIpadSearchEdit) {
-        emit savedFromSearch(); // the results are fetched again as they show
-        ViewController::back();
+        ViewController::back(); // to the results, which followed the save
     }
     // Opened from a bill's payment list: the editor stays on the saved record.
 }

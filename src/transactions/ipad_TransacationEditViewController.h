@@ -33,9 +33,6 @@ public:
     // The default category when none is chosen.
     void setCategoryValue();
 
-signals:
-    void savedFromSearch();
-
 public slots:
     void save();
     void saveAction();

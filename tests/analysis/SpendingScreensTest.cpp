@@ -11,6 +11,7 @@
 #include "accounts/AccountsScreenFixture.h"
 #include "analysis/CategoryExpenseViewController.h"
 #include "analysis/ExpenseViewController.h"
+#include "analysis/SearchResultsScreen.h"
 #include "analysis/SearchViewController.h"
 #include "analysis/ipad_SearchViewController.h"
 #include "kit/DatePicker.h"
@@ -104,6 +105,30 @@ protected:
     Cell* cellOf(TableView* table, int row)
     {
         return static_cast<Cell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+    }
+    // The phone's search on the window, searched for `text`.
+    SearchViewController* openPhoneSearch(const QString& text)
+    {
+        auto* search = new SearchViewController(session);
+        window.setRootViewController(new NavigationController(search));
+        window.show();
+        settle();
+        search->searchBar->setText(text);
+        search->searchBar->pressSearch();
+        return search;
+    }
+    // What a search screen's table holds, section by section: the table's own
+    // counts, so a row the list knows of but the table missed shows up.
+    static QList<QList<Transaction*>> shownRows(SearchResultsScreen* screen)
+    {
+        QList<QList<Transaction*>> sections;
+        for (int s = 0; s < screen->tableView->numberOfSections(); ++s) {
+            QList<Transaction*> rows;
+            for (int r = 0; r < screen->tableView->numberOfRowsInSection(s); ++r)
+                rows.append(screen->transactionAt(IndexPath::forRow(r, s)));
+            sections.append(rows);
+        }
+        return sections;
     }
 
     Accounts* checking = nullptr;
@@ -227,6 +252,39 @@ TEST_F(SpendingScreensTest, ASliceOpensItsDrillDownWhichLeavesWhenItsCategoryWas
     ASSERT_TRUE(drill->trantableview->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_EQ(drill->lblCateTranString->text(), QStringLiteral("5 Transactions"));
 
+    // Saved elsewhere: a new lunch counts at once; an unsaved change rolled
+    // back changes nothing; filed away, it goes.
+    Transaction* more = spend(5, "2015-06-19 12:00:00", lunch);
+    save();
+    EXPECT_EQ(drill->lblCateTranString->text(), QStringLiteral("6 Transactions"));
+    EXPECT_TRUE(drill->transactionArray().contains(more));
+    EXPECT_EQ(drill->trantableview->numberOfRowsInSection(0), 6);
+    more->setCategory(housing);
+    context.rollback();
+    EXPECT_EQ(drill->lblCateTranString->text(), QStringLiteral("6 Transactions"));
+    more->setCategory(housing);
+    save();
+    EXPECT_EQ(drill->lblCateTranString->text(), QStringLiteral("5 Transactions"));
+    EXPECT_FALSE(drill->transactionArray().contains(more));
+
+    // Saved in the editor opened from a row: back on the drill-down, it shows.
+    const QList<Transaction*> rows = drill->transactionArray();
+    const int noodlesRow = int(std::find_if(rows.begin(), rows.end(), [](const Transaction* t) {
+                                   return t->notes() == QLatin1String("Noodles with Sam");
+                               }) - rows.begin());
+    ASSERT_LT(noodlesRow, rows.size());
+    const Money spentBefore = drill->figures.expenseTotal;
+    drill->didSelectRowAtIndexPath(drill->trantableview, IndexPath::forRow(noodlesRow, 0));
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    editor->form.amountNum = Money::fromCents(2000); // was 12.50
+    editor->saveAction();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), drill);
+    EXPECT_EQ(drill->figures.expenseTotal, spentBefore + Money::fromCents(750));
+    EXPECT_EQ(drill->kinds.expbtnAmountString->text(), zvnc.formatterString(spentBefore + Money::fromCents(750)));
+
     // The category deleted meanwhile: coming back, the screen leaves.
     context.deleteObject(food);
     save();
@@ -245,24 +303,24 @@ TEST_F(SpendingScreensTest, APhoneSearchFindsByTextAndDeletesASplitPartThroughTh
     window.setRootViewController(new NavigationController(search));
     window.show();
     settle();
-    EXPECT_EQ(search->sections.size(), 2) << "an empty search lists every month";
+    EXPECT_EQ(shownRows(search).size(), 2) << "an empty search lists every month";
     search->searchBar->typeText(QStringLiteral("FUEL"));
-    EXPECT_EQ(search->sections.size(), 2) << "typing alone does not search on the phone";
+    EXPECT_EQ(shownRows(search).size(), 2) << "typing alone does not search on the phone";
     search->searchBar->pressSearch();
-    ASSERT_EQ(search->sections.size(), 1);
-    EXPECT_EQ(search->sections.first().rows, (QList<Transaction*>{splitParent, context.fetch<Transaction>(
+    ASSERT_EQ(shownRows(search).size(), 1);
+    EXPECT_EQ(shownRows(search).first(), (QList<Transaction*>{splitParent, context.fetch<Transaction>(
         [](const Transaction* t) { return t->notes() == QLatin1String("Fuel"); }).first()}));
 
     search->searchBar->setText(QStringLiteral("Auto"));
     search->searchBar->pressSearch();
-    ASSERT_EQ(search->sections.first().rows.first(), fuelPart);
+    ASSERT_EQ(shownRows(search).first().first(), fuelPart);
     search->tableView->swipeRow(IndexPath::forRow(0, 0));
     ASSERT_TRUE(search->tableView->tapSwipeButton(QStringLiteral("Delete")));
     // A split of two parts dissolves into the part that is left.
     EXPECT_TRUE(fuelPart->isDeleted());
     EXPECT_TRUE(splitParent->isDeleted());
     EXPECT_FALSE(context.hasChanges());
-    EXPECT_EQ(search->sections.first().rows.size(), 2);
+    EXPECT_EQ(shownRows(search).first().size(), 2);
 
     search->didSelectRowAtIndexPath(search->tableView, IndexPath::forRow(0, 0));
     settle();
@@ -271,16 +329,82 @@ TEST_F(SpendingScreensTest, APhoneSearchFindsByTextAndDeletesASplitPartThroughTh
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("EDIT"));
 }
 
+TEST_F(SpendingScreensTest, APhoneSearchFollowsEverySaveAndRollbackWithoutSearchingAgain)
+{
+    SearchViewController* search = openPhoneSearch(QStringLiteral("food"));
+    const QList<Transaction*> june = shownRows(search).value(0);
+    ASSERT_EQ(shownRows(search).size(), 1);
+    ASSERT_EQ(june.size(), 6); // groceries, lunch, Food's own and a split part
+    Transaction* dinner = june.at(3);
+    ASSERT_EQ(dinner->notes(), QStringLiteral("Dinner out"));
+
+    // Inserted: a May lunch comes in under a new section; a rent stays out.
+    Transaction* mayLunch = spend(7, "2015-05-05 12:00:00", lunch);
+    spend(900, "2015-06-19 09:00:00", housing);
+    save();
+    EXPECT_EQ(shownRows(search), (QList<QList<Transaction*>>{june, {mayLunch}}));
+
+    // Edited: the dinner moves within June, then into May; a lunch filed
+    // under housing leaves.
+    dinner->setDateTime(at("2015-06-19 20:00:00"));
+    save();
+    QList<Transaction*> rows = june;
+    rows.move(3, 0);
+    EXPECT_EQ(shownRows(search), (QList<QList<Transaction*>>{rows, {mayLunch}}));
+    dinner->setDateTime(at("2015-05-30 20:00:00"));
+    Transaction* noodles = june.at(4);
+    ASSERT_EQ(noodles->notes(), QStringLiteral("Noodles with Sam"));
+    noodles->setCategory(housing);
+    save();
+    rows.removeOne(dinner);
+    rows.removeOne(noodles);
+    EXPECT_EQ(shownRows(search), (QList<QList<Transaction*>>{rows, {dinner, mayLunch}}));
+
+    // Deleted: the last rows of May take their section with them.
+    context.deleteObject(dinner);
+    context.deleteObject(mayLunch);
+    save();
+    EXPECT_EQ(shownRows(search), (QList<QList<Transaction*>>{rows}));
+
+    // Rolled back: unsaved changes never showed, and the rows stay as saved.
+    Transaction* moved = rows.first();
+    moved->setDateTime(at("2015-04-01 09:00:00"));
+    spend(3, "2015-06-20 08:00:00", food);
+    context.rollback();
+    EXPECT_EQ(shownRows(search), (QList<QList<Transaction*>>{rows}));
+    EXPECT_EQ(moved->dateTime(), at("2015-06-18 17:00:00"));
+
+    // A category renamed to hold the text brings its rows in.
+    fun->setCategoryName(QStringLiteral("Fun food"));
+    save();
+    ASSERT_EQ(shownRows(search).size(), 2);
+    EXPECT_EQ(shownRows(search).at(0).size(), rows.size() + 1);
+    EXPECT_EQ(shownRows(search).at(1).first()->category(), fun);
+}
+
+TEST_F(SpendingScreensTest, AnEditorSavedFromThePhoneSearchUpdatesTheResults)
+{
+    SearchViewController* search = openPhoneSearch(QStringLiteral("cinema"));
+    ASSERT_EQ(shownRows(search).size(), 1);
+    Transaction* cinema = shownRows(search).first().first();
+
+    search->didSelectRowAtIndexPath(search->tableView, IndexPath::forRow(0, 0));
+    settle();
+    auto* editor = qobject_cast<TransacationEditViewController*>(search->navigationController()->topViewController());
+    ASSERT_TRUE(editor);
+    editor->form.noteString = QStringLiteral("Theatre");
+    editor->saveAction();
+    settle();
+    EXPECT_EQ(search->navigationController()->topViewController(), search);
+    EXPECT_EQ(cinema->notes(), QStringLiteral("Theatre"));
+    EXPECT_TRUE(shownRows(search).isEmpty()) << "the row no longer holds the text";
+}
+
 TEST_F(SpendingScreensTest, ASplitPartFoundBySearchOpensItsWholeSplitSoTheFiguresAgree)
 {
     const Money balanceBefore = AccountBalances::balanceOf(checking);
-    auto* search = new SearchViewController(session);
-    window.setRootViewController(new NavigationController(search));
-    window.show();
-    settle();
-    search->searchBar->setText(QStringLiteral("Auto"));
-    search->searchBar->pressSearch();
-    ASSERT_EQ(search->sections.first().rows.first(), fuelPart);
+    SearchViewController* search = openPhoneSearch(QStringLiteral("Auto"));
+    ASSERT_EQ(shownRows(search).first().first(), fuelPart);
     search->didSelectRowAtIndexPath(search->tableView, IndexPath::forRow(0, 0));
     settle();
     auto* editor = qobject_cast<TransacationEditViewController*>(search->navigationController()->topViewController());
@@ -319,7 +443,7 @@ TEST_F(SpendingScreensTest, ASplitPartFoundBySearchOpensItsWholeSplitSoTheFigure
     root->presentModal(sheetNavigation, false);
     settle();
     sheet->searchBar->typeText(QStringLiteral("Groceries"));
-    const QList<Transaction*> found = sheet->sections.first().rows;
+    const QList<Transaction*> found = shownRows(sheet).first();
     const int partRow = int(std::find_if(found.begin(), found.end(),
                                          [this](const Transaction* t) { return t->parTransaction() == splitParent; })
                             - found.begin());
@@ -343,8 +467,9 @@ TEST_F(SpendingScreensTest, TheTabletSheetSearchesAtEveryKeystrokeAndOpensTheSea
     root->presentModal(sheetNavigation, false);
     settle();
     sheet->searchBar->typeText(QStringLiteral("rent"));
-    ASSERT_EQ(sheet->sections.size(), 1);
-    EXPECT_EQ(sheet->sections.first().rows.first()->notes(), QStringLiteral("June rent"));
+    ASSERT_EQ(shownRows(sheet).size(), 1);
+    Transaction* rent = shownRows(sheet).first().first();
+    EXPECT_EQ(rent->notes(), QStringLiteral("June rent"));
 
     sheet->didSelectRowAtIndexPath(sheet->tableView, IndexPath::forRow(0, 0));
     settle();
@@ -352,17 +477,20 @@ TEST_F(SpendingScreensTest, TheTabletSheetSearchesAtEveryKeystrokeAndOpensTheSea
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("IPAD_SEARCH_EDIT"));
     EXPECT_FALSE(sheet->hasDeleteRecord);
-    emit editor->savedFromSearch(); // a save in the editor changes the results
-    EXPECT_TRUE(sheet->hasDeleteRecord);
-    sheet->hasDeleteRecord = false;
-    sheetNavigation->pop(false);
+    // Saved a month earlier: back on the results, the row sits in May.
+    editor->form.bgdate = at("2015-05-31 09:00:00");
+    editor->save();
     settle();
+    EXPECT_EQ(sheetNavigation->topViewController(), sheet);
+    EXPECT_TRUE(sheet->hasDeleteRecord) << "the editor's save changed records";
+    EXPECT_EQ(shownRows(sheet), (QList<QList<Transaction*>>{{rent}}));
+    EXPECT_EQ(rent->dateTime().date(), QDate(2015, 5, 31));
 
-    EXPECT_FALSE(sheet->hasDeleteRecord);
+    sheet->hasDeleteRecord = false;
     sheet->tableView->swipeRow(IndexPath::forRow(0, 0));
     ASSERT_TRUE(sheet->tableView->tapSwipeButton(QStringLiteral("Delete")));
     EXPECT_TRUE(sheet->hasDeleteRecord);
-    EXPECT_TRUE(sheet->sections.isEmpty()) << "the month's only result took its section with it";
+    EXPECT_TRUE(shownRows(sheet).isEmpty()) << "the month's only result took its section with it";
 }
 
 namespace {

@@ -20,6 +20,25 @@ TEST_F(TabletSearchSheetTest, TheSearchSheetRefreshesTheShownModuleOnlyAfterReco
     EXPECT_EQ(root.calls, QStringList({"reFlashShownListModule"}));
 }
 
+TEST_F(TabletSearchSheetTest, TheSearchSheetNotesEveryChangeSavedOrRolledBackWhileItIsOpen)
+{
+    Accounts* cash = account("Cash");
+    ASSERT_TRUE(context.save());
+    ipad_SearchViewController sheet(session);
+    context.rollback(); // nothing to undo: nothing changed
+    EXPECT_FALSE(sheet.hasDeleteRecord);
+
+    cash->setAccName(QStringLiteral("Wallet"));
+    context.rollback();
+    EXPECT_TRUE(sheet.hasDeleteRecord);
+    sheet.hasDeleteRecord = false;
+    account("Savings");
+    ASSERT_TRUE(context.save());
+    EXPECT_TRUE(sheet.hasDeleteRecord);
+    sheet.cancel();
+    EXPECT_EQ(root.calls, QStringList({"reFlashShownListModule"}));
+}
+
 TEST_F(TabletSearchSheetTest, TheSearchSheetShowsTheTabletBarWithItsShadow)
 {
     Window window(QSize(540, 620));

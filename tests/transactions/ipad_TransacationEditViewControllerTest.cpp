@@ -1,7 +1,5 @@
 #include "EditorFixture.h"
 
-#include <QSignalSpy>
-
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
@@ -84,13 +82,11 @@ TEST_F(TabletEditorTest, SavingFromSearchGoesBackToTheResults)
     editor->form.setTransactionToEdit(t, Form::kIpadSearchEdit);
     sheet->push(editor, false);
     settle();
-    QSignalSpy told(editor, &ipad_TransacationEditViewController::savedFromSearch);
 
     editor->form.noteString = QStringLiteral("March pay");
     editor->save();
     settle();
     EXPECT_EQ(sheet->topViewController(), search);
-    EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(t->notes(), QStringLiteral("March pay"));
 }
 

@@ -34,9 +34,8 @@ public:
     // closes. The module presents it.
     virtual ViewController* makeTransactionSheet(Transaction* transaction) = 0;
     // Tablet: the editor of a search result, pushed over the results; a save
-    // calls `saved` and goes back to them.
-    virtual void openSearchResultEditor(ViewController& results, Transaction* transaction,
-                                        std::function<void()> saved) = 0;
+    // goes back to them.
+    virtual void openSearchResultEditor(ViewController& results, Transaction* transaction) = 0;
 
     // --- Quick entry (tablet)
     // Quick entry from `account` (none: as quick entry chooses), for a
