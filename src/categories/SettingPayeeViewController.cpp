@@ -98,11 +98,8 @@ void SettingPayeeViewController::viewDidLoad()
     item->setRightBarButton(addButton);
     // The rows follow the store: a payee saved in an editor or removed here
     // comes, moves or goes.
-    if (m_session.context) {
-        m_rows = std::make_unique<PayeeRows>(*m_session.context);
-        m_rows->setTable(mytableview);
-        m_rows->onChange([this] { showEmptyView(); });
-    }
+    if (m_session.context)
+        m_rows = std::make_unique<PayeeRows>(*m_session.context, mytableview, noRecordView);
 }
 
 void SettingPayeeViewController::viewWillAppear(bool animated)
@@ -115,15 +112,8 @@ void SettingPayeeViewController::viewWillAppear(bool animated)
 
 void SettingPayeeViewController::getDataSouce()
 {
-    showEmptyView();
-    mytableview->reloadData();
-}
-
-void SettingPayeeViewController::showEmptyView()
-{
-    const bool empty = !m_rows || m_rows->count() == 0;
-    noRecordView->setVisible(empty);
-    mytableview->setVisible(!empty);
+    if (m_rows)
+        m_rows->show();
 }
 
 QList<Payee*> SettingPayeeViewController::payeesArray() const

@@ -62,7 +62,6 @@ protected:
 
 private:
     void openEditor(Payee* payee);
-    void showEmptyView();
     Payee* payeeAt(int row) const;
 
     // TableViewDataSource

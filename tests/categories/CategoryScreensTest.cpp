@@ -393,7 +393,9 @@ TEST_F(CategoryScreensTest, SettingsListsFollowTheStore)
 // removed meanwhile, in its section of the side index.
 TEST_F(CategoryScreensTest, ParentPickerFollowsTheStore)
 {
-    auto* editor = show(new SettingCategoryEditViewController(session));
+    auto* editor = new SettingCategoryEditViewController(session);
+    editor->form.editModule = QStringLiteral("ADD");
+    show(editor);
     editor->tableView->tapRow(IndexPath::forRow(2, 0));
     auto* picker = top<SettingParentCategorySelectViewController>();
     ASSERT_NE(picker, nullptr);

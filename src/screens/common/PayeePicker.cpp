@@ -57,11 +57,8 @@ void PayeePicker::viewDidLoad()
     setBarTitle(QStringLiteral("Payees"), 100);
     // The rows follow the store: a payee saved or removed here or in an
     // editor above comes, moves or goes.
-    if (m_session.context) {
-        m_rows = std::make_unique<PayeeRows>(*m_session.context);
-        m_rows->setTable(mytableview);
-        m_rows->onChange([this] { showEmptyView(); });
-    }
+    if (m_session.context)
+        m_rows = std::make_unique<PayeeRows>(*m_session.context, mytableview, noRecordView);
     installBackButton();
     if (!opensEditors())
         return;
@@ -78,18 +75,8 @@ void PayeePicker::viewWillAppear(bool animated)
 
 void PayeePicker::getDataSouce()
 {
-    showEmptyView();
-    if (mytableview)
-        mytableview->reloadData();
-}
-
-void PayeePicker::showEmptyView()
-{
-    const bool empty = !m_rows || m_rows->count() == 0;
-    if (noRecordView) {
-        noRecordView->setVisible(empty);
-        mytableview->setVisible(!empty);
-    }
+    if (m_rows)
+        m_rows->show();
 }
 
 QList<Payee*> PayeePicker::payeesArray() const

@@ -58,7 +58,6 @@ private:
     void open(Payee* payee);
     bool opensEditors() const;
     Payee* payeeAt(int row) const;
-    void showEmptyView();
 
     int numberOfRowsInSection(TableView*, int) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
