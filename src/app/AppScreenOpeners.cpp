@@ -2,7 +2,10 @@
 
 #include "accounts/ipad_AccountEditViewController.h"
 #include "budgets/BudgetViewController.h"
+#include "categories/CategoryEditViewController.h"
+#include "categories/PayeeEditViewController.h"
 #include "categories/SettingPayeeViewController.h"
+#include "categories/ipad_CategoryEditViewController.h"
 #include "categories/ipad_SettingCategoryViewController.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -130,4 +133,32 @@ bool AppScreenOpeners::removedShownRecords(const ViewController& page) const
     if (const auto* payees = qobject_cast<const SettingPayeeViewController*>(&page))
         return payees->needReflsh;
     return false;
+}
+
+ViewController* AppScreenOpeners::makeCategoryEditor(PickerDevice device, Category* category, bool isExpense)
+{
+    if (device == PickerDevice::Tablet) {
+        // The tablet's picker only adds.
+        if (category)
+            return nullptr;
+        auto* editor = new ipad_CategoryEditViewController(m_session);
+        editor->form.isExpense = isExpense;
+        return editor;
+    }
+    auto* editor = new CategoryEditViewController(m_session);
+    editor->form.editModule = category ? QStringLiteral("EDIT") : QStringLiteral("ADD");
+    editor->form.categories = category;
+    return editor;
+}
+
+ViewController* AppScreenOpeners::makePayeeEditor(PickerDevice device, Payee* payee)
+{
+    PayeeEditViewController* editor = nullptr;
+    if (device == PickerDevice::Tablet)
+        editor = new ipad_PayeeEditViewController(m_session);
+    else
+        editor = new DetailPayeeViewController(m_session);
+    editor->form.typeOftodo = payee ? editor->form.editMode() : editor->form.addMode();
+    editor->form.payees = payee;
+    return editor;
 }

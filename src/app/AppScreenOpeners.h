@@ -30,6 +30,10 @@ public:
     ViewController* makePayeeSettings(Device device, QObject* parent) override;
     bool removedShownRecords(const ViewController& page) const override;
 
+    bool pickersOpenEditors() const override { return true; }
+    ViewController* makeCategoryEditor(PickerDevice device, Category* category, bool isExpense) override;
+    ViewController* makePayeeEditor(PickerDevice device, Payee* payee) override;
+
 private:
     Session& m_session;
 };

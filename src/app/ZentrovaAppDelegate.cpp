@@ -11,8 +11,6 @@
 #include "app/ArtCatalogue.h"
 #include "app/SettingDefaults.h"
 #include "app/StoreOpening.h"
-#include "categories/CategoryEditors.h"
-#include "categories/PayeeEditors.h"
 #include "kit/AlertView.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
@@ -66,8 +64,6 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     openers = &m_openers;
     documentsPath = m_documentsDirectory;
     ArtCatalogue::registerAll();
-    installCategoryEditors();
-    installPayeeEditors();
 }
 
 ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;

@@ -14,6 +14,10 @@ void ParentCategoryChoices::reload(Context& context, Kind kind)
     m_fetchedResultsController.reset();
     m_fetchedResultsController = std::make_unique<FetchedResultsController<Category>>(
         context, parents, sortBy(&Category::categoryName), [](const Category* c) { return c->groupName(); });
+    m_fetchedResultsController->setObserver([this](const std::vector<ResultsChange>& steps) {
+        if (m_changed)
+            m_changed(steps);
+    });
 }
 
 int ParentCategoryChoices::numberOfSections() const

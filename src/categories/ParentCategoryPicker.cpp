@@ -13,6 +13,7 @@
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Category.h"
+#include "screens/FetchedResultsTable.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
 #include "screens/common/CategoryArt.h"
@@ -63,6 +64,8 @@ QWidget* ParentCategoryPicker::loadView()
     myTableView->setStyleSheet(QStringLiteral("background: transparent;"));
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
+    // A category saved or removed while the picker is open comes or goes.
+    choices.onChange([this](const std::vector<ResultsChange>& steps) { replayResultsChanges(myTableView, steps); });
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(myTableView);
@@ -191,5 +194,4 @@ void ParentCategoryPicker::clickedButtonAtIndex(ActionSheet* actionSheet, int bu
     const bool removed = m_session.actions.perform([&] { m_session.zvdc->deleteCategoryAndDeleteRel(category); });
     if (removed && ceControl)
         ceControl->categoryRemoved(category, name);
-    getDataSouce();
 }

@@ -18,6 +18,7 @@
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/ShellArt.h"
+#include "screens/StoreFollower.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/CategoryArt.h"
 #include "screens/common/CategoryCell.h"
@@ -33,6 +34,8 @@ SettingCategoryViewController::SettingCategoryViewController(Session& session, b
 {
     setTitle(QStringLiteral("Category"));
 }
+
+SettingCategoryViewController::~SettingCategoryViewController() = default;
 
 QWidget* SettingCategoryViewController::loadView()
 {
@@ -68,6 +71,14 @@ void SettingCategoryViewController::viewDidLoad()
     BarButton* addButton = CategoryArt::settingsListBarButtons(this, m_tablet);
     connect(addButton, &BarButton::clicked, this, &SettingCategoryViewController::add);
     item->setRightBarButton(addButton);
+    // The tree is built anew after any category changed: saved by an editor
+    // opened from here, removed here, or rolled back.
+    if (m_session.context)
+        m_follower = std::make_unique<StoreFollower>(*m_session.context, QSet<QString>{QStringLiteral("Category")},
+                                                     [this](const ContextChanges&) {
+                                                         rows.rebuild();
+                                                         myTableView->reloadData();
+                                                     });
 }
 
 void SettingCategoryViewController::viewWillAppear(bool animated)
@@ -159,5 +170,4 @@ void SettingCategoryViewController::clickedButtonAtIndex(ActionSheet* actionShee
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
     rows.remove(row);
-    myTableView->reloadData();
 }

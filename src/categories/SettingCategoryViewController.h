@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "categories/CategoryListRows.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
@@ -7,6 +9,7 @@
 #include "kit/ViewController.h"
 
 class SegmentedControl;
+class StoreFollower;
 class TableView;
 
 // The category tree in the settings, one type at a time: add a category,
@@ -36,6 +39,7 @@ public:
 
 protected:
     SettingCategoryViewController(Session& session, bool tablet, QObject* parent);
+    ~SettingCategoryViewController() override;
 
     QWidget* loadView() override;
     void viewDidLoad() override;
@@ -62,4 +66,5 @@ private:
 
     Session& m_session;
     const bool m_tablet;
+    std::unique_ptr<StoreFollower> m_follower; // rebuilds the rows after every change of a category
 };

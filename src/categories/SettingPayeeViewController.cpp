@@ -17,6 +17,7 @@
 #include "screens/common/CategoryArt.h"
 #include "screens/common/PayeePickerRules.h"
 #include "screens/common/PayeeRowRemoval.h"
+#include "screens/common/PayeeRows.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ SettingPayeeViewController::SettingPayeeViewController(Session& session, bool ta
     setTitle(QStringLiteral("Payees"));
 }
 
+SettingPayeeViewController::~SettingPayeeViewController() = default;
+
 QWidget* SettingPayeeViewController::loadView()
 {
     auto* root = new QWidget;
@@ -93,6 +96,10 @@ void SettingPayeeViewController::viewDidLoad()
     BarButton* addButton = CategoryArt::settingsListBarButtons(this, m_tablet);
     connect(addButton, &BarButton::clicked, this, &SettingPayeeViewController::add);
     item->setRightBarButton(addButton);
+    // The rows follow the store: a payee saved in an editor or removed here
+    // comes, moves or goes.
+    if (m_session.context)
+        m_rows = std::make_unique<PayeeRows>(*m_session.context, mytableview, noRecordView);
 }
 
 void SettingPayeeViewController::viewWillAppear(bool animated)
@@ -105,11 +112,23 @@ void SettingPayeeViewController::viewWillAppear(bool animated)
 
 void SettingPayeeViewController::getDataSouce()
 {
-    payeesArray = PayeePickerRules(m_session, noOpeners(), PickerDevice::Phone).payees();
-    const bool empty = payeesArray.isEmpty();
-    noRecordView->setVisible(empty);
-    mytableview->setVisible(!empty);
-    mytableview->reloadData();
+    if (m_rows)
+        m_rows->show();
+}
+
+QList<Payee*> SettingPayeeViewController::payeesArray() const
+{
+    return m_rows ? m_rows->fetchedObjects() : QList<Payee*>();
+}
+
+Payee* SettingPayeeViewController::payeeAt(int row) const
+{
+    return m_rows ? m_rows->payeeAt(row) : nullptr;
+}
+
+int SettingPayeeViewController::numberOfRowsInSection(TableView*, int)
+{
+    return m_rows ? m_rows->count() : 0;
 }
 
 TableViewCell* SettingPayeeViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -125,14 +144,14 @@ TableViewCell* SettingPayeeViewController::cellForRowAtIndexPath(TableView* tabl
                 label->setGeometry(label->geometry().adjusted(-5, 0, -10, 0));
         }
     }
-    cell->showPayee(payeesArray.at(indexPath.row), m_session.zvnc);
+    cell->showPayee(payeeAt(indexPath.row), m_session.zvnc);
     return cell;
 }
 
 void SettingPayeeViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    if (Payee* payee = payeesArray.value(indexPath.row))
+    if (Payee* payee = payeeAt(indexPath.row))
         openEditor(payee);
 }
 
@@ -157,12 +176,14 @@ void SettingPayeeViewController::openEditor(Payee* payee)
 
 bool SettingPayeeViewController::canEditRowAtIndexPath(TableView* tableView, IndexPath)
 {
-    return PayeeRowRemoval::canRemove(payeesArray, tableView);
+    return m_rows && PayeeRowRemoval::canRemove(*m_rows, tableView);
 }
 
 void SettingPayeeViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
-    if (const int asked = PayeeRowRemoval::ask(style, indexPath.row, payeesArray, this, view()); asked >= 0)
+    if (!m_rows)
+        return;
+    if (const int asked = PayeeRowRemoval::ask(style, indexPath.row, *m_rows, this, view()); asked >= 0)
         deleteIndex = asked;
 }
 
@@ -174,6 +195,5 @@ void SettingPayeeViewController::clickedButtonAtIndex(ActionSheet* actionSheet, 
         return;
     if (m_tablet)
         needReflsh = true;
-    PayeePickerRules(m_session, noOpeners(), PickerDevice::Phone).deletePayee(payeesArray.value(row));
-    getDataSouce();
+    PayeePickerRules(m_session, noOpeners(), PickerDevice::Phone).deletePayee(payeeAt(row));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
@@ -9,6 +10,7 @@
 #include "screens/common/ipad_PayeeCell.h"
 
 class Payee;
+class PayeeRows;
 class QLabel;
 class Session;
 class TableView;
@@ -36,8 +38,10 @@ public:
         : SettingPayeeViewController(session, false, parent)
     {
     }
+    ~SettingPayeeViewController() override;
 
-    QList<Payee*> payeesArray;
+    // Every payee by name; the rows follow the store.
+    QList<Payee*> payeesArray() const;
     TableView* mytableview = nullptr;
     QLabel* noRecordView = nullptr;
     int deleteIndex = -1;
@@ -45,6 +49,7 @@ public:
     // settings sheet refreshes the module behind it when it closes.
     bool needReflsh = false;
 
+    // Shows the rows, or the empty view when there are none.
     void getDataSouce();
     void add();
 
@@ -57,9 +62,10 @@ protected:
 
 private:
     void openEditor(Payee* payee);
+    Payee* payeeAt(int row) const;
 
     // TableViewDataSource
-    int numberOfRowsInSection(TableView*, int) override { return int(payeesArray.size()); }
+    int numberOfRowsInSection(TableView*, int) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     bool canEditRowAtIndexPath(TableView* tableView, IndexPath) override;
     void commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath) override;
@@ -71,6 +77,7 @@ private:
 
     Session& m_session;
     const bool m_tablet;
+    std::unique_ptr<PayeeRows> m_rows;
 };
 
 class ipad_SettingPayeeViewController : public SettingPayeeViewController

@@ -2,7 +2,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "categories/CategoryEditors.h"
 #include "categories/CategoryFixture.h"
 #include "categories/CategoryIconViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
@@ -23,7 +22,9 @@
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "screens/TabletBarCheck.h"
+#include "screens/common/CategoryCell.h"
 #include "screens/common/CategoryPicker.h"
+#include "screens/common/CategorySelectCell.h"
 #include "screens/common/FakeOpeners.h"
 #include "services/NameRule.h"
 
@@ -263,7 +264,7 @@ TEST_F(CategoryScreensTest, TabletEntryScreensCastTheBarShadowAndSettingsScreens
 // Once the editors are installed the transaction pickers add and edit with them.
 TEST_F(CategoryScreensTest, TransactionCategoryPickersOpenTheEditors)
 {
-    installCategoryEditors();
+    openers.pickerEditors = true;
     auto* picker = show(new TranOrBillCategorySelectViewController(session));
     int homeRow = -1;
     for (int row = 0; row < picker->categoryArray.size(); ++row)
@@ -292,7 +293,6 @@ TEST_F(CategoryScreensTest, TransactionCategoryPickersOpenTheEditors)
     adding->save();
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_TRUE(names().contains(QStringLiteral("Auto: Parking")));
-    CategoryPicker::setCategoryEditorFactory({});
 }
 
 TEST_F(CategoryScreensTest, TabletSettingsPageAsksForARefreshOnceAnEditorOpened)
@@ -312,7 +312,7 @@ TEST_F(CategoryScreensTest, TabletSettingsPageAsksForARefreshOnceAnEditorOpened)
 // person gets back to it.
 TEST_F(CategoryScreensTest, ARemovalAboveTheCategoryPickerReachesTheTransactionEditor)
 {
-    installCategoryEditors();
+    openers.pickerEditors = true;
     auto* transactionEditor = show(new FakeTransactionEditor);
     transactionEditor->category = home;
     auto* picker = new TranOrBillCategorySelectViewController(session);
@@ -338,5 +338,99 @@ TEST_F(CategoryScreensTest, ARemovalAboveTheCategoryPickerReachesTheTransactionE
     editor->cancel();
     EXPECT_EQ(transactionEditor->category, nullptr);
     EXPECT_EQ(transactionEditor->categoryCaption, QStringLiteral("Not Sure"));
-    CategoryPicker::setCategoryEditorFactory({});
+}
+
+namespace {
+
+// The names a category table shows, row by row (a child row shows its part).
+QStringList tableNames(TableView* table, int section = 0)
+{
+    QStringList names;
+    for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+        TableViewCell* cell = table->cellForRowAtIndexPath(IndexPath::forRow(row, section));
+        if (auto* tree = dynamic_cast<CategoryCell*>(cell))
+            names.append(tree->nameLabel->text());
+        else if (auto* choice = dynamic_cast<CategorySelectCell*>(cell))
+            names.append(choice->nameLabel->text());
+    }
+    return names;
+}
+
+} // namespace
+
+// Both settings lists show a category saved, moved to another parent,
+// removed or rolled back while they are open, without reloading by hand.
+TEST_F(CategoryScreensTest, SettingsListsFollowTheStore)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        SettingCategoryViewController* list = tablet
+            ? show(new ipad_SettingCategoryViewController(session), QSize(329, 620))
+            : show(new SettingCategoryViewController(session));
+
+        Category* tolls = category(QStringLiteral("Auto: Tolls"));
+        saveAll();
+        EXPECT_EQ(tableNames(list->myTableView), QStringList({"Auto", "- Gas", "- Tolls", "Home", "- Rent"}));
+
+        tolls->setCategoryName(QStringLiteral("Home: Tolls"));
+        saveAll();
+        EXPECT_EQ(tableNames(list->myTableView), QStringList({"Auto", "- Gas", "Home", "- Rent", "- Tolls"}))
+            << "moved under its new parent";
+
+        home->setCategoryName(QStringLiteral("Zoo"));
+        home->setCategoryType(QStringLiteral("INCOME"));
+        context.rollback();
+        EXPECT_EQ(tableNames(list->myTableView), QStringList({"Auto", "- Gas", "Home", "- Rent", "- Tolls"}))
+            << "rolled back";
+
+        context.deleteObject(tolls);
+        saveAll();
+        EXPECT_EQ(tableNames(list->myTableView), QStringList({"Auto", "- Gas", "Home", "- Rent"})) << "removed";
+    }
+}
+
+// A parent picker open over an editor shows a top-level category saved or
+// removed meanwhile, in its section of the side index.
+TEST_F(CategoryScreensTest, ParentPickerFollowsTheStore)
+{
+    auto* editor = new SettingCategoryEditViewController(session);
+    editor->form.editModule = QStringLiteral("ADD");
+    show(editor);
+    editor->tableView->tapRow(IndexPath::forRow(2, 0));
+    auto* picker = top<SettingParentCategorySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->choices.indexTitles(), QStringList({"A", "H"}));
+
+    Category* books = category(QStringLiteral("Books"));
+    saveAll();
+    EXPECT_EQ(picker->choices.indexTitles(), QStringList({"A", "B", "H"}));
+    EXPECT_EQ(picker->myTableView->numberOfSections(), 3);
+    EXPECT_EQ(tableNames(picker->myTableView, 1), QStringList({"Books"}));
+
+    context.deleteObject(books);
+    saveAll();
+    EXPECT_EQ(picker->myTableView->numberOfSections(), 2);
+    EXPECT_EQ(tableNames(picker->myTableView, 1), QStringList({"Home"}));
+}
+
+// A category added through the editor that the tablet's category picker
+// opens is in the picker's rows when the editor closes.
+TEST_F(CategoryScreensTest, ACategorySavedFromThePickersEditorShowsInThePicker)
+{
+    openers.pickerEditors = true;
+    auto* opener = show(new FakeTransactionEditor);
+    auto* picker = new ipad_TranscationCategorySelectViewController(session);
+    picker->isExpenseCategory = true;
+    picker->teControl = opener;
+    navigation->push(picker, false);
+    EXPECT_EQ(tableNames(picker->mytableView), QStringList({"Auto", "Auto: Gas", "Home", "Home: Rent"}));
+
+    picker->editCategory();
+    picker->add();
+    auto* editor = top<CategoryEditViewController>();
+    ASSERT_NE(editor, nullptr);
+    editor->nameText->typeText(QStringLiteral("Books"));
+    editor->save();
+    EXPECT_EQ(navigation->topViewController(), picker);
+    EXPECT_EQ(tableNames(picker->mytableView), QStringList({"Auto", "Auto: Gas", "Books", "Home", "Home: Rent"}));
 }

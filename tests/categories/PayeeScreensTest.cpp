@@ -5,7 +5,6 @@
 #include "RefusedWrites.h"
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditViewController.h"
-#include "categories/PayeeEditors.h"
 #include "categories/SettingPayeePickers.h"
 #include "categories/SettingPayeeViewController.h"
 #include "kit/ActionSheet.h"
@@ -38,12 +37,6 @@ protected:
         category(QStringLiteral("Food: Lunch"));
         salary = category(QStringLiteral("Salary"), QStringLiteral("INCOME"));
         saveAll();
-    }
-
-    void TearDown() override
-    {
-        PayeePicker::setPayeeEditorFactory({});
-        CategoryTest::TearDown();
     }
 
     Payee* payee(const QString& name, Category* c, const QString& type, double amount)
@@ -157,7 +150,7 @@ TEST_F(PayeeScreensTest, PhoneSettingsListShowsRowsAndAddsThroughTheEditor)
     EXPECT_EQ(cafe->tranAmount(), 5.2);
     EXPECT_EQ(cafe->memo(), QStringLiteral("morning coffee"));
     EXPECT_TRUE(cafe->tranCleared());
-    EXPECT_EQ(list->payeesArray.size(), 4) << "the list refetches when it shows again";
+    EXPECT_EQ(list->payeesArray().size(), 4) << "the list refetches when it shows again";
 
     // A row opens the payee in "Edit"; a duplicate is refused and the editor stays.
     ASSERT_TRUE(list->mytableview->tapRow(IndexPath::forRow(1, 0)));
@@ -235,7 +228,7 @@ TEST_F(PayeeScreensTest, RemovingAPayeeKeepsItsTransactionsAndBills)
     EXPECT_TRUE(market->isDeleted());
     EXPECT_FALSE(context.hasChanges());
     EXPECT_TRUE(page->needReflsh);
-    EXPECT_EQ(page->payeesArray.size(), 1);
+    EXPECT_EQ(page->payeesArray().size(), 1);
     EXPECT_FALSE(lunch->isDeleted());
     EXPECT_EQ(lunch->payee(), nullptr);
     EXPECT_EQ(lunch->amount(), 12);
@@ -321,7 +314,7 @@ TEST_F(PayeeScreensTest, DeletingTheFormsCategoryInThePhonePickerLeavesTheDefaul
 // editors open from its add and detail buttons once they are installed.
 TEST_F(PayeeScreensTest, BillPickerChoosesAddsAndRemovesTheBillsPayee)
 {
-    installPayeeEditors();
+    openers.pickerEditors = true;
     Payee* landlord = payee(QStringLiteral("Landlord"), food, QStringLiteral("expense"), 800);
     saveAll();
     auto* bill = new FakeBillEditor;
@@ -344,7 +337,7 @@ TEST_F(PayeeScreensTest, BillPickerChoosesAddsAndRemovesTheBillsPayee)
     adding->nameText->typeText(QStringLiteral("Water Board"));
     adding->save();
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
-    EXPECT_EQ(picker->payeesArray.size(), 2);
+    EXPECT_EQ(picker->payeesArray().size(), 2);
 
     picker->editPayeeAction(0);
     auto* edit = top<DetailPayeeViewController>();
@@ -366,7 +359,7 @@ TEST_F(PayeeScreensTest, BillPickerChoosesAddsAndRemovesTheBillsPayee)
 // amount and opens transaction entry's category picker and memo editor.
 TEST_F(PayeeScreensTest, TabletEntryEditorFromThePayeePicker)
 {
-    installPayeeEditors();
+    openers.pickerEditors = true;
     auto* picker = show(new ipad_TranscationPayeeSelectViewController(session), QSize(502, 564));
     ASSERT_NE(picker->navigationItem()->rightBarButton(), nullptr) << "the add button appears with the editors";
     picker->add();
@@ -401,7 +394,7 @@ TEST_F(PayeeScreensTest, TabletEntryEditorFromThePayeePicker)
     EXPECT_EQ(gym->tranAmount(), 49.99);
     EXPECT_EQ(gym->category(), food);
     EXPECT_EQ(gym->memo(), QStringLiteral("yearly"));
-    EXPECT_EQ(picker->payeesArray.size(), 1);
+    EXPECT_EQ(picker->payeesArray().size(), 1);
 }
 
 TEST_F(PayeeScreensTest, AFailedSaveIsReportedAndTheEditorStaysWithWhatWasTyped)
@@ -418,4 +411,59 @@ TEST_F(PayeeScreensTest, AFailedSaveIsReportedAndTheEditorStaysWithWhatWasTyped)
     EXPECT_EQ(context.count<Payee>(), 0);
     editor->save();
     EXPECT_EQ(context.count<Payee>(), 1);
+}
+
+// Both settings lists show a payee saved, changed, removed or rolled back
+// while they are open, without reloading by hand, and the empty view comes
+// and goes with the last payee.
+TEST_F(PayeeScreensTest, SettingsListsFollowTheStore)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        SettingPayeeViewController* list = tablet ? show(new ipad_SettingPayeeViewController(session), QSize(329, 620))
+                                                  : show(new SettingPayeeViewController(session));
+        EXPECT_TRUE(list->noRecordView->isVisible());
+
+        Payee* market = payee(QStringLiteral("Market"), nullptr, QStringLiteral("expense"), 20);
+        saveAll();
+        EXPECT_EQ(rowTexts(list->mytableview, 2), QStringList({"Market | - $20.00 | Not Sure"})) << "inserted";
+        EXPECT_FALSE(list->noRecordView->isVisible());
+        Payee* bank = payee(QStringLiteral("Bank"), food, QStringLiteral("transfer"), 5);
+        saveAll();
+
+        bank->setName(QStringLiteral("Zoo"));
+        bank->setTranType(QStringLiteral("income"));
+        saveAll();
+        EXPECT_EQ(rowTexts(list->mytableview, 3),
+                  QStringList({"Market | - $20.00 | Not Sure", "Zoo | $5.00 | Food"})) << "changed and moved";
+
+        market->setTranAmount(99);
+        context.rollback();
+        EXPECT_EQ(rowTexts(list->mytableview, 3),
+                  QStringList({"Market | - $20.00 | Not Sure", "Zoo | $5.00 | Food"})) << "rolled back";
+
+        context.deleteObject(market);
+        context.deleteObject(bank);
+        saveAll();
+        EXPECT_EQ(rowTexts(list->mytableview, 1), QStringList()) << "removed";
+        EXPECT_TRUE(list->noRecordView->isVisible());
+    }
+}
+
+// A payee changed in the editor that the tablet settings page opens takes its
+// new place in the page's rows when the editor saves.
+TEST_F(PayeeScreensTest, APayeeSavedInItsEditorMovesInTheSettingsList)
+{
+    payee(QStringLiteral("Bank"), food, QStringLiteral("expense"), 5);
+    payee(QStringLiteral("Market"), food, QStringLiteral("expense"), 20);
+    saveAll();
+    auto* page = show(new ipad_SettingPayeeViewController(session), QSize(329, 620));
+    ASSERT_TRUE(page->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    auto* editor = top<ipad_SettingPayeeEditViewController>();
+    ASSERT_NE(editor, nullptr);
+    editor->nameText->selectAll();
+    editor->nameText->typeText(QStringLiteral("Zoo"));
+    editor->save();
+    EXPECT_EQ(page->mytableview->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(rowTexts(page->mytableview, 2), QStringList({"Market | - $20.00 | Food", "Zoo | - $5.00 | Food"}));
 }

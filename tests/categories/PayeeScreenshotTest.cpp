@@ -2,7 +2,6 @@
 
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditViewController.h"
-#include "categories/PayeeEditors.h"
 #include "categories/SettingPayeePickers.h"
 #include "categories/SettingPayeeViewController.h"
 #include "kit/TableView.h"
@@ -91,9 +90,9 @@ TEST_F(PayeeScreenshotTest, BillPicker)
 {
     payeeNamed(QStringLiteral("Corner Market"))->setPhone(QStringLiteral("555-0100"));
     saveAll();
-    installPayeeEditors();
+    openers.pickerEditors = true;
     show(new BillPayeeSelectViewController(session));
-    PayeePicker::setPayeeEditorFactory({});
+    openers.pickerEditors = false;
     shoot(QStringLiteral("payee-bill-picker-phone.png"));
 }
 

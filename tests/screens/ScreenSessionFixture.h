@@ -78,6 +78,18 @@ public:
     std::vector<std::unique_ptr<ViewController>> sheets; // the sheets asked for, kept until the test ends
 };
 
+// The program's openers, except that the pickers of transaction entry and
+// bills offer their category and payee editors only where a test turns them
+// on: most tests, and the pictures, show the pickers without them.
+class TestScreenOpeners : public AppScreenOpeners
+{
+public:
+    using AppScreenOpeners::AppScreenOpeners;
+    bool pickersOpenEditors() const override { return pickerEditors; }
+
+    bool pickerEditors = false;
+};
+
 // A screen's surroundings without the app: a session over a context on a
 // temporary store, with both services, a settings row, and recording notices
 // and shells of both devices, and the program's openers of other subsystems'
@@ -141,5 +153,5 @@ protected:
     RecordingPhoneShell phone;
     RecordingTabletRoot root;
     Session session;
-    AppScreenOpeners openers{session}; // the program's own: screens open others as they do there
+    TestScreenOpeners openers{session}; // the program's own: screens open others as they do there
 };

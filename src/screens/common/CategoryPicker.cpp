@@ -22,30 +22,24 @@
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "screens/StoreFollower.h"
 #include "screens/common/CategoryCell.h"
 #include "screens/common/CategorySelectCell.h"
 #include "screens/common/PickerArt.h"
+#include "screens/common/ScreenOpeners.h"
 #include "services/CategoryTree.h"
 #include "store/Context.h"
-
-namespace {
-
-CategoryPicker::EditorFactory& editorFactory()
-{
-    static CategoryPicker::EditorFactory factory;
-    return factory;
-}
-
-} // namespace
-
-void CategoryPicker::setCategoryEditorFactory(EditorFactory factory)
-{
-    editorFactory() = std::move(factory);
-}
 
 CategoryPicker::CategoryPicker(Session& session, PickerDevice device, QObject* parent)
     : PickerScreen(session, device, parent)
 {
+}
+
+CategoryPicker::~CategoryPicker() = default;
+
+bool CategoryPicker::opensEditors() const
+{
+    return m_session.openers && m_session.openers->pickersOpenEditors();
 }
 
 QWidget* CategoryPicker::loadView()
@@ -94,6 +88,11 @@ QWidget* CategoryPicker::loadView()
 void CategoryPicker::viewDidLoad()
 {
     showBarButtons(false);
+    // The rows are the tree (or the search's matches): built anew after any
+    // category changed, here or in an editor above.
+    if (m_session.context)
+        m_follower = std::make_unique<StoreFollower>(*m_session.context, QSet<QString>{QStringLiteral("Category")},
+                                                     [this](const ContextChanges&) { getDataSouce(); });
 }
 
 void CategoryPicker::viewWillAppear(bool animated)
@@ -117,7 +116,7 @@ void CategoryPicker::showBarButtons(bool editing)
     if (!editing) {
         left = barButton(QStringLiteral("btn_back.png"), QStringLiteral("ipad_btn_back.png"));
         connect(left, &QAbstractButton::clicked, this, &CategoryPicker::back);
-    } else if (editorFactory()) {
+    } else if (opensEditors()) {
         left = barButton(QStringLiteral("btn_add.png"), QStringLiteral("ipad_btn_add.png"));
         connect(left, &QAbstractButton::clicked, this, &CategoryPicker::add);
     }
@@ -199,7 +198,7 @@ TableViewCell* CategoryPicker::cellForRowAtIndexPath(TableView* tableView, Index
     if (chosen)
         cell->setAccessoryType(Accessory::Checkmark);
     else
-        cell->setAccessoryType(category->isSystemRecord() || !editorFactory() || m_choosesOnly
+        cell->setAccessoryType(category->isSystemRecord() || !opensEditors() || m_choosesOnly
                                    ? Accessory::None
                                    : Accessory::DetailButton);
     return cell;
@@ -221,9 +220,9 @@ void CategoryPicker::didSelectRowAtIndexPath(TableView* tableView, IndexPath ind
 void CategoryPicker::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
     Category* category = categoryAt(indexPath.row);
-    if (!category || category->isSystemRecord() || !editorFactory() || m_choosesOnly)
+    if (!category || category->isSystemRecord() || !opensEditors() || m_choosesOnly)
         return;
-    if (ViewController* editor = editorFactory()(m_session, m_device, category, m_isExpenseCategory))
+    if (ViewController* editor = m_session.openers->makeCategoryEditor(m_device, category, m_isExpenseCategory))
         navigationController()->push(editor, true);
 }
 
@@ -257,7 +256,6 @@ void CategoryPicker::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIn
         return;
     const CategoryPickerRules::Outcome outcome = rules().deleteCategory(categoryAt(deleteIndex));
     deleteIndex = -1;
-    getDataSouce();
     if (outcome.editedTransactionDeleted && m_device == PickerDevice::Tablet)
         closeEditorOfDeletedTransaction();
 }
@@ -303,9 +301,9 @@ void CategoryPicker::doneCategory()
 
 void CategoryPicker::add()
 {
-    if (!editorFactory())
+    if (!opensEditors())
         return;
-    ViewController* editor = editorFactory()(m_session, m_device, nullptr, m_isExpenseCategory);
+    ViewController* editor = m_session.openers->makeCategoryEditor(m_device, nullptr, m_isExpenseCategory);
     if (!editor)
         return;
     // The phone adds in a sheet of its own; the tablet pushes within its popover.

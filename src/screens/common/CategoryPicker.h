@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <functional>
-#include <optional>
+#include <memory>
 
 #include "kit/ActionSheetDelegate.h"
 #include "kit/SearchBarDelegate.h"
@@ -12,10 +11,10 @@
 #include "screens/common/PickerScreen.h"
 #include "services/CategoryCount.h"
 
-class BarButton;
 class QPushButton;
 class QWidget;
 class SearchBar;
+class StoreFollower;
 class TableView;
 
 // The screen on which the category of a transaction, a quick entry, a bill or
@@ -34,13 +33,6 @@ class CategoryPicker : public PickerScreen,
     CategoryPickerOpeners m_openers;
 
 public:
-    // The category editor of the categories subsystem, for a new category
-    // (null) or an existing one; until it is connected the picker offers no
-    // adding or editing.
-    using EditorFactory = std::function<ViewController*(Session& session, PickerDevice device, Category* category,
-                                                        bool isExpense)>;
-    static void setCategoryEditorFactory(EditorFactory factory);
-
     DelegatePointer<TransactionEditorOpener>& teControl = m_openers.teControl;
     DelegatePointer<QuickEntryOpener>& tqeControl = m_openers.tqeControl;
     DelegatePointer<BillEditorOpener>& beControl = m_openers.beControl;
@@ -61,6 +53,7 @@ public:
 
 protected:
     CategoryPicker(Session& session, PickerDevice device, QObject* parent);
+    ~CategoryPicker() override;
 
     QWidget* loadView() override;
     void viewDidLoad() override;
@@ -74,6 +67,8 @@ protected:
 
 private:
     CategoryPickerRules rules() const { return CategoryPickerRules(m_session, m_openers, m_device); }
+    // Whether the categories subsystem's editors open from here.
+    bool opensEditors() const;
     void showBarButtons(bool editing);
     void closeEditorOfDeletedTransaction();
 
@@ -96,6 +91,8 @@ private:
     void cancelButtonClicked(SearchBar* searchBar) override;
 
     Category* categoryAt(int row) const;
+
+    std::unique_ptr<StoreFollower> m_follower; // rebuilds the rows after every change of a category
 };
 
 class TranOrBillCategorySelectViewController : public CategoryPicker

@@ -15,27 +15,21 @@
 #include "screens/EditorPlacement.h"
 #include "screens/Session.h"
 #include "screens/common/PayeeRowRemoval.h"
+#include "screens/common/PayeeRows.h"
 #include "screens/common/PayeesCell.h"
+#include "screens/common/ScreenOpeners.h"
 #include "screens/common/ipad_PayeeCell.h"
-
-namespace {
-
-PayeePicker::EditorFactory& editorFactory()
-{
-    static PayeePicker::EditorFactory factory;
-    return factory;
-}
-
-} // namespace
-
-void PayeePicker::setPayeeEditorFactory(EditorFactory factory)
-{
-    editorFactory() = std::move(factory);
-}
 
 PayeePicker::PayeePicker(Session& session, PickerDevice device, QObject* parent)
     : PickerScreen(session, device, parent)
 {
+}
+
+PayeePicker::~PayeePicker() = default;
+
+bool PayeePicker::opensEditors() const
+{
+    return m_session.openers && m_session.openers->pickersOpenEditors();
 }
 
 QWidget* PayeePicker::loadView()
@@ -61,8 +55,12 @@ QWidget* PayeePicker::loadView()
 void PayeePicker::viewDidLoad()
 {
     setBarTitle(QStringLiteral("Payees"), 100);
+    // The rows follow the store: a payee saved or removed here or in an
+    // editor above comes, moves or goes.
+    if (m_session.context)
+        m_rows = std::make_unique<PayeeRows>(*m_session.context, mytableview, noRecordView);
     installBackButton();
-    if (!editorFactory())
+    if (!opensEditors())
         return;
     BarButton* addButton = barButton(QStringLiteral("btn_add.png"), QStringLiteral("ipad_btn_add.png"));
     connect(addButton, &QAbstractButton::clicked, this, &PayeePicker::add);
@@ -77,19 +75,29 @@ void PayeePicker::viewWillAppear(bool animated)
 
 void PayeePicker::getDataSouce()
 {
-    payeesArray = rules().payees();
-    const bool empty = payeesArray.isEmpty();
-    if (noRecordView) {
-        noRecordView->setVisible(empty);
-        mytableview->setVisible(!empty);
-        mytableview->reloadData();
-    }
+    if (m_rows)
+        m_rows->show();
+}
+
+QList<Payee*> PayeePicker::payeesArray() const
+{
+    return m_rows ? m_rows->fetchedObjects() : QList<Payee*>();
+}
+
+Payee* PayeePicker::payeeAt(int row) const
+{
+    return m_rows ? m_rows->payeeAt(row) : nullptr;
+}
+
+int PayeePicker::numberOfRowsInSection(TableView*, int)
+{
+    return m_rows ? m_rows->count() : 0;
 }
 
 TableViewCell* PayeePicker::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    Payee* payee = payeesArray.at(indexPath.row);
-    const auto accessory = editorFactory() ? TableViewCell::AccessoryType::DetailButton
+    Payee* payee = payeeAt(indexPath.row);
+    const auto accessory = opensEditors() ? TableViewCell::AccessoryType::DetailButton
                                            : TableViewCell::AccessoryType::None;
     if (m_device == PickerDevice::Phone) {
         auto* cell = static_cast<PayeesCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
@@ -117,7 +125,7 @@ int PayeePicker::heightForRowAtIndexPath(TableView*, IndexPath)
 
 void PayeePicker::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    rules().choose(payeesArray.value(indexPath.row));
+    rules().choose(payeeAt(indexPath.row));
     tableView->deselectRowAtIndexPath(indexPath);
     if (NavigationController* navigation = navigationController())
         navigation->pop(true);
@@ -125,12 +133,14 @@ void PayeePicker::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexP
 
 bool PayeePicker::canEditRowAtIndexPath(TableView* tableView, IndexPath)
 {
-    return PayeeRowRemoval::canRemove(payeesArray, tableView);
+    return m_rows && PayeeRowRemoval::canRemove(*m_rows, tableView);
 }
 
 void PayeePicker::commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath)
 {
-    if (const int asked = PayeeRowRemoval::ask(style, indexPath.row, payeesArray, this, view()); asked >= 0)
+    if (!m_rows)
+        return;
+    if (const int asked = PayeeRowRemoval::ask(style, indexPath.row, *m_rows, this, view()); asked >= 0)
         deleteIndex = asked;
 }
 
@@ -138,9 +148,8 @@ void PayeePicker::clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex
 {
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
-    rules().deletePayee(payeesArray.value(deleteIndex));
+    rules().deletePayee(payeeAt(deleteIndex));
     deleteIndex = -1;
-    getDataSouce();
 }
 
 void PayeePicker::add()
@@ -150,15 +159,15 @@ void PayeePicker::add()
 
 void PayeePicker::editPayeeAction(int row)
 {
-    if (Payee* payee = payeesArray.value(row))
+    if (Payee* payee = payeeAt(row))
         open(payee);
 }
 
 void PayeePicker::open(Payee* payee)
 {
-    if (!editorFactory())
+    if (!opensEditors())
         return;
-    ViewController* editor = editorFactory()(m_session, m_device, payee);
+    ViewController* editor = m_session.openers->makePayeeEditor(m_device, payee);
     if (!editor)
         return;
     // The phone adds in a sheet of its own; everything else is pushed.

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QSize>
-#include <functional>
+#include <memory>
 
 #include "kit/ActionSheetDelegate.h"
 #include "kit/TableViewDataSource.h"
@@ -12,6 +12,7 @@
 
 class QLabel;
 class Payee;
+class PayeeRows;
 class TableView;
 
 // The screen on which the payee of a transaction, a quick entry or (tablet) a
@@ -26,28 +27,25 @@ class PayeePicker : public PickerScreen,
     PayeePickerOpeners m_openers;
 
 public:
-    // The payee editor of the payees subsystem, for a new payee (null) or an
-    // existing one; until it is connected the picker offers no adding or
-    // editing.
-    using EditorFactory = std::function<ViewController*(Session& session, PickerDevice device, Payee* payee)>;
-    static void setPayeeEditorFactory(EditorFactory factory);
-
     static QSize contentSizeForViewInPopover() { return QSize(320, 416); }
 
     DelegatePointer<TransactionEditorOpener>& teControl = m_openers.teControl;
     DelegatePointer<QuickEntryOpener>& tqeControl = m_openers.tqeControl;
 
-    QList<Payee*> payeesArray;
+    // Every payee by name; the rows follow the store.
+    QList<Payee*> payeesArray() const;
     int deleteIndex = -1;
     QLabel* noRecordView = nullptr;
     TableView* mytableview = nullptr;
 
+    // Shows the rows, or the empty view when there are none.
     void getDataSouce();
     void add();
     void editPayeeAction(int row);
 
 protected:
     PayeePicker(Session& session, PickerDevice device, QObject* parent);
+    ~PayeePicker() override;
 
     QWidget* loadView() override;
     void viewDidLoad() override;
@@ -58,8 +56,10 @@ protected:
 private:
     PayeePickerRules rules() const { return PayeePickerRules(m_session, m_openers, m_device); }
     void open(Payee* payee);
+    bool opensEditors() const;
+    Payee* payeeAt(int row) const;
 
-    int numberOfRowsInSection(TableView*, int) override { return int(payeesArray.size()); }
+    int numberOfRowsInSection(TableView*, int) override;
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     bool canEditRowAtIndexPath(TableView* tableView, IndexPath) override;
     void commitEditingStyle(TableView*, TableViewCellEditingStyle style, IndexPath indexPath) override;
@@ -67,6 +67,8 @@ private:
     void didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     void accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath) override { editPayeeAction(indexPath.row); }
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
+
+    std::unique_ptr<PayeeRows> m_rows;
 };
 
 class TranscationPayeeSelectViewController : public PayeePicker

@@ -6,11 +6,6 @@
 #include "screens/Session.h"
 #include "store/Context.h"
 
-QList<Payee*> PayeePickerRules::payees() const
-{
-    return m_session.context->fetch<Payee>({}, sortBy(&Payee::name));
-}
-
 Payee* PayeePickerRules::chosenPayee() const
 {
     if (m_device == PickerDevice::Phone && m_openers.tqeControl.get())

@@ -28,9 +28,6 @@ public:
     {
     }
 
-    // Every payee by name.
-    QList<Payee*> payees() const;
-
     // The opener's chosen payee (null when none or no opener).
     Payee* chosenPayee() const;
     // The payee becomes the opener's choice; the transaction editor also

@@ -3,20 +3,22 @@
 #include "kit/PromptPresenter.h"
 #include "kit/TableView.h"
 #include "screens/common/PayeePickerRules.h"
+#include "screens/common/PayeeRows.h"
 
 namespace PayeeRowRemoval {
 
-bool canRemove(const QList<Payee*>& payees, const TableView* tableView)
+bool canRemove(const PayeeRows& payees, const TableView* tableView)
 {
-    return !payees.isEmpty() && !tableView->isEditing();
+    return payees.count() > 0 && !tableView->isEditing();
 }
 
-int ask(TableViewCellEditingStyle style, int row, const QList<Payee*>& payees, ActionSheetDelegate* delegate,
+int ask(TableViewCellEditingStyle style, int row, const PayeeRows& payees, ActionSheetDelegate* delegate,
         QWidget* inView)
 {
-    if (style != TableViewCellEditingStyle::Delete || row >= payees.size())
+    Payee* payee = payees.payeeAt(row);
+    if (style != TableViewCellEditingStyle::Delete || !payee)
         return -1;
-    PromptPresenter::actionSheet(inView, PayeePickerRules::deletionQuestion(payees.at(row)), delegate,
+    PromptPresenter::actionSheet(inView, PayeePickerRules::deletionQuestion(payee), delegate,
                                  QStringLiteral("Cancel"), QStringLiteral("Remove"));
     return row;
 }

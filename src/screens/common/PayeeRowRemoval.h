@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QList>
-
 #include "kit/TableViewCellEditingStyle.h"
 
 class ActionSheetDelegate;
 class Payee;
+class PayeeRows;
 class QWidget;
 class TableView;
 
@@ -13,9 +12,9 @@ class TableView;
 // list share: by a swipe only, never from edit mode, after a "Remove" question.
 namespace PayeeRowRemoval {
 
-bool canRemove(const QList<Payee*>& payees, const TableView* tableView);
+bool canRemove(const PayeeRows& payees, const TableView* tableView);
 // Asks about the swiped row's payee; answers that row, or -1 when nothing is asked.
-int ask(TableViewCellEditingStyle style, int row, const QList<Payee*>& payees, ActionSheetDelegate* delegate,
+int ask(TableViewCellEditingStyle style, int row, const PayeeRows& payees, ActionSheetDelegate* delegate,
         QWidget* inView);
 
 } // namespace PayeeRowRemoval

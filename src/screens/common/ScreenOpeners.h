@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "screens/common/PickerDevice.h"
+
 class Accounts;
 class Category;
+class Payee;
 class QObject;
 class Transaction;
 class ViewController;
@@ -60,6 +63,16 @@ public:
     virtual ViewController* makePayeeSettings(Device device, QObject* parent = nullptr) = 0;
     // Whether such a page removed something the tablet's main screen shows.
     virtual bool removedShownRecords(const ViewController& page) const = 0;
+
+    // --- The editors of the category and payee pickers of transaction entry and bills
+    // Whether the pickers offer adding and editing (their add and detail
+    // buttons); the program's always do.
+    virtual bool pickersOpenEditors() const = 0;
+    // The editor of a new category (null) or of `category`, for the picker
+    // of that device to open; null where that picker edits none.
+    virtual ViewController* makeCategoryEditor(PickerDevice device, Category* category, bool isExpense) = 0;
+    // The editor of a new payee (null) or of `payee`.
+    virtual ViewController* makePayeeEditor(PickerDevice device, Payee* payee) = 0;
 
 protected:
     ScreenOpeners() = default;

@@ -11,6 +11,7 @@
 #include "screens/TabletModuleViewController.h"
 #include "screens/common/CategoryCell.h"
 #include "screens/common/CategoryPicker.h"
+#include "screens/common/CategorySelectCell.h"
 
 namespace {
 
@@ -314,4 +315,54 @@ TEST_F(CategoryPickerTest, OnlyTransactionOpenersOfferTheSplit)
     EXPECT_TRUE(picker->tabBarImage->rect().contains(picker->btnSplit->geometry()));
     picker->btnSplit->click();
     EXPECT_EQ(navigation->topViewController(), split) << "the split editor is pushed over the picker";
+}
+
+namespace {
+
+// The names the picker's table shows, row by row (a child row shows its part).
+QStringList tableNames(CategoryPicker* picker)
+{
+    QStringList names;
+    TableView* table = picker->mytableView;
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        TableViewCell* cell = table->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+        if (auto* phone = dynamic_cast<CategoryCell*>(cell))
+            names.append(phone->nameLabel->text());
+        else if (auto* tablet = dynamic_cast<CategorySelectCell*>(cell))
+            names.append(tablet->nameLabel->text());
+    }
+    return names;
+}
+
+} // namespace
+
+// A category saved, renamed, removed or rolled back while the picker is open
+// shows in its rows at once, without the picker reloading by hand.
+TEST_F(CategoryPickerTest, RowsFollowTheStore)
+{
+    category(QStringLiteral("Food"));
+    save();
+    for (PickerDevice device : {PickerDevice::Phone, PickerDevice::Tablet}) {
+        SCOPED_TRACE(device == PickerDevice::Phone ? "phone" : "tablet");
+        CategoryPicker* picker = showPicker(device, new FakeTransactionEditor);
+        EXPECT_EQ(tableNames(picker), QStringList({"Food"}));
+
+        Category* travel = category(QStringLiteral("Travel"));
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList({"Food", "Travel"})) << "inserted";
+
+        travel->setCategoryName(QStringLiteral("Air"));
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList({"Air", "Food"})) << "renamed to the top";
+
+        travel->setCategoryName(QStringLiteral("Zoo"));
+        picker->getDataSouce(); // refilled while a change is not saved
+        EXPECT_EQ(tableNames(picker), QStringList({"Food", "Zoo"}));
+        context.rollback();
+        EXPECT_EQ(tableNames(picker), QStringList({"Air", "Food"})) << "rolled back";
+
+        context.deleteObject(travel);
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList({"Food"})) << "removed";
+    }
 }

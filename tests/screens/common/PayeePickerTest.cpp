@@ -5,6 +5,8 @@
 #include "kit/ActionSheet.h"
 #include "kit/TableView.h"
 #include "screens/common/PayeePicker.h"
+#include "screens/common/PayeesCell.h"
+#include "screens/common/ipad_PayeeCell.h"
 
 class PayeePickerTest : public PickerTest
 {
@@ -155,5 +157,59 @@ TEST_F(PayeePickerTest, TabletRowsShowTheRememberedAmountByType)
         EXPECT_EQ(look.category, QString::fromLatin1(c.category)) << c.type;
         EXPECT_EQ(look.shownAmount, c.shown) << c.type;
         EXPECT_EQ(look.amountColor, c.colour) << c.type;
+    }
+}
+
+namespace {
+
+// The names the picker's table shows, row by row.
+QStringList tableNames(PayeePicker* picker)
+{
+    QStringList names;
+    TableView* table = picker->mytableview;
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        TableViewCell* cell = table->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+        if (auto* phone = dynamic_cast<PayeesCell*>(cell))
+            names.append(phone->payeenameLabel->text());
+        else if (auto* tablet = dynamic_cast<ipad_PayeeCell*>(cell))
+            names.append(tablet->payeeLabel->text());
+    }
+    return names;
+}
+
+} // namespace
+
+// A payee saved, renamed, removed or rolled back while the picker is open
+// shows in its rows at once, without the picker reloading by hand; the empty
+// view comes and goes with the last payee.
+TEST_F(PayeePickerTest, RowsFollowTheStore)
+{
+    for (PickerDevice device : {PickerDevice::Phone, PickerDevice::Tablet}) {
+        SCOPED_TRACE(device == PickerDevice::Phone ? "phone" : "tablet");
+        PayeePicker* picker = showPicker(device, new FakeTransactionEditor);
+        EXPECT_TRUE(picker->noRecordView->isVisible());
+
+        Payee* grocer = payee(QStringLiteral("Grocer"));
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList({"Grocer"})) << "inserted";
+        EXPECT_FALSE(picker->noRecordView->isVisible());
+        Payee* airline = payee(QStringLiteral("Airline"));
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList({"Airline", "Grocer"}));
+
+        airline->setName(QStringLiteral("Zoo"));
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList({"Grocer", "Zoo"})) << "renamed to the end";
+
+        payee(QStringLiteral("Bakery"));
+        picker->getDataSouce(); // refilled while a payee is not saved
+        context.rollback();
+        EXPECT_EQ(tableNames(picker), QStringList({"Grocer", "Zoo"})) << "rolled back";
+
+        context.deleteObject(airline);
+        context.deleteObject(grocer);
+        save();
+        EXPECT_EQ(tableNames(picker), QStringList());
+        EXPECT_TRUE(picker->noRecordView->isVisible()) << "removed";
     }
 }
