@@ -14,6 +14,7 @@
 #include "kit/ImageButton.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
 #include "model/AccountType.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"

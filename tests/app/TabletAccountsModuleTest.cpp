@@ -19,6 +19,7 @@
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
+#include "kit/TextField.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
