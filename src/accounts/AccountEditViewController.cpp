@@ -356,7 +356,6 @@ void AccountEditViewController::save()
 {
     if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
-    didSave();
     emit accountSaved();
     close();
 }

@@ -76,7 +76,7 @@ public slots:
     void removeBtnAction();
 
 signals:
-    // Saved and closed; the tablet's openers refresh on it.
+    // Saved and closed; the tablet's bill payment fills its account wheel again on it.
     void accountSaved();
 
 protected:
@@ -88,8 +88,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool isPhone() const { return form.device() == AccountForm::Device::Phone; }
-    // After a save: the tablet calls its openers back.
-    virtual void didSave() {}
 
 private:
     void buildForm();

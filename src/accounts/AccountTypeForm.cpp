@@ -2,8 +2,18 @@
 
 #include "model/AccountType.h"
 #include "model/Accounts.h"
+#include "screens/FetchedResultsTable.h"
 #include "screens/Session.h"
 #include "store/Context.h"
+
+namespace {
+
+SortOrder<AccountType> byName()
+{
+    return sortBy(&AccountType::typeName);
+}
+
+} // namespace
 
 const QStringList& AccountTypeForm::iconNameArray()
 {
@@ -17,7 +27,12 @@ const QStringList& AccountTypeForm::iconNameArray()
 
 QList<AccountType*> AccountTypeForm::types() const
 {
-    return m_session.context->fetch<AccountType>({}, sortBy(&AccountType::typeName));
+    return m_session.context->fetch<AccountType>({}, byName());
+}
+
+std::unique_ptr<FetchedResultsTable<AccountType>> AccountTypeForm::followTypes() const
+{
+    return std::make_unique<FetchedResultsTable<AccountType>>(*m_session.context, Predicate<AccountType>(), byName());
 }
 
 bool AccountTypeForm::canDelete(const AccountType* type)

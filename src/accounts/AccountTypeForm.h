@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AccountType;
 class Session;
+template <class T>
+class FetchedResultsTable;
 
 // The account types without widgets, shared by the phone's and the tablet's
 // type pickers and type editors: the list by name, which types may go, and the
@@ -20,6 +24,8 @@ public:
 
     // Every type by name.
     QList<AccountType*> types() const;
+    // The same rows for a table, following the store.
+    std::unique_ptr<FetchedResultsTable<AccountType>> followTypes() const;
     // Seeded types stay; the user's own may go.
     static bool canDelete(const AccountType* type);
     // Deletes a type of the user's; its accounts stay and lose the type.

@@ -54,12 +54,19 @@ void AccountTypeViewController::viewDidLoad()
     type_tableView->setDataSource(this);
     type_tableView->setDelegate(this);
     type_tableView->setAllowsSelectionDuringEditing(isPhone());
+    m_rows = m_types.followTypes();
+    m_rows->setTable(type_tableView);
 }
 
 void AccountTypeViewController::viewWillAppear(bool)
 {
-    accountTypeList = m_types.types();
+    // The editor's choice may have changed while the picker was away.
     type_tableView->reloadData();
+}
+
+QList<AccountType*> AccountTypeViewController::accountTypeList() const
+{
+    return m_rows ? m_rows->fetchedObjects() : QList<AccountType*>();
 }
 
 void AccountTypeViewController::showButtons()
@@ -70,7 +77,7 @@ void AccountTypeViewController::showButtons()
 
 int AccountTypeViewController::numberOfRowsInSection(TableView*, int)
 {
-    return int(accountTypeList.size());
+    return m_rows ? m_rows->count() : 0;
 }
 
 TableViewCell* AccountTypeViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -78,7 +85,7 @@ TableViewCell* AccountTypeViewController::cellForRowAtIndexPath(TableView* table
     auto* cell = static_cast<AccountSelectCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
     if (!cell)
         cell = isPhone() ? new AccountSelectCell(kCell) : new ipad_AccountTypeCell(kCell);
-    const AccountType* type = accountTypeList.at(indexPath.row);
+    const AccountType* type = m_rows->objectAtIndexPath(indexPath);
     cell->setType(type->iconName(), type->typeName());
     cell->setChosen(accEditView && accEditView->accountType() == type);
     return cell;
@@ -95,25 +102,23 @@ void AccountTypeViewController::didSelectRowAtIndexPath(TableView* tableView, In
     if (tableView->isEditing())
         return;
     if (accEditView)
-        accEditView->chooseAccountType(accountTypeList.at(indexPath.row));
+        accEditView->chooseAccountType(m_rows->objectAtIndexPath(indexPath));
     tableView->reloadData();
     navigationController()->pop();
 }
 
 TableViewCellEditingStyle AccountTypeViewController::editingStyleForRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    return AccountTypeForm::canDelete(accountTypeList.value(indexPath.row)) ? TableViewCellEditingStyle::Delete
+    return AccountTypeForm::canDelete(m_rows->objectAtIndexPath(indexPath)) ? TableViewCellEditingStyle::Delete
                                                                             : TableViewCellEditingStyle::None;
 }
 
-void AccountTypeViewController::commitEditingStyle(TableView* tableView, TableViewCellEditingStyle style,
+void AccountTypeViewController::commitEditingStyle(TableView*, TableViewCellEditingStyle style,
                                                    IndexPath indexPath)
 {
     if (style != TableViewCellEditingStyle::Delete)
         return;
-    m_types.deleteType(accountTypeList.at(indexPath.row));
-    accountTypeList = m_types.types();
-    tableView->reloadData();
+    m_types.deleteType(m_rows->objectAtIndexPath(indexPath));
 }
 
 void AccountTypeViewController::back()

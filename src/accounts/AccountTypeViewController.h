@@ -2,10 +2,13 @@
 
 #include <QList>
 
+#include <memory>
+
 #include "accounts/AccountTypeForm.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/FetchedResultsTable.h"
 
 class AccountType;
 class AccountTypeChooser;
@@ -16,7 +19,8 @@ class TableView;
 // The type picker pushed by the account editor: every type by name, the
 // editor's choice marked; a tap chooses and goes back. Edit turns the left
 // button into Add and lets the user's own types be deleted (the phone by a
-// swipe, the tablet with the table's delete controls).
+// swipe, the tablet with the table's delete controls). The rows follow the
+// store: a type added by the type editor or deleted here comes and goes.
 class AccountTypeViewController : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
@@ -27,7 +31,8 @@ public:
                               QObject* parent = nullptr);
 
     AccountTypeChooser* accEditView;
-    QList<AccountType*> accountTypeList;
+    // The rows, every type by name.
+    QList<AccountType*> accountTypeList() const;
     TableView* type_tableView = nullptr;
 
     int numberOfRowsInSection(TableView* tableView, int section) override;
@@ -55,6 +60,7 @@ private:
     Session& m_session;
     Device m_device;
     AccountTypeForm m_types;
+    std::unique_ptr<FetchedResultsTable<AccountType>> m_rows;
     bool m_editing = false;
     BarButton* m_back = nullptr;
     BarButton* m_edit = nullptr;

@@ -133,6 +133,7 @@ void AccountsViewController::viewDidLoad()
     mytableview->setDelegate(this);
     searchResultsTableView->setDataSource(this);
     searchResultsTableView->setDelegate(this);
+    followStore();
 }
 
 void AccountsViewController::viewWillAppear(bool)
@@ -143,15 +144,36 @@ void AccountsViewController::viewWillAppear(bool)
     }
     isShowTranDetail = false;
     isShowAccData = true;
+    refill();
+    selAccountIndex = -1;
+    if (m_session.phoneShell)
+        m_session.phoneShell->showCustomerTabbar();
+    showGuides();
+}
+
+// The balances and the results are summed over the whole ledger: while
+// the tab is out of view (a register pushed, an editor over it) nothing is
+// refilled, and viewWillAppear fills it once on the way back.
+void AccountsViewController::followStore()
+{
+    if (!m_session.context)
+        return;
+    static const QSet<QString> shown{QStringLiteral("Accounts"), QStringLiteral("AccountType"),
+                                     QStringLiteral("Transaction"), QStringLiteral("Category"),
+                                     QStringLiteral("Payee"), QStringLiteral("Setting")};
+    m_follower = std::make_unique<StoreFollower>(*m_session.context, shown, [this](const ContextChanges&) {
+        if (appearance() != Appearance::Hidden)
+            refill();
+    });
+}
+
+void AccountsViewController::refill()
+{
     getDataSouce();
     if (searchResultsTableView->isVisible())
         refreshSearchResults();
     mytableview->reloadData();
     searchResultsTableView->reloadData();
-    selAccountIndex = -1;
-    if (m_session.phoneShell)
-        m_session.phoneShell->showCustomerTabbar();
-    showGuides();
 }
 
 void AccountsViewController::getDataSouce()
@@ -297,10 +319,7 @@ void AccountsViewController::commitEditingStyle(TableView* tableView, TableViewC
         return;
     }
     // A result goes at once, without a question.
-    Transaction* t = searchResults.at(indexPath.section).rows.at(indexPath.row);
-    RegisterRowActions::remove(m_session, t);
-    refreshSearchResults();
-    searchResultsTableView->reloadData();
+    RegisterRowActions::remove(m_session, searchResults.at(indexPath.section).rows.at(indexPath.row));
 }
 
 // --- Reordering
@@ -325,14 +344,11 @@ void AccountsViewController::moveRowAtIndexPath(TableView* tableView, IndexPath 
     accountArray.move(from.row, to.row);
     if (!hasSummaryRow())
         return;
-    const bool saved = m_session.actions.perform([&] {
+    // A failed save rolls the order back, and the list follows.
+    m_session.actions.perform([&] {
         for (int row = 1; row < accountArray.size(); ++row)
             accountArray.at(row).accountsItem->setOrderIndex(row - 1);
     });
-    if (!saved) {
-        getDataSouce();
-        tableView->reloadData();
-    }
 }
 
 // --- Deleting an account
@@ -353,8 +369,6 @@ void AccountsViewController::clickedButtonAtIndex(ActionSheet* actionSheet, int 
     if (buttonIndex != actionSheet->destructiveButtonIndex())
         return;
     AccountForm::deleteAccount(m_session, accountArray.value(deleteIndex).accountsItem);
-    getDataSouce();
-    mytableview->reloadData();
 }
 
 // --- Edit mode and the create button

@@ -3,11 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 #include "kit/ActionSheetDelegate.h"
 #include "kit/SearchBarDelegate.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
+#include "screens/StoreFollower.h"
 #include "services/AccountCount.h"
 #include "services/TransactionSearch.h"
 
@@ -23,6 +26,9 @@ class TableView;
 // button to create an account, and a search over the transactions whose
 // results replace the list while the search is on. A row opens its register.
 // The tab bar's quick-entry button reads its rows and its selection.
+//
+// The rows and the results follow the store while the tab is on display; a
+// hidden tab fills them again when it comes back into view.
 class AccountsViewController : public ViewController,
                                public TableViewDataSource,
                                public TableViewDelegate,
@@ -34,7 +40,7 @@ public:
     explicit AccountsViewController(Session& session, QObject* parent = nullptr);
 
     bool hasBeenViewDidLoad = false;
-    QList<AccountCount> accountArray; // rebuilt each time the tab comes into view
+    QList<AccountCount> accountArray; // rebuilt when the tab comes into view and when the store changes
     int selAccountIndex = -1;         // the row whose register was opened last, -1 for none
     int deleteIndex = -1;             // the row whose deletion is being asked
     bool isShowAccData = true;        // the account rows show, not the search results
@@ -101,7 +107,10 @@ private:
     void showSearchResults(bool show);
     void refreshSearchResults();
     void showGuides();
+    void refill();
+    void followStore();
 
     Session& m_session;
     QWidget* m_footer = nullptr;
+    std::unique_ptr<StoreFollower> m_follower; // ends with the screen
 };

@@ -122,6 +122,7 @@ void ipad_AccountListPanel::reload()
 {
     leftTableView->reloadData();
     reselect();
+    emit reloaded();
 }
 
 void ipad_AccountListPanel::reselect()

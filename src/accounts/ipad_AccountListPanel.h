@@ -77,6 +77,8 @@ signals:
     void deleteAccountAsked(int row);
     void accountListAsked(); // the portrait strip's name
     void editingToggled();
+    // The rows were filled again (the portrait popover's list follows).
+    void reloaded();
 
 private:
     const AccountModuleState& m_state;

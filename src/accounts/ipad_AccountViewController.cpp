@@ -152,19 +152,6 @@ void ipad_AccountViewController::reloadFromStore()
     hideMenu();
 }
 
-void ipad_AccountViewController::refreshNow()
-{
-    setNeedsReload();
-    TabletModuleViewController::reFlashTableViewData();
-    scrollRegisterBySortType();
-}
-
-void ipad_AccountViewController::reFlashTableViewData()
-{
-    view();
-    refreshNow();
-}
-
 bool ipad_AccountViewController::sortsAscending() const
 {
     return m_session.settings && m_session.settings->sortType() == QLatin1String("ASC");
@@ -226,10 +213,11 @@ void ipad_AccountViewController::deleteAccountAtDeleteIndex()
     Accounts* account = state.accountArray.value(state.deleteIndex).accountsItem;
     if (!account)
         return;
-    AccountForm::deleteAccount(m_session, account);
+    // The module fills again from the save's announcement, on the "All" row.
     state.indexOfAccount = -1;
     state.lastSelectRow = 0;
-    refreshNow();
+    AccountForm::deleteAccount(m_session, account);
+    scrollRegisterBySortType();
 }
 
 void ipad_AccountViewController::openAccountEditor(Accounts* account)
@@ -238,7 +226,6 @@ void ipad_AccountViewController::openAccountEditor(Accounts* account)
     auto* editor = new ipad_AccountEditViewController(m_session);
     editor->form.typeOftodo = account ? AccountForm::kIpadEdit : AccountForm::kIpadAdd;
     editor->form.accounts = account;
-    editor->iAccountViewController = this;
     presentSheet(editor, account ? kEditSheet : kAddSheet);
 }
 
@@ -403,7 +390,7 @@ void ipad_AccountViewController::cellDuplicateBtnPressed(int row)
     if (!t || t->isDeleted())
         return;
     RegisterRowActions::duplicate(m_session, t);
-    refreshNow();
+    scrollRegisterBySortType();
 }
 
 void ipad_AccountViewController::cellDeleteBtnPressed(int row)
@@ -425,7 +412,7 @@ void ipad_AccountViewController::cellDeleteBtnPressed(int row)
 void ipad_AccountViewController::deleteTransaction(Transaction* t)
 {
     RegisterRowActions::remove(m_session, t);
-    refreshNow();
+    scrollRegisterBySortType();
 }
 
 void ipad_AccountViewController::editAccountFromRightTableViewFotter()

@@ -29,9 +29,10 @@ class Transaction;
 // register, the range and the chart) and tell the module what the user
 // asked; the module runs the actions and refills the state.
 //
-// It fills itself from the store when the store announced changes (the root
-// screen's reFlashTableViewData through the base); a call on the module itself
-// (an editor after its save) always refreshes it whole.
+// It follows the store through the root screen: an announced change to what
+// it shows marks it, and the module on display fills itself again at once
+// (reFlashTableViewData of the base); a hidden one fills once when it is
+// shown again. Its own actions and the editors it opens only save.
 class ipad_AccountViewController : public TabletModuleViewController,
                                    public ActionSheetDelegate,
                                    public PopoverDelegate,
@@ -65,8 +66,6 @@ public:
     void getTranscationDateSouce();
     void getChartTranscationDataSource();
 
-    // Refills the module now, whether or not the store announced changes.
-    void reFlashTableViewData();
     void setDateDurDescByDate();
     // DateRangeModuleOwner: the custom range popover's days.
     void chooseCustomRange(const QDateTime& start, const QDateTime& end) override;
@@ -115,7 +114,6 @@ private:
     void showAccounts();
     void showRegister();
     void hideMenu() { rangePanel.hideMenu(); }
-    void refreshNow();
     bool sortsAscending() const;
     void scrollRegisterBySortType();
     // Keeps the range (one save) and refills the module once.

@@ -57,8 +57,15 @@ QWidget* ipad_AccountViewController_V::loadView()
 
 void ipad_AccountViewController_V::viewDidLoad()
 {
-    if (iAccountViewController)
+    if (iAccountViewController) {
         m_chartSource = std::make_unique<AccountChartSource>(iAccountViewController->state);
+        // The module fills its rows again after every change to the store.
+        connect(&iAccountViewController->listPanel, &ipad_AccountListPanel::reloaded, this, [this] {
+            myTableView->reloadData();
+            if (chart)
+                chart->reDraw();
+        });
+    }
     chart->chartType = 1;
     chart->delegate = m_chartSource.get();
     chart->isBaselineFloating = true;
@@ -169,6 +176,4 @@ void ipad_AccountViewController_V::clickedButtonAtIndex(ActionSheet* actionSheet
     if (buttonIndex != actionSheet->destructiveButtonIndex() || !iAccountViewController)
         return;
     iAccountViewController->deleteAccountAtDeleteIndex();
-    myTableView->reloadData();
-    chart->reDraw();
 }

@@ -5,6 +5,7 @@
 
 #include "AccountsScreenFixture.h"
 #include "AmountFieldProbe.h"
+#include "RefusedWrites.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTypeEditViewController.h"
 #include "accounts/AccountTypeViewController.h"
@@ -200,8 +201,8 @@ TEST_F(AccountEditViewControllerTest, ThePickerChoosesAndTheTypeEditorAdds)
     settle();
     auto* picker = qobject_cast<AccountTypeViewController*>(editor->navigationController()->topViewController());
     ASSERT_TRUE(picker);
-    ASSERT_EQ(picker->accountTypeList.size(), 3);
-    EXPECT_EQ(picker->accountTypeList.at(1), checking);
+    ASSERT_EQ(picker->accountTypeList().size(), 3);
+    EXPECT_EQ(picker->accountTypeList().at(1), checking);
 
     // Only the user's own type can be swiped away.
     EXPECT_FALSE(picker->type_tableView->swipeRow(IndexPath::forRow(0, 0)));
@@ -219,9 +220,9 @@ TEST_F(AccountEditViewControllerTest, ThePickerChoosesAndTheTypeEditorAdds)
     typeEditor->selectIcon(3);
     typeEditor->save();
     settle();
-    ASSERT_EQ(picker->accountTypeList.size(), 4);
-    EXPECT_EQ(picker->accountTypeList.at(1)->typeName(), QStringLiteral("Cash box"));
-    EXPECT_EQ(picker->accountTypeList.at(1)->iconName(), QStringLiteral("credit-card.png"));
+    ASSERT_EQ(picker->accountTypeList().size(), 4);
+    EXPECT_EQ(picker->accountTypeList().at(1)->typeName(), QStringLiteral("Cash box"));
+    EXPECT_EQ(picker->accountTypeList().at(1)->iconName(), QStringLiteral("credit-card.png"));
 
     // With Done showing a tap still chooses on the phone.
     ASSERT_TRUE(picker->type_tableView->tapRow(IndexPath::forRow(3, 0)));
@@ -229,6 +230,45 @@ TEST_F(AccountEditViewControllerTest, ThePickerChoosesAndTheTypeEditorAdds)
     EXPECT_EQ(editor->form.accountType, mine);
     EXPECT_EQ(editor->typeLabel->text(), QStringLiteral("Mine"));
     EXPECT_EQ(editor->navigationController()->topViewController(), editor);
+}
+
+// The picker's rows follow the store: a type saved, renamed or deleted by
+// any screen comes, moves and goes, and a rollback puts it back.
+TEST_F(AccountEditViewControllerTest, ThePickersRowsFollowTheStore)
+{
+    type("Cash");
+    type("Checking");
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    editor->tapRow(3);
+    settle();
+    auto* picker = qobject_cast<AccountTypeViewController*>(editor->navigationController()->topViewController());
+    ASSERT_TRUE(picker);
+    auto names = [picker] {
+        QStringList shown;
+        for (int row = 0; row < picker->type_tableView->numberOfRowsInSection(0); ++row)
+            shown.append(picker->accountTypeList().at(row)->typeName());
+        return shown;
+    };
+    ASSERT_EQ(names(), (QStringList{"Cash", "Checking"}));
+
+    AccountType* mine = nullptr;
+    ASSERT_TRUE(session.actions.perform([&] { mine = type("Bonds", false); }));
+    EXPECT_EQ(names(), (QStringList{"Bonds", "Cash", "Checking"}));
+    ASSERT_TRUE(session.actions.perform([&] { mine->setTypeName(QStringLiteral("Stocks")); }));
+    EXPECT_EQ(names(), (QStringList{"Cash", "Checking", "Stocks"}));
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        EXPECT_FALSE(session.actions.perform([&] { mine->setTypeName(QStringLiteral("Annuity")); }));
+    }
+    EXPECT_EQ(names(), (QStringList{"Cash", "Checking", "Stocks"}));
+    ASSERT_TRUE(picker->type_tableView->swipeRow(IndexPath::forRow(2, 0)));
+    ASSERT_TRUE(picker->type_tableView->tapSwipeButton(QStringLiteral("Delete")));
+    settle();
+    EXPECT_TRUE(mine->isDeleted());
+    EXPECT_EQ(names(), (QStringList{"Cash", "Checking"}));
+    for (AlertView* alert : AlertView::openAlerts())
+        alert->tapButton(0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
+#include "RefusedWrites.h"
 #include "accounts/AccountCell.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTranscationViewController.h"
@@ -13,6 +14,8 @@
 #include "kit/ImageButton.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "model/AccountType.h"
 #include "screens/common/AccountsArt.h"
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/SearchCell.h"
@@ -38,6 +41,15 @@ protected:
         return static_cast<AccountCell*>(list->mytableview->cellForRowAtIndexPath(IndexPath::forRow(index, 0)));
     }
     QString money(qint64 cents) const { return zvnc.formatterString(Money::fromCents(cents)); }
+    // The rows as the table shows them: "name balance".
+    QStringList shownRows()
+    {
+        QStringList rows;
+        for (int index = 0; index < list->mytableview->numberOfRowsInSection(0); ++index)
+            rows.append(row(index)->nameLabel->text() + QLatin1Char(' ') + row(index)->blanceLabel->text());
+        return rows;
+    }
+    QString storePath() const { return documentsFile(QStringLiteral("screens.sqlite")); }
 
     AccountsViewController* list = nullptr;
     NavigationController* navigation = nullptr;
@@ -227,6 +239,107 @@ TEST_F(AccountsViewControllerTest, ARowOpensItsRegisterAndTheButtonTheEditor)
     auto* editor = qobject_cast<AccountEditViewController*>(presented->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.typeOftodo, QStringLiteral("ADD"));
+}
+
+// Saved by any screen while the list is on display: the rows and their
+// balances follow at once, without the list reloading anything by hand.
+TEST_F(AccountsViewControllerTest, TheRowsFollowEverySaveAndRollbackWhileShown)
+{
+    Accounts* a = account("A", 100, 0);
+    Accounts* b = account("B", 0, 1);
+    Transaction* lunch = transaction("expense", 30, "2015-06-01", a);
+    save();
+    show();
+    const QString all = QStringLiteral("All ");
+    ASSERT_EQ(shownRows(), (QStringList{all + money(7000), "A " + money(7000), "B " + money(0)}));
+
+    Accounts* c = nullptr;
+    ASSERT_TRUE(session.actions.perform([&] { c = account("C", 5, 2); }));
+    EXPECT_EQ(shownRows(), (QStringList{all + money(7500), "A " + money(7000), "B " + money(0), "C " + money(500)}));
+
+    ASSERT_TRUE(session.actions.perform([&] { c->setOrderIndex(-1); })); // moves to the top
+    EXPECT_EQ(shownRows(), (QStringList{all + money(7500), "C " + money(500), "A " + money(7000), "B " + money(0)}));
+
+    ASSERT_TRUE(session.actions.perform([&] { lunch->setIncomeAccount(b); lunch->setExpenseAccount(nullptr);
+                                               lunch->setTransactionType(QStringLiteral("income")); }));
+    EXPECT_EQ(shownRows(), (QStringList{all + money(13500), "C " + money(500), "A " + money(10000), "B " + money(3000)}));
+
+    ASSERT_TRUE(session.actions.perform([&] { zvdc->deleteAccountRel(b); }));
+    EXPECT_EQ(shownRows(), (QStringList{all + money(10500), "C " + money(500), "A " + money(10000)}));
+
+    // A reorder whose save fails: the rollback puts the rows back.
+    list->editBtn->click();
+    {
+        WriteLockHeldElsewhere lock(storePath());
+        list->mytableview->dragRow(IndexPath::forRow(2, 0), IndexPath::forRow(1, 0));
+    }
+    EXPECT_EQ(notices.failedSaves, 1);
+    EXPECT_EQ(shownRows(), (QStringList{all + money(10500), "C " + money(500), "A " + money(10000)}));
+    EXPECT_EQ(c->orderIndex(), -1);
+}
+
+// A register pushed over the list: the list keeps its rows (the register
+// reads them) and fills them once when it comes back into view.
+TEST_F(AccountsViewControllerTest, AHiddenListFillsOnceWhenShownAgain)
+{
+    Accounts* a = account("A", 10, 0);
+    account("B", 20, 1);
+    save();
+    show();
+    ASSERT_TRUE(list->mytableview->tapRow(IndexPath::forRow(1, 0)));
+    settle();
+    auto* reg = qobject_cast<AccountTranscationViewController*>(navigation->topViewController());
+    ASSERT_TRUE(reg);
+
+    ASSERT_TRUE(session.actions.perform([&] { account("0 first", 1, -1); }));
+    ASSERT_TRUE(session.actions.perform([&] { a->setAmount(15); }));
+    ASSERT_EQ(list->accountArray.size(), 3);
+    EXPECT_EQ(list->accountArray.at(1).accountsItem, a);
+    EXPECT_EQ(reg->account(), a);
+
+    navigation->pop(false);
+    settle();
+    EXPECT_EQ(shownRows(), (QStringList{"All " + money(3600), "0 first " + money(100), "A " + money(1500),
+                                        "B " + money(2000)}));
+}
+
+// The search results follow the store too: an edit elsewhere that stops a
+// match takes its row away, a new match comes in.
+TEST_F(AccountsViewControllerTest, TheSearchResultsFollowTheStore)
+{
+    Accounts* wallet = account("Wallet", 0, 0);
+    Transaction* lunch = transaction("expense", 12, "2015-06-03", wallet);
+    save();
+    show();
+    list->searchBar->typeText(QStringLiteral("12"));
+    settle();
+    ASSERT_EQ(list->searchResultsTableView->numberOfSections(), 1);
+
+    ASSERT_TRUE(session.actions.perform([&] { transaction("expense", 212, "2015-05-03", wallet); }));
+    EXPECT_EQ(list->searchResultsTableView->numberOfSections(), 2);
+    ASSERT_TRUE(session.actions.perform([&] { lunch->setAmount(7); }));
+    EXPECT_EQ(list->searchResultsTableView->numberOfSections(), 1);
+    EXPECT_EQ(list->searchResultsTableView->numberOfRowsInSection(0), 1);
+}
+
+// The account editor saves and closes; the list shows the new account.
+TEST_F(AccountsViewControllerTest, AnAccountSavedInTheEditorComesIntoTheList)
+{
+    account("A", 0, 0);
+    save();
+    show();
+    list->createAccount();
+    settle();
+    auto* presented = qobject_cast<NavigationController*>(navigation->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto* editor = qobject_cast<AccountEditViewController*>(presented->topViewController());
+    ASSERT_TRUE(editor);
+    editor->nameText->typeText(QStringLiteral("Card"));
+    editor->save();
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    ASSERT_EQ(list->accountArray.size(), 3);
+    EXPECT_EQ(row(2)->nameLabel->text(), QStringLiteral("Card"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // after the module's own actions, and pictures of it on a year of a ledger.
 #include "TabletShellFixture.h"
 
+#include "RefusedWrites.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -12,10 +14,12 @@
 #include "accounts/ipad_AccountViewController.h"
 #include "accounts/ipad_AccountViewController_V.h"
 #include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
+#include "kit/TextField.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
@@ -228,8 +232,8 @@ TEST_F(TabletAccountsModuleTest, TheRegisterShowsRunningBalancesInEitherOrderAnd
         return rows;
     };
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("- $30.00 $70.00"), QStringLiteral("$50.00 $120.00")}));
-    delegate->settings->setSortType(QStringLiteral("DESC"));
-    accounts.reFlashTableViewData();
+    // The sort is a setting: saved, the register on display follows it.
+    ASSERT_TRUE(delegate->actions.perform([&] { delegate->settings->setSortType(QStringLiteral("DESC")); }));
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("$50.00 $120.00"), QStringLiteral("- $30.00 $70.00")}));
     accounts.transcationTypeBtnAction(); // expenses
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("- $30.00 $70.00")}));
@@ -436,6 +440,115 @@ TEST_F(TabletAccountsModuleTest, TheAccountSheetShowsItsFormNotTheRegisterUnderI
                 << "launched " << isPortrait(launched) << ", shown " << isPortrait(shown);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Saved by any screen while the module is on display: the list's balances
+// and the register's rows follow, and a failed save's rollback puts them back,
+// without the module being refreshed by hand.
+TEST_F(TabletAccountsModuleTest, TheListAndTheRegisterFollowEverySaveAndRollback)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_AccountViewController& accounts = module();
+    accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
+    Accounts* checking = accounts.shownAccount();
+    ASSERT_TRUE(checking);
+    TableView* registerTable = accounts.registerPanel.rightTableView;
+    const int rows = registerTable->numberOfRowsInSection(0);
+    const Money balance = accounts.state.accountArray.at(1).totalBalance;
+    auto rowOf = [&](const Transaction* t) {
+        for (int row = 0; row < accounts.state.transactionArray.size(); ++row)
+            if (accounts.state.transactionArray.at(row).t == t)
+                return row;
+        return -1;
+    };
+
+    Transaction* gift = nullptr;
+    ASSERT_TRUE(delegate->actions.perform([&] {
+        gift = context().insert<Transaction>();
+        gift->setTransactionType(QStringLiteral("income"));
+        gift->setAmount(25);
+        gift->setDateTime(QDateTime(QDate(2015, 3, 9), QTime(10, 0)));
+        gift->setRecurringType(QStringLiteral("No Recurring"));
+        gift->setIncomeAccount(checking);
+    }));
+    EXPECT_EQ(registerTable->numberOfRowsInSection(0), rows + 1);
+    EXPECT_EQ(rowOf(gift), 0); // newest first
+    EXPECT_EQ(accounts.state.accountArray.at(1).totalBalance, balance + Money::fromCents(2500));
+
+    ASSERT_TRUE(delegate->actions.perform([&] { gift->setDateTime(QDateTime(QDate(2015, 2, 20), QTime(8, 0))); }));
+    const int moved = rowOf(gift);
+    ASSERT_GT(moved, 0);
+    ASSERT_LT(moved, registerTable->numberOfRowsInSection(0) - 1);
+    EXPECT_GE(accounts.state.transactionArray.at(moved - 1).t->dateTime(), gift->dateTime());
+    EXPECT_LE(accounts.state.transactionArray.at(moved + 1).t->dateTime(), gift->dateTime());
+
+    Accounts* cash = nullptr;
+    ASSERT_TRUE(delegate->actions.perform([&] {
+        cash = context().insert<Accounts>();
+        cash->setAccName(QStringLiteral("Wallet")); // after the shown row
+    }));
+    EXPECT_EQ(accounts.listPanel.leftTableView->numberOfRowsInSection(0), 5);
+    EXPECT_EQ(accounts.shownAccount(), checking);
+
+    {
+        WriteLockHeldElsewhere lock(storePath());
+        EXPECT_FALSE(delegate->actions.perform([&] { context().deleteObject(gift); }));
+    }
+    EXPECT_FALSE(gift->isDeleted());
+    EXPECT_EQ(registerTable->numberOfRowsInSection(0), rows + 1);
+
+    ASSERT_TRUE(delegate->actions.perform([&] {
+        context().deleteObject(gift);
+        context().deleteObject(cash);
+    }));
+    EXPECT_EQ(registerTable->numberOfRowsInSection(0), rows);
+    EXPECT_EQ(accounts.listPanel.leftTableView->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(accounts.state.accountArray.at(1).totalBalance, balance);
+    for (AlertView* alert : AlertView::openAlerts())
+        alert->tapButton(0);
+}
+
+// The account editor opened from the module only saves: the list shows the
+// renamed account, and the portrait popover's list follows a deletion.
+TEST_F(TabletAccountsModuleTest, TheEditorsAndThePopoverListFollowTheStore)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_AccountViewController& accounts = module();
+    Accounts* visa = accounts.state.accountArray.at(3).accountsItem;
+    ASSERT_TRUE(visa);
+    accounts.openAccountEditor(visa);
+    settle();
+    auto* sheet = qobject_cast<NavigationController*>(root().popViewController.data());
+    ASSERT_TRUE(sheet);
+    auto* editor = qobject_cast<AccountEditViewController*>(sheet->topViewController());
+    ASSERT_TRUE(editor);
+    editor->nameText->selectAll();
+    editor->nameText->typeText(QStringLiteral("Amex"));
+    editor->save();
+    settle();
+    EXPECT_EQ(visa->accName(), QStringLiteral("Amex"));
+    EXPECT_EQ(accounts.state.accountArray.at(1).accountsItem, visa); // by name: first now
+
+    turn(Orientation::Portrait);
+    accounts.showAccountList_VAction();
+    auto* list = qobject_cast<ipad_AccountViewController_V*>(
+        qobject_cast<NavigationController*>(openPopover()->contentViewController())->topViewController());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->myTableView->numberOfRowsInSection(0), 4);
+    list->setEditing(true);
+    list->commitEditingStyle(list->myTableView, TableViewCellEditingStyle::Delete, IndexPath::forRow(1, 0));
+    ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+    ActionSheet::openSheets().first()->tapButton(QStringLiteral("Delete"));
+    settle();
+    EXPECT_TRUE(visa->isDeleted());
+    EXPECT_EQ(list->myTableView->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(accounts.state.accountArray.size(), 3);
 }
 
 } // namespace
