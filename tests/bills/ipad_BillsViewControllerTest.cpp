@@ -10,6 +10,8 @@
 #include "ScreenshotPage.h"
 #include "bills/BillCusBtn.h"
 #include "bills/BillEditForm.h"
+#include "bills/BillEditPanel.h"
+#include "kit/TextField.h"
 #include "bills/BillTotalsPanel.h"
 #include "bills/BillsCell.h"
 #include "bills/ipad_BillEditViewController.h"
@@ -285,10 +287,13 @@ TEST_F(ipad_BillsViewControllerTest, AnEditorSavedFromTheModuleFillsItOnce)
     auto* editor = qobject_cast<ipad_BillEditViewController*>(
         static_cast<NavigationController*>(root.sheets.back().get())->topViewController());
     ASSERT_TRUE(editor);
-    editor->form.amountNum = Money::fromCents(120000);
+    editor->view();
+    editor->panel()->tapRow(BillEditForm::kAmountRow);
+    editor->panel()->amountText->typeText(QStringLiteral("0")); // 950.00 becomes 9,500.00
+    ASSERT_EQ(editor->form.amountNum, Money::fromCents(950000));
     const int fills = counted->fills;
     editor->save();
     settle();
     EXPECT_EQ(counted->fills, fills + 1);
-    EXPECT_EQ(module->totalExpense->text(), money(120000));
+    EXPECT_EQ(module->totalExpense->text(), money(950000));
 }
