@@ -8,7 +8,20 @@
 
 void AccountModuleState::loadAccounts(const Context& context)
 {
+    // The chosen row is an account (or the "All" row), not a position: an
+    // account added or removed above it must not put another one's register
+    // on display.
+    const int chosenBefore = indexOfAccount;
+    const bool hadChoice = chosenBefore >= 0 && chosenBefore < accountArray.size();
+    const Accounts* chosen = hadChoice ? accountArray.at(chosenBefore).accountsItem : nullptr;
     accountArray = AccountBalances::tabletAccountRows(context);
+    if (hadChoice) {
+        const auto found = std::find_if(accountArray.cbegin(), accountArray.cend(),
+                                        [chosen](const AccountCount& row) { return row.accountsItem == chosen; });
+        indexOfAccount = found == accountArray.cend() ? 0 : int(found - accountArray.cbegin());
+        if (lastSelectRow == chosenBefore)
+            lastSelectRow = indexOfAccount;
+    }
     totalIncome = Money();
     totalSpend = Money();
     for (const AccountCount& row : std::as_const(accountArray)) {

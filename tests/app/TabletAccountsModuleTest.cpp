@@ -495,6 +495,19 @@ TEST_F(TabletAccountsModuleTest, TheListAndTheRegisterFollowEverySaveAndRollback
     EXPECT_EQ(accounts.listPanel.leftTableView->numberOfRowsInSection(0), 5);
     EXPECT_EQ(accounts.shownAccount(), checking);
 
+    // One sorted above the shown row moves it down; the register stays Checking's.
+    Accounts* allowance = nullptr;
+    ASSERT_TRUE(delegate->actions.perform([&] {
+        allowance = context().insert<Accounts>();
+        allowance->setAccName(QStringLiteral("Allowance"));
+    }));
+    EXPECT_EQ(accounts.shownAccount(), checking);
+    EXPECT_EQ(accounts.state.lastSelectRow, accounts.state.indexOfAccount);
+    EXPECT_EQ(accounts.registerPanel.rightTableView->numberOfRowsInSection(0), rows + 1);
+    ASSERT_TRUE(delegate->actions.perform([&] { context().deleteObject(allowance); }));
+    EXPECT_EQ(accounts.shownAccount(), checking);
+    EXPECT_EQ(accounts.state.lastSelectRow, accounts.state.indexOfAccount);
+
     {
         WriteLockHeldElsewhere lock(storePath());
         EXPECT_FALSE(delegate->actions.perform([&] { context().deleteObject(gift); }));
