@@ -40,11 +40,18 @@ void AccountTypeViewController::viewDidLoad()
 {
     navigationItem()->setTitleView(AccountsArt::titleLabel(QStringLiteral("Select Type"), 100));
 
+    // The bar shows two of the four at a time; the item owns all four, so
+    // the two never shown go with the screen too.
+    auto barButton = [this](const QString& imageName) {
+        BarButton* button = BarButton::withImage(imageName, navigationItem());
+        button->hide();
+        return button;
+    };
     const QString prefix = isPhone() ? QString() : QStringLiteral("ipad_");
-    m_back = BarButton::withImage(prefix + QStringLiteral("btn_back.png"));
-    m_edit = BarButton::withImage(prefix + QStringLiteral("btn_edit.png"));
-    m_add = BarButton::withImage(prefix + QStringLiteral("btn_add.png"));
-    m_done = BarButton::withImage(QStringLiteral("btn_done.png"));
+    m_back = barButton(prefix + QStringLiteral("btn_back.png"));
+    m_edit = barButton(prefix + QStringLiteral("btn_edit.png"));
+    m_add = barButton(prefix + QStringLiteral("btn_add.png"));
+    m_done = barButton(QStringLiteral("btn_done.png"));
     connect(m_back, &BarButton::clicked, this, &AccountTypeViewController::back);
     connect(m_edit, &BarButton::clicked, this, &AccountTypeViewController::editBtn);
     connect(m_add, &BarButton::clicked, this, &AccountTypeViewController::add);
