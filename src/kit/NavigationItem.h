@@ -12,6 +12,10 @@ class ViewController;
 // a right button, and the back button. Each screen has its own item; the bar
 // shows the top screen's item over its background.
 //
+// The title keeps clear of the buttons: centred on the bar where it fits
+// between them, moved aside where that is enough, otherwise given the room
+// between them, where a text title's text shrinks and then is elided.
+//
 // Widgets handed to the item belong to it; one replaced by another stays with
 // the item, hidden, so a screen may keep it and put it back later.
 class NavigationItem : public QWidget

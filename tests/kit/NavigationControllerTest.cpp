@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -206,6 +208,107 @@ TEST_F(NavigationControllerTest, ScreensOwnLeftButtonReplacesTheBackButton)
 
     EXPECT_TRUE(b->navigationItem()->leftBarButton()->isVisible());
     EXPECT_TRUE(!b->navigationItem()->backButton() || !b->navigationItem()->backButton()->isVisible());
+}
+
+namespace {
+
+// Where a title label's text is drawn: centred in the label, as wide as the
+// text in the label's font.
+QRect drawnText(const QLabel* title)
+{
+    const int width = QFontMetrics(title->font()).horizontalAdvance(title->text());
+    const QRect box = title->geometry();
+    return QRect(box.center().x() - width / 2, box.y(), width, box.height());
+}
+
+QLabel* titleLabel(const QString& text, int width, int pixels)
+{
+    auto* label = new QLabel(text);
+    label->setFixedSize(width, 44);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+// A title keeps clear of the buttons beside it: centred where it fits, moved
+// aside where that is enough, its text shrunk where it is wider than the room
+// between them and elided past the smallest face; a new text set on the
+// title later is fitted too.
+TEST_F(NavigationControllerTest, ATitleFitsBetweenItsButtonsWhateverItsLength)
+{
+    struct Case
+    {
+        const char* name;
+        QString title;
+        int labelWidth;
+        int pixels;
+        int leftWidth;
+        int rightWidth;
+        bool moved;
+        bool shrinks;
+        bool elided;
+    };
+    const Case cases[] = {
+        {"fits centred", "Accounts", 200, 16, 46, 46, false, false, false},
+        {"moved clear of a wide button", "Feb 01, 2026 ~ Feb 28, 2026", 250, 13, 46, 0, true, false, false},
+        {"moved clear of the Cancel button", "Re-enter Passcode", 200, 20, 60, 0, true, false, false},
+        {"shrunk between two buttons", "Export Transactions", 200, 20, 60, 60, false, true, false},
+        {"elided past the smallest face", "A title far too long to be read whole on a bar this narrow", 200, 16, 60,
+         60, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingController* a = screen("A");
+        auto* navigation = new NavigationController(a);
+        showWithRoot(navigation);
+        NavigationItem* item = a->navigationItem();
+        BarButton* left = BarButton::withText("Back");
+        left->setFixedSize(c.leftWidth, 30);
+        item->setLeftBarButton(left);
+        BarButton* right = nullptr;
+        if (c.rightWidth > 0) {
+            right = BarButton::withText("Next");
+            right->setFixedSize(c.rightWidth, 30);
+            item->setRightBarButton(right);
+        }
+        QLabel* title = titleLabel(c.title, c.labelWidth, c.pixels);
+        item->setTitleView(title);
+
+        const QRect text = drawnText(title);
+        EXPECT_GE(text.left() - left->geometry().right(), 6) << text.left();
+        if (right) {
+            EXPECT_GE(right->geometry().left() - text.right(), 6) << text.right();
+        }
+        EXPECT_LE(text.width(), title->width());
+        EXPECT_EQ(title->font().pixelSize() < c.pixels, c.shrinks) << title->font().pixelSize();
+        EXPECT_EQ(title->text().endsWith(QChar(0x2026)), c.elided) << title->text().toStdString();
+        if (!c.elided) {
+            EXPECT_EQ(title->text(), c.title);
+        }
+        if (c.moved) {
+            EXPECT_EQ(title->x(), left->geometry().right() + 1 + 6) << "just clear of the button";
+        } else if (!c.shrinks) {
+            EXPECT_EQ(title->geometry(), QRect((320 - c.labelWidth) / 2, 0, c.labelWidth, 44)) << "centred";
+        }
+    }
+
+    // A text set on the title after it was laid out is fitted as well.
+    RecordingController* b = screen("B");
+    auto* navigation = new NavigationController(b);
+    showWithRoot(navigation);
+    BarButton* cancel = BarButton::withText("Cancel");
+    cancel->setFixedSize(60, 30);
+    b->navigationItem()->setLeftBarButton(cancel);
+    QLabel* title = titleLabel("Passcode", 200, 20);
+    b->navigationItem()->setTitleView(title);
+    title->setText("Export Transactions Now");
+    QCoreApplication::processEvents();
+    EXPECT_GT(drawnText(title).left(), cancel->geometry().right());
+    EXPECT_LT(title->font().pixelSize(), 20);
 }
 
 TEST_F(NavigationControllerTest, PushingAScreenThatIsShownElsewhereIsRefused)

@@ -2,6 +2,7 @@
 // each format against expected files, and both screens driven as a user would.
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -273,7 +274,14 @@ TEST_F(EmailExportTest, ThePhoneScreenPicksDatesWithinTheOtherDateAndMailsEachFo
     auto* title = qobject_cast<QLabel*>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), QStringLiteral("Export Transactions"));
-    EXPECT_TRUE(screen->navigationItem()->leftBarButton());
+    QWidget* back = screen->navigationItem()->leftBarButton();
+    QWidget* next = screen->navigationItem()->rightBarButton();
+    ASSERT_TRUE(back && next);
+    // The title's text keeps clear of Back and Next on either side of it.
+    const int textWidth = QFontMetrics(title->font()).horizontalAdvance(title->text());
+    const int textLeft = title->geometry().center().x() - textWidth / 2;
+    EXPECT_GE(textLeft - back->geometry().right(), 6);
+    EXPECT_GE(next->x() - (textLeft + textWidth), 6);
     EXPECT_EQ(screen->lblStartDate->text(), QStringLiteral("Dec 7, 2026"));
     EXPECT_EQ(screen->lblEndDate->text(), QStringLiteral("Dec 13, 2026"));
     EXPECT_EQ(screen->lblCategory->text(), QStringLiteral("All"));

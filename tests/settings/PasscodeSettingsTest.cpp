@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,17 @@ TEST_F(PasscodeSettingsTest, OnThePhoneAPasscodeIsSetInASheetOverTheGeneralPageA
 
     type("2468");
     EXPECT_EQ(topTitle(), "Re-enter Passcode");
+    {
+        // The title's text keeps clear of the Cancel button beside it.
+        NavigationItem* bar = top()->navigationItem();
+        auto* title = qobject_cast<QLabel*>(bar->titleView());
+        ASSERT_TRUE(title && bar->leftBarButton());
+        const int textWidth = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        const int textLeft = title->geometry().center().x() - textWidth / 2;
+        EXPECT_GE(textLeft - bar->leftBarButton()->geometry().right(), 6);
+        EXPECT_EQ(title->text(), "Re-enter Passcode");
+        picture("passcode_reenter_phone.png");
+    }
     type("1357");
     EXPECT_EQ(topTitle(), "Set Passcode") << "a mismatch brings the set step back";
     EXPECT_TRUE(top()->lblNotification->isVisibleTo(top()->view()));
@@ -216,6 +229,17 @@ TEST_F(PasscodeSettingsTest, OnTheTabletTheSetStepIsPushedAndAMismatchSavesNothi
 
     type("2468");
     EXPECT_EQ(topTitle(), "Re-enter Passcode");
+    {
+        // The title's text keeps clear of the Cancel button beside it.
+        NavigationItem* bar = top()->navigationItem();
+        auto* title = qobject_cast<QLabel*>(bar->titleView());
+        ASSERT_TRUE(title && bar->leftBarButton());
+        const int textWidth = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        const int textLeft = title->geometry().center().x() - textWidth / 2;
+        EXPECT_GE(textLeft - bar->leftBarButton()->geometry().right(), 6);
+        EXPECT_EQ(title->text(), "Re-enter Passcode");
+        picture("passcode_reenter_phone.png");
+    }
     type("1357");
     EXPECT_EQ(top(), setStep);
     EXPECT_TRUE(setStep->lblNotification->isVisibleTo(setStep->view()));
