@@ -90,9 +90,11 @@ void ipad_AccountListPanel::buildPortraitStrip(QWidget* root)
                                        AccountsArt::kNameText, Qt::AlignHCenter);
     arrow->setText(QStringLiteral("\u25BE"));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The strip lies on the light page: the add button of the light bars,
+    // not the faint one of the dark column.
     addNewAccountBtn_V = new ImageButton(addAccountViewPanel_V);
-    addNewAccountBtn_V->setImage(QStringLiteral("ipad_btn_add.png"));
-    addNewAccountBtn_V->setGeometry(248, 3, 34, 28);
+    addNewAccountBtn_V->setImage(QStringLiteral("btn_add.png"));
+    addNewAccountBtn_V->setGeometry(248, 2, 34, 30);
     addAccountViewPanel_V->hide();
 
     connect(showAccountList_V, &QPushButton::clicked, this, &ipad_AccountListPanel::accountListAsked);

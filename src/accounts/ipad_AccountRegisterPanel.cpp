@@ -10,6 +10,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
+#include "kit/FittedText.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Payee.h"
@@ -26,6 +27,16 @@ namespace {
 
 const QString kRegisterCell = QStringLiteral("transcationCell");
 const QString kNoRecurring = QStringLiteral("No Recurring");
+constexpr int kSmallestDatePixels = 10;
+
+// The date column, in a row and in the start balance row: the locale's short
+// date, in a smaller face where it is long ("15 Dec 2020"), so that it never
+// runs into the payee beside it.
+void showDate(QLabel* label, const QDate& date)
+{
+    FittedText::show(label, AccountsArt::bold(14), QLocale().toString(date, QLocale::ShortFormat),
+                           kSmallestDatePixels);
+}
 
 // The frames of the two layouts, in the module's coordinates.
 struct Frames
@@ -233,7 +244,7 @@ void ipad_AccountRegisterPanel::configureTransactionCell(TableViewCell* tableCel
     AccountsArt::setTextColor(cell->runningBalanceLabel, balance.isNegative() ? kSpent : kRowText);
     const Payee* payee = t->payee();
     cell->setPayeeAndMemo(payee && !payee->name().isEmpty() ? payee->name() : QStringLiteral("-"), t->notes());
-    cell->timeLabel->setText(QLocale().toString(t->dateTime().date(), QLocale::ShortFormat));
+    showDate(cell->timeLabel, t->dateTime().date());
     cell->setBackgroundImage(Images::named(row % 2 ? QStringLiteral("cell_690_white.png")
                                                    : QStringLiteral("cell_690_yellow.png")));
     cell->cycleImageView->setHidden(t->recurringType() == kNoRecurring);
@@ -270,8 +281,10 @@ QWidget* ipad_AccountRegisterPanel::viewForFooterInSection(TableView*, int)
     image->setScaledContents(true);
     image->setPixmap(Images::named(QStringLiteral("cell_690_white.png")));
     const Money opening = m_state.shownRow()->defaultAmount;
+    QLabel* date = AccountsArt::label(footer, QRect(45, 0, 80, 44), AccountsArt::bold(14), kRowText);
+    showDate(date, account->dateTime().date());
+    date->setAttribute(Qt::WA_TransparentForMouseEvents);
     const std::tuple<int, int, Qt::Alignment, QString> texts[] = {
-        {45, 80, Qt::AlignLeft, QLocale().toString(account->dateTime().date(), QLocale::ShortFormat)},
         {125, 175, Qt::AlignLeft, QStringLiteral("Start Balance")},
         {300, 140, Qt::AlignLeft, QStringLiteral("[%1]").arg(account->accName())},
         {450, 100, Qt::AlignRight, zvnc().formatterString(opening)},

@@ -12,6 +12,7 @@
 #include "kit/NavigationController.h"
 #include "kit/Palette.h"
 #include "kit/PickerView.h"
+#include "kit/FittedText.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -41,6 +42,8 @@ constexpr int kPanelHeight = CalculatorKeypad::keypadHeight;
 constexpr int kSearchRowHeight = 41;
 constexpr int kAccountWheelWidth = 270;
 constexpr int kAccountRowHeight = 44;
+constexpr int kDatePoints = 15;
+constexpr int kSmallestDatePixels = 10;
 const QString kEquals = QStringLiteral("=");
 const QString kSearchCell = QStringLiteral("Cell");
 
@@ -160,7 +163,7 @@ QWidget* QuickEntryScreen::loadView()
     btnDate = makeField(view);
     m_dateCaption = makeLabel(btnDate, 11, kCaption, Qt::AlignLeft);
     m_dateCaption->setText(QStringLiteral("Date"));
-    dateLabel = makeLabel(btnDate, 15, kValue, Qt::AlignLeft);
+    dateLabel = makeLabel(btnDate, kDatePoints, kValue, Qt::AlignLeft);
     btnAccount = makeField(view);
     accountTitleString = makeLabel(btnAccount, 11, kCaption, Qt::AlignLeft);
     account_FromLabel = makeLabel(btnAccount, 15, kValue, Qt::AlignLeft);
@@ -248,6 +251,15 @@ void QuickEntryScreen::layoutChildViews()
     if (btnAddAccount)
         btnAddAccount->setGeometry(width - 46, 88, 40, 40);
     placePayeeSearch();
+    showDate();
+}
+
+// The date in the field's width: the tablet's long date ("Wednesday,
+// September 30, 2015") in a smaller face where it is long, never cut.
+void QuickEntryScreen::showDate()
+{
+    FittedText::show(dateLabel, Fonts::named(QStringLiteral("HelveticaNeue-Bold"), kDatePoints), form.dateText(),
+                           kSmallestDatePixels);
 }
 
 // The type-ahead list as tall as its rows, within the screen.
@@ -317,7 +329,7 @@ void QuickEntryScreen::showValues()
                                         .arg(typeColour(type).name(), Palette::css(Palette::textOnColour)));
     amountLabel->setText(form.amountText());
     amountLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(typeColour(type).name()));
-    dateLabel->setText(form.dateText());
+    showDate();
     accountTitleString->setText(form.accountTitleString());
     categoryTitleString->setText(form.categoryTitleString());
     account_FromLabel->setText(form.accountFieldText());
@@ -488,7 +500,7 @@ void QuickEntryScreen::calculateBtnPressed(int tag, const QString& title)
 void QuickEntryScreen::dateSelected()
 {
     form.date = datePicker->date();
-    dateLabel->setText(form.dateText());
+    showDate();
 }
 
 void QuickEntryScreen::payeeTextEditChange()

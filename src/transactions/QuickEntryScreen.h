@@ -133,6 +133,7 @@ private:
     void endTextEditing();
     void push(ViewController* screen);
     void placePayeeSearch();
+    void showDate();
 
     // The view's other parts, placed with the outlets.
     QWidget* m_header = nullptr;

@@ -8,13 +8,18 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
 
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountRangeMenu.h"
+#include "accounts/iPad_Account_TransactionCell.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "accounts/ipad_AccountViewController_V.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
+#include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -30,8 +35,19 @@
 #include "services/AccountRegister.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ChartView.h"
+#include "widgets/ClearCusBtn.h"
 
 namespace {
+
+// The C locale for the scope's life, whose short date is long ("5 Mar 2015").
+struct CLocaleScope
+{
+    CLocaleScope() { QLocale::setDefault(QLocale::c()); }
+    ~CLocaleScope() { QLocale::setDefault(usual); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+    const QLocale usual;
+};
 
 class TabletAccountsModuleTest : public TabletShellTest
 {
@@ -131,6 +147,12 @@ TEST_F(TabletAccountsModuleTest, PicturesInBothOrientations)
         accounts.registerPanel.rightTableView->scrollToRowAtIndexPath(IndexPath::forRow(0, 0), TableView::ScrollPosition::Top);
         settle();
         shoot(QStringLiteral("accounts") + suffix);
+        {
+            const CLocaleScope longDates;
+            accounts.registerPanel.rightTableView->reloadData();
+            shoot(QStringLiteral("accounts-long-dates") + suffix);
+        }
+        accounts.registerPanel.rightTableView->reloadData();
         accounts.dateDurBtnAction();
         shoot(QStringLiteral("accounts-ranges") + suffix);
         accounts.dataRangeBtnAction(0);
@@ -418,6 +440,68 @@ namespace {
 // away from its texts, shows the white table the rows sit on, not the
 // register's row under the sheet, whichever way the tablet is held and after
 // turning.
+// Where the locale's short date is long ("5 Mar 2015" in the C locale), the
+// register's date column still shows it whole and clear of the payee beside
+// it, in the rows and the start balance row, in both orientations.
+TEST_F(TabletAccountsModuleTest, ALongShortDateFitsTheDateColumnWhole)
+{
+    makeEarlierStore(fillLedger);
+    const CLocaleScope cLocale;
+    auto fitsWhole = [](const QLabel* date, const QDate& day) {
+        EXPECT_EQ(date->text(), QLocale().toString(day, QLocale::ShortFormat));
+        EXPECT_LE(QFontMetrics(date->font()).horizontalAdvance(date->text()), date->width()) << date->text().toStdString();
+    };
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        ipad_AccountViewController& accounts = module();
+        accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0)); // Checking
+        settle();
+        const QList<TableViewCell*> rows = accounts.registerPanel.rightTableView->visibleCells();
+        ASSERT_FALSE(rows.isEmpty());
+        for (TableViewCell* row : rows) {
+            auto* cell = static_cast<iPad_Account_TransactionCell*>(row);
+            fitsWhole(cell->timeLabel, cell->clearedIconBtn->t->dateTime().date());
+            EXPECT_LE(cell->timeLabel->geometry().right(), cell->payeeLabel->x());
+        }
+        const std::unique_ptr<QWidget> footer(
+            accounts.registerPanel.viewForFooterInSection(accounts.registerPanel.rightTableView, 0));
+        ASSERT_TRUE(footer);
+        const QList<QLabel*> texts = footer->findChildren<QLabel*>();
+        const auto date = std::find_if(texts.begin(), texts.end(), [](QLabel* l) { return l->x() == 45; });
+        ASSERT_NE(date, texts.end());
+        fitsWhole(*date, QDate(2014, 1, 1));
+    }
+}
+
+// The first use in portrait: the strip's add button shows on the light strip,
+// nothing lies over it, and a click there opens the account editor.
+TEST_F(TabletAccountsModuleTest, OnAFirstLaunchInPortraitThePlusButtonShowsAndAddsAnAccount)
+{
+    launch(Orientation::Portrait);
+    ipad_AccountViewController& accounts = module();
+    ASSERT_TRUE(accounts.state.accountArray.isEmpty());
+    ImageButton* add = accounts.listPanel.addNewAccountBtn_V;
+    ASSERT_TRUE(add->isVisible());
+    const QRect onWindow(add->mapTo(&window(), QPoint()), add->size());
+    EXPECT_TRUE(window().rect().contains(onWindow));
+    EXPECT_EQ(window().childAt(onWindow.center()), add) << "nothing lies over it";
+    const QImage picture = window().grab().toImage();
+    const int strip = qGray(picture.pixel(onWindow.left() - 3, onWindow.center().y()));
+    int strongest = 0;
+    for (int y = onWindow.top(); y <= onWindow.bottom(); ++y)
+        for (int x = onWindow.left(); x <= onWindow.right(); ++x)
+            strongest = std::max(strongest, std::abs(qGray(picture.pixel(x, y)) - strip));
+    EXPECT_GT(strongest, 100) << "the button stands out from the strip";
+    shoot(QStringLiteral("accounts-first-launch-portrait.png"));
+
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, onWindow.center());
+    settle();
+    auto* sheet = qobject_cast<NavigationController*>(root().popViewController.data());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(qobject_cast<AccountEditViewController*>(sheet->topViewController()));
+}
+
 TEST_F(TabletAccountsModuleTest, TheAccountSheetShowsItsFormNotTheRegisterUnderIt)
 {
     makeEarlierStore(fillLedger);

@@ -389,6 +389,21 @@ TEST_F(QuickEntryScreenTest, TabletSaveLeavesTheModuleToTheStoreAndLocksTheKeypa
     EXPECT_EQ(shell.presenter().pvt(), 0);
 }
 
+// The tablet's long date stays whole in its field of the 502-point sheet:
+// in a smaller face where it is long, never cut before its year.
+TEST_F(QuickEntryScreenTest, TheTabletsLongDateFitsItsFieldWhole)
+{
+    window.resize(502, 564);
+    auto* quick = open<ipad_TranscactionQuickEditViewController>();
+    quick->btnDate->click();
+    quick->datePicker->spinToDate(at("2015-09-30 12:00:00"));
+    settle();
+    const QLabel* date = quick->dateLabel;
+    EXPECT_EQ(date->text(), QLocale().toString(QDate(2015, 9, 30), QLocale::LongFormat));
+    EXPECT_TRUE(date->text().endsWith(QStringLiteral("2015")));
+    EXPECT_LE(QFontMetrics(date->font()).horizontalAdvance(date->text()), date->width()) << date->text().toStdString();
+}
+
 TEST_F(QuickEntryScreenTest, EditorCategoryRowOpensTheSplitEditorForASplit)
 {
     auto* editor = new TransacationEditViewController(session);

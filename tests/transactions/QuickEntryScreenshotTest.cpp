@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 
 #include "EditorFixture.h"
+#include "kit/DatePicker.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
 #include "screens/common/PickerArt.h"
@@ -100,6 +101,10 @@ TEST_F(QuickEntryScreenshotTest, TabletQuickEntryAndSplit)
     navigation->setNavigationBarHidden(true);
     keys(quick, "4 2 x 2");
     shoot(*quick->view(), "tablet-quick-entry.png");
+    // The longest dates of the long date style, whole in their field.
+    quick->btnDateAction();
+    quick->datePicker->spinToDate(QDateTime(QDate(2015, 9, 30), QTime(12, 0)));
+    shoot(*quick->view(), "tablet-quick-entry-long-date.png");
     splitThree(quick);
     quick->btnCategoryAction();
     shoot(*navigation->view(), "tablet-split-editor.png");
