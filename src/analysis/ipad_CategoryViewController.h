@@ -92,6 +92,12 @@ public:
 
     TableView* ExpTableView = nullptr;
     TableView* IncTableView = nullptr;
+    // The bar chart: its columns and its scale's labels at the top, middle
+    // and base.
+    QWidget* chartLineView = nullptr;
+    QLabel* lblMaxNum = nullptr;
+    QLabel* lblMidNum = nullptr;
+    QLabel* lblMinNum = nullptr;
 
 protected:
     QWidget* loadView() override;
@@ -133,11 +139,7 @@ private:
     PiChartView* piIncchartView = nullptr;
     QLabel* lblTotalExp = nullptr;
     QLabel* lblTotalInc = nullptr;
-    QWidget* chartLineView = nullptr;
     QWidget* chartLineX = nullptr;
     QWidget* chartLineY = nullptr;
-    QLabel* lblMaxNum = nullptr;
-    QLabel* lblMidNum = nullptr;
-    QLabel* lblMinNum = nullptr;
     QLabel* noBarsNote = nullptr;
 };

@@ -66,27 +66,6 @@ bool shownExactly(float value, int decimals)
     return std::abs(std::round(number * factor) / factor - number) < 1e-6 * std::max(1.0, std::abs(number));
 }
 
-// The smallest step of the form 1, 2, 2.5 or 5 x 10^n that lets four steps
-// from a multiple of it cover [min, max].
-ChartView::ValueRange onRoundSteps(ChartView::ValueRange range)
-{
-    const double span = double(range.max) - double(range.min);
-    if (!(span > 0) || !std::isfinite(span))
-        return range;
-    const double roughStep = span / 4;
-    double power = std::pow(10.0, std::floor(std::log10(roughStep)));
-    for (;; power *= 10) {
-        for (double mantissa : {1.0, 2.0, 2.5, 5.0}) {
-            const double step = mantissa * power;
-            if (step < roughStep * (1 - 1e-9))
-                continue;
-            const double low = std::floor(double(range.min) / step + 1e-9) * step;
-            if (low + 4 * step >= double(range.max) - step * 1e-9)
-                return {float(low), float(low + 4 * step)};
-        }
-    }
-}
-
 // The largest magnitude among the values, where a value takes over only when
 // the magnitude of its whole-number part is greater than the largest so far.
 float largestMagnitude(const QList<float>& values)
@@ -272,6 +251,25 @@ float ChartView::getMinValueFromArray(const QList<float>& array, bool isStretch,
     return smallest;
 }
 
+ChartView::ValueRange ChartView::onRoundSteps(ValueRange range, int steps)
+{
+    const double span = double(range.max) - double(range.min);
+    if (!(span > 0) || !std::isfinite(span) || steps < 1)
+        return range;
+    const double roughStep = span / steps;
+    double power = std::pow(10.0, std::floor(std::log10(roughStep)));
+    for (;; power *= 10) {
+        for (double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = mantissa * power;
+            if (step < roughStep * (1 - 1e-9))
+                continue;
+            const double low = std::floor(double(range.min) / step + 1e-9) * step;
+            if (low + steps * step >= double(range.max) - step * 1e-9)
+                return {float(low), float(low + steps * step)};
+        }
+    }
+}
+
 ChartView::ValueRange ChartView::valueRangeOf(const QList<QList<float>>& components, bool isStretch,
                                               bool isBaselineFloating, float spanAboveZero)
 {
@@ -286,7 +284,7 @@ ChartView::ValueRange ChartView::valueRangeOf(const QList<QList<float>>& compone
         else
             range.max = range.min + spanAboveZero;
     }
-    return onRoundSteps(range);
+    return onRoundSteps(range, kAxisSteps);
 }
 
 QString ChartView::valueText(float value, bool isLeftAxis)
@@ -294,13 +292,13 @@ QString ChartView::valueText(float value, bool isLeftAxis)
     return scaledText(value, isLeftAxis ? 1 : 0);
 }
 
-QStringList ChartView::axisTexts(const ValueRange& range, bool isLeftAxis)
+QStringList ChartView::axisTexts(const ValueRange& range, bool isLeftAxis, int steps)
 {
-    // The range is at least 4 wide, so a step is at least 1 and six decimals
-    // tell any two labels apart and show any round step whole, even in billions.
+    // Nine decimals tell any two labels of a round range apart and show any
+    // round step whole, even in billions.
     QList<float> values;
-    for (int i = 0; i <= 4; ++i)
-        values << range.min + i * (range.max - range.min) / 4;
+    for (int i = 0; i <= steps; ++i)
+        values << range.min + i * (range.max - range.min) / steps;
     QStringList texts;
     for (int decimals = isLeftAxis ? 1 : 0; decimals <= 9; ++decimals) {
         texts.clear();

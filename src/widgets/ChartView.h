@@ -71,19 +71,24 @@ public:
         float min;
         float max;
     };
+    // The value axes are cut into four steps.
+    static constexpr int kAxisSteps = 4;
+    // The narrowest range from a multiple of a round step (1, 2, 2.5 or
+    // 5 x 10^n) that covers `range` in `steps` such steps, so that the labels
+    // at the steps read as round figures. Every chart's value axis is cut so.
+    static ValueRange onRoundSteps(ValueRange range, int steps);
     // The range of one value axis over its components. A range narrower than
     // 4 becomes 0 to 4 when it starts at or below 0, else spanAboveZero wide.
-    // The range is then widened to four round steps (1, 2, 2.5 or 5 x 10^n)
-    // from a multiple of the step, so that the labels read as round figures.
+    // The range is then widened to four round steps (onRoundSteps()).
     static ValueRange valueRangeOf(const QList<QList<float>>& components, bool isStretch,
                                    bool isBaselineFloating, float spanAboveZero);
     // The text of a value label: "%.1f" on the left axis, "%.0f" on the right,
     // in thousands (K), millions (M) or billions (B) from 1,000 on.
     static QString valueText(float value, bool isLeftAxis);
-    // The five label texts of an axis from bottom to top: valueText() with as
-    // many more decimals as it takes for no two to read the same and for
-    // each to show its value whole.
-    static QStringList axisTexts(const ValueRange& range, bool isLeftAxis);
+    // The label texts of an axis cut into `steps`, from bottom to top, all in
+    // one format: valueText() with as many more decimals as it takes for no
+    // two to read the same and for each to show its value whole.
+    static QStringList axisTexts(const ValueRange& range, bool isLeftAxis, int steps = kAxisSteps);
 
     // Where the frame puts a text, in the chart's coordinates.
     struct PlacedText

@@ -3,6 +3,7 @@
 #include "TabletShellFixture.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 #include "analysis/ipad_CategoryTransactionViewController.h"
@@ -375,6 +376,47 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
 
     turn(Orientation::Portrait);
     EXPECT_EQ(shownPopover(), nullptr);
+}
+
+// The bar chart's scale reads round steps (1, 2, 2.5 or 5 x 10^n), every label
+// in one format, "0" included; and a bar stands as high against the labels
+// as its amount: the largest month of the ledger (just over 3,200) reaches
+// about four fifths of the way to "4K".
+TEST_F(TabletSpendingModuleTest, TheBarScaleReadsRoundStepsInOneFormatAndTheBarsFollowIt)
+{
+    struct Case
+    {
+        void (*ledger)(Context&, Setting&);
+        QStringList labels; // base, middle, top
+        double top;
+    };
+    const Case cases[] = {
+        {fillLedger, {"0", "2K", "4K"}, 4000},
+        {fillSmallLedger, {"0", "50", "100"}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.labels.join(' ').toStdString());
+        makeEarlierStore(c.ledger);
+        launch(Orientation::Landscape);
+        ipad_CategoryViewController& spending = module();
+        EXPECT_EQ(QStringList({spending.lblMinNum->text(), spending.lblMidNum->text(), spending.lblMaxNum->text()}),
+                  c.labels);
+        EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
+
+        const double largest = spending.bars.maxOfBarAmount.toAmount();
+        const QWidget* tallest = nullptr;
+        for (const QWidget* column : spending.chartLineView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            for (const QWidget* bar : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!tallest || bar->height() > tallest->height())
+                    tallest = bar;
+        }
+        ASSERT_TRUE(tallest);
+        const double base = spending.lblMinNum->geometry().center().y();
+        const double top = spending.lblMaxNum->geometry().center().y();
+        const double barTop = tallest->mapTo(spending.view(), QPoint()).y();
+        EXPECT_NEAR((base - barTop) / (base - top), largest / c.top, 0.02);
+        quit();
+    }
 }
 
 TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
