@@ -98,7 +98,8 @@ QWidget* ExpenseViewController::makeChartPage()
     QLabel* empty = AccountsArt::label(page, QRect(0, 56, 320, 600), AccountsArt::bold(15), AccountsArt::kDimText,
                                        Qt::AlignHCenter);
     empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    empty->setContentsMargins(0, 140, 0, 0);
+    // The note takes the caption's place, under the empty pie's grey circle.
+    empty->setContentsMargins(0, lblCateTranString->y() - empty->y(), 0, 0);
     empty->setText(QStringLiteral("No records in this period"));
     AccountsArt::fillBackground(empty, Palette::surface);
     noRecordView = empty;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/BarButton.h"
+#include "kit/FittedText.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -11,8 +12,13 @@
 #include "kit/Palette.h"
 #include "kit/TextField.h"
 #include "kit/ViewController.h"
+#include "screens/EmptyListView.h"
 
 namespace BudgetScreenParts {
+
+namespace {
+constexpr int kSmallestFittedPixels = 7;
+} // namespace
 
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
 {
@@ -31,14 +37,9 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
 
 void setFittedText(QLabel* label, const QString& text, int largestPoints)
 {
-    QFont font = label->font();
-    for (int points = largestPoints; points > 6; --points) {
-        font.setPixelSize(points);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= label->width())
-            break;
-    }
-    label->setFont(font);
-    label->setText(text);
+    QFont largest = label->font();
+    largest.setPixelSize(largestPoints);
+    FittedText::show(label, largest, text, kSmallestFittedPixels);
 }
 
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName)
@@ -90,10 +91,11 @@ TextField* amountRow(QWidget* parent, const AmountRowLook& look)
 
 QLabel* emptyListNote(QWidget* emptyList, const QString& text)
 {
-    constexpr int row = 44;
-    QWidget* band = plainPanel(emptyList, Palette::surface);
-    band->setGeometry(0, row + 1, 320, 2 * row - 1);
-    QLabel* note = label(band, QRect(20, 0, 280, band->height()), 14, kLightText, Qt::AlignCenter);
+    // The note stands alone on the white page, among no row lines.
+    if (auto* lines = qobject_cast<EmptyListView*>(emptyList))
+        lines->setShowsRowLines(false);
+    constexpr int row = EmptyListView::rowHeight;
+    QLabel* note = label(emptyList, QRect(20, row + 1, 280, 2 * row - 1), 14, kLightText, Qt::AlignCenter);
     note->setWordWrap(true);
     note->setText(text);
     return note;

@@ -29,8 +29,8 @@ inline const QSet<QString> kBudgetEntities{"BudgetTemplate", "BudgetItem", "Budg
 // A "HelveticaNeue-Bold" label on a clear background.
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-// Shows the text in the label's font, made smaller (down to 6 points) until
-// it fits the label's width.
+// Shows the text in the label's font at `largestPoints`, made smaller (down
+// to 7 points) until it fits the label's width, and elided past that.
 void setFittedText(QLabel* label, const QString& text, int largestPoints);
 // A named image drawn scaled to the frame.
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName);
@@ -53,8 +53,8 @@ struct AmountRowLook
 };
 TextField* amountRow(QWidget* parent, const AmountRowLook& look);
 
-// A note on an empty list: centred on a white band over its second and
-// third rows' lines.
+// A note on an empty list, over its second and third rows; an empty list
+// that draws row lines (EmptyListView) leaves them out for it.
 QLabel* emptyListNote(QWidget* emptyList, const QString& text);
 
 // The phone bar of a budget screen: "nav_bar.png", a white bold title, and

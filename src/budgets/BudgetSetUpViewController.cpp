@@ -21,19 +21,20 @@ namespace {
 
 constexpr int kTableTop = 58;
 
-// One ticked category: its name and its amount on a field background. The
-// row's choice is set on each fill, so a reused row edits its new choice.
+// One ticked category: its name and, at the row's right end, its amount on a
+// field background. The row's choice is set on each fill, so a reused row
+// edits its new choice.
 class SplitCategoryCell : public TableViewCell
 {
 public:
-    SplitCategoryCell(const ZVNormalClass& zvnc)
+    SplitCategoryCell(const ZVNormalClass& zvnc, int rowWidth, int nameWidth)
         : TableViewCell(CellStyle::Default, QStringLiteral("selectCategoryCell"))
     {
         setSelectionStyle(SelectionStyle::None);
-        nameLabel = label(contentView(), QRect(10, 0, 140, 44), 14, kGreyText);
-        amountBg = imageView(contentView(), QRect(140, 3, 170, 38), QStringLiteral("cell_170_38.png"));
+        nameLabel = label(contentView(), QRect(10, 0, nameWidth, 44), 14, kGreyText);
+        amountBg = imageView(contentView(), QRect(rowWidth - 180, 3, 170, 38), QStringLiteral("cell_170_38.png"));
         amountText = new TextField(contentView());
-        amountText->setGeometry(150, 3, 150, 38);
+        amountText->setGeometry(rowWidth - 170, 3, 150, 38);
         amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
         amountText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amountText->setBorderStyle(TextField::BorderStyle::None);
@@ -77,14 +78,15 @@ QWidget* BudgetSetUpViewController::loadView()
 {
     QWidget* page = plainPanel(nullptr, kPageBackground);
 
+    const int width = pageWidth();
     QWidget* row = nullptr;
-    selectCategoryBtn = tappableRow(page, QRect(0, 8, 320, 44), &row);
+    selectCategoryBtn = tappableRow(page, QRect(0, 8, width, 44), &row);
     label(row, QRect(14, 0, 110, 44), 14, kGreyText)->setText(QStringLiteral("Categories"));
-    categoryLabel = label(row, QRect(120, 0, 170, 44), 14, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
-    imageView(row, QRect(296, 13, 14, 17), QStringLiteral("budget_access_icon_14_17.png"));
+    categoryLabel = label(row, QRect(120, 0, width - 150, 44), 14, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    imageView(row, QRect(width - 24, 13, 14, 17), QStringLiteral("budget_access_icon_14_17.png"));
 
     myTableView = new TableView(TableView::Style::Plain, page);
-    myTableView->setGeometry(0, kTableTop, 320, 358);
+    myTableView->setGeometry(0, kTableTop, width, 358);
     QPalette tablePalette = myTableView->viewport()->palette();
     tablePalette.setColor(QPalette::Base, kPageBackground);
     myTableView->viewport()->setPalette(tablePalette);
@@ -124,7 +126,7 @@ TableViewCell* BudgetSetUpViewController::cellForRowAtIndexPath(TableView* table
 {
     auto* cell = static_cast<SplitCategoryCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("selectCategoryCell")));
     if (!cell) {
-        cell = new SplitCategoryCell(*m_session.zvnc);
+        cell = new SplitCategoryCell(*m_session.zvnc, pageWidth(), nameWidth());
         TextField* field = cell->amountText;
         connect(field, &TextField::editingDidBegin, this, [this, field] { amountEditingBegan(field); });
         connect(field, &TextField::editingDidEnd, this, &BudgetSetUpViewController::amountEditingEnded);
@@ -143,7 +145,7 @@ void BudgetSetUpViewController::amountEditingBegan(TextField* field)
 {
     lastTextField = field;
     // Room for the keyboard, the edited row at the top.
-    myTableView->setGeometry(0, kTableTop, 320, 129);
+    myTableView->setGeometry(0, kTableTop, pageWidth(), 129);
     for (TableViewCell* cell : myTableView->visibleCells())
         if (static_cast<SplitCategoryCell*>(cell)->amountText == field)
             myTableView->scrollToRowAtIndexPath(myTableView->indexPathForCell(cell), TableView::ScrollPosition::Top, true);
@@ -151,7 +153,7 @@ void BudgetSetUpViewController::amountEditingBegan(TextField* field)
 
 void BudgetSetUpViewController::amountEditingEnded()
 {
-    myTableView->setGeometry(0, kTableTop, 320, 358);
+    myTableView->setGeometry(0, kTableTop, pageWidth(), 358);
 }
 
 void BudgetSetUpViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

@@ -60,6 +60,10 @@ protected:
     virtual QString saveImage() const { return QStringLiteral("btn_save.png"); }
     virtual void openSelection();
     virtual void didSave() {}
+    // The page's width, the rows' with it, and the width of a row's name:
+    // the phone's screen.
+    virtual int pageWidth() const { return 320; }
+    virtual int nameWidth() const { return 140; }
     // The ticked categories' rows after the selection changed.
     void showSelection();
 

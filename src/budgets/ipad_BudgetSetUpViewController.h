@@ -26,4 +26,7 @@ protected:
     QString saveImage() const override { return QStringLiteral("ipad_btn_save.png"); }
     void openSelection() override;
     void didSave() override;
+    // The rows span the 502-point sheet.
+    int pageWidth() const override { return 502; }
+    int nameWidth() const override { return 210; }
 };

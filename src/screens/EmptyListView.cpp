@@ -18,8 +18,16 @@ EmptyListView::EmptyListView(QWidget* parent)
     setPalette(palette);
 }
 
+void EmptyListView::setShowsRowLines(bool shows)
+{
+    m_showsRowLines = shows;
+    update();
+}
+
 void EmptyListView::paintEvent(QPaintEvent*)
 {
+    if (!m_showsRowLines)
+        return;
     QPainter p(this);
     p.setPen(kRowLine);
     for (int y = rowHeight; y < height(); y += rowHeight)

@@ -225,6 +225,24 @@ TEST_F(SpendingScreensTest, PeriodsStepAndTheCustomRangeIsRefusedOrTakenAsWholeD
     EXPECT_EQ(spending->startDate(), at("2015-06-09 00:00:00"));
 }
 
+// A month with nothing in it shows the empty pie's grey circle and, below
+// it and clear of it, the note that says so.
+TEST_F(SpendingScreensTest, AnEmptyMonthsNoteStandsClearOfTheEmptyPie)
+{
+    openSpending();
+    for (int month = 0; month < 3; ++month)
+        spending->lastMonthBtnPressed();
+    settle();
+    ASSERT_TRUE(spending->piViewDateArray().isEmpty());
+    auto* note = qobject_cast<QLabel*>(spending->noRecordView);
+    ASSERT_TRUE(note && note->isVisible());
+    const QPoint centre = spending->pieView->mapTo(&window, spending->pieView->rect().center());
+    const int circleBottom = centre.y() + spending->pieView->height() / 2 - 10;
+    const int noteTop = note->mapTo(&window, QPoint(0, note->contentsMargins().top())).y();
+    EXPECT_GT(noteTop, circleBottom);
+    EXPECT_LE(noteTop + note->fontMetrics().height(), note->mapTo(&window, QPoint(0, note->height())).y());
+}
+
 TEST_F(SpendingScreensTest, ASliceOpensItsDrillDownWhichLeavesWhenItsCategoryWasDeleted)
 {
     openSpending();
@@ -540,6 +558,11 @@ TEST_F(SpendingPicturesTest, PhoneSpendingDrillDownAndSearch)
         if (spending->piViewDateArray().at(i).cName == QLatin1String("Food"))
             spending->didSelectRowAtIndexPath(spending->categorytableview, IndexPath::forRow(i, 0));
     shoot(window, "spending-drill-down.png");
+    navigation->popToRoot(false);
+    // A month with nothing in it: the note alone, no empty pie over it.
+    for (int month = 0; month < 3; ++month)
+        spending->lastMonthBtnPressed();
+    shoot(window, "spending-empty-month.png");
 
     auto* search = new SearchViewController(session);
     window.setRootViewController(new NavigationController(search));

@@ -8,6 +8,7 @@
 #include "budgets/BudgetDetailViewController.h"
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetHistoryViewController.h"
+#include "budgets/BudgetSetUpViewController.h"
 #include "budgets/BudgetViewController.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/ipad_BudgetEditViewController.h"
@@ -21,6 +22,8 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
+#include "kit/Palette.h"
+#include "model/Category.h"
 #include "model/Setting.h"
 #include "services/BudgetFigures.h"
 
@@ -47,6 +50,18 @@ protected:
     NavigationController* root = nullptr;
     BudgetViewController* list = nullptr;
 };
+
+// The points of an empty list's picture drawn in the colour of empty rows'
+// lines.
+int rowLinePoints(QWidget* emptyList)
+{
+    const QImage picture = emptyList->grab().toImage();
+    int points = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            points += picture.pixelColor(x, y) == Palette::emptyRowLine;
+    return points;
+}
 
 } // namespace
 
@@ -319,6 +334,19 @@ TEST_F(BudgetScreensTest, TheHistoryOfABudgetWithoutEndedPeriodsShowsItsEmptySta
     ASSERT_NE(history->noRecordView, nullptr);
     EXPECT_TRUE(history->noRecordView->isVisible());
     EXPECT_FALSE(history->noRecordView->findChildren<QLabel*>().isEmpty()) << "it says why the list is empty";
+    EXPECT_EQ(rowLinePoints(history->noRecordView), 0) << "the note stands alone, among no row lines";
+}
+
+// The budget list's empty state in either style: its note alone on the page.
+TEST_F(BudgetScreensTest, AnEmptyListsNoteStandsAloneWithoutRowLines)
+{
+    for (const bool newStyle : {false, true}) {
+        SCOPED_TRACE(newStyle ? "new style" : "old style");
+        show(newStyle);
+        list->guideBtnPressed();
+        ASSERT_TRUE(list->noRecordView->isVisible());
+        EXPECT_EQ(rowLinePoints(list->noRecordView), 0);
+    }
 }
 
 // Both amount editors begin on the plain amount; the tablet's, whose keyboard
@@ -395,6 +423,51 @@ TEST_F(BudgetScreensTest, TabletBudgetScreensShowTheTabletBarWithItsShadow)
             EXPECT_EQ(bar->shadowImage().cacheKey(), Images::named(QStringLiteral("502_1.png")).cacheKey()) << c.name;
         else
             EXPECT_TRUE(bar->shadowImage().isNull()) << c.name;
+        shown->dismissModal(false);
+        settle();
+    }
+}
+
+// The tablet's set-up sheet is 502 points wide: its category row, its list
+// and each ticked row span it, the name with the tablet's width and the
+// amount at the row's right end, as on the phone's narrower page.
+TEST_F(BudgetScreensTest, TheSetUpRowsSpanThePageOfEachDevice)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<BudgetSetUpViewController*()> make;
+        int width;
+        int nameWidth;
+    };
+    const Case cases[] = {
+        {"phone", [&] { return new BudgetSetUpViewController(session); }, 320, 140},
+        {"tablet", [&] { return new ipad_BudgetSetUpViewController(session); }, 502, 210},
+    };
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BudgetSetUpViewController* setUp = c.make();
+        shown->presentModal(new NavigationController(setUp), false);
+        setUp->view()->resize(c.width, 520);
+        settle();
+        for (const auto& choice : setUp->form().unBudgetCategoryArray)
+            choice->isSelect = choice->category->categoryName() == QLatin1String("Books");
+        setUp->form().rebuildSelection();
+        setUp->myTableView->reloadData();
+        settle();
+        EXPECT_EQ(setUp->selectCategoryBtn->width(), c.width);
+        EXPECT_EQ(setUp->myTableView->width(), c.width);
+        TextField* amount = setUp->amountFieldOfRow(0);
+        ASSERT_NE(amount, nullptr);
+        const QRect field(amount->mapTo(setUp->myTableView, QPoint()), amount->size());
+        EXPECT_EQ(field.right() + 1, c.width - 20) << "at the row's right end";
+        const QList<QLabel*> names = amount->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(names.isEmpty());
+        EXPECT_EQ(names.first()->geometry(), QRect(10, 0, c.nameWidth, 44));
+        EXPECT_EQ(names.first()->text(), "Books");
         shown->dismissModal(false);
         settle();
     }

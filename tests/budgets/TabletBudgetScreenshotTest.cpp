@@ -10,6 +10,7 @@
 #include "ScreenshotPage.h"
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "budgets/ipad_BudgetEditViewController_New.h"
+#include "budgets/ipad_BudgetSetUpViewController.h"
 #include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/DatePicker.h"
@@ -172,6 +173,15 @@ TEST_F(TabletBudgetScreenshotTest, NewStyleBothOrientations)
                                                          : "ipad-budgets-amount-editor-portrait.png");
         shown.root->dismissModal(false);
     }
+    // "Add Budgets", its rows across the whole sheet.
+    OnWindow shown(session, Orientation::Landscape);
+    auto* setUp = shown.presentSheet(new ipad_BudgetSetUpViewController(session));
+    settle();
+    for (const auto& choice : setUp->form().unBudgetCategoryArray)
+        choice->isSelect = true;
+    setUp->popoverControllerDidDismissPopover(nullptr);
+    shown.save("ipad-budgets-setup.png");
+    shown.root->dismissModal(false);
 }
 
 TEST_F(TabletBudgetScreenshotTest, OldStyleEditorWithEachWheel)
