@@ -39,7 +39,10 @@ QFont Fonts::named(const QString& name, qreal points)
     QStringList families;
     if (!family.isEmpty())
         families << spacedFamily(family);
-    families << QStringLiteral("Helvetica") << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans");
+    // Last, a face for the signs that the Latin faces lack: the Iranian and
+    // Yemeni Rial's sign (U+FDFC) of the currency list and the money text.
+    families << QStringLiteral("Helvetica") << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans")
+             << QStringLiteral("Nazli");
 
     QFont font;
     font.setFamilies(families);

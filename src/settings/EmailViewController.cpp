@@ -1,6 +1,5 @@
 #include "settings/EmailViewController.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -17,6 +16,8 @@
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
 #include "screens/Session.h"
+#include "screens/common/CategoryArt.h"
+#include "settings/SettingsBar.h"
 #include "store/Clock.h"
 
 namespace {
@@ -105,34 +106,26 @@ void EmailViewController::viewDidLoad()
 
 void EmailViewController::initNavBarStyle()
 {
-    auto* titleLabel = new QLabel;
-    titleLabel->setFixedSize(200, 44);
-    titleLabel->setAlignment(Qt::AlignCenter);
     BarButton* next = BarButton::withText(QStringLiteral("Next"));
     connect(next, &QAbstractButton::clicked, this, &EmailViewController::nextPressed);
     if (isPhone()) {
+        auto* titleLabel = new QLabel;
+        titleLabel->setFixedSize(200, 44);
+        titleLabel->setAlignment(Qt::AlignCenter);
         titleLabel->setText(QStringLiteral("Export Transactions"));
         titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Medium"), 20));
         titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
             .arg(Palette::css(Palette::textOnColour)));
+        navigationItem()->setTitleView(titleLabel);
         next->setFixedSize(60, 44);
         BarButton* backButton = BarButton::withText(QStringLiteral("Back"));
         backButton->setFixedSize(60, 44);
         connect(backButton, &QAbstractButton::clicked, this, &EmailViewController::back);
         navigationItem()->setLeftBarButton(backButton);
     } else {
-        titleLabel->setText(QStringLiteral("Email Export"));
-        titleLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
-        // Grey letters over a white shadow one point down and right.
-        titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-            .arg(Palette::css(Palette::barCaption)));
-        auto* shadow = new QGraphicsDropShadowEffect(titleLabel);
-        shadow->setColor(Palette::highlight);
-        shadow->setOffset(1, 1);
-        shadow->setBlurRadius(0);
-        titleLabel->setGraphicsEffect(shadow);
+        // On the settings pages' light bar, titled as they are.
+        SettingsBar::setTitle(this, QStringLiteral("Email Export"), false);
     }
-    navigationItem()->setTitleView(titleLabel);
     navigationItem()->setRightBarButton(next);
 }
 
@@ -164,6 +157,8 @@ void EmailViewController::buildRows()
 void EmailViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
+    if (!isPhone())
+        CategoryArt::useTabletSettingsBar(this);
     tableView->reloadData();
     // The phone shows the category row chosen, as its picker is at first.
     if (isPhone())

@@ -30,6 +30,9 @@ QWidget* PasscodeViewController::loadView()
         BarButton* cancel = SettingsBar::cancelButton(true);
         connect(cancel, &QAbstractButton::clicked, this, &ViewController::back);
         navigationItem()->setLeftBarButton(cancel);
+    } else {
+        // The settings pages' light bar needs a back button that shows on it.
+        SettingsBar::setTextBackButton(this);
     }
 
     cellPasscodeSwitch = new TableViewCell;

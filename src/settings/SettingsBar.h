@@ -13,7 +13,7 @@ namespace SettingsBar {
 void setTitle(ViewController* screen, const QString& title, bool phone, bool tabletShadow = true);
 // The text button "Cancel" (60 x 30 on the phone).
 BarButton* cancelButton(bool phone);
-// A phone page's left button: the text `title` (46 x 30) in place of the
+// A page's left button: the text `title` (46 x 30) in place of the
 // back button, calling the screen's back().
 BarButton* setTextBackButton(ViewController* screen, const QString& title = QStringLiteral("Back"));
 

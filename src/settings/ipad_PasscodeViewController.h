@@ -2,8 +2,9 @@
 
 #include "settings/PasscodeViewController.h"
 
-// The tablet's "Passcode Setting" menu in the settings detail pane. It keeps
-// the standard back button; its rows open the tablet's old-code check.
+// The tablet's "Passcode Setting" menu in the settings detail pane, with a
+// text back button on the pane's light bar; its rows open the tablet's
+// old-code check.
 class ipad_PasscodeViewController : public PasscodeViewController
 {
     Q_OBJECT

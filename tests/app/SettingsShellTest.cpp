@@ -1,11 +1,15 @@
 #include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "PhoneShellFixture.h"
 #include "TabletShellFixture.h"
 #include "analysis/TodayOverViewController.h"
+#include "ScreenshotPage.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
@@ -16,6 +20,7 @@
 #include "settings/SettingGeneralViewController.h"
 #include "settings/SettingViewController.h"
 #include "settings/VRSplitViewController.h"
+#include "settings/ipad_EmailViewController.h"
 #include "settings/ipad_HelpViewController.h"
 #include "settings/ipad_SettingGeneralViewController.h"
 #include "settings/ipad_SettingSupportsViewController.h"
@@ -123,6 +128,77 @@ TEST_F(TabletSettingsTest, HelpFromSupportReplacesTheSettingsSheetWithTheGuide)
     static_cast<ipad_HelpViewController*>(help->topViewController())->cancel();
     settle();
     EXPECT_TRUE(presented().isEmpty()) << "back on the main screen, not in the settings";
+}
+
+// How far the brightest or darkest point of `area` of the window stands out
+// from the colour at `ground`.
+int strongestContrast(QWidget& window, const QRect& area, const QPoint& ground)
+{
+    const QImage picture = window.grab().toImage();
+    const int base = qGray(picture.pixel(ground));
+    int strongest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, std::abs(qGray(picture.pixel(x, y)) - base));
+    return strongest;
+}
+
+QRect onWindow(QWidget* widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+}
+
+// The pages of the settings sheet stand on one light bar: "Email Export" as
+// well as General, its title reads there without a shadow's blur, and the
+// "Passcode Setting" page pushed from General has a back button that shows
+// on that bar.
+TEST_F(TabletSettingsTest, ThePagesShareTheLightBarAndItsTitlesAndBackButtonsShowOnIt)
+{
+    launch(Orientation::Landscape);
+    setPasscode(QStringLiteral("1111"));
+    root().settingModuleBtn->click();
+    settle();
+    auto* list = qobject_cast<ipad_SettingViewController*>(
+        qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
+    ASSERT_TRUE(list);
+    ipad_SettingGeneralViewController* general = list->generalController;
+    ASSERT_TRUE(general);
+    NavigationBar* generalBar = general->navigationController()->navigationBar();
+    const QRect generalBarArea = onWindow(generalBar);
+    const QColor lightBar = window().grab().toImage().pixelColor(generalBarArea.left() + 2, generalBarArea.top() + 10);
+
+    list->showPage(ipad_SettingViewController::EmailExport);
+    settle();
+    ASSERT_TRUE(list->emailController);
+    NavigationBar* emailBar = list->emailController->navigationController()->navigationBar();
+    const QRect emailBarArea = onWindow(emailBar);
+    EXPECT_EQ(window().grab().toImage().pixelColor(emailBarArea.left() + 2, emailBarArea.top() + 10), lightBar);
+    auto* title = qobject_cast<QLabel*>(list->emailController->navigationItem()->titleView());
+    ASSERT_TRUE(title);
+    EXPECT_GT(strongestContrast(window(), onWindow(title), QPoint(emailBarArea.left() + 2, emailBarArea.top() + 10)), 80)
+        << "the title reads on the bar";
+
+    list->showPage(ipad_SettingViewController::General);
+    settle();
+    general->openPasscode();
+    settle();
+    NavigationItem* passcode = general->navigationController()->topViewController()->navigationItem();
+    EXPECT_EQ(passcode->title(), "Passcode Setting");
+    QWidget* back = passcode->leftBarButton() ? passcode->leftBarButton() : passcode->backButton();
+    ASSERT_TRUE(back && back->isVisible());
+    EXPECT_GT(strongestContrast(window(), onWindow(back), QPoint(generalBarArea.left() + 2, generalBarArea.top() + 10)),
+              100)
+        << "the back button shows on the light bar";
+    if (!screenshotDir().isEmpty()) {
+        QDir().mkpath(screenshotDir());
+        EXPECT_TRUE(window().grab().save(QDir(screenshotDir()).filePath("tablet-passcode-setting.png")));
+        list->showPage(ipad_SettingViewController::EmailExport);
+        settle();
+        EXPECT_TRUE(window().grab().save(QDir(screenshotDir()).filePath("tablet-email-export.png")));
+    }
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, onWindow(back).center());
+    settle();
+    EXPECT_EQ(general->navigationController()->topViewController(), general);
 }
 
 } // namespace

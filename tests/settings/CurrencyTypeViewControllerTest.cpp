@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include "RefusedWrites.h"
 #include "SettingsTestFixture.h"
@@ -72,6 +76,37 @@ TEST_F(CurrencyTypeViewControllerTest, TheStoredCurrencyAloneIsTickedAndScrolled
                 EXPECT_EQ(cellAt(row)->accessoryType(), TableViewCell::AccessoryType::None) << row;
             }
         }
+    }
+}
+
+// Every symbol is drawn: the Rial's sign (U+FDFC), which the Latin faces
+// lack, in the face the program names for it rather than as the box of a
+// missing glyph; and a name longer than its column ends in "…".
+TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        open(tablet);
+        auto* rial = static_cast<CurrencyCell*>(cellAt(CurrencyTable::shared().rowOf(QString::fromUtf8("\uFDFC - Iranian Rial"))));
+        ASSERT_TRUE(rial);
+        ASSERT_EQ(rial->symbolLabel->text(), QString(QChar(0xFDFC)));
+        QTextLayout layout(rial->symbolLabel->text(), rial->symbolLabel->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        ASSERT_EQ(runs.size(), 1);
+        EXPECT_EQ(runs[0].rawFont().familyName(), "Nazli");
+        ASSERT_EQ(runs[0].glyphIndexes().size(), 1);
+        EXPECT_NE(runs[0].glyphIndexes().first(), 0u) << "not the missing glyph's box";
+
+        auto* venezuela = static_cast<CurrencyCell*>(
+            cellAt(CurrencyTable::shared().rowOf(QStringLiteral("BsF - Venezuelan Bolivar Fuerte"))));
+        ASSERT_TRUE(venezuela);
+        const QLabel* name = venezuela->nameLabel;
+        EXPECT_TRUE(name->text().startsWith(QStringLiteral(" - Venezuelan")));
+        EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+        EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "SettingsTestFixture.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
+#include "kit/TableView.h"
+#include "settings/CurrencyTable.h"
 #include "settings/CurrencyTypeViewController.h"
 #include "settings/SettingGeneralViewController.h"
 #include "settings/SettingViewController.h"
@@ -15,6 +17,13 @@
 namespace {
 
 using SettingsScreenshotTest = PictureTest<SettingsScreenTest>;
+
+// The currency list scrolled to show a currency's row in its middle.
+void showRow(CurrencyTypeViewController* list, const QString& currency)
+{
+    list->tableView->scrollToRowAtIndexPath(IndexPath::forRow(CurrencyTable::shared().rowOf(currency), 0),
+                                            TableView::ScrollPosition::Middle);
+}
 
 TEST_F(SettingsScreenshotTest, PhoneMenuGeneralAndCurrency)
 {
@@ -36,6 +45,9 @@ TEST_F(SettingsScreenshotTest, PhoneMenuGeneralAndCurrency)
     navigation->push(list, false);
     settle();
     picture("settings_currency_phone.png");
+    showRow(list, QString::fromUtf8("\uFDFC - Iranian Rial"));
+    settle();
+    picture("settings_currency_rial_phone.png");
 }
 
 TEST_F(SettingsScreenshotTest, TabletSheetGeneralAndCurrency)
@@ -60,6 +72,9 @@ TEST_F(SettingsScreenshotTest, TabletSheetGeneralAndCurrency)
     qobject_cast<NavigationController*>(split->detailViewController())->push(currency, false);
     settle();
     picture("settings_currency_tablet.png");
+    showRow(currency, QString::fromUtf8("\uFDFC - Iranian Rial"));
+    settle();
+    picture("settings_currency_rial_tablet.png");
 
     list->showPage(ipad_SettingViewController::Support);
     settle();
