@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "accounts/AccountEditViewController.h"
-#include "accounts/AccountsViewController.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -111,7 +110,7 @@ Accounts* AccountTranscationViewController::account() const
 {
     if (!accountsViewController)
         return nullptr;
-    Accounts* item = accountsViewController->accountArray.value(indexOfAccount).accountsItem;
+    Accounts* item = accountsViewController->accountOfRow(indexOfAccount);
     return item && !item->isDeleted() ? item : nullptr;
 }
 

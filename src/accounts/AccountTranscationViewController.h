@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 
 #include <memory>
 
+#include "accounts/AccountRegisterOpener.h"
+#include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
@@ -14,7 +15,6 @@
 #include "services/AccountRegister.h"
 
 class Accounts;
-class AccountsViewController;
 class BarButton;
 class GuideOverlay;
 class QLabel;
@@ -38,7 +38,7 @@ public:
 
     // Set by the list: the register's account is its row's account, read again
     // at every refresh (none: every account).
-    QPointer<AccountsViewController> accountsViewController;
+    DelegatePointer<AccountRegisterOpener> accountsViewController;
     int indexOfAccount = 0;
 
     // The register's rows, following the store: an edit, a duplicate or a

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "accounts/AccountRegisterOpener.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/SearchBarDelegate.h"
 #include "kit/TableViewDataSource.h"
@@ -33,7 +34,8 @@ class AccountsViewController : public ViewController,
                                public TableViewDataSource,
                                public TableViewDelegate,
                                public SearchBarDelegate,
-                               public ActionSheetDelegate
+                               public ActionSheetDelegate,
+                               public AccountRegisterOpener
 {
     Q_OBJECT
 public:
@@ -90,6 +92,9 @@ public:
 
     // ActionSheetDelegate
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
+
+    // AccountRegisterOpener: a register's account, by its row.
+    Accounts* accountOfRow(int row) const override { return accountArray.value(row).accountsItem; }
 
 public slots:
     void editAction();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "accounts/AccountListOwner.h"
 #include "accounts/AccountModuleState.h"
 #include "accounts/AccountRangeMenu.h"
 #include "accounts/ipad_AccountChartPanel.h"
@@ -36,7 +37,8 @@ class Transaction;
 class ipad_AccountViewController : public TabletModuleViewController,
                                    public ActionSheetDelegate,
                                    public PopoverDelegate,
-                                   public DateRangeModuleOwner
+                                   public DateRangeModuleOwner,
+                                   public AccountListOwner
 {
     Q_OBJECT
 public:
@@ -84,12 +86,14 @@ public:
     void editAccountFromRightTableViewFotter();
 
     // The list: choosing a row, and deleting or editing its account (shared
-    // with the portrait popover's list).
-    void SelectAccountAtIndexPath(int row);
-    void askToDeleteAccount(int row, QWidget* inView, ActionSheetDelegate* answeredBy);
-    void deleteAccountAtDeleteIndex();
+    // with the portrait popover's list, as AccountListOwner).
+    AccountModuleState& accountState() override { return state; }
+    ipad_AccountListPanel& accountListPanel() override { return listPanel; }
+    void SelectAccountAtIndexPath(int row) override;
+    void askToDeleteAccount(int row, QWidget* inView, ActionSheetDelegate* answeredBy) override;
+    void deleteAccountAtDeleteIndex() override;
     // Opens the account editor on the account; none adds one.
-    void openAccountEditor(Accounts* account);
+    void openAccountEditor(Accounts* account) override;
 
     // The register's rows.
     void SelectTransactinAtIndexPath(int row);

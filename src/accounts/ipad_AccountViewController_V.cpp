@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 
 #include "accounts/AccountChartSource.h"
+#include "accounts/AccountModuleState.h"
 #include "accounts/ipad_AccountCell.h"
 #include "accounts/ipad_AccountListPanel.h"
-#include "accounts/ipad_AccountViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
@@ -58,9 +58,9 @@ QWidget* ipad_AccountViewController_V::loadView()
 void ipad_AccountViewController_V::viewDidLoad()
 {
     if (iAccountViewController) {
-        m_chartSource = std::make_unique<AccountChartSource>(iAccountViewController->state);
+        m_chartSource = std::make_unique<AccountChartSource>(iAccountViewController->accountState());
         // The module fills its rows again after every change to the store.
-        connect(&iAccountViewController->listPanel, &ipad_AccountListPanel::reloaded, this, [this] {
+        connect(&iAccountViewController->accountListPanel(), &ipad_AccountListPanel::reloaded, this, [this] {
             myTableView->reloadData();
             if (chart)
                 chart->reDraw();
@@ -89,9 +89,12 @@ void ipad_AccountViewController_V::viewWillAppear(bool)
 
 void ipad_AccountViewController_V::reselect()
 {
-    ipad_AccountViewController* module = iAccountViewController;
-    if (module && module->state.lastSelectRow >= 0 && module->state.lastSelectRow < module->state.accountArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath::forRow(module->state.lastSelectRow, module->state.lastSelectSection), true);
+    AccountListOwner* module = iAccountViewController;
+    if (!module)
+        return;
+    const AccountModuleState& state = module->accountState();
+    if (state.lastSelectRow >= 0 && state.lastSelectRow < state.accountArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath::forRow(state.lastSelectRow, state.lastSelectSection), true);
 }
 
 void ipad_AccountViewController_V::setEditing(bool editing)
@@ -111,7 +114,7 @@ void ipad_AccountViewController_V::closePopover()
 
 int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iAccountViewController ? int(iAccountViewController->state.accountArray.size()) : 0;
+    return iAccountViewController ? int(iAccountViewController->accountState().accountArray.size()) : 0;
 }
 
 TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -119,14 +122,15 @@ TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* ta
     auto* cell = static_cast<ipad_AccountCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
     if (!cell)
         cell = new ipad_AccountCell(kCell, true);
-    ipad_AccountListPanel::configureAccountCell(cell, iAccountViewController->state, *m_session.zvnc, indexPath.row,
-                                               tableView->isEditing());
+    ipad_AccountListPanel::configureAccountCell(cell, iAccountViewController->accountState(), *m_session.zvnc,
+                                               indexPath.row, tableView->isEditing());
     return cell;
 }
 
 bool ipad_AccountViewController_V::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    return iAccountViewController && iAccountViewController->state.accountArray.value(indexPath.row).accountsItem;
+    return iAccountViewController
+        && iAccountViewController->accountState().accountArray.value(indexPath.row).accountsItem;
 }
 
 TableViewCellEditingStyle ipad_AccountViewController_V::editingStyleForRowAtIndexPath(TableView* tableView,
@@ -153,8 +157,8 @@ void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView* tableView,
         accessoryButtonTappedForRowWithIndexPath(tableView, indexPath);
         return;
     }
-    if (ipad_AccountViewController* module = iAccountViewController) {
-        module->listPanel.leftTableView->selectRowAtIndexPath(indexPath);
+    if (AccountListOwner* module = iAccountViewController) {
+        module->accountListPanel().leftTableView->selectRowAtIndexPath(indexPath);
         module->SelectAccountAtIndexPath(indexPath.row);
     }
     chart->reDraw();
@@ -163,8 +167,8 @@ void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView* tableView,
 
 void ipad_AccountViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
-    ipad_AccountViewController* module = iAccountViewController;
-    Accounts* account = module ? module->state.accountArray.value(indexPath.row).accountsItem : nullptr;
+    AccountListOwner* module = iAccountViewController;
+    Accounts* account = module ? module->accountState().accountArray.value(indexPath.row).accountsItem : nullptr;
     if (!account)
         return;
     closePopover();

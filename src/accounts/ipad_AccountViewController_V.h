@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "accounts/AccountListOwner.h"
 #include "kit/ActionSheetDelegate.h"
+#include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
@@ -13,7 +15,6 @@ class BarButton;
 class ChartView;
 class Session;
 class TableView;
-class ipad_AccountViewController;
 
 // The portrait popover of the tablet's Accounts module: the module's account
 // list with its balances, edit mode with deleting and editing accounts, and
@@ -29,7 +30,7 @@ public:
     explicit ipad_AccountViewController_V(Session& session, QObject* parent = nullptr);
     ~ipad_AccountViewController_V() override;
 
-    QPointer<ipad_AccountViewController> iAccountViewController;
+    DelegatePointer<AccountListOwner> iAccountViewController;
     TableView* myTableView = nullptr;
     QPointer<ChartView> chart; // the view may go before the screen
     QWidget* topView = nullptr;

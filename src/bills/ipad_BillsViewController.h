@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bills/BillSections.h"
+#include "bills/DayBillsOwner.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
 #include "screens/TabletModuleViewController.h"
@@ -27,7 +28,8 @@ class ipad_BillsViewController : public TabletModuleViewController,
                                  public BillSections,
                                  public MoxViewDelegate,
                                  public PopoverDelegate,
-                                 public ActionSheetDelegate
+                                 public ActionSheetDelegate,
+                                 public DayBillsOwner
 {
     Q_OBJECT
 public:
@@ -82,7 +84,7 @@ public:
     void addBtnPressed();
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
     // A row of the day popover: the payment, and the popover closes.
-    void dayBillChosen(const BillItemClass& occurrence);
+    void dayBillChosen(const BillItemClass& occurrence) override;
 
     // TableViewDataSource / TableViewDelegate
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
@@ -92,7 +94,7 @@ public:
     void popoverControllerDidDismissPopover(Popover* popover) override;
 
     // Fills a row of the list or of the day popover for `occurrence`.
-    void fillRow(BillsCell* cell, const BillItemClass& occurrence) const;
+    void fillRow(BillsCell* cell, const BillItemClass& occurrence) const override;
 
 protected:
     QWidget* loadView() override;

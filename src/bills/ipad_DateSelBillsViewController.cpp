@@ -3,12 +3,11 @@
 #include "bills/BillCusBtn.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
-#include "bills/ipad_BillsViewController.h"
+#include "bills/DayBillsOwner.h"
 #include "kit/Palette.h"
 #include "kit/TableView.h"
 
-ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(ipad_BillsViewController& bills,
-                                                                 const QDate& selDate,
+ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(DayBillsOwner& bills, const QDate& selDate,
                                                                  const QList<BillItemClass>& selDateBillsArray,
                                                                  QObject* parent)
     : ViewController(parent)

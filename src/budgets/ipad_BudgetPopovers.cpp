@@ -8,7 +8,7 @@
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetListPanel.h"
 #include "budgets/ipad_BudgetMonthRowsPanel.h"
-#include "budgets/ipad_BudgetViewController.h"
+#include "budgets/BudgetModuleState.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
@@ -20,6 +20,7 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/TabletArt.h"
+#include "screens/TabletModuleViewController.h"
 #include "screens/common/ipad_ExpenseCell.h"
 #include "services/BudgetHistory.h"
 #include "services/MaintenanceNotices.h"
@@ -40,8 +41,9 @@ void closeShellPopover(Session& session)
 
 // --- ipad_BudgetViewController_V
 
-ipad_BudgetViewController_V::ipad_BudgetViewController_V(Session& session, ipad_BudgetViewController* module)
-    : ViewController(module)
+ipad_BudgetViewController_V::ipad_BudgetViewController_V(Session& session, BudgetPopoverOwner* module,
+                                                         QObject* parent)
+    : ViewController(parent)
     , iBudgetViewController(module)
     , m_session(session)
 {
@@ -78,16 +80,17 @@ void ipad_BudgetViewController_V::viewWillAppear(bool)
 {
     myTableView->reloadData();
     selectModuleRow();
-    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->state.currentBudgetItem > 1);
+    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->budgetState().currentBudgetItem > 1);
 }
 
 void ipad_BudgetViewController_V::selectModuleRow()
 {
     if (!iBudgetViewController)
         return;
-    const int row = iBudgetViewController->state.lastSelectRow;
-    if (row >= 0 && row < iBudgetViewController->state.budgetArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath(iBudgetViewController->state.lastSelectSection, row), true);
+    const BudgetModuleState& state = iBudgetViewController->budgetState();
+    const int row = state.lastSelectRow;
+    if (row >= 0 && row < state.budgetArray.size())
+        myTableView->selectRowAtIndexPath(IndexPath(state.lastSelectSection, row), true);
 }
 
 void ipad_BudgetViewController_V::setEditing(bool editing)
@@ -102,7 +105,7 @@ void ipad_BudgetViewController_V::setEditing(bool editing)
 
 int ipad_BudgetViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iBudgetViewController ? int(iBudgetViewController->state.budgetArray.size()) : 0;
+    return iBudgetViewController ? int(iBudgetViewController->budgetState().budgetArray.size()) : 0;
 }
 
 TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -116,7 +119,8 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
         setLabelColor(cell->nameLabel, Palette::budgetPickName);
         setLabelColor(cell->avaLabel, Palette::budgetPickAvailable);
     }
-    ipad_BudgetListPanel::configureBudgetCell(cell, iBudgetViewController->state, *m_session.zvnc, indexPath.row);
+    ipad_BudgetListPanel::configureBudgetCell(cell, iBudgetViewController->budgetState(), *m_session.zvnc,
+                                              indexPath.row);
     // The portrait list starts every blue piece where the empty one stands.
     cell->leftbg->move(46, cell->leftbg->y());
     return cell;
@@ -126,19 +130,20 @@ void ipad_BudgetViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath 
 {
     if (!iBudgetViewController)
         return;
-    iBudgetViewController->state.lastSelectRow = indexPath.row;
-    iBudgetViewController->state.lastSelectSection = indexPath.section;
-    iBudgetViewController->state.indexOfBudgetArray = indexPath.row;
+    BudgetModuleState& state = iBudgetViewController->budgetState();
+    state.lastSelectRow = indexPath.row;
+    state.lastSelectSection = indexPath.section;
+    state.indexOfBudgetArray = indexPath.row;
     iBudgetViewController->reloadNow();
     closePopover();
 }
 
 void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
-    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->state.budgetArray.size())
+    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->budgetState().budgetArray.size())
         return;
-    BudgetTemplate* budget = iBudgetViewController->state.budgetArray[indexPath.row].bt;
-    QPointer<ipad_BudgetViewController> module = iBudgetViewController;
+    BudgetTemplate* budget = iBudgetViewController->budgetState().budgetArray[indexPath.row].bt;
+    const DelegatePointer<BudgetPopoverOwner> module = iBudgetViewController;
     closePopover();
     if (module)
         module->openOldStyleEditor(budget, QSize(500, 544), EditorPlacement::SheetPlace::Portrait);
@@ -151,8 +156,8 @@ void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, Table
         return;
     iBudgetViewController->deleteBudgetRow(indexPath.row);
     tableView->reloadData();
-    transferButton->setEnabled(iBudgetViewController->state.currentBudgetItem > 1);
-    if (iBudgetViewController->state.budgetArray.isEmpty())
+    transferButton->setEnabled(iBudgetViewController->budgetState().currentBudgetItem > 1);
+    if (iBudgetViewController->budgetState().budgetArray.isEmpty())
         closePopover();
 }
 
@@ -198,7 +203,7 @@ void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
 
 int ipad_BudgetSelTransactionViewController::numberOfRowsInSection(TableView*, int)
 {
-    return budgetViewController ? int(budgetViewController->state.dataSouceList.size()) : 0;
+    return budgetViewController ? int(budgetViewController->budgetState().dataSouceList.size()) : 0;
 }
 
 TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -208,8 +213,8 @@ TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(Ta
         cell = new ipad_ExpenseCell_NS(QStringLiteral("categoryTranCell"));
         cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     }
-    ipad_BudgetMonthRowsPanel::configureNewStyleTranscationCell(cell, budgetViewController->state, *m_session.zvnc,
-                                                                 indexPath.row);
+    ipad_BudgetMonthRowsPanel::configureNewStyleTranscationCell(cell, budgetViewController->budgetState(),
+                                                                 *m_session.zvnc, indexPath.row);
     return cell;
 }
 

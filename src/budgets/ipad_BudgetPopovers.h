@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "budgets/BudgetPopoverOwner.h"
 #include "kit/ActionSheetDelegate.h"
+#include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/TableViewLink.h"
@@ -15,8 +17,8 @@ class BudgetItem;
 class QPushButton;
 class Session;
 class TableView;
+class TabletModuleViewController;
 class TextField;
-class ipad_BudgetViewController;
 
 // The small screens the tablet's budgets module opens in its popover. Each
 // closes that popover itself, through the shell's first slot.
@@ -28,10 +30,10 @@ class ipad_BudgetViewController_V : public ViewController, public TableViewDataS
 {
     Q_OBJECT
 public:
-    ipad_BudgetViewController_V(Session& session, ipad_BudgetViewController* module);
+    ipad_BudgetViewController_V(Session& session, BudgetPopoverOwner* module, QObject* parent = nullptr);
     ~ipad_BudgetViewController_V() override;
 
-    QPointer<ipad_BudgetViewController> iBudgetViewController;
+    DelegatePointer<BudgetPopoverOwner> iBudgetViewController;
     QPointer<TableView> myTableView;
     QPushButton* transferButton = nullptr;
 
@@ -71,7 +73,7 @@ public:
     explicit ipad_BudgetSelTransactionViewController(Session& session, QObject* parent = nullptr);
     ~ipad_BudgetSelTransactionViewController() override;
 
-    QPointer<ipad_BudgetViewController> budgetViewController;
+    DelegatePointer<BudgetPopoverOwner> budgetViewController;
     QPointer<TableView> myTableView;
 
     int numberOfRowsInSection(TableView*, int) override;
@@ -102,7 +104,7 @@ public:
     explicit BudgetHistoryEditViewController(Session& session, QObject* parent = nullptr);
 
     BudgetItem* budgetHistroy = nullptr;
-    QPointer<ipad_BudgetViewController> iBudgetViewController;
+    QPointer<TabletModuleViewController> iBudgetViewController;
     Money tmpNumber;
     TextField* amountText = nullptr;
     QPushButton* stopCell = nullptr;

@@ -532,7 +532,7 @@ void ipad_BudgetViewController::showBudgetListBtn_VAction()
     }
     if (m_session.shell)
         m_session.shell->presenter().markKindShown(5);
-    presentInPopover(new ipad_BudgetViewController_V(m_session, this), QSize(320, 540), QRect(253, 0, 1, 40),
+    presentInPopover(new ipad_BudgetViewController_V(m_session, this, this), QSize(320, 540), QRect(253, 0, 1, 40),
                      Popover::ArrowDirectionUp);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budgets/BudgetModuleState.h"
+#include "budgets/BudgetPopoverOwner.h"
 #include "budgets/ipad_BudgetListPanel.h"
 #include "budgets/ipad_BudgetMonthPanel.h"
 #include "budgets/ipad_BudgetMonthRowsPanel.h"
@@ -27,7 +28,8 @@ class TableView;
 // state.
 class ipad_BudgetViewController : public TabletModuleViewController,
                                   public PopoverDelegate,
-                                  public ActionSheetDelegate
+                                  public ActionSheetDelegate,
+                                  public BudgetPopoverOwner
 {
     Q_OBJECT
 public:
@@ -40,21 +42,22 @@ public:
     void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration) override;
 
     // Fills the module again now, whether or not the store announced changes.
-    void reloadNow();
+    void reloadNow() override;
     // The old-style editor in the module's sheet; no budget: a new one. The
     // portrait list opens it a little smaller, at the portrait place whatever
     // the orientation.
     void openOldStyleEditor(BudgetTemplate* budget, const QSize& sheetSize = EditorPlacement::sheetSize,
-                            EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation);
+                            EditorPlacement::SheetPlace place = EditorPlacement::SheetPlace::ByOrientation) override;
     // Deletes the row of the transaction list: a transfer or a one-time
     // transaction at once, a recurring transaction after asking.
-    void deleteTransactionRow(int row);
-    void deleteBudgetRow(int row);
+    void deleteTransactionRow(int row) override;
+    void deleteBudgetRow(int row) override;
 
     bool isV = false;
     bool isNewBudgetStyle = false;
     // What the panels show; declared before them, as they draw from it.
     BudgetModuleState state;
+    BudgetModuleState& budgetState() override { return state; }
     int deleteIndex = 0; // the budget row being deleted
 
     // The panels. Each is its tables' data source: when a panel goes, its
@@ -91,9 +94,9 @@ public slots:
     void historyRightBtnAction();
     void editBudgetModuleBtnAction();
     void setUpBtnAction();
-    void addNewTranscationBtnAction();
+    void addNewTranscationBtnAction() override;
     void addNewBudgetBtnAction();
-    void addTransfer();
+    void addTransfer() override;
     void showBudgetListBtn_VAction();
     // The detail button of the panel `step` periods from the middle one.
     void historyDetailBtnAction(int step);

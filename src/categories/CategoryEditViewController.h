@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "categories/CategoryEditForm.h"
+#include "categories/CategoryIconOpener.h"
 #include "kit/ViewController.h"
 
 class ImageButton;
@@ -20,7 +21,7 @@ class TextField;
 // of transaction entry) an icon grid of their own; the twins below name them.
 // The parent pickers and the icon chooser write into the editor through
 // chooseParent() and chooseIcon().
-class CategoryEditViewController : public ViewController
+class CategoryEditViewController : public ViewController, public CategoryIconOpener
 {
     Q_OBJECT
 public:
@@ -44,7 +45,7 @@ public:
     QList<ImageButton*> iconButtons;          // the tablet transaction-entry editor's grid
 
     void chooseParent(Category* parent);
-    void chooseIcon(const QString& iconName);
+    void chooseIcon(const QString& iconName) override;
     // A parent picker removed a category that this editor may show.
     void categoryRemoved(const Category* removed, const QString& removedName);
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "categories/CategoryEditViewController.h"
+#include "categories/CategoryEditForm.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -59,9 +59,9 @@ void CategoryIconViewController::viewWillAppear(bool animated)
 
 void CategoryIconViewController::selectBtnAction(int tag)
 {
-    CategoryEditViewController* opener = civc_categoryEditViewController ? civc_categoryEditViewController.data()
-                                         : scev_categoryEditViewController ? scev_categoryEditViewController.data()
-                                                                           : iPad_categoryViewController.data();
+    CategoryIconOpener* opener = civc_categoryEditViewController ? civc_categoryEditViewController.get()
+                                 : scev_categoryEditViewController ? scev_categoryEditViewController.get()
+                                                                   : iPad_categoryViewController.get();
     if (opener)
         opener->chooseIcon(CategoryEditForm::iconArray().value(tag));
     if (NavigationController* navigation = navigationController())

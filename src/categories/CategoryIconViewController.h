@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 
+#include "categories/CategoryIconOpener.h"
+#include "kit/DelegatePointer.h"
 #include "kit/ViewController.h"
 
-class CategoryEditViewController;
 class ImageButton;
 
 // The grid of category icons, pushed by a category editor: a tap writes the
@@ -17,9 +17,9 @@ public:
     explicit CategoryIconViewController(QObject* parent = nullptr);
 
     // The opener: the first one set takes the choice.
-    QPointer<CategoryEditViewController> civc_categoryEditViewController;
-    QPointer<CategoryEditViewController> scev_categoryEditViewController;
-    QPointer<CategoryEditViewController> iPad_categoryViewController;
+    DelegatePointer<CategoryIconOpener> civc_categoryEditViewController;
+    DelegatePointer<CategoryIconOpener> scev_categoryEditViewController;
+    DelegatePointer<CategoryIconOpener> iPad_categoryViewController;
     QList<ImageButton*> iconButtons;
 
     // The grid's button with that tag.

@@ -21,6 +21,9 @@ public:
     }
 
     Delegate* get() const { return m_guarded && m_guard.isNull() ? nullptr : m_delegate; }
+    // Reads as the delegate, as a QPointer reads as its object.
+    operator Delegate*() const { return get(); }
+    Delegate* operator->() const { return get(); }
 
 private:
     Delegate* m_delegate = nullptr;

@@ -27,20 +27,14 @@
 #include "reports/CashFlowReport.h"
 #include "reports/CashFlowReportDrawing.h"
 #include "reports/PdfPageView.h"
-#include "reports/RepBillFilterViewController.h"
-#include "reports/RepBudgetFilterViewController.h"
-#include "reports/RepCashflowFilterViewController.h"
-#include "reports/RepTransactionFilterViewController.h"
 #include "reports/ReportPickLists.h"
 #include "reports/ReportScreensArt.h"
 #include "reports/TransactionReport.h"
 #include "reports/TransactionReportDrawing.h"
 #include "kit/PromptPresenter.h"
-#include "kit/SegmentedControl.h"
 #include "screens/PhoneArt.h"
 #include "screens/Session.h"
 #include "store/Clock.h"
-#include "widgets/UICustomSwitch.h"
 
 namespace {
 
@@ -171,15 +165,9 @@ void PDFPreviewController::drawTransactionPDF(TransactionReports* saved)
     TransactionReportSettings settings;
     if (saved) {
         settings = TransactionReportSettings::fromSaved(saved, ReportDevice::Phone);
-    } else if (RepTransactionFilterViewController* filter = repTranFilterVC) {
+    } else if (repTranFilterVC) {
+        settings = repTranFilterVC->transactionReportSettings();
         settings.type = TransactionReportSettings::typeOfCode(pdfType);
-        settings.startDate = filter->startDate;
-        settings.endDate = filter->endDate;
-        settings.accounts = filter->tranAccountSelectArray;
-        settings.categories = filter->tranCategorySelectArray;
-        settings.byAccount = filter->segFilter->selectedSegmentIndex() == 0;
-        settings.includeTransfers = filter->transferSwitch->isOn();
-        settings.dateRangeText = filter->lblDateRange->text();
     }
     const TransactionReportModel model = TransactionReport::build(settings);
     isAccount = model.byAccount;
@@ -193,12 +181,10 @@ void PDFPreviewController::drawCashFlowPDF(CashFlowReports* saved)
     QString rangeText;
     if (saved) {
         settings = CashFlowReportSettings::fromSaved(saved, pdfType);
-    } else if (RepCashflowFilterViewController* filter = repCashFlowFilterVC) {
-        settings.startDate = filter->startDate;
-        settings.endDate = filter->endDate;
-        settings.columnPeriod = filter->lblDateColumn->text();
+    } else if (repCashFlowFilterVC) {
+        settings = repCashFlowFilterVC->cashFlowReportSettings();
         settings.setFlowCode(pdfType);
-        rangeText = filter->lblDateRange->text();
+        rangeText = repCashFlowFilterVC->cashFlowRangeText();
     }
     clearPages();
     if (!m_session.context)
@@ -213,10 +199,8 @@ void PDFPreviewController::drawBudgetPDF(BudgetReports* saved)
     settings.device = ReportDevice::Phone;
     if (saved) {
         settings = BudgetReportSettings::fromSaved(saved, ReportPickLists::budgets(m_session.context), ReportDevice::Phone);
-    } else if (RepBudgetFilterViewController* filter = repBudgetFilterVC) {
-        settings.budgets = BudgetReportSettings::ticked(filter->budgetSelectArray);
-        settings.history = filter->incHistroySwitch->isOn();
-        settings.transactions = filter->incTranSwitch->isOn();
+    } else if (repBudgetFilterVC) {
+        settings = repBudgetFilterVC->budgetReportSettings();
     }
     const BudgetReportModel model = BudgetReport::build(settings);
     clearPages();
@@ -228,13 +212,8 @@ void PDFPreviewController::drawBillPDF(BillReports* saved)
     BillReportSettings settings;
     if (saved) {
         settings = BillReportSettings::fromSaved(saved);
-    } else if (RepBillFilterViewController* filter = repBillFilterVC) {
-        settings.type = BillReportSettings::typeOfSegment(filter->segBillTypeFilter->selectedSegmentIndex());
-        settings.categories = BillReportSettings::ticked(filter->billCategorySelectArray);
-        settings.startDate = filter->startDate;
-        settings.endDate = filter->endDate;
-        settings.grouping = filter->lblStatus->text();
-        settings.ascending = filter->segOrderFilter->selectedSegmentIndex() == 0;
+    } else if (repBillFilterVC) {
+        settings = repBillFilterVC->billReportSettings();
     }
     clearPages();
     if (!m_session.context)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
+#include "kit/DelegatePointer.h"
 #include "kit/OwnedWidget.h"
 #include "kit/ViewController.h"
+#include "reports/PhoneReportFilters.h"
 #include "reports/ReportTarget.h"
 
 class ActivityIndicatorView;
@@ -19,10 +20,6 @@ class MailComposer;
 class PdfPageView;
 class QPdfDocument;
 class QScrollArea;
-class RepBillFilterViewController;
-class RepBudgetFilterViewController;
-class RepCashflowFilterViewController;
-class RepTransactionFilterViewController;
 class Session;
 class TransactionReports;
 
@@ -45,10 +42,10 @@ public:
     ~PDFPreviewController() override;
 
     QString pdfType;
-    QPointer<RepTransactionFilterViewController> repTranFilterVC;
-    QPointer<RepCashflowFilterViewController> repCashFlowFilterVC;
-    QPointer<RepBudgetFilterViewController> repBudgetFilterVC;
-    QPointer<RepBillFilterViewController> repBillFilterVC;
+    DelegatePointer<TransactionReportFilter> repTranFilterVC;
+    DelegatePointer<CashFlowReportFilter> repCashFlowFilterVC;
+    DelegatePointer<BudgetReportFilter> repBudgetFilterVC;
+    DelegatePointer<BillReportFilter> repBillFilterVC;
     TransactionReports* itr = nullptr;
     CashFlowReports* icr = nullptr;
     BillReports* ibrep = nullptr;

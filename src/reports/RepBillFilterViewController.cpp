@@ -6,6 +6,7 @@
 #include "kit/NavigationController.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
+#include "reports/BillReport.h"
 #include "reports/PDFPreviewController.h"
 #include "reports/RepSelectCategoryViewController_iPhone.h"
 #include "reports/ReportPickLists.h"
@@ -73,6 +74,18 @@ void RepBillFilterViewController::clickedButtonAtIndex(ActionSheet*, int buttonI
 {
     if (buttonIndex >= 0 && buttonIndex < kGroupings.size())
         lblStatus->setText(kGroupings.at(buttonIndex));
+}
+
+BillReportSettings RepBillFilterViewController::billReportSettings() const
+{
+    BillReportSettings settings;
+    settings.type = BillReportSettings::typeOfSegment(segBillTypeFilter->selectedSegmentIndex());
+    settings.categories = BillReportSettings::ticked(billCategorySelectArray);
+    settings.startDate = startDate;
+    settings.endDate = endDate;
+    settings.grouping = lblStatus->text();
+    settings.ascending = segOrderFilter->selectedSegmentIndex() == 0;
+    return settings;
 }
 
 void RepBillFilterViewController::handOver(PDFPreviewController* preview)

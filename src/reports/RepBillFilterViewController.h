@@ -1,14 +1,19 @@
 #pragma once
 
 #include "kit/ActionSheetDelegate.h"
+#include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
+#include "reports/ReportSelectionOwner.h"
 #include "services/CategorySelect.h"
 
 class SegmentedControl;
 
 // The phone's "Bill" report settings: the bill type, the range, the
 // categories, the grouping ("Status", "Category" or "Date") and its order.
-class RepBillFilterViewController : public RepRangeFilterScreen, private ActionSheetDelegate
+class RepBillFilterViewController : public RepRangeFilterScreen,
+                                    public BillReportFilter,
+                                    public ReportSelectionOwner,
+                                    private ActionSheetDelegate
 {
     Q_OBJECT
 public:
@@ -30,6 +35,10 @@ public:
     QString& dateTypeString() override { return billDateTypeString; }
     QString pdfType() const override { return QStringLiteral("BILL"); }
     void didSelectRow(int row) override;
+
+    // What the preview and the picker read.
+    BillReportSettings billReportSettings() const override;
+    CategorySelectList billCategorySelection() const override { return billCategorySelectArray; }
 
 protected:
     void viewDidLoad() override;

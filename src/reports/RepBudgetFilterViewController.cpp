@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/NavigationController.h"
+#include "reports/BudgetReport.h"
 #include "reports/PDFPreviewController.h"
 #include "reports/RepSelectBudgetViewController_iPhone.h"
 #include "reports/ReportPickLists.h"
@@ -60,6 +61,16 @@ void RepBudgetFilterViewController::didSelectRow(int row)
     auto* picker = new RepSelectBudgetViewController_iPhone(m_session);
     picker->repBudgetFilterViewController = this;
     navigation->push(picker, true);
+}
+
+BudgetReportSettings RepBudgetFilterViewController::budgetReportSettings() const
+{
+    BudgetReportSettings settings;
+    settings.device = ReportDevice::Phone;
+    settings.budgets = BudgetReportSettings::ticked(budgetSelectArray);
+    settings.history = incHistroySwitch->isOn();
+    settings.transactions = incTranSwitch->isOn();
+    return settings;
 }
 
 void RepBudgetFilterViewController::handOver(PDFPreviewController* preview)

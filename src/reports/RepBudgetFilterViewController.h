@@ -1,13 +1,15 @@
 #pragma once
 
+#include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
+#include "reports/ReportSelectionOwner.h"
 #include "services/BudgetSelect.h"
 
 class UICustomSwitch;
 
 // The phone's "Budget" report settings: the budgets, and whether past
 // periods and each budget's transactions are included.
-class RepBudgetFilterViewController : public RepFilterScreen
+class RepBudgetFilterViewController : public RepFilterScreen, public BudgetReportFilter, public ReportSelectionOwner
 {
     Q_OBJECT
 public:
@@ -24,6 +26,10 @@ public:
 
     QString pdfType() const override { return QStringLiteral("BUDGET"); }
     void didSelectRow(int row) override;
+
+    // What the preview and the picker read.
+    BudgetReportSettings budgetReportSettings() const override;
+    BudgetSelectList budgetSelection() const override { return budgetSelectArray; }
 
 protected:
     void viewDidLoad() override;

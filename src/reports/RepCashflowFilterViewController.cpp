@@ -5,6 +5,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
+#include "reports/CashFlowReport.h"
 #include "reports/PDFPreviewController.h"
 
 namespace {
@@ -57,6 +58,20 @@ QString RepCashflowFilterViewController::pdfType() const
     case 2: return QStringLiteral("INFLOW");
     default: return QString();
     }
+}
+
+CashFlowReportSettings RepCashflowFilterViewController::cashFlowReportSettings() const
+{
+    CashFlowReportSettings settings;
+    settings.startDate = startDate;
+    settings.endDate = endDate;
+    settings.columnPeriod = lblDateColumn->text();
+    return settings;
+}
+
+QString RepCashflowFilterViewController::cashFlowRangeText() const
+{
+    return lblDateRange->text();
 }
 
 void RepCashflowFilterViewController::handOver(PDFPreviewController* preview)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "kit/ActionSheetDelegate.h"
+#include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
 
 class SegmentedControl;
 
 // The phone's "Cash Flow" report settings: which flows (all, outflow,
 // inflow), the range and the column period ("Week" or "Month").
-class RepCashflowFilterViewController : public RepRangeFilterScreen, private ActionSheetDelegate
+class RepCashflowFilterViewController : public RepRangeFilterScreen,
+                                        public CashFlowReportFilter,
+                                        private ActionSheetDelegate
 {
     Q_OBJECT
 public:
@@ -24,6 +27,10 @@ public:
     QString& dateTypeString() override { return cashDateTypeString; }
     QString pdfType() const override;
     void didSelectRow(int row) override;
+
+    // What the preview reads.
+    CashFlowReportSettings cashFlowReportSettings() const override;
+    QString cashFlowRangeText() const override;
 
 protected:
     void viewDidLoad() override;

@@ -1,6 +1,5 @@
 #include "reports/RepSelectAccountViewController_iPhone.h"
 
-#include "reports/RepTransactionFilterViewController.h"
 
 RepSelectAccountViewController_iPhone::RepSelectAccountViewController_iPhone(Session& session, QObject* parent)
     : ReportPickerScreen(session, PickerDevice::Phone, QStringLiteral("selectAccountCell"), parent)
@@ -9,7 +8,7 @@ RepSelectAccountViewController_iPhone::RepSelectAccountViewController_iPhone(Ses
 
 ReportSelection RepSelectAccountViewController_iPhone::selection() const
 {
-    return ReportSelection::accounts(iReportViewController ? iReportViewController->tranAccountSelectArray
+    return ReportSelection::accounts(iReportViewController ? iReportViewController->tranAccountSelection()
                                                            : AccountSelectList());
 }
 

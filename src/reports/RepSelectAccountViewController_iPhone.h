@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "reports/ReportPickerScreen.h"
-
-class RepTransactionFilterViewController;
+#include "reports/ReportSelectionOwner.h"
 
 // The phone's "Select Accounts": ticks the transaction filter's accounts.
 class RepSelectAccountViewController_iPhone : public ReportPickerScreen
@@ -13,7 +10,7 @@ class RepSelectAccountViewController_iPhone : public ReportPickerScreen
 public:
     explicit RepSelectAccountViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    QPointer<RepTransactionFilterViewController> iReportViewController;
+    DelegatePointer<ReportSelectionOwner> iReportViewController;
 
 protected:
     ReportSelection selection() const override;

@@ -1,6 +1,5 @@
 #include "reports/RepSelectBudgetViewController_iPhone.h"
 
-#include "reports/RepBudgetFilterViewController.h"
 
 RepSelectBudgetViewController_iPhone::RepSelectBudgetViewController_iPhone(Session& session, QObject* parent)
     : ReportPickerScreen(session, PickerDevice::Phone, QStringLiteral("selectBudgetCell"), parent)
@@ -9,7 +8,7 @@ RepSelectBudgetViewController_iPhone::RepSelectBudgetViewController_iPhone(Sessi
 
 ReportSelection RepSelectBudgetViewController_iPhone::selection() const
 {
-    return ReportSelection::budgets(repBudgetFilterViewController ? repBudgetFilterViewController->budgetSelectArray
+    return ReportSelection::budgets(repBudgetFilterViewController ? repBudgetFilterViewController->budgetSelection()
                                                                   : BudgetSelectList());
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "reports/ReportPickerScreen.h"
-
-class RepBudgetFilterViewController;
+#include "reports/ReportSelectionOwner.h"
 
 // The phone's "Select Budgets": ticks the budget filter's budgets, each shown
 // by its category's name.
@@ -14,7 +11,7 @@ class RepSelectBudgetViewController_iPhone : public ReportPickerScreen
 public:
     explicit RepSelectBudgetViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    QPointer<RepBudgetFilterViewController> repBudgetFilterViewController;
+    DelegatePointer<ReportSelectionOwner> repBudgetFilterViewController;
 
 protected:
     ReportSelection selection() const override;

@@ -1,7 +1,5 @@
 #include "reports/RepSelectCategoryViewController_iPhone.h"
 
-#include "reports/RepBillFilterViewController.h"
-#include "reports/RepTransactionFilterViewController.h"
 
 RepSelectCategoryViewController_iPhone::RepSelectCategoryViewController_iPhone(Session& session, QObject* parent)
     : ReportPickerScreen(session, PickerDevice::Phone, QStringLiteral("selectCategoryCell"), parent)
@@ -11,9 +9,9 @@ RepSelectCategoryViewController_iPhone::RepSelectCategoryViewController_iPhone(S
 ReportSelection RepSelectCategoryViewController_iPhone::selection() const
 {
     if (selectType == QLatin1String("BILLCATEGORY"))
-        return ReportSelection::categories(iBillReportViewController ? iBillReportViewController->billCategorySelectArray
+        return ReportSelection::categories(iBillReportViewController ? iBillReportViewController->billCategorySelection()
                                                                      : CategorySelectList());
-    return ReportSelection::categories(iTranReportViewController ? iTranReportViewController->tranCategorySelectArray
+    return ReportSelection::categories(iTranReportViewController ? iTranReportViewController->tranCategorySelection()
                                                                  : CategorySelectList());
 }
 

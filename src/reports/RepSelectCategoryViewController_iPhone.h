@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "reports/ReportPickerScreen.h"
-
-class RepBillFilterViewController;
-class RepTransactionFilterViewController;
+#include "reports/ReportSelectionOwner.h"
 
 // The phone's "Select categories": ticks the bill filter's categories when
 // `selectType` is "BILLCATEGORY", else the transaction filter's.
@@ -15,8 +11,8 @@ class RepSelectCategoryViewController_iPhone : public ReportPickerScreen
 public:
     explicit RepSelectCategoryViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    QPointer<RepTransactionFilterViewController> iTranReportViewController;
-    QPointer<RepBillFilterViewController> iBillReportViewController;
+    DelegatePointer<ReportSelectionOwner> iTranReportViewController;
+    DelegatePointer<ReportSelectionOwner> iBillReportViewController;
     QString selectType;
 
 protected:

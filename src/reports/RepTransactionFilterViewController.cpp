@@ -9,6 +9,7 @@
 #include "reports/RepSelectCategoryViewController_iPhone.h"
 #include "reports/ReportPickLists.h"
 #include "reports/ReportSelection.h"
+#include "reports/TransactionReport.h"
 #include "screens/Session.h"
 #include "widgets/UICustomSwitch.h"
 
@@ -82,6 +83,19 @@ QString RepTransactionFilterViewController::pdfType() const
     case 2: return QStringLiteral("TRANINCOME");
     default: return QString();
     }
+}
+
+TransactionReportSettings RepTransactionFilterViewController::transactionReportSettings() const
+{
+    TransactionReportSettings settings;
+    settings.startDate = startDate;
+    settings.endDate = endDate;
+    settings.accounts = tranAccountSelectArray;
+    settings.categories = tranCategorySelectArray;
+    settings.byAccount = segFilter->selectedSegmentIndex() == 0;
+    settings.includeTransfers = transferSwitch->isOn();
+    settings.dateRangeText = lblDateRange->text();
+    return settings;
 }
 
 void RepTransactionFilterViewController::handOver(PDFPreviewController* preview)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
+#include "reports/ReportSelectionOwner.h"
 #include "services/AccountSelect.h"
 #include "services/CategorySelect.h"
 
@@ -10,7 +12,9 @@ class UICustomSwitch;
 // The phone's "Transaction" report settings: the type (all, expenses,
 // incomes), the accounts and categories, the range, the grouping (by account
 // or by category) and whether transfers count.
-class RepTransactionFilterViewController : public RepRangeFilterScreen
+class RepTransactionFilterViewController : public RepRangeFilterScreen,
+                                           public TransactionReportFilter,
+                                           public ReportSelectionOwner
 {
     Q_OBJECT
 public:
@@ -35,6 +39,11 @@ public:
     QString& dateTypeString() override { return tranDateTypeString; }
     QString pdfType() const override;
     void didSelectRow(int row) override;
+
+    // What the preview and the pickers read.
+    TransactionReportSettings transactionReportSettings() const override;
+    AccountSelectList tranAccountSelection() const override { return tranAccountSelectArray; }
+    CategorySelectList tranCategorySelection() const override { return tranCategorySelectArray; }
 
 protected:
     void viewDidLoad() override;

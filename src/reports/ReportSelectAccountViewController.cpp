@@ -2,7 +2,6 @@
 
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "reports/ipad_ReportViewController.h"
 
 ReportSelectAccountViewController::ReportSelectAccountViewController(Session& session, QObject* parent)
     : ReportPickerScreen(session, PickerDevice::Tablet, QStringLiteral("selectAccountCell"), parent)
@@ -11,7 +10,7 @@ ReportSelectAccountViewController::ReportSelectAccountViewController(Session& se
 
 ReportSelection ReportSelectAccountViewController::selection() const
 {
-    return ReportSelection::accounts(iReportViewController ? iReportViewController->tranAccountSelectArray
+    return ReportSelection::accounts(iReportViewController ? iReportViewController->tranAccountSelection()
                                                            : AccountSelectList());
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "reports/ReportPickerScreen.h"
-
-class ipad_ReportViewController;
+#include "reports/ReportSelectionOwner.h"
 
 // The tablet's account picker for the transaction report, in a popover: ticks
 // the report screen's `tranAccountSelectArray`; its "Done" button (`cancel`)
@@ -15,7 +12,7 @@ class ReportSelectAccountViewController : public ReportPickerScreen
 public:
     explicit ReportSelectAccountViewController(Session& session, QObject* parent = nullptr);
 
-    QPointer<ipad_ReportViewController> iReportViewController;
+    DelegatePointer<ReportSelectionOwner> iReportViewController;
 
     void cancel();
 

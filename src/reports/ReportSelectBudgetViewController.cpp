@@ -2,7 +2,6 @@
 
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "reports/ipad_ReportViewController.h"
 
 ReportSelectBudgetViewController::ReportSelectBudgetViewController(Session& session, QObject* parent)
     : ReportPickerScreen(session, PickerDevice::Tablet, QStringLiteral("selectBudgetCell"), parent)
@@ -11,7 +10,7 @@ ReportSelectBudgetViewController::ReportSelectBudgetViewController(Session& sess
 
 ReportSelection ReportSelectBudgetViewController::selection() const
 {
-    return ReportSelection::budgets(iReportViewController ? iReportViewController->budgetSelectArray
+    return ReportSelection::budgets(iReportViewController ? iReportViewController->budgetSelection()
                                                           : BudgetSelectList());
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "reports/ReportPickerScreen.h"
-
-class ipad_ReportViewController;
+#include "reports/ReportSelectionOwner.h"
 
 // The tablet's budget picker, in a popover: ticks the report screen's
 // `budgetSelectArray`; the bar's "Done" (`done`) closes it, refreshing the
@@ -15,7 +12,7 @@ class ReportSelectBudgetViewController : public ReportPickerScreen
 public:
     explicit ReportSelectBudgetViewController(Session& session, QObject* parent = nullptr);
 
-    QPointer<ipad_ReportViewController> iReportViewController;
+    DelegatePointer<ReportSelectionOwner> iReportViewController;
 
     void done();
 

@@ -2,7 +2,6 @@
 
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "reports/ipad_ReportViewController.h"
 
 ReportSelectCategoryViewController::ReportSelectCategoryViewController(Session& session, QObject* parent)
     : ReportPickerScreen(session, PickerDevice::Tablet, QStringLiteral("selectCategoryCell"), parent)
@@ -14,8 +13,8 @@ ReportSelection ReportSelectCategoryViewController::selection() const
     if (!iReportViewController)
         return ReportSelection::categories({});
     return ReportSelection::categories(selectType == QLatin1String("BILLCATEGORY")
-                                           ? iReportViewController->billCategorySelectArray
-                                           : iReportViewController->tranCategorySelectArray);
+                                           ? iReportViewController->billCategorySelection()
+                                           : iReportViewController->tranCategorySelection());
 }
 
 void ReportSelectCategoryViewController::viewDidLoad()

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "reports/ReportPickerScreen.h"
-
-class ipad_ReportViewController;
+#include "reports/ReportSelectionOwner.h"
 
 // The tablet's category picker, in a popover: ticks the report screen's
 // `billCategorySelectArray` when `selectType` is "BILLCATEGORY", else its
@@ -15,7 +12,7 @@ class ReportSelectCategoryViewController : public ReportPickerScreen
 public:
     explicit ReportSelectCategoryViewController(Session& session, QObject* parent = nullptr);
 
-    QPointer<ipad_ReportViewController> iReportViewController;
+    DelegatePointer<ReportSelectionOwner> iReportViewController;
     QString selectType;
 
     void cancel();

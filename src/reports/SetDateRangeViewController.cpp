@@ -4,7 +4,6 @@
 
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
-#include "reports/ipad_ReportViewController.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 
@@ -30,7 +29,7 @@ void SetDateRangeViewController::viewWillAppear(bool animated)
 void SetDateRangeViewController::save()
 {
     // Closing the popover lets go of this list: what it writes is taken first.
-    const QPointer<ipad_ReportViewController> report = iReportViewController;
+    const DelegatePointer<ReportScreenSettings> report = iReportViewController;
     ReportControlPanelRefresh* panel = iReportViewController_V.get();
     const QString module = moduleString;
     const QString name = getDateRangeByIndex();
@@ -51,7 +50,7 @@ void SetDateRangeViewController::save()
 
 void SetDateRangeViewController::didChooseCustomRow()
 {
-    const QPointer<ipad_ReportViewController> report = iReportViewController;
+    const DelegatePointer<ReportScreenSettings> report = iReportViewController;
     const QString module = moduleString;
     if (!report)
         return;

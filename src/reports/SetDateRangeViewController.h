@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QPointer>
-
 #include "kit/DelegatePointer.h"
 #include "reports/ReportControlPanelRefresh.h"
 #include "reports/ReportDateRangeList.h"
-
-class ipad_ReportViewController;
+#include "reports/ReportScreenSettings.h"
 
 // The tablet's "Select Date" list, in a popover. A tap only moves the tick;
 // "Done" (`save`) closes the popover, writes the ticked name (or "Custom"
@@ -20,7 +17,7 @@ class SetDateRangeViewController : public ReportDateRangeList
 public:
     explicit SetDateRangeViewController(Session& session, QObject* parent = nullptr);
 
-    QPointer<ipad_ReportViewController> iReportViewController;
+    DelegatePointer<ReportScreenSettings> iReportViewController;
     // Set only when opened from the portrait control panel.
     DelegatePointer<ReportControlPanelRefresh> iReportViewController_V;
     bool isSubPopView = false; // in the second-level popover

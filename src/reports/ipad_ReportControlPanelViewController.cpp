@@ -15,7 +15,6 @@
 #include "reports/ReportSelectBudgetViewController.h"
 #include "reports/ReportSelectCategoryViewController.h"
 #include "reports/SetDateRangeViewController.h"
-#include "reports/ipad_ReportViewController.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/ShellArt.h"
@@ -107,7 +106,7 @@ void ipad_ReportControlPanelViewController::showKind(int kind)
 
 void ipad_ReportControlPanelViewController::reFlashTableViewData()
 {
-    ipad_ReportViewController* screen = iReportViewController;
+    ReportScreenSettings* screen = iReportViewController;
     if (!screen)
         return;
     view();
@@ -116,13 +115,13 @@ void ipad_ReportControlPanelViewController::reFlashTableViewData()
     if (kind >= 0)
         typeReportSeg->setSelectedSegmentIndex(kind);
     showKind(typeReportSeg->selectedSegmentIndex());
-    copyChoicesFrom(*screen);
+    copyChoicesFrom(screen->settingControls());
 }
 
 void ipad_ReportControlPanelViewController::typeReportSegValueChangeAction()
 {
     const int kind = typeReportSeg->selectedSegmentIndex();
-    if (ipad_ReportViewController* screen = iReportViewController)
+    if (ReportScreenSettings* screen = iReportViewController)
         screen->selectKind(kind);
     showKind(kind);
 }
@@ -130,21 +129,21 @@ void ipad_ReportControlPanelViewController::typeReportSegValueChangeAction()
 void ipad_ReportControlPanelViewController::radioAction(Radio radio, int index)
 {
     choose(radio, index);
-    if (ipad_ReportViewController* screen = iReportViewController)
-        screen->choose(radio, index);
+    if (ReportScreenSettings* screen = iReportViewController)
+        screen->settingControls().choose(radio, index);
 }
 
 void ipad_ReportControlPanelViewController::toggleAction(Toggle toggle)
 {
     const bool on = !toggleButton(toggle)->isSelected();
     setToggle(toggle, on);
-    if (ipad_ReportViewController* screen = iReportViewController)
-        screen->setToggle(toggle, on);
+    if (ReportScreenSettings* screen = iReportViewController)
+        screen->settingControls().setToggle(toggle, on);
 }
 
 void ipad_ReportControlPanelViewController::generateAction(int kind)
 {
-    if (ipad_ReportViewController* screen = iReportViewController)
+    if (ReportScreenSettings* screen = iReportViewController)
         screen->generateReport(kind);
     if (ShellActions* shell = m_session.shell)
         shell->presenter().close(ShellPresenter::FirstLevel);
@@ -152,7 +151,7 @@ void ipad_ReportControlPanelViewController::generateAction(int kind)
 
 void ipad_ReportControlPanelViewController::onRow(Row row)
 {
-    ipad_ReportViewController* screen = iReportViewController;
+    ReportScreenSettings* screen = iReportViewController;
     if (!screen)
         return;
     switch (row) {
@@ -222,11 +221,11 @@ void ipad_ReportControlPanelViewController::presentInSubSlot(ViewController* lis
 
 void ipad_ReportControlPanelViewController::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
 {
-    ipad_ReportViewController* screen = iReportViewController;
+    ReportScreenSettings* screen = iReportViewController;
     const int kind = typeReportSeg->selectedSegmentIndex();
     const QStringList choices = sheetChoices(kind);
     if (!screen || buttonIndex < 0 || buttonIndex >= choices.size())
         return;
-    screen->sheetLabel(kind)->setText(choices.at(buttonIndex));
+    screen->settingControls().sheetLabel(kind)->setText(choices.at(buttonIndex));
     sheetLabel(kind)->setText(choices.at(buttonIndex));
 }

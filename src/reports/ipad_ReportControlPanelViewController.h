@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QPointer>
 #include <QSize>
 
 #include "kit/ActionSheetDelegate.h"
+#include "kit/DelegatePointer.h"
 #include "kit/PopoverDelegate.h"
 #include "kit/ViewController.h"
 #include "reports/ReportControlPanelRefresh.h"
+#include "reports/ReportScreenSettings.h"
 #include "reports/ReportSettingControls.h"
 
 class Popover;
 class SegmentedControl;
 class Session;
-class ipad_ReportViewController;
 
 // The report screen's side panel in portrait, in a popover: a segmented
 // control for the kind over that kind's settings. It holds no settings of its
@@ -34,7 +34,7 @@ public:
     // The bar title of each segment.
     static QString titleOfKind(int kind);
 
-    QPointer<ipad_ReportViewController> iReportViewController;
+    DelegatePointer<ReportScreenSettings> iReportViewController;
     SegmentedControl* typeReportSeg = nullptr;
 
     // Copies the screen's kind and settings into the panel.

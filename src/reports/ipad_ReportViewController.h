@@ -8,6 +8,7 @@
 #include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
 #include "reports/ReportKind.h"
+#include "reports/ReportScreenSettings.h"
 #include "reports/ReportSettingControls.h"
 #include "reports/ReportTarget.h"
 #include "screens/TabletModuleViewController.h"
@@ -39,6 +40,7 @@ class ViewController;
 class ipad_ReportViewController : public TabletModuleViewController,
                                   public ReportDateRangeOwner,
                                   public ReportSettingControls,
+                                  public ReportScreenSettings,
                                   public PopoverDelegate,
                                   public ActionSheetDelegate
 {
@@ -80,11 +82,19 @@ public:
     QDateTime billStartDate;
     QDateTime billEndDate;
 
+    // ReportScreenSettings: the pick lists and the controls, for the popovers
+    // this screen opens.
+    AccountSelectList tranAccountSelection() const override { return tranAccountSelectArray; }
+    CategorySelectList tranCategorySelection() const override { return tranCategorySelectArray; }
+    CategorySelectList billCategorySelection() const override { return billCategorySelectArray; }
+    BudgetSelectList budgetSelection() const override { return budgetSelectArray; }
+    ReportSettingControls& settingControls() override { return *this; }
+
     // Where the mail goes; none: the desktop's mail program (tests set a fake).
     MailComposer* mailComposer = nullptr;
 
     // The kind whose button is selected (ReportSettingControls::Kind), -1 for none.
-    int currentKind() const;
+    int currentKind() const override;
     ImageButton* kindButton(int kind) const;
     int& pageCount(int kind);
     QString reportPath(int kind) const;
@@ -98,9 +108,9 @@ public:
     // The custom range popover for "REPORT_TRANSCATION", "REPORT_CASHFLOW" or
     // "REPORT_BILL", anchored beside that kind's range row; another name
     // shows nothing.
-    void showCustomDateRangeViewByModule(const QString& module);
+    void showCustomDateRangeViewByModule(const QString& module) override;
     // The range name label of a module ("REPORT_TRANSCATION", ...), or null.
-    QLabel* dateTypeLabel(const QString& module) const;
+    QLabel* dateTypeLabel(const QString& module) const override;
 
     void setReportRange(Report report, const QDateTime& start, const QDateTime& end) override;
     void setDateTypeCaption(Report report, const QString& text) override;
@@ -112,7 +122,7 @@ public:
     void budgetBtnAction() { kindBtnAction(Budgets); }
     // Selects the kind's button and shows its settings view, nothing else
     // (the control panel's segments).
-    void selectKind(int kind);
+    void selectKind(int kind) override;
 
     // Hide the mail button, start the spinner and draw the kind's report on
     // the next turn of the run loop.
@@ -120,7 +130,7 @@ public:
     void cashFlowGenReportBtnAction() { generateReport(CashFlow); }
     void billGenReportBtnAction() { generateReport(Bills); }
     void budgetGenReportBtnAction() { generateReport(Budgets); }
-    void generateReport(int kind);
+    void generateReport(int kind) override;
     // Draws the kind's report from the settings and lays its pages out.
     void handleGenReport(int kind);
     // Lays the kind's last report out in the page area for the orientation

@@ -1,13 +1,13 @@
 #include "screens/ActionRunner.h"
 
 #include "kit/PromptPresenter.h"
-#include "screens/Session.h"
 #include "services/MaintenanceNotices.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 
-ActionRunner::ActionRunner(Session& session)
-    : m_session(session)
+ActionRunner::ActionRunner(Context* const& context, MaintenanceNotices* const& notices)
+    : m_context(context)
+    , m_notices(notices)
 {
 }
 
@@ -15,13 +15,13 @@ bool ActionRunner::perform(const std::function<void()>& action)
 {
     StoreError error;
     {
-        UnitOfWork work(*m_session.context);
+        UnitOfWork work(*m_context);
         action();
         if (work.save(&error))
             return true;
     }
-    if (m_session.notices)
-        m_session.notices->saveFailed(error);
+    if (m_notices)
+        m_notices->saveFailed(error);
     return false;
 }
 

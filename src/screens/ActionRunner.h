@@ -3,7 +3,8 @@
 #include <QString>
 #include <functional>
 
-class Session;
+class Context;
+class MaintenanceNotices;
 
 // One user action is one unit of work: the runner opens the outermost scope,
 // runs the action, and saves once. When the save fails the store is rolled
@@ -16,7 +17,9 @@ class Session;
 class ActionRunner
 {
 public:
-    explicit ActionRunner(Session& session);
+    // The session's context and notices, read when an action runs (the
+    // application sets them after the session is made).
+    ActionRunner(Context* const& context, MaintenanceNotices* const& notices);
 
     // Runs `action` and saves what it changed. True when the changes are in
     // the file; false when the save failed (already reported and undone).
@@ -32,5 +35,6 @@ public:
     bool checked(const QString& problem);
 
 private:
-    Session& m_session;
+    Context* const& m_context;
+    MaintenanceNotices* const& m_notices;
 };

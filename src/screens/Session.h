@@ -37,7 +37,7 @@ public:
     TabletRoot* tabletRoot = nullptr;         // the tablet's root screen; null on the phone
     ScreenOpeners* openers = nullptr;         // the screens of other subsystems, by intent
 
-    ActionRunner actions{*this};              // runs each user action as one unit of work
+    ActionRunner actions{context, notices};   // runs each user action as one unit of work
 
     Session() = default;
     Session(const Session&) = delete;

@@ -8,29 +8,21 @@
 #include "screens/common/CategoryPicker.h"
 #include "screens/common/NotesEditor.h"
 #include "screens/common/PayeePicker.h"
-#include "transactions/TransacationEditViewController.h"
 #include "transactions/TransacationSplitViewController.h"
 #include "transactions/TransactionEditPanel.h"
+#include "transactions/TransactionEditScreen.h"
 #include "transactions/TransactionPhotoRow.h"
-#include "transactions/ipad_TransacationEditViewController.h"
 #include "transactions/ipad_TransacationSplitViewController.h"
 
 using Form = TransactionEditForm;
 
-TransactionEditorPickers* TransactionEditorPickers::attach(Session& session, TransacationEditViewController* editor)
+TransactionEditorPickers* TransactionEditorPickers::attach(Session& session, TransactionEditScreen* editor)
 {
     editor->view();
-    return new TransactionEditorPickers(session, PickerDevice::Phone, editor, editor->form, editor->panel(),
+    const PickerDevice device = editor->form.device() == Form::Device::Phone ? PickerDevice::Phone
+                                                                             : PickerDevice::Tablet;
+    return new TransactionEditorPickers(session, device, editor, editor->form, editor->panel(),
                                         [editor] { editor->SetCellArray(); });
-}
-
-TransactionEditorPickers* TransactionEditorPickers::attach(Session& session, ipad_TransacationEditViewController* editor)
-{
-    editor->view();
-    auto* pickers = new TransactionEditorPickers(session, PickerDevice::Tablet, editor, editor->form, editor->panel(),
-                                                 [editor] { editor->SetCellArray(); });
-    pickers->m_tabletEditor = editor;
-    return pickers;
 }
 
 TransactionEditorPickers::TransactionEditorPickers(Session& session, PickerDevice device, ViewController* editor,
@@ -176,8 +168,11 @@ void TransactionEditorPickers::setPayeeString(const QString& name)
 
 void TransactionEditorPickers::setControlValueByPayee()
 {
-    if (m_tabletEditor)
-        m_tabletEditor->setControlValueByPayee();
+    // The tablet editor fills itself from the payee's remembered values.
+    if (m_device != PickerDevice::Tablet)
+        return;
+    m_form.setControlValueByPayee();
+    m_refresh();
 }
 
 QString TransactionEditorPickers::typeOftodo() const

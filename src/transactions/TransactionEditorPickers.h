@@ -8,12 +8,11 @@
 #include "screens/common/PickerOpeners.h"
 
 class Session;
-class TransacationEditViewController;
 class TransactionEditForm;
 class TransactionEditPanel;
+class TransactionEditScreen;
 class TransactionPhotoRow;
 class ViewController;
-class ipad_TransacationEditViewController;
 
 // What connects a transaction editor to its pickers: the rows that open
 // another screen (Payee, Note, Category, Image) open the picker, the notes
@@ -27,8 +26,7 @@ class TransactionEditorPickers : public QObject, public TransactionEditorOpener
 {
     Q_OBJECT
 public:
-    static TransactionEditorPickers* attach(Session& session, TransacationEditViewController* editor);
-    static TransactionEditorPickers* attach(Session& session, ipad_TransacationEditViewController* editor);
+    static TransactionEditorPickers* attach(Session& session, TransactionEditScreen* editor);
 
     TransactionPhotoRow* photoRow() const { return m_photo; }
 
@@ -66,6 +64,5 @@ private:
     TransactionEditForm& m_form;
     TransactionEditPanel* m_panel;
     std::function<void()> m_refresh;
-    QPointer<ipad_TransacationEditViewController> m_tabletEditor;
     TransactionPhotoRow* m_photo;
 };
