@@ -394,10 +394,15 @@ protected:
         EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
 
         const QWidget* tallest = nullptr;
-        for (const TranDataRect* column : spending.chartLineView->findChildren<TranDataRect*>())
+        // The columns are plain widgets (no meta-object of their own): found by their type.
+        for (const QObject* child : spending.chartLineView->children()) {
+            const auto* column = dynamic_cast<const TranDataRect*>(child);
+            if (!column)
+                continue;
             for (const QWidget* bar : {column->incView, column->expView})
                 if (!tallest || bar->height() > tallest->height())
                     tallest = bar;
+        }
         ASSERT_TRUE(tallest);
         const double base = spending.lblMinNum->geometry().center().y();
         const double labelTop = spending.lblMaxNum->geometry().center().y();
