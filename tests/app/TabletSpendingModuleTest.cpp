@@ -20,6 +20,7 @@
 #include "model/Transaction.h"
 #include "screens/common/CustomDateRangeViewController.h"
 #include "screens/common/ExpenseCell.h"
+#include "widgets/TranDataRect.h"
 
 namespace {
 
@@ -379,44 +380,50 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
 }
 
 // The bar chart's scale reads round steps (1, 2, 2.5 or 5 x 10^n), every label
-// in one format, "0" included; and a bar stands as high against the labels
-// as its amount: the largest month of the ledger (just over 3,200) reaches
-// about four fifths of the way to "4K".
-TEST_F(TabletSpendingModuleTest, TheBarScaleReadsRoundStepsInOneFormatAndTheBarsFollowIt)
+// in one format, "0" included; and the tallest bar stands as high against
+// the labels as its amount.
+class TabletSpendingScaleTest : public TabletSpendingModuleTest
 {
-    struct Case
+protected:
+    void expectScale(const QStringList& labels, double top)
     {
-        void (*ledger)(Context&, Setting&);
-        QStringList labels; // base, middle, top
-        double top;
-    };
-    const Case cases[] = {
-        {fillLedger, {"0", "2K", "4K"}, 4000},
-        {fillSmallLedger, {"0", "50", "100"}, 100},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.labels.join(' ').toStdString());
-        makeEarlierStore(c.ledger);
         launch(Orientation::Landscape);
         ipad_CategoryViewController& spending = module();
         EXPECT_EQ(QStringList({spending.lblMinNum->text(), spending.lblMidNum->text(), spending.lblMaxNum->text()}),
-                  c.labels);
+                  labels);
         EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
 
-        const double largest = spending.bars.maxOfBarAmount.toAmount();
         const QWidget* tallest = nullptr;
-        for (const QWidget* column : spending.chartLineView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            for (const QWidget* bar : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        // The columns are plain widgets (no meta-object of their own): found by their type.
+        for (const QObject* child : spending.chartLineView->children()) {
+            const auto* column = dynamic_cast<const TranDataRect*>(child);
+            if (!column)
+                continue;
+            for (const QWidget* bar : {column->incView, column->expView})
                 if (!tallest || bar->height() > tallest->height())
                     tallest = bar;
         }
         ASSERT_TRUE(tallest);
         const double base = spending.lblMinNum->geometry().center().y();
-        const double top = spending.lblMaxNum->geometry().center().y();
+        const double labelTop = spending.lblMaxNum->geometry().center().y();
         const double barTop = tallest->mapTo(spending.view(), QPoint()).y();
-        EXPECT_NEAR((base - barTop) / (base - top), largest / c.top, 0.02);
-        quit();
+        EXPECT_NEAR((base - barTop) / (base - labelTop), spending.bars.maxOfBarAmount.toAmount() / top, 0.02);
     }
+};
+
+// The largest month of the year's ledger, just over 3,200, reaches about
+// four fifths of the way to "4K".
+TEST_F(TabletSpendingScaleTest, ALedgerOfThousandsReadsInThousands)
+{
+    makeEarlierStore(fillLedger);
+    expectScale({"0", "2K", "4K"}, 4000);
+}
+
+// A largest month of 100 reaches the top label, "100".
+TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsInWholeNumbers)
+{
+    makeEarlierStore(fillSmallLedger);
+    expectScale({"0", "50", "100"}, 100);
 }
 
 TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
