@@ -10,6 +10,7 @@
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_DateRangeTransactionViewController.h"
 #include "kit/Images.h"
+#include "kit/MenuButton.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Palette.h"
@@ -64,9 +65,9 @@ QPushButton* switchButton(QWidget* parent, const QString& text)
     return button;
 }
 
-QPushButton* menuButton(QWidget* parent)
+MenuButton* menuButton(QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new MenuButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 4px;"
                                          " font: bold 13px; text-align: left; padding-left: 10px; }")
@@ -143,14 +144,16 @@ QWidget* ipad_CategoryViewController::loadView()
     connect(expTypeSelBtn, &QPushButton::clicked, this, [this] { setExpenseShown(true); });
     connect(incTypeSelBtn, &QPushButton::clicked, this, [this] { setExpenseShown(false); });
 
-    dateDurBtn = menuButton(root);
+    MenuButton* rangeButton = menuButton(root);
+    dateDurBtn = rangeButton;
     dateRangeSelView = new QMenu(dateDurBtn);
     for (const QString& name : TabletSpendingRange::names())
         dateRangeSelView->addAction(name, this, [this, name] { dataRangeBtnAction(name); })->setCheckable(true);
-    dateDurBtn->setMenu(dateRangeSelView);
-    subdateDurBtn = menuButton(root);
+    rangeButton->setPopupMenu(dateRangeSelView);
+    MenuButton* periodButton = menuButton(root);
+    subdateDurBtn = periodButton;
     subdateRangeSelView = new QMenu(subdateDurBtn);
-    subdateDurBtn->setMenu(subdateRangeSelView);
+    periodButton->setPopupMenu(subdateRangeSelView);
     dateDurDesc = label(root, {}, Palette::chartText, Qt::AlignLeft, 12);
 
     for (bool expenses : {true, false}) {

@@ -89,6 +89,8 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     qInfo().noquote() << "mainPath:" + applicationDocumentsDirectory();
     presenter().markClosed();
     iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(session(), &m_keptScreens);
+    // While it is up, nothing shows over the root screen and its lock.
+    m_window->setLockView(iPasscodeEnterViewController->view());
     mainViewController = new ipad_MainViewController(*this, m_window.get());
     tabletRoot = mainViewController;
     iPasscodeEnterViewController->iMainViewController = mainViewController;

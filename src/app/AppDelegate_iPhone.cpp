@@ -298,6 +298,8 @@ void AppDelegate_iPhone::layPasscodeOverWindow()
     }
     if (!enterView)
         enterView = new passcodeEnterViewController(session(), &m_keptScreens);
+    // While it is up, nothing else shows over the window.
+    m_window->setLockView(enterView->view());
     m_window->addOverlay(enterView->view());
 }
 

@@ -1,6 +1,7 @@
 #include "kit/Application.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 
 #include "kit/SessionLockWatcher.h"
 #include "kit/Window.h"
@@ -14,14 +15,21 @@ Application::Application(ApplicationDelegate* delegate, QObject* parent)
     , m_delegate(delegate)
 {
     sharedInstance = this;
-    if (QCoreApplication* core = QCoreApplication::instance())
+    if (QCoreApplication* core = QCoreApplication::instance()) {
         connect(core, &QCoreApplication::aboutToQuit, this, &Application::terminate);
+        core->installEventFilter(this);
+    }
 }
 
 Application::~Application()
 {
     if (sharedInstance == this)
         sharedInstance = nullptr;
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    return event->type() == QEvent::ContextMenu && qobject_cast<QScrollBar*>(watched);
 }
 
 Application* Application::shared()

@@ -18,6 +18,10 @@ class Window;
 // Each event is passed on once per change: a window that is hidden while the
 // session is locked sends one "background", and nothing follows the end.
 // Tests call enterBackground(), enterForeground() and terminate() directly.
+//
+// Nothing on the main thread waits in an event loop of its own: a screen
+// released meanwhile would be deleted under it. So the one widget menu of Qt
+// that would (a scroll bar's right-click menu) does not open.
 class Application : public QObject
 {
     Q_OBJECT
@@ -37,6 +41,9 @@ public:
     void watch(Window* window);
     // Follows the desktop session's screen lock through D-Bus when available.
     void watchSessionLock();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void enterBackground();

@@ -1,7 +1,9 @@
 #include "kit/Window.h"
 
 #include "kit/Palette.h"
+#include "kit/PromptView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
@@ -18,6 +20,16 @@ QList<Window*>& openWindows()
 
 const QSize pageSheetSize(768, 1024);
 const QColor dimmed = Palette::dimmed;
+
+// A window of its own (a dialog) opened over a view of `window`.
+bool opensOver(const QWidget* dialog, const QWidget* window)
+{
+    for (const QWidget* w = dialog->parentWidget(); w; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+    }
+    return false;
+}
 
 QWidget* makeDimmer(QWidget* window)
 {
@@ -48,6 +60,8 @@ Window::~Window()
     // Being taken down is not the user sending the program away.
     blockSignals(true);
     openWindows().removeAll(this);
+    // The lock's view may be a child that goes after this window's lists.
+    stopFollowingLock();
     // Open popovers close with the window, before its lists go.
     std::exchange(m_popovers, {}).clear();
     // Screens may outlive the window (their owner keeps them): their views
@@ -313,6 +327,90 @@ void Window::restack()
 {
     for (QWidget* layer : layers())
         layer->raise();
+    // Whatever was just laid over the window waits for the unlock.
+    followLock();
+}
+
+void Window::setLockView(QWidget* lock)
+{
+    if (lock == m_lockView)
+        return;
+    stopFollowingLock();
+    m_lockView = lock;
+    if (lock) {
+        lock->installEventFilter(this);
+        connect(lock, &QObject::destroyed, this, [this] { followLock(); });
+    }
+    followLock();
+}
+
+void Window::stopFollowingLock()
+{
+    if (!m_lockView)
+        return;
+    m_lockView->removeEventFilter(this);
+    disconnect(m_lockView, nullptr, this, nullptr);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lockView) {
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ParentChange:
+            followLock();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Window::followLock()
+{
+    const bool up = m_lockView && m_lockView->window() == this && m_lockView->isVisibleTo(this);
+    if (up) {
+        m_locked = true;
+        for (QWidget* covered : coveredByLock()) {
+            if (covered->isHidden())
+                continue;
+            covered->hide();
+            m_hiddenByLock.append(covered);
+        }
+    } else if (m_locked) {
+        m_locked = false;
+        for (const QPointer<QWidget>& hidden : std::exchange(m_hiddenByLock, {})) {
+            if (hidden && isStillOpen(hidden))
+                hidden->show();
+        }
+    }
+}
+
+QList<QWidget*> Window::coveredByLock()
+{
+    QList<QWidget*> covered;
+    const QWidget* rootView = m_root && m_root->isViewLoaded() ? m_root->view() : nullptr;
+    for (QWidget* layer : layers()) {
+        if (layer != rootView && layer != m_lockView && !layer->isAncestorOf(m_lockView))
+            covered.append(layer);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowType() == Qt::Dialog && opensOver(top, this))
+            covered.append(top);
+    }
+    return covered;
+}
+
+bool Window::isStillOpen(QWidget* hidden)
+{
+    if (hidden->isWindow())
+        return opensOver(hidden, this);
+    if (!layers().contains(hidden))
+        return false;
+    const auto* prompt = qobject_cast<const PromptView*>(hidden);
+    return !prompt || prompt->isOpen();
 }
 
 void Window::showEvent(QShowEvent* event)

@@ -16,6 +16,11 @@
 // laid over the whole window, such as a passcode lock) and the open alerts and
 // action sheets, each layer over the window's full frame.
 //
+// While the passcode lock is up nothing but the root screen and the lock
+// shows: every other layer, and every dialog over the window, is hidden, those
+// opened meanwhile too, and whatever of them is still open shows again at the
+// unlock (a note made while locked is read after it).
+//
 // Its orientation follows its shape. When a resize crosses the diagonal, the
 // sheets move to their frames for the new orientation and a root screen that
 // implements InterfaceRotation is told.
@@ -52,6 +57,12 @@ public:
     void removeOverlay(QWidget* overlay);
     bool hasOverlay(QWidget* overlay) const;
 
+    // The passcode lock's view, wherever it is laid in this window (as an
+    // overlay, or inside the root screen's view). The window follows it: the
+    // lock is up while the view is in this window and not hidden.
+    void setLockView(QWidget* lock);
+    bool isLocked() const { return m_locked; }
+
     // The screens presented over the root, bottom to top.
     QList<ViewController*> presentedViewControllers() const;
 
@@ -87,6 +98,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Modal
@@ -110,6 +122,12 @@ private:
     void restack();
     void placeSheet(const Modal& modal);
     void turnTo(Orientation orientation);
+    // Hides or shows again what lies over the root screen as the lock comes
+    // and goes.
+    void followLock();
+    void stopFollowingLock();
+    QList<QWidget*> coveredByLock();
+    bool isStillOpen(QWidget* hidden);
 
     QPointer<ViewController> m_root;
     std::vector<Modal> m_modals;
@@ -118,4 +136,7 @@ private:
     QList<QPointer<QWidget>> m_prompts;
     bool m_startedDisplay = false;
     Orientation m_orientation;
+    QPointer<QWidget> m_lockView;
+    bool m_locked = false;
+    QList<QPointer<QWidget>> m_hiddenByLock;
 };

@@ -1,26 +1,46 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // Where a transaction's photo comes from. On the desktop a file dialog stands
 // in for the camera and the photo library; tests put their own in its place.
+//
+// Choosing never blocks: a chooser that waited in an event loop of its own
+// would let the program delete the very screen that is waiting for it (the
+// tablet's sheet goes when the program goes to the background). The answer
+// comes later, through a callback.
 class PhotoChooser
 {
 public:
     enum class Source { Camera, Library };
+    // The picture the user chose; a null image when they cancelled.
+    using Chosen = std::function<void(const QImage& picture)>;
 
     virtual ~PhotoChooser() = default;
     virtual bool hasCamera() const = 0;
-    // The picture the user chose; a null image when they cancelled.
-    virtual QImage choosePicture(Source source, QWidget* parent) = 0;
+    // Opens the choice over `parent` and returns at once; `chosen` hears the
+    // answer once, unless the choice closes with its screen first.
+    virtual void choosePicture(Source source, QWidget* parent, Chosen chosen) = 0;
 };
 
-// A file dialog over the picture files.
+// A file dialog over the picture files. The dialog is a child of the screen's
+// view: it closes when that screen goes, and then nobody hears of it.
 class FileDialogPhotoChooser : public PhotoChooser
 {
 public:
+    ~FileDialogPhotoChooser() override;
+
     bool hasCamera() const override { return false; }
-    QImage choosePicture(Source source, QWidget* parent) override;
+    void choosePicture(Source source, QWidget* parent, Chosen chosen) override;
+
+    // The dialog while it is open: for tests.
+    QFileDialog* openDialog() const;
+
+private:
+    QPointer<QFileDialog> m_dialog;
 };

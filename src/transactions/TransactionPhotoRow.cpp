@@ -83,7 +83,20 @@ void TransactionPhotoRow::clickedButtonAtIndex(ActionSheet* actionSheet, int but
 
 void TransactionPhotoRow::choose(PhotoChooser::Source source)
 {
-    const QImage picture = m_chooser->choosePicture(source, m_editor ? m_editor->view() : nullptr);
+    if (!m_editor)
+        return;
+    // The answer may come after the editor has gone, or while it goes (the
+    // tablet's sheet is closed when the program goes to the background):
+    // then it is dropped.
+    const QPointer<TransactionPhotoRow> row(this);
+    m_chooser->choosePicture(source, m_editor->view(), [row](const QImage& picture) {
+        if (row && row->m_editor && row->m_editor->isViewLoaded())
+            row->chosen(picture);
+    });
+}
+
+void TransactionPhotoRow::chosen(const QImage& picture)
+{
     if (picture.isNull()) {
         // Cancelled: the chooser is only offered while there is no photo.
         remove();

@@ -40,7 +40,7 @@ public:
     void tap();
 
     // The camera and library stand-in; the row keeps a file dialog until told
-    // otherwise.
+    // otherwise. Its answer reaches the row only while the editor is there.
     void setChooser(std::unique_ptr<PhotoChooser> chooser) { m_chooser = std::move(chooser); }
 
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
@@ -50,6 +50,7 @@ signals:
 
 private:
     void choose(PhotoChooser::Source source);
+    void chosen(const QImage& picture);
     void showPhoto();
     void remove();
 

@@ -2,12 +2,22 @@
 #include "PhoneShellFixture.h"
 #include "RefusedWrites.h"
 
+#include <QFileDialog>
+
+#include "accounts/AccountsViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "bills/RemindViewController.h"
+#include "kit/ActionSheet.h"
 #include "kit/ImageButton.h"
 #include "kit/IconCount.h"
+#include "kit/NavigationController.h"
+#include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
 #include "kit/TabBarController.h"
+#include "model/Accounts.h"
 #include "model/Transaction.h"
+#include "screens/common/ScreenOpeners.h"
+#include "transactions/TransactionPhotoRow.h"
 #include "settings/PasscodeDigest.h"
 
 TEST_F(PhoneShellTest, BackgroundSavesAndTheOverviewRecalculatesWhenNextShown)
@@ -166,4 +176,90 @@ TEST_F(PhoneShellTest, APlainPasscodeFromAnOlderVersionUnlocksAndIsKeptAsItsDige
     typePasscode(QStringLiteral("0907"));
     settle();
     EXPECT_FALSE(lockIsUp());
+}
+
+// The program sent away and locked while the photo dialog of the editor is
+// open: the dialog waits hidden under the lock and is there again after the
+// right code; nothing is stored meanwhile.
+TEST_F(PhoneShellTest, APhotoDialogLeftOpenWaitsUnderTheLockAndTheStoreIsUnchanged)
+{
+    AppDelegate_iPhone& app = launch();
+    setPasscode(QStringLiteral("2468"));
+    auto* checking = context().insert<Accounts>();
+    checking->setAccName(QStringLiteral("Checking"));
+    Transaction* bought = expense(context(), 42);
+    bought->setExpenseAccount(checking);
+    ASSERT_TRUE(app.saveContext());
+    app.cusAccountBtn->click();
+    settle();
+    app.session().openers->openTransactionEditor(*app.accountsViewController, bought, ScreenOpeners::Device::Phone);
+    settle();
+    ViewController* editor = app.accountsViewController->navigationController()->topViewController();
+    auto* photo = editor->findChild<TransactionPhotoRow*>();
+    ASSERT_TRUE(photo);
+    photo->tap();
+    ASSERT_TRUE(ActionSheet::openSheets().last()->tapButton(QStringLiteral("Photo from Library")));
+    QPointer<QFileDialog> dialog = editor->view()->findChild<QFileDialog*>();
+    ASSERT_TRUE(dialog);
+
+    lifeCycle->enterBackground();
+    settle();
+    ASSERT_TRUE(lockIsUp());
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    lifeCycle->enterForeground();
+    settle();
+    EXPECT_FALSE(dialog->isVisible());
+    typePasscode(QStringLiteral("2468"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+    settle();
+    EXPECT_FALSE(photo->hasPhoto());
+
+    EXPECT_FALSE(context().hasChanges());
+    Context reader(ZentrovaModel::shared());
+    ASSERT_TRUE(reader.open(storePath()));
+    const QList<Transaction*> stored = reader.fetch<Transaction>();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first()->amount(), 42);
+    EXPECT_TRUE(stored.first()->photoName().isEmpty());
+}
+
+// Under the lock nothing of the user's shows: a popover, a sheet and a note
+// are hidden, and so is a note made while locked; the right code brings them
+// back.
+TEST_F(PhoneShellTest, NothingShowsOverTheLockAndEverythingComesBackAfterIt)
+{
+    AppDelegate_iPhone& app = launch();
+    setPasscode(QStringLiteral("1111"));
+    ViewController* tab = app.tabBarController->selectedViewController();
+    auto* popover = new Popover(new ViewController, tab);
+    popover->setPopoverContentSize(QSize(200, 200));
+    popover->presentPopoverFromRect(QRect(100, 100, 40, 30), tab->view(), Popover::ArrowDirectionUp);
+    auto* sheet = new ViewController;
+    tab->presentModal(sheet, false);
+    AlertView& before = PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("Before"), nullptr,
+                                               QStringLiteral("OK"));
+
+    lifeCycle->enterBackground();
+    ASSERT_TRUE(lockIsUp());
+    EXPECT_FALSE(popover->contentViewController()->view()->isVisible());
+    EXPECT_FALSE(sheet->view()->isVisible());
+    EXPECT_FALSE(before.isVisible());
+    lifeCycle->enterForeground();
+    AlertView& meanwhile = PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("Meanwhile"), nullptr,
+                                                  QStringLiteral("OK"));
+    EXPECT_FALSE(meanwhile.isVisible());
+
+    typePasscode(QStringLiteral("1111"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    EXPECT_TRUE(popover->contentViewController()->view()->isVisible());
+    EXPECT_TRUE(sheet->view()->isVisible());
+    EXPECT_TRUE(before.isVisible());
+    EXPECT_TRUE(meanwhile.isVisible());
+    popover->dismissPopoverAnimated(false);
 }

@@ -2,11 +2,21 @@
 #include "TabletShellFixture.h"
 #include "RefusedWrites.h"
 
+#include <QFileDialog>
+
+#include "accounts/ipad_AccountViewController.h"
 #include "analysis/ipad_SearchViewController.h"
 #include "bills/ipad_RemindViewController.h"
+#include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
+#include "kit/PromptPresenter.h"
+#include "kit/TableView.h"
+#include "model/Accounts.h"
+#include "model/BudgetItem.h"
+#include "model/BudgetTemplate.h"
+#include "transactions/TransactionPhotoRow.h"
 
 namespace {
 
@@ -178,4 +188,111 @@ TEST_F(TabletLifeCycleTest, TheReturnBringsRecurringCopiesUpToDate)
     lifeCycle->enterForeground();
     EXPECT_EQ(countInFile<Transaction>(), 4) << "the copies of the 10th, 11th and 12th";
     EXPECT_TRUE(presented().isEmpty()) << "nothing was due when the program left";
+}
+
+// The program sent away while the photo dialog of a register row's editor is
+// open: the editor's sheet closes with its dialog, nothing is left waiting on
+// them, and the store is as it was.
+TEST_F(TabletLifeCycleTest, APhotoDialogLeftOpenClosesWithItsSheetWhenTheProgramGoesAway)
+{
+    AppDelegate_iPad& app = launch();
+    auto* checking = context().insert<Accounts>();
+    checking->setAccName(QStringLiteral("Checking"));
+    expense(context(), 42)->setExpenseAccount(checking);
+    ASSERT_TRUE(app.saveContext());
+    settle();
+    ASSERT_TRUE(root().iAccountViewController);
+    ASSERT_TRUE(root().iAccountViewController->registerPanel.rightTableView->tapRow(IndexPath::forRow(0, 0)));
+    settle();
+    ASSERT_EQ(presented().size(), 1);
+    auto* photo = presented().first()->findChild<TransactionPhotoRow*>();
+    ASSERT_TRUE(photo);
+    photo->tap();
+    ASSERT_TRUE(ActionSheet::openSheets().last()->tapButton(QStringLiteral("Photo from Library")));
+    QPointer<QFileDialog> dialog = presented().first()->view()->findChild<QFileDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+
+    lifeCycle->enterBackground();
+    settle();
+    EXPECT_TRUE(presented().isEmpty());
+    EXPECT_FALSE(dialog);
+    lifeCycle->enterForeground();
+    settle();
+
+    EXPECT_FALSE(context().hasChanges());
+    Context reader(ZentrovaModel::shared());
+    ASSERT_TRUE(reader.open(storePath()));
+    const QList<Transaction*> stored = reader.fetch<Transaction>();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first()->amount(), 42);
+    EXPECT_TRUE(stored.first()->photoName().isEmpty());
+}
+
+// Under the lock nothing of the user's shows: the popover, a sheet and the
+// notes are hidden, and so is a note made while locked. The right code
+// brings back what is still open (the return closed the popovers).
+TEST_F(TabletLifeCycleTest, NothingShowsOverTheLockAndWhatIsStillOpenComesBackAfterIt)
+{
+    launch();
+    setPasscode(QStringLiteral("2468"));
+    Popover* popover = openPopover(ShellPresenter::FirstLevel, 2);
+    auto* sheet = new ViewController;
+    sheet->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
+    root().presentModal(sheet, false); // not the root's sheet, which the way out closes
+    AlertView& before = PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("Before"), nullptr,
+                                               QStringLiteral("OK"));
+
+    lifeCycle->enterBackground();
+    ASSERT_TRUE(lockIsUp());
+    EXPECT_FALSE(popover->contentViewController()->view()->isVisible());
+    EXPECT_FALSE(sheet->view()->isVisible());
+    EXPECT_FALSE(before.isVisible());
+    lifeCycle->enterForeground();
+    settle();
+    AlertView& meanwhile = PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("Meanwhile"), nullptr,
+                                                  QStringLiteral("OK"));
+    EXPECT_FALSE(meanwhile.isVisible());
+    EXPECT_FALSE(sheet->view()->isVisible());
+
+    typePasscode(QStringLiteral("2468"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    EXPECT_FALSE(popover->isPopoverVisible());
+    EXPECT_TRUE(sheet->view()->isVisible());
+    EXPECT_TRUE(before.isVisible());
+    EXPECT_TRUE(meanwhile.isVisible());
+}
+
+// A note made at launch (a budget's new cycle) waits under the launch lock.
+TEST_F(TabletLifeCycleTest, ANoteMadeAtLaunchIsReadAfterTheLaunchLock)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        settings.setPasscode(QStringLiteral("1357"));
+        Category* dining = addCategory(c, "Dining", "EXPENSE");
+        dining->setHasBudget(true);
+        auto* budget = c.insert<BudgetTemplate>();
+        budget->setCategory(dining);
+        budget->setAmount(100);
+        budget->setCycleType(QStringLiteral("Monthly"));
+        budget->setStartDate(at("2015-01-01 00:00:00"));
+        for (const char* month : {"2015-01-01", "2015-02-01"}) {
+            auto* period = c.insert<BudgetItem>();
+            period->setAmount(100);
+            period->setStartDate(at((QByteArray(month) + " 00:00:00").constData()));
+            period->setEndDate(period->startDate().addMonths(1).addSecs(-1));
+            budget->addBudgetItemsObject(period);
+        }
+    });
+    launch();
+    ASSERT_TRUE(lockIsUp());
+    AlertView* note = AlertView::topAlert();
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->message().startsWith(QStringLiteral("New cycle of budget")));
+    EXPECT_FALSE(note->isVisible());
+
+    typePasscode(QStringLiteral("1357"));
+    settle();
+    EXPECT_FALSE(lockIsUp());
+    EXPECT_TRUE(note->isVisible());
 }

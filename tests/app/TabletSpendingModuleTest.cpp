@@ -2,15 +2,21 @@
 // layouts on a year of a ledger, and the range and sub-period choices.
 #include "TabletShellFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
 #include "analysis/ipad_DateRangeTransactionViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/MenuButton.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
@@ -219,6 +225,50 @@ TEST_F(TabletSpendingModuleTest, ARangeIsKeptWithItsPeriodWhileASubPeriodIsNot)
     spending.dataRangeBtnAction(QStringLiteral("Weekly"));
     EXPECT_TRUE(spending.subDateRangeArray.isEmpty());
     EXPECT_EQ(spending.startDate, QDateTime(QDate(2015, 3, 8), QTime(0, 0)));
+}
+
+// The range menus open and return at once: a menu that waited for its choice
+// in an event loop of its own would let a screen released meanwhile be
+// deleted under it.
+TEST_F(TabletSpendingModuleTest, TheRangeMenusOpenWithoutWaitingForTheChoice)
+{
+    makeEarlierStore(fillLedger);
+    launch(Orientation::Landscape);
+    ipad_CategoryViewController& spending = module();
+
+    // The two range buttons, in their order on the page: the range, then
+    // its period.
+    const QList<MenuButton*> buttons = spending.view()->findChildren<MenuButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+
+    // At the next turn of the event loop: a menu still open is closed, and
+    // a turn run inside a menu's own loop is noted.
+    const int baseLevel = QThread::currentThread()->loopLevel();
+    bool nested = false;
+    QTimer::singleShot(0, spending.view(), [&] {
+        nested = QThread::currentThread()->loopLevel() > baseLevel;
+        if (QMenu* menu = openMenu())
+            menu->close();
+    });
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    QMenu* ranges = openMenu();
+    ASSERT_TRUE(ranges) << "open when the click returns";
+    for (QAction* range : ranges->actions()) {
+        if (range->text() == QLatin1String("Quarterly"))
+            range->trigger();
+    }
+    EXPECT_EQ(spending.dateRangeString, QStringLiteral("Quarterly"));
+    ranges->close();
+
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    QMenu* periods = openMenu();
+    ASSERT_TRUE(periods);
+    periods->actions().at(1)->trigger();
+    EXPECT_EQ(spending.startDate, QDateTime(QDate(2014, 10, 1), QTime(0, 0)));
+    periods->close();
+    settle();
+    EXPECT_FALSE(nested);
 }
 
 TEST_F(TabletSpendingModuleTest, ACustomRangeCountsItsWholeDaysAndIsKept)

@@ -1,4 +1,10 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "kit/Application.h"
@@ -103,4 +109,36 @@ TEST_F(ApplicationTest, TakingTheWindowDownIsNotGoingToTheBackground)
         window.show();
     }
     EXPECT_TRUE(delegate.events.isEmpty());
+}
+
+// A menu that waits for its choice in an event loop of its own would let a
+// screen released meanwhile be deleted under it: a scroll bar's right-click
+// menu, the one such menu of the widgets used, does not open.
+TEST_F(ApplicationTest, AScrollBarOpensNoMenuThatWaitsForItsChoice)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(280, 0, 20, 200);
+    window.show();
+
+    // At the next turn of the event loop: close any open menu, noting
+    // whether that turn ran inside a loop of the menu's own.
+    const int baseLevel = QThread::currentThread()->loopLevel();
+    bool nested = false;
+    bool sawMenu = false;
+    QTimer::singleShot(0, &window, [&] {
+        nested = QThread::currentThread()->loopLevel() > baseLevel;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMenu*>(top) && top->isVisible()) {
+                sawMenu = true;
+                top->close();
+            }
+        }
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(bar, &click);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(nested);
+    EXPECT_FALSE(sawMenu);
 }

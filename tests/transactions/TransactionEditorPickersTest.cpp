@@ -21,11 +21,11 @@ class OnePicture : public PhotoChooser
 {
 public:
     bool hasCamera() const override { return false; }
-    QImage choosePicture(Source, QWidget*) override
+    void choosePicture(Source, QWidget*, Chosen chosen) override
     {
         QImage image(60, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        return image;
+        chosen(image);
     }
 };
 

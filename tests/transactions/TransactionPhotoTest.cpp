@@ -1,5 +1,8 @@
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "kit/ActionSheet.h"
@@ -17,11 +20,23 @@ class ScriptedChooser : public PhotoChooser
 public:
     ScriptedChooser(QImage picture, bool camera) : m_picture(std::move(picture)), m_camera(camera) {}
     bool hasCamera() const override { return m_camera; }
-    QImage choosePicture(Source, QWidget*) override { return m_picture; }
+    void choosePicture(Source, QWidget*, Chosen chosen) override { chosen(m_picture); }
 
 private:
     QImage m_picture;
     bool m_camera;
+};
+
+// Keeps the answer for the test to give, as a dialog left open does.
+class HeldChooser : public PhotoChooser
+{
+public:
+    explicit HeldChooser(Chosen& held) : m_held(held) {}
+    bool hasCamera() const override { return false; }
+    void choosePicture(Source, QWidget*, Chosen chosen) override { m_held = std::move(chosen); }
+
+private:
+    Chosen& m_held;
 };
 
 QImage picture(int width, int height)
@@ -53,6 +68,14 @@ protected:
         const QList<ActionSheet*> open = ActionSheet::openSheets();
         return open.isEmpty() ? nullptr : open.last();
     }
+    void chooseFromLibrary(TransactionPhotoRow* row)
+    {
+        row->tap();
+        ASSERT_TRUE(sheet());
+        ASSERT_TRUE(sheet()->tapButton(QStringLiteral("Photo from Library")));
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     static QStringList buttons(const ActionSheet* s)
     {
         QStringList titles;
@@ -153,4 +176,65 @@ TEST_F(TransactionPhotoTest, TheThumbnailIsCutFromTheCentre)
     // A square picture is scaled whole: the green band stays on top.
     const QImage square = TransactionPhoto::thumbnail(picture(200, 200));
     EXPECT_EQ(QColor(square.pixel(20, 2)).green(), 255);
+}
+
+// The file dialog opens over the editor and the tap returns at once; the
+// picture comes when the dialog is answered.
+TEST_F(TransactionPhotoTest, TheFileDialogOpensWithoutWaitingAndItsAnswerLandsInTheRow)
+{
+    auto* editor = new FakeTransactionEditor;
+    TransactionPhotoRow* row = rowFor(editor, PickerDevice::Phone, QImage());
+    auto chooser = std::make_unique<FileDialogPhotoChooser>();
+    FileDialogPhotoChooser* files = chooser.get();
+    row->setChooser(std::move(chooser));
+    const QString beach = documentsFile(QStringLiteral("beach.png"));
+    ASSERT_TRUE(picture(90, 60).save(beach));
+
+    chooseFromLibrary(row);
+    QPointer<QFileDialog> dialog = files->openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), editor->view());
+    dialog->reject();
+    flushDeletes();
+    EXPECT_FALSE(dialog) << "released once answered";
+    EXPECT_FALSE(row->hasPhoto());
+
+    chooseFromLibrary(row);
+    dialog = files->openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->selectFile(beach);
+    // As the Open button does (the file dialog's own accept is not public).
+    static_cast<QDialog*>(dialog.data())->accept();
+    ASSERT_TRUE(row->hasPhoto());
+    EXPECT_EQ(QImage(TransactionPhoto::filePath(documents(), row->photosName())).size(), QSize(90, 60));
+}
+
+// Left open, the dialog closes with its screen; an answer that comes after
+// the screen has gone changes nothing and writes no file.
+TEST_F(TransactionPhotoTest, AChoiceStillOpenWhenItsScreenGoesIsDropped)
+{
+    auto* editor = new FakeTransactionEditor;
+    TransactionPhotoRow* row = rowFor(editor, PickerDevice::Phone, QImage());
+    auto chooser = std::make_unique<FileDialogPhotoChooser>();
+    FileDialogPhotoChooser* files = chooser.get();
+    row->setChooser(std::move(chooser));
+    chooseFromLibrary(row);
+    QPointer<QFileDialog> dialog = files->openDialog();
+    ASSERT_TRUE(dialog);
+    window.reset();
+    flushDeletes();
+    EXPECT_FALSE(dialog);
+
+    PhotoChooser::Chosen answer;
+    editor = new FakeTransactionEditor;
+    row = rowFor(editor, PickerDevice::Phone, QImage());
+    row->setChooser(std::make_unique<HeldChooser>(answer));
+    chooseFromLibrary(row);
+    ASSERT_TRUE(answer);
+    window.reset();
+    flushDeletes();
+    const QStringList before = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    answer(picture(30, 20));
+    EXPECT_EQ(QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
