@@ -98,7 +98,7 @@ QWidget* AccountEditViewController::loadView()
     AccountsArt::fillBackground(pickerViewBG, kFormBackground);
     datePicker = new DatePicker(DatePicker::Mode::Date, pickerViewBG);
     datePicker->setGeometry(0, 0, 320, 216);
-    amountView = new QLabel(QStringLiteral("Type the digits: the last two are the cents.\nChoose the sign with + or \u2212."),
+    amountView = new QLabel(QStringLiteral("Type the digits: the last two are the cents.\nType or tap + or \u2212 for the sign."),
                             root);
     static_cast<QLabel*>(amountView)->setAlignment(Qt::AlignCenter);
     amountView->setFont(AccountsArt::regular(13));
@@ -156,9 +156,12 @@ void AccountEditViewController::buildForm()
     positiveBtn = signButton(amountCell->contentView(), QStringLiteral("positive"), 100);
     negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
     amountText = field(amountCell->contentView(), QString());
-    amountText->setKeyboardType(TextField::KeyboardType::NumberPad);
     m_amountEntry = new CashRegisterField(amountText, kSigned);
+    // Editing begins on the plain amount: the phone's with its sign, the
+    // tablet's size, nothing for 0.
+    m_amountEntry->beginEditingOn([this] { return form.accAmount.cents(); }, !isPhone());
     amountText->setDelegate(this);
+    connect(m_amountEntry, &CashRegisterField::signChosen, this, &AccountEditViewController::chooseSign);
     connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
     connect(negativeBtn, &ImageButton::clicked, this, &AccountEditViewController::negativeBtnPressed);
     connect(amountText, &TextField::editingDidBegin, this, &AccountEditViewController::amountEditingBegan);
@@ -249,9 +252,7 @@ bool AccountEditViewController::shouldChangeCharactersInRange(TextField* field, 
 {
     if (field != amountText)
         return true;
-    // The sign has its own buttons: neither typed nor pasted.
-    if (replacement.contains(QLatin1Char('-')))
-        return false;
+    // A typed "-" or "+" chooses the sign as its button does (chooseSign).
     return m_amountEntry->enter(range, replacement);
 }
 
@@ -261,14 +262,12 @@ void AccountEditViewController::amountEditingBegan()
         amountView->show();
         pickerViewBG->hide();
         setTableHeight(132);
-    } else {
-        amountText->setText(form.accAmount.isZero() ? QString() : form.accAmount.decimalText());
     }
 }
 
 void AccountEditViewController::amountEditingChanged()
 {
-    form.accAmount = Money::fromCents(CashRegisterAmount::fromText(amountText->text(), kSigned).cents());
+    form.takeTypedAmount(Money::fromCents(CashRegisterAmount::fromText(amountText->text(), kSigned).cents()));
 }
 
 void AccountEditViewController::amountEditingEnded()
@@ -281,18 +280,33 @@ void AccountEditViewController::showSign()
 {
     positiveBtn->setSelected(!form.negative);
     negativeBtn->setSelected(form.negative);
+    // The amount being typed shows the sign on the phone (a chosen "-" even
+    // before any digit), only its size on the tablet.
+    if (amountText->isEditing()) {
+        CashRegisterAmount typed = CashRegisterAmount::fromCents(form.accAmount.abs().cents(), kSigned);
+        typed.setNegative(isPhone() && form.negative);
+        amountText->setText(typed.text());
+    }
+}
+
+void AccountEditViewController::chooseSign(bool negative)
+{
+    // A sign typed into the amount comes while the field already shows the
+    // amount with it: the form takes that amount before its sign.
+    if (amountText->isEditing())
+        amountEditingChanged();
+    form.selectSign(negative);
+    showSign();
 }
 
 void AccountEditViewController::positiveBtnPressed()
 {
-    form.selectSign(false);
-    showSign();
+    chooseSign(false);
 }
 
 void AccountEditViewController::negativeBtnPressed()
 {
-    form.selectSign(true);
-    showSign();
+    chooseSign(true);
 }
 
 // --- The date and the rows

@@ -94,6 +94,7 @@ private:
     void layOutValues(int rowWidth);
     void showValues();
     void showSign();
+    void chooseSign(bool negative);
     void amountEditingBegan();
     void amountEditingChanged();
     void amountEditingEnded();

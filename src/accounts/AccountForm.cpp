@@ -86,6 +86,13 @@ QString AccountForm::typeName() const
 void AccountForm::selectSign(bool toNegative)
 {
     negative = toNegative;
+    takeTypedAmount(accAmount);
+}
+
+void AccountForm::takeTypedAmount(Money typed)
+{
+    const Money size = typed.abs();
+    accAmount = m_device == Device::Phone && negative ? -size : size;
 }
 
 QString AccountForm::validate() const

@@ -41,8 +41,8 @@ public:
 
     // --- The draft, filled by fill() and changed by the controls.
     QString name;
-    Money accAmount;            // as entered; its sign is the buttons', applied on Save
-    bool negative = false;      // the − button is selected
+    Money accAmount;            // as entered; the phone shows it with the chosen sign, the tablet its size
+    bool negative = false;      // the − button is selected: the one sign, applied on Save
     QDateTime startDate;        // the wheel's date
     AccountType* accountType = nullptr;
     bool reconcile = true;      // phone only
@@ -64,8 +64,11 @@ public:
     QString typeName() const;
     // The amount as the phone shows it while editing ("-25.00").
     QString plainAmountText() const { return accAmount.decimalText(); }
-    // The sign buttons; a sign chosen before any digit is kept.
+    // The sign buttons, and "-" or "+" typed into the amount; a sign chosen
+    // before any digit is kept.
     void selectSign(bool negative);
+    // The amount the field reads as: its size, with the chosen sign.
+    void takeTypedAmount(Money typed);
 
     // The alert text of the first check that fails, or empty.
     QString validate() const;

@@ -73,8 +73,8 @@ std::optional<CashRegisterAmount> CashRegisterAmount::fromPastedText(const QStri
 
 bool CashRegisterAmount::edit(const QString& replacement, bool replacesAll)
 {
-    if (m_kind == Kind::Signed && replacement == QLatin1String("-")) {
-        m_negative = !m_negative;
+    if (m_kind == Kind::Signed && isSignKey(replacement)) {
+        m_negative = replacement == QLatin1String("-");
         return true;
     }
     if (replacement.size() > 1)
@@ -90,6 +90,11 @@ bool CashRegisterAmount::edit(const QString& replacement, bool replacesAll)
     }
     *this = next;
     return true;
+}
+
+bool CashRegisterAmount::isSignKey(const QString& replacement)
+{
+    return replacement == QLatin1String("-") || replacement == QLatin1String("+");
 }
 
 bool CashRegisterAmount::type(QChar key)

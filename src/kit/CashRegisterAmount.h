@@ -21,7 +21,8 @@
 // (fromPastedText) and replaces the amount. Refused (edit() answers false,
 // nothing changes): a typed "." or letter, a text that is no amount, and
 // anything that would take the amount beyond AmountLimit. The signed kind also
-// takes "-", which turns the sign over; the unsigned kind has no sign at all.
+// takes "-" and "+", which choose that sign as sign buttons would, and a
+// pasted "-"; the unsigned kind has no sign at all.
 // Drive a TextField with it through CashRegisterField.
 class CashRegisterAmount
 {
@@ -53,6 +54,9 @@ public:
     void setNegative(bool negative) { m_negative = negative && m_kind == Kind::Signed; }
     // "5.00", "-25.00", "0.50".
     QString text() const;
+
+    // A typed "-" or "+".
+    static bool isSignKey(const QString& replacement);
 
 private:
     bool type(QChar key);

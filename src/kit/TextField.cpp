@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
@@ -38,6 +39,8 @@ bool typedCharacterAllowed(TextField::KeyboardType type, QChar c)
         return digit || c == QLatin1Char('.');
     case TextField::KeyboardType::PhonePad:
         return digit || QStringLiteral("+*#").contains(c);
+    case TextField::KeyboardType::NumbersAndPunctuation:
+        return digit || c.isPunct() || c.isSymbol();
     default:
         return true;
     }
@@ -56,6 +59,8 @@ Qt::InputMethodHints hintsFor(TextField::KeyboardType type)
         return Qt::ImhUrlCharactersOnly;
     case TextField::KeyboardType::PhonePad:
         return Qt::ImhDialableCharactersOnly;
+    case TextField::KeyboardType::NumbersAndPunctuation:
+        return Qt::ImhPreferNumbers;
     case TextField::KeyboardType::Default:
         break;
     }
@@ -137,11 +142,23 @@ bool TextField::becomeFirstResponder()
     if (!beginEditing())
         return false;
     setFocus(Qt::OtherFocusReason);
+    // Qt gives a hidden widget the focus only when its window is next
+    // activated: a screen laid out before it shows, in a window that is
+    // already active, would show a field that drops every key.
+    m_focusWhenShown = !isVisible();
     return true;
+}
+
+void TextField::showEvent(QShowEvent* event)
+{
+    QLineEdit::showEvent(event);
+    if (std::exchange(m_focusWhenShown, false) && m_editing)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TextField::resignFirstResponder()
 {
+    m_focusWhenShown = false;
     clearFocus();
     endEditing();
 }

@@ -24,8 +24,9 @@ class TextField : public QLineEdit
     Q_OBJECT
 public:
     // The keyboard the field asks for; on a desktop it also limits what a
-    // hardware keyboard can type where that is plain (digits only).
-    enum class KeyboardType { Default, NumberPad, DecimalPad, EmailAddress, Url, PhonePad };
+    // hardware keyboard can type where that is plain (digits only; digits,
+    // punctuation and symbols such as "-" and "+" for numbers and punctuation).
+    enum class KeyboardType { Default, NumberPad, DecimalPad, EmailAddress, Url, PhonePad, NumbersAndPunctuation };
     enum class ClearButtonMode { Never, WhileEditing, UnlessEditing, Always };
     enum class BorderStyle { None, RoundedRect };
 
@@ -48,6 +49,7 @@ public:
 
     bool isEditing() const { return m_editing; }
     // Starts editing as a tap on the field would (the delegate may refuse).
+    // A field not shown yet takes the keyboard as soon as it shows.
     bool becomeFirstResponder();
     // Ends editing; the keyboard goes away.
     void resignFirstResponder();
@@ -66,6 +68,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void userEdited(const QString& edited);
@@ -85,4 +88,5 @@ private:
     bool m_editing = false;
     bool m_asking = false;
     bool m_editsAtEnd = false;
+    bool m_focusWhenShown = false;
 };

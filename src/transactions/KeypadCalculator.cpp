@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
 #include <limits>
 
 void KeypadCalculator::calculateBtnPressed(int tag, const QString& title)
@@ -24,6 +23,7 @@ void KeypadCalculator::inputNumber(const QString& digit)
     if (bBegin || display == QLatin1String("0")) {
         showFoperator.clear();
         display = digit;
+        showsNan = false;
     } else {
         display += digit;
     }
@@ -56,9 +56,15 @@ void KeypadCalculator::calculate_clearAmount()
     fstOperand = 0;
     bBegin = true;
     currentNumber = 0;
+    showsNan = false;
 }
 
 namespace {
+
+bool dividesByZero(const QString& pending, double operand)
+{
+    return pending == QStringLiteral("÷") && operand == 0;
+}
 
 // `pending` applied to the accumulator and the operand; a division by 0 has
 // no result.
@@ -70,8 +76,10 @@ double applied(const QString& pending, double accumulator, double operand)
         return accumulator - operand;
     if (pending == QLatin1String("x"))
         return accumulator * operand;
+    if (dividesByZero(pending, operand))
+        return std::numeric_limits<double>::quiet_NaN();
     if (pending == QStringLiteral("÷"))
-        return operand == 0 ? std::numeric_limits<double>::quiet_NaN() : accumulator / operand;
+        return accumulator / operand;
     return operand; // "="
 }
 
@@ -84,14 +92,17 @@ void KeypadCalculator::inputDoubleOperator(const QString& op)
         return;
     fstOperand = leadingNumber(display);
     if (!bBegin) {
-        const bool shown = arithmeticFlag != QLatin1String("=");
-        currentNumber = applied(arithmeticFlag, currentNumber, fstOperand);
-        // "nan" stays on the display and in the amount until a clear: an
-        // amount that is not a number is never stored.
-        if (std::isnan(currentNumber))
+        // A division by 0 shows "nan" and keeps the accumulator, so the next
+        // number goes on from it.
+        if (dividesByZero(arithmeticFlag, fstOperand)) {
             display = QStringLiteral("nan");
-        else if (shown)
-            display = QString::asprintf("%.2f", currentNumber);
+            showsNan = true;
+        } else {
+            const bool shown = arithmeticFlag != QLatin1String("=");
+            currentNumber = applied(arithmeticFlag, currentNumber, fstOperand);
+            if (shown)
+                display = QString::asprintf("%.2f", currentNumber);
+        }
         bBegin = true;
     }
     arithmeticFlag = op;
@@ -99,6 +110,8 @@ void KeypadCalculator::inputDoubleOperator(const QString& op)
 
 double KeypadCalculator::pendingResult() const
 {
+    if (bBegin && showsNan)
+        return std::numeric_limits<double>::quiet_NaN();
     if (bBegin || display.isEmpty())
         return currentNumber;
     return applied(arithmeticFlag, currentNumber, leadingNumber(display));

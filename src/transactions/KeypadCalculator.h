@@ -23,7 +23,11 @@ public:
     QString arithmeticFlag = QStringLiteral("="); // the pending operator
     bool bBegin = true;                     // the next digit starts a new number
     double fstOperand = 0;                  // the display's value at the last operator
-    double currentNumber = 0;               // the accumulator: the amount; not a number after "÷ 0"
+    double currentNumber = 0;               // the accumulator: the amount
+    // A division by 0 showed "nan": the display holds no number (backspace
+    // may have shortened it) until a digit starts a new one or a clear, and
+    // meanwhile there is no amount to store.
+    bool showsNan = false;
 
     void calculateBtnPressed(int tag, const QString& title);
 
@@ -35,7 +39,7 @@ public:
     void inputDoubleOperator(const QString& op);
 
     // What "=" would make the amount now, the keys untouched: the amount as
-    // it follows the typing.
+    // it follows the typing; not a number while there is none to store.
     double pendingResult() const;
 
     // The decimal number at the start of `text`; 0 when it starts with none

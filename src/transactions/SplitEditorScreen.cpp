@@ -225,7 +225,10 @@ TableViewCell* SplitEditorScreen::cellForRowAtIndexPath(TableView*, IndexPath in
         field->setProperty(kRowProperty, indexPath.row);
 
     TextField* amount = cell->amountText;
-    new CashRegisterField(amount);
+    (new CashRegisterField(amount))->beginEditingOn([this, amount] {
+        const auto line = splitCategorySelectedArray.value(rowOf(amount));
+        return line ? line->amount.cents() : qint64(0);
+    });
     connect(amount, &TextField::editingDidBegin, this, [this, amount] { amountBegan(amount); });
     connect(amount, &TextField::editingChanged, this, [this, amount] { amountChanged(amount); });
     connect(amount, &TextField::editingDidEnd, this, [this, amount] { amountEnded(amount); });

@@ -1,6 +1,8 @@
 // The account editor's screen: amount entry, the sign, alerts that keep the
 // form open, Save and Cancel, and the type picker and editor it leads to.
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
@@ -11,6 +13,7 @@
 #include "accounts/AccountTypeViewController.h"
 #include "accounts/ipad_AccountEditViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationItem.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/AccountType.h"
@@ -62,9 +65,11 @@ TEST_F(AccountEditViewControllerTest, DigitsComeInFromTheRightAndDeletionShiftsT
     editor->amountText->deleteBackward();
     EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.53"));
     editor->amountText->typeText(QStringLiteral("."));
-    editor->amountText->typeText(QStringLiteral("-"));
     EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.53"));
-    EXPECT_EQ(editor->form.accAmount, Money::fromCents(53));
+    // A typed "-" is no digit: it chooses the sign.
+    editor->amountText->typeText(QStringLiteral("-"));
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("-0.53"));
+    EXPECT_EQ(editor->form.accAmount, Money::fromCents(-53));
 }
 
 TEST_F(AccountEditViewControllerTest, TheSignChosenBeforeTheDigitsIsStoredOnBothDevices)
@@ -108,14 +113,86 @@ TEST_F(AccountEditViewControllerTest, TheBalanceFollowsTheAmountRuleUnderRealCli
         SCOPED_TRACE(phone ? "phone" : "tablet");
         AccountEditViewController* editor = phone ? present(QStringLiteral("ADD"))
                                                   : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
-        EXPECT_EQ(AmountFieldProbe(editor->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
+        EXPECT_EQ(AmountFieldProbe(editor->amountText).walkThroughTheRule(true), AmountFieldProbe::ruleSteps());
         EXPECT_EQ(editor->form.accAmount, Money::largest());
-        // A pasted sign is refused: the sign has its own buttons.
+        // A pasted sign chooses the sign, as its button does.
         AmountFieldProbe(editor->amountText).paste(QStringLiteral("-5"));
-        EXPECT_EQ(editor->amountText->text(), QStringLiteral("9999999999.99"));
-        EXPECT_FALSE(editor->negativeBtn->isSelected());
+        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("-5.00") : QStringLiteral("5.00"));
+        EXPECT_TRUE(editor->negativeBtn->isSelected());
         root->dismissModal(false);
         settle();
+    }
+}
+
+// Keys go to whatever has the keyboard, as a person's do.
+void typeKeys(const QString& keys)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClicks(focus, keys);
+}
+
+TEST_F(AccountEditViewControllerTest, ATypedSignChoosesTheSignAsItsButtonDoesOnBothDevices)
+{
+    struct Case
+    {
+        const char* keys;
+        const char* shownOnPhone;
+        const char* shownOnTablet;
+        double stored;
+    };
+    const Case cases[] = {
+        {"-35000", "-350.00", "350.00", -350},
+        {"350-00", "-350.00", "350.00", -350}, // the sign may come at any point
+        {"-350+00", "350.00", "350.00", 350},  // and "+" takes it back
+    };
+    int saved = 0;
+    for (const bool phone : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(phone ? "phone " : "tablet ") + c.keys);
+            AccountEditViewController* editor = phone ? present(QStringLiteral("ADD"))
+                                                      : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_EQ(QApplication::focusWidget(), editor->nameText);
+            const QString name = QStringLiteral("Card %1").arg(++saved);
+            typeKeys(name);
+            QTest::mouseClick(editor->amountText, Qt::LeftButton);
+            typeKeys(QString::fromLatin1(c.keys));
+            EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(phone ? c.shownOnPhone : c.shownOnTablet));
+            EXPECT_EQ(editor->negativeBtn->isSelected(), c.stored < 0);
+            EXPECT_EQ(editor->positiveBtn->isSelected(), c.stored > 0);
+            QTest::mouseClick(editor->navigationItem()->rightBarButton(), Qt::LeftButton);
+            settle();
+            const QList<Accounts*> made =
+                context.fetch<Accounts>([&](const Accounts* x) { return x->accName() == name; });
+            ASSERT_EQ(made.size(), 1);
+            EXPECT_DOUBLE_EQ(made.first()->amount(), c.stored);
+        }
+    }
+}
+
+TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsOnItsDigitsSoBackspaceTakesTheLastOff)
+{
+    Accounts* card = account("Card", -25.37, 0);
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        card->setAmount(-25.37);
+        save();
+        AccountEditViewController* editor = phone ? present(QStringLiteral("EDIT"), card)
+                                                   : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_EDIT"), card);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(editor->amountText, Qt::LeftButton);
+        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("-25.37") : QStringLiteral("25.37"));
+        QTest::mouseClick(editor->nameText, Qt::LeftButton); // amount editing ends on its money text
+        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("- $25.37") : QStringLiteral("$25.37"));
+        QTest::mouseClick(editor->amountText, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("-2.53") : QStringLiteral("2.53"));
+        QTest::mouseClick(editor->navigationItem()->rightBarButton(), Qt::LeftButton);
+        settle();
+        EXPECT_DOUBLE_EQ(card->amount(), -2.53);
     }
 }
 

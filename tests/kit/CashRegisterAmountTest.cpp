@@ -54,11 +54,12 @@ TEST(CashRegisterAmountTest, KeySequencesShowTheirDisplays)
         {"999999999.99", Kind::Unsigned, {"9", "9", "<"}, {"9999999999.99", "9999999999.99", "999999999.99"}},
         {"-999999999.99", Kind::Signed, {"9", "1"}, {"-9999999999.99", "-9999999999.99"}},
         {"100000000.00", Kind::Unsigned, {"0", "1"}, {"1000000000.00", "1000000000.00"}},
-        // Signed: the sign stays while digits move; "-" turns it over.
+        // Signed: the sign stays while digits move; "-" and "+" choose it, as
+        // sign buttons would.
         {"-25.00", Kind::Signed, {"1", "<", "<"}, {"-250.01", "-25.00", "-2.50"}},
-        {"3.00", Kind::Signed, {"-", "-"}, {"-3.00", "3.00"}},
+        {"3.00", Kind::Signed, {"-", "-", "4", "+", "+"}, {"-3.00", "-3.00", "-30.04", "30.04", "30.04"}},
         // Unsigned ignores a sign in the text and refuses a typed one.
-        {"-25.00", Kind::Unsigned, {"-", "1"}, {"25.00", "250.01"}},
+        {"-25.00", Kind::Unsigned, {"-", "1", "+"}, {"25.00", "250.01", "250.01"}},
         // A pasted sign counts only where an amount has one; a sign chosen
         // before stays.
         {"-0.00", Kind::Signed, {"350", "- $12.00"}, {"-350.00", "-12.00"}},
@@ -146,6 +147,65 @@ TEST_F(KitTest, CashRegisterRuleServesAScreenThatIsTheDelegateOfSeveralFields)
     name.typeText("Rent 1");
     EXPECT_EQ(amount.text(), "-250.01");
     EXPECT_EQ(name.text(), "Rent 1");
+}
+
+// A page with one amount field, shown in the kit test's window.
+struct AmountPage : ViewController
+{
+    TextField* field = nullptr;
+    QWidget* loadView() override
+    {
+        auto* page = new QWidget;
+        field = new TextField(page);
+        field->setGeometry(10, 10, 200, 40);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return page;
+    }
+};
+
+TEST_F(KitTest, AFieldShowingAMoneyTextBeginsEditingOnItsDigitsSoBackspaceTakesTheLastOff)
+{
+    auto* root = new AmountPage;
+    showWithRoot(root);
+    TextField* field = root->field;
+    qint64 cents = 8000;
+    (new CashRegisterField(field))->beginEditingOn([&cents] { return cents; });
+    field->setText("$80.00"); // a money text reads as no number
+    AmountFieldProbe probe(field);
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    probe.clickAtStart();
+    EXPECT_EQ(probe.shown(), "80.00");
+    probe.backspace();
+    EXPECT_EQ(probe.shown(), "8.00");
+    field->clearFocus();
+    field->setText("$8.00");
+    cents = 0;
+    probe.clickAtStart();
+    EXPECT_EQ(probe.shown(), "0.00");
+}
+
+TEST_F(KitTest, ASignedFieldTakesTheSignFromTheKeysAndTellsTheScreen)
+{
+    auto* root = new AmountPage;
+    showWithRoot(root);
+    TextField* field = root->field;
+    auto* entry = new CashRegisterField(field, Kind::Signed);
+    field->setText("0.00");
+    QList<bool> chosen;
+    QObject::connect(entry, &CashRegisterField::signChosen, [&chosen](bool negative) { chosen.append(negative); });
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    AmountFieldProbe probe(field);
+    probe.clickAtStart();
+    probe.type("-35000");
+    EXPECT_EQ(probe.shown(), "-350.00");
+    probe.type("+");
+    EXPECT_EQ(probe.shown(), "350.00");
+    probe.paste("-12.50");
+    EXPECT_EQ(probe.shown(), "-12.50");
+    probe.type("7");
+    EXPECT_EQ(chosen, (QList<bool>{true, false, true}));
 }
 
 TEST_F(KitTest, ACashRegisterFieldFollowsTheRuleUnderRealClicksAndKeys)

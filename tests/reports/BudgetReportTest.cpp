@@ -2,6 +2,8 @@
 #include "model/Payee.h"
 #include "reports/BudgetReport.h"
 #include "reports/BudgetReportDrawing.h"
+#include "services/BudgetFigures.h"
+#include "store/Clock.h"
 
 namespace {
 
@@ -143,6 +145,54 @@ TEST_F(BudgetReportTest, PeriodChoiceAtTheEdgesAndCycleTexts)
     model = BudgetReport::build(s);
     EXPECT_TRUE(model.budgets.at(0).blocks.isEmpty()); // not started yet
     EXPECT_EQ(model.budgets.at(1).blocks.size(), 2);
+}
+
+// The budget list and the report show one budget with the same figures where
+// they speak of the same period: an old-style budget's current one. A
+// new-style budget's list shows a calendar month, its report the budget's one
+// stored period, which begins on the day the budget was set up: a split part
+// dated the day before counts in the month and not in that period.
+TEST_F(BudgetReportTest, TheListAndTheReportAgreeWhereTheyShowTheSamePeriod)
+{
+    Category* takeout = category(QStringLiteral("Takeout"));
+    Category* dining = category(QStringLiteral("Dining"));
+    Category* fuel = category(QStringLiteral("Fuel"));
+    // One split of the day before, a part for each budget's category.
+    Transaction* split = expense(100, "2026-04-09 19:30:00");
+    for (const auto& [part, amount] : {std::pair{takeout, 40}, {dining, 40}, {fuel, 20}})
+        expense(amount, "2026-04-09 19:30:00", part)->setParTransaction(split);
+    expense(25, "2026-04-10 08:00:00", takeout);
+
+    BudgetTemplate* monthly = budget(takeout, 175, "Monthly", "2026-04-10", false);
+    period(monthly, "2026-04-10", "2026-05-09");
+    BudgetTemplate* newStyle = budget(dining, 175, "No Cycle", "2026-04-10", false);
+    newStyle->setIsNew(true);
+    period(newStyle, "2026-04-10", "2125-04-09");
+
+    const auto rowOf = [](const BudgetListFigures& list, const BudgetTemplate* b) {
+        for (const BudgetCountClass& row : list.rows)
+            if (row.bt == b)
+                return row;
+        ADD_FAILURE() << "no row";
+        return BudgetCountClass(nullptr);
+    };
+    BudgetReportSettings s;
+    s.budgets = {monthly, newStyle};
+    const BudgetReportModel report = BudgetReport::build(s);
+    ASSERT_EQ(report.budgets.size(), 2);
+
+    const BudgetCountClass listed = rowOf(BudgetFigures::oldStyleList(*c, Clock::now()), monthly);
+    const BudgetReportBlock& reported = report.budgets.at(0).blocks.at(0);
+    EXPECT_EQ(reported.periodText, QStringLiteral("Apr 10, 2026 ~ May 9, 2026"));
+    EXPECT_EQ(listed.btTotalExpense, money(25));
+    EXPECT_EQ(reported.used, listed.btTotalExpense);
+    EXPECT_EQ(reported.available, listed.available());
+
+    const BudgetCountClass month = rowOf(BudgetFigures::newStyleList(*c, BudgetFigures::viewedMonth(0)), newStyle);
+    EXPECT_EQ(month.available(), money(135));
+    const BudgetReportBlock& stored = report.budgets.at(1).blocks.at(0);
+    EXPECT_EQ(stored.periodText, QStringLiteral("Start: Apr 10, 2026"));
+    EXPECT_EQ(stored.available, money(175));
 }
 
 TEST(BudgetCountLine, ReadsAsTheTableSays)

@@ -42,8 +42,9 @@ public:
     // The one rule of every amount field, step by step: a click leaves the
     // caret at the end, select-all and typing replace the amount, Backspace
     // takes the last digit off wherever the click was, a paste is read as an
-    // amount or refused, and nothing goes beyond the limit.
-    QStringList walkThroughTheRule()
+    // amount or refused, and nothing goes beyond the limit. A field that
+    // `takesASign` takes a pasted "-5" (its sign), so that paste is left out.
+    QStringList walkThroughTheRule(bool takesASign = false)
     {
         QStringList steps;
         // Clicks give focus only in the active window.
@@ -65,7 +66,8 @@ public:
         paste(QStringLiteral("$1,234.50"));
         steps << shown();
         for (const char* refused : {"1e300", "inf", "-5", "1,5", "12.345", "10000000000"})
-            paste(QString::fromLatin1(refused));
+            if (!takesASign || QLatin1String(refused) != QLatin1String("-5"))
+                paste(QString::fromLatin1(refused));
         steps << shown();
         selectAll();
         type(QStringLiteral("999999999999"));

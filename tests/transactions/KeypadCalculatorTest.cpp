@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <QStringList>
 
 #include "transactions/KeypadCalculator.h"
@@ -50,7 +48,9 @@ TEST(KeypadCalculatorTest, SequencesGiveTheirDisplayAndAmount)
         {"1 2 + 3 = 4 =", "4", 4},            // a digit after a result starts anew
         {"1 2 +", "12", 12},                  // the screen's "=" finds nothing new
         {"1 0 ÷ 3 =", "3.33", 10.0 / 3},      // the accumulator keeps full precision
-        {"5 ÷ 0 =", "nan", std::nan("")},    // division by nothing has no result
+        {"5 ÷ 0 =", "nan", 5},               // division by nothing: the accumulator stays
+        {"8 ÷ 0 + 1 =", "9.00", 9},          // and the next number goes on from it
+        {"8 ÷ 0 = 3 =", "3", 3},             // or a digit starts a new amount
         {"5 - 8 =", "-3.00", -3},
         {"1 2 + . 5 =", "17.00", 17},         // the point joins the 12 still shown
         {"1 2 + 3 = ←", "15.0", 15},
@@ -67,10 +67,7 @@ TEST(KeypadCalculatorTest, SequencesGiveTheirDisplayAndAmount)
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.keys);
         EXPECT_EQ(pressed(s.keys, false).display, QString::fromUtf8(s.display));
-        if (std::isnan(s.amount))
-            EXPECT_TRUE(std::isnan(pressed(s.keys).currentNumber));
-        else
-            EXPECT_DOUBLE_EQ(pressed(s.keys).currentNumber, s.amount);
+        EXPECT_DOUBLE_EQ(pressed(s.keys).currentNumber, s.amount);
     }
 }
 

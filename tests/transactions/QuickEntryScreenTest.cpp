@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -134,7 +136,7 @@ TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefuse
 {
     const QList<QPair<const char*, const char*>> refused = {
         {"1 ÷ 0 =", "nan"},
-        {"1 ÷ 0 + 5 =", "nan"},
+        {"1 ÷ 0 = ←", "na"}, // what is left of "nan" is no number either
         {"9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9", nullptr},
         {"1 0 0 0 0 0 0 0 0 0 0 =", nullptr},
         {"9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 =", nullptr},
@@ -162,6 +164,44 @@ TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefuse
     settle();
     ASSERT_EQ(transactions().size(), 1);
     EXPECT_EQ(Money::fromAmount(transactions().first()->amount()), Money::largest());
+}
+
+TEST_F(QuickEntryScreenTest, AfterADivisionByZeroTheNextNumberGoesOnFromTheKeptAmountOnBothDevices)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
+                                        : open<ipad_TranscactionQuickEditViewController>();
+        quick->btnAmount->click();
+        const auto press = [quick](const char* titles) {
+            for (const QString& key : QString::fromUtf8(titles).split(QLatin1Char(' ')))
+                QTest::mouseClick(quick->cusKeyboardView->key(key), Qt::LeftButton);
+        };
+        // Save stores nothing while the display shows "nan".
+        press("8 ÷ 0 =");
+        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("nan"));
+        EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$0.00"));
+        const qsizetype stored = transactions().size();
+        quick->btnSave->click();
+        EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
+        AlertView::topAlert()->tapButton(0);
+        EXPECT_EQ(transactions().size(), stored);
+
+        // The kept 8 goes on with the next number.
+        press("C 8 ÷ 0 +");
+        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("nan"));
+        press("1 =");
+        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("9.00"));
+        EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$9.00"));
+        quick->btnSave->click();
+        settle();
+        ASSERT_EQ(transactions().size(), stored + 1);
+        for (const Transaction* t : transactions())
+            EXPECT_EQ(t->amount(), 9);
+        if (!phone)
+            quick->btnCancelAction();
+        settle();
+    }
 }
 
 TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)
@@ -314,6 +354,34 @@ TEST_F(QuickEntryScreenTest, SplitRowAmountsFollowTheAmountRuleUnderRealClicksAn
     ASSERT_TRUE(cell);
     EXPECT_EQ(AmountFieldProbe(cell->amountText).walkThroughTheRule(), AmountFieldProbe::ruleSteps());
     EXPECT_EQ(split->splitCategorySelectedArray[0]->amount, Money::largest());
+}
+
+TEST_F(QuickEntryScreenTest, BackspaceOnASplitRowsMoneyTextTakesItsLastDigitOffOnBothDevices)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
+                                        : open<ipad_TranscactionQuickEditViewController>();
+        auto* split = openSplit(quick, {{food, 8000}, {rent, 2000}});
+        ASSERT_TRUE(split);
+        auto* cell = static_cast<SplitCategoryCell*>(split->myTableView->cellForRowAtIndexPath(IndexPath{0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->amountText->text(), QStringLiteral("$80.00"));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(cell->amountText, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), cell->amountText);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(cell->amountText->text(), QStringLiteral("8.00"));
+        EXPECT_EQ(split->splitCategorySelectedArray[0]->amount, Money::fromCents(800));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        EXPECT_EQ(cell->amountText->text(), QStringLiteral("80.05"));
+        QTest::mouseClick(cell->memoText, Qt::LeftButton); // the amount's editing ends on its money text
+        EXPECT_EQ(cell->amountText->text(), QStringLiteral("$80.05"));
+        EXPECT_EQ(split->splitLabel->text(), QStringLiteral("Split Amount: $100.05"));
+        quick->btnCancelAction();
+        settle();
+    }
 }
 
 TEST_F(QuickEntryScreenTest, SplitEditorRefusesBacksOutClearsAndCancels)
