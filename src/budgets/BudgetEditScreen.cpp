@@ -1,7 +1,5 @@
 #include "budgets/BudgetEditScreen.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QTimer>
 
 #include "budgets/BudgetAmountEntry.h"
@@ -10,6 +8,7 @@
 #include "kit/ActivityIndicatorView.h"
 #include "kit/BarButton.h"
 #include "kit/DatePicker.h"
+#include "kit/Fade.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/PickerView.h"
@@ -29,27 +28,6 @@ namespace {
 constexpr int kSheetWidth = 502;
 constexpr int kWheelTop = 262;
 const QSize kWheel(320, 216);
-
-// Fades a wheel in or out over half a second; a faded-out wheel is hidden so
-// that it takes no touches.
-void fade(QWidget* wheel, bool in)
-{
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(wheel->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(wheel);
-        effect->setOpacity(wheel->isVisibleTo(wheel->parentWidget()) ? 1 : 0);
-        wheel->setGraphicsEffect(effect);
-    }
-    auto* animation = new QPropertyAnimation(effect, "opacity", wheel);
-    animation->setDuration(500);
-    animation->setStartValue(effect->opacity());
-    animation->setEndValue(in ? 1.0 : 0.0);
-    if (in)
-        wheel->show();
-    else
-        QObject::connect(animation, &QPropertyAnimation::finished, wheel, &QWidget::hide);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-}
 
 // A sheet's bar button: the image at the size the sheet gives it.
 BarButton* sheetButton(const QString& image, const QSize& size)
@@ -270,8 +248,8 @@ void BudgetEditScreen::showWheel(bool cycle)
     if (m_cycleWheelShown == cycle && (cycle ? selectPicker : static_cast<QWidget*>(datePicker))->isVisibleTo(m_page))
         return;
     m_cycleWheelShown = cycle;
-    fade(selectPicker, cycle);
-    fade(datePicker, !cycle);
+    Fade::fade(selectPicker, cycle);
+    Fade::fade(datePicker, !cycle);
 }
 
 void BudgetEditScreen::didSelectRow(PickerView*, int row, int)

@@ -5,11 +5,16 @@
 #include "kit/PromptView.h"
 
 // A centred alert: title, message and buttons. The cancel button (when given)
-// has index 0 and the other buttons follow in order.
+// has index 0 and the other buttons follow in order. The alert grows with its
+// texts (a path with no space wraps anywhere) up to the window's height; its
+// texts scroll beyond that, and the buttons stay in sight.
 //
 //   PromptPresenter::alert("Note", "Amount is required.", nullptr, "OK");
 //
 // PromptPresenter opens it over the key window and owns it.
+class QBoxLayout;
+class QScrollArea;
+
 class AlertView : public PromptView
 {
     Q_OBJECT
@@ -27,8 +32,14 @@ public:
 protected:
     void buildPanel() override;
     void answer(int index) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The texts' height: all they need, or what the window leaves them.
+    void fitTexts();
+
     QString m_message;
+    QScrollArea* m_texts = nullptr;
+    QBoxLayout* m_buttons = nullptr;
     DelegatePointer<AlertViewDelegate> m_delegate;
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kit/Fonts.h"
+#include "kit/KeyboardKeeper.h"
 #include "kit/Palette.h"
 
 namespace {
@@ -50,6 +51,8 @@ PasscodeEntryScreen::PasscodeEntryScreen(Session& session, Device device, QObjec
 void PasscodeEntryScreen::startEntry()
 {
     m_entry.emplace(txtPasscode, boxes(), lblNotification);
+    // The step takes the keys when it shows, and back at a click on its boxes.
+    new KeyboardKeeper(txtPasscode, txtPasscode->parentWidget());
     connect(txtPasscode, &QLineEdit::textChanged, this, &PasscodeEntryScreen::charEntered);
 }
 

@@ -6,6 +6,7 @@
 
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
+#include "kit/Fade.h"
 #include "kit/PickerView.h"
 #include "kit/PromptPresenter.h"
 #include "kit/SegmentedControl.h"
@@ -230,25 +231,32 @@ void TransactionEditPanel::openDateWheel()
 
 void TransactionEditPanel::showWheel(QWidget* wheel)
 {
-    customerPick->setVisible(wheel == customerPick);
-    datePicker->setVisible(wheel == datePicker);
-    pickerBackground->show();
+    // The band fades in with its wheel; over a band already up, one wheel
+    // fades into the other.
+    const bool bandUp = Fade::isShown(pickerBackground);
+    for (QWidget* each : {static_cast<QWidget*>(customerPick), static_cast<QWidget*>(datePicker)}) {
+        if (bandUp)
+            Fade::fade(each, each == wheel);
+        else
+            Fade::setShown(each, each == wheel);
+    }
+    Fade::fade(pickerBackground, true);
     pickerBackground->raise();
 }
 
 void TransactionEditPanel::hideWheels()
 {
-    pickerBackground->hide();
+    Fade::fade(pickerBackground, false);
 }
 
 bool TransactionEditPanel::wheelShown() const
 {
-    return pickerBackground->isVisible() && customerPick->isVisible();
+    return Fade::isShown(pickerBackground) && Fade::isShown(customerPick);
 }
 
 bool TransactionEditPanel::dateWheelShown() const
 {
-    return pickerBackground->isVisible() && datePicker->isVisible();
+    return Fade::isShown(pickerBackground) && Fade::isShown(datePicker);
 }
 
 void TransactionEditPanel::didSelectRow(PickerView*, int row, int)

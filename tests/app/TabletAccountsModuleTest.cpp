@@ -4,6 +4,7 @@
 #include "TabletShellFixture.h"
 
 #include "RefusedWrites.h"
+#include "WindowKeyboard.h"
 
 #include <QDir>
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include "screens/TabletBarCheck.h"
 #include "services/AccountRegister.h"
 #include "services/ZVNormalClass.h"
+#include "transactions/ipad_TranscactionQuickEditViewController.h"
+#include "widgets/CalculatorKeypad.h"
 #include "widgets/ChartView.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -646,6 +649,36 @@ TEST_F(TabletAccountsModuleTest, TheEditorsAndThePopoverListFollowTheStore)
     EXPECT_TRUE(visa->isDeleted());
     EXPECT_EQ(list->myTableView->numberOfRowsInSection(0), 3);
     EXPECT_EQ(accounts.state.accountArray.size(), 3);
+}
+
+// Quick entry opens with the keyboard in its payee field: what is typed at
+// once is the payee, and the saved expense has it.
+TEST_F(TabletAccountsModuleTest, QuickEntryTakesThePayeeTypedAsSoonAsItOpens)
+{
+    makeEarlierStore([](Context& c, Setting&) {
+        c.insert<Accounts>()->setAccName(QStringLiteral("Cash"));
+        addCategory(c, "Groceries", "EXPENSE");
+    });
+    launch(Orientation::Landscape);
+    WindowKeyboard keyboard(&window());
+    ASSERT_TRUE(keyboard.windowIsActive());
+    QTest::mouseClick(module().registerPanel.addNewTranscationBtn, Qt::LeftButton);
+    settle();
+    auto* sheet = qobject_cast<NavigationController*>(root().popViewController.data());
+    ASSERT_TRUE(sheet);
+    auto* quick = qobject_cast<ipad_TranscactionQuickEditViewController*>(sheet->topViewController());
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(QApplication::focusWidget(), quick->payeeLabel);
+
+    keyboard.type(QStringLiteral("Grocer"));
+    EXPECT_EQ(quick->payeeLabel->text(), QStringLiteral("Grocer"));
+    quick->cusKeyboardView->key(QStringLiteral("8"))->click();
+    quick->btnSave->click();
+    settle();
+    const QList<Transaction*> saved = context().fetch<Transaction>();
+    ASSERT_EQ(saved.size(), 1);
+    ASSERT_TRUE(saved.first()->payee());
+    EXPECT_EQ(saved.first()->payee()->name(), QStringLiteral("Grocer"));
 }
 
 } // namespace

@@ -3,10 +3,15 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "KitTest.h"
+#include "ScreenshotPage.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/PromptPresenter.h"
+#include "kit/WrappedText.h"
 
 namespace {
 
@@ -153,6 +158,126 @@ TEST_F(PromptViewTest, ActionSheetIsAPhoneWideColumnAtTheBottom)
         EXPECT_EQ(frame.center().x(), QRect(QPoint(0, 0), size).center().x()) << size.width();
         EXPECT_EQ(frame.bottom(), size.height() - 1) << size.width();
         sheet->tapButton(QString("Cancel"));
+    }
+}
+
+namespace {
+
+const QString restoreWarning = QStringLiteral(
+    "Do you want to restore Zentrova with the uploaded backup? All current data will be ERASED and REPLACED with the "
+    "backup, this cannot be undone.");
+
+// A path of 200 characters with no space to break at, as a saved mail's.
+QString longPath()
+{
+    const QString path = QStringLiteral("/home/someone/.local/share/Zentrova/") + QString(150, QLatin1Char('x'))
+                         + QStringLiteral("/Report.eml");
+    return path.left(200);
+}
+
+const QSize windowSizes[] = {Window::phoneSize(), Window::tabletSize(Orientation::Portrait),
+                             Window::tabletSize(Orientation::Landscape)};
+
+// Every line of the alert's title and message shows, in full, inside its panel
+// (or, for texts taller than the window, inside what its texts scroll), and the
+// panel with its buttons lies inside the window.
+::testing::AssertionResult showsEveryLine(AlertView& alert)
+{
+    QCoreApplication::processEvents();
+    auto* panel = alert.findChild<QWidget*>(QStringLiteral("alertPanel"));
+    auto* texts = alert.findChild<QScrollArea*>(QStringLiteral("alertTexts"));
+    if (!panel || !texts)
+        return ::testing::AssertionFailure() << "no panel";
+    if (!alert.rect().contains(panel->geometry()))
+        return ::testing::AssertionFailure() << "the panel leaves the window";
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+        if (!panel->rect().contains(button->geometry()))
+            return ::testing::AssertionFailure() << "a button leaves the panel";
+    }
+    QWidget* column = texts->widget();
+    if (column->height() < column->heightForWidth(column->width()))
+        return ::testing::AssertionFailure() << "the texts are cut";
+    const bool scrolls = texts->verticalScrollBar()->maximum() > 0;
+    for (const char* name : {"alertTitle", "alertMessage"}) {
+        auto* text = alert.findChild<WrappedText*>(QString::fromLatin1(name));
+        if (!text)
+            return ::testing::AssertionFailure() << "no " << name;
+        const int needed = text->heightForWidth(text->width());
+        if (text->height() < needed || text->width() > texts->viewport()->width())
+            return ::testing::AssertionFailure() << name << " is cut: " << text->height() << " of " << needed;
+        const QRect shown(text->mapTo(texts->viewport(), QPoint(0, 0)), text->size());
+        if (!scrolls && !texts->viewport()->rect().contains(shown))
+            return ::testing::AssertionFailure() << name << " lies outside the panel";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The alert grows with its texts up to the window's height, and a path with
+// no space wraps inside it, on the phone and the tablet in both orientations.
+TEST_F(PromptViewTest, AnAlertShowsEveryLineOfALongWarningAndOfALongPath)
+{
+    for (const QSize size : windowSizes) {
+        window->resize(size);
+        SCOPED_TRACE(size.width());
+        AlertView& warning = PromptPresenter::alert("Confirm restore", restoreWarning, nullptr, "Cancel", {"Restore"});
+        EXPECT_TRUE(showsEveryLine(warning));
+        auto* message = warning.findChild<WrappedText*>(QStringLiteral("alertMessage"));
+        ASSERT_TRUE(message);
+        EXPECT_GE(message->height(), 4 * message->fontMetrics().lineSpacing()) << "the warning's lines";
+        auto* texts = warning.findChild<QScrollArea*>(QStringLiteral("alertTexts"));
+        ASSERT_TRUE(texts);
+        EXPECT_EQ(texts->verticalScrollBar()->maximum(), 0) << "room enough: nothing scrolls";
+        warning.dismiss();
+
+        AlertView& mail = PromptPresenter::alert("Zentrova data restore complete", QStringLiteral("Saved as ") + longPath(),
+                                                 nullptr, "OK");
+        EXPECT_TRUE(showsEveryLine(mail));
+        mail.dismiss();
+    }
+}
+
+// Texts taller than the window scroll inside a panel that keeps to the window.
+TEST_F(PromptViewTest, AnAlertTallerThanTheWindowScrollsItsTexts)
+{
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i)
+        lines << QStringLiteral("Line %1 of a very long note.").arg(i);
+    AlertView& alert = PromptPresenter::alert("Note", lines.join(QLatin1Char('\n')), nullptr, "OK");
+    EXPECT_TRUE(showsEveryLine(alert));
+    auto* texts = alert.findChild<QScrollArea*>(QStringLiteral("alertTexts"));
+    ASSERT_TRUE(texts);
+    EXPECT_GT(texts->verticalScrollBar()->maximum(), 0);
+    texts->verticalScrollBar()->setValue(texts->verticalScrollBar()->maximum());
+    auto* message = alert.findChild<WrappedText*>(QStringLiteral("alertMessage"));
+    const QRect shown(message->mapTo(texts->viewport(), QPoint(0, 0)), message->size());
+    EXPECT_EQ(shown.bottom(), texts->viewport()->rect().bottom()) << "scrolled to its last line";
+
+    window->resize(Window::tabletSize(Orientation::Portrait));
+    EXPECT_TRUE(showsEveryLine(alert)) << "turned to a taller window";
+    alert.dismiss();
+}
+
+using PromptPictureTest = PictureTest<KitTest>;
+
+// The restore warning and a long path in an alert on each window, for a person
+// to look at.
+TEST_F(PromptPictureTest, AlertsWithALongWarningAndALongPath)
+{
+    showWithRoot(screen("A"));
+    for (const QSize size : windowSizes) {
+        window->resize(size);
+        const QString suffix = QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height());
+        AlertView& warning = PromptPresenter::alert("Confirm restore", restoreWarning, nullptr, "Cancel", {"Restore"});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("alert-restore") + suffix)));
+        warning.dismiss();
+        AlertView& mail = PromptPresenter::alert("Zentrova data restore complete", QStringLiteral("Saved as ") + longPath(),
+                                                 nullptr, "OK");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(QStringLiteral("alert-long-path") + suffix)));
+        mail.dismiss();
     }
 }
 

@@ -1,11 +1,15 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "RefusedWrites.h"
 #include "ScreenshotPage.h"
+#include "WindowKeyboard.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
@@ -47,6 +51,8 @@ protected:
             window.show();
         }
         settle();
+        keyboard.emplace(&window);
+        ASSERT_TRUE(keyboard->windowIsActive());
     }
 
     void openPasscode()
@@ -75,11 +81,11 @@ protected:
         return screen ? screen->title() : QString();
     }
 
+    // Typed on the keyboard: the step on screen must have it.
     void type(const char* digits)
     {
-        PasscodeEntryScreen* screen = top();
-        ASSERT_TRUE(screen) << digits;
-        screen->txtPasscode->insert(QString::fromLatin1(digits));
+        ASSERT_TRUE(top()) << digits;
+        keyboard->type(QString::fromLatin1(digits));
         settle();
     }
 
@@ -97,6 +103,25 @@ protected:
         EXPECT_TRUE(window.grab().save(QDir(screenshotDir()).filePath(QString::fromLatin1(name))));
     }
 
+    // The set step takes four digits, each after the keyboard went elsewhere
+    // and a click on that digit's box gave it back.
+    void typeEachDigitAfterAClickOnItsBox()
+    {
+        PasscodeEntryScreen* step = top();
+        ASSERT_TRUE(step);
+        EXPECT_EQ(QApplication::focusWidget(), step->txtPasscode) << "the step has the keyboard when shown";
+        const QList<QLineEdit*> boxes = {step->txtP1, step->txtP2, step->txtP3, step->txtP4};
+        for (QLineEdit* box : boxes) {
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus(); // the keyboard went elsewhere
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, 4));
+            type("7");
+            EXPECT_EQ(box->text(), "7");
+        }
+        EXPECT_EQ(topTitle(), "Re-enter Passcode");
+        EXPECT_EQ(QApplication::focusWidget(), top()->txtPasscode) << "and so has the next step";
+    }
+
     void tapMenuRow(int section)
     {
         auto* menu = qobject_cast<PasscodeViewController*>(settings->topViewController());
@@ -106,6 +131,7 @@ protected:
     }
 
     Window window{Window::phoneSize()};
+    std::optional<WindowKeyboard> keyboard;
     NavigationController* settings = nullptr;
     ViewController* general = nullptr;
 
@@ -148,6 +174,20 @@ TEST_F(PasscodeSettingsTest, OnThePhoneAPasscodeIsSetInASheetOverTheGeneralPageA
     EXPECT_FALSE(session.settings->passcode().contains(QStringLiteral("2468")));
     EXPECT_EQ(window.presentedViewControllers().size(), 1) << "only the sheet closed";
     EXPECT_EQ(settings->topViewController(), general);
+}
+
+TEST_F(PasscodeSettingsTest, OnThePhoneAClickOnAnyBoxGivesTheStepTheKeyboardBack)
+{
+    openSettings(Device::Phone);
+    openPasscode();
+    typeEachDigitAfterAClickOnItsBox();
+}
+
+TEST_F(PasscodeSettingsTest, OnTheTabletAClickOnAnyBoxGivesTheStepTheKeyboardBack)
+{
+    openSettings(Device::Tablet);
+    openPasscode();
+    typeEachDigitAfterAClickOnItsBox();
 }
 
 TEST_F(PasscodeSettingsTest, OnThePhoneChangingAsksForTheOldCodeAndClosesTheWholeSettingsScreen)
@@ -252,7 +292,7 @@ TEST_F(PasscodeSettingsTest, OnTheTabletTheSetStepIsPushedAndAMismatchSavesNothi
     settle();
     EXPECT_EQ(top(), setStep);
     EXPECT_EQ(setStep->txtPasscode->text(), "2468");
-    setStep->txtPasscode->backspace();
+    keyboard->press(Qt::Key_Backspace);
     type("8");
     type("2468");
     EXPECT_TRUE(storedCodeIs("2468"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FinishFades.h"
 #include "Moments.h"
 #include "ScreenshotPage.h"
 #include "screens/ScreenSessionFixture.h"
@@ -98,6 +99,7 @@ protected:
     void shoot(QWidget& widget, const char* name)
     {
         settle();
+        finishFades(&widget);
         const QString path = QDir(screenshotDir()).filePath(QString::fromLatin1(name));
         ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
     }

@@ -2,6 +2,7 @@
 
 #include "AmountFieldProbe.h"
 #include "EditorFixture.h"
+#include "FinishFades.h"
 #include "RefusedWrites.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
@@ -172,6 +173,52 @@ TEST_F(PhoneEditorTest, ATouchBesideTheRowsPutsTheKeyboardAndTheWheelsAway)
                       Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &press);
     EXPECT_FALSE(panel->wheelShown());
+}
+
+// Where a widget stands in its fade: "shown", "hidden", or "fading in" or
+// "fading out" over the given milliseconds.
+QString fadeOf(const QWidget* widget)
+{
+    if (widget->isHidden())
+        return QStringLiteral("hidden");
+    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    const auto* fade = effect ? effect->findChild<const QPropertyAnimation*>() : nullptr;
+    if (!fade || fade->state() != QAbstractAnimation::Running)
+        return effect && effect->opacity() < 1 ? QStringLiteral("shown, transparent") : QStringLiteral("shown");
+    return QStringLiteral("fading %1 over %2 ms").arg(fade->endValue().toReal() > 0 ? "in" : "out").arg(fade->duration());
+}
+
+TEST_F(PhoneEditorTest, TheWheelsAndTheirBandFadeInAndOutOverHalfASecond)
+{
+    TransacationEditViewController* editor = presentAdd();
+    TransactionEditPanel* panel = editor->panel();
+    auto fades = [&] {
+        return QStringList{fadeOf(panel->pickerBackground), fadeOf(panel->customerPick), fadeOf(panel->datePicker)};
+    };
+    // The band fades in with the wheel asked for.
+    ASSERT_TRUE(panel->tapRow(Form::kAccountRow));
+    EXPECT_EQ(fades(), QStringList({"fading in over 500 ms", "shown", "hidden"}));
+    finishFades(&window);
+    EXPECT_EQ(fades(), QStringList({"shown", "shown", "hidden"}));
+
+    // Over the band, one wheel fades into the other.
+    ASSERT_TRUE(panel->tapRow(Form::kDateRow));
+    EXPECT_EQ(fades(), QStringList({"shown", "fading out over 500 ms", "fading in over 500 ms"}));
+    EXPECT_TRUE(panel->dateWheelShown());
+    EXPECT_FALSE(panel->wheelShown()) << "the account wheel is on its way out";
+    finishFades(&window);
+    EXPECT_EQ(fades(), QStringList({"shown", "hidden", "shown"}));
+
+    // The band fades out with its wheel, and a wheel asked for meanwhile
+    // takes the fade over from where it stands.
+    ASSERT_TRUE(panel->tapRow(Form::kTypeRow));
+    EXPECT_EQ(fades(), QStringList({"fading out over 500 ms", "hidden", "shown"}));
+    EXPECT_FALSE(panel->dateWheelShown());
+    ASSERT_TRUE(panel->tapRow(Form::kRecurringRow));
+    EXPECT_EQ(fades(), QStringList({"fading in over 500 ms", "shown", "hidden"}));
+    EXPECT_TRUE(panel->wheelShown());
+    finishFades(&window);
+    EXPECT_EQ(fades(), QStringList({"shown", "shown", "hidden"}));
 }
 
 TEST_F(PhoneEditorTest, TheSameAccountOnBothSidesIsRefused)
