@@ -110,7 +110,8 @@ bool serveFile(const QString& path, httplib::Response& response)
         return false;
     file->seekg(0, std::ios::end);
     const auto size = size_t(file->tellg());
-    response.set_header("Content-Disposition", std::string("attachment; filename=\"") + BackupArchive::kArchiveName + "\"");
+    response.set_header("Content-Disposition",
+                        std::string("attachment; filename=\"").append(BackupArchive::kArchiveName).append("\""));
     response.set_content_provider(size, "application/zip", [file](size_t offset, size_t length, httplib::DataSink& sink) {
         std::string chunk(std::min(length, kChunk), '\0');
         file->seekg(std::streamoff(offset));
@@ -170,7 +171,7 @@ std::optional<Result> MyHTTPConnection::onMainThread(std::function<Result()> wor
 
 void MyHTTPConnection::handleGet(const httplib::Request& request, httplib::Response& response)
 {
-    if (request.path == std::string("/") + BackupArchive::kArchiveName) {
+    if (request.path == std::string("/").append(BackupArchive::kArchiveName)) {
         const std::optional<QString> archive = onMainThread<QString>([this] {
             return createZipFile() ? QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)) : QString();
         });
