@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "services/StoreSwap.h"
+
 OpenedStore StoreOpening::open(const ObjectModel& model, const QString& storePath, const QString& seedStore)
 {
     QDir().mkpath(QFileInfo(storePath).absolutePath());
+    // A restore the program died in is finished or undone first: a kept
+    // store is never passed over for a new one.
+    StoreSwap::recover(storePath);
     // A missing or uncopyable seed is no problem: the launch seeds an empty store.
     if (!QFile::exists(storePath) && QFile::exists(seedStore) && QFile::copy(seedStore, storePath))
         QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
