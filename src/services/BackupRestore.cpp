@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "services/BackupArchive.h"
+#include "services/ScratchFolder.h"
 #include "services/StoreSwap.h"
 #include "store/Context.h"
 #include "store/StoreInspection.h"
@@ -71,8 +72,9 @@ BackupRestore::Outcome BackupRestore::restore(const QString& archivePath)
 {
     m_reason.clear();
     m_entries.clear();
+    const ScratchFolder scratch(m_documents); // goes, with the staging, when the restore ends
     QDir(m_staging).removeRecursively();
-    if (!QDir().mkpath(m_staging))
+    if (!scratch.isReady() || !QDir().mkpath(m_staging))
         return refuse(QStringLiteral("The scratch folder cannot be made: %1").arg(m_staging));
     if (!extract(archivePath))
         return refuse(m_reason);

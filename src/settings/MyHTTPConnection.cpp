@@ -18,6 +18,7 @@
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
+#include "services/ScratchFolder.h"
 #include "store/Context.h"
 
 namespace {
@@ -140,11 +141,18 @@ MyHTTPConnection::MyHTTPConnection(Session& session, QObject* parent)
 {
 }
 
+// An upload that was never restored goes with the server.
 MyHTTPConnection::~MyHTTPConnection()
 {
-    // An upload that was never restored goes with the server.
-    if (m_state != RestoreState::Restored)
-        QFile::remove(m_uploadPath);
+    dropUpload();
+}
+
+void MyHTTPConnection::dropUpload()
+{
+    if (!m_uploadScratch)
+        return;
+    QFile::remove(m_uploadPath);
+    m_uploadScratch.reset();
 }
 
 QByteArray MyHTTPConnection::startPage()
@@ -203,7 +211,7 @@ void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Resp
         response.set_content("A restore is already under way.", "text/plain");
         return;
     }
-    QDir().mkpath(QFileInfo(m_uploadPath).absolutePath());
+    m_uploadScratch = std::make_unique<ScratchFolder>(m_documents);
     Upload upload;
     upload.path = QFile::encodeName(m_uploadPath).toStdString();
     upload.mostBytes = mostUploadBytes;
@@ -217,7 +225,7 @@ void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Resp
         written = !upload.out.fail();
     }
     if (!read || !upload.sawPart || !written) {
-        QFile::remove(m_uploadPath);
+        dropUpload();
         releaseRestore();
         response.status = upload.tooLarge || response.status == 413 ? 413 : 400;
         response.set_content(upload.tooLarge || response.status == 413 ? "The upload is too large." : "The upload was not received.",
@@ -292,7 +300,7 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
     if (alertView->tag() != kConfirmTag)
         return;
     if (buttonIndex == alertView->cancelButtonIndex()) {
-        QFile::remove(m_uploadPath);
+        dropUpload();
         releaseRestore();
         return;
     }
@@ -309,7 +317,7 @@ void MyHTTPConnection::restoreFromUpload()
         outcome = restore.restore(m_uploadPath);
         reason = restore.reason();
     }
-    QFile::remove(m_uploadPath);
+    dropUpload();
     if (outcome == BackupRestore::Outcome::Restored) {
         setRestoreState(RestoreState::Restored);
         PromptPresenter::alert(

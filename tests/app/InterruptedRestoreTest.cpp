@@ -100,6 +100,7 @@ TEST_P(InterruptedSwapTest, TheNextLaunchFindsTheOldOrTheNewDataWhole)
     EXPECT_EQ(launchedAccounts(), newStoreWasIn ? kNewAccounts : kOldAccounts);
     const QStringList files = documentFiles();
     EXPECT_FALSE(files.contains(QStringLiteral("Zentrova1.0.0.sqlite.swapping")));
+    EXPECT_FALSE(files.contains(QString::fromLatin1(BackupArchive::kScratchFolder)));
     EXPECT_EQ(files.contains(QStringLiteral("Zentrova1.0.0.sqlite.pre-restore")), newStoreWasIn);
 
     // And the launch after that finds the same.

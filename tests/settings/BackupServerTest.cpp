@@ -313,6 +313,7 @@ protected:
         return readFile(documentsFile(kStore)) + "|" + readFile(documentsFile(kStore + QStringLiteral("-wal")));
     }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files | QDir::Hidden); }
+    bool scratchFolderExists() const { return QFileInfo::exists(BackupArchive::scratchFolder(documents())); }
 
     // Uploads the bytes, answers "Restore" and returns the alert that follows.
     QString restoreFrom(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
@@ -482,6 +483,7 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     EXPECT_EQ(tooLarge->status, 413);
     EXPECT_EQ(AlertView::topAlert(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    EXPECT_FALSE(scratchFolderExists());
 
     httplib::Result first = upload(zipOf({{"A1.jpg.p", "photo"}}));
     ASSERT_TRUE(first);
@@ -495,6 +497,7 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
     EXPECT_EQ(AlertView::topAlert(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    EXPECT_FALSE(scratchFolderExists());
     httplib::Result third = upload(zipOf({{"A3.jpg.p", "photo"}}));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->status, 200);
@@ -530,6 +533,7 @@ TEST_F(BackupServerTest, AnUploadThatTricklesIsCutOffAndTheNextUploadIsTaken)
         EXPECT_EQ(uploading.front()->received().rfind("HTTP/1.1 400", 0), 0u) << uploading.front()->received();
     }
     EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    EXPECT_FALSE(scratchFolderExists());
 
     httplib::Result next = upload(zipOf({{"A1.jpg.p", "photo"}}));
     ASSERT_TRUE(next);
@@ -561,6 +565,7 @@ TEST_F(BackupServerTest, LeavingTheScreenStopsTheServerAtOnceWhateverItsClientsD
     screen.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     EXPECT_TRUE(allClosedByServer(all));
+    EXPECT_FALSE(scratchFolderExists()) << "the upload goes with the server";
 }
 
 TEST_F(BackupServerTest, TheAddressLineShowsTheFirstAddressOrNoConnection)
