@@ -4,9 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "services/ScratchFolder.h"
+#include "services/StoreSwap.h"
+
 OpenedStore StoreOpening::open(const ObjectModel& model, const QString& storePath, const QString& seedStore)
 {
-    QDir().mkpath(QFileInfo(storePath).absolutePath());
+    const QString documents = QFileInfo(storePath).absolutePath();
+    QDir().mkpath(documents);
+    // A restore the program died in is finished or undone first: a kept
+    // store is never passed over for a new one.
+    StoreSwap::recover(storePath);
+    ScratchFolder::removeLeftover(documents);
     // A missing or uncopyable seed is no problem: the launch seeds an empty store.
     if (!QFile::exists(storePath) && QFile::exists(seedStore) && QFile::copy(seedStore, storePath))
         QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);

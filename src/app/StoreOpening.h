@@ -20,8 +20,8 @@ struct OpenedStore
 class StoreOpening
 {
 public:
-    // Makes the folder of `storePath`, copies the seed store there when it
-    // has no store, and opens it.
+    // Makes the folder of `storePath`, finishes or undoes a restore that did
+    // not end, copies the seed store there when it has no store, and opens it.
     static OpenedStore open(const ObjectModel& model, const QString& storePath, const QString& seedStore);
 
     StoreOpening(const ObjectModel& model, const QString& storePath, const QString& seedStore);

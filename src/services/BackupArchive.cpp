@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <minizip/zip.h>
 
+#include "services/ScratchFolder.h"
+#include "services/StoreSwap.h"
 #include "store/Context.h"
 
 namespace {
@@ -64,9 +66,9 @@ bool BackupArchive::rebuild(Context& context, QString* error)
 {
     const QFileInfo store(context.path());
     const QDir documents = store.dir();
-    const QString scratch = scratchFolder(documents.path());
-    const QString snapshot = QDir(scratch).filePath(QStringLiteral("store-snapshot"));
-    const QString partial = QDir(scratch).filePath(QStringLiteral("archive-partial"));
+    const ScratchFolder scratch(documents.path());
+    const QString snapshot = scratch.filePath(QStringLiteral("store-snapshot"));
+    const QString partial = scratch.filePath(QStringLiteral("archive-partial"));
     const auto fail = [&](const QString& reason) {
         QFile::remove(snapshot);
         QFile::remove(partial);
@@ -74,8 +76,8 @@ bool BackupArchive::rebuild(Context& context, QString* error)
             *error = reason;
         return false;
     };
-    if (!QDir().mkpath(scratch))
-        return fail(QStringLiteral("The scratch folder cannot be made: %1").arg(scratch));
+    if (!scratch.isReady())
+        return fail(QStringLiteral("The scratch folder cannot be made: %1").arg(scratch.path()));
     QFile::remove(snapshot);
     QFile::remove(partial);
 
@@ -83,10 +85,13 @@ bool BackupArchive::rebuild(Context& context, QString* error)
     if (!context.backUpTo(snapshot, &storeError))
         return fail(storeError.message);
 
-    // The store's own files are what the snapshot stands for.
+    // The store's own files are what the snapshot stands for; the old store
+    // kept by a restore is no part of the data, and would double each archive.
     const QString storeName = store.fileName();
-    const QStringList skipped{QString::fromLatin1(kArchiveName), storeName, storeName + QStringLiteral("-wal"),
-                              storeName + QStringLiteral("-shm"), storeName + QStringLiteral(".lock")};
+    const QStringList skipped = QStringList{QString::fromLatin1(kArchiveName), storeName,
+                                            storeName + QStringLiteral("-wal"), storeName + QStringLiteral("-shm"),
+                                            storeName + QStringLiteral(".lock")}
+                                + StoreSwap::ownFileNames(storeName);
     const QFileInfoList files = documents.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
 
     zipFile archive = zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE);

@@ -8,15 +8,16 @@ class Context;
 // the archive's root under its name followed by ".p", deflated, without a
 // password. The store is taken from the live context through SQLite's backup
 // API, so the archive holds one consistent store with its journal folded in;
-// the store's own "-wal", "-shm" and lock file, the archive itself, folders
-// and links stay out.
+// the store's own "-wal", "-shm" and lock file, the old store a restore kept
+// (with its companions), the archive itself, folders and links stay out.
 class BackupArchive
 {
 public:
     static constexpr const char* kArchiveName = "ZentrovaBak.zip";
     static constexpr const char* kEntrySuffix = ".p";
     // A folder of the documents folder that restores and archive builds use
-    // for their scratch files; as a folder, never part of an archive.
+    // for their scratch files (see ScratchFolder); as a folder, never part of
+    // an archive.
     static constexpr const char* kScratchFolder = ".backup-scratch";
 
     // The archive's path in the documents folder of the context's store.

@@ -11,13 +11,14 @@
 #include <sqlite3.h>
 
 #include "services/BackupArchive.h"
+#include "services/ScratchFolder.h"
+#include "services/StoreSwap.h"
 #include "store/Context.h"
 #include "store/StoreInspection.h"
 
 namespace {
 
 constexpr qint64 kChunk = 1 << 16;
-const QString kPreRestore = QStringLiteral(".pre-restore");
 const QString kPhotoEntry = QStringLiteral(".jpg.p");
 
 // An entry name that can only name a file directly in the scratch folder.
@@ -71,8 +72,9 @@ BackupRestore::Outcome BackupRestore::restore(const QString& archivePath)
 {
     m_reason.clear();
     m_entries.clear();
+    const ScratchFolder scratch(m_documents); // goes, with the staging, when the restore ends
     QDir(m_staging).removeRecursively();
-    if (!QDir().mkpath(m_staging))
+    if (!scratch.isReady() || !QDir().mkpath(m_staging))
         return refuse(QStringLiteral("The scratch folder cannot be made: %1").arg(m_staging));
     if (!extract(archivePath))
         return refuse(m_reason);
@@ -201,35 +203,15 @@ bool BackupRestore::checkStagedStore(const QString& path)
     return true;
 }
 
-// Closes the live store, keeps its files as "*.pre-restore" and moves the new
-// store in; on a failure the old files go back and the store opens again.
+// Closes the live store and swaps the new one in, the old files kept as
+// "*.pre-restore"; on a failure the old files go back and the store opens again.
 bool BackupRestore::swapStore(const QString& stagedStore)
 {
-    const QString live = m_context.path();
-    const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
     m_context.closeStore();
-    QStringList kept;
-    bool ok = true;
-    for (const QString& companion : companions) {
-        const QString file = live + companion;
-        if (!QFileInfo::exists(file))
-            continue;
-        QFile::remove(file + kPreRestore);
-        if (!moveFile(file, file + kPreRestore)) {
-            ok = false;
-            m_reason = QStringLiteral("The store cannot be set aside: %1").arg(file);
-            break;
-        }
-        kept << file;
-    }
-    if (ok && !moveFile(stagedStore, live)) {
-        ok = false;
-        m_reason = QStringLiteral("The restored store cannot be moved in: %1").arg(live);
-    }
-    if (ok)
+    StoreSwap swap(m_context.path());
+    if (swap.swapIn(stagedStore))
         return true;
-    for (const QString& file : kept)
-        moveFile(file + kPreRestore, file);
+    m_reason = swap.reason();
     StoreError error;
     if (!m_context.reopenStore(&error))
         m_reason += QStringLiteral(" The store cannot be opened again (%1); restart Zentrova.").arg(error.message);

@@ -21,8 +21,9 @@ struct BackupRestoreLimits
 //   2. the store it holds must pass PRAGMA quick_check, be one this program
 //      can open and hold every table of the model;
 //   3. only then is the live store closed, its files kept as "*.pre-restore",
-//      and the new store moved in; should a step fail, the old files come back
-//      and the store is opened again.
+//      and the new store moved in (StoreSwap: a launch after a crash finds
+//      one whole store); should a step fail, the old files come back and the
+//      store is opened again.
 // Photos ("*.jpg") of the archive are added; a photo that exists stays as it is.
 // After a restore the context stays closed: its records are the old data, and
 // the program is to end.

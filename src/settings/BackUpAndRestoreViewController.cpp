@@ -94,7 +94,7 @@ QWidget* BackUpAndRestoreViewController::loadView()
 
 void BackUpAndRestoreViewController::viewDidLoad()
 {
-    http = std::make_unique<Http>(m_session, listen);
+    http = std::make_unique<Http>(m_session, listen, limits);
     http->delegate = this;
 
     NavigationItem* item = navigationItem();

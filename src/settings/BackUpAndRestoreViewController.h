@@ -23,6 +23,7 @@ public:
     QLabel* displayUrlLabel = nullptr;
     bool isIpad = false; // the tablet's settings list sets it
     Http::Listen listen; // where the server listens; set before the view loads
+    Http::Limits limits; // how long clients may take; set before the view loads
 
     void displayInfo(const QString& text) override;
 

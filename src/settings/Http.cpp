@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 
+#include "settings/BoundedHttpServer.h"
 #include "settings/MyHTTPConnection.h"
 #include "settings/ServiceAnnouncement.h"
 
@@ -16,18 +17,15 @@ namespace {
 
 // Room for the form's boundaries and headers around the largest upload.
 constexpr size_t kMultipartRoom = 64 * 1024;
-// A browser's idle connection is let go after this: stopping waits for it.
-constexpr time_t kKeepAliveSeconds = 1;
 
 } // namespace
 
-Http::Http(Session& session, const Listen& listen, QObject* parent)
+Http::Http(Session& session, const Listen& listen, const Limits& limits, QObject* parent)
     : QObject(parent)
     , m_connection(std::make_unique<MyHTTPConnection>(session))
-    , m_server(std::make_unique<httplib::Server>())
+    , m_server(std::make_unique<BoundedHttpServer>(limits))
 {
     MyHTTPConnection* connection = m_connection.get();
-    m_server->set_keep_alive_timeout(kKeepAliveSeconds);
     m_server->set_payload_max_length(size_t(connection->mostUploadBytes) + kMultipartRoom);
     m_server->Get(".*", [connection](const httplib::Request& request, httplib::Response& response) {
         connection->handleGet(request, response);
@@ -42,9 +40,7 @@ Http::Http(Session& session, const Listen& listen, QObject* parent)
         QMetaObject::invokeMethod(this, [this, found] { displayInfoUpdate(found); }, Qt::QueuedConnection);
     });
 
-    const std::string host = listen.host.toStdString();
-    m_port = listen.port == 0 ? m_server->bind_to_any_port(host)
-                              : (m_server->bind_to_port(host, listen.port) ? listen.port : 0);
+    m_port = m_server->bind(listen.host.toStdString(), listen.port);
     if (m_port > 0) {
         m_serving = std::thread([server = m_server.get()] { server->listen_after_bind(); });
         // A stop before the server runs would not reach it: wait until it does.
@@ -53,7 +49,6 @@ Http::Http(Session& session, const Listen& listen, QObject* parent)
         m_announcement = std::make_unique<ServiceAnnouncement>(QSysInfo::machineHostName(),
                                                                QString::fromLatin1(kServiceType), m_port);
     } else {
-        m_port = 0;
         qWarning().noquote() << QStringLiteral("Error starting HTTP Server: %1")
                                     .arg(QStringLiteral("cannot listen on %1:%2").arg(listen.host).arg(listen.port));
     }
@@ -73,7 +68,7 @@ void Http::stop()
     if (!m_server)
         return;
     m_connection->stopServing();
-    m_server->stop();
+    m_server->stopNow();
     if (m_serving.joinable())
         m_serving.join();
     m_server.reset();

@@ -11,14 +11,12 @@
 
 #include "kit/DelegatePointer.h"
 #include "settings/HttpDelegate.h"
+#include "settings/HttpLimits.h"
 
+class BoundedHttpServer;
 class MyHTTPConnection;
 class ServiceAnnouncement;
 class Session;
-
-namespace httplib {
-class Server;
-} // namespace httplib
 
 // Where the backup server listens: every local address, port 50001. Tests
 // take a free port on the loopback address.
@@ -44,17 +42,19 @@ public:
     using Addresses = QList<QPair<QString, QString>>;
 
     using Listen = HttpListen;
+    using Limits = HttpLimits;
 
     // Makes, configures and starts the server (initWithServer). A server that
     // cannot start logs "Error starting HTTP Server: ..." and the object goes on.
-    explicit Http(Session& session, const Listen& listen = {}, QObject* parent = nullptr);
+    explicit Http(Session& session, const Listen& listen = {}, const Limits& limits = {}, QObject* parent = nullptr);
     ~Http() override;
 
     DelegatePointer<HttpDelegate> delegate;
     Addresses addresses; // the last addresses found
 
     // Stops serving: the listening socket and the open connections close and the
-    // announcement is withdrawn. Later calls do nothing.
+    // announcement is withdrawn, at once, whatever the clients are doing. Later
+    // calls do nothing.
     void stop();
     // Shows the address line for the addresses found; nothing while none were looked up.
     void displayInfoUpdate(const std::optional<Addresses>& found);
@@ -72,7 +72,7 @@ public:
 
 private:
     std::unique_ptr<MyHTTPConnection> m_connection;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<BoundedHttpServer> m_server;
     std::unique_ptr<ServiceAnnouncement> m_announcement;
     std::thread m_serving;
     std::thread m_lookup;

@@ -18,6 +18,7 @@
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
+#include "services/ScratchFolder.h"
 #include "store/Context.h"
 
 namespace {
@@ -110,7 +111,8 @@ bool serveFile(const QString& path, httplib::Response& response)
         return false;
     file->seekg(0, std::ios::end);
     const auto size = size_t(file->tellg());
-    response.set_header("Content-Disposition", std::string("attachment; filename=\"") + BackupArchive::kArchiveName + "\"");
+    response.set_header("Content-Disposition",
+                        std::string("attachment; filename=\"").append(BackupArchive::kArchiveName).append("\""));
     response.set_content_provider(size, "application/zip", [file](size_t offset, size_t length, httplib::DataSink& sink) {
         std::string chunk(std::min(length, kChunk), '\0');
         file->seekg(std::streamoff(offset));
@@ -139,11 +141,18 @@ MyHTTPConnection::MyHTTPConnection(Session& session, QObject* parent)
 {
 }
 
+// An upload that was never restored goes with the server.
 MyHTTPConnection::~MyHTTPConnection()
 {
-    // An upload that was never restored goes with the server.
-    if (m_state != RestoreState::Restored)
-        QFile::remove(m_uploadPath);
+    dropUpload();
+}
+
+void MyHTTPConnection::dropUpload()
+{
+    if (!m_uploadScratch)
+        return;
+    QFile::remove(m_uploadPath);
+    m_uploadScratch.reset();
 }
 
 QByteArray MyHTTPConnection::startPage()
@@ -170,7 +179,7 @@ std::optional<Result> MyHTTPConnection::onMainThread(std::function<Result()> wor
 
 void MyHTTPConnection::handleGet(const httplib::Request& request, httplib::Response& response)
 {
-    if (request.path == std::string("/") + BackupArchive::kArchiveName) {
+    if (request.path == std::string("/").append(BackupArchive::kArchiveName)) {
         const std::optional<QString> archive = onMainThread<QString>([this] {
             return createZipFile() ? QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)) : QString();
         });
@@ -202,7 +211,7 @@ void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Resp
         response.set_content("A restore is already under way.", "text/plain");
         return;
     }
-    QDir().mkpath(QFileInfo(m_uploadPath).absolutePath());
+    m_uploadScratch = std::make_unique<ScratchFolder>(m_documents);
     Upload upload;
     upload.path = QFile::encodeName(m_uploadPath).toStdString();
     upload.mostBytes = mostUploadBytes;
@@ -216,7 +225,7 @@ void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Resp
         written = !upload.out.fail();
     }
     if (!read || !upload.sawPart || !written) {
-        QFile::remove(m_uploadPath);
+        dropUpload();
         releaseRestore();
         response.status = upload.tooLarge || response.status == 413 ? 413 : 400;
         response.set_content(upload.tooLarge || response.status == 413 ? "The upload is too large." : "The upload was not received.",
@@ -291,7 +300,7 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
     if (alertView->tag() != kConfirmTag)
         return;
     if (buttonIndex == alertView->cancelButtonIndex()) {
-        QFile::remove(m_uploadPath);
+        dropUpload();
         releaseRestore();
         return;
     }
@@ -308,7 +317,7 @@ void MyHTTPConnection::restoreFromUpload()
         outcome = restore.restore(m_uploadPath);
         reason = restore.reason();
     }
-    QFile::remove(m_uploadPath);
+    dropUpload();
     if (outcome == BackupRestore::Outcome::Restored) {
         setRestoreState(RestoreState::Restored);
         PromptPresenter::alert(

@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 #include "kit/AlertViewDelegate.h"
 #include "services/BackupRestore.h"
 
+class ScratchFolder;
 class Session;
 
 namespace httplib {
@@ -73,6 +75,8 @@ private:
     void releaseRestore();
     void setRestoreState(RestoreState state);
     void uploadReceived(bool restorable);
+    // Removes the upload and ends its use of the scratch folder.
+    void dropUpload();
     void restoreFromUpload();
     // Runs `work` on the main thread and waits for its result; nothing when
     // the server stops meanwhile.
@@ -82,6 +86,7 @@ private:
     Session& m_session;
     QString m_documents;
     QString m_uploadPath;
+    std::unique_ptr<ScratchFolder> m_uploadScratch; // while an upload is kept
     std::mutex m_stateMutex;
     RestoreState m_state = RestoreState::Idle;
     bool m_restorable = false; // the upload was a file named "ZentrovaBak.zip"

@@ -9,10 +9,11 @@ namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kIterations = 100000;
-// Bounds on a stored count: a value outside them is not ours, and a huge
-// one would hold the lock for minutes.
+// Bounds on a stored count, around the one written above: a value outside
+// them is not ours, and a larger one would freeze the lock for seconds at
+// every entry.
 constexpr int kFewestIterations = 1000;
-constexpr int kMostIterations = 5000000;
+constexpr int kMostIterations = 1000000;
 constexpr int kSaltBytes = 16;
 constexpr int kDigestBytes = 32;
 

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <minizip/unzip.h>
 
 #include "TempDocuments.h"
 #include "model/Accounts.h"
@@ -28,6 +29,28 @@ QStringList accountNames(const Context& context)
     for (Accounts* account : context.fetch<Accounts>(nullptr, sortBy(&Accounts::accName)))
         names << account->accName();
     return names;
+}
+
+// The names of the entries of the zip archive at `path`, in order.
+QStringList entryNames(const QString& path)
+{
+    QStringList names;
+    unzFile archive = unzOpen64(QFile::encodeName(path).constData());
+    for (int rc = archive ? unzGoToFirstFile(archive) : UNZ_END_OF_LIST_OF_FILE; rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+        char name[512] = {};
+        unzGetCurrentFileInfo64(archive, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+        names << QString::fromUtf8(name);
+    }
+    if (archive)
+        unzClose(archive);
+    return names;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 // Restores from another store's archive into a live store of its own.
@@ -82,6 +105,30 @@ TEST_F(BackupRestoreTest, ARestoredStoreIsTheArchivesAndTheClosedContextWritesNo
     ASSERT_TRUE(reread.open(documentsFile(kStore)));
     EXPECT_EQ(accountNames(reread), QStringList({"Brokerage"}));
     EXPECT_TRUE(QFileInfo::exists(documentsFile(kStore + QStringLiteral(".pre-restore"))));
+}
+
+TEST_F(BackupRestoreTest, ArchivesAfterARestoreLeaveTheKeptStoreOutAndNoScratchFolderStays)
+{
+    const QString scratch = BackupArchive::scratchFolder(documents());
+    ASSERT_TRUE(BackupArchive::rebuild(live));
+    EXPECT_FALSE(QFileInfo::exists(scratch)) << "after an archive is built";
+    BackupRestore restore(live);
+    ASSERT_EQ(restore.restore(archive), BackupRestore::Outcome::Restored) << qPrintable(restore.reason());
+    EXPECT_FALSE(QFileInfo::exists(scratch)) << "after a restore";
+    ASSERT_TRUE(QFileInfo::exists(documentsFile(kStore + QStringLiteral(".pre-restore"))));
+
+    // What else may stand beside the kept store: its companions, kept or made
+    // by SQLite, and the marker of a swap.
+    for (const char* name : {"Zentrova1.0.0.sqlite-wal.pre-restore", "Zentrova1.0.0.sqlite-shm.pre-restore",
+                             "Zentrova1.0.0.sqlite.pre-restore-wal", "Zentrova1.0.0.sqlite.swapping"})
+        writeFile(documentsFile(QString::fromLatin1(name)), "kept");
+    writeFile(documentsFile(QStringLiteral("A1.jpg")), "photo");
+    Context restored(ZentrovaModel::shared());
+    ASSERT_TRUE(restored.open(documentsFile(kStore)));
+    ASSERT_TRUE(BackupArchive::rebuild(restored));
+    EXPECT_EQ(entryNames(BackupArchive::archivePath(restored)),
+              QStringList({"Zentrova1.0.0.sqlite.p", "A1.jpg.p"}));
+    EXPECT_FALSE(QFileInfo::exists(scratch));
 }
 
 } // namespace

@@ -5,6 +5,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <map>
@@ -123,6 +130,115 @@ auto whileServing(Request request)
     return result.get();
 }
 
+// A TCP connection to the server made byte by byte, as a slow or idle client
+// makes one.
+class RawClient
+{
+public:
+    explicit RawClient(int port)
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawClient() { ::close(m_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void send(const std::string& bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // Whether the server has closed the connection; what it answered is in received().
+    bool closedByServer()
+    {
+        char chunk[1024];
+        for (;;) {
+            const ssize_t read = ::recv(m_socket, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (read > 0)
+                m_received.append(chunk, size_t(read));
+            else
+                return read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        }
+    }
+    const std::string& received() const { return m_received; }
+
+private:
+    int m_socket;
+    std::string m_received;
+};
+
+using Clients = std::vector<std::unique_ptr<RawClient>>;
+
+Clients connectClients(int port, int count, const std::string& firstBytes = {})
+{
+    Clients clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<RawClient>(port));
+        clients.back()->send(firstBytes);
+    }
+    return clients;
+}
+
+// Sends one more byte to each client every tenth of a second, on a thread of
+// its own, for at most fifteen seconds: clients that never finish a request.
+class Trickle
+{
+public:
+    explicit Trickle(std::vector<RawClient*> clients)
+        : m_thread([this, clients] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (!m_stop && std::chrono::steady_clock::now() < end) {
+                for (RawClient* client : clients)
+                    client->send("a");
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        })
+    {
+    }
+    ~Trickle()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+std::vector<RawClient*> pointers(const Clients& clients)
+{
+    std::vector<RawClient*> raw;
+    for (const auto& client : clients)
+        raw.push_back(client.get());
+    return raw;
+}
+
+// Waits, serving the main thread, until every client was closed by the
+// server; false when one is still open after ten seconds.
+bool allClosedByServer(const std::vector<RawClient*>& clients)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        bool allClosed = true;
+        for (RawClient* client : clients)
+            allClosed = client->closedByServer() && allClosed;
+        if (allClosed)
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+const std::string kSlowRequest = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+const std::string kSlowUpload = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 100000\r\n\r\n"
+                                "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"ZentrovaBak.zip\"\r\n\r\n";
+
 QString topAlertTitle()
 {
     AlertView* alert = AlertView::topAlert();
@@ -144,8 +260,20 @@ protected:
         addAccount(context, "Savings");
         savedEnd = MyHTTPConnection::endProcess;
         MyHTTPConnection::endProcess = [this](int status) { endStatus = status; };
+        // Clients are let go after a second, so that tests of slow ones are quick.
+        Http::Limits limits;
+        limits.headerTime = std::chrono::milliseconds(1000);
+        limits.bodyGraceTime = std::chrono::milliseconds(500);
+        limits.leastBodyBytesPerSecond = 4096;
+        openScreen(limits);
+    }
+
+    void openScreen(const Http::Limits& limits)
+    {
+        screen.reset();
         screen = std::make_unique<BackUpAndRestoreViewController>(session);
         screen->listen = {QStringLiteral("127.0.0.1"), 0};
+        screen->limits = limits;
         screen->view();
         ASSERT_TRUE(screen->http->isRunning());
         connection().mostUploadBytes = 256 * 1024;
@@ -185,6 +313,7 @@ protected:
         return readFile(documentsFile(kStore)) + "|" + readFile(documentsFile(kStore + QStringLiteral("-wal")));
     }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files | QDir::Hidden); }
+    bool scratchFolderExists() const { return QFileInfo::exists(BackupArchive::scratchFolder(documents())); }
 
     // Uploads the bytes, answers "Restore" and returns the alert that follows.
     QString restoreFrom(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
@@ -354,6 +483,7 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     EXPECT_EQ(tooLarge->status, 413);
     EXPECT_EQ(AlertView::topAlert(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    EXPECT_FALSE(scratchFolderExists());
 
     httplib::Result first = upload(zipOf({{"A1.jpg.p", "photo"}}));
     ASSERT_TRUE(first);
@@ -367,12 +497,75 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
     EXPECT_EQ(AlertView::topAlert(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    EXPECT_FALSE(scratchFolderExists());
     httplib::Result third = upload(zipOf({{"A3.jpg.p", "photo"}}));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->status, 200);
     EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
     AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
     EXPECT_EQ(liveBytes(), live);
+}
+
+TEST_F(BackupServerTest, SlowAndIdleClientsKeepNoOneWaitingAndAreLetGo)
+{
+    const Clients idle = connectClients(port(), 25);
+    const Clients slow = connectClients(port(), 25, kSlowRequest);
+    const Trickle trickle(pointers(slow));
+
+    httplib::Result page = get("/");
+    ASSERT_TRUE(page) << "served while fifty clients hold connections";
+    EXPECT_EQ(page->status, 200);
+
+    std::vector<RawClient*> all = pointers(idle);
+    for (RawClient* client : pointers(slow))
+        all.push_back(client);
+    EXPECT_TRUE(allClosedByServer(all));
+    for (RawClient* client : pointers(slow))
+        EXPECT_EQ(client->received().rfind("HTTP/1.1 400", 0), 0u) << client->received();
+}
+
+TEST_F(BackupServerTest, AnUploadThatTricklesIsCutOffAndTheNextUploadIsTaken)
+{
+    {
+        const Clients uploading = connectClients(port(), 1, kSlowUpload);
+        const Trickle trickle(pointers(uploading));
+        EXPECT_TRUE(allClosedByServer(pointers(uploading)));
+        EXPECT_EQ(uploading.front()->received().rfind("HTTP/1.1 400", 0), 0u) << uploading.front()->received();
+    }
+    EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
+    EXPECT_FALSE(scratchFolderExists());
+
+    httplib::Result next = upload(zipOf({{"A1.jpg.p", "photo"}}));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200);
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+}
+
+TEST_F(BackupServerTest, LeavingTheScreenStopsTheServerAtOnceWhateverItsClientsDo)
+{
+    // Limits far beyond the test: only the stop may end these clients.
+    Http::Limits patient;
+    patient.headerTime = patient.bodyGraceTime = std::chrono::hours(1);
+    patient.leastBodyBytesPerSecond = 1;
+    openScreen(patient);
+    const Clients uploading = connectClients(port(), 1, kSlowUpload);
+    for (int i = 0; i < 500 && !QFileInfo::exists(connection().uploadPath()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(QFileInfo::exists(connection().uploadPath())) << "the upload is being received";
+    const Clients idle = connectClients(port(), 8);
+    const Clients slow = connectClients(port(), 8, kSlowRequest);
+    std::vector<RawClient*> all = pointers(slow);
+    all.push_back(uploading.front().get());
+    const Trickle trickle(all);
+    for (RawClient* client : pointers(idle))
+        all.push_back(client);
+
+    const auto before = std::chrono::steady_clock::now();
+    screen.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_TRUE(allClosedByServer(all));
+    EXPECT_FALSE(scratchFolderExists()) << "the upload goes with the server";
 }
 
 TEST_F(BackupServerTest, TheAddressLineShowsTheFirstAddressOrNoConnection)

@@ -52,6 +52,25 @@ TEST(PasscodeDigestTest, AMalformedStoredValueMatchesNothing)
     }
 }
 
+TEST(PasscodeDigestTest, OnlyIterationCountsFromAThousandToAMillionAreAccepted)
+{
+    // Right digests of "1234" with the salt 0, 1, ..., 15, made by another
+    // PBKDF2 implementation: a stored value doctored to a count beyond the
+    // bound is malformed, and refusing it costs no derivation at all.
+    const struct
+    {
+        const char* stored;
+        bool accepted;
+    } cases[] = {
+        {"pbkdf2-sha256$999$AAECAwQFBgcICQoLDA0ODw==$pffRw0baflKnHBZHLReJ+4Wr7A0lTaKuYES4iuwk3eA=", false},
+        {"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$IkDqKiJ1SjxGEDVu+OTXrPJa8qw9LRGGbel6i3gSxSw=", true},
+        {"pbkdf2-sha256$1000001$AAECAwQFBgcICQoLDA0ODw==$UtXNTDncmmI9qcxk7o3PSKZTeHlTDsf7RPy/IPBqsu8=", false},
+        {"pbkdf2-sha256$5000000$AAECAwQFBgcICQoLDA0ODw==$+jQOc5NhCKpUDrukiFIZwfu1+W6K0aNtZGjlomLCEoo=", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PasscodeDigest::matches(QString::fromLatin1(c.stored), QStringLiteral("1234")), c.accepted) << c.stored;
+}
+
 using PasscodeFormTest = ScreenSessionTest;
 
 TEST_F(PasscodeFormTest, APlainCodeIsReplacedByItsDigestAtTheRightEntryAndStillMatchesAfterReopening)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Puts a new store file in the place of the live one, whose context is
+// closed, and keeps the old files as "<name>.pre-restore". The program may
+// die at any moment of it: the next launch (recover()) turns what it left
+// back into one whole store, the old one or the new one, never none.
+//
+// The steps, in order:
+//   1. kept files of an earlier swap are removed;
+//   2. the marker "<store>.swapping" is written and flushed to disk;
+//   3. the live "-wal", "-shm" and store are renamed to their kept names;
+//   4. the new store is renamed into the live store's place;
+//   5. the marker is removed.
+// With the marker there, a live store beside a kept one means step 4 was done
+// and the swap is finished; anything else is undone.
+class StoreSwap
+{
+public:
+    enum class Step {
+        KeptFilesRemoved,
+        MarkerWritten,
+        WalSetAside,
+        ShmSetAside,
+        StoreSetAside,
+        NewStoreMovedIn,
+        MarkerRemoved
+    };
+
+    explicit StoreSwap(const QString& storePath);
+
+    // False, with the reason, when a step failed: the live files are then
+    // back in place and the new store where it was.
+    bool swapIn(const QString& newStore);
+    QString reason() const { return m_reason; }
+
+    // At launch, before the store opens: finishes or undoes a swap that did
+    // not end, and brings the kept store back when no live one is beside it,
+    // so that no new, empty store is made while the user's data waits.
+    static void recover(const QString& storePath);
+
+    // The names of the files a swap keeps or writes beside the store named
+    // `storeName`, SQLite's companions of the kept store among them.
+    static QStringList ownFileNames(const QString& storeName);
+    static QString keptPath(const QString& path);
+
+    // Called after each step; false ends the swap there, as the program dying
+    // would (tests).
+    std::function<bool(Step)> afterStep = [](Step) { return true; };
+
+private:
+    bool fail(const QString& reason);
+
+    QString m_store;
+    QString m_reason;
+};
