@@ -107,6 +107,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     m_window->show();
     Vostrel::appLaunched();
     warnWhenStoreIsReadOnly();
+    removeLeftoversOfEndedRuns();
 
     if (OneTimeUpgrade::isNeeded(*settings)) {
         actions.perform([&] { OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Tablet); });

@@ -12,6 +12,7 @@
 #include "app/SettingDefaults.h"
 #include "app/StoreOpening.h"
 #include "kit/AlertView.h"
+#include "kit/DesktopMailComposer.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
 #include "kit/PromptPresenter.h"
@@ -218,6 +219,11 @@ void ZentrovaAppDelegate::warnWhenStoreIsReadOnly()
                                  "It is at %1.")
                       .arg(QDir::toNativeSeparators(storePath())),
                   QStringLiteral("OK"));
+}
+
+void ZentrovaAppDelegate::removeLeftoversOfEndedRuns()
+{
+    DesktopMailComposer::removeHandOffsOfEndedRuns(QDir::tempPath());
 }
 
 void ZentrovaAppDelegate::showNote(const QString& title, const QString& message, const QString& button)

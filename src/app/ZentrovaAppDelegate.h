@@ -98,6 +98,10 @@ protected:
     // so, with where it is, before anything is typed that it cannot keep.
     void warnWhenStoreIsReadOnly();
 
+    // What earlier runs of the program left in the system's temporary
+    // folder: the folders of the mails they handed to the mail program.
+    static void removeLeftoversOfEndedRuns();
+
 private:
     // The settings row and the seeded rows; true when the store held data.
     bool setUpStore(DeviceFamily device);

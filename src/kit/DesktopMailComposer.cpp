@@ -1,5 +1,6 @@
 #include "kit/DesktopMailComposer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -10,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QUrl>
+
+#include <cerrno>
+#include <limits>
+#include <signal.h>
 
 #include "kit/PromptPresenter.h"
 
@@ -155,7 +160,8 @@ MailComposeOutcome DesktopMailComposer::handToMailProgram(const MailMessage& mes
 {
     // Each attachment in a numbered folder of its own, so that two of the
     // same name both arrive.
-    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("zentrova-mail-XXXXXX")));
+    QTemporaryDir folder(QDir::temp().filePath(handOffFolderPrefix(QCoreApplication::applicationPid())
+                                               + QStringLiteral("XXXXXX")));
     if (!folder.isValid())
         return {MailComposeResult::Failed, folder.errorString()};
     QStringList paths;
@@ -170,8 +176,43 @@ MailComposeOutcome DesktopMailComposer::handToMailProgram(const MailMessage& mes
     }
     if (!m_launch(m_mailProgram, xdgEmailArguments(message, paths)))
         return {MailComposeResult::Failed, QStringLiteral("%1 could not be started").arg(m_mailProgram)};
-    folder.setAutoRemove(false); // the mail program reads the files later
+    // The mail program reads the files later, maybe only when the message is
+    // sent: they stay for the rest of this run, and the next launch removes them.
+    folder.setAutoRemove(false);
     return {MailComposeResult::Sent, QString()};
+}
+
+QString DesktopMailComposer::handOffFolderPrefix(qint64 pid)
+{
+    return QStringLiteral("zentrova-mail-%1-").arg(pid);
+}
+
+int DesktopMailComposer::removeHandOffsOfEndedRuns(const QString& tempFolder)
+{
+    static const QRegularExpression handOff(QStringLiteral("^zentrova-mail-(?:(\\d+)-)?[^-]+$"));
+    const QDir temp(tempFolder);
+    int removed = 0;
+    for (const QString& name : temp.entryList({QStringLiteral("zentrova-mail-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = handOff.match(name);
+        if (!match.hasMatch())
+            continue;
+        // A folder without the number of its program comes from before the
+        // number was written: its run is over too.
+        const bool numbered = match.hasCaptured(1);
+        if (numbered && isRunning(match.captured(1).toLongLong()))
+            continue;
+        if (QDir(temp.filePath(name)).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
+
+bool DesktopMailComposer::isRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    // Signal 0 only asks whether the process is there; EPERM: there, and someone else's.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 MailComposeOutcome DesktopMailComposer::saveAsFile(const MailMessage& message)

@@ -8,8 +8,11 @@
 
 // Hands a message to the desktop's mail program through xdg-email: the
 // attachments are written to a folder of their own under the system's
-// temporary folder (the mail program reads them after we have returned, so
-// they stay), and the program is started with an argument list, no shell.
+// temporary folder, "zentrova-mail-<process id>-XXXXXX", and the program is
+// started with an argument list, no shell. xdg-email returns before the mail
+// program has read the files (some read them only when the message is sent),
+// so the folder stays while this run lasts; each launch removes the folders
+// of runs that have ended (removeHandOffsOfEndedRuns).
 // Without xdg-email, or when it cannot be started, the message is written as
 // an .eml file (RFC 5322, MIME) into the save folder, and an alert says where.
 //
@@ -31,12 +34,19 @@ public:
     static QString xdgEmail();
     static bool startDetached(const QString& program, const QStringList& arguments);
 
+    // Removes the hand-off folders in `tempFolder` whose program no longer
+    // runs; returns how many went.
+    static int removeHandOffsOfEndedRuns(const QString& tempFolder);
+    // "zentrova-mail-<pid>-": the start of a hand-off folder's name.
+    static QString handOffFolderPrefix(qint64 pid);
+
     // What xdg-email is given for a message whose attachments lie at `attachmentPaths`.
     static QStringList xdgEmailArguments(const MailMessage& message, const QStringList& attachmentPaths);
     // The message as an RFC 5322 text with CR LF line ends, dated `date`.
     static QByteArray emlText(const MailMessage& message, const QDateTime& date);
 
 private:
+    static bool isRunning(qint64 pid);
     MailComposeOutcome handToMailProgram(const MailMessage& message);
     MailComposeOutcome saveAsFile(const MailMessage& message);
 

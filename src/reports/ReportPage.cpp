@@ -1,6 +1,6 @@
 #include "reports/ReportPage.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -45,14 +45,17 @@ constexpr qsizetype kLaidOutTexts = 16384;
 ReportPage::ReportPage(const QString& path, ImageSource images)
     : m_images(std::move(images))
 {
-    // An unwritable path would leave QPdfWriter drawing into nothing; find out first.
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The document goes to a scratch file beside `path` and replaces the file
+    // of that name only once it is whole, in one rename: a report cut short
+    // (a full disk, a kill) leaves the last one as it was, never half a file
+    // that a mail or the next backup would carry.
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
         return;
-    probe.close();
+    m_file = std::move(file);
 
     keepLargeBlocksForReuse();
-    m_writer = std::make_unique<QPdfWriter>(path);
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
     m_writer->setResolution(72);
     m_writer->setPageSize(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point, QString(), QPageSize::ExactMatch));
     m_writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
@@ -115,6 +118,24 @@ void ReportPage::text(const QRectF& rect, const QString& text, const QFont& font
     m_painter->setPen(grey(m_fillGrey));
     m_painter->setFont(font);
     m_painter->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+}
+
+void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& font, Qt::Alignment align)
+{
+    // Half a point to spare, so the line is never broken at its sign.
+    constexpr qreal kSpare = 0.5;
+    constexpr int kSmallestSize = 6;
+    QFont fitted = font;
+    while (fitted.pixelSize() > kSmallestSize && widthOfText(figure, fitted) > box.width() - kSpare)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    text(box, figure, fitted, align);
+}
+
+qreal ReportPage::widthOfText(const QString& text, const QFont& font)
+{
+    if (!m_painter)
+        return QFontMetricsF(font).horizontalAdvance(text);
+    return QFontMetricsF(m_fontsUsed.at(fontIndex(font))).horizontalAdvance(text);
 }
 
 int ReportPage::fontIndex(const QFont& font)
@@ -209,9 +230,14 @@ bool ReportPage::finish()
         return false;
     m_ink->write();
     m_ink.reset();
-    const bool written = m_painter->end();
+    const bool ended = m_painter->end();
     m_painter.reset();
     m_writer.reset();
+    // Without the rename the scratch file goes and the last report stays.
+    // (The flush is checked on its own: a commit whose last flush fails, the
+    // disk full, would still rename the cut file into place.)
+    const bool written = ended && m_file->flush() && m_file->commit();
+    m_file.reset();
     return written;
 }
 

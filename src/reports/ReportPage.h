@@ -16,6 +16,7 @@
 
 class QPainter;
 class QPdfWriter;
+class QSaveFile;
 
 // The frame every report draws on: a PDF of pages 620 x 877 points (origin top
 // left, 72 dpi, no margins, no document information), with the greys, the
@@ -43,9 +44,9 @@ public:
     // Images other than the reports' own, by name (the art catalogue's).
     using ImageSource = std::function<QImage(const QString& name)>;
 
-    // Opens the document at `path`, replacing a file of that name, and begins
-    // page 1. When the file cannot be written isOpen() is false and every
-    // drawing call does nothing.
+    // Opens the document for `path` and begins page 1; finish() puts it in
+    // place of a file of that name. When the file cannot be written isOpen()
+    // is false and every drawing call does nothing.
     explicit ReportPage(const QString& path, ImageSource images = {});
     ~ReportPage();
     ReportPage(const ReportPage&) = delete;
@@ -66,6 +67,11 @@ public:
 
     // Word-wrapped text in the fill grey; an empty text draws nothing.
     void text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+    // A figure on one line in its box: where it is wider than the box, its
+    // size steps down until it fits, so it never runs into what stands beside it.
+    void figure(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+    // The width of `text` on one line, as the page draws it.
+    qreal widthOfText(const QString& text, const QFont& font);
     // A line in the stroke grey and line width.
     void rule(qreal x1, qreal y1, qreal x2, qreal y2);
     void fillRect(const QRectF& rect, int grey);
@@ -81,7 +87,8 @@ public:
     // The range text centred under the heavy rule; nothing when empty.
     void drawDateRangeLine(const QString& rangeText, int size);
 
-    // Ends the document and writes the file. False when it could not be written.
+    // Ends the document and puts the file in place whole. False when it could
+    // not be written: the file of that name is then as it was before.
     bool finish();
 
     // The height of `text` wrapped to `width` in the measuring face at
@@ -108,6 +115,7 @@ private:
     // The layout of `text`, good until the next text is laid out.
     const LaidOutText& laidOut(const QString& text, int font, qreal width);
 
+    std::unique_ptr<QSaveFile> m_file; // the document until it replaces the file
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<PendingInk> m_ink; // texts and rules not yet written

@@ -53,6 +53,10 @@ void ReportPageArea::clear()
     if (m_document)
         m_document->close();
     m_document.reset();
+    // An empty area has nothing to scroll: no content left behind to keep a scroll bar.
+    m_contentSize = QSize();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    placePages();
 }
 
 QList<PdfPageView*> ReportPageArea::pageViews() const
@@ -83,6 +87,10 @@ bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait
         m_pages.back()->show();
     }
     placePages();
+    // Each report laid out starts at its top, with its title and summary,
+    // wherever the one before was scrolled to.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     return shown;
 }
 

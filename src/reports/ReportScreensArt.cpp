@@ -200,6 +200,16 @@ Images::Painter radio(bool chosen, bool light)
     };
 }
 
+// An include switch that is off: an empty ring, nothing in it that could
+// pass for a tick.
+void paintToggleOff(QPainter& p, const QSize& size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(160, 164, 170), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(areaOf(size).adjusted(5, 5, -5, -5));
+}
+
 Images::Painter fill(const QColor& color)
 {
     return [color](QPainter& p, const QSize& size) { p.fillRect(areaOf(size), color); };
@@ -264,6 +274,7 @@ QList<Piece> pieces()
         {QStringLiteral("radio_btn_sel.png"), QSize(22, 22), radio(true, false)},
         {QStringLiteral("radio_btn_v.png"), QSize(22, 22), radio(false, true)},
         {QStringLiteral("radio_btn_sel_v.png"), QSize(22, 22), radio(true, true)},
+        {QStringLiteral("ipad_report_toggle_off.png"), QSize(30, 30), paintToggleOff},
         {QStringLiteral("ipad_btn_new_report.png"), QSize(144, 40), paintPanelButton},
         {QStringLiteral("ipad_btn_mail_50_35.png"), QSize(50, 35), paintTabletMailButton},
         {QStringLiteral("ipad_report_left_bg.png"), QSize(84, 704), fill(kPanel.darker(125))},

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -76,30 +79,34 @@ public:
                                   .arg(Palette::css(plate), Palette::css(plate.darker(125)), Palette::css(plate.darker(115))));
         const int inner = button->width() - 40;
         QLabel* name = makeLabel(text, Fonts::bold(15), m_look.text, button);
+        QLabel* chevron = makeLabel(QStringLiteral("\u203A"), Fonts::bold(22), m_look.subtext, button);
+        chevron->setAlignment(Qt::AlignCenter);
         if (valueUnder) {
+            // The range runs the row's whole width under the name and the chevron.
             name->setGeometry(12, 6, inner, 20);
-            QLabel* under = makeLabel(valueText, Fonts::system(12), m_look.subtext, button);
-            under->setGeometry(12, 26, inner, 18);
+            chevron->setGeometry(button->width() - 26, 0, 20, 30);
+            QLabel* under = makeLabel<FittingLabel>(valueText, Fonts::system(12), m_look.subtext, button);
+            under->setGeometry(12, 26, button->width() - 20, 18);
             *value = under;
         } else {
-            name->setGeometry(12, 0, inner / 2 + 10, kRowHeight);
+            // The caption takes what it needs; the choice has the rest.
+            const int nameWidth = std::min(inner, name->fontMetrics().horizontalAdvance(text) + 2);
+            name->setGeometry(12, 0, nameWidth, kRowHeight);
+            chevron->setGeometry(button->width() - 26, 0, 20, kRowHeight - 4);
             if (value) {
-                QLabel* right = makeLabel(valueText, Fonts::system(14), m_look.subtext, button);
+                QLabel* right = makeLabel<FittingLabel>(valueText, Fonts::system(14), m_look.subtext, button);
                 right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                right->setGeometry(12 + inner / 2, 0, inner / 2, kRowHeight);
+                right->setGeometry(12 + nameWidth + 8, 0, inner - nameWidth - 8, kRowHeight);
                 *value = right;
             }
         }
         *caption = name;
-        QLabel* chevron = makeLabel(QStringLiteral("\u203A"), Fonts::bold(22), m_look.subtext, button);
-        chevron->setAlignment(Qt::AlignCenter);
-        chevron->setGeometry(button->width() - 26, 0, 20, kRowHeight - 4);
         m_y += kRowHeight + 8;
         return button;
     }
 
     // A switch row: a caption on a plate and, at the right, its check
-    // image over an empty ring.
+    // image over an empty ring, so that off reads as off.
     ImageButton* toggle(const QString& text, QLabel** check)
     {
         auto* button = new ImageButton(m_view);
@@ -112,7 +119,7 @@ public:
                                  .arg(Palette::css(rowPlate()), Palette::css(rowPlate().darker(125))));
         QLabel* caption = makeLabel(text, Fonts::bold(15), m_look.text, button);
         caption->setGeometry(12, 0, button->width() - 50, 42);
-        QLabel* ring = checkImage(QStringLiteral("ipad_check_mark2_30_30.png"), button);
+        QLabel* ring = checkImage(QStringLiteral("ipad_report_toggle_off.png"), button);
         ring->show();
         *check = checkImage(QStringLiteral("ipad_check_mark_30_30.png"), button);
         m_y += 50;
@@ -153,9 +160,10 @@ private:
         return mark;
     }
 
-    QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr)
+    template <class Label = QLabel>
+    Label* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr)
     {
-        auto* label = new QLabel(text, parent ? parent : m_view);
+        auto* label = new Label(text, parent ? parent : m_view);
         label->setFont(font);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         colour(label, color);

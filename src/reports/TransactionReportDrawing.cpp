@@ -13,6 +13,9 @@ namespace {
 
 using Face = ReportFonts::Face;
 
+// The least room between a total and the text to its right.
+constexpr qreal kFigureGap = 8;
+
 // The sizes and offsets in which the phone and the tablet differ.
 struct Metrics
 {
@@ -47,15 +50,20 @@ public:
         m_page.rule(40, 145, 590, 145);
         m_page.setFillGrey(ReportPage::kSummaryGrey);
         const QFont font = ReportFonts::font(Face::Arial, m_metrics.text);
+        // Each total ends a gap before what stands to its right: the second
+        // column's captions, the count, the page's margin.
+        const QString count = model.countText();
+        const qreal countLeft = ReportPage::kRight - m_page.widthOfText(count, font);
+        const auto totalBox = [](qreal left, qreal top, qreal right) { return QRectF(left, top, right - left, 40); };
         m_page.text(QRectF(40, 155, 300, 40), QStringLiteral("Total Expense:"), font);
-        m_page.text(QRectF(140, 155, 300, 40), money(model.expenseTotal), font);
+        m_page.figure(totalBox(140, 155, 260 - kFigureGap), money(model.expenseTotal), font);
         m_page.text(QRectF(260, 155, 300, 40), QStringLiteral("Total Cleared:"), font);
-        m_page.text(QRectF(370, 155, 300, 40), money(model.clearedTotal), font);
-        m_page.text(QRectF(390, 155, 200, 40), model.countText(), font, Qt::AlignRight);
+        m_page.figure(totalBox(370, 155, countLeft - kFigureGap), money(model.clearedTotal), font);
+        m_page.text(QRectF(390, 155, 200, 40), count, font, Qt::AlignRight);
         m_page.text(QRectF(40, 175, 300, 40), QStringLiteral("Total Income:"), font);
-        m_page.text(QRectF(140, 175, 300, 40), money(model.incomeTotal), font);
+        m_page.figure(totalBox(140, 175, 260 - kFigureGap), money(model.incomeTotal), font);
         m_page.text(QRectF(260, 175, 300, 40), QStringLiteral("Total Uncleared:"), font);
-        m_page.text(QRectF(370, 175, 300, 40), money(model.unclearedTotal), font);
+        m_page.figure(totalBox(370, 175, ReportPage::kRight), money(model.unclearedTotal), font);
         m_page.rule(40, 200, 590, 200);
     }
 

@@ -5,10 +5,12 @@
 #include <QLabel>
 
 #include "ReadOnlyPaths.h"
+#include "SystemTempFolder.h"
 #include "accounts/AccountsViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "bills/RemindViewController.h"
 #include "kit/AlertView.h"
+#include "kit/DesktopMailComposer.h"
 #include "kit/ImageButton.h"
 #include "kit/IconCount.h"
 #include "kit/TabBarController.h"
@@ -259,5 +261,19 @@ TEST_F(PhoneShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
     EXPECT_EQ(alert->title(), QStringLiteral("Read-Only Store"));
     EXPECT_TRUE(alert->message().contains(QStringLiteral("can be read but not changed"))) << alert->message().toStdString();
     EXPECT_TRUE(alert->message().contains(storePath())) << alert->message().toStdString();
+    quit();
+}
+
+// A mail handed to the mail program leaves its files for the mail program to
+// read; the next launch removes those of runs that have ended.
+TEST_F(PhoneShellTest, ALaunchRemovesTheMailFilesOfRunsThatHaveEnded)
+{
+    SystemTempFolder temp;
+    const QString ended = DesktopMailComposer::handOffFolderPrefix(4194305) + QStringLiteral("aB3dE9");
+    const QString running = DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid()) + QStringLiteral("Qr5tU7");
+    for (const QString& folder : {ended, running})
+        ASSERT_TRUE(QDir(temp.path()).mkpath(folder + QStringLiteral("/1")));
+    launch();
+    EXPECT_EQ(temp.entries(), QStringList{running});
     quit();
 }

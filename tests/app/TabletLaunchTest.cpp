@@ -5,8 +5,10 @@
 #include <QLabel>
 
 #include "ReadOnlyPaths.h"
+#include "SystemTempFolder.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/AlertView.h"
+#include "kit/DesktopMailComposer.h"
 #include "kit/DrawnImageView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
@@ -213,5 +215,19 @@ TEST_F(TabletShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), QStringLiteral("Read-Only Store"));
     EXPECT_TRUE(alert->message().contains(storePath())) << alert->message().toStdString();
+    quit();
+}
+
+// A mail handed to the mail program leaves its files for the mail program to
+// read; the next launch removes those of runs that have ended.
+TEST_F(TabletShellTest, ALaunchRemovesTheMailFilesOfRunsThatHaveEnded)
+{
+    SystemTempFolder temp;
+    const QString ended = DesktopMailComposer::handOffFolderPrefix(4194305) + QStringLiteral("aB3dE9");
+    const QString running = DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid()) + QStringLiteral("Qr5tU7");
+    for (const QString& folder : {ended, running})
+        ASSERT_TRUE(QDir(temp.path()).mkpath(folder + QStringLiteral("/1")));
+    launch();
+    EXPECT_EQ(temp.entries(), QStringList{running});
     quit();
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,9 +133,46 @@ TEST_F(MailComposerTest, HandsTheMailToXdgEmailAsAnArgumentList)
         names.append(QFileInfo(file).fileName());
     }
     EXPECT_EQ(names, (QStringList{"Zentrova_data_20261213.csv", "..Checking_20261213.qif", "Checking_20261213.qif"}));
+    // The folder names this program, so that a later launch knows whether its run is over.
+    EXPECT_TRUE(QFileInfo(args[6]).absoluteDir().absolutePath().contains(
+        QStringLiteral("/") + DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid())))
+        << args[6].toStdString();
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(AlertView::topAlert(), nullptr);
     QDir(QFileInfo(args[6]).absolutePath() + QStringLiteral("/..")).removeRecursively();
+}
+
+// The files handed to the mail program stay while their run lasts (the mail
+// program may read them only when the message is sent); a launch removes
+// those of every run that has ended, and nothing else.
+TEST_F(MailComposerTest, HandOffFoldersOfEndedRunsAreRemovedAndOthersStay)
+{
+    QTemporaryDir temp;
+    // No process has a number above the kernel's largest (4194304); process 1 always runs.
+    const qint64 ended = 4194305;
+    const auto handOff = [&](const QString& name) {
+        const QString folder = QDir(temp.path()).filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("/1")));
+        QFile attachment(folder + QStringLiteral("/1/ZentrovaReport_Bill.pdf"));
+        EXPECT_TRUE(attachment.open(QIODevice::WriteOnly));
+        return name;
+    };
+    handOff(DesktopMailComposer::handOffFolderPrefix(ended) + QStringLiteral("aB3dE9")); // goes
+    handOff(QStringLiteral("zentrova-mail-Xy12Ab")); // goes: made before folders named their program
+    const QString ofThisRun =
+        handOff(DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid()) + QStringLiteral("Qr5tU7"));
+    const QString ofRunningProgram = handOff(DesktopMailComposer::handOffFolderPrefix(1) + QStringLiteral("Zz9yY8"));
+    const QString someoneElses = handOff(QStringLiteral("zentrova-mailbox"));
+    QFile file(QDir(temp.path()).filePath(DesktopMailComposer::handOffFolderPrefix(ended) + QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_EQ(DesktopMailComposer::removeHandOffsOfEndedRuns(temp.path()), 2);
+    QStringList left = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList kept{QFileInfo(file).fileName(), ofRunningProgram, ofThisRun, someoneElses};
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
 }
 
 TEST_F(MailComposerTest, WithoutAMailProgramSavesAnEmlFileThatPythonReadsWhole)

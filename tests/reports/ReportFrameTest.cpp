@@ -1,17 +1,28 @@
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <functional>
 #include <tuple>
 
+#include "FileSizeLimit.h"
 #include "ReportTestSupport.h"
+#include "reports/BillReport.h"
+#include "reports/BillReportDrawing.h"
+#include "reports/BudgetReport.h"
+#include "reports/BudgetReportDrawing.h"
+#include "reports/CashFlowReport.h"
+#include "reports/CashFlowReportDrawing.h"
 #include "reports/LaidOutText.h"
 #include "reports/PsuedoNumericCompare.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportPage.h"
+#include "reports/TransactionReport.h"
+#include "reports/TransactionReportDrawing.h"
 
 namespace {
 
@@ -267,6 +278,46 @@ TEST_F(ReportPageTest, AnUnwritablePlaceDrawsNothingAndSaysSo)
     page.text(QRectF(0, 0, 10, 10), QStringLiteral("x"), ReportFonts::font(ReportFonts::Face::Arial, 12));
     page.breakIfPast(y);
     EXPECT_FALSE(page.finish());
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+// A report whose file cannot be written to the end (the disk fills up after
+// a few kilobytes) leaves the last report of its kind as it was, whole, and
+// no half-written file anywhere in the folder: every kind writes through the
+// same page frame.
+TEST_F(ReportPageTest, AReportCutShortLeavesTheLastOneOfItsKindAsItWas)
+{
+    const ReportTarget where = target(ReportDevice::Tablet);
+    const std::pair<ReportKind, std::function<ReportOutput()>> drawers[] = {
+        {ReportKind::Transaction, [&] { return TransactionReport::draw(TransactionReportModel(), QString(), where); }},
+        {ReportKind::CashFlow, [&] { return CashFlowReport::draw(CashFlowReportModel(), QString(), where); }},
+        {ReportKind::Bill, [&] { return BillReport::draw(BillReportModel(), where); }},
+        {ReportKind::Budget, [&] { return BudgetReport::draw(BudgetReportModel(), where); }},
+    };
+    QStringList files;
+    for (const auto& [kind, draw] : drawers) {
+        const QString path = where.pathOf(kind);
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(draw().written);
+        const QByteArray last = contentsOf(path);
+        ASSERT_GT(last.size(), 4096);
+
+        ReportOutput cut;
+        {
+            FileSizeLimit fillsUp(4096);
+            cut = draw();
+        }
+        EXPECT_FALSE(cut.written);
+        EXPECT_EQ(contentsOf(path), last);
+        files.append(ReportKinds::info(kind).fileName);
+    }
+    files.sort();
+    EXPECT_EQ(QDir(documents()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), files);
 }
 
 } // namespace

@@ -6,13 +6,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "kit/ActionSheet.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/AlertView.h"
+#include "kit/FittingLabel.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
@@ -30,10 +34,13 @@
 #include "reports/ipad_ReportControlPanelViewController.h"
 #include "reports/ipad_ReportViewController.h"
 #include "reports/ReportScreenFixture.h"
+#include "reports/ReportScreensArt.h"
 #include "screens/ScreenSessionFixture.h"
 #include "screens/common/CustomDateRangeViewController.h"
 #include "settings/FakeMailComposer.h"
 #include "store/Clock.h"
+#include "widgets/WidgetArtwork.h"
+#include "ScreenshotPage.h"
 
 namespace {
 
@@ -75,6 +82,8 @@ protected:
         budget->setAmount(400);
         budget->setCycleType(QStringLiteral("Monthly"));
 
+        // The art is there before the screen, as the program registers it at launch.
+        registerArt();
         window = std::make_unique<Window>(Window::tabletSize(Orientation::Landscape));
         screen = new ipad_ReportViewController(session);
         screen->mailComposer = &mail;
@@ -97,6 +106,13 @@ protected:
     {
         panel.genReportBtn(kind)->click();
         settle();
+    }
+
+    // The images the switches and panels are drawn with, as the program registers them.
+    static void registerArt()
+    {
+        ReportScreensArt::registerImages();
+        WidgetArtwork::registerImages();
     }
 
     static bool isOpen(Popover* popover) { return popover && popover->isPopoverVisible(); }
@@ -445,6 +461,182 @@ TEST_F(TabletReportScreenTest, MailWithoutAFileAlertsAndAMissingFileStillComplet
     screen->emailBtn->click();
     EXPECT_TRUE(mail.sent.isEmpty());
     EXPECT_EQ(AlertView::topAlert(), nullptr);
+}
+
+// Turns the wheel over the page area as a person reading down the pages.
+void scrollDown(ReportPageArea& area, int notches)
+{
+    QWidget* viewport = area.viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+}
+
+// A report drawn anew starts at its title and summary, wherever the last one
+// was read to, in both orientations; a kind with nothing drawn leaves an
+// empty area with no scroll bar left over from the last report.
+TEST_F(TabletReportScreenTest, ANewReportStartsAtItsTopAndAnEmptyAreaHasNoScrollBar)
+{
+    QScrollBar* bar = screen->theScrollView->verticalScrollBar();
+    generate(*screen, Kind::Transactions);
+    ASSERT_GE(screen->pdfTranPageCount, 2);
+    EXPECT_TRUE(bar->isVisible());
+    scrollDown(*screen->theScrollView, 20);
+    ASSERT_GT(bar->value(), 700);
+    generate(*screen, Kind::Transactions);
+    EXPECT_EQ(bar->value(), 0);
+
+    turn(Orientation::Portrait);
+    scrollDown(*screen->theScrollView, 20);
+    ASSERT_GT(bar->value(), 700);
+    generate(*openPanel(), Kind::Transactions);
+    EXPECT_EQ(bar->value(), 0);
+
+    turn(Orientation::Landscape);
+    scrollDown(*screen->theScrollView, 20);
+    screen->cashFlowBtn->click();
+    EXPECT_TRUE(pageFrames().isEmpty());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(screen->theScrollView->horizontalScrollBar()->isVisible());
+    // Back to the drawn kind: its pages, from the top, with their scroll bar.
+    screen->transcationBtn->click();
+    settle();
+    EXPECT_EQ(pageFrames().size(), screen->pdfTranPageCount);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+}
+
+// Every text of the side panel and of the control panel fits its label,
+// with the longest texts the settings can hold: no caption or range is cut.
+TEST_F(TabletReportScreenTest, EveryTextOfBothPanelsFitsItsLabel)
+{
+    using Report = ReportDateRangeOwner::Report;
+    for (Report report : {Report::Transactions, Report::CashFlow, Report::Bills}) {
+        screen->setDateTypeCaption(report, QStringLiteral("Last 12 Months"));
+        screen->reFlashTableViewData();
+        screen->setDateTypeCaption(report, QStringLiteral("Custom"));
+        screen->setReportRange(report, QDateTime(QDate(2026, 9, 30), QTime(0, 0)),
+                               QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59)));
+    }
+    screen->reFlashTableViewData();
+    ASSERT_EQ(screen->cashDateRangeString->text(), QStringLiteral("September 30, 2026 ~ September 30, 2026"));
+    screen->cashColumnString->setText(QStringLiteral("Half Month"));
+    screen->tranSortString->setText(QStringLiteral("Category"));
+    screen->billSortString->setText(QStringLiteral("Category"));
+
+    const auto expectTextsFit = [](ReportSettingControls& panel, QWidget* top) {
+        for (int kind = 0; kind < ReportSettingControls::kKindCount; ++kind) {
+            for (const QLabel* label : panel.settingsView(kind)->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || !label->isVisibleTo(top))
+                    continue;
+                // A label that fits its text draws it smaller where it must, but readable.
+                const auto* fitting = qobject_cast<const FittingLabel*>(label);
+                const QFont drawn = fitting ? fitting->fitted().font : label->font();
+                EXPECT_GE(drawn.pixelSize(), 10) << label->text().toStdString();
+                EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->text().toStdString() << " in the view of kind " << kind;
+            }
+        }
+    };
+    for (int kind = 0; kind < ReportSettingControls::kKindCount; ++kind) {
+        screen->kindButton(kind)->click();
+        SCOPED_TRACE("the side panel");
+        expectTextsFit(*screen, screen->view());
+    }
+    turn(Orientation::Portrait);
+    ipad_ReportControlPanelViewController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    for (int kind = 0; kind < ReportSettingControls::kKindCount; ++kind) {
+        panel->typeReportSeg->tapSegment(kind);
+        SCOPED_TRACE("the control panel");
+        expectTextsFit(*panel, panel->view());
+    }
+}
+
+// The include switches of the budget report look off when they are off: an
+// empty ring with nothing that could pass for a tick; on, the green tick.
+TEST_F(TabletReportScreenTest, TheIncludeSwitchesLookOffWhenOffAndTickedWhenOn)
+{
+    registerArt();
+    screen->budgetBtn->click();
+    // The ring's inside, as drawn on the switch's plate.
+    const auto insideRing = [](ImageButton* toggle) {
+        const QImage shot = toggle->grab().toImage();
+        const QPoint centre(toggle->width() - 40 + 15, 6 + 15);
+        QList<QColor> colours;
+        for (int dy = -7; dy <= 7; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                if (dx * dx + dy * dy <= 49)
+                    colours.append(shot.pixelColor(centre + QPoint(dx, dy)));
+            }
+        }
+        return colours;
+    };
+    const auto countGreen = [](const QList<QColor>& colours) {
+        return std::count_if(colours.begin(), colours.end(),
+                             [](const QColor& c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 20; });
+    };
+    for (ImageButton* toggle : {screen->budgetIncTranBtn, screen->budgetIncHistoryBtn}) {
+        ASSERT_FALSE(toggle->isSelected());
+        const QList<QColor> off = insideRing(toggle);
+        // Off: the inside is the plate alone, one colour.
+        EXPECT_EQ(std::count(off.begin(), off.end(), off.first()), off.size());
+        EXPECT_EQ(countGreen(off), 0);
+        toggle->click();
+        ASSERT_TRUE(toggle->isSelected());
+        EXPECT_GT(countGreen(insideRing(toggle)), 60);
+        toggle->click();
+        EXPECT_EQ(insideRing(toggle), off);
+    }
+}
+
+// The pictures of the report screen, written when ZV_SCREENSHOT_DIR is set:
+// the side panel of each kind with the longest range, the budget switches off
+// and on, a fresh two-page report from the top, and the control panel.
+//   ZV_SCREENSHOT_DIR=/tmp/zv-shots ./test_reportscreens --gtest_filter='TabletReportPictures.*'
+class TabletReportPictures : public PictureTest<TabletReportScreenTest>
+{
+protected:
+    void setUpPictures() override { registerArt(); }
+
+    void save(const QString& name)
+    {
+        settle();
+        ASSERT_TRUE(window->grab().save(QDir(screenshotDir()).filePath(name)));
+    }
+};
+
+TEST_F(TabletReportPictures, PanelsSwitchesAndAFreshReport)
+{
+    screen->setDateTypeCaption(ReportDateRangeOwner::Report::CashFlow, QStringLiteral("Custom"));
+    screen->setReportRange(ReportDateRangeOwner::Report::CashFlow, QDateTime(QDate(2026, 9, 30), QTime(0, 0)),
+                           QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    screen->cashColumnString->setText(QStringLiteral("Half Month"));
+    screen->reFlashTableViewData();
+    const char* const names[] = {"transactions", "cash-flow", "bills", "budgets"};
+    for (int kind = 0; kind < ReportSettingControls::kKindCount; ++kind) {
+        screen->kindButton(kind)->click();
+        save(QStringLiteral("tablet-report-panel-%1.png").arg(QLatin1String(names[kind])));
+    }
+    screen->budgetIncHistoryBtn->click();
+    save(QStringLiteral("tablet-report-budget-history-on.png"));
+
+    screen->transcationBtn->click();
+    generate(*screen, Kind::Transactions);
+    scrollDown(*screen->theScrollView, 20);
+    generate(*screen, Kind::Transactions);
+    save(QStringLiteral("tablet-report-generated-again.png"));
+    screen->billBtn->click();
+    save(QStringLiteral("tablet-report-empty-kind.png"));
+
+    turn(Orientation::Portrait);
+    ipad_ReportControlPanelViewController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    for (int kind : {int(Kind::CashFlow), int(Kind::Budgets)}) {
+        panel->typeReportSeg->tapSegment(kind);
+        save(QStringLiteral("tablet-report-control-panel-%1.png").arg(QLatin1String(names[kind])));
+    }
 }
 
 } // namespace

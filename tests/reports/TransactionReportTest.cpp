@@ -1,6 +1,12 @@
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 #include "ReportTestSupport.h"
+#include "ScreenshotPage.h"
 #include "model/Payee.h"
 #include "reports/TransactionReport.h"
 #include "reports/TransactionReportDrawing.h"
@@ -213,6 +219,90 @@ TEST_F(TransactionReportTest, AGroupPastOnePageRepeatsItsNameAndHeadings)
                                                        QString(), target(ReportDevice::Phone));
     EXPECT_EQ(again.path, output.path);
     EXPECT_EQ(readPdf(again.path).pageCount(), again.pageCount);
+}
+
+// The words of page 1 as poppler places them: text, left and right edges, top.
+struct PlacedWord
+{
+    QString text;
+    double left = 0;
+    double right = 0;
+    double top = 0;
+};
+
+QList<PlacedWord> wordsOfFirstPage(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<PlacedWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())))
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    return words;
+}
+
+// Totals in the millions beside the captions and the count of ten thousand
+// transactions: on both devices each total ends a gap before what stands to
+// its right (shrunk to fit where its size does not) and reads back whole.
+TransactionReportModel totalsInTheMillions()
+{
+    TransactionReportModel model;
+    model.expenseTotal = Money::fromAmount(9876543.21);
+    model.incomeTotal = Money::fromAmount(8765432.10);
+    model.clearedTotal = Money::fromAmount(-1444069.23);
+    model.unclearedTotal = Money::fromAmount(-7654321.98);
+    model.transactionCount = 10520;
+    return model;
+}
+
+TEST_F(TransactionReportTest, TotalsInTheMillionsKeepAGapBeforeWhatStandsBesideThem)
+{
+    const TransactionReportModel model = totalsInTheMillions();
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        SCOPED_TRACE(device == ReportDevice::Tablet ? "tablet" : "phone");
+        const ReportOutput output = TransactionReport::draw(model, QString(), target(device));
+        ASSERT_TRUE(output.written);
+        const QString page = readPdf(output.path).pages.value(0);
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("- \\$1,444,069\\.23 +10520 Transactions"))))
+            << page.toStdString();
+
+        const QList<PlacedWord> words = wordsOfFirstPage(output.path);
+        for (const char* total : {"$9,876,543.21", "$8,765,432.10", "$1,444,069.23", "$7,654,321.98"}) {
+            SCOPED_TRACE(total);
+            const auto figure = std::find_if(words.begin(), words.end(),
+                                             [&](const PlacedWord& w) { return w.text == QLatin1String(total); });
+            ASSERT_NE(figure, words.end());
+            // The next word to its right on its line, or the page's right margin.
+            double next = 590;
+            for (const PlacedWord& w : words) {
+                if (std::abs(w.top - figure->top) < 3 && w.left > figure->left)
+                    next = std::min(next, w.left - 4);
+            }
+            EXPECT_LE(figure->right, next);
+        }
+    }
+}
+
+// Page 1 of the tablet's report with those totals, as poppler draws it, when
+// ZV_SCREENSHOT_DIR is set.
+class TransactionReportPictures : public PictureTest<TransactionReportTest> {};
+
+TEST_F(TransactionReportPictures, TotalsInTheMillionsOnTheTablet)
+{
+    const ReportOutput output = TransactionReport::draw(totalsInTheMillions(), QStringLiteral("Dec 1, 2026 ~ Dec 31, 2026"),
+                                                        target(ReportDevice::Tablet));
+    ASSERT_TRUE(output.written);
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                    output.path, QDir(screenshotDir()).filePath(QStringLiteral("tablet-transaction-report-totals"))});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
+    EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
 }
 
 } // namespace

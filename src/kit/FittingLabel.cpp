@@ -1,0 +1,27 @@
+#include "kit/FittingLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+FittingLabel::FittingLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
+
+FittedText FittingLabel::fitted() const
+{
+    return FittedText::fit(font(), text(), contentsRect().width(), kLeastPixelSize);
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event)
+{
+    const FittedText shown = fitted();
+    if (shown.font == font() && shown.text == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(shown.font);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown.text,
+                          foregroundRole());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+#include "kit/FittedText.h"
+
+// A label of one line whose text, whatever is set later (a date range, a
+// choice), is drawn fitted to the label's width as FittedText fits it: in
+// smaller sizes of the label's font down to a least size, elided only below.
+class FittingLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    static constexpr int kLeastPixelSize = 10;
+
+    explicit FittingLabel(const QString& text = QString(), QWidget* parent = nullptr);
+
+    // The text and the font it is drawn in at the label's present width.
+    FittedText fitted() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
