@@ -193,13 +193,15 @@ TEST_F(QuickEntryScreenTest, AfterADivisionByZeroTheNextNumberGoesOnFromTheKeptA
         press("1 =");
         EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("9.00"));
         EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$9.00"));
+        const QPointer<QuickEntryScreen> open(quick);
         quick->btnSave->click();
         settle();
         ASSERT_EQ(transactions().size(), stored + 1);
         for (const Transaction* t : transactions())
             EXPECT_EQ(t->amount(), 9);
-        if (!phone)
-            quick->btnCancelAction();
+        // The tablet's screen may still be up after the save: it is closed.
+        if (open && !phone)
+            open->btnCancelAction();
         settle();
     }
 }
