@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "ExportBench.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
@@ -127,9 +128,9 @@ void printProcessFigures(const RecordingReporter& reporter)
     std::printf("start: to the first screen, median of runs: empty store %.0f ms, 10,000 transactions %.0f ms, 100,000 transactions %.0f ms\n",
                 figure("empty_ms"), figure("10k_ms"), figure("100k_ms"));
     std::printf("start: 100,000 against empty %.2f times (target <= 2.5)\n", figure("100k_ms") / figure("empty_ms"));
-    std::printf("start: peak resident memory: empty %.1f MB, 10,000 %.1f MB, 100,000 %.1f MB (target <= 100)\n",
+    std::printf("start: peak resident memory (VmHWM), phone: empty %.1f MB, 10,000 %.1f MB, 100,000 %.1f MB (target <= 90)\n",
                 figure("empty_MB"), figure("10k_MB"), figure("100k_MB"));
-    std::printf("start: tablet on 100,000 transactions %.0f ms, peak resident memory %.1f MB (target < 100)\n",
+    std::printf("start: tablet on 100,000 transactions %.0f ms, peak resident memory (VmHWM) %.1f MB (target <= 90)\n",
                 figure("100k_tablet_ms"), figure("100k_tablet_MB"));
     std::printf("start: growth from 10,000 to 100,000 transactions, per thousand: %.2f ms (target <= 2.5), %.3f MB (target <= 0.55)\n",
                 (figure("100k_ms") - figure("10k_ms")) / 90.0, (figure("100k_MB") - figure("10k_MB")) / 90.0);
@@ -186,7 +187,7 @@ void printReportFigures(const RecordingReporter& reporter)
         {"BM_TransactionReportPdfOfAYear/iterations:3", "2000"},
         {"BM_CashFlowReportOfTheLedger/iterations:3", "2000"},
         {"BM_BudgetReportModelWithHistoryAndTransactions/iterations:3", "2000"},
-        {"BM_BudgetReportWithHistoryAndTransactions/iterations:3", "2000"},
+        {"BM_BudgetReportWithHistoryAndTransactions/iterations:3", "1500"},
         {"BM_BillReportOfTheLedger/iterations:3", "2000"},
     };
     for (const auto& report : reports) {
@@ -212,6 +213,11 @@ void printExportFigures(const RecordingReporter& reporter)
         if (reporter.ms(name.c_str()) > 0)
             std::printf("export: %s %.1f ms (target < 1000)\n", name.c_str() + 3, reporter.ms(name.c_str()));
     }
+    const std::string peak = "BM_ExportPeakInAFreshProcess/";
+    if (reporter.counter(peak + "html_MB") > 0)
+        std::printf("export: peak resident memory of the whole ledger exported in a fresh process: CSV %.1f MB (target < 100), "
+                    "HTML %.1f MB (target < 120), QIF %.1f MB (target < 100)\n",
+                    reporter.counter(peak + "csv_MB"), reporter.counter(peak + "html_MB"), reporter.counter(peak + "qif_MB"));
 }
 
 // "--zone=fixed" or "--zone=machine" runs in that zone only; both by default.
@@ -235,6 +241,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--measure-open") == 0)
         return measureOpen(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--measure-export") == 0)
+        return measureExportInThisProcess(std::atoi(argv[2]), argv[3]);
     // The launch benchmark builds the real screens, off any display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -40,15 +40,30 @@ QString BenchSupport::ledgerPath(int transactions)
     return file;
 }
 
-qint64 BenchSupport::residentBytes()
+namespace {
+
+// A figure in kB of this process's status ("VmRSS:"), in bytes.
+qint64 statusBytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
+}
+
+} // namespace
+
+qint64 BenchSupport::residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+
+qint64 BenchSupport::peakResidentBytes()
+{
+    return statusBytes("VmHWM:");
 }
 
 namespace {

@@ -10,8 +10,9 @@ QString ledgerPath();
 // Path of the same ledger with another number of top-level transactions.
 QString ledgerPath(int transactions);
 
-// Resident memory of this process in bytes.
+// Resident memory of this process in bytes, now and at its peak (VmHWM).
 qint64 residentBytes();
+qint64 peakResidentBytes();
 
 // One run of a child program until it printed `marker` on a line of its own.
 struct ChildRun
