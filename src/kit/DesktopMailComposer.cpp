@@ -96,8 +96,8 @@ QByteArray mimeTypeOf(const MailAttachment& attachment)
 QString plainBody(const MailMessage& message)
 {
     if (!message.bodyIsHTML)
-        return message.body;
-    QString text = QTextDocumentFragment::fromHtml(message.body).toPlainText();
+        return QString::fromUtf8(message.body);
+    QString text = QTextDocumentFragment::fromHtml(QString::fromUtf8(message.body)).toPlainText();
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::Nbsp, QLatin1Char(' '));
@@ -262,7 +262,7 @@ QByteArray DesktopMailComposer::emlText(const MailMessage& message, const QDateT
     appendLine(out, QByteArray("Content-Type: ") + (message.bodyIsHTML ? "text/html" : "text/plain") + "; charset=UTF-8");
     appendLine(out, "Content-Transfer-Encoding: base64");
     appendLine(out, QByteArray());
-    appendBase64(out, message.body.toUtf8());
+    appendBase64(out, message.body);
 
     for (const MailAttachment& attachment : message.attachments) {
         // The name as RFC 2231 writes any text: UTF-8, percent-encoded.

@@ -19,7 +19,7 @@ struct MailMessage
 {
     QString subject;
     QStringList toRecipients;
-    QString body;
+    QByteArray body; // UTF-8: an exported ledger's HTML body is tens of megabytes
     bool bodyIsHTML = false;
     QList<MailAttachment> attachments;
 };

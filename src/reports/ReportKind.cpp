@@ -42,9 +42,9 @@ bool kindOfCode(const QString& code, ReportKind* kind)
     return false;
 }
 
-QString mailBody()
+QByteArray mailBody()
 {
-    return QStringLiteral("<Html>The attachment is exported from Zentrova for the iPad.</Html>");
+    return QByteArrayLiteral("<Html>The attachment is exported from Zentrova for the iPad.</Html>");
 }
 
 } // namespace ReportKinds

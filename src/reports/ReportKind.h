@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The four kinds of report, the codes that pick them, and their fixed texts.
@@ -23,7 +24,7 @@ ReportKindInfo info(ReportKind kind);
 // False for a code that names no report.
 bool kindOfCode(const QString& code, ReportKind* kind);
 
-// The message body of every report mail.
-QString mailBody();
+// The message body of every report mail, in UTF-8.
+QByteArray mailBody();
 
 } // namespace ReportKinds

@@ -1,12 +1,10 @@
 #include "services/LargeText.h"
 
-#include <QtGlobal>
-
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
 
-void reserveLargeText(QString& text, qsizetype capacity)
+void reserveLargeText(QByteArray& text, qsizetype capacity)
 {
     text.reserve(capacity);
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
@@ -15,7 +13,7 @@ void reserveLargeText(QString& text, qsizetype capacity)
     // that declines it maps small pages as before.
     constexpr quintptr kLargePage = 2 * 1024 * 1024;
     const auto begin = reinterpret_cast<quintptr>(text.data());
-    const quintptr end = begin + quintptr(text.capacity()) * sizeof(QChar);
+    const quintptr end = begin + quintptr(text.capacity());
     const quintptr first = (begin + kLargePage - 1) & ~(kLargePage - 1);
     const quintptr last = end & ~(kLargePage - 1);
     if (last > first)

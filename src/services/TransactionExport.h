@@ -20,6 +20,8 @@ class ZVNormalClass;
 // The three export formats, byte for byte: a CSV file, an HTML table for a
 // message body, and a QIF file for one account. The builders keep the order
 // they are given and read nothing from the store beyond the transactions.
+// Each text is made once, as the UTF-8 bytes that go out, every value
+// converted straight into it: a whole ledger's HTML is tens of megabytes.
 //
 // Where a value could break its format it is written safely: a quotation
 // mark inside a CSV value is doubled (RFC 4180), HTML values are escaped, and
@@ -39,17 +41,17 @@ public:
     // `documentsPath` holds the working files.
     TransactionExport(const ZVNormalClass& zvnc, const QString& documentsPath);
 
-    static const QString kCsvMessageBody;
-    static const QString kQifMessageBody;
+    static const QByteArray kCsvMessageBody;
+    static const QByteArray kQifMessageBody;
 
     // "Date/Time", "Account", "Category", "Amount", "Type", "Payee", "Note", "Clear".
     static constexpr int kColumns = 8;
     QStringList columnValues(const Transaction* transaction) const;
 
-    // The texts themselves.
-    QString csvText(const QList<Transaction*>& transactions) const;
-    QString htmlBody(const QList<Transaction*>& transactions) const;
-    static QString qifText(const QList<Transaction*>& transactions, const Accounts* account);
+    // The texts themselves, in UTF-8.
+    QByteArray csvText(const QList<Transaction*>& transactions) const;
+    QByteArray htmlBody(const QList<Transaction*>& transactions) const;
+    static QByteArray qifText(const QList<Transaction*>& transactions, const Accounts* account);
 
     // The file to attach, written to its working file ("ZentrovaData.csv",
     // "ZentrovaData.qif") atomically and read back; none when that fails,
@@ -70,11 +72,11 @@ private:
     struct QifDays
     {
         PeriodSeconds::LocalDays local;
-        QHash<qint64, QString> texts; // by Julian day
+        QHash<qint64, QByteArray> texts; // by Julian day
     };
-    static QString qifText(const QList<Transaction*>& transactions, const Accounts* account, QifDays& days);
+    static QByteArray qifText(const QList<Transaction*>& transactions, const Accounts* account, QifDays& days);
 
-    std::optional<File> writeAndReadBack(const QString& workingName, const QString& text, QString* error) const;
+    std::optional<File> writeAndReadBack(const QString& workingName, const QByteArray& bytes, QString* error) const;
     // The texts of a moment and of an amount, each made once per export:
     // a ledger repeats its days and amounts many times over.
     QString dateTimeText(const Transaction* t) const;
@@ -84,6 +86,7 @@ private:
     mutable PeriodSeconds::LocalDays m_days;
     mutable QHash<qint64, QString> m_dayTexts;   // by Julian day
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
+    mutable QString m_dateTime;                  // the last row's
     mutable MoneyTexts m_moneyTexts;
     mutable QifDays m_qifDays;
 };

@@ -42,7 +42,8 @@ MailMessage SupportLinks::feedbackMail() const
     mail.toRecipients = {feedbackAddress};
     mail.body = QStringLiteral("<html><body>App: %1 OS: %2 DEVICE: %3 <br/> Feedback here:</body></html>")
                     .arg(appVersion(), QSysInfo::prettyProductName(),
-                         QStringLiteral("Desktop (%1)").arg(QSysInfo::currentCpuArchitecture()));
+                         QStringLiteral("Desktop (%1)").arg(QSysInfo::currentCpuArchitecture()))
+                    .toUtf8();
     mail.bodyIsHTML = true;
     return mail;
 }

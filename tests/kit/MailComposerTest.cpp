@@ -20,7 +20,7 @@ MailMessage exportMail()
 {
     MailMessage mail;
     mail.subject = QStringLiteral("Transaction Data: Dec 7, 2026 - Dec 13, 2026");
-    mail.body = QStringLiteral("<Html>The attachment<br> is here.</Html>");
+    mail.body = "<Html>The attachment<br> is here.</Html>";
     mail.bodyIsHTML = true;
     mail.attachments.append({QByteArray("\"Date/Time\",\"Note\"\n\"a\",\"caf\xc3\xa9\""), QStringLiteral("text/csv"),
                              QStringLiteral("Zentrova_data_20261213.csv")});
@@ -200,7 +200,7 @@ TEST_F(MailComposerTest, WithoutAMailProgramSavesAnEmlFileThatPythonReadsWhole)
         EXPECT_EQ(read["subject"].toString(), mail.subject);
         EXPECT_EQ(read["date"].toString(), QStringLiteral("Sun, 13 Dec 2026 09:15:00 +0100"));
         EXPECT_EQ(read["bodyType"].toString(), QStringLiteral("text/html"));
-        EXPECT_EQ(read["body"].toString().trimmed(), exportMail().body);
+        EXPECT_EQ(read["body"].toString().trimmed().toUtf8(), exportMail().body);
         const QJsonArray attachments = read["attachments"].toArray();
         ASSERT_EQ(attachments.size(), 3);
         for (int i = 0; i < 3; ++i) {

@@ -160,7 +160,7 @@ TEST_F(ReportScreensTest, EachKindGoesFromHomeToFilterToPreviewToMail)
         ASSERT_EQ(mail.sent.size(), 1);
         const MailMessage& sent = mail.sent.first();
         EXPECT_EQ(sent.subject, QString::fromLatin1(kind.subject));
-        EXPECT_EQ(sent.body, QStringLiteral("<Html>The attachment is exported from Zentrova for the iPad.</Html>"));
+        EXPECT_EQ(sent.body, QByteArray("<Html>The attachment is exported from Zentrova for the iPad.</Html>"));
         ASSERT_EQ(sent.attachments.size(), 1);
         EXPECT_EQ(sent.attachments.first().fileName, QString::fromLatin1(kind.file));
         EXPECT_TRUE(sent.attachments.first().data.startsWith("%PDF"));

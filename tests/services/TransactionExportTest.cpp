@@ -109,15 +109,15 @@ TEST_F(TransactionExportTest, TheWorkedQifExampleComesOutByteForByte)
     Transaction* in = transferBetween(100, "2026-03-01 09:00:00", savings, checking);
 
     EXPECT_EQ(TransactionExport::qifText({grocer, in}, checking),
-              QStringLiteral("!Type:Bank \r\nPGrocer\r\nD03/03/2026\r\nT-12.50\r\nLFood: Groceries\r\nMmilk\r\nN\r\nCc\r\n^"
+              QByteArray("!Type:Bank \r\nPGrocer\r\nD03/03/2026\r\nT-12.50\r\nLFood: Groceries\r\nMmilk\r\nN\r\nCc\r\n^"
                              "\r\nP\r\nD03/01/2026\r\nT100.00\r\nL\r\nM\r\nN\r\nC\r\n^"));
 }
 
 TEST_F(TransactionExportTest, EmptyListsGiveTheBareFrames)
 {
-    EXPECT_EQ(exporter().csvText({}), QLatin1String(kCsvHeader));
-    EXPECT_EQ(exporter().htmlBody({}), QLatin1String(kHtmlHeader) + QLatin1String(kHtmlFooter));
-    EXPECT_EQ(TransactionExport::qifText({}, checking), QStringLiteral("!Type:Bank "));
+    EXPECT_EQ(exporter().csvText({}), QByteArray(kCsvHeader));
+    EXPECT_EQ(exporter().htmlBody({}), QByteArray(kHtmlHeader) + kHtmlFooter);
+    EXPECT_EQ(TransactionExport::qifText({}, checking), QByteArray("!Type:Bank "));
 }
 
 TEST_F(TransactionExportTest, RowsAlternateFromSilverAndKeepTheirOrder)
@@ -131,9 +131,10 @@ TEST_F(TransactionExportTest, RowsAlternateFromSilverAndKeepTheirOrder)
 
     EXPECT_EQ(exporter().columnValues(newest), newestValues);
     EXPECT_EQ(exporter().columnValues(older), olderValues); // a transfer shows the receiving account
-    EXPECT_EQ(exporter().htmlBody({newest, older}), QLatin1String(kHtmlHeader) + filled(kEvenRow, newestValues)
-                                                        + filled(kOddRow, olderValues) + QLatin1String(kHtmlFooter));
-    EXPECT_EQ(exporter().csvText({newest, older}),
+    EXPECT_EQ(QString::fromUtf8(exporter().htmlBody({newest, older})),
+              QLatin1String(kHtmlHeader) + filled(kEvenRow, newestValues) + filled(kOddRow, olderValues)
+                  + QLatin1String(kHtmlFooter));
+    EXPECT_EQ(QString::fromUtf8(exporter().csvText({newest, older})),
               QLatin1String(kCsvHeader)
                   + QStringLiteral("\n\"Dec 12, 2026 9:05 PM\",\"Checking\",\"Food: Groceries\",\"$1,234.50\",\"expense\","
                                    "\"Grocer\",\"\",\"No\"\n\"Dec 8, 2026 8:30 AM\",\"Savings\",\"\",\"$40.00\",\"transfer\","
@@ -164,7 +165,7 @@ TEST_F(TransactionExportTest, QifAmountsAreSignedForTheFilesAccount)
             t->setExpenseAccount(x.intoChecking ? savings : checking);
             t->setIncomeAccount(x.intoChecking ? checking : savings);
         }
-        const QStringList lines = TransactionExport::qifText({t}, checking).split(QStringLiteral("\r\n"));
+        const QStringList lines = QString::fromUtf8(TransactionExport::qifText({t}, checking)).split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), 9);
         EXPECT_EQ(lines[3], QLatin1String(x.inChecking)) << x.type << " " << x.amount;
     }
@@ -193,13 +194,13 @@ TEST_F(TransactionExportTest, HostileValuesStayWholeInEveryFormat)
         Transaction* t = withPayee(expense(5, "2026-12-10 12:00:00", category(x.value), checking), x.value);
         t->setNotes(x.value);
 
-        const QString csvLine = exporter().csvText({t}).section(QLatin1Char('\n'), 1);
+        const QString csvLine = QString::fromUtf8(exporter().csvText({t})).section(QLatin1Char('\n'), 1);
         EXPECT_TRUE(csvLine.endsWith(x.csv + QLatin1Char(',') + x.csv + QStringLiteral(",\"No\""))) << csvLine.toStdString();
         EXPECT_TRUE(csvLine.contains(QStringLiteral("\"Checking\",") + x.csv + QStringLiteral(",\"$5.00\"")));
-        const QString html = exporter().htmlBody({t});
+        const QString html = QString::fromUtf8(exporter().htmlBody({t}));
         EXPECT_EQ(html.count(QStringLiteral("<font size=2>") + x.html + QStringLiteral("</font>")), 3);
         EXPECT_EQ(html.count(QStringLiteral("<b>")), 0);
-        const QStringList qif = TransactionExport::qifText({t}, checking).split(QStringLiteral("\r\n"));
+        const QStringList qif = QString::fromUtf8(TransactionExport::qifText({t}, checking)).split(QStringLiteral("\r\n"));
         ASSERT_EQ(qif.size(), 9);
         EXPECT_EQ(qif[1], QLatin1Char('P') + x.qif);
         EXPECT_EQ(qif[4], QLatin1Char('L') + x.qif);
@@ -216,7 +217,7 @@ TEST_F(TransactionExportTest, ASplitPartShowsTheClearedStateOfItsPayment)
     part->setParTransaction(payment);
 
     EXPECT_EQ(exporter().columnValues(part).last(), QStringLiteral("No"));
-    EXPECT_TRUE(TransactionExport::qifText({part}, checking).contains(QStringLiteral("\r\nC\r\n^")));
+    EXPECT_TRUE(TransactionExport::qifText({part}, checking).contains("\r\nC\r\n^"));
     payment->setIsClear(true);
     EXPECT_EQ(exporter().columnValues(part).last(), QStringLiteral("Yes"));
 }
@@ -230,7 +231,7 @@ TEST_F(TransactionExportTest, WorkingFilesAreWrittenReadBackAndNameTheAttachment
     ASSERT_TRUE(csv) << error.toStdString();
     EXPECT_EQ(csv->fileName, QStringLiteral("Zentrova_data_20261213.csv"));
     EXPECT_EQ(csv->mimeType, QStringLiteral("text/csv"));
-    EXPECT_EQ(csv->data, exporter().csvText({t}).toUtf8());
+    EXPECT_EQ(csv->data, exporter().csvText({t}));
     EXPECT_FALSE(csv->data.endsWith('\n'));
     EXPECT_EQ(fileBytes(documentsFile(QStringLiteral("ZentrovaData.csv"))), csv->data);
 

@@ -189,7 +189,7 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     const std::optional<MailMessage> html = form.mail(EmailExportForm::Html, &error);
     ASSERT_TRUE(html);
     EXPECT_TRUE(html->attachments.isEmpty());
-    EXPECT_EQ(html->body.toUtf8(), expectedFile("export.html"));
+    EXPECT_EQ(html->body, expectedFile("export.html"));
 
     const std::optional<MailMessage> qif = form.mail(EmailExportForm::Qif, &error);
     ASSERT_TRUE(qif) << error.toStdString();
@@ -332,7 +332,7 @@ TEST_F(EmailExportTest, ThePhoneScreenPicksDatesWithinTheOtherDateAndMailsEachFo
     for (const MailMessage& m : mail.sent)
         EXPECT_EQ(m.subject, QStringLiteral("Transaction Data: Dec 10, 2026 - Dec 10, 2026"));
     EXPECT_TRUE(mail.sent[0].attachments[0].data.contains("\"bonus \"\"Q4\"\"\""));
-    EXPECT_TRUE(mail.sent[1].body.contains(QStringLiteral("<font size=2>bonus &quot;Q4&quot;</font>")));
+    EXPECT_TRUE(mail.sent[1].body.contains("<font size=2>bonus &quot;Q4&quot;</font>"));
     EXPECT_EQ(namesOf(mail.sent[2].attachments), QStringList{"Checking_20261213.qif"});
 
     // "All" again; a device that cannot send mail does nothing.

@@ -150,8 +150,8 @@ TEST_F(SettingsMenusTest, FeedbackGoesToTheBuildsAddressAndTheReviewRowOpensItsP
     EXPECT_EQ(mail.sent[0].subject, "Zentrova Feedback");
     EXPECT_EQ(mail.sent[0].toRecipients, QStringList{QStringLiteral("feedback@zentrova.example")});
     EXPECT_TRUE(mail.sent[0].bodyIsHTML);
-    EXPECT_TRUE(mail.sent[0].body.startsWith(QStringLiteral("<html><body>App: ")));
-    EXPECT_TRUE(mail.sent[0].body.endsWith(QStringLiteral(" <br/> Feedback here:</body></html>")));
+    EXPECT_TRUE(mail.sent[0].body.startsWith("<html><body>App: "));
+    EXPECT_TRUE(mail.sent[0].body.endsWith(" <br/> Feedback here:</body></html>"));
     tapPhoneRow(2, 1);
     EXPECT_EQ(urls.opened, QList<QUrl>{kLinks.reviewAddress});
 
