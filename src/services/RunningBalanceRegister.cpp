@@ -88,10 +88,14 @@ RunningRegister RunningBalanceRegister::build(const Context& context, const Acco
                                               const RegisterChoice& choice)
 {
     RunningRegister reg;
-    const QList<Transaction*> rows = rowsOf(context, account, choice);
-    reg.transactionArray.reserve(rows.size());
-    for (Transaction* t : rows)
-        reg.transactionArray.append(TransactionCount{nullptr, t, t->dateTimeSeconds()});
+    {
+        // Let go before the sort takes its room: a register of every account
+        // holds a ledger's worth of rows.
+        const QList<Transaction*> rows = rowsOf(context, account, choice);
+        reg.transactionArray.reserve(rows.size());
+        for (Transaction* t : rows)
+            reg.transactionArray.append(TransactionCount{nullptr, t, t->dateTimeSeconds()});
+    }
     std::stable_sort(reg.transactionArray.begin(), reg.transactionArray.end(),
                      [](const TransactionCount& a, const TransactionCount& b) { return a.dateTime < b.dateTime; });
 
