@@ -107,6 +107,14 @@ QSize Images::sizeFromName(const QString& name)
     return size.isEmpty() ? defaultSize() : size;
 }
 
+QSize Images::sizeOf(const QString& name)
+{
+    const Registry& r = registry();
+    if (const auto drawn = r.painters.constFind(name); drawn != r.painters.constEnd() && !r.registered.contains(name))
+        return drawn->size;
+    return named(name).deviceIndependentSize().toSize();
+}
+
 QPixmap Images::named(const QString& name)
 {
     Registry& r = registry();

@@ -28,6 +28,8 @@ public:
     // those of named() drawn there.
     static void draw(QPainter& painter, const QString& name, const QRect& target);
 
+    // The size in points of named(name), without making a drawn image.
+    static QSize sizeOf(const QString& name);
     // The size in points that a name carries, or the default size.
     static QSize sizeFromName(const QString& name);
     static constexpr QSize defaultSize() { return QSize(44, 44); }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "kit/DrawnImageView.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -20,12 +21,14 @@ constexpr int kViewSide = 1024; // covers the screen in either orientation
 const QColor kSlate = Palette::slate;
 const QColor kBackdropEnd = Palette::darkPanel; // where the backgrounds' gradient ends
 
-QLabel* makeBackground(const QString& imageName, QWidget* parent)
+// Drawn on each paint rather than kept as a picture: the lock's view is made
+// at every launch, and a full-screen picture is megabytes that most people,
+// who set no passcode, would hold for nothing.
+DrawnImageView* makeBackground(const QString& imageName, QWidget* parent)
 {
-    auto* background = new QLabel(parent);
-    const QPixmap image = Images::named(imageName);
-    background->setPixmap(image);
-    background->setGeometry(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
+    auto* background = new DrawnImageView(parent);
+    background->setImageName(imageName);
+    background->setGeometry(QRect(QPoint(0, 0), Images::sizeOf(imageName)));
     return background;
 }
 

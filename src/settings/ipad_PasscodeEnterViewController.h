@@ -3,6 +3,7 @@
 #include "kit/Orientation.h"
 #include "settings/PasscodeLockScreen.h"
 
+class DrawnImageView;
 class Setting;
 class TabletRoot;
 
@@ -28,8 +29,8 @@ public:
     bool needReflashMainView = false;                     // build the modules after unlocking
 
     QWidget* passcodeBGView = nullptr; // the centred box of title, digits and notice
-    QLabel* bgH = nullptr;             // landscape background
-    QLabel* bgV = nullptr;             // portrait background
+    DrawnImageView* bgH = nullptr;     // landscape background
+    DrawnImageView* bgV = nullptr;     // portrait background
 
 protected:
     QWidget* loadView() override;

@@ -16,6 +16,7 @@
 #include "model/Accounts.h"
 #include "model/ApplicationDBVersion.h"
 #include "model/Category.h"
+#include "screens/TabletArt.h"
 
 TEST_F(TabletShellTest, ANewStoreGetsTheTabletDefaultsAndOpensOnAccounts)
 {
@@ -166,6 +167,9 @@ TEST_F(TabletShellTest, WithAPasscodeTheLockCoversTheContentUntilTheRightCode)
     EXPECT_EQ(lock().passcodeBGView->geometry(), QRect(140, 85, 486, 321));
     EXPECT_TRUE(lock().bgV->isVisibleTo(lock().view()));
     EXPECT_FALSE(lock().bgH->isVisibleTo(lock().view()));
+    // Each background draws its art where it stands, at the art's size.
+    EXPECT_EQ(lock().bgV->imageName(), TabletArt::passcodePortraitBackground());
+    EXPECT_EQ(lock().bgV->size(), QSize(768, 1004));
     EXPECT_TRUE(lock().needReflashMainView);
     EXPECT_TRUE(r.modules().isEmpty()) << "the modules wait for the right code";
     EXPECT_EQ(r.currentViewSelect, ipad_MainViewController::NoModule);
