@@ -36,10 +36,6 @@ void keepLargeBlocksForReuse()
     Q_UNUSED(once);
 }
 
-// How many laid-out texts a page keeps in each of its two generations: the
-// dates, names and amounts of a long report, some megabytes.
-constexpr qsizetype kLaidOutTexts = 16384;
-
 } // namespace
 
 ReportPage::ReportPage(const QString& path, ImageSource images)
@@ -152,19 +148,10 @@ int ReportPage::fontIndex(const QFont& font)
 const LaidOutText& ReportPage::laidOut(const QString& text, int font, qreal width)
 {
     LayoutKey key{text, font, width};
-    auto recent = m_layouts.constFind(key);
-    if (recent != m_layouts.constEnd())
-        return *recent;
-    if (m_layouts.size() >= kLaidOutTexts) {
-        m_olderLayouts = std::move(m_layouts);
-        m_layouts.clear();
-    }
-    auto older = m_olderLayouts.find(key);
-    if (older == m_olderLayouts.end())
-        return *m_layouts.emplace(std::move(key), text, m_fontsUsed.at(font), width);
-    LaidOutText kept = std::move(*older);
-    m_olderLayouts.erase(older);
-    return *m_layouts.emplace(std::move(key), std::move(kept));
+    auto known = m_layouts.constFind(key);
+    if (known != m_layouts.constEnd())
+        return *known;
+    return *m_layouts.emplace(std::move(key), text, m_fontsUsed.at(font), width);
 }
 
 void ReportPage::rule(qreal x1, qreal y1, qreal x2, qreal y2)

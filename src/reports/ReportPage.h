@@ -124,13 +124,11 @@ private:
     int m_fillGrey = 0;
     int m_strokeGrey = 0; // the default black until a rule or a page sets grey
     qreal m_lineWidth = 1;
-    // A report repeats its dates, names and amounts on thousands of rows:
-    // each is laid out once and drawn from here. When the recent texts are
-    // too many, they become the older ones and the texts older still are
-    // forgotten; an older text used again is recent once more. Cheaper than
-    // keeping the order of use, and a text the report repeats stays.
+    // A report repeats its dates, names and amounts on thousands of rows, and
+    // a budget's come back with every budget after it: each distinct text is
+    // laid out once for the whole report and drawn from here. The largest
+    // report keeps a few megabytes of them until it is written.
     QHash<LayoutKey, LaidOutText> m_layouts;
-    QHash<LayoutKey, LaidOutText> m_olderLayouts;
     QList<QFont> m_fonts;     // as the drawers give them
     QList<QFont> m_fontsUsed; // the same, as the painter holds them
 };
