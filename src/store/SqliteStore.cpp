@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
-#include <malloc.h>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -209,14 +208,8 @@ bool SqliteStore::load(Context& context, StoreError* error)
     for (const std::unique_ptr<TableReader>& part : loading.parts)
         part->handTextsTo(context);
     // What the load kept aside touches no record: a thread of its own frees
-    // it while the first screen is made. The reader threads have ended, but
-    // the C library keeps what they freed for threads of their own, where the
-    // screens never reuse it: that memory goes back to the system too, so that
-    // the screens made next do not stack up on it.
-    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable {
-        scratch.reset();
-        malloc_trim(0);
-    });
+    // it while the first screen is made.
+    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable { scratch.reset(); });
     return true;
 }
 
