@@ -5,12 +5,12 @@
 #include <QLabel>
 
 #include "ReadOnlyPaths.h"
+#include "MailHandOffs.h"
 #include "SystemTempFolder.h"
 #include "accounts/AccountsViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "bills/RemindViewController.h"
 #include "kit/AlertView.h"
-#include "kit/DesktopMailComposer.h"
 #include "kit/ImageButton.h"
 #include "kit/IconCount.h"
 #include "kit/TabBarController.h"
@@ -269,10 +269,8 @@ TEST_F(PhoneShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
 TEST_F(PhoneShellTest, ALaunchRemovesTheMailFilesOfRunsThatHaveEnded)
 {
     SystemTempFolder temp;
-    const QString ended = DesktopMailComposer::handOffFolderPrefix(4194305) + QStringLiteral("aB3dE9");
-    const QString running = DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid()) + QStringLiteral("Qr5tU7");
-    for (const QString& folder : {ended, running})
-        ASSERT_TRUE(QDir(temp.path()).mkpath(folder + QStringLiteral("/1")));
+    const QString running = plantMailHandOffs(temp);
+    ASSERT_EQ(temp.entries().size(), 2);
     launch();
     EXPECT_EQ(temp.entries(), QStringList{running});
     quit();

@@ -5,10 +5,10 @@
 #include <QLabel>
 
 #include "ReadOnlyPaths.h"
+#include "MailHandOffs.h"
 #include "SystemTempFolder.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/AlertView.h"
-#include "kit/DesktopMailComposer.h"
 #include "kit/DrawnImageView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
@@ -227,10 +227,8 @@ TEST_F(TabletShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
 TEST_F(TabletShellTest, ALaunchRemovesTheMailFilesOfRunsThatHaveEnded)
 {
     SystemTempFolder temp;
-    const QString ended = DesktopMailComposer::handOffFolderPrefix(4194305) + QStringLiteral("aB3dE9");
-    const QString running = DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid()) + QStringLiteral("Qr5tU7");
-    for (const QString& folder : {ended, running})
-        ASSERT_TRUE(QDir(temp.path()).mkpath(folder + QStringLiteral("/1")));
+    const QString running = plantMailHandOffs(temp);
+    ASSERT_EQ(temp.entries().size(), 2);
     launch();
     EXPECT_EQ(temp.entries(), QStringList{running});
     quit();

@@ -210,19 +210,7 @@ TEST_F(KitTest, ASignedFieldTakesTheSignFromTheKeysAndTellsTheScreen)
 
 TEST_F(KitTest, ACashRegisterFieldFollowsTheRuleUnderRealClicksAndKeys)
 {
-    struct Page : ViewController
-    {
-        TextField* field = nullptr;
-        QWidget* loadView() override
-        {
-            auto* page = new QWidget;
-            field = new TextField(page);
-            field->setGeometry(10, 10, 200, 40);
-            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return page;
-        }
-    };
-    auto* root = new Page;
+    auto* root = new AmountPage;
     showWithRoot(root);
     TextField* field = root->field;
     ASSERT_TRUE(field);
