@@ -1,6 +1,6 @@
 // The e-mail export of the whole 100,000-transaction ledger in each format:
-// the selection, the text, the working files written and read back, and the
-// mail put together. Each should stay under a second; and the peak memory of
+// the selection, the text, the working files written and read back (the HTML
+// body's file written), and the mail put together. Each should stay under a second; and the peak memory of
 // each, from a fresh process, under its target.
 #include "ExportBench.h"
 
@@ -46,7 +46,7 @@ struct WholeLedgerExport
         const std::optional<MailMessage> mail = form.mail(format, &error);
         if (!mail)
             return -1;
-        qint64 bytes = mail->body.size();
+        qint64 bytes = mail->bodySize();
         for (const MailAttachment& attachment : mail->attachments)
             bytes += attachment.data.size();
         return bytes;

@@ -1,5 +1,6 @@
 #include "kit/DesktopMailComposer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,19 +24,81 @@ namespace {
 // base64 cannot hold "_", so no encoded part can hold this boundary.
 const QByteArray kBoundary = "=_Zentrova_part";
 
-void appendLine(QByteArray& out, const QByteArray& line)
-{
-    out += line;
-    out += "\r\n";
-}
+// xdg-email takes the body as one argument, and the system refuses an
+// argument longer than this (MAX_ARG_STRLEN, its closing zero included).
+constexpr qsizetype kLongestArgument = 128 * 1024 - 1;
 
-// Base64 in lines of 76 characters (RFC 2045).
-void appendBase64(QByteArray& out, const QByteArray& data)
+// Writes an .eml text to a device. The first failure stops it and keeps its
+// reason; what is written after that is left out.
+class EmlWriter
 {
-    const QByteArray encoded = data.toBase64();
-    for (qsizetype at = 0; at < encoded.size(); at += 76)
-        appendLine(out, encoded.mid(at, 76));
-}
+public:
+    explicit EmlWriter(QIODevice& out)
+        : m_out(out)
+    {
+    }
+
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+
+    void line(const QByteArray& text) { write(text + "\r\n"); }
+
+    // What `in` holds, in base64 lines of 76 characters (RFC 2045), read a
+    // piece at a time. A piece is a whole number of lines (57 bytes make
+    // one), so that no line is cut where one piece ends.
+    void base64(QIODevice& in)
+    {
+        if (!m_ok)
+            return;
+        if (!in.isOpen())
+            return fail(in);
+        constexpr qsizetype kLineBytes = 57;
+        constexpr qsizetype kLineLength = 76;
+        constexpr qsizetype kPiece = kLineBytes * 16 * 1024; // about 0.9 MB
+        QByteArray piece(kPiece, Qt::Uninitialized);
+        QByteArray lines;
+        lines.reserve(kPiece / kLineBytes * (kLineLength + 2));
+        qint64 filled = kPiece;
+        while (m_ok && filled == kPiece) {
+            filled = 0;
+            for (qint64 read = 1; read > 0 && filled < kPiece; filled += read) {
+                read = in.read(piece.data() + filled, kPiece - filled);
+                if (read < 0)
+                    return fail(in);
+            }
+            const QByteArray encoded = QByteArray::fromRawData(piece.constData(), filled).toBase64();
+            lines.resize(0);
+            for (qsizetype at = 0; at < encoded.size(); at += kLineLength) {
+                lines += QByteArrayView(encoded).sliced(at, qMin(kLineLength, encoded.size() - at));
+                lines += "\r\n";
+            }
+            write(lines);
+        }
+    }
+
+private:
+    // A write that stops short (the disk filled up) is tried again for the
+    // rest, which then fails with the reason.
+    void write(QByteArrayView bytes)
+    {
+        while (m_ok && !bytes.isEmpty()) {
+            const qint64 written = m_out.write(bytes.data(), bytes.size());
+            if (written <= 0)
+                return fail(m_out);
+            bytes = bytes.sliced(written);
+        }
+    }
+
+    void fail(const QIODevice& device)
+    {
+        m_ok = false;
+        m_error = device.errorString();
+    }
+
+    QIODevice& m_out;
+    bool m_ok = true;
+    QString m_error;
+};
 
 bool isPlainHeaderText(const QString& text)
 {
@@ -114,6 +177,59 @@ QStringList usableRecipients(const QStringList& recipients)
     return usable;
 }
 
+// What xdg-email is given for a message whose plain body is `body` and whose
+// attachments lie at `attachmentPaths`.
+QStringList xdgEmailArguments(const MailMessage& message, const QString& body, const QStringList& attachmentPaths)
+{
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject};
+    if (!body.isEmpty())
+        arguments << QStringLiteral("--body") << body;
+    for (const QString& path : attachmentPaths)
+        arguments << QStringLiteral("--attach") << path;
+    return arguments + usableRecipients(message.toRecipients);
+}
+
+// The message as an RFC 5322 text with CR LF line ends written to `out`, its
+// body and attachments a piece at a time; false when a write or a read
+// failed, with the reason in `error`.
+bool writeEml(const MailMessage& message, const QDateTime& date, QIODevice& out, QString* error)
+{
+    EmlWriter eml(out);
+    eml.line("Date: " + rfc5322Date(date));
+    eml.line("Subject: " + headerText(message.subject));
+    const QStringList recipients = usableRecipients(message.toRecipients);
+    if (!recipients.isEmpty())
+        eml.line("To: " + recipients.join(QStringLiteral(", ")).toLatin1());
+    eml.line("X-Unsent: 1"); // mail programs open it as a message to send
+    eml.line("MIME-Version: 1.0");
+    eml.line("Content-Type: multipart/mixed; boundary=\"" + kBoundary + "\"");
+    eml.line(QByteArray());
+
+    eml.line("--" + kBoundary);
+    eml.line(QByteArray("Content-Type: ") + (message.bodyIsHTML ? "text/html" : "text/plain") + "; charset=UTF-8");
+    eml.line("Content-Transfer-Encoding: base64");
+    eml.line(QByteArray());
+    eml.base64(*message.openBody());
+
+    for (const MailAttachment& attachment : message.attachments) {
+        // The name as RFC 2231 writes any text: UTF-8, percent-encoded.
+        const QByteArray name = "UTF-8''" + QUrl::toPercentEncoding(MailComposer::safeAttachmentName(attachment.fileName));
+        eml.line("--" + kBoundary);
+        eml.line("Content-Type: " + mimeTypeOf(attachment) + "; name*=" + name);
+        eml.line("Content-Disposition: attachment; filename*=" + name);
+        eml.line("Content-Transfer-Encoding: base64");
+        eml.line(QByteArray());
+        QBuffer data;
+        data.setData(attachment.data);
+        data.open(QIODevice::ReadOnly);
+        eml.base64(data);
+    }
+    eml.line("--" + kBoundary + "--");
+    if (!eml.ok() && error)
+        *error = eml.error();
+    return eml.ok();
+}
+
 } // namespace
 
 DesktopMailComposer::DesktopMailComposer(const QString& saveFolder, NowFunction now, const QString& mailProgram,
@@ -158,6 +274,11 @@ MailComposeOutcome DesktopMailComposer::send(const MailMessage& message)
 
 MailComposeOutcome DesktopMailComposer::handToMailProgram(const MailMessage& message)
 {
+    // A body kept in a file is too long for an argument (a whole ledger's
+    // table): it is not even converted to find out.
+    const QString body = message.bodyFile ? QString() : plainBody(message);
+    if (message.bodyFile || body.toUtf8().size() > kLongestArgument)
+        return {MailComposeResult::Failed, QStringLiteral("the message is too long to hand to a mail program")};
     // Each attachment in a numbered folder of its own, so that two of the
     // same name both arrive.
     QTemporaryDir folder(QDir::temp().filePath(handOffFolderPrefix(QCoreApplication::applicationPid())
@@ -174,7 +295,7 @@ MailComposeOutcome DesktopMailComposer::handToMailProgram(const MailMessage& mes
             return {MailComposeResult::Failed, file.errorString()};
         paths.append(file.fileName());
     }
-    if (!m_launch(m_mailProgram, xdgEmailArguments(message, paths)))
+    if (!m_launch(m_mailProgram, xdgEmailArguments(message, body, paths)))
         return {MailComposeResult::Failed, QStringLiteral("%1 could not be started").arg(m_mailProgram)};
     // The mail program reads the files later, maybe only when the message is
     // sent: they stay for the rest of this run, and the next launch removes them.
@@ -226,54 +347,23 @@ MailComposeOutcome DesktopMailComposer::saveAsFile(const MailMessage& message)
     for (int n = 2; QFile::exists(path); ++n)
         path = folder.filePath(QStringLiteral("%1 (%2).eml").arg(stem).arg(n));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: each piece goes to the disk as it is written, so that a
+    // full disk fails that write, with its reason; a commit whose last flush
+    // failed would put the cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {MailComposeResult::Failed, file.errorString()};
-    file.write(emlText(message, now));
+    QString error;
+    if (!writeEml(message, now, file, &error))
+        return {MailComposeResult::Failed, error};
     if (!file.commit())
         return {MailComposeResult::Failed, file.errorString()};
     return {MailComposeResult::Saved, QDir::toNativeSeparators(path)};
 }
 
-QStringList DesktopMailComposer::xdgEmailArguments(const MailMessage& message, const QStringList& attachmentPaths)
-{
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject};
-    const QString body = plainBody(message);
-    if (!body.isEmpty())
-        arguments << QStringLiteral("--body") << body;
-    for (const QString& path : attachmentPaths)
-        arguments << QStringLiteral("--attach") << path;
-    return arguments + usableRecipients(message.toRecipients);
-}
-
 QByteArray DesktopMailComposer::emlText(const MailMessage& message, const QDateTime& date)
 {
-    QByteArray out;
-    appendLine(out, "Date: " + rfc5322Date(date));
-    appendLine(out, "Subject: " + headerText(message.subject));
-    const QStringList recipients = usableRecipients(message.toRecipients);
-    if (!recipients.isEmpty())
-        appendLine(out, "To: " + recipients.join(QStringLiteral(", ")).toLatin1());
-    appendLine(out, "X-Unsent: 1"); // mail programs open it as a message to send
-    appendLine(out, "MIME-Version: 1.0");
-    appendLine(out, "Content-Type: multipart/mixed; boundary=\"" + kBoundary + "\"");
-    appendLine(out, QByteArray());
-
-    appendLine(out, "--" + kBoundary);
-    appendLine(out, QByteArray("Content-Type: ") + (message.bodyIsHTML ? "text/html" : "text/plain") + "; charset=UTF-8");
-    appendLine(out, "Content-Transfer-Encoding: base64");
-    appendLine(out, QByteArray());
-    appendBase64(out, message.body);
-
-    for (const MailAttachment& attachment : message.attachments) {
-        // The name as RFC 2231 writes any text: UTF-8, percent-encoded.
-        const QByteArray name = "UTF-8''" + QUrl::toPercentEncoding(safeAttachmentName(attachment.fileName));
-        appendLine(out, "--" + kBoundary);
-        appendLine(out, "Content-Type: " + mimeTypeOf(attachment) + "; name*=" + name);
-        appendLine(out, "Content-Disposition: attachment; filename*=" + name);
-        appendLine(out, "Content-Transfer-Encoding: base64");
-        appendLine(out, QByteArray());
-        appendBase64(out, attachment.data);
-    }
-    appendLine(out, "--" + kBoundary + "--");
-    return out;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    writeEml(message, date, out, nullptr);
+    return out.data();
 }

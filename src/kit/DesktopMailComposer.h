@@ -16,7 +16,9 @@
 // Without xdg-email, or when it cannot be started, the message is written as
 // an .eml file (RFC 5322, MIME) into the save folder, and an alert says where.
 //
-// xdg-email takes a plain-text body: an HTML body goes as its text.
+// xdg-email takes a plain-text body: an HTML body goes as its text. A body
+// too long for one command-line argument (128 KiB), and any body kept in a
+// file, is not offered to it: the message is saved instead.
 class DesktopMailComposer : public MailComposer
 {
 public:
@@ -40,9 +42,8 @@ public:
     // "zentrova-mail-<pid>-": the start of a hand-off folder's name.
     static QString handOffFolderPrefix(qint64 pid);
 
-    // What xdg-email is given for a message whose attachments lie at `attachmentPaths`.
-    static QStringList xdgEmailArguments(const MailMessage& message, const QStringList& attachmentPaths);
-    // The message as an RFC 5322 text with CR LF line ends, dated `date`.
+    // The message as an RFC 5322 text with CR LF line ends, dated `date`;
+    // saveAsFile writes the same text a piece at a time.
     static QByteArray emlText(const MailMessage& message, const QDateTime& date);
 
 private:

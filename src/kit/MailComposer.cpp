@@ -1,5 +1,8 @@
 #include "kit/MailComposer.h"
 
+#include <QBuffer>
+#include <QFile>
+
 namespace {
 
 // Characters that steer how a name is read rather than spell it: line and
@@ -32,4 +35,31 @@ QString MailComposer::safeAttachmentName(const QString& name)
     if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
         return QStringLiteral("attachment");
     return safe;
+}
+
+qint64 MailMessage::bodySize() const
+{
+    return bodyFile ? bodyFile->size() : body.size();
+}
+
+std::unique_ptr<QIODevice> MailMessage::openBody() const
+{
+    if (!bodyFile) {
+        auto bytes = std::make_unique<QBuffer>();
+        bytes->setData(body);
+        bytes->open(QIODevice::ReadOnly);
+        return bytes;
+    }
+    // A reader of its own: the copies of the message may each be read.
+    auto file = std::make_unique<QFile>(bodyFile->fileName());
+    file->open(QIODevice::ReadOnly);
+    return file;
+}
+
+QByteArray MailMessage::wholeBody() const
+{
+    if (!bodyFile)
+        return body;
+    const std::unique_ptr<QIODevice> in = openBody();
+    return in->readAll();
 }

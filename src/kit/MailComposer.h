@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFile;
+class QIODevice;
+
 // One file a mail carries.
 struct MailAttachment
 {
@@ -19,9 +24,23 @@ struct MailMessage
 {
     QString subject;
     QStringList toRecipients;
-    QByteArray body; // UTF-8: an exported ledger's HTML body is tens of megabytes
+    // The body in UTF-8, held whole when it is small (a report's or a
+    // feedback mail's few lines)...
+    QByteArray body;
+    // ...or, when it is too large to hold (a whole ledger's HTML table, tens
+    // of megabytes), in this file instead, `body` left empty. The message's
+    // copies share it; a temporary file goes with the last of them.
+    std::shared_ptr<QFile> bodyFile;
     bool bodyIsHTML = false;
     QList<MailAttachment> attachments;
+
+    qint64 bodySize() const;
+    // The body from its start, to be read a piece at a time: open, or with
+    // the reason it could not be opened in its errorString().
+    std::unique_ptr<QIODevice> openBody() const;
+    // The whole body at once, for a small one (and for tests); empty when
+    // its file cannot be read.
+    QByteArray wholeBody() const;
 };
 
 // How handing a message on went.

@@ -1,10 +1,12 @@
 #include "services/TransactionExport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -76,8 +78,44 @@ const QByteArray kHtmlFooter = QByteArrayLiteral(
 // Room for a whole text before it is written, by its rows: a little more
 // than the rows of a real ledger take, so that the text seldom has to grow.
 constexpr qsizetype kCsvBytesPerRow = 96;
-constexpr qsizetype kHtmlBytesPerRow = 640;
 constexpr qsizetype kQifBytesPerRow = 80;
+
+// A text gathered in one buffer and handed to `out` a megabyte at a time,
+// the buffer reused: a text of any length takes about that much memory.
+class PieceWriter
+{
+public:
+    static constexpr qsizetype kPiece = 1024 * 1024;
+
+    explicit PieceWriter(QIODevice& out)
+        : m_out(out)
+    {
+        m_text.reserve(kPiece + kPiece / 4); // a full piece and the row that filled it
+    }
+
+    QByteArray& text() { return m_text; }
+    // False when a write failed.
+    bool handOverWhenFull() { return m_text.size() < kPiece || handOver(); }
+    bool handOver()
+    {
+        // A write that stops short (the disk filled up) is tried again for
+        // the rest, which then fails with the reason.
+        QByteArrayView rest(m_text);
+        while (!rest.isEmpty()) {
+            const qint64 written = m_out.write(rest.data(), rest.size());
+            if (written <= 0)
+                break;
+            rest = rest.sliced(written);
+        }
+        const bool whole = rest.isEmpty();
+        m_text.resize(0); // keeps its room
+        return whole;
+    }
+
+private:
+    QIODevice& m_out;
+    QByteArray m_text;
+};
 
 // `value` written at `out` in UTF-8, in one pass: each ASCII character as
 // `ascii` writes it (itself, or what stands for it) and the runs of other
@@ -299,15 +337,42 @@ QByteArray TransactionExport::csvText(const QList<Transaction*>& transactions) c
 
 QByteArray TransactionExport::htmlBody(const QList<Transaction*>& transactions) const
 {
-    QByteArray html;
-    reserveLargeText(html, kHtmlHeader.size() + transactions.size() * kHtmlBytesPerRow + kHtmlFooter.size());
+    QBuffer html;
+    html.open(QIODevice::WriteOnly);
+    writeHtmlBody(transactions, html);
+    return html.data();
+}
+
+bool TransactionExport::writeHtmlBody(const QList<Transaction*>& transactions, QIODevice& out) const
+{
+    PieceWriter writer(out);
+    QByteArray& html = writer.text();
     html += kHtmlHeader;
     for (qsizetype row = 0; row < transactions.size(); ++row) {
         const RowPieces& pieces = row % 2 == 0 ? kEvenRowPieces : kOddRowPieces;
         appendRow(html, pieces, rowValues(transactions.at(row)), kMostHtmlBytes, writeHtml);
+        if (!writer.handOverWhenFull())
+            return false;
     }
     html += kHtmlFooter;
-    return html;
+    return writer.handOver();
+}
+
+std::unique_ptr<QTemporaryFile> TransactionExport::htmlBodyFile(const QList<Transaction*>& transactions,
+                                                                QString* error) const
+{
+    auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("zentrova-export-XXXXXX.html")));
+    // Unbuffered: each piece goes to the disk as it is written, so that a
+    // full disk fails that write, with its reason, and no later flush is
+    // left to fail unseen.
+    QFile& asFile = *file; // QTemporaryFile keeps its open(mode) to itself
+    if (!asFile.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !writeHtmlBody(transactions, *file)) {
+        if (error)
+            *error = file->errorString();
+        return nullptr;
+    }
+    file->close();
+    return file;
 }
 
 QByteArray TransactionExport::qifText(const QList<Transaction*>& transactions, const Accounts* account)

@@ -8,12 +8,15 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "services/MoneyTexts.h"
 #include "services/PeriodSeconds.h"
 
 class Accounts;
+class QIODevice;
+class QTemporaryFile;
 class Transaction;
 class ZVNormalClass;
 
@@ -21,7 +24,8 @@ class ZVNormalClass;
 // message body, and a QIF file for one account. The builders keep the order
 // they are given and read nothing from the store beyond the transactions.
 // Each text is made once, as the UTF-8 bytes that go out, every value
-// converted straight into it: a whole ledger's HTML is tens of megabytes.
+// converted straight into it. A whole ledger's HTML is tens of megabytes: it
+// goes to a file a piece at a time and is never held whole.
 //
 // Where a value could break its format it is written safely: a quotation
 // mark inside a CSV value is doubled (RFC 4180), HTML values are escaped, and
@@ -50,7 +54,7 @@ public:
 
     // The texts themselves, in UTF-8.
     QByteArray csvText(const QList<Transaction*>& transactions) const;
-    QByteArray htmlBody(const QList<Transaction*>& transactions) const;
+    QByteArray htmlBody(const QList<Transaction*>& transactions) const; // for a few rows
     static QByteArray qifText(const QList<Transaction*>& transactions, const Accounts* account);
 
     // The file to attach, written to its working file ("ZentrovaData.csv",
@@ -59,6 +63,11 @@ public:
     std::optional<File> csvFile(const QList<Transaction*>& transactions, const QDate& today, QString* error) const;
     std::optional<File> qifFile(const QList<Transaction*>& transactions, const Accounts* account, const QDate& today,
                                 QString* error) const;
+    // The HTML body in a new file of the system's temporary folder,
+    // "zentrova-export-XXXXXX.html" (not the documents folder: the backup
+    // takes every file there), removed when the returned object goes; none
+    // when it cannot be written, with the reason in `error`.
+    std::unique_ptr<QTemporaryFile> htmlBodyFile(const QList<Transaction*>& transactions, QString* error) const;
 
     // The date as the medium style writes it: "Dec 13, 2026".
     static QString mediumDateText(const QDate& date);
@@ -76,6 +85,9 @@ private:
     };
     static QByteArray qifText(const QList<Transaction*>& transactions, const Accounts* account, QifDays& days);
 
+    // The HTML body written to `out` a piece at a time; false when a write
+    // fails (the reason in out's errorString()).
+    bool writeHtmlBody(const QList<Transaction*>& transactions, QIODevice& out) const;
     std::optional<File> writeAndReadBack(const QString& workingName, const QByteArray& bytes, QString* error) const;
     // The texts of a moment and of an amount, each made once per export:
     // a ledger repeats its days and amounts many times over.

@@ -1,5 +1,7 @@
 #include "settings/EmailExportForm.h"
 
+#include <QTemporaryFile>
+
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -196,7 +198,9 @@ std::optional<MailMessage> EmailExportForm::mail(int format, QString* error) con
         return mail;
     }
     case Html:
-        mail.body = exporter.htmlBody(transactions(accounts));
+        mail.bodyFile = exporter.htmlBodyFile(transactions(accounts), error);
+        if (!mail.bodyFile)
+            return std::nullopt;
         return mail;
     case Qif:
         // Each file is read back before the next account's text replaces it.

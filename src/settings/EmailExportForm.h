@@ -87,7 +87,8 @@ public:
     // "Transaction Data: Dec 7, 2026 - Dec 13, 2026"
     QString subject() const;
     // The mail of a format; none for an unknown format, or when a working
-    // file could not be written or read back (the reason in `error`).
+    // file could not be written or read back or the HTML body's file could
+    // not be written (the reason in `error`).
     std::optional<MailMessage> mail(int format, QString* error) const;
 
 private:

@@ -7,10 +7,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include "FileSizeLimit.h"
 #include "KitTest.h"
 #include "kit/AlertView.h"
 #include "kit/DesktopMailComposer.h"
+
 
 namespace {
 
@@ -29,6 +35,35 @@ MailMessage exportMail()
     return mail;
 }
 
+// An HTML text of at least `size` bytes, its rows numbered and not all ASCII.
+QByteArray longHtml(qsizetype size)
+{
+    QByteArray html = "<html><body><table>";
+    for (int row = 0; html.size() < size; ++row)
+        html += "<tr><td>" + QByteArray::number(row) + " Caf\xc3\xa9 \xe2\x82\xac \xe6\x97\xa5\xe6\x9c\xac</td></tr>";
+    return html + "</table></body></html>";
+}
+
+// A body kept in a file, as a whole ledger's export keeps it.
+std::shared_ptr<QFile> bodyInFile(const QByteArray& bytes)
+{
+    auto file = std::make_shared<QTemporaryFile>();
+    EXPECT_TRUE(file->open());
+    EXPECT_EQ(file->write(bytes), bytes.size());
+    file->close();
+    return file;
+}
+
+// Base64 in lines of 76 characters, each ended by CR LF.
+QByteArray base64Lines(const QByteArray& data)
+{
+    const QByteArray encoded = data.toBase64();
+    QByteArray lines;
+    for (qsizetype at = 0; at < encoded.size(); at += 76)
+        lines += encoded.mid(at, 76) + "\r\n";
+    return lines;
+}
+
 // What Python's email module reads in an .eml file.
 QJsonObject readWithPython(const QString& path)
 {
@@ -44,6 +79,7 @@ print(json.dumps({
     'defects': len(m.defects),
     'bodyType': body.get_content_type(),
     'body': body.get_content(),
+    'bodyData': body.get_payload(decode=True).decode('latin-1'),
     'attachments': [{'name': a.get_filename(), 'type': a.get_content_type(),
                      'data': a.get_payload(decode=True).decode('latin-1')} for a in m.iter_attachments()],
 }))
@@ -219,6 +255,96 @@ TEST_F(MailComposerTest, WithoutAMailProgramSavesAnEmlFileThatPythonReadsWhole)
     }
 }
 
+// A body of megabytes is read from its file a piece at a time: the pieces
+// join into whole lines of 76, and the text decodes to exactly the body.
+TEST_F(MailComposerTest, ABodyKeptInAFileIsSavedAsEmlByteForByte)
+{
+    QTemporaryDir saveIn;
+    DesktopMailComposer composer(saveIn.path(), [] { return kNow; }, QString());
+    const QByteArray html = longHtml(3 * 1024 * 1024 + 1001);
+    MailMessage mail = exportMail();
+    mail.body.clear();
+    mail.bodyFile = bodyInFile(html);
+    mail.attachments[0].data = longHtml(1024 * 1024 + 7); // an attachment of more than one piece too
+
+    const MailComposeOutcome outcome = composer.send(mail);
+
+    ASSERT_EQ(outcome.result, MailComposeResult::Saved) << outcome.detail.toStdString();
+    AlertView::topAlert()->dismiss();
+    QFile file(outcome.detail);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray eml = file.readAll();
+    EXPECT_EQ(eml, DesktopMailComposer::emlText(mail, kNow));
+    EXPECT_TRUE(eml.contains("base64\r\n\r\n" + base64Lines(html) + "--=_Zentrova_part\r\n"));
+    EXPECT_TRUE(eml.contains("base64\r\n\r\n" + base64Lines(mail.attachments[0].data) + "--=_Zentrova_part\r\n"));
+    qsizetype longestLine = 0;
+    for (const QByteArray& line : eml.split('\n'))
+        longestLine = qMax(longestLine, line.size());
+    EXPECT_LE(longestLine, 76 + 1); // and the CR
+
+    const QJsonObject read = readWithPython(outcome.detail);
+    EXPECT_EQ(read["defects"].toInt(), 0);
+    EXPECT_EQ(read["bodyType"].toString(), QStringLiteral("text/html"));
+    EXPECT_EQ(read["bodyData"].toString().toLatin1(), html);
+    const QJsonArray attachments = read["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 3);
+    EXPECT_EQ(attachments[0].toObject()["data"].toString().toLatin1(), mail.attachments[0].data);
+}
+
+// The system refuses a command-line argument of 128 KiB or more, and xdg-email
+// takes the body as one: such a body is saved at once, and so is any body
+// kept in a file, without being converted to plain text first.
+TEST_F(MailComposerTest, ABodyTooLongForAnArgumentIsSavedWithoutAskingTheMailProgram)
+{
+    constexpr qsizetype kLongest = 128 * 1024 - 1;
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        bool isHTML;
+        bool inFile;
+        bool offered;
+    } cases[] = {
+        {"plain text of the longest argument", QByteArray(kLongest, 'a'), false, false, true},
+        {"plain text a byte longer", QString(65536, QChar(0xe9)).toUtf8(), false, false, false},
+        {"HTML whose text is short", QByteArray("<b>a</b>").repeated(20000), true, false, true},
+        {"HTML whose text is long", "<html><body>" + QByteArray(kLongest + 1, 'a') + "</body></html>", true, false, false},
+        {"a short body kept in a file", "<Html>Hello</Html>", true, true, false},
+    };
+    for (const auto& x : cases) {
+        SCOPED_TRACE(x.name);
+        QTemporaryDir saveIn;
+        DesktopMailComposer composer(saveIn.path(), [] { return kNow; }, QStringLiteral("/usr/bin/xdg-email"),
+                                     recordLaunch(true));
+        MailMessage mail = exportMail();
+        mail.bodyIsHTML = x.isHTML;
+        mail.body = x.inFile ? QByteArray() : x.body;
+        if (x.inFile)
+            mail.bodyFile = bodyInFile(x.body);
+
+        const MailComposeOutcome outcome = composer.send(mail);
+
+        ASSERT_EQ(launches.size(), x.offered ? 1 : 0);
+        if (x.offered) {
+            EXPECT_EQ(outcome.result, MailComposeResult::Sent);
+            EXPECT_EQ(launches[0].arguments[3], QStringLiteral("--body"));
+            EXPECT_LE(launches[0].arguments[4].toUtf8().size(), kLongest);
+            QDir(QFileInfo(launches[0].arguments[6]).absolutePath() + QStringLiteral("/..")).removeRecursively();
+            launches.clear();
+            continue;
+        }
+        ASSERT_EQ(outcome.result, MailComposeResult::Saved);
+        AlertView::topAlert()->dismiss();
+        EXPECT_EQ(readWithPython(outcome.detail)["bodyData"].toString().toLatin1(), x.body);
+        // Nothing was put out for a mail program either.
+        EXPECT_TRUE(QDir::temp()
+                        .entryList({DesktopMailComposer::handOffFolderPrefix(QCoreApplication::applicationPid())
+                                    + QLatin1Char('*')},
+                                   QDir::Dirs)
+                        .isEmpty());
+    }
+}
+
 TEST(MailComposerEml, ALineBreakInTheSubjectStartsNoHeaderOfItsOwn)
 {
     MailMessage mail;
@@ -238,5 +364,28 @@ TEST_F(MailComposerTest, AMailThatCannotBeSavedEitherIsReportedAsFailed)
 
     EXPECT_EQ(composer.send(exportMail()).result, MailComposeResult::Failed);
     EXPECT_TRUE(alertMessage().startsWith(QStringLiteral("The message could not be handed to a mail program or saved")));
+    AlertView::topAlert()->dismiss();
     EXPECT_FALSE(DesktopMailComposer(QString(), [] { return kNow; }, QString()).canSendMail());
+
+    // The disk fills up while the message is written, in its body or in its
+    // last line: no cut file is left, and the reason is told.
+    MailMessage mail = exportMail();
+    mail.bodyFile = bodyInFile(longHtml(200 * 1024));
+    const qsizetype whole = DesktopMailComposer::emlText(mail, kNow).size();
+    for (rlim_t limit : {rlim_t(64 * 1024), rlim_t(whole - 5)}) {
+        SCOPED_TRACE(limit);
+        QTemporaryDir saveIn;
+        DesktopMailComposer fillsUp(saveIn.path(), [] { return kNow; }, QString());
+        MailComposeOutcome outcome;
+        {
+            FileSizeLimit full(limit);
+            outcome = fillsUp.send(mail);
+        }
+        EXPECT_EQ(outcome.result, MailComposeResult::Failed);
+        EXPECT_EQ(outcome.detail, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_TRUE(alertMessage().startsWith(QStringLiteral("The message could not be handed to a mail program or saved")))
+            << alertMessage().toStdString();
+        AlertView::topAlert()->dismiss();
+        EXPECT_TRUE(QDir(saveIn.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
 }

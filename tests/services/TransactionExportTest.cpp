@@ -4,8 +4,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include "FileSizeLimit.h"
 #include "MaintenanceFixture.h"
+#include "SystemTempFolder.h"
 #include "model/Payee.h"
 #include "services/TransactionExport.h"
 
@@ -250,6 +256,50 @@ TEST_F(TransactionExportTest, WorkingFilesAreWrittenReadBackAndNameTheAttachment
     error.clear();
     EXPECT_FALSE(blocked.csvFile({t}, kToday, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A long table goes to its file a megabyte at a time: every row arrives, in
+// order, and a disk that fills up on the way gives an error and leaves no
+// file behind.
+TEST_F(TransactionExportTest, ALongHtmlBodyGoesToItsFileWholeOrNotAtAll)
+{
+    SystemTempFolder temp;
+    constexpr int kRows = 4000;
+    QList<Transaction*> list;
+    for (int i = 0; i < kRows; ++i) {
+        Transaction* t = expense(1 + i, "2026-12-10 12:00:00", groceries, checking);
+        t->setNotes(QStringLiteral("row %1 caf\u00e9 <%2>").arg(i).arg(i % 7));
+        list.append(t);
+    }
+    QString error;
+    std::unique_ptr<QTemporaryFile> file = exporter().htmlBodyFile(list, &error);
+    ASSERT_TRUE(file) << error.toStdString();
+    const QByteArray html = fileBytes(file->fileName());
+    ASSERT_GT(html.size(), 2 * 1024 * 1024); // three pieces
+    EXPECT_EQ(html, exporter().htmlBody(list));
+    EXPECT_TRUE(html.startsWith(kHtmlHeader));
+    EXPECT_TRUE(html.endsWith(kHtmlFooter));
+    EXPECT_EQ(html.count("<tr height='30' style='background-color:Silver'>"), kRows / 2);
+    EXPECT_EQ(html.count("<tr height='30'>"), kRows / 2);
+    qsizetype at = 0;
+    for (int i = 0; i < kRows && at >= 0; ++i) {
+        at = html.indexOf(QStringLiteral(">row %1 caf\u00e9 &lt;%2&gt;<").arg(i).arg(i % 7).toUtf8(), at);
+        EXPECT_GE(at, 0) << "row " << i;
+    }
+    file.reset();
+    EXPECT_TRUE(temp.entries().isEmpty());
+
+    for (rlim_t limit : {rlim_t(0), rlim_t(4096), rlim_t(1536 * 1024)}) {
+        SCOPED_TRACE(limit);
+        error.clear();
+        {
+            FileSizeLimit fillsUp(limit);
+            file = exporter().htmlBodyFile(list, &error);
+        }
+        EXPECT_FALSE(file);
+        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST_F(TransactionExportTest, PythonsCsvModuleAndAQifReaderReadTheFilesBack)

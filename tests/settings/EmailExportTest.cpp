@@ -2,15 +2,21 @@
 // each format against expected files, and both screens driven as a user would.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <tuple>
 
 #include "FakeMailComposer.h"
+#include "FileSizeLimit.h"
 #include "Moments.h"
 #include "ScreenshotPage.h"
+#include "SystemTempFolder.h"
 #include "kit/AlertView.h"
 #include "kit/DatePicker.h"
 #include "kit/NavigationController.h"
@@ -174,6 +180,7 @@ TEST_F(EmailExportTest, ATemplateIsChosenForEachCategoryAndAccountChoice)
 
 TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
 {
+    SystemTempFolder temp;
     EmailExportForm form = loadedForm();
     QString error;
 
@@ -186,10 +193,26 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     EXPECT_EQ(csv->attachments[0].mimeType, QStringLiteral("text/csv"));
     EXPECT_EQ(csv->attachments[0].data, expectedFile("export.csv"));
 
-    const std::optional<MailMessage> html = form.mail(EmailExportForm::Html, &error);
-    ASSERT_TRUE(html);
+    std::optional<MailMessage> html = form.mail(EmailExportForm::Html, &error);
+    ASSERT_TRUE(html) << error.toStdString();
     EXPECT_TRUE(html->attachments.isEmpty());
-    EXPECT_EQ(html->body, expectedFile("export.html"));
+    EXPECT_EQ(html->wholeBody(), expectedFile("export.html"));
+    // The body waits in a file of the temporary folder, readable by its
+    // owner alone; not in the documents folder, which the backup takes whole.
+    ASSERT_TRUE(html->bodyFile);
+    EXPECT_TRUE(html->body.isEmpty());
+    const QFileInfo bodyFile(html->bodyFile->fileName());
+    EXPECT_EQ(bodyFile.absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^zentrova-export-\\w{6}\\.html$")).match(bodyFile.fileName()).hasMatch())
+        << bodyFile.fileName().toStdString();
+    EXPECT_FALSE(bodyFile.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    EXPECT_EQ(html->bodySize(), expectedFile("export.html").size());
+    // It goes with the last copy of the mail.
+    std::optional<MailMessage> copy = html;
+    html.reset();
+    EXPECT_EQ(copy->wholeBody(), expectedFile("export.html"));
+    copy.reset();
+    EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(QLatin1Char(' ')).toStdString();
 
     const std::optional<MailMessage> qif = form.mail(EmailExportForm::Qif, &error);
     ASSERT_TRUE(qif) << error.toStdString();
@@ -243,6 +266,7 @@ TEST_F(EmailExportTest, QifGoesOutOneFilePerAccountEachWithItsOwnTransactions)
 
 TEST_F(EmailExportTest, AWorkingFileThatCannotBeWrittenMailsNothingAndSaysSo)
 {
+    SystemTempFolder temp;
     ASSERT_TRUE(QDir(documents()).mkdir(QStringLiteral("ZentrovaData.csv"))); // a folder in the file's place
     Window window;
     auto* screen = new EmailViewController(session);
@@ -257,6 +281,18 @@ TEST_F(EmailExportTest, AWorkingFileThatCannotBeWrittenMailsNothingAndSaysSo)
     EXPECT_TRUE(alertText().startsWith(QStringLiteral("Export: The export file could not be written")))
         << alertText().toStdString();
     AlertView::topAlert()->dismiss();
+
+    // The disk fills up while the HTML body's file is written.
+    screen->segFilter->tapSegment(EmailExportForm::Html);
+    {
+        FileSizeLimit fillsUp(1024);
+        screen->nextPressed();
+    }
+    EXPECT_TRUE(mail.sent.isEmpty());
+    EXPECT_EQ(alertText(), QStringLiteral("Export: The export file could not be written, so nothing was mailed.\n")
+                               + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    AlertView::topAlert()->dismiss();
+    EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(EmailExportTest, ThePhoneScreenPicksDatesWithinTheOtherDateAndMailsEachFormat)
@@ -332,7 +368,7 @@ TEST_F(EmailExportTest, ThePhoneScreenPicksDatesWithinTheOtherDateAndMailsEachFo
     for (const MailMessage& m : mail.sent)
         EXPECT_EQ(m.subject, QStringLiteral("Transaction Data: Dec 10, 2026 - Dec 10, 2026"));
     EXPECT_TRUE(mail.sent[0].attachments[0].data.contains("\"bonus \"\"Q4\"\"\""));
-    EXPECT_TRUE(mail.sent[1].body.contains("<font size=2>bonus &quot;Q4&quot;</font>"));
+    EXPECT_TRUE(mail.sent[1].wholeBody().contains("<font size=2>bonus &quot;Q4&quot;</font>"));
     EXPECT_EQ(namesOf(mail.sent[2].attachments), QStringList{"Checking_20261213.qif"});
 
     // "All" again; a device that cannot send mail does nothing.
