@@ -213,7 +213,8 @@ bool writeEml(const MailMessage& message, const QDateTime& date, QIODevice& out,
 
     for (const MailAttachment& attachment : message.attachments) {
         // The name as RFC 2231 writes any text: UTF-8, percent-encoded.
-        const QByteArray name = "UTF-8''" + QUrl::toPercentEncoding(MailComposer::safeAttachmentName(attachment.fileName));
+        const QByteArray name =
+            "UTF-8''" + QUrl::toPercentEncoding(MailComposer::safeAttachmentName(attachment.fileName));
         eml.line("--" + kBoundary);
         eml.line("Content-Type: " + mimeTypeOf(attachment) + "; name*=" + name);
         eml.line("Content-Disposition: attachment; filename*=" + name);

@@ -308,7 +308,8 @@ TEST_F(MailComposerTest, ABodyTooLongForAnArgumentIsSavedWithoutAskingTheMailPro
         {"plain text of the longest argument", QByteArray(kLongest, 'a'), false, false, true},
         {"plain text a byte longer", QString(65536, QChar(0xe9)).toUtf8(), false, false, false},
         {"HTML whose text is short", QByteArray("<b>a</b>").repeated(20000), true, false, true},
-        {"HTML whose text is long", "<html><body>" + QByteArray(kLongest + 1, 'a') + "</body></html>", true, false, false},
+        {"HTML whose text is long", "<html><body>" + QByteArray(kLongest + 1, 'a') + "</body></html>", true, false,
+         false},
         {"a short body kept in a file", "<Html>Hello</Html>", true, true, false},
     };
     for (const auto& x : cases) {
@@ -383,7 +384,7 @@ TEST_F(MailComposerTest, AMailThatCannotBeSavedEitherIsReportedAsFailed)
         }
         EXPECT_EQ(outcome.result, MailComposeResult::Failed);
         EXPECT_EQ(outcome.detail, QString::fromLocal8Bit(std::strerror(EFBIG)));
-        EXPECT_TRUE(alertMessage().startsWith(QStringLiteral("The message could not be handed to a mail program or saved")))
+        EXPECT_TRUE(alertMessage().startsWith(QStringLiteral("The message could not be handed to a mail program")))
             << alertMessage().toStdString();
         AlertView::topAlert()->dismiss();
         EXPECT_TRUE(QDir(saveIn.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

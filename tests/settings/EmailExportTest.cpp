@@ -203,9 +203,10 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     EXPECT_TRUE(html->body.isEmpty());
     const QFileInfo bodyFile(html->bodyFile->fileName());
     EXPECT_EQ(bodyFile.absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^zentrova-export-\\w{6}\\.html$")).match(bodyFile.fileName()).hasMatch())
-        << bodyFile.fileName().toStdString();
-    EXPECT_FALSE(bodyFile.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    const QRegularExpression bodyName(QStringLiteral("^zentrova-export-\\w{6}\\.html$"));
+    EXPECT_TRUE(bodyName.match(bodyFile.fileName()).hasMatch()) << bodyFile.fileName().toStdString();
+    EXPECT_FALSE(bodyFile.permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     EXPECT_EQ(html->bodySize(), expectedFile("export.html").size());
     // It goes with the last copy of the mail.
     std::optional<MailMessage> copy = html;
