@@ -27,6 +27,7 @@ const QByteArray kBoundary = "=_Zentrova_part";
 // xdg-email takes the body as one argument, and the system refuses an
 // argument longer than this (MAX_ARG_STRLEN, its closing zero included).
 constexpr qsizetype kLongestArgument = 128 * 1024 - 1;
+const QString kTooLongForAMailProgram = QStringLiteral("the message is too long to hand to a mail program");
 
 // Writes an .eml text to a device. The first failure stops it and keeps its
 // reason; what is written after that is left out.
@@ -259,15 +260,18 @@ bool DesktopMailComposer::canSendMail() const
 
 MailComposeOutcome DesktopMailComposer::send(const MailMessage& message)
 {
+    QString why = QStringLiteral("No mail program could be opened");
     if (!m_mailProgram.isEmpty()) {
         const MailComposeOutcome handed = handToMailProgram(message);
         if (handed.result == MailComposeResult::Sent)
             return handed;
+        if (handed.detail == kTooLongForAMailProgram)
+            why = QStringLiteral("The message is too long to hand to the mail program");
     }
     const MailComposeOutcome saved = saveAsFile(message);
     const QString text = saved.result == MailComposeResult::Saved
-        ? QStringLiteral("No mail program could be opened, so the message was saved as\n%1\nOpen it with your mail program to send it.")
-              .arg(saved.detail)
+        ? QStringLiteral("%1, so the message was saved as\n%2\nOpen it with your mail program to send it.")
+              .arg(why, saved.detail)
         : QStringLiteral("The message could not be handed to a mail program or saved: %1").arg(saved.detail);
     PromptPresenter::alert(QStringLiteral("Mail"), text, nullptr, QStringLiteral("OK"));
     return saved;
@@ -279,7 +283,7 @@ MailComposeOutcome DesktopMailComposer::handToMailProgram(const MailMessage& mes
     // table): it is not even converted to find out.
     const QString body = message.bodyFile ? QString() : plainBody(message);
     if (message.bodyFile || body.toUtf8().size() > kLongestArgument)
-        return {MailComposeResult::Failed, QStringLiteral("the message is too long to hand to a mail program")};
+        return {MailComposeResult::Failed, kTooLongForAMailProgram};
     // Each attachment in a numbered folder of its own, so that two of the
     // same name both arrive.
     QTemporaryDir folder(QDir::temp().filePath(handOffFolderPrefix(QCoreApplication::applicationPid())

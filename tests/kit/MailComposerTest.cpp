@@ -335,6 +335,10 @@ TEST_F(MailComposerTest, ABodyTooLongForAnArgumentIsSavedWithoutAskingTheMailPro
             continue;
         }
         ASSERT_EQ(outcome.result, MailComposeResult::Saved);
+        // The mail program is there: the alert says why it was not used.
+        EXPECT_TRUE(alertMessage().startsWith(
+            QStringLiteral("The message is too long to hand to the mail program, so the message was saved as\n")))
+            << alertMessage().toStdString();
         AlertView::topAlert()->dismiss();
         EXPECT_EQ(readWithPython(outcome.detail)["bodyData"].toString().toLatin1(), x.body);
         // Nothing was put out for a mail program either.
