@@ -72,7 +72,7 @@ bool sendFile(const HttpAnswer& answer, httplib::Response& response)
     return true;
 }
 
-void send(const HttpAnswer& answer, httplib::Response& response)
+void writeAnswer(const HttpAnswer& answer, httplib::Response& response)
 {
     response.status = answer.status;
     if (!answer.downloadPath.empty()) {
@@ -93,12 +93,12 @@ public:
     {
         m_server.set_payload_max_length(std::size_t(mostBodyBytes));
         m_server.Get(".*", [&handler](const httplib::Request& request, httplib::Response& response) {
-            send(handler.handleGet(request.path), response);
+            writeAnswer(handler.handleGet(request.path), response);
         });
         m_server.Post(".*", [&handler](const httplib::Request& request, httplib::Response& response,
                                        const httplib::ContentReader& content) {
             LibraryUpload upload(request, response, content);
-            send(handler.handlePost(upload), response);
+            writeAnswer(handler.handlePost(upload), response);
         });
     }
 
