@@ -7,50 +7,49 @@
 
 #include <chrono>
 
-#include <httplib.h>
-
-#include "settings/BoundedHttpServer.h"
+#include "settings/HttpModule.h"
+#include "settings/HttpServerLoader.h"
 #include "settings/MyHTTPConnection.h"
 #include "settings/ServiceAnnouncement.h"
 
 namespace {
 
 // Room for the form's boundaries and headers around the largest upload.
-constexpr size_t kMultipartRoom = 64 * 1024;
+constexpr std::uint64_t kMultipartRoom = 64 * 1024;
+
+// A server from the HTTP module; none, and the reason, when it cannot be loaded.
+std::unique_ptr<HttpServer> makeServer(HttpHandler& handler, const HttpLimits& limits, std::uint64_t mostBodyBytes,
+                                       QString* error)
+{
+    const HttpServerFactory make = HttpServerLoader::find(error);
+    return std::unique_ptr<HttpServer>(make ? make(handler, limits, mostBodyBytes) : nullptr);
+}
 
 } // namespace
 
 Http::Http(Session& session, const Listen& listen, const Limits& limits, QObject* parent)
     : QObject(parent)
     , m_connection(std::make_unique<MyHTTPConnection>(session))
-    , m_server(std::make_unique<BoundedHttpServer>(limits))
 {
-    MyHTTPConnection* connection = m_connection.get();
-    m_server->set_payload_max_length(size_t(connection->mostUploadBytes) + kMultipartRoom);
-    m_server->Get(".*", [connection](const httplib::Request& request, httplib::Response& response) {
-        connection->handleGet(request, response);
-    });
-    m_server->Post(".*", [connection](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& content) {
-        connection->handlePost(request, response, content);
-    });
-
     m_lookup = std::thread([this] {
         const Addresses found = localAddresses();
         QMetaObject::invokeMethod(this, [this, found] { displayInfoUpdate(found); }, Qt::QueuedConnection);
     });
 
-    m_port = m_server->bind(listen.host.toStdString(), listen.port);
+    QString failure;
+    m_server = makeServer(*m_connection, limits, std::uint64_t(m_connection->mostUploadBytes) + kMultipartRoom, &failure);
+    m_port = m_server ? m_server->bind(listen.host.toStdString(), listen.port) : 0;
     if (m_port > 0) {
-        m_serving = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+        m_serving = std::thread([server = m_server.get()] { server->listen(); });
         // A stop before the server runs would not reach it: wait until it does.
-        for (int waited = 0; !m_server->is_running() && waited < 2000; ++waited)
+        for (int waited = 0; !m_server->isRunning() && waited < 2000; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m_announcement = std::make_unique<ServiceAnnouncement>(QSysInfo::machineHostName(),
                                                                QString::fromLatin1(kServiceType), m_port);
     } else {
-        qWarning().noquote() << QStringLiteral("Error starting HTTP Server: %1")
-                                    .arg(QStringLiteral("cannot listen on %1:%2").arg(listen.host).arg(listen.port));
+        if (m_server)
+            failure = QStringLiteral("cannot listen on %1:%2").arg(listen.host).arg(listen.port);
+        qWarning().noquote() << QStringLiteral("Error starting HTTP Server: %1").arg(failure);
     }
     displayInfoUpdate(std::nullopt);
 }

@@ -13,7 +13,7 @@
 #include "settings/HttpDelegate.h"
 #include "settings/HttpLimits.h"
 
-class BoundedHttpServer;
+class HttpServer;
 class MyHTTPConnection;
 class ServiceAnnouncement;
 class Session;
@@ -44,8 +44,10 @@ public:
     using Listen = HttpListen;
     using Limits = HttpLimits;
 
-    // Makes, configures and starts the server (initWithServer). A server that
-    // cannot start logs "Error starting HTTP Server: ..." and the object goes on.
+    // Makes, configures and starts the server (initWithServer), loading the
+    // HTTP module on first use. A server that cannot start (no module, or no
+    // port to listen on) logs "Error starting HTTP Server: ..." and the
+    // object goes on.
     explicit Http(Session& session, const Listen& listen = {}, const Limits& limits = {}, QObject* parent = nullptr);
     ~Http() override;
 
@@ -72,7 +74,7 @@ public:
 
 private:
     std::unique_ptr<MyHTTPConnection> m_connection;
-    std::unique_ptr<BoundedHttpServer> m_server;
+    std::unique_ptr<HttpServer> m_server;
     std::unique_ptr<ServiceAnnouncement> m_announcement;
     std::thread m_serving;
     std::thread m_lookup;

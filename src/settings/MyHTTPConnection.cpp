@@ -6,13 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <memory>
-
-#include <httplib.h>
 
 #include "kit/AlertView.h"
 #include "kit/PromptPresenter.h"
@@ -28,7 +25,6 @@ const QString kRestoreCancelledMessage = QStringLiteral(
     "The current database and the backup should be the same file. Modifying data is always risky so the restore "
     "process has been cancelled as a safety measure.");
 const char* const kHtml = "text/html; charset=utf-8";
-constexpr size_t kChunk = 1 << 16;
 
 // Ends the program when the restore's last alert is answered, also when the
 // screen that asked has gone meanwhile: the store it had open is closed.
@@ -63,14 +59,14 @@ struct Upload
     bool tooLarge = false;
     qint64 bytes = 0;
 
-    bool header(const httplib::MultipartFormData& part)
+    bool header(const std::string& fileName)
     {
         sawPart = true;
         inFile = false;
-        if (sawFile || part.filename.empty())
+        if (sawFile || fileName.empty())
             return true;
         sawFile = true;
-        restorable = clientFileName(part.filename) == BackupArchive::kArchiveName;
+        restorable = clientFileName(fileName) == BackupArchive::kArchiveName;
         if (!restorable)
             return true;
         out.open(path, std::ios::binary | std::ios::trunc);
@@ -93,33 +89,41 @@ struct Upload
     }
 };
 
-// Reads a body that is not wanted, so the connection stays in step.
-void discardBody(const httplib::Request& request, const httplib::ContentReader& content)
+HttpAnswer plainText(int status, const char* text)
 {
-    const auto ignore = [](const char*, size_t) { return true; };
-    if (request.is_multipart_form_data())
-        content([](const httplib::MultipartFormData&) { return true; }, ignore);
-    else
-        content(ignore);
+    HttpAnswer answer;
+    answer.status = status;
+    answer.contentType = "text/plain";
+    answer.body = text;
+    return answer;
 }
 
-// Streams the file at `path`; false when it cannot be opened.
-bool serveFile(const QString& path, httplib::Response& response)
+HttpAnswer htmlPage(const QByteArray& page)
 {
-    auto file = std::make_shared<std::ifstream>(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!file->is_open())
-        return false;
-    file->seekg(0, std::ios::end);
-    const auto size = size_t(file->tellg());
-    response.set_header("Content-Disposition",
-                        std::string("attachment; filename=\"").append(BackupArchive::kArchiveName).append("\""));
-    response.set_content_provider(size, "application/zip", [file](size_t offset, size_t length, httplib::DataSink& sink) {
-        std::string chunk(std::min(length, kChunk), '\0');
-        file->seekg(std::streamoff(offset));
-        file->read(chunk.data(), std::streamsize(chunk.size()));
-        return file->gcount() > 0 && sink.write(chunk.data(), size_t(file->gcount()));
-    });
-    return true;
+    HttpAnswer answer;
+    answer.contentType = kHtml;
+    answer.body = page.toStdString();
+    return answer;
+}
+
+// The server stops: the main thread gave no answer.
+HttpAnswer unavailable()
+{
+    HttpAnswer answer;
+    answer.status = 503;
+    return answer;
+}
+
+// The file at `path` as the archive's download; nothing when it cannot be opened.
+std::optional<HttpAnswer> download(const QString& path)
+{
+    if (!QFile(path).open(QIODevice::ReadOnly))
+        return std::nullopt;
+    HttpAnswer answer;
+    answer.contentType = "application/zip";
+    answer.downloadPath = QFile::encodeName(path).toStdString();
+    answer.downloadName = BackupArchive::kArchiveName;
+    return answer;
 }
 
 } // namespace
@@ -177,48 +181,39 @@ std::optional<Result> MyHTTPConnection::onMainThread(std::function<Result()> wor
     return result.get();
 }
 
-void MyHTTPConnection::handleGet(const httplib::Request& request, httplib::Response& response)
+HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
 {
-    if (request.path == std::string("/").append(BackupArchive::kArchiveName)) {
+    if (path == std::string("/").append(BackupArchive::kArchiveName)) {
         const std::optional<QString> archive = onMainThread<QString>([this] {
             return createZipFile() ? QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)) : QString();
         });
-        if (!archive) {
-            response.status = 503;
-            return;
-        }
-        if (!archive->isEmpty() && serveFile(*archive, response))
-            return;
+        if (!archive)
+            return unavailable();
+        if (std::optional<HttpAnswer> file = archive->isEmpty() ? std::nullopt : download(*archive))
+            return *file;
     }
     // The start page proper rebuilds the archive; any other path (a browser's
     // icon, a mistyped name) is only shown the page.
-    const std::optional<QByteArray> page = request.path == "/"
+    const std::optional<QByteArray> page = path == "/"
                                                ? onMainThread<QByteArray>([this] { return createBrowseableIndex(); })
                                                : std::optional<QByteArray>(startPage());
-    if (!page) {
-        response.status = 503;
-        return;
-    }
-    response.set_content(page->constData(), size_t(page->size()), kHtml);
+    return page ? htmlPage(*page) : unavailable();
 }
 
-void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& content)
+HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
 {
     if (!claimRestore()) {
-        discardBody(request, content);
-        response.status = 409;
-        response.set_content("A restore is already under way.", "text/plain");
-        return;
+        body.discard();
+        return plainText(409, "A restore is already under way.");
     }
     m_uploadScratch = std::make_unique<ScratchFolder>(m_documents);
     Upload upload;
     upload.path = QFile::encodeName(m_uploadPath).toStdString();
     upload.mostBytes = mostUploadBytes;
     upload.stopping = &m_stopping;
-    const bool read = request.is_multipart_form_data()
-                      && content([&upload](const httplib::MultipartFormData& part) { return upload.header(part); },
-                                 [&upload](const char* data, size_t length) { return upload.content(data, length); });
+    const bool read = body.isMultipart()
+                      && body.readParts([&upload](const std::string& fileName) { return upload.header(fileName); },
+                                        [&upload](const char* data, size_t length) { return upload.content(data, length); });
     bool written = true;
     if (upload.out.is_open()) {
         upload.out.close();
@@ -227,15 +222,12 @@ void MyHTTPConnection::handlePost(const httplib::Request& request, httplib::Resp
     if (!read || !upload.sawPart || !written) {
         dropUpload();
         releaseRestore();
-        response.status = upload.tooLarge || response.status == 413 ? 413 : 400;
-        response.set_content(upload.tooLarge || response.status == 413 ? "The upload is too large." : "The upload was not received.",
-                             "text/plain");
-        return;
+        const bool tooLarge = upload.tooLarge || body.bodyTooLarge();
+        return tooLarge ? plainText(413, "The upload is too large.") : plainText(400, "The upload was not received.");
     }
     const bool restorable = upload.restorable;
     QMetaObject::invokeMethod(this, [this, restorable] { uploadReceived(restorable); }, Qt::QueuedConnection);
-    const QByteArray page = startPage();
-    response.set_content(page.constData(), size_t(page.size()), kHtml);
+    return htmlPage(startPage());
 }
 
 bool MyHTTPConnection::claimRestore()

@@ -12,15 +12,10 @@
 
 #include "kit/AlertViewDelegate.h"
 #include "services/BackupRestore.h"
+#include "settings/HttpModule.h"
 
 class ScratchFolder;
 class Session;
-
-namespace httplib {
-struct Request;
-struct Response;
-class ContentReader;
-} // namespace httplib
 
 // What the backup server answers. The server's threads call handleGet() and
 // handlePost() and only move bytes: an upload streams into one fixed scratch
@@ -29,7 +24,7 @@ class ContentReader;
 //
 // Only "/" and "/ZentrovaBak.zip" mean something: any other path gets the
 // start page. A POST to any path is an upload; one restore runs at a time.
-class MyHTTPConnection : public QObject, public AlertViewDelegate
+class MyHTTPConnection : public QObject, public AlertViewDelegate, public HttpHandler
 {
     Q_OBJECT
 public:
@@ -41,9 +36,8 @@ public:
     ~MyHTTPConnection() override;
 
     // On a server thread.
-    void handleGet(const httplib::Request& request, httplib::Response& response);
-    void handlePost(const httplib::Request& request, httplib::Response& response,
-                    const httplib::ContentReader& content);
+    HttpAnswer handleGet(const std::string& path) override;
+    HttpAnswer handlePost(HttpUpload& upload) override;
     // The server stops: threads waiting for the main thread give up.
     void stopServing() { m_stopping = true; }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct HttpLimits;
+
+// What the program and the backup server's HTTP module say to each other.
+// The module holds the HTTP library (and the TLS and compression libraries
+// it was built with), so the program loads it only when the server starts.
+// Plain C++ on both sides: no type of the library crosses.
+
+// What a request is answered.
+struct HttpAnswer
+{
+    int status = 200;
+    std::string contentType; // empty: no content at all
+    std::string body;
+    // When set, the file at this path is sent in pieces in place of the body,
+    // as a download saved under `downloadName`.
+    std::string downloadPath;
+    std::string downloadName;
+};
+
+// The body of a POST as it streams in.
+class HttpUpload
+{
+public:
+    using PartBegins = std::function<bool(const std::string& fileName)>;
+    using Bytes = std::function<bool(const char* data, std::size_t length)>;
+
+    virtual ~HttpUpload() = default;
+    // Whether the body is a multipart form, the one kind of upload taken.
+    virtual bool isMultipart() const = 0;
+    // Reads the form's parts: `part` at the start of each with the file name
+    // the client sent ("" for a plain field), then `data` with its bytes in
+    // pieces. False when the body stopped short: a callback said no, the
+    // client failed, or the body went over the most the server takes.
+    virtual bool readParts(const PartBegins& part, const Bytes& data) = 0;
+    // The body went over the most the server takes (413).
+    virtual bool bodyTooLarge() const = 0;
+    // Reads and drops a body that is not wanted, so the connection stays in step.
+    virtual void discard() = 0;
+};
+
+// Answers the requests, on the server's threads.
+class HttpHandler
+{
+public:
+    virtual ~HttpHandler() = default;
+    virtual HttpAnswer handleGet(const std::string& path) = 0;
+    virtual HttpAnswer handlePost(HttpUpload& upload) = 0;
+};
+
+// The server the module makes.
+class HttpServer
+{
+public:
+    virtual ~HttpServer() = default;
+    // Binds `host` on `port` (0: any free port); the port bound, or 0.
+    virtual int bind(const std::string& host, int port) = 0;
+    // Serves on the calling thread until stopNow().
+    virtual void listen() = 0;
+    virtual bool isRunning() const = 0;
+    // Closes the listening socket and every open connection at once.
+    virtual void stopNow() = 0;
+};
+
+// The module's one entry: a server over `handler`, which outlives it, taking
+// bodies of at most `mostBodyBytes`. The caller owns the server.
+extern "C" [[gnu::visibility("default")]] HttpServer* zentrovaMakeHttpServer(HttpHandler& handler,
+                                                                          const HttpLimits& limits,
+                                                                          std::uint64_t mostBodyBytes);
+
+using HttpServerFactory = decltype(&zentrovaMakeHttpServer);
+inline constexpr const char* kHttpServerFactoryName = "zentrovaMakeHttpServer";
