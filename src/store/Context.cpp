@@ -86,7 +86,7 @@ Context::OwnedRecord Context::makeIn(RecordArena& arena, const EntityDescription
 {
     std::byte* block = arena.allocate();
     OwnedRecord record(entity.make(block));
-    record->attach(this, &entity, id, ordinal, block + entity.objectSize());
+    record->attach(this, &entity, id, ordinal);
     return record;
 }
 

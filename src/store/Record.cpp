@@ -5,22 +5,23 @@
 #include <cstring>
 #include <new>
 
+static_assert(sizeof(Record) <= 48, "a record object takes three 16-byte units in its arena");
+
 Record::~Record()
 {
-    if (!m_block)
-        return;
+    if (!m_entity)
+        return; // never attached: no values to end
     std::destroy_n(part<std::vector<Record*>>(m_entity->layout().toManyOffset), m_entity->toManyCount());
 }
 
-void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block)
+void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal)
 {
     m_context = context;
     m_entity = entity;
     m_id = id;
     m_ordinal = ordinal;
-    m_block = block;
     const RecordLayout& l = entity->layout();
-    std::memset(block, 0, size_t(l.toManyOffset)); // no values, numbers 0, no links, empty texts
+    std::memset(block(), 0, size_t(l.toManyOffset)); // no values, numbers 0, no links, empty texts
     std::uninitialized_value_construct_n(part<std::vector<Record*>>(l.toManyOffset), entity->toManyCount());
 }
 
@@ -29,7 +30,7 @@ std::unique_ptr<Record::Snapshot> Record::snapshot() const
     const RecordLayout& l = m_entity->layout();
     auto saved = std::make_unique<Snapshot>();
     saved->plain = std::make_unique_for_overwrite<std::byte[]>(size_t(l.toManyOffset));
-    std::memcpy(saved->plain.get(), m_block, size_t(l.toManyOffset));
+    std::memcpy(saved->plain.get(), block(), size_t(l.toManyOffset));
     saved->deleted = m_deleted;
     return saved;
 }
@@ -38,7 +39,7 @@ std::unique_ptr<Record::Snapshot> Record::snapshot() const
 // ends of every record once all are restored.
 void Record::restore(Snapshot& saved)
 {
-    std::memcpy(m_block, saved.plain.get(), size_t(m_entity->layout().toManyOffset));
+    std::memcpy(block(), saved.plain.get(), size_t(m_entity->layout().toManyOffset));
     m_deleted = saved.deleted;
 }
 

@@ -135,8 +135,9 @@ private:
         bool deleted = false;
     };
 
-    // Takes `block` (from the entity's arena, `layout().size` bytes) for its values.
-    void attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block);
+    // Takes the entity's values block, which lies right behind the record
+    // object (see EntityDescription::make), for its values.
+    void attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal);
     void willChange();
     void clearAttribute(int a);
     void linkInverse(const RelationshipDescription& r, Record* target);
@@ -144,9 +145,15 @@ private:
     std::unique_ptr<Snapshot> snapshot() const;
     void restore(Snapshot& saved);
 
+    // The value block, right behind the record object: found from the object
+    // instead of kept in it, which saves a pointer per record.
+    std::byte* block() const
+    {
+        return const_cast<std::byte*>(reinterpret_cast<const std::byte*>(this)) + m_entity->objectSize();
+    }
     // The parts of the value block (see RecordLayout).
     template <class T>
-    T* part(int offset) const { return reinterpret_cast<T*>(m_block + offset); }
+    T* part(int offset) const { return reinterpret_cast<T*>(block() + offset); }
     quint64* presence() const { return part<quint64>(0); }
     void setPresent(int a, bool present)
     {
@@ -170,7 +177,6 @@ private:
     Context* m_context = nullptr;
     const EntityDescription* m_entity = nullptr;
     qint64 m_id = 0;
-    std::byte* m_block = nullptr;
     std::unique_ptr<Snapshot> m_saved; // the last saved state, kept from the first change on
     quint32 m_ordinal = 0;    // place among the records ever made of its entity
     bool m_persisted = false; // a row for it exists in the file
