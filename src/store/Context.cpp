@@ -275,7 +275,8 @@ void Context::rollback()
     for (EntityRecords& records : m_records)
         for (const auto& r : records.owned)
             for (int slot = 0; slot < r->entity().toManyCount(); ++slot)
-                r->manySlot(slot).clear();
+                if (const auto& list = r->listSlot(slot))
+                    list->clear(); // kept: a view of it stays valid
     fillLists(countListMembers());
     announce(rolledBack);
 }
@@ -401,7 +402,7 @@ void Context::fillLists(const ListSizes& sizes)
     const auto listed = feeds();
     for (size_t e = 0; e < m_records.size(); ++e)
         forEachListedLink(listed[e], m_records[e].live, [](Record* source, Record* target, int listSlot) {
-            target->manySlot(listSlot).push_back(source);
+            target->editableManySlot(listSlot).push_back(source);
         });
 }
 
@@ -411,7 +412,7 @@ void Context::reserveLists(const ListSizes& sizes)
         const size_t lists = size_t(m_model.entities()[int(e)].toManyCount());
         for (size_t i = 0; i < sizes.counts[e].size(); ++i)
             if (sizes.counts[e][i] > 0) {
-                std::vector<Record*>& list = m_records[e].owned[i / lists]->manySlot(int(i % lists));
+                std::vector<Record*>& list = m_records[e].owned[i / lists]->editableManySlot(int(i % lists));
                 list.reserve(list.size() + sizes.counts[e][i]);
             }
     }

@@ -2,6 +2,7 @@
 
 #include "store/Record.h"
 
+#include <memory>
 #include <vector>
 
 EntityDescription::EntityDescription(QString name, QList<AttributeDescription> attributes,
@@ -43,7 +44,7 @@ void EntityDescription::layOut()
         }
     }
     l.toManyOffset = offset;
-    offset += m_toManyCount * int(sizeof(std::vector<Record*>));
+    offset += m_toManyCount * int(sizeof(std::unique_ptr<std::vector<Record*>>));
     l.size = offset;
 }
 

@@ -29,7 +29,8 @@ struct AttributeDescription
 //   8 bytes per number, flag and date attribute,
 //   a Record* per to-one relationship,
 //   a pointer per text attribute, to a text the context keeps,
-//   a std::vector<Record*> per to-many relationship.
+//   a pointer per to-many relationship to its list of members, made when
+//   the first member arrives.
 // Everything before `toManyOffset` is plain bytes that a copy may take whole.
 struct RecordLayout
 {

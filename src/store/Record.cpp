@@ -11,7 +11,7 @@ Record::~Record()
 {
     if (!m_entity)
         return; // never attached: no values to end
-    std::destroy_n(part<std::vector<Record*>>(m_entity->layout().toManyOffset), m_entity->toManyCount());
+    std::destroy_n(lists(), m_entity->toManyCount());
 }
 
 void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal)
@@ -22,7 +22,7 @@ void Record::attach(Context* context, const EntityDescription* entity, qint64 id
     m_ordinal = ordinal;
     const RecordLayout& l = entity->layout();
     std::memset(block(), 0, size_t(l.toManyOffset)); // no values, numbers 0, no links, empty texts
-    std::uninitialized_value_construct_n(part<std::vector<Record*>>(l.toManyOffset), entity->toManyCount());
+    std::uninitialized_value_construct_n(lists(), entity->toManyCount());
 }
 
 std::unique_ptr<Record::Snapshot> Record::snapshot() const
@@ -174,7 +174,7 @@ void Record::linkInverse(const RelationshipDescription& r, Record* target)
 {
     const RelationshipDescription& inv = target->entity().relationships()[r.inverseIndex];
     if (inv.toMany) {
-        target->manySlot(inv.slot).push_back(this);
+        target->editableManySlot(inv.slot).push_back(this);
         return;
     }
     // One-to-one: whoever pointed at `target` before lets go of it.
@@ -193,11 +193,13 @@ void Record::unlinkInverse(const RelationshipDescription& r, Record* target)
 {
     const RelationshipDescription& inv = target->entity().relationships()[r.inverseIndex];
     if (inv.toMany) {
-        std::vector<Record*>& members = target->manySlot(inv.slot);
+        const std::unique_ptr<Members>& members = target->listSlot(inv.slot);
+        if (!members)
+            return;
         // Recently linked members sit at the back.
-        auto it = std::find(members.rbegin(), members.rend(), this);
-        if (it != members.rend())
-            members.erase(std::next(it).base());
+        auto it = std::find(members->rbegin(), members->rend(), this);
+        if (it != members->rend())
+            members->erase(std::next(it).base());
         return;
     }
     if (target->oneSlot(inv.slot) == this) {

@@ -172,7 +172,26 @@ private:
     }
     Record*& oneSlot(int slot) const { return part<Record*>(m_entity->layout().toOneOffset)[slot]; }
     Record** oneSlots() const { return part<Record*>(m_entity->layout().toOneOffset); }
-    std::vector<Record*>& manySlot(int slot) const { return part<std::vector<Record*>>(m_entity->layout().toManyOffset)[slot]; }
+    // A to-many list is made when its first member arrives: most records never
+    // get one (a transaction that is no split has no parts) and keep a null pointer.
+    using Members = std::vector<Record*>;
+    std::unique_ptr<Members>* lists() const { return part<std::unique_ptr<Members>>(m_entity->layout().toManyOffset); }
+    std::unique_ptr<Members>& listSlot(int slot) const { return lists()[slot]; }
+    // The members of a list; one shared empty list for those never made.
+    const Members& manySlot(int slot) const
+    {
+        static const Members none;
+        const std::unique_ptr<Members>& list = listSlot(slot);
+        return list ? *list : none;
+    }
+    // The list to add members to, made when there is none yet.
+    Members& editableManySlot(int slot) const
+    {
+        std::unique_ptr<Members>& list = listSlot(slot);
+        if (!list)
+            list = std::make_unique<Members>();
+        return *list;
+    }
 
     Context* m_context = nullptr;
     const EntityDescription* m_entity = nullptr;

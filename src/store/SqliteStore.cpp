@@ -199,7 +199,7 @@ bool SqliteStore::load(Context& context, StoreError* error)
     context.reserveLists(loading.listSizes);
     for (const Loading::Member& m : loading.pendingMembers) {
         // A list can hold members its reader tied: each still goes in store order.
-        std::vector<Record*>& list = m.list->manySlot(m.listSlot);
+        std::vector<Record*>& list = m.list->editableManySlot(m.listSlot);
         const auto before = [](const Record* a, const Record* b) { return a->m_ordinal < b->m_ordinal; };
         list.insert(list.empty() || before(list.back(), m.source) ? list.end()
                                                                  : std::upper_bound(list.begin(), list.end(), m.source, before),

@@ -167,7 +167,7 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
             if (&destination == &m_entity && inverse.toMany) {
                 if (Record* target = readAlready(targetId)) {
                     record->oneSlot(rel.slot) = target;
-                    target->manySlot(inverse.slot).push_back(record);
+                    target->editableManySlot(inverse.slot).push_back(record);
                     continue;
                 }
             }
@@ -227,7 +227,7 @@ void TableReader::fillLists(std::span<const std::unique_ptr<TableReader>> parts,
                 members += i < part->m_listParts[e].size() ? part->m_listParts[e][i].size() : 0;
             if (members == 0)
                 continue;
-            std::vector<Record*>& list = context.m_records[e].owned[i / lists]->manySlot(int(i % lists));
+            std::vector<Record*>& list = context.m_records[e].owned[i / lists]->editableManySlot(int(i % lists));
             list.reserve(list.size() + members);
             for (const std::unique_ptr<TableReader>& part : parts)
                 if (i < part->m_listParts[e].size())
