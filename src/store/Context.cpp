@@ -34,8 +34,7 @@ bool Context::open(const QString& path, StoreError* error)
     if (!store->open(path, error) || !store->load(*this, error)) {
         m_records = noRecords(m_model);
         m_changes.clear();
-        m_texts.clear();
-        m_shortTexts.clear();
+        m_texts = KeptTexts();
         return false;
     }
     store->settle();
@@ -116,25 +115,6 @@ void Context::adopt(RecordBatch& batch)
         records.owned.push_back(std::move(record));
     }
     batch.records.clear();
-}
-
-const QString* Context::keep(const QString& text)
-{
-    constexpr qsizetype kShortText = 32;
-    if (text.isEmpty())
-        return nullptr;
-    const bool isShort = text.size() <= kShortText;
-    if (isShort) {
-        auto it = m_shortTexts.constFind(text);
-        if (it != m_shortTexts.constEnd())
-            return *it;
-    }
-    if (m_texts.empty())
-        m_texts.push_back(std::make_unique<std::deque<QString>>());
-    const QString* kept = &m_texts.front()->emplace_back(text);
-    if (isShort)
-        m_shortTexts.insert(text, kept);
-    return kept;
 }
 
 Record* Context::insert(const QString& entityName)

@@ -39,13 +39,15 @@ void EntityDescription::layOut()
     for (AttributeDescription& a : m_attributes) {
         if (a.type == AttributeType::Text) {
             a.offset = offset;
-            offset += int(sizeof(const QString*));
+            offset += int(sizeof(TextRef));
             ++m_textCount;
         }
     }
-    l.toManyOffset = offset;
-    offset += m_toManyCount * int(sizeof(std::unique_ptr<std::vector<Record*>>));
-    l.size = offset;
+    const int alignment = int(kBlockAlignment);
+    const auto aligned = [alignment](int bytes) { return (bytes + alignment - 1) / alignment * alignment; };
+    l.toManyOffset = aligned(offset);
+    offset = l.toManyOffset + m_toManyCount * int(sizeof(std::unique_ptr<std::vector<Record*>>));
+    l.size = aligned(offset);
 }
 
 ObjectModel::ObjectModel(int version, QList<EntityDescription> entities)

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-static_assert(sizeof(Record) <= 48, "a record object takes three 16-byte units in its arena");
+static_assert(sizeof(Record) <= 48, "every record of a ledger has its object: it stays small");
 
 Record::~Record()
 {
@@ -62,9 +62,16 @@ void Record::clearAttribute(int a)
     willChange();
     setPresent(a, false);
     if (m_entity->attributes()[a].type == AttributeType::Text)
-        textSlot(a) = nullptr;
+        textSlot(a) = 0;
     else
         number(a).integer = 0;
+}
+
+const QString& Record::text(int a) const
+{
+    static const QString empty;
+    const TextRef kept = textSlot(a);
+    return kept ? m_context->m_texts.at(kept) : empty;
 }
 
 void Record::setTextValue(int a, const QString& value)
@@ -72,7 +79,7 @@ void Record::setTextValue(int a, const QString& value)
     if (hasValue(a) && text(a) == value)
         return;
     willChange();
-    textSlot(a) = m_context->keep(value);
+    textSlot(a) = m_context->m_texts.keep(value);
     setPresent(a, true);
 }
 

@@ -162,14 +162,9 @@ private:
     }
     Number& number(int a) const { return *part<Number>(m_entity->attributes()[a].offset); }
     // A text is kept by the context for its life and never changes: a record
-    // holds a pointer to it, none for an empty text.
-    const QString*& textSlot(int a) const { return *part<const QString*>(m_entity->attributes()[a].offset); }
-    const QString& text(int a) const
-    {
-        static const QString empty;
-        const QString* kept = textSlot(a);
-        return kept ? *kept : empty;
-    }
+    // holds a reference to it, 0 for an empty text.
+    TextRef& textSlot(int a) const { return *part<TextRef>(m_entity->attributes()[a].offset); }
+    const QString& text(int a) const;
     Record*& oneSlot(int slot) const { return part<Record*>(m_entity->layout().toOneOffset)[slot]; }
     Record** oneSlots() const { return part<Record*>(m_entity->layout().toOneOffset); }
     // A to-many list is made when its first member arrives: most records never
