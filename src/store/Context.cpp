@@ -34,8 +34,7 @@ bool Context::open(const QString& path, StoreError* error)
     if (!store->open(path, error) || !store->load(*this, error)) {
         m_records = noRecords(m_model);
         m_changes.clear();
-        m_texts.clear();
-        m_shortTexts.clear();
+        m_texts = KeptTexts();
         return false;
     }
     store->settle();
@@ -86,7 +85,7 @@ Context::OwnedRecord Context::makeIn(RecordArena& arena, const EntityDescription
 {
     std::byte* block = arena.allocate();
     OwnedRecord record(entity.make(block));
-    record->attach(this, &entity, id, ordinal, block + entity.objectSize());
+    record->attach(this, &entity, id, ordinal);
     return record;
 }
 
@@ -116,25 +115,6 @@ void Context::adopt(RecordBatch& batch)
         records.owned.push_back(std::move(record));
     }
     batch.records.clear();
-}
-
-const QString* Context::keep(const QString& text)
-{
-    constexpr qsizetype kShortText = 32;
-    if (text.isEmpty())
-        return nullptr;
-    const bool isShort = text.size() <= kShortText;
-    if (isShort) {
-        auto it = m_shortTexts.constFind(text);
-        if (it != m_shortTexts.constEnd())
-            return *it;
-    }
-    if (m_texts.empty())
-        m_texts.push_back(std::make_unique<std::deque<QString>>());
-    const QString* kept = &m_texts.front()->emplace_back(text);
-    if (isShort)
-        m_shortTexts.insert(text, kept);
-    return kept;
 }
 
 Record* Context::insert(const QString& entityName)
@@ -275,7 +255,8 @@ void Context::rollback()
     for (EntityRecords& records : m_records)
         for (const auto& r : records.owned)
             for (int slot = 0; slot < r->entity().toManyCount(); ++slot)
-                r->manySlot(slot).clear();
+                if (const auto& list = r->listSlot(slot))
+                    list->clear(); // kept: a view of it stays valid
     fillLists(countListMembers());
     announce(rolledBack);
 }
@@ -401,7 +382,7 @@ void Context::fillLists(const ListSizes& sizes)
     const auto listed = feeds();
     for (size_t e = 0; e < m_records.size(); ++e)
         forEachListedLink(listed[e], m_records[e].live, [](Record* source, Record* target, int listSlot) {
-            target->manySlot(listSlot).push_back(source);
+            target->editableManySlot(listSlot).push_back(source);
         });
 }
 
@@ -411,7 +392,7 @@ void Context::reserveLists(const ListSizes& sizes)
         const size_t lists = size_t(m_model.entities()[int(e)].toManyCount());
         for (size_t i = 0; i < sizes.counts[e].size(); ++i)
             if (sizes.counts[e][i] > 0) {
-                std::vector<Record*>& list = m_records[e].owned[i / lists]->manySlot(int(i % lists));
+                std::vector<Record*>& list = m_records[e].owned[i / lists]->editableManySlot(int(i % lists));
                 list.reserve(list.size() + sizes.counts[e][i]);
             }
     }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "store/ContextChanges.h"
+#include "store/KeptTexts.h"
 #include "store/ObjectModel.h"
 #include "store/RecordArena.h"
 #include "store/Record.h"
@@ -188,11 +187,6 @@ private:
     // The effects waiting for the unit of work that just ended.
     void runEffectsAfterSave();
     void dropEffectsAfterSave() { m_effectsAfterSave.clear(); }
-    // Texts that records point at, kept for the life of the context and never
-    // changed, so that a record holds a pointer instead of a string and a saved
-    // state is a plain copy. A short text set again and again is kept once.
-    const QString* keep(const QString& text);
-    void keepTexts(std::unique_ptr<std::deque<QString>> texts) { m_texts.push_back(std::move(texts)); }
     // How many members each to-many list gets: counted as the links are tied,
     // so that every list is sized once before it is filled.
     struct ListSizes
@@ -220,8 +214,7 @@ private:
     void announce(const ContextChanges& changes);
 
     const ObjectModel& m_model;
-    std::vector<std::unique_ptr<std::deque<QString>>> m_texts;
-    QHash<QString, const QString*> m_shortTexts; // among the texts kept since the load
+    KeptTexts m_texts; // the texts of every record
     std::vector<EntityRecords> m_records;
     std::vector<Record*> m_changes;
     std::unique_ptr<SqliteStore> m_store;

@@ -2,6 +2,7 @@
 
 #include "store/Record.h"
 
+#include <memory>
 #include <vector>
 
 EntityDescription::EntityDescription(QString name, QList<AttributeDescription> attributes,
@@ -38,13 +39,15 @@ void EntityDescription::layOut()
     for (AttributeDescription& a : m_attributes) {
         if (a.type == AttributeType::Text) {
             a.offset = offset;
-            offset += int(sizeof(const QString*));
+            offset += int(sizeof(TextRef));
             ++m_textCount;
         }
     }
-    l.toManyOffset = offset;
-    offset += m_toManyCount * int(sizeof(std::vector<Record*>));
-    l.size = offset;
+    const int alignment = int(kBlockAlignment);
+    const auto aligned = [alignment](int bytes) { return (bytes + alignment - 1) / alignment * alignment; };
+    l.toManyOffset = aligned(offset);
+    offset = l.toManyOffset + m_toManyCount * int(sizeof(std::unique_ptr<std::vector<Record*>>));
+    l.size = aligned(offset);
 }
 
 ObjectModel::ObjectModel(int version, QList<EntityDescription> entities)

@@ -22,15 +22,22 @@ struct AttributeDescription
     int offset = -1;
 };
 
+// A text a record holds: its place among the texts its context keeps (see
+// KeptTexts), 0 for none.
+using TextRef = quint32;
+
 // Where a record keeps its values, in one block of memory per record that its
 // entity's arena hands out, right after the record object (records of one
 // entity sit side by side):
 //   one bit per attribute telling whether it has a value,
 //   8 bytes per number, flag and date attribute,
 //   a Record* per to-one relationship,
-//   a pointer per text attribute, to a text the context keeps,
-//   a std::vector<Record*> per to-many relationship.
+//   a TextRef per text attribute,
+//   a pointer per to-many relationship to its list of members, made when
+//   the first member arrives.
 // Everything before `toManyOffset` is plain bytes that a copy may take whole.
+// The lists start, and the block ends, on a multiple of 8 bytes: the next
+// record object holds pointers too.
 struct RecordLayout
 {
     int presenceWords = 0;
@@ -40,6 +47,9 @@ struct RecordLayout
     int size = 0;
 };
 
+// What every block and every part of one is aligned to.
+inline constexpr std::size_t kBlockAlignment = alignof(void*);
+
 // Makes an entity's record object in place: at the front of the block that
 // its entity's arena hands out, before the record's values.
 struct RecordFactory
@@ -47,8 +57,8 @@ struct RecordFactory
     template <class T>
     static RecordFactory of()
     {
-        static_assert(alignof(T) <= alignof(std::max_align_t));
-        return {int((sizeof(T) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)),
+        static_assert(alignof(T) <= kBlockAlignment);
+        return {int((sizeof(T) + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment),
                 [](std::byte* place) -> Record* { return new (place) T; }};
     }
 

@@ -5,23 +5,24 @@
 #include <cstring>
 #include <new>
 
+static_assert(sizeof(Record) <= 48, "every record of a ledger has its object: it stays small");
+
 Record::~Record()
 {
-    if (!m_block)
-        return;
-    std::destroy_n(part<std::vector<Record*>>(m_entity->layout().toManyOffset), m_entity->toManyCount());
+    if (!m_entity)
+        return; // never attached: no values to end
+    std::destroy_n(lists(), m_entity->toManyCount());
 }
 
-void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block)
+void Record::attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal)
 {
     m_context = context;
     m_entity = entity;
     m_id = id;
     m_ordinal = ordinal;
-    m_block = block;
     const RecordLayout& l = entity->layout();
-    std::memset(block, 0, size_t(l.toManyOffset)); // no values, numbers 0, no links, empty texts
-    std::uninitialized_value_construct_n(part<std::vector<Record*>>(l.toManyOffset), entity->toManyCount());
+    std::memset(block(), 0, size_t(l.toManyOffset)); // no values, numbers 0, no links, empty texts
+    std::uninitialized_value_construct_n(lists(), entity->toManyCount());
 }
 
 std::unique_ptr<Record::Snapshot> Record::snapshot() const
@@ -29,7 +30,7 @@ std::unique_ptr<Record::Snapshot> Record::snapshot() const
     const RecordLayout& l = m_entity->layout();
     auto saved = std::make_unique<Snapshot>();
     saved->plain = std::make_unique_for_overwrite<std::byte[]>(size_t(l.toManyOffset));
-    std::memcpy(saved->plain.get(), m_block, size_t(l.toManyOffset));
+    std::memcpy(saved->plain.get(), block(), size_t(l.toManyOffset));
     saved->deleted = m_deleted;
     return saved;
 }
@@ -38,7 +39,7 @@ std::unique_ptr<Record::Snapshot> Record::snapshot() const
 // ends of every record once all are restored.
 void Record::restore(Snapshot& saved)
 {
-    std::memcpy(m_block, saved.plain.get(), size_t(m_entity->layout().toManyOffset));
+    std::memcpy(block(), saved.plain.get(), size_t(m_entity->layout().toManyOffset));
     m_deleted = saved.deleted;
 }
 
@@ -61,9 +62,16 @@ void Record::clearAttribute(int a)
     willChange();
     setPresent(a, false);
     if (m_entity->attributes()[a].type == AttributeType::Text)
-        textSlot(a) = nullptr;
+        textSlot(a) = 0;
     else
         number(a).integer = 0;
+}
+
+const QString& Record::text(int a) const
+{
+    static const QString empty;
+    const TextRef kept = textSlot(a);
+    return kept ? m_context->m_texts.at(kept) : empty;
 }
 
 void Record::setTextValue(int a, const QString& value)
@@ -71,7 +79,7 @@ void Record::setTextValue(int a, const QString& value)
     if (hasValue(a) && text(a) == value)
         return;
     willChange();
-    textSlot(a) = m_context->keep(value);
+    textSlot(a) = m_context->m_texts.keep(value);
     setPresent(a, true);
 }
 
@@ -173,7 +181,7 @@ void Record::linkInverse(const RelationshipDescription& r, Record* target)
 {
     const RelationshipDescription& inv = target->entity().relationships()[r.inverseIndex];
     if (inv.toMany) {
-        target->manySlot(inv.slot).push_back(this);
+        target->editableManySlot(inv.slot).push_back(this);
         return;
     }
     // One-to-one: whoever pointed at `target` before lets go of it.
@@ -192,11 +200,13 @@ void Record::unlinkInverse(const RelationshipDescription& r, Record* target)
 {
     const RelationshipDescription& inv = target->entity().relationships()[r.inverseIndex];
     if (inv.toMany) {
-        std::vector<Record*>& members = target->manySlot(inv.slot);
+        const std::unique_ptr<Members>& members = target->listSlot(inv.slot);
+        if (!members)
+            return;
         // Recently linked members sit at the back.
-        auto it = std::find(members.rbegin(), members.rend(), this);
-        if (it != members.rend())
-            members.erase(std::next(it).base());
+        auto it = std::find(members->rbegin(), members->rend(), this);
+        if (it != members->rend())
+            members->erase(std::next(it).base());
         return;
     }
     if (target->oneSlot(inv.slot) == this) {

@@ -135,8 +135,9 @@ private:
         bool deleted = false;
     };
 
-    // Takes `block` (from the entity's arena, `layout().size` bytes) for its values.
-    void attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal, std::byte* block);
+    // Takes the entity's values block, which lies right behind the record
+    // object (see EntityDescription::make), for its values.
+    void attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal);
     void willChange();
     void clearAttribute(int a);
     void linkInverse(const RelationshipDescription& r, Record* target);
@@ -144,9 +145,15 @@ private:
     std::unique_ptr<Snapshot> snapshot() const;
     void restore(Snapshot& saved);
 
+    // The value block, right behind the record object: found from the object
+    // instead of kept in it, which saves a pointer per record.
+    std::byte* block() const
+    {
+        return const_cast<std::byte*>(reinterpret_cast<const std::byte*>(this)) + m_entity->objectSize();
+    }
     // The parts of the value block (see RecordLayout).
     template <class T>
-    T* part(int offset) const { return reinterpret_cast<T*>(m_block + offset); }
+    T* part(int offset) const { return reinterpret_cast<T*>(block() + offset); }
     quint64* presence() const { return part<quint64>(0); }
     void setPresent(int a, bool present)
     {
@@ -155,22 +162,35 @@ private:
     }
     Number& number(int a) const { return *part<Number>(m_entity->attributes()[a].offset); }
     // A text is kept by the context for its life and never changes: a record
-    // holds a pointer to it, none for an empty text.
-    const QString*& textSlot(int a) const { return *part<const QString*>(m_entity->attributes()[a].offset); }
-    const QString& text(int a) const
-    {
-        static const QString empty;
-        const QString* kept = textSlot(a);
-        return kept ? *kept : empty;
-    }
+    // holds a reference to it, 0 for an empty text.
+    TextRef& textSlot(int a) const { return *part<TextRef>(m_entity->attributes()[a].offset); }
+    const QString& text(int a) const;
     Record*& oneSlot(int slot) const { return part<Record*>(m_entity->layout().toOneOffset)[slot]; }
     Record** oneSlots() const { return part<Record*>(m_entity->layout().toOneOffset); }
-    std::vector<Record*>& manySlot(int slot) const { return part<std::vector<Record*>>(m_entity->layout().toManyOffset)[slot]; }
+    // A to-many list is made when its first member arrives: most records never
+    // get one (a transaction that is no split has no parts) and keep a null pointer.
+    using Members = std::vector<Record*>;
+    std::unique_ptr<Members>* lists() const { return part<std::unique_ptr<Members>>(m_entity->layout().toManyOffset); }
+    std::unique_ptr<Members>& listSlot(int slot) const { return lists()[slot]; }
+    // The members of a list; one shared empty list for those never made.
+    const Members& manySlot(int slot) const
+    {
+        static const Members none;
+        const std::unique_ptr<Members>& list = listSlot(slot);
+        return list ? *list : none;
+    }
+    // The list to add members to, made when there is none yet.
+    Members& editableManySlot(int slot) const
+    {
+        std::unique_ptr<Members>& list = listSlot(slot);
+        if (!list)
+            list = std::make_unique<Members>();
+        return *list;
+    }
 
     Context* m_context = nullptr;
     const EntityDescription* m_entity = nullptr;
     qint64 m_id = 0;
-    std::byte* m_block = nullptr;
     std::unique_ptr<Snapshot> m_saved; // the last saved state, kept from the first change on
     quint32 m_ordinal = 0;    // place among the records ever made of its entity
     bool m_persisted = false; // a row for it exists in the file

@@ -199,14 +199,12 @@ bool SqliteStore::load(Context& context, StoreError* error)
     context.reserveLists(loading.listSizes);
     for (const Loading::Member& m : loading.pendingMembers) {
         // A list can hold members its reader tied: each still goes in store order.
-        std::vector<Record*>& list = m.list->manySlot(m.listSlot);
+        std::vector<Record*>& list = m.list->editableManySlot(m.listSlot);
         const auto before = [](const Record* a, const Record* b) { return a->m_ordinal < b->m_ordinal; };
         list.insert(list.empty() || before(list.back(), m.source) ? list.end()
                                                                  : std::upper_bound(list.begin(), list.end(), m.source, before),
                     m.source);
     }
-    for (const std::unique_ptr<TableReader>& part : loading.parts)
-        part->handTextsTo(context);
     // What the load kept aside touches no record: a thread of its own frees
     // it while the first screen is made.
     m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable { scratch.reset(); });
@@ -258,7 +256,7 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
         auto& part = loading.parts.emplace_back(std::make_unique<TableReader>(context, entity, loading.indexes));
         if (!part->read(m_db, span.firstId, span.lastId))
             return false;
-        part->number(quint32(records.owned.size()));
+        part->number(quint32(records.owned.size()), context.m_texts.next());
         TableReader::fillLists(std::span(loading.parts).subspan(before), context);
     }
     std::vector<qint64> loadedIds;
@@ -271,6 +269,7 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
     for (size_t i = before; i < loading.parts.size(); ++i) {
         TableReader& part = *loading.parts[i];
         context.adopt(part.batch);
+        part.handTextsTo(context);
         loadedIds.insert(loadedIds.end(), part.ids.begin(), part.ids.end());
         part.ids = {};
         loading.pending.insert(loading.pending.end(), part.pending.begin(), part.pending.end());
@@ -316,6 +315,7 @@ bool SqliteStore::readInParallel(Context& context, const EntityDescription& enti
 
     const QByteArray path = m_path.toUtf8();
     const quint32 before = quint32(context.m_records[size_t(entity.index())].owned.size());
+    const TextRef textsBefore = context.m_texts.next();
     std::vector<char> done(rangeCount, 0);
     std::atomic<unsigned> nextRange{0};
     std::barrier allRead{std::ptrdiff_t(readers)};
@@ -330,14 +330,18 @@ bool SqliteStore::readInParallel(Context& context, const EntityDescription& enti
         if (reader != 0)
             sqlite3_close(db);
         allRead.arrive_and_wait();
-        // Each numbers the records it made while they are still near at hand,
-        // and fills its share of the lists at the targets, once every range
-        // is in: after a failure the records are dropped and read again.
+        // Each numbers the records it made and their texts while they are
+        // still near at hand, and fills its share of the lists at the
+        // targets, once every range is in: after a failure the records are
+        // dropped and read again.
         for (unsigned r : taken) {
             quint32 ordinal = before;
-            for (unsigned earlier = 0; earlier < r; ++earlier)
+            TextRef firstText = textsBefore;
+            for (unsigned earlier = 0; earlier < r; ++earlier) {
                 ordinal += quint32(parts[earlier]->batch.records.size());
-            parts[r]->number(ordinal);
+                firstText += parts[earlier]->textCount();
+            }
+            parts[r]->number(ordinal, firstText);
         }
         if (std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; }))
             TableReader::fillLists(parts, context, reader, readers);

@@ -59,10 +59,10 @@ Record* IdIndex::find(qint64 id) const
     return at == kNowhere ? nullptr : m_sorted[at];
 }
 
-const QString* TextInterner::text(int column, const char* utf8, int size)
+TextRef TextInterner::text(int column, const char* utf8, int size)
 {
     if (size == 0)
-        return nullptr;
+        return 0;
     const std::string_view key(utf8, size_t(size));
     if (size_t(column) >= m_columns.size())
         m_columns.resize(size_t(column) + 1);
@@ -71,7 +71,7 @@ const QString* TextInterner::text(int column, const char* utf8, int size)
         return c.previousText;
     const Entry* shared = c.newTexts < kNewTextsOfAVariedColumn ? find(key, &c.newTexts) : nullptr;
     if (!shared)
-        return &m_kept->emplace_back(QString::fromUtf8(utf8, size));
+        return keep(QString::fromUtf8(utf8, size));
     c.previousKey = shared->first;
     c.previousText = shared->second;
     return shared->second;
@@ -87,7 +87,13 @@ const TextInterner::Entry* TextInterner::find(std::string_view key, int* newText
     if (++*newTexts >= kNewTextsOfAVariedColumn)
         return nullptr;
     const std::string& stored = m_keys.emplace_back(key);
-    return &*m_texts.emplace(std::string_view(stored), &m_kept->emplace_back(QString::fromUtf8(key.data(), qsizetype(key.size())))).first;
+    return &*m_texts.emplace(std::string_view(stored), keep(QString::fromUtf8(key.data(), qsizetype(key.size())))).first;
+}
+
+TextRef TextInterner::keep(QString text)
+{
+    m_kept->push_back(std::move(text));
+    return TextRef(m_kept->size());
 }
 
 TableReader::TableReader(Context& context, const EntityDescription& entity,
@@ -167,7 +173,7 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
             if (&destination == &m_entity && inverse.toMany) {
                 if (Record* target = readAlready(targetId)) {
                     record->oneSlot(rel.slot) = target;
-                    target->manySlot(inverse.slot).push_back(record);
+                    target->editableManySlot(inverse.slot).push_back(record);
                     continue;
                 }
             }
@@ -202,10 +208,24 @@ std::vector<Record*>& TableReader::listPart(const Record* target, int listSlot)
     return parts[size_t(target->m_ordinal) * size_t(destination.toManyCount()) + size_t(listSlot)];
 }
 
-void TableReader::number(quint32 firstOrdinal)
+void TableReader::number(quint32 firstOrdinal, TextRef firstText)
 {
-    for (const Context::OwnedRecord& record : batch.records)
+    m_firstText = firstText;
+    const TextRef shift = firstText - 1; // from this reader's count to the context's
+    const int texts = m_entity.textCount();
+    for (const Context::OwnedRecord& record : batch.records) {
         record->m_ordinal = firstOrdinal++;
+        // The text attributes lie side by side.
+        TextRef* refs = record->part<TextRef>(m_entity.layout().textOffset);
+        for (int t = 0; t < texts; ++t)
+            refs[t] += refs[t] ? shift : 0;
+    }
+}
+
+void TableReader::handTextsTo(Context& context)
+{
+    Q_ASSERT(context.m_texts.next() == m_firstText);
+    context.m_texts.adopt(m_interner.takeTexts());
 }
 
 void TableReader::fillLists(std::span<const std::unique_ptr<TableReader>> parts, Context& context, unsigned share,
@@ -227,7 +247,7 @@ void TableReader::fillLists(std::span<const std::unique_ptr<TableReader>> parts,
                 members += i < part->m_listParts[e].size() ? part->m_listParts[e][i].size() : 0;
             if (members == 0)
                 continue;
-            std::vector<Record*>& list = context.m_records[e].owned[i / lists]->manySlot(int(i % lists));
+            std::vector<Record*>& list = context.m_records[e].owned[i / lists]->editableManySlot(int(i % lists));
             list.reserve(list.size() + members);
             for (const std::unique_ptr<TableReader>& part : parts)
                 if (i < part->m_listParts[e].size())

@@ -34,7 +34,7 @@ private:
     std::vector<Record*> m_direct;
 };
 
-// Keeps the texts read, for the context to take when the load is done, and
+// Keeps the texts read, for the context to take when the table is read, and
 // shares one among the many rows that hold the same short text ("expense",
 // "No Recurring", ...), which saves memory and time at load. Most rows repeat
 // the text of the row before in the same column: that is checked first. A
@@ -42,8 +42,10 @@ private:
 class TextInterner
 {
 public:
-    // The kept text, or none for an empty one.
-    const QString* text(int column, const char* utf8, int size);
+    // The kept text's reference among those kept here (counted from 1), 0
+    // for an empty one.
+    TextRef text(int column, const char* utf8, int size);
+    TextRef count() const { return TextRef(m_kept->size()); }
     std::unique_ptr<std::deque<QString>> takeTexts() { return std::move(m_kept); }
 
 private:
@@ -52,14 +54,15 @@ private:
     struct Column
     {
         std::string_view previousKey;
-        const QString* previousText = nullptr;
+        TextRef previousText = 0;
         int newTexts = 0;
     };
 
-    using Texts = std::unordered_map<std::string_view, const QString*>; // keys point into m_keys
+    using Texts = std::unordered_map<std::string_view, TextRef>; // keys point into m_keys
     using Entry = Texts::value_type;
 
     const Entry* find(std::string_view key, int* newTexts);
+    TextRef keep(QString text);
 
     std::unique_ptr<std::deque<QString>> m_kept = std::make_unique<std::deque<QString>>();
     std::deque<std::string> m_keys;
@@ -91,16 +94,19 @@ public:
     // The rows with ids from `firstId` to `lastId`, in id order; false when
     // the connection failed to read them.
     bool read(sqlite3* db, qint64 firstId, qint64 lastId);
-    // Gives the records read their places among their entity's records.
-    void number(quint32 firstOrdinal);
+    // Gives the records read their places among their entity's records, and
+    // the texts read their references among the context's, from `firstText` on.
+    void number(quint32 firstOrdinal, TextRef firstText);
+    TextRef textCount() const { return m_interner.count(); }
     // Appends what `parts` (the readers of one table, in id order) tied to
     // the lists at their targets, in store order: the lists of every
     // `shares`th target from `share` on, so that several threads can fill
     // them at once.
     static void fillLists(std::span<const std::unique_ptr<TableReader>> parts, Context& context, unsigned share = 0,
                           unsigned shares = 1);
-    // Hands the texts of the records read to the context.
-    void handTextsTo(Context& context) { context.keepTexts(m_interner.takeTexts()); }
+    // Hands the texts of the records read to the context, at the references
+    // number() gave them: the readers of a table hand theirs in id order.
+    void handTextsTo(Context& context);
 
     Context::RecordBatch batch;
     std::vector<qint64> ids; // of the records read, in order
@@ -120,4 +126,5 @@ private:
     const EntityDescription& m_entity;
     const std::vector<std::unique_ptr<IdIndex>>& m_loaded;
     TextInterner m_interner;
+    TextRef m_firstText = 0;
 };

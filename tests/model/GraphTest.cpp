@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "StoreGraph.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "model/BudgetTemplate.h"
@@ -205,4 +206,40 @@ TEST_F(ModelTest, ADeletedRecordCannotBeLinkedAgain)
     saveOrFail(*c);
     auto reopened = openStore();
     EXPECT_EQ(reopened->fetch<Transaction>().size(), 1);
+}
+
+TEST_F(ModelTest, AListMadeInChangesRolledBackFollowsTheRollbackAndLaterDeletes)
+{
+    auto c = openStore();
+    Transaction* split = c->insert<Transaction>();
+    Transaction* kept = c->insert<Transaction>();
+    saveOrFail(*c);
+
+    // The split's first parts arrive in changes that are rolled back; the
+    // split itself is not changed.
+    Transaction* part = c->insert<Transaction>();
+    part->setParTransaction(split);
+    kept->setParTransaction(split);
+    ASSERT_EQ(split->childTransactions().size(), 2);
+    c->rollback();
+    EXPECT_TRUE(split->childTransactions().isEmpty());
+    EXPECT_EQ(kept->parTransaction(), nullptr);
+    EXPECT_TRUE(part->isDeleted());
+
+    // The list takes members again, keeps them in the file, and lets them go
+    // when the split is deleted.
+    kept->setParTransaction(split);
+    Transaction* other = c->insert<Transaction>();
+    split->addChildTransactionsObject(other);
+    EXPECT_EQ(split->childTransactions().toList(), (QList<Transaction*>{kept, other}));
+    saveOrFail(*c);
+    EXPECT_EQ(graph(*openStore()), graph(*c));
+    c->deleteObject(split);
+    EXPECT_TRUE(split->childTransactions().isEmpty());
+    EXPECT_EQ(kept->parTransaction(), nullptr);
+    EXPECT_EQ(other->parTransaction(), nullptr);
+    saveOrFail(*c);
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->fetch<Transaction>().size(), 2);
+    EXPECT_EQ(graph(*reopened), graph(*c));
 }
