@@ -18,20 +18,18 @@ void RecordArena::reserve(std::size_t blocks)
 {
     if (blocks <= m_freeBlocks || m_blockSize == 0)
         return;
-    std::size_t bytes = blocks * m_blockSize;
-    std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    if (bytes >= kHugePage) {
-        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage; // the rest serves later records
-        alignment = kHugePage;
-    }
+    const std::size_t bytes = blocks * m_blockSize;
+    const std::size_t alignment = bytes >= kHugePage ? kHugePage : __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     // What is left of the current chunk stays unused: a few blocks at most.
     m_chunks.emplace_back(static_cast<std::byte*>(::operator new[](bytes, std::align_val_t(alignment))),
                           ChunkRelease{alignment});
     m_free = m_chunks.back().get();
-    m_freeBlocks = bytes / m_blockSize;
+    m_freeBlocks = blocks;
 #ifdef MADV_HUGEPAGE
+    // Only the whole huge pages: a huge page at the end, mostly past the
+    // last block, would be resident all the same.
     if (alignment == kHugePage)
-        madvise(m_free, bytes, MADV_HUGEPAGE);
+        madvise(m_free, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
 #endif
 }
 
