@@ -87,6 +87,8 @@ void PromptView::closePrompt()
     m_open = false;
     openList().removeAll(this);
     hide();
+    if (auto* window = qobject_cast<Window*>(parentWidget()))
+        window->promptClosed();
 }
 
 QWidget* PromptView::makeButton(int index, QWidget* parent)

@@ -279,6 +279,25 @@ void Window::addPrompt(QWidget* prompt)
     restack();
 }
 
+void Window::promptClosed()
+{
+    showTopPromptOnly();
+}
+
+void Window::showTopPromptOnly()
+{
+    if (m_locked)
+        return; // the unlock shows the top one
+    bool topShown = false;
+    for (qsizetype i = m_prompts.size() - 1; i >= 0; --i) {
+        const auto* prompt = qobject_cast<const PromptView*>(m_prompts.at(i).data());
+        if (!prompt || !prompt->isOpen())
+            continue;
+        m_prompts.at(i)->setVisible(!topShown);
+        topShown = true;
+    }
+}
+
 void Window::startDisplay()
 {
     m_startedDisplay = true;
@@ -329,6 +348,7 @@ void Window::restack()
         layer->raise();
     // Whatever was just laid over the window waits for the unlock.
     followLock();
+    showTopPromptOnly();
 }
 
 void Window::setLockView(QWidget* lock)
@@ -385,6 +405,7 @@ void Window::followLock()
             if (hidden && isStillOpen(hidden))
                 hidden->show();
         }
+        showTopPromptOnly();
     }
 }
 

@@ -79,6 +79,8 @@ public:
     void addModal(ViewController* controller);
     void removeModal(ViewController* controller);
     void addPrompt(QWidget* prompt);
+    // A prompt closed: the one it covered shows again.
+    void promptClosed();
     // The layer of an open popover, which the window holds while it is open;
     // its content screen finds the window through it (to present from inside
     // the popover). Closing hands the layer back to the popover.
@@ -125,6 +127,9 @@ private:
     // Hides or shows again what lies over the root screen as the lock comes
     // and goes.
     void followLock();
+    // One prompt shows at a time, the newest; those under it wait hidden, so
+    // that a run of notes does not dim the window to black.
+    void showTopPromptOnly();
     void stopFollowingLock();
     QList<QWidget*> coveredByLock();
     bool isStillOpen(QWidget* hidden);

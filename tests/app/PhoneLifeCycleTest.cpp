@@ -259,7 +259,10 @@ TEST_F(PhoneShellTest, NothingShowsOverTheLockAndEverythingComesBackAfterIt)
     EXPECT_FALSE(lockIsUp());
     EXPECT_TRUE(popover->contentViewController()->view()->isVisible());
     EXPECT_TRUE(sheet->view()->isVisible());
-    EXPECT_TRUE(before.isVisible());
+    // One alert at a time: the newest, then the one it covered.
     EXPECT_TRUE(meanwhile.isVisible());
+    EXPECT_FALSE(before.isVisible());
+    meanwhile.tapButton(0);
+    EXPECT_TRUE(before.isVisible());
     popover->dismissPopoverAnimated(false);
 }

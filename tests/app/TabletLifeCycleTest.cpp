@@ -260,8 +260,11 @@ TEST_F(TabletLifeCycleTest, NothingShowsOverTheLockAndWhatIsStillOpenComesBackAf
     EXPECT_FALSE(lockIsUp());
     EXPECT_FALSE(popover->isPopoverVisible());
     EXPECT_TRUE(sheet->view()->isVisible());
-    EXPECT_TRUE(before.isVisible());
+    // One alert at a time: the newest, then the one it covered.
     EXPECT_TRUE(meanwhile.isVisible());
+    EXPECT_FALSE(before.isVisible());
+    meanwhile.tapButton(0);
+    EXPECT_TRUE(before.isVisible());
 }
 
 // A note made at launch (a budget's new cycle) waits under the launch lock.

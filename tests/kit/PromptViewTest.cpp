@@ -5,6 +5,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include "KitTest.h"
 #include "ScreenshotPage.h"
@@ -290,6 +291,36 @@ TEST_F(PromptViewTest, PromptsStayAboveOverlays)
 
     const QObjectList children = window->children();
     EXPECT_GT(children.indexOf(alert), children.indexOf(&lock));
+}
+
+// A run of notes (a launch that starts many budget cycles) shows one at a
+// time, the newest first: their dimming never stacks up to hide the window.
+TEST_F(PromptViewTest, ARunOfAlertsShowsOneAtATimeNewestFirst)
+{
+    QList<AlertView*> notes;
+    for (const char* text : {"First.", "Second.", "Third."})
+        notes.append(&PromptPresenter::alert("Note", text, nullptr, "OK"));
+    const auto shown = [&] {
+        QStringList messages;
+        for (AlertView* note : notes) {
+            if (note->isVisible())
+                messages.append(note->message());
+        }
+        return messages;
+    };
+    EXPECT_EQ(shown(), QStringList{"Third."});
+    EXPECT_EQ(AlertView::topAlert(), notes.last());
+
+    // Clicked away as a person does: the one under it comes up.
+    for (const QString& next : {QStringLiteral("Second."), QStringLiteral("First.")}) {
+        QPushButton* ok = AlertView::topAlert()->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(shown(), QStringList{next});
+    }
+    AlertView::topAlert()->tapButton(0);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(PromptView::openPrompts().isEmpty());
 }
 
 // The presenter owns every prompt it opens: an answered or dismissed one is

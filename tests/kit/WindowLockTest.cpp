@@ -92,9 +92,12 @@ TEST_F(WindowLockTest, WhatIsOpenHidesUnderTheLockAndWhatIsStillOpenShowsAfterIt
         EXPECT_FALSE(window->isLocked()) << name;
         EXPECT_TRUE(sheet->view()->isVisible()) << name;
         EXPECT_TRUE(popoverView()->isVisible()) << name;
-        EXPECT_TRUE(alert->isVisible()) << name;
+        // One prompt at a time: the newest, then the one it covered.
         EXPECT_TRUE(note.isVisible()) << name;
+        EXPECT_FALSE(alert->isVisible()) << name;
+        EXPECT_TRUE(alert->isOpen()) << name;
         note.dismiss();
+        EXPECT_TRUE(alert->isVisible()) << name;
         flushDeletes();
     }
 }
