@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FittingLabel.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
@@ -9,6 +10,18 @@
 
 namespace {
 const QColor kRowText = Palette::rowText;
+
+// An amount or a balance: in the millions it steps its size down rather
+// than push its sign out of the column.
+QLabel* figureLabel(QWidget* parent, const QRect& frame)
+{
+    auto* label = new FittingLabel(QString(), parent);
+    label->setGeometry(frame);
+    label->setFont(AccountsArt::bold(14));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AccountsArt::setTextColor(label, kRowText);
+    return label;
+}
 } // namespace
 
 iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseIdentifier)
@@ -19,9 +32,8 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     payeeLabel = AccountsArt::label(content, QRect(125, 0, 170, 44), AccountsArt::bold(14), kRowText);
     memoLabel = AccountsArt::label(content, QRect(125, 25, 170, 18), AccountsArt::regular(12), Palette::secondaryText);
     categoryLabel = AccountsArt::label(content, QRect(300, 0, 140, 44), AccountsArt::bold(14), kRowText);
-    spentLabel = AccountsArt::label(content, QRect(440, 0, 110, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
-    runningBalanceLabel = AccountsArt::label(content, QRect(550, 0, 120, 44), AccountsArt::bold(14), kRowText,
-                                             Qt::AlignRight);
+    spentLabel = figureLabel(content, QRect(440, 0, 110, 44));
+    runningBalanceLabel = figureLabel(content, QRect(550, 0, 120, 44));
     clearedIconBtn = new ClearCusBtn(content);
     clearedIconBtn->setGeometry(10, 7, 30, 30);
     cycleImageView = new QLabel(content);
