@@ -1,4 +1,5 @@
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "AmountFieldProbe.h"
 #include "EditorFixture.h"
