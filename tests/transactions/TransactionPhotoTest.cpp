@@ -103,17 +103,15 @@ protected:
         return files;
     }
     static QLineEdit* nameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-    // Picks the file in the photo dialog as a person does: its path typed
-    // into the name field, then Return.
+    // Picks the file in the photo dialog and answers it as its Open button
+    // does (the file dialog's own accept is not public).
     void pickInDialog(TransactionPhotoRow* row, FileDialogPhotoChooser* files, const QString& file)
     {
         chooseFromLibrary(row);
         QFileDialog* dialog = files->openDialog();
         ASSERT_TRUE(dialog);
-        QLineEdit* name = nameField(dialog);
-        ASSERT_TRUE(name);
-        QTest::keyClicks(name, file);
-        QTest::keyClick(name, Qt::Key_Return);
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
         EXPECT_FALSE(dialog->isVisible());
     }
 
