@@ -10,6 +10,13 @@ class QWidget;
 //   Fade::fade(datePicker, true);    // comes in
 //   Fade::fade(customerPick, false); // goes away
 //   Fade::setShown(band, false);     // gone at once
+//
+// Qt cannot paint an opacity effect inside another one (the inner widget's
+// painter fails and the screen keeps what it showed before), so a widget
+// carries its opacity only while it fades, and never two in one line: a
+// widget inside one that fades changes at once, its ancestor's fade showing
+// it, and a widget asked to fade while widgets below it still fade ends
+// their fades and changes at once too.
 class Fade
 {
 public:

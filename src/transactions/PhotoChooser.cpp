@@ -1,7 +1,18 @@
 #include "transactions/PhotoChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
+
+FileDialogPhotoChooser::FileDialogPhotoChooser(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+QString FileDialogPhotoChooser::picturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
 
 FileDialogPhotoChooser::~FileDialogPhotoChooser()
 {
@@ -28,8 +39,10 @@ void FileDialogPhotoChooser::choosePicture(Source source, QWidget* parent, Chose
         m_dialog->activateWindow();
         return;
     }
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Choose a Photo"),
-                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    // A folder that does not exist would be taken as a file name to choose
+    // and fill the name field.
+    const QString folder = !m_folder.isEmpty() && QDir(m_folder).exists() ? m_folder : QDir::homePath();
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Choose a Photo"), folder,
                                    QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -39,7 +52,7 @@ void FileDialogPhotoChooser::choosePicture(Source source, QWidget* parent, Chose
         // Released later: the dialog is still on the stack that answers.
         dialog->deleteLater();
         const bool picked = result == QDialog::Accepted && !files.isEmpty();
-        chosen(picked ? QImage(files.first()) : QImage());
+        chosen(picked ? files.first() : QString());
     });
     dialog->open();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 class QFileDialog;
@@ -18,8 +18,9 @@ class PhotoChooser
 {
 public:
     enum class Source { Camera, Library };
-    // The picture the user chose; a null image when they cancelled.
-    using Chosen = std::function<void(const QImage& picture)>;
+    // The file of the picture the user chose; empty when they cancelled.
+    // Reading it is the receiver's: it may be too large or no picture at all.
+    using Chosen = std::function<void(const QString& file)>;
 
     virtual ~PhotoChooser() = default;
     virtual bool hasCamera() const = 0;
@@ -33,7 +34,13 @@ public:
 class FileDialogPhotoChooser : public PhotoChooser
 {
 public:
+    // The dialog opens in `folder`, or in the home folder when that does not
+    // exist; its file name field starts empty.
+    explicit FileDialogPhotoChooser(QString folder = picturesFolder());
     ~FileDialogPhotoChooser() override;
+
+    // The user's pictures folder.
+    static QString picturesFolder();
 
     bool hasCamera() const override { return false; }
     void choosePicture(Source source, QWidget* parent, Chosen chosen) override;
@@ -42,5 +49,6 @@ public:
     QFileDialog* openDialog() const;
 
 private:
+    QString m_folder;
     QPointer<QFileDialog> m_dialog;
 };

@@ -47,8 +47,9 @@ void SelectImageViewController::viewDidLoad()
 void SelectImageViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    // A file that cannot be read shows an empty view.
-    m_image = TransactionPhoto::load(documentsPath, imageName);
+    // A file that cannot be read shows an empty view. A photo is read no
+    // larger than a screen shows it, whatever its size.
+    m_image = TransactionPhoto::load(documentsPath, imageName, QSize(2048, 2048));
     showImage();
 }
 

@@ -225,10 +225,10 @@ TableViewCell* SplitEditorScreen::cellForRowAtIndexPath(TableView*, IndexPath in
         field->setProperty(kRowProperty, indexPath.row);
 
     TextField* amount = cell->amountText;
-    (new CashRegisterField(amount))->beginEditingOn([this, amount] {
-        const auto line = splitCategorySelectedArray.value(rowOf(amount));
-        return line ? line->amount.cents() : qint64(0);
-    });
+    // The row shows its money text while it is edited too: that text reads
+    // as 0, so the first key starts the amount again ("$80.00" and 6 give
+    // 0.06) and a deletion leaves 0.00.
+    new CashRegisterField(amount);
     connect(amount, &TextField::editingDidBegin, this, [this, amount] { amountBegan(amount); });
     connect(amount, &TextField::editingChanged, this, [this, amount] { amountChanged(amount); });
     connect(amount, &TextField::editingDidEnd, this, [this, amount] { amountEnded(amount); });

@@ -168,7 +168,7 @@ void TransactionEditPanel::chooseRow(const QString& caption)
     if (caption == Form::kAmountRow) {
         AmountText->becomeFirstResponder();
         hideWheels();
-        setScrollViewOffSetByTableView(row);
+        scrollAmountRowIntoView();
     } else if (caption == Form::kAccountRow) {
         openAccountWheel(Form::AccountOfEntry);
     } else if (caption == Form::kFromAccountRow) {
@@ -193,6 +193,16 @@ void TransactionEditPanel::setScrollViewOffSetByTableView(int row)
 {
     if (row > 3)
         m_table->scrollToRowAtIndexPath(IndexPath::forRow(row, 0), TableView::ScrollPosition::Top, true);
+}
+
+// The amount is typed with the wheels away and no keyboard over the form:
+// its row only has to be in view. Scrolled to the top, it would take the
+// rows above under the bar and show the room kept for a wheel below.
+void TransactionEditPanel::scrollAmountRowIntoView()
+{
+    const int row = int(m_rows.indexOf(Form::kAmountRow));
+    if (row >= 0)
+        m_table->scrollToRowAtIndexPath(IndexPath::forRow(row, 0), TableView::ScrollPosition::None, true);
 }
 
 // --- Wheels
@@ -308,7 +318,7 @@ void TransactionEditPanel::textFieldDidBeginEditing(TextField*)
 {
     AmountText->setText(m_form.amountEditingText());
     hideWheels();
-    setScrollViewOffSetByTableView(int(m_rows.indexOf(Form::kAmountRow)));
+    scrollAmountRowIntoView();
 }
 
 bool TransactionEditPanel::shouldChangeCharactersInRange(TextField*, TextRange range, const QString& replacement)

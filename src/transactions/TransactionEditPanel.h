@@ -113,6 +113,7 @@ private:
     void openAccountWheel(int slot);
     void openRecurrenceWheel();
     void openDateWheel();
+    void scrollAmountRowIntoView();
     void showWheel(QWidget* wheel);
     void typeChosen(int segment);
     void dateSelected();

@@ -1,5 +1,6 @@
 #include "transactions/TransactionPhoto.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -8,6 +9,48 @@
 #include "kit/Palette.h"
 
 namespace TransactionPhoto {
+
+namespace {
+
+// Qt refuses to decode a picture above its allocation limit (128 MB by
+// default, less than a 48-megapixel photo needs): the limit is raised around
+// one read, for the largest picture at 8 bytes a pixel (16-bit channels).
+class RaisedAllocationLimit
+{
+public:
+    RaisedAllocationLimit()
+        : m_before(QImageReader::allocationLimit())
+    {
+        constexpr int needed = int(kLargestPicture * 8 / (1024 * 1024)) + 1;
+        if (m_before != 0 && m_before < needed)
+            QImageReader::setAllocationLimit(needed);
+    }
+    ~RaisedAllocationLimit() { QImageReader::setAllocationLimit(m_before); }
+    RaisedAllocationLimit(const RaisedAllocationLimit&) = delete;
+    RaisedAllocationLimit& operator=(const RaisedAllocationLimit&) = delete;
+
+private:
+    int m_before;
+};
+
+QString problemOf(const QImageReader& reader)
+{
+    switch (reader.error()) {
+    case QImageReader::FileNotFoundError:
+        return QStringLiteral("the file could not be found");
+    case QImageReader::DeviceError:
+        return QStringLiteral("the file could not be opened");
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("the file is not a picture");
+    case QImageReader::InvalidDataError:
+        return QStringLiteral("the picture in the file is damaged");
+    case QImageReader::UnknownError:
+        break;
+    }
+    return QStringLiteral("the picture could not be read");
+}
+
+} // namespace
 
 QString newIdentifier()
 {
@@ -28,6 +71,24 @@ QString filePath(const QString& documentsPath, const QString& identifier)
     return QStringLiteral("%1/%2.jpg").arg(documentsPath, identifier);
 }
 
+Read read(const QString& file, QSize fitting, Qt::AspectRatioMode mode)
+{
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kLargestPicture)
+        return {QImage(), QStringLiteral("it has more than %1 megapixels").arg(kLargestPicture / 1'000'000)};
+    if (fitting.isValid() && size.isValid()) {
+        const QSize scaled = size.scaled(fitting, mode);
+        if (scaled.width() < size.width() && scaled.height() < size.height())
+            reader.setScaledSize(scaled);
+    }
+    const RaisedAllocationLimit raised;
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {QImage(), problemOf(reader)};
+    return {std::move(picture), QString()};
+}
+
 QString store(const QImage& picture, const QString& documentsPath)
 {
     if (picture.isNull())
@@ -41,10 +102,21 @@ QString store(const QImage& picture, const QString& documentsPath)
     return identifier;
 }
 
-QImage load(const QString& documentsPath, const QString& identifier)
+Stored storeFile(const QString& file, const QString& documentsPath)
+{
+    const Read picked = read(file);
+    if (picked.picture.isNull())
+        return {QString(), QStringLiteral("The photo could not be read: %1.").arg(picked.problem)};
+    const QString identifier = store(picked.picture, documentsPath);
+    if (identifier.isEmpty())
+        return {QString(), QStringLiteral("The photo could not be saved.")};
+    return {identifier, QString()};
+}
+
+QImage load(const QString& documentsPath, const QString& identifier, QSize fitting, Qt::AspectRatioMode mode)
 {
     const QString path = filePath(documentsPath, identifier);
-    return path.isEmpty() ? QImage() : QImage(path, "JPEG");
+    return path.isEmpty() ? QImage() : read(path, fitting, mode).picture;
 }
 
 QImage thumbnail(const QImage& picture, const QSize& target)
@@ -68,6 +140,13 @@ QImage thumbnail(const QImage& picture, const QSize& target)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(origin, drawn), picture);
     return result;
+}
+
+QImage thumbnailOf(const QString& documentsPath, const QString& identifier, const QSize& target)
+{
+    // Read at a few times the target, so the scaling above still has pixels
+    // to smooth.
+    return thumbnail(load(documentsPath, identifier, target * 4, Qt::KeepAspectRatioByExpanding), target);
 }
 
 } // namespace TransactionPhoto

@@ -33,7 +33,7 @@ void TransactionPhotoRow::load(const QString& photoName)
     m_thumbnail = QImage();
     if (TransactionPhoto::isIdentifier(photoName)) {
         m_photosName = photoName;
-        m_thumbnail = TransactionPhoto::thumbnail(TransactionPhoto::load(m_session.documentsPath, photoName));
+        m_thumbnail = TransactionPhoto::thumbnailOf(m_session.documentsPath, photoName);
     }
     emit thumbnailChanged();
 }
@@ -89,26 +89,25 @@ void TransactionPhotoRow::choose(PhotoChooser::Source source)
     // tablet's sheet is closed when the program goes to the background):
     // then it is dropped.
     const QPointer<TransactionPhotoRow> row(this);
-    m_chooser->choosePicture(source, m_editor->view(), [row](const QImage& picture) {
+    m_chooser->choosePicture(source, m_editor->view(), [row](const QString& file) {
         if (row && row->m_editor && row->m_editor->isViewLoaded())
-            row->chosen(picture);
+            row->chosen(file);
     });
 }
 
-void TransactionPhotoRow::chosen(const QImage& picture)
+void TransactionPhotoRow::chosen(const QString& file)
 {
-    if (picture.isNull()) {
-        // Cancelled: the chooser is only offered while there is no photo.
-        remove();
+    // Cancelled (the chooser is only offered while there is no photo), or a
+    // file that could not be kept: the row has no photo.
+    remove();
+    if (file.isEmpty())
+        return;
+    const TransactionPhoto::Stored stored = TransactionPhoto::storeFile(file, m_session.documentsPath);
+    if (stored.identifier.isEmpty()) {
+        PromptPresenter::alert(QStringLiteral("Note"), stored.problem, nullptr, QStringLiteral("OK"));
         return;
     }
-    const QString identifier = TransactionPhoto::store(picture, m_session.documentsPath);
-    if (identifier.isEmpty()) {
-        remove();
-        PromptPresenter::alert(QStringLiteral("Note"), QStringLiteral("The photo could not be saved."), nullptr, QStringLiteral("OK"));
-        return;
-    }
-    load(identifier);
+    load(stored.identifier);
 }
 
 void TransactionPhotoRow::showPhoto()

@@ -50,7 +50,7 @@ signals:
 
 private:
     void choose(PhotoChooser::Source source);
-    void chosen(const QImage& picture);
+    void chosen(const QString& file);
     void showPhoto();
     void remove();
 

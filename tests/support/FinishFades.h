@@ -10,8 +10,23 @@ inline void finishFades(QWidget* root)
 {
     for (QGraphicsOpacityEffect* effect : root->findChildren<QGraphicsOpacityEffect*>()) {
         for (QPropertyAnimation* fade : effect->findChildren<QPropertyAnimation*>()) {
-            if (fade->state() == QAbstractAnimation::Running)
+            if (fade->state() != QAbstractAnimation::Stopped)
                 fade->setCurrentTime(fade->totalDuration());
+        }
+    }
+}
+
+// Moves every fade running under `root` to `msec` into its half second and
+// holds it there, whatever the clock does meanwhile: a check then sees the
+// fade part way. finishFades ends it.
+inline void moveFadesTo(QWidget* root, int msec)
+{
+    for (QGraphicsOpacityEffect* effect : root->findChildren<QGraphicsOpacityEffect*>()) {
+        for (QPropertyAnimation* fade : effect->findChildren<QPropertyAnimation*>()) {
+            if (fade->state() == QAbstractAnimation::Running) {
+                fade->setCurrentTime(msec);
+                fade->pause();
+            }
         }
     }
 }

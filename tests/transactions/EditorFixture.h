@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QTest>
+
 #include "FinishFades.h"
 #include "Moments.h"
+#include "PaintedScreen.h"
 #include "ScreenshotPage.h"
 #include "screens/ScreenSessionFixture.h"
 #include "kit/AlertView.h"
+#include "kit/DatePicker.h"
+#include "kit/Fade.h"
 #include "kit/NavigationController.h"
+#include "kit/PickerView.h"
+#include "kit/TableView.h"
 #include "kit/Window.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
@@ -14,6 +23,8 @@
 #include "screens/TabletArt.h"
 #include "screens/TabletModuleViewController.h"
 #include "store/Clock.h"
+#include "transactions/TransactionEditPanel.h"
+#include "transactions/TransactionEditScreen.h"
 
 // A tablet module that opens editors and counts the refreshes they ask of
 // it; the store has changed for it each time.
@@ -104,3 +115,57 @@ protected:
         ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
     }
 };
+
+// Where a widget stands in its fade: "shown", "hidden", or "fading in" or
+// "fading out" over the given milliseconds.
+inline QString fadeOf(const QWidget* widget)
+{
+    if (widget->isHidden())
+        return QStringLiteral("hidden");
+    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    const auto* fade = effect ? effect->findChild<const QPropertyAnimation*>() : nullptr;
+    if (!fade || fade->state() != QAbstractAnimation::Running)
+        return effect && effect->isEnabled() && effect->opacity() < 1 ? QStringLiteral("shown, transparent")
+                                                                     : QStringLiteral("shown");
+    return QStringLiteral("fading %1 over %2 ms").arg(fade->endValue().toReal() > 0 ? "in" : "out").arg(fade->duration());
+}
+
+// Clicks a row of the editor's form as a person does: at its middle, through
+// the window, onto whatever lies there.
+inline void clickRow(QWidget* window, TransactionEditScreen* editor, const QString& caption)
+{
+    TableView* table = editor->panel()->tableView();
+    const int row = int(editor->form.rows().indexOf(caption));
+    ASSERT_GE(row, 0) << caption.toStdString();
+    const QPoint middle = table->rectForRowAtIndexPath(IndexPath::forRow(row, 0)).translated(0, -table->contentOffset()).center();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, table->viewport()->mapTo(window, middle));
+}
+
+// A person going through the wheels of an editor shown in `window` by
+// clicks: after each click, how the band, the wheel and the date wheel fade;
+// the window is painted half way through the fades and at their end (a
+// message handler then hears any painter that failed). Rows the form does
+// not show are passed over.
+inline QStringList clickThroughTheWheels(QWidget* window, TransactionEditScreen* editor)
+{
+    TransactionEditPanel* panel = editor->panel();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {QStringLiteral("the window never became active")};
+    QStringList steps;
+    using Form = TransactionEditForm;
+    for (const QString& caption : {Form::kDateRow, Form::kAccountRow, Form::kDateRow, Form::kAmountRow,
+                                   Form::kRecurringRow}) {
+        if (!editor->form.rows().contains(caption))
+            continue;
+        clickRow(window, editor, caption);
+        steps << QStringLiteral("%1: band %2, wheel %3, date wheel %4")
+                     .arg(caption, fadeOf(panel->pickerBackground), fadeOf(panel->customerPick),
+                          fadeOf(panel->datePicker));
+        moveFadesTo(window, Fade::duration / 2);
+        paintedScreen(window);
+        finishFades(window);
+        paintedScreen(window);
+    }
+    return steps;
+}

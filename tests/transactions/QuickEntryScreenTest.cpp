@@ -358,31 +358,44 @@ TEST_F(QuickEntryScreenTest, SplitRowAmountsFollowTheAmountRuleUnderRealClicksAn
     EXPECT_EQ(split->splitCategorySelectedArray[0]->amount, Money::largest());
 }
 
-TEST_F(QuickEntryScreenTest, BackspaceOnASplitRowsMoneyTextTakesItsLastDigitOffOnBothDevices)
+TEST_F(QuickEntryScreenTest, ASplitRowsMoneyTextReadsAsZeroSoTheFirstKeyStartsTheAmountAgainOnBothDevices)
 {
+    struct Case
+    {
+        QList<int> keys; // typed over the row's "$80.00"
+        const char* shown;
+        qint64 cents;
+        const char* splitAmount; // with the other row's 20.00
+    };
+    const Case cases[] = {
+        {{Qt::Key_6, Qt::Key_0, Qt::Key_0, Qt::Key_0}, "60.00", 6000, "$80.00"},
+        {{Qt::Key_6, Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_Backspace}, "6.00", 600, "$26.00"},
+        {{Qt::Key_Backspace}, "0.00", 0, "$20.00"},
+    };
     for (const bool phone : {true, false}) {
-        SCOPED_TRACE(phone ? "phone" : "tablet");
-        QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
-                                        : open<ipad_TranscactionQuickEditViewController>();
-        auto* split = openSplit(quick, {{food, 8000}, {rent, 2000}});
-        ASSERT_TRUE(split);
-        auto* cell = static_cast<SplitCategoryCell*>(split->myTableView->cellForRowAtIndexPath(IndexPath{0, 0}));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->amountText->text(), QStringLiteral("$80.00"));
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::mouseClick(cell->amountText, Qt::LeftButton);
-        ASSERT_EQ(QApplication::focusWidget(), cell->amountText);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        EXPECT_EQ(cell->amountText->text(), QStringLiteral("8.00"));
-        EXPECT_EQ(split->splitCategorySelectedArray[0]->amount, Money::fromCents(800));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-        EXPECT_EQ(cell->amountText->text(), QStringLiteral("80.05"));
-        QTest::mouseClick(cell->memoText, Qt::LeftButton); // the amount's editing ends on its money text
-        EXPECT_EQ(cell->amountText->text(), QStringLiteral("$80.05"));
-        EXPECT_EQ(split->splitLabel->text(), QStringLiteral("Split Amount: $100.05"));
-        quick->btnCancelAction();
-        settle();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(phone ? "phone " : "tablet ") + c.shown);
+            QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
+                                            : open<ipad_TranscactionQuickEditViewController>();
+            auto* split = openSplit(quick, {{food, 8000}, {rent, 2000}});
+            ASSERT_TRUE(split);
+            auto* cell = static_cast<SplitCategoryCell*>(split->myTableView->cellForRowAtIndexPath(IndexPath{0, 0}));
+            ASSERT_TRUE(cell);
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            QTest::mouseClick(cell->amountText, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), cell->amountText);
+            EXPECT_EQ(cell->amountText->text(), QStringLiteral("$80.00"));
+            for (const int key : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            EXPECT_EQ(cell->amountText->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(split->splitCategorySelectedArray[0]->amount, Money::fromCents(c.cents));
+            QTest::mouseClick(cell->memoText, Qt::LeftButton); // the amount's editing ends on its money text
+            EXPECT_EQ(cell->amountText->text(), QStringLiteral("$") + QString::fromLatin1(c.shown));
+            EXPECT_EQ(split->splitLabel->text(), QStringLiteral("Split Amount: ") + QString::fromLatin1(c.splitAmount));
+            quick->btnCancelAction();
+            settle();
+        }
     }
 }
 

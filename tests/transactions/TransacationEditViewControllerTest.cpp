@@ -1,8 +1,10 @@
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "AmountFieldProbe.h"
 #include "EditorFixture.h"
 #include "FinishFades.h"
+#include "PaintedScreen.h"
 #include "RefusedWrites.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
@@ -11,6 +13,7 @@
 #include "kit/TextField.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
+#include "transactions/TranscactionQuickEditViewController.h"
 #include "widgets/UICustomSwitch.h"
 
 namespace {
@@ -175,19 +178,6 @@ TEST_F(PhoneEditorTest, ATouchBesideTheRowsPutsTheKeyboardAndTheWheelsAway)
     EXPECT_FALSE(panel->wheelShown());
 }
 
-// Where a widget stands in its fade: "shown", "hidden", or "fading in" or
-// "fading out" over the given milliseconds.
-QString fadeOf(const QWidget* widget)
-{
-    if (widget->isHidden())
-        return QStringLiteral("hidden");
-    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    const auto* fade = effect ? effect->findChild<const QPropertyAnimation*>() : nullptr;
-    if (!fade || fade->state() != QAbstractAnimation::Running)
-        return effect && effect->opacity() < 1 ? QStringLiteral("shown, transparent") : QStringLiteral("shown");
-    return QStringLiteral("fading %1 over %2 ms").arg(fade->endValue().toReal() > 0 ? "in" : "out").arg(fade->duration());
-}
-
 TEST_F(PhoneEditorTest, TheWheelsAndTheirBandFadeInAndOutOverHalfASecond)
 {
     TransacationEditViewController* editor = presentAdd();
@@ -219,6 +209,46 @@ TEST_F(PhoneEditorTest, TheWheelsAndTheirBandFadeInAndOutOverHalfASecond)
     EXPECT_TRUE(panel->wheelShown());
     finishFades(&window);
     EXPECT_EQ(fades(), QStringList({"shown", "shown", "hidden"}));
+}
+
+// Clicked as a person clicks, in Add Transaction, in quick entry's hand-over
+// and in Edit Transaction: the first click on Date fades the date wheel in,
+// every change between the wheels fades, and every frame reaches the screen
+// with no painter failing.
+TEST_F(PhoneEditorTest, EveryWheelFadesInAsItIsClickedAndPaintsCleanly)
+{
+    const QStringList throughAll = {
+        "Date: band fading in over 500 ms, wheel hidden, date wheel shown",
+        "Account: band shown, wheel fading in over 500 ms, date wheel fading out over 500 ms",
+        "Date: band shown, wheel fading out over 500 ms, date wheel fading in over 500 ms",
+        "Amount: band fading out over 500 ms, wheel hidden, date wheel shown",
+        "Recurring: band fading in over 500 ms, wheel shown, date wheel hidden",
+    };
+    PainterWarnings warnings;
+
+    QPointer<TransacationEditViewController> editor = presentAdd();
+    EXPECT_EQ(clickThroughTheWheels(&window, editor), throughAll);
+    editor->back();
+    settle();
+
+    auto* quick = new TranscactionQuickEditViewController(session);
+    auto* quickStack = new NavigationController(quick);
+    root->presentModal(quickStack, false);
+    quickStack->setNavigationBarHidden(true);
+    settle();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(quick->btnMore, Qt::LeftButton);
+    settle();
+    editor = qobject_cast<TransacationEditViewController*>(quickStack->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(clickThroughTheWheels(&window, editor), throughAll);
+    editor->back();
+    settle();
+
+    editor = pushEdit(stored("expense", 12, food)); // a one-time transaction: no Recurring row
+    EXPECT_EQ(clickThroughTheWheels(&window, editor), throughAll.mid(0, 4));
+    EXPECT_EQ(warnings.all(), QStringList());
 }
 
 TEST_F(PhoneEditorTest, TheSameAccountOnBothSidesIsRefused)

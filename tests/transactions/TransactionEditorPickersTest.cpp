@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "kit/ActionSheet.h"
@@ -25,8 +26,13 @@ public:
     {
         QImage image(60, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        chosen(image);
+        const QString file = m_folder.filePath(QStringLiteral("picked.png"));
+        image.save(file);
+        chosen(file);
     }
+
+private:
+    QTemporaryDir m_folder;
 };
 
 } // namespace

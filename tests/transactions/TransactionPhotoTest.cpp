@@ -1,8 +1,13 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "kit/ActionSheet.h"
@@ -14,16 +19,30 @@
 
 namespace {
 
+// Pictures saved as files, as a camera or a photo library leaves them.
+QString savedPicture(const QImage& picture)
+{
+    static QTemporaryDir folder;
+    static int count = 0;
+    const QString file = folder.filePath(QStringLiteral("picked-%1.png").arg(++count));
+    EXPECT_TRUE(picture.save(file)) << file.toStdString();
+    return file;
+}
+
 // Hands out one picture per request, or a cancellation.
 class ScriptedChooser : public PhotoChooser
 {
 public:
-    ScriptedChooser(QImage picture, bool camera) : m_picture(std::move(picture)), m_camera(camera) {}
+    ScriptedChooser(const QImage& picture, bool camera)
+        : m_file(picture.isNull() ? QString() : savedPicture(picture))
+        , m_camera(camera)
+    {
+    }
     bool hasCamera() const override { return m_camera; }
-    void choosePicture(Source, QWidget*, Chosen chosen) override { chosen(m_picture); }
+    void choosePicture(Source, QWidget*, Chosen chosen) override { chosen(m_file); }
 
 private:
-    QImage m_picture;
+    QString m_file;
     bool m_camera;
 };
 
@@ -75,6 +94,26 @@ protected:
         ASSERT_TRUE(sheet()->tapButton(QStringLiteral("Photo from Library")));
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static FileDialogPhotoChooser* useFileDialog(TransactionPhotoRow* row, const QString& folder)
+    {
+        auto chooser = std::make_unique<FileDialogPhotoChooser>(folder);
+        FileDialogPhotoChooser* files = chooser.get();
+        row->setChooser(std::move(chooser));
+        return files;
+    }
+    static QLineEdit* nameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    // Picks the file in the photo dialog and answers it as its Open button
+    // does (the file dialog's own accept is not public).
+    void pickInDialog(TransactionPhotoRow* row, FileDialogPhotoChooser* files, const QString& file)
+    {
+        chooseFromLibrary(row);
+        QFileDialog* dialog = files->openDialog();
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
+        EXPECT_FALSE(dialog->isVisible());
+    }
 
     static QStringList buttons(const ActionSheet* s)
     {
@@ -235,6 +274,101 @@ TEST_F(TransactionPhotoTest, AChoiceStillOpenWhenItsScreenGoesIsDropped)
     window.reset();
     flushDeletes();
     const QStringList before = QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    answer(picture(30, 20));
+    answer(savedPicture(picture(30, 20)));
     EXPECT_EQ(QDir(documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+TEST_F(TransactionPhotoTest, TheFileDialogOpensOnAFolderThatExistsWithAnEmptyName)
+{
+    auto* editor = new FakeTransactionEditor;
+    TransactionPhotoRow* row = rowFor(editor, PickerDevice::Phone, QImage());
+    const QString missing = documentsFile(QStringLiteral("Pictures"));
+    const QString existing = documents();
+    for (const QString& folder : {missing, existing}) {
+        SCOPED_TRACE(folder.toStdString());
+        FileDialogPhotoChooser* files = useFileDialog(row, folder);
+        chooseFromLibrary(row);
+        QFileDialog* dialog = files->openDialog();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(nameField(dialog));
+        EXPECT_EQ(nameField(dialog)->text(), QString());
+        EXPECT_EQ(dialog->directory(), QDir(folder == missing ? QDir::homePath() : existing));
+        dialog->reject();
+        flushDeletes();
+    }
+}
+
+TEST_F(TransactionPhotoTest, APhotoOfFortyEightMegapixelsIsKeptWholeAsAJpegAndShown)
+{
+    QTemporaryDir camera;
+    const QString shot = camera.filePath(QStringLiteral("IMG_0001.JPG"));
+    {
+        QImage taken(8000, 6000, QImage::Format_RGB888);
+        taken.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(taken.save(shot, "JPEG", 90));
+    }
+    TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, QImage());
+    pickInDialog(row, useFileDialog(row, camera.path()), shot);
+    EXPECT_FALSE(AlertView::topAlert());
+    ASSERT_TRUE(row->hasPhoto());
+    QImageReader stored(TransactionPhoto::filePath(documents(), row->photosName()));
+    EXPECT_EQ(stored.format(), "jpeg");
+    EXPECT_EQ(stored.size(), QSize(8000, 6000));
+    EXPECT_NEAR(QColor(row->photoImageDetail().pixel(20, 20)).red(), 200, 8);
+
+    row->tap();
+    sheet()->tapButton(QStringLiteral("View this Photo"));
+    ASSERT_EQ(window->presentedViewControllers().size(), 1);
+    auto* photo = qobject_cast<SelectImageViewController*>(
+        qobject_cast<NavigationController*>(window->presentedViewControllers().first())->topViewController());
+    ASSERT_TRUE(photo);
+    EXPECT_FALSE(photo->viewImage->pixmap().isNull());
+}
+
+TEST_F(TransactionPhotoTest, AFileThatCannotBeReadIsNotAttachedAndAnAlertSaysWhy)
+{
+    QByteArray small;
+    {
+        QBuffer buffer(&small);
+        buffer.open(QIODevice::WriteOnly);
+        picture(30, 20).save(&buffer, "JPEG");
+    }
+    // The same picture whose header claims 10,000 x 10,000 pixels.
+    QByteArray huge = small;
+    const qsizetype frame = huge.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        huge[at] = char(10000 >> 8);
+        huge[at + 1] = char(10000 & 0xFF);
+    }
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"corrupt.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(5000, '\x5A'),
+         "The photo could not be read: the picture in the file is damaged."},
+        {"empty.png", QByteArray(), "The photo could not be read: the file is not a picture."},
+        {"huge.jpg", huge, "The photo could not be read: it has more than 64 megapixels."},
+    };
+    QTemporaryDir camera;
+    TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, QImage());
+    FileDialogPhotoChooser* files = useFileDialog(row, camera.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(camera.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        const QStringList before = QDir(documents()).entryList(QDir::Files);
+        pickInDialog(row, files, file.fileName());
+        EXPECT_FALSE(row->hasPhoto());
+        EXPECT_TRUE(row->photosName().isEmpty());
+        EXPECT_EQ(QDir(documents()).entryList(QDir::Files), before) << "no file written";
+        ASSERT_TRUE(AlertView::topAlert());
+        EXPECT_EQ(AlertView::topAlert()->message(), QString::fromLatin1(c.message));
+        AlertView::topAlert()->tapButton(0);
+    }
 }

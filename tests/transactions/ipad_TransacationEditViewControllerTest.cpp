@@ -59,6 +59,46 @@ TEST_F(TabletEditorTest, SavingFromAModuleClosesTheSheetAndLeavesTheModuleAlone)
     EXPECT_FALSE(context.hasChanges());
 }
 
+// The whole form fits the sheet: a click on Amount gives it the keyboard
+// and scrolls nothing, so no row goes under the bar and no empty room shows
+// below the last one.
+TEST_F(TabletEditorTest, AClickOnAmountKeepsEveryRowInView)
+{
+    ipad_TransacationEditViewController* editor = presentEdit(stored("expense", 12, food));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clickRow(&window, editor, Form::kAmountRow);
+    EXPECT_TRUE(editor->panel()->AmountText->hasFocus());
+    TableView* table = editor->panel()->tableView();
+    EXPECT_EQ(table->contentOffset(), 0);
+    const QStringList rows = editor->form.rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        const QRect shown = table->rectForRowAtIndexPath(IndexPath::forRow(row, 0)).translated(0, -table->contentOffset());
+        EXPECT_TRUE(table->viewport()->rect().contains(shown)) << rows[row].toStdString();
+    }
+}
+
+// Clicked as a person clicks: the first click on Date fades the date wheel
+// in, every change between the wheels fades, and every frame reaches the
+// sheet with no painter failing and no year column left behind.
+TEST_F(TabletEditorTest, EveryWheelFadesInAsItIsClickedAndPaintsCleanly)
+{
+    Transaction* monthly = stored("expense", 12, food);
+    monthly->setRecurringType(QStringLiteral("Monthly"));
+    ASSERT_TRUE(context.save());
+    PainterWarnings warnings;
+    ipad_TransacationEditViewController* editor = presentEdit(monthly);
+    EXPECT_EQ(clickThroughTheWheels(&window, editor),
+              QStringList({
+                  "Date: band fading in over 500 ms, wheel hidden, date wheel shown",
+                  "Account: band shown, wheel fading in over 500 ms, date wheel fading out over 500 ms",
+                  "Date: band shown, wheel fading out over 500 ms, date wheel fading in over 500 ms",
+                  "Amount: band fading out over 500 ms, wheel hidden, date wheel shown",
+                  "Recurring: band fading in over 500 ms, wheel shown, date wheel hidden",
+              }));
+    EXPECT_EQ(warnings.all(), QStringList());
+}
+
 TEST_F(TabletEditorTest, CancelClosesWithoutSaving)
 {
     Transaction* t = stored("expense", 12, food);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+// What a person sees of a window: it paints from its event loop, then the
+// window's backing store is read back, where a failed paint leaves what was
+// there before.
+inline QImage paintedScreen(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return QImage();
+    // Hold running animations first (moveFadesTo) to see one frame.
+    window->update();
+    QCoreApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Collects Qt's painter complaints while it lives ("QPainter::begin: A paint
+// device can only be painted by one painter at a time", "Painter not
+// active"); other messages go on to the handler before it.
+class PainterWarnings
+{
+public:
+    PainterWarnings()
+    {
+        collected().clear();
+        before() = qInstallMessageHandler(&PainterWarnings::heard);
+    }
+    ~PainterWarnings() { qInstallMessageHandler(before()); }
+    PainterWarnings(const PainterWarnings&) = delete;
+    PainterWarnings& operator=(const PainterWarnings&) = delete;
+
+    QStringList all() const { return collected(); }
+
+private:
+    static QStringList& collected()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QtMessageHandler& before()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void heard(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(QLatin1String("Painter")) || message.contains(QLatin1String("QPainter")))
+            collected().append(message);
+        else if (before())
+            before()(type, context, message);
+    }
+};
