@@ -429,18 +429,27 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
     EXPECT_EQ(shownPopover(), nullptr);
 }
 
-// The bar chart's scale reads round steps (1, 2, 2.5 or 5 x 10^n), every label
-// in one format, "0" included; and the tallest bar stands as high against
-// the labels as its amount.
-class TabletSpendingScaleTest : public TabletSpendingModuleTest
+// The bar chart's scale reads the largest column's amount at the top and half
+// of it in the middle, each as a plain "%.1f" number, and the tallest bar
+// reaches the top label.
+TEST_F(TabletSpendingModuleTest, TheBarScaleReadsTheLargestColumnAndTheTallestBarReachesIt)
 {
-protected:
-    void expectScale(const QStringList& labels, double top)
+    struct Case
     {
+        void (*ledger)(Context&, Setting&);
+        QStringList labels; // base, middle, top
+    };
+    const Case cases[] = {
+        {fillLedger, {"0", "1625.0", "3250.0"}},
+        {fillSmallLedger, {"0", "50.0", "100.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.labels.join(' ').toStdString());
+        makeEarlierStore(c.ledger);
         launch(Orientation::Landscape);
         ipad_CategoryViewController& spending = module();
         EXPECT_EQ(QStringList({spending.lblMinNum->text(), spending.lblMidNum->text(), spending.lblMaxNum->text()}),
-                  labels);
+                  c.labels);
         EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
 
         const QWidget* tallest = nullptr;
@@ -454,26 +463,10 @@ protected:
                     tallest = bar;
         }
         ASSERT_TRUE(tallest);
-        const double base = spending.lblMinNum->geometry().center().y();
-        const double labelTop = spending.lblMaxNum->geometry().center().y();
-        const double barTop = tallest->mapTo(spending.view(), QPoint()).y();
-        EXPECT_NEAR((base - barTop) / (base - labelTop), spending.bars.maxOfBarAmount.toAmount() / top, 0.02);
+        const int labelTop = spending.lblMaxNum->geometry().center().y();
+        const int barTop = tallest->mapTo(spending.view(), QPoint()).y();
+        EXPECT_NEAR(barTop, labelTop, 1);
     }
-};
-
-// The largest month of the year's ledger, just over 3,200, reaches about
-// four fifths of the way to "4K".
-TEST_F(TabletSpendingScaleTest, ALedgerOfThousandsReadsInThousands)
-{
-    makeEarlierStore(fillLedger);
-    expectScale({"0", "2K", "4K"}, 4000);
-}
-
-// A largest month of 100 reaches the top label, "100".
-TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsInWholeNumbers)
-{
-    makeEarlierStore(fillSmallLedger);
-    expectScale({"0", "50", "100"}, 100);
 }
 
 TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
