@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -437,19 +438,21 @@ TEST_F(TabletSpendingModuleTest, TheBarScaleReadsTheLargestColumnAndTheTallestBa
     struct Case
     {
         void (*ledger)(Context&, Setting&);
-        QStringList labels; // base, middle, top
+        double largest; // the largest column: March's income
     };
-    const Case cases[] = {
-        {fillLedger, {"0", "1625.0", "3250.0"}},
-        {fillSmallLedger, {"0", "50.0", "100.0"}},
-    };
+    // 3,200 of salary and 24.50 of interest; 100 of salary.
+    const Case cases[] = {{fillLedger, 3224.5}, {fillSmallLedger, 100}};
+    const QRegularExpression oneDecimal(QStringLiteral("^[0-9]+\\.[0-9]$"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.labels.join(' ').toStdString());
+        SCOPED_TRACE(c.largest);
         makeEarlierStore(c.ledger);
         launch(Orientation::Landscape);
         ipad_CategoryViewController& spending = module();
-        EXPECT_EQ(QStringList({spending.lblMinNum->text(), spending.lblMidNum->text(), spending.lblMaxNum->text()}),
-                  c.labels);
+        EXPECT_EQ(spending.lblMinNum->text(), QStringLiteral("0"));
+        for (auto [label, amount] : {std::pair{spending.lblMaxNum, c.largest}, std::pair{spending.lblMidNum, c.largest / 2}}) {
+            EXPECT_TRUE(oneDecimal.match(label->text()).hasMatch()) << label->text().toStdString();
+            EXPECT_NEAR(label->text().toDouble(), amount, 0.051) << label->text().toStdString();
+        }
         EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
 
         const QWidget* tallest = nullptr;
