@@ -431,25 +431,18 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
 }
 
 // The bar chart's scale reads the largest column's amount at the top and half
-// of it in the middle, each as a plain "%.1f" number, and the tallest bar
-// reaches the top label.
-TEST_F(TabletSpendingModuleTest, TheBarScaleReadsTheLargestColumnAndTheTallestBarReachesIt)
+// of it in the middle, each as a plain number with one decimal, and the
+// tallest bar reaches the top label.
+class TabletSpendingScaleTest : public TabletSpendingModuleTest
 {
-    struct Case
+protected:
+    void expectScale(double largest)
     {
-        void (*ledger)(Context&, Setting&);
-        double largest; // the largest column: March's income
-    };
-    // 3,200 of salary and 24.50 of interest; 100 of salary.
-    const Case cases[] = {{fillLedger, 3224.5}, {fillSmallLedger, 100}};
-    const QRegularExpression oneDecimal(QStringLiteral("^[0-9]+\\.[0-9]$"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.largest);
-        makeEarlierStore(c.ledger);
         launch(Orientation::Landscape);
         ipad_CategoryViewController& spending = module();
         EXPECT_EQ(spending.lblMinNum->text(), QStringLiteral("0"));
-        for (auto [label, amount] : {std::pair{spending.lblMaxNum, c.largest}, std::pair{spending.lblMidNum, c.largest / 2}}) {
+        const QRegularExpression oneDecimal(QStringLiteral("^[0-9]+\\.[0-9]$"));
+        for (auto [label, amount] : {std::pair{spending.lblMaxNum, largest}, std::pair{spending.lblMidNum, largest / 2}}) {
             EXPECT_TRUE(oneDecimal.match(label->text()).hasMatch()) << label->text().toStdString();
             EXPECT_NEAR(label->text().toDouble(), amount, 0.051) << label->text().toStdString();
         }
@@ -470,6 +463,20 @@ TEST_F(TabletSpendingModuleTest, TheBarScaleReadsTheLargestColumnAndTheTallestBa
         const int barTop = tallest->mapTo(spending.view(), QPoint()).y();
         EXPECT_NEAR(barTop, labelTop, 1);
     }
+};
+
+// The largest column is March's income: 3,200 of salary and 24.50 of interest.
+TEST_F(TabletSpendingScaleTest, ALedgerOfThousandsReadsItsLargestMonth)
+{
+    makeEarlierStore(fillLedger);
+    expectScale(3224.5);
+}
+
+// A largest month of 100 reads "100.0", and "50.0" halfway.
+TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsItsLargestMonth)
+{
+    makeEarlierStore(fillSmallLedger);
+    expectScale(100);
 }
 
 TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
