@@ -505,19 +505,18 @@ TEST_F(TabletBudgetModuleTest, TheTransferPopoverClosesOnSaveAndCancel)
 TEST_F(TabletBudgetModuleTest, ATransfersLongNameIsElidedInsideItsColumn)
 {
     oldLedger();
-    const QString household = QStringLiteral("House Hold Goods and Repairs");
-    oldStyle(household.toLatin1().constData(), 400, "Monthly", "2026-01-01");
-    recountAndSave();
     ipad_BudgetViewController* m = module();
     m->addTransfer();
     auto* transfer = popoverScreen<TransferViewController>(shell);
     ASSERT_NE(transfer, nullptr);
     ASSERT_EQ(transfer->fromLabel->text(), QStringLiteral("Auto"));
-    for (int i = 0; i < 3 && transfer->toLabel->text() != household; ++i)
-        transfer->btnToBudgetAction();
-    ASSERT_EQ(transfer->toLabel->text(), household);
+    transfer->btnToBudgetAction();
+    ASSERT_EQ(transfer->toLabel->text(), QStringLiteral("Dining"));
     transfer->amountText->typeText(QStringLiteral("2500"));
     transfer->save();
+    settle();
+    cat("Dining")->setCategoryName(QStringLiteral("House Hold Goods and Repairs"));
+    ASSERT_TRUE(context.save());
     settle();
 
     m->listPanel.leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto
