@@ -157,9 +157,12 @@ void AccountEditViewController::buildForm()
     negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
     amountText = field(amountCell->contentView(), QString());
     m_amountEntry = new CashRegisterField(amountText, kSigned);
-    // Editing begins on the plain amount: the phone's with its sign, the
-    // tablet's size, nothing for 0.
-    m_amountEntry->beginEditingOn([this] { return form.accAmount.cents(); }, !isPhone());
+    // The tablet begins editing on the amount's plain size, nothing for 0.
+    // The phone begins on what the field shows: its first plain amount, or
+    // the currency text of an earlier edit, which reads as 0 and so starts
+    // the amount again.
+    if (!isPhone())
+        m_amountEntry->beginEditingOn([this] { return form.accAmount.cents(); }, true);
     amountText->setDelegate(this);
     connect(m_amountEntry, &CashRegisterField::signChosen, this, &AccountEditViewController::chooseSign);
     connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
@@ -281,9 +284,11 @@ void AccountEditViewController::showSign()
     positiveBtn->setSelected(!form.negative);
     negativeBtn->setSelected(form.negative);
     // The amount being typed shows the sign on the phone (a chosen "-" even
-    // before any digit), only its size on the tablet.
+    // before any digit), only its size on the tablet. It is the amount the
+    // field reads: a currency text being edited reads as 0 (the next digit
+    // starts the amount again), while the form keeps its amount until then.
     if (amountText->isEditing()) {
-        CashRegisterAmount typed = CashRegisterAmount::fromCents(form.accAmount.abs().cents(), kSigned);
+        CashRegisterAmount typed = CashRegisterAmount::fromText(amountText->text(), kSigned);
         typed.setNegative(isPhone() && form.negative);
         amountText->setText(typed.text());
     }
@@ -299,14 +304,17 @@ void AccountEditViewController::chooseSign(bool negative)
     showSign();
 }
 
+// The buttons choose the sign only: the amount is the form's, held apart.
 void AccountEditViewController::positiveBtnPressed()
 {
-    chooseSign(false);
+    form.selectSign(false);
+    showSign();
 }
 
 void AccountEditViewController::negativeBtnPressed()
 {
-    chooseSign(true);
+    form.selectSign(true);
+    showSign();
 }
 
 // --- The date and the rows

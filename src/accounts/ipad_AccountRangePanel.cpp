@@ -6,16 +6,24 @@
 #include "accounts/AccountModuleState.h"
 #include "accounts/AccountPanelParts.h"
 #include "accounts/AccountRangeMenu.h"
+#include "kit/FittedText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
 
 namespace {
 
-QPushButton* menuButton(QWidget* parent, const QString& title)
+// Room a menu button's title keeps from each of its edges.
+constexpr int kTitleInset = 4;
+
+QPushButton* menuButton(QWidget* parent, const QString& title, const QRect& frame)
 {
     auto* button = new QPushButton(title, parent);
+    button->setGeometry(frame);
     button->setCheckable(true);
-    button->setFont(AccountsArt::bold(13));
+    // A title that is wider than its button shrinks to fit inside it.
+    button->setFont(FittedText::fit(AccountsArt::bold(13), title, frame.width() - 2 * kTitleInset,
+                                    FittingLabel::kLeastPixelSize).font);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { color: %1; background: %2; border: 1px solid %3;"
@@ -53,15 +61,17 @@ void ipad_AccountRangePanel::buildButton(QWidget* root)
 
 void ipad_AccountRangePanel::buildMenu(QWidget* root)
 {
-    dateRangeSelView = AccountPanelParts::filled(root, Palette::rangePanel);
+    // The style sheet paints the panel's ground too: a style sheet on a
+    // widget sets aside the palette a fill would take its colour from.
+    dateRangeSelView = new QWidget(root);
     dateRangeSelView->setObjectName(QStringLiteral("dateRangeSelView"));
-    dateRangeSelView->setStyleSheet(QStringLiteral("#dateRangeSelView { border: 1px solid %1; }")
-        .arg(Palette::css(Palette::panelBorder)));
+    dateRangeSelView->setAttribute(Qt::WA_StyledBackground);
+    dateRangeSelView->setStyleSheet(QStringLiteral("#dateRangeSelView { background: %1; border: 1px solid %2; }")
+        .arg(Palette::css(Palette::rangePanel), Palette::css(Palette::panelBorder)));
     dateRangeSelView->resize(3 * 120 + 16, 3 * 40 + 16);
     const QStringList& names = AccountRangeMenu::names();
     for (int i = 0; i < names.size(); ++i) {
-        QPushButton* button = menuButton(dateRangeSelView, names.at(i));
-        button->setGeometry(8 + (i % 3) * 120, 8 + (i / 3) * 40, 114, 34);
+        QPushButton* button = menuButton(dateRangeSelView, names.at(i), QRect(8 + (i % 3) * 120, 8 + (i / 3) * 40, 114, 34));
         connect(button, &QPushButton::clicked, this, [this, name = names.at(i)] { emit rangeChosen(name); });
         dataSelBtns.append(button);
     }

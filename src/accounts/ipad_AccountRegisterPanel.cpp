@@ -101,8 +101,9 @@ void ipad_AccountRegisterPanel::build(QWidget* root)
     rightTableView = new TableView(TableView::Style::Plain, root);
     rightTableView->lower();
     rightViewBG->lower();
+    // The button's name is bound by a no-break space: the note never parts "+" from "New".
     noRecordViewRight = emptyPanel(root, QStringLiteral("No Transactions"),
-                                   QStringLiteral("Nothing in this range. Add one with + New."), kRowText);
+                                   QStringLiteral("Nothing in this range. Add one with +\u00A0New."), kRowText);
 
     rightAmountView = filled(root, kDarkPanel);
     const QString captions[] = {QStringLiteral("Expense"), QStringLiteral("Income"), QStringLiteral("Cleared"),

@@ -23,7 +23,6 @@
 #include "screens/common/CustomDateRangeViewController.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
-#include "widgets/ChartView.h"
 #include "widgets/PiChartView.h"
 #include "widgets/PiChartViewItem.h"
 #include "widgets/TranDataRect.h"
@@ -40,16 +39,6 @@ const QSize kBarPopoverSize(320, 380);
 // A bar's column keeps its caption under the base line (TranDataRect).
 constexpr int kCaptionBand = 20;
 constexpr int kBarTopInset = 5;
-// The bar chart's scale has labels at its base, middle and top.
-constexpr int kBarScaleSteps = 2;
-
-// The bars' scale: from 0 to the top of two round steps over the largest
-// column, as the account chart cuts its axis, so the labels read as round
-// figures in one format.
-ChartView::ValueRange barScale(const BarChartColumns& bars)
-{
-    return ChartView::onRoundSteps({0, float(bars.maxOfBarAmount.toAmount())}, kBarScaleSteps);
-}
 
 QPushButton* switchButton(QWidget* parent, const QString& text)
 {
@@ -439,16 +428,13 @@ void ipad_CategoryViewController::didSelectRowAtIndexPath(TableView* tableView, 
 void ipad_CategoryViewController::drawBars()
 {
     qDeleteAll(chartLineView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    const ChartView::ValueRange scale = barScale(bars);
-    const double max = scale.max;
+    // The scale reads the largest column's amount at the top and half of it
+    // in the middle, and the bars are drawn against that amount.
+    const double max = bars.maxOfBarAmount.toAmount();
     lblMaxNum->setVisible(max > 0);
     lblMidNum->setVisible(max > 0);
-    if (max > 0) {
-        const QStringList ticks = ChartView::axisTexts(scale, false, kBarScaleSteps);
-        lblMinNum->setText(ticks.at(0));
-        lblMidNum->setText(ticks.at(1));
-        lblMaxNum->setText(ticks.at(2));
-    }
+    lblMaxNum->setText(QString::asprintf("%.1f", max));
+    lblMidNum->setText(QString::asprintf("%.1f", max / 2));
     const int n = int(bars.columns.size());
     // Without columns the chart's place says why rather than show empty axes.
     for (QWidget* axis : {chartLineX, chartLineY, static_cast<QWidget*>(lblMinNum)})
@@ -482,7 +468,7 @@ QRect ipad_CategoryViewController::barTop(int column) const
     const int w = chartLineView->width() / n;
     const int h = chartLineView->height();
     const BarChartData& data = bars.columns[column];
-    const double max = barScale(bars).max;
+    const double max = bars.maxOfBarAmount.toAmount();
     const double tallest = std::max(data.totalIncAmount.toAmount(), data.totalExpAmount.toAmount());
     const int barsHeight = h - kCaptionBand - kBarTopInset;
     const int top = max > 0 ? h - kCaptionBand - int(barsHeight * tallest / max) : h - kCaptionBand;

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "bills/BillsArt.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
@@ -269,7 +271,13 @@ void BillPayViewController::layOutInputs()
     m_amountPanel->setGeometry(0, top, m_width, kWheelHeight);
     accountPicker->setGeometry(0, top, m_width, kWheelHeight);
     datePicker->setGeometry(0, top, m_width, kWheelHeight);
-    addAccountBtn->move(addAccountBtn->x(), top - 38);
+    // The phone's add-account button rides on the account wheel. The
+    // tablet's shows only while no wheel does: it takes the same place where
+    // the page leaves room there, and keeps just under "Pay in Full" in a
+    // shorter sheet.
+    const int onWheel = top - 38;
+    const int underPayFull = payFullBtn->geometry().bottom() + 1 + 8;
+    addAccountBtn->move(addAccountBtn->x(), isTablet() ? std::max(onWheel, underPayFull) : onWheel);
 }
 
 // `input` -1 shows none. The tablet's add-account button stays hidden once a

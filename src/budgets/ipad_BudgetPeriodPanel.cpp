@@ -205,7 +205,7 @@ void ipad_BudgetPeriodPanel::configureTranscationCell(ipad_ExpenseCell* cell, in
     cell->timeLabel->setText(QLocale().toString(entry.date.date(), QLocale::ShortFormat));
     if (entry.dct != BudgetDetailClassType::TransactionRow) {
         cell->cycleImageView->hide();
-        cell->memoLabel->setText(RowText::drawable(BudgetPeriodDetail::memoText(entry)));
+        RowText::setElidedText(cell->memoLabel, BudgetPeriodDetail::memoText(entry));
         cell->categoryLabel->setText(QStringLiteral("N/A"));
         cell->accountLabel->setText(QStringLiteral("N/A"));
         setLabelColor(cell->spentLabel, kTransferGrey);
@@ -217,12 +217,12 @@ void ipad_BudgetPeriodPanel::configureTranscationCell(ipad_ExpenseCell* cell, in
         if (type == QLatin1String("expense") || type == QLatin1String("income")) {
             const bool expense = type == QLatin1String("expense");
             setLabelColor(cell->spentLabel, spentColour(expense));
-            cell->accountLabel->setText(RowText::drawable(accountName(expense ? t->expenseAccount() : t->incomeAccount())));
+            RowText::setElidedText(cell->accountLabel, accountName(expense ? t->expenseAccount() : t->incomeAccount()));
             cell->spentLabel->setText(zvnc.formatterString(t->amount()));
-            cell->payeeLabel->setText(t->payee() ? RowText::drawable(t->payee()->name()) : QStringLiteral("-"));
-            cell->memoLabel->setText(RowText::drawable(t->notes()));
+            RowText::setElidedText(cell->payeeLabel, t->payee() ? t->payee()->name() : QStringLiteral("-"));
+            RowText::setElidedText(cell->memoLabel, t->notes());
         }
-        cell->categoryLabel->setText(RowText::drawable(BudgetPeriodDetail::categoryText(entry)));
+        RowText::setElidedText(cell->categoryLabel, BudgetPeriodDetail::categoryText(entry));
         auto* toggle = new ClearCusBtn(cell->contentView());
         toggle->setGeometry(0, 0, 44, 44);
         toggle->t = t;

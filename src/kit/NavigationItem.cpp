@@ -81,7 +81,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_item && event->type() == QEvent::LayoutRequest && m_title)
+        // A label asks its parent for a layout only while that is shown: a
+        // title changed before the bar shows is placed when it does.
+        const bool asks = event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show;
+        if (watched == m_item && asks && m_title)
             place();
         return false;
     }
@@ -89,6 +92,7 @@ protected:
 private:
     void place()
     {
+        adoptFixedWidth();
         const int room = std::max(0, m_right - m_left);
         int width = m_width;
         if (m_label) {
@@ -109,6 +113,18 @@ private:
         m_label->setGeometry(x, y, width, m_label->height());
         const FittedText fitted = FittedText::fit(m_font, m_text, std::max(0, width - 2 * titleGap), smallestTitlePixels);
         show(fitted.font, fitted.text);
+    }
+
+    // A screen that fixes its text title's width after handing it over (a
+    // title 200 points wide) names the width it wants; held fixed, the label
+    // would keep that width where the room is narrower and lie over a button.
+    void adoptFixedWidth()
+    {
+        if (!m_label || m_label->minimumWidth() != m_label->maximumWidth())
+            return;
+        m_width = m_label->maximumWidth();
+        m_label->setMinimumWidth(0);
+        m_label->setMaximumWidth(QWIDGETSIZE_MAX);
     }
 
     // Each change of the label asks for a layout again: only real changes are made.

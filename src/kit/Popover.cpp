@@ -177,10 +177,13 @@ public:
     PopoverPanel* panel() const { return m_panel; }
 
 protected:
+    // A press that a widget of the content lets pass (a label, the bar's
+    // empty places) comes up to the layer too: only one outside the panel is
+    // a tap outside.
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (m_popover)
+        if (m_popover && !m_panel->geometry().contains(event->position().toPoint()))
             m_popover->tapOutside();
     }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "kit/BarButton.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -28,14 +29,19 @@ struct Layout
 constexpr Layout kPhoneLayout{16, 14, 17};
 constexpr Layout kTabletLayout{40, 16, 22};
 
+void setTextColour(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
 QLabel* paragraph(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColour(label, color);
     return label;
 }
 
@@ -76,8 +82,13 @@ QWidget* BackUpAndRestoreViewController::loadView()
                                                "network. Keep this screen open and type this address into the "
                                                "computer's web browser:"),
                                 regular, text, page));
-    displayUrlLabel = paragraph(QString(), Fonts::named(QStringLiteral("HelveticaNeue-Bold"), layout.addressPoints),
-                                Palette::slate, page);
+    // An address is read whole on one line: where the page is narrower than
+    // it, its face shrinks to fit (the layout gives the label the page's width).
+    auto* address = new FittingLabel(QString(), page);
+    address->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), layout.addressPoints));
+    setTextColour(address, Palette::slate);
+    address->setMinimumWidth(1);
+    displayUrlLabel = address;
     displayUrlLabel->setAlignment(Qt::AlignCenter);
     displayUrlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(displayUrlLabel);

@@ -4,6 +4,12 @@
 
 #include "kit/Fonts.h"
 
+namespace {
+
+constexpr int kSignInset = 2;
+
+} // namespace
+
 CurrencyCell::CurrencyCell(const QString& reuseIdentifier, const QColor& textColor, QWidget* parent)
     : TableViewCell(CellStyle::Default, reuseIdentifier, parent)
 {
@@ -19,5 +25,8 @@ CurrencyCell::CurrencyCell(const QString& reuseIdentifier, const QColor& textCol
         return l;
     };
     symbolLabel = label(symbolFrame(), QStringLiteral("Helvetica-Bold"));
+    // Some signs reach past their pen's start (the Tunisian Dinar's, the
+    // Guilder's hook): the label keeps room for them at its edges.
+    symbolLabel->setContentsMargins(kSignInset, 0, kSignInset, 0);
     nameLabel = label(nameFrame(), QStringLiteral("HelveticaNeue-Bold"));
 }

@@ -172,28 +172,75 @@ TEST_F(AccountEditViewControllerTest, ATypedSignChoosesTheSignAsItsButtonDoesOnB
     }
 }
 
-TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsOnItsDigitsSoBackspaceTakesTheLastOff)
+// The balance opens as the stored amount (the phone with its sign); an edit
+// that ends shows the currency text. Editing again begins, on the tablet, on
+// the plain size (so Backspace takes the last digit off), and on the phone on
+// the currency text, which reads as 0: the digits start the amount again.
+TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSays)
 {
+    struct Case
+    {
+        bool phone;
+        const char* opened;
+        const char* ended;
+        const char* again;
+        QString keys;
+        const char* typed;
+        double stored;
+    };
+    const Case cases[] = {
+        {true, "-25.37", "- $25.37", "- $25.37", QStringLiteral("500"), "-5.00", -5},
+        {true, "-25.37", "- $25.37", "- $25.37", QStringLiteral("\b"), "-0.00", 0},
+        {false, "25.37", "$25.37", "25.37", QStringLiteral("\b"), "2.53", -2.53},
+    };
     Accounts* card = account("Card", -25.37, 0);
-    for (const bool phone : {true, false}) {
-        SCOPED_TRACE(phone ? "phone" : "tablet");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.phone ? "phone " : "tablet ") + c.typed);
         card->setAmount(-25.37);
         save();
-        AccountEditViewController* editor = phone ? present(QStringLiteral("EDIT"), card)
-                                                   : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_EDIT"), card);
+        AccountEditViewController* editor = c.phone ? present(QStringLiteral("EDIT"), card)
+                                                    : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_EDIT"), card);
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::mouseClick(editor->amountText, Qt::LeftButton);
-        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("-25.37") : QStringLiteral("25.37"));
+        EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(c.opened));
         QTest::mouseClick(editor->nameText, Qt::LeftButton); // amount editing ends on its money text
-        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("- $25.37") : QStringLiteral("$25.37"));
+        EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(c.ended));
         QTest::mouseClick(editor->amountText, Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        EXPECT_EQ(editor->amountText->text(), phone ? QStringLiteral("-2.53") : QStringLiteral("2.53"));
+        EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(c.again));
+        for (const QChar key : c.keys) {
+            if (key == QLatin1Char('\b'))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        }
+        EXPECT_EQ(editor->amountText->text(), QString::fromLatin1(c.typed));
         QTest::mouseClick(editor->navigationItem()->rightBarButton(), Qt::LeftButton);
         settle();
-        EXPECT_DOUBLE_EQ(card->amount(), -2.53);
+        EXPECT_DOUBLE_EQ(card->amount(), c.stored);
     }
+}
+
+// On the phone a sign button pressed while the currency text is being edited
+// chooses the sign only: the amount stays until a digit starts it again.
+TEST_F(AccountEditViewControllerTest, ASignButtonOverThePhonesCurrencyTextKeepsTheAmount)
+{
+    Accounts* cash = account("Cash", 25.37, 0);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("EDIT"), cash);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(editor->amountText, Qt::LeftButton);
+    QTest::mouseClick(editor->nameText, Qt::LeftButton);
+    QTest::mouseClick(editor->amountText, Qt::LeftButton);
+    ASSERT_EQ(editor->amountText->text(), QStringLiteral("$25.37"));
+    QTest::mouseClick(editor->negativeBtn, Qt::LeftButton);
+    EXPECT_TRUE(editor->negativeBtn->isSelected());
+    QTest::mouseClick(editor->nameText, Qt::LeftButton);
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("- $25.37"));
+    QTest::mouseClick(editor->navigationItem()->rightBarButton(), Qt::LeftButton);
+    settle();
+    EXPECT_DOUBLE_EQ(cash->amount(), -25.37);
 }
 
 TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
+#include "kit/Palette.h"
 #include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -475,6 +477,68 @@ TEST_F(TabletAccountsModuleTest, ALongShortDateFitsTheDateColumnWhole)
         ASSERT_NE(date, texts.end());
         fitsWhole(*date, QDate(2014, 1, 1));
     }
+}
+
+// The range menu, opened by a click, in both orientations: its panel is
+// solid, so nothing of the register shows between its buttons, and every
+// range's name lies inside its button.
+TEST_F(TabletAccountsModuleTest, TheRangeMenuIsSolidAndEachNameFitsItsButton)
+{
+    makeEarlierStore(fillLedger);
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        ipad_AccountViewController& accounts = module();
+        QPushButton* range = accounts.rangePanel.dateDurBtn;
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, range->mapTo(&window(), range->rect().center()));
+        settle();
+        QWidget* menu = accounts.rangePanel.dateRangeSelView;
+        ASSERT_TRUE(menu->isVisible());
+        shoot(QStringLiteral("accounts-range-menu") + (isPortrait(orientation) ? QStringLiteral("-portrait.png")
+                                                                             : QStringLiteral("-landscape.png")));
+        const QImage picture = window().grab().toImage();
+        const QList<QPushButton*>& buttons = accounts.rangePanel.dataSelBtns;
+        ASSERT_EQ(buttons.size(), 9);
+        for (QPushButton* button : buttons) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width() - 4);
+            // The panel between this button and the next one below it.
+            const QRect frame = button->geometry();
+            for (int x = frame.left() + 2; x < frame.right() - 2; x += 4) {
+                const QPoint gap = menu->mapTo(&window(), QPoint(x, frame.bottom() + 3));
+                ASSERT_EQ(QColor(picture.pixel(gap)), Palette::rangePanel) << x;
+            }
+        }
+    }
+}
+
+// An empty register's note names the "+ New" button whole, on one line.
+TEST_F(TabletAccountsModuleTest, TheEmptyRegistersNoteKeepsPlusNewTogether)
+{
+    makeEarlierStore([](Context& c, Setting&) {
+        auto* a = c.insert<Accounts>();
+        a->setAccName(QStringLiteral("Checking"));
+    });
+    launch(Orientation::Landscape);
+    QLabel* note = nullptr;
+    for (QLabel* label : module().registerPanel.noRecordViewRight->findChildren<QLabel*>())
+        if (label->wordWrap())
+            note = label;
+    ASSERT_TRUE(note && note->isVisible());
+    QTextLayout layout(note->text(), note->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(note->width());
+        lines.append(note->text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    ASSERT_GE(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.endsWith(QLatin1Char('+'))) << lines.join(QLatin1Char('|')).toStdString();
 }
 
 // The first use in portrait: the strip's add button shows on the light strip,

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -429,18 +430,22 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
     EXPECT_EQ(shownPopover(), nullptr);
 }
 
-// The bar chart's scale reads round steps (1, 2, 2.5 or 5 x 10^n), every label
-// in one format, "0" included; and the tallest bar stands as high against
-// the labels as its amount.
+// The bar chart's scale reads the largest column's amount at the top and half
+// of it in the middle, each as a plain number with one decimal, and the
+// tallest bar reaches the top label.
 class TabletSpendingScaleTest : public TabletSpendingModuleTest
 {
 protected:
-    void expectScale(const QStringList& labels, double top)
+    void expectScale(double largest)
     {
         launch(Orientation::Landscape);
         ipad_CategoryViewController& spending = module();
-        EXPECT_EQ(QStringList({spending.lblMinNum->text(), spending.lblMidNum->text(), spending.lblMaxNum->text()}),
-                  labels);
+        EXPECT_EQ(spending.lblMinNum->text(), QStringLiteral("0"));
+        const QRegularExpression oneDecimal(QStringLiteral("^[0-9]+\\.[0-9]$"));
+        for (auto [label, amount] : {std::pair{spending.lblMaxNum, largest}, std::pair{spending.lblMidNum, largest / 2}}) {
+            EXPECT_TRUE(oneDecimal.match(label->text()).hasMatch()) << label->text().toStdString();
+            EXPECT_NEAR(label->text().toDouble(), amount, 0.051) << label->text().toStdString();
+        }
         EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
 
         const QWidget* tallest = nullptr;
@@ -454,26 +459,24 @@ protected:
                     tallest = bar;
         }
         ASSERT_TRUE(tallest);
-        const double base = spending.lblMinNum->geometry().center().y();
-        const double labelTop = spending.lblMaxNum->geometry().center().y();
-        const double barTop = tallest->mapTo(spending.view(), QPoint()).y();
-        EXPECT_NEAR((base - barTop) / (base - labelTop), spending.bars.maxOfBarAmount.toAmount() / top, 0.02);
+        const int labelTop = spending.lblMaxNum->geometry().center().y();
+        const int barTop = tallest->mapTo(spending.view(), QPoint()).y();
+        EXPECT_NEAR(barTop, labelTop, 1);
     }
 };
 
-// The largest month of the year's ledger, just over 3,200, reaches about
-// four fifths of the way to "4K".
-TEST_F(TabletSpendingScaleTest, ALedgerOfThousandsReadsInThousands)
+// The largest column is March's income: 3,200 of salary and 24.50 of interest.
+TEST_F(TabletSpendingScaleTest, ALedgerOfThousandsReadsItsLargestMonth)
 {
     makeEarlierStore(fillLedger);
-    expectScale({"0", "2K", "4K"}, 4000);
+    expectScale(3224.5);
 }
 
-// A largest month of 100 reaches the top label, "100".
-TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsInWholeNumbers)
+// A largest month of 100 reads "100.0", and "50.0" halfway.
+TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsItsLargestMonth)
 {
     makeEarlierStore(fillSmallLedger);
-    expectScale({"0", "50", "100"}, 100);
+    expectScale(100);
 }
 
 TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)

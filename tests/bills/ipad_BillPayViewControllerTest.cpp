@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "BillsScreenFixture.h"
 #include "accounts/ipad_AccountEditViewController.h"
@@ -117,6 +118,27 @@ TEST_F(ipad_BillPayViewControllerTest, APartWithAMemoThenTheRestFromTheHistory)
     auto* editor = qobject_cast<ipad_TransacationEditViewController*>(history->navigationController()->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->form.transaction, history->paymentList.first().payment);
+}
+
+// The add-account button shows until a row is used; in the module's sheet
+// (502 x 564, from the calendar day's popover) as in a form sheet (from the
+// payment history) it keeps clear of "Pay in Full", which takes a click.
+TEST_F(ipad_BillPayViewControllerTest, AddAccountKeepsClearOfPayInFullInEitherSheet)
+{
+    for (const QSize sheet : {QSize(502, 564), Window::formSheetSize()}) {
+        SCOPED_TRACE(sheet.height());
+        window.resize(sheet);
+        auto* pay = show(qobject_cast<ipad_BillPayViewController*>(
+            BillMonth::occurrenceScreen(session, BillItemClass(rent, rent->startDate()), BillMonth::Device::Tablet)));
+        ASSERT_TRUE(pay);
+        ASSERT_TRUE(pay->addAccountBtn->isVisible());
+        EXPECT_FALSE(pay->addAccountBtn->geometry().intersects(pay->payFullBtn->geometry()));
+        EXPECT_TRUE(pay->view()->rect().contains(pay->addAccountBtn->geometry()));
+        const QPoint centre = pay->payFullBtn->mapTo(&window, pay->payFullBtn->rect().center());
+        EXPECT_EQ(window.childAt(centre), pay->payFullBtn);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(pay->amountLabel->text(), money(10000));
+    }
 }
 
 TEST_F(ipad_BillPayViewControllerTest, AnAccountAddedFromThePayScreenIsOnItsWheel)

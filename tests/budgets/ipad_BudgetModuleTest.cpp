@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -497,6 +498,40 @@ TEST_F(TabletBudgetModuleTest, TheTransferPopoverClosesOnSaveAndCancel)
     EXPECT_EQ(context.fetch<BudgetTransfer>().first()->amount(), 25);
     EXPECT_FALSE(context.hasChanges());
     EXPECT_FALSE(popoverOpen(shell)) << "Save closes the popover, so it cannot be saved twice";
+}
+
+// A transfer's memo names the other budget: a name too long for its column
+// ends in an ellipsis, inside the column.
+TEST_F(TabletBudgetModuleTest, ATransfersLongNameIsElidedInsideItsColumn)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    m->addTransfer();
+    auto* transfer = popoverScreen<TransferViewController>(shell);
+    ASSERT_NE(transfer, nullptr);
+    ASSERT_EQ(transfer->fromLabel->text(), QStringLiteral("Auto"));
+    transfer->btnToBudgetAction();
+    ASSERT_EQ(transfer->toLabel->text(), QStringLiteral("Dining"));
+    transfer->amountText->typeText(QStringLiteral("2500"));
+    transfer->save();
+    settle();
+    cat("Dining")->setCategoryName(QStringLiteral("House Hold Goods and Repairs"));
+    ASSERT_TRUE(context.save());
+    settle();
+
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto
+    settle();
+    QLabel* memo = nullptr;
+    TableView* rows = m->periodPanel.rightTableView;
+    for (int row = 0; row < rows->numberOfRowsInSection(0); ++row) {
+        auto* cell = static_cast<ipad_ExpenseCell*>(rows->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        if (cell && cell->memoLabel->text().startsWith(QStringLiteral("XFER To")))
+            memo = cell->memoLabel;
+    }
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(memo->text().startsWith(QStringLiteral("XFER To House")));
+    EXPECT_TRUE(memo->text().endsWith(QChar(0x2026))) << memo->text().toStdString();
+    EXPECT_LE(QFontMetrics(memo->font()).horizontalAdvance(memo->text()), memo->width());
 }
 
 // Each of the module's popovers open while the tablet turns: the budget

@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include "KitTest.h"
@@ -309,6 +310,35 @@ TEST_F(NavigationControllerTest, ATitleFitsBetweenItsButtonsWhateverItsLength)
     QCoreApplication::processEvents();
     EXPECT_GT(drawnText(title).left(), cancel->geometry().right());
     EXPECT_LT(title->font().pixelSize(), 20);
+}
+
+// A screen may fix its title label's size after handing it to the bar (a
+// 200-point title beside a "Done" button): the label still keeps clear of the
+// button, so a click on the button's centre reaches it.
+TEST_F(NavigationControllerTest, ATitleSizedAfterItIsHandedOverLeavesItsButtonClickable)
+{
+    RecordingController* a = screen("A");
+    auto* navigation = new NavigationController(a);
+    NavigationItem* item = a->navigationItem();
+    item->setHidesBackButton(true);
+    BarButton* done = BarButton::withText("Done");
+    done->setFixedSize(60, 30);
+    item->setRightBarButton(done);
+    auto* title = new QLabel;
+    item->setTitleView(title);
+    title->setFixedSize(200, 44);
+    title->setText("Custom Date");
+    showWithRoot(navigation);
+    QCoreApplication::processEvents();
+
+    EXPECT_GE(done->geometry().left() - title->geometry().right(), 6) << title->geometry().right();
+    EXPECT_EQ(title->width(), 200);
+    int clicks = 0;
+    QObject::connect(done, &BarButton::clicked, [&] { ++clicks; });
+    const QPoint centre = done->mapTo(window.get(), done->rect().center());
+    EXPECT_EQ(window->childAt(centre), done);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(NavigationControllerTest, PushingAScreenThatIsShownElsewhereIsRefused)

@@ -1,5 +1,7 @@
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "KitTest.h"
 #include "kit/NavigationController.h"
@@ -111,6 +113,26 @@ TEST_F(PopoverTest, ATapOutsideAsksTheDelegateWhichMayKeepItOpen)
     delegate.allowDismiss = true;
     delegate.calls.clear();
     popover->tapOutside();
+    EXPECT_FALSE(popover->isPopoverVisible());
+    EXPECT_EQ(delegate.calls, QStringList({"should", "did"}));
+}
+
+// Clicks given to the window: one on a label of the content (which takes no
+// click of its own) stays with the popover; one outside the panel asks.
+TEST_F(PopoverTest, OnlyAClickOutsideThePanelIsATapOutside)
+{
+    auto* note = new QLabel(QStringLiteral("Custom Date"), content->view());
+    note->setGeometry(60, 0, 200, 44);
+    popover->presentPopoverFromRect(QRect(400, 10, 80, 30), root->view(), Popover::ArrowDirectionUp);
+    delegate.allowDismiss = true;
+    const QPoint onNote = note->mapTo(window.get(), note->rect().center());
+    ASSERT_EQ(window->childAt(onNote), note);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, onNote);
+    EXPECT_TRUE(popover->isPopoverVisible());
+    EXPECT_TRUE(delegate.calls.isEmpty());
+
+    const QPoint outside = popover->panelFrame().bottomRight() + QPoint(20, 20);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, outside);
     EXPECT_FALSE(popover->isPopoverVisible());
     EXPECT_EQ(delegate.calls, QStringList({"should", "did"}));
 }

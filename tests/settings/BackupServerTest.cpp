@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -584,6 +586,48 @@ TEST_F(BackupServerTest, TheAddressLineShowsTheFirstAddressOrNoConnection)
     EXPECT_EQ(screen->displayUrlLabel->text(), QStringLiteral("Wifi: No Connection!\n"));
     screen->http->displayInfoUpdate(Http::Addresses{{"en1", "192.168.0.9"}});
     EXPECT_EQ(screen->displayUrlLabel->text(), QStringLiteral("http://192.168.0.9:%1\n").arg(port()));
+}
+
+// The address is drawn on one line, whole, on the phone's page and in the
+// tablet's settings pane, which is narrower than the address in its face.
+TEST_F(BackupServerTest, TheAddressStaysOnOneLineWhole)
+{
+    PhoneArt::registerImages();
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        auto* shown = new BackUpAndRestoreViewController(session);
+        shown->isIpad = tablet;
+        shown->listen = {QStringLiteral("127.0.0.1"), 0};
+        Window window(tablet ? QSize(329, 620) : Window::phoneSize());
+        window.setRootViewController(new NavigationController(shown));
+        window.show();
+        // The machine's own addresses first, then the test's.
+        for (int i = 0; i < 100 && shown->displayUrlLabel->text().isEmpty(); ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        shown->http->displayInfoUpdate(Http::Addresses{{"en0", "192.168.100.200"}});
+        QCoreApplication::processEvents();
+        QLabel* address = shown->displayUrlLabel;
+        ASSERT_TRUE(address->text().startsWith(QStringLiteral("http://192.168.100.200:")));
+
+        // The rows and columns of the label's picture that hold ink.
+        const QImage picture = address->grab().toImage();
+        const QRgb ground = picture.pixel(0, 0);
+        int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (std::abs(qGray(picture.pixel(x, y)) - qGray(ground)) > 60) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(bottom, top) << "the address is drawn";
+        EXPECT_LE(bottom - top + 1, QFontMetrics(address->font()).height()) << "one line";
+        EXPECT_GT(left, 0) << "not cut at the left";
+        EXPECT_LT(right, picture.width() - 1) << "not cut at the right";
+    }
 }
 
 TEST_F(BackupServerTest, TheServerRunsWhileTheScreenLives)

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QRawFont>
 #include <QTextLayout>
@@ -12,6 +13,7 @@
 #include "settings/CurrencyCell.h"
 #include "settings/CurrencyTable.h"
 #include "settings/CurrencyTypeViewController.h"
+#include "settings/ipad_CurrencyCell.h"
 #include "settings/ipad_CurrencyTypeViewController.h"
 
 namespace {
@@ -107,6 +109,33 @@ TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
         EXPECT_TRUE(name->text().startsWith(QStringLiteral(" - Venezuelan")));
         EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
         EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
+    }
+}
+
+// Every sign is drawn whole inside its label on both devices, a glyph that
+// reaches past its pen's start (the Tunisian Dinar's, the Guilder's hook)
+// included.
+TEST_F(CurrencyTypeViewControllerTest, EverySignIsDrawnWholeInsideItsLabel)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        std::unique_ptr<CurrencyCell> cell = tablet ? std::make_unique<ipad_CurrencyCell>(QStringLiteral("c"))
+                                                    : std::make_unique<CurrencyCell>(QStringLiteral("c"));
+        cell->resize(tablet ? 540 : 320, 50);
+        for (const QString& symbol : CurrencyTable::shared().symbolArray()) {
+            cell->symbolLabel->setText(symbol);
+            const QImage picture = cell->symbolLabel->grab().toImage();
+            int left = picture.width(), right = -1;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 40) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, left) << symbol.toStdString() << " is drawn";
+            EXPECT_GT(left, 0) << symbol.toStdString() << " cut at the left";
+            EXPECT_LT(right, picture.width() - 1) << symbol.toStdString() << " cut at the right";
+        }
     }
 }
 
