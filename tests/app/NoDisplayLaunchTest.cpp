@@ -8,7 +8,7 @@
 // needs a display instead of aborting.
 namespace {
 
-struct Run
+struct Outcome
 {
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
@@ -18,7 +18,7 @@ struct Run
 
 // Starts the built program with no display at all, on the window system's
 // own platform (`platform` empty: Qt's default).
-Run runWithoutDisplay(const QStringList& arguments, const QString& platform)
+Outcome runWithoutDisplay(const QStringList& arguments, const QString& platform)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
@@ -28,7 +28,7 @@ Run runWithoutDisplay(const QStringList& arguments, const QString& platform)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZENTROVA_BINARY), arguments);
-    Run run;
+    Outcome run;
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -50,7 +50,7 @@ protected:
 TEST_P(NoDisplayLaunchTest, HelpIsPrintedAndTheProgramEndsWell)
 {
     for (const char* help : {"--help", "-h"}) {
-        const Run run = runWithoutDisplay({QString::fromLatin1(help)}, platform());
+        const Outcome run = runWithoutDisplay({QString::fromLatin1(help)}, platform());
         EXPECT_EQ(run.status, QProcess::NormalExit) << help << ": " << run.err.toStdString();
         EXPECT_EQ(run.code, 0) << help;
         EXPECT_TRUE(run.out.contains(QStringLiteral("--tablet"))) << run.out.toStdString();
@@ -62,7 +62,7 @@ TEST_P(NoDisplayLaunchTest, HelpIsPrintedAndTheProgramEndsWell)
 TEST_P(NoDisplayLaunchTest, ALaunchSaysInOneLineThatItNeedsADisplay)
 {
     for (const char* device : {"--phone", "--tablet"}) {
-        const Run run = runWithoutDisplay({QString::fromLatin1(device), QStringLiteral("--documents"), documents()},
+        const Outcome run = runWithoutDisplay({QString::fromLatin1(device), QStringLiteral("--documents"), documents()},
                                           platform());
         EXPECT_EQ(run.status, QProcess::NormalExit) << device << " aborted: " << run.err.toStdString();
         EXPECT_NE(run.code, 0) << device;
