@@ -5,6 +5,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "app/AppDelegate_iPad.h"
 #include "app/AppDelegate_iPhone.h"
@@ -43,6 +46,93 @@ private:
     bool m_painted = false;
 };
 
+// The program's options. Parsed before the window system is reached, so that
+// --help answers on a machine without a display.
+struct CommandLine
+{
+    CommandLine()
+    {
+        parser.setApplicationDescription(QStringLiteral("Zentrova, a personal finance tracker"));
+        parser.addOptions({phone, tablet, documents});
+    }
+
+    QCommandLineParser parser;
+    QCommandLineOption help{parser.addHelpOption()};
+    QCommandLineOption phone{QStringLiteral("phone"), QStringLiteral("The phone interface (default).")};
+    QCommandLineOption tablet{QStringLiteral("tablet"), QStringLiteral("The tablet interface.")};
+    QCommandLineOption documents{QStringLiteral("documents"), QStringLiteral("Keep the store in <dir>."),
+                                 QStringLiteral("dir")};
+};
+
+// While the application connects to the window system: Qt ends the process
+// (abort, core dump) when no display can be opened, after a few lines of its
+// own. Its lines are held back meanwhile; a display that cannot be opened
+// ends the program with one line that says so, any other start passes them on.
+class DisplayConnection
+{
+public:
+    DisplayConnection() { s_before = qInstallMessageHandler(&DisplayConnection::hold); }
+    ~DisplayConnection()
+    {
+        qInstallMessageHandler(s_before);
+        for (const Held& message : s_held) {
+            const QMessageLogContext context(message.file, message.line, message.function, message.category);
+            if (s_before)
+                s_before(message.type, context, message.text);
+            else
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+        }
+        s_held.clear();
+    }
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+private:
+    struct Held
+    {
+        QtMsgType type;
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtFatalMsg) {
+            s_held.push_back({type, context.file, context.line, context.function, context.category, text});
+            return;
+        }
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "Zentrova needs a display to show its window, and %s.\n",
+                     display.isEmpty() ? "none is set (DISPLAY is empty)"
+                                       : qPrintable(QStringLiteral("%1 could not be opened")
+                                                        .arg(QString::fromLocal8Bit(display))));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    static inline QtMessageHandler s_before = nullptr;
+    static inline std::vector<Held> s_held;
+};
+
+// Prints the help and ends the program when it was asked for; without an
+// application nothing of the window system is touched.
+void answerHelp(int argc, char** argv, CommandLine& commandLine)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Options of Qt's own (-platform xcb) are unknown here and left to the
+    // application: only whether help was asked matters.
+    commandLine.parser.parse(arguments);
+    if (!commandLine.parser.isSet(commandLine.help))
+        return;
+    QCoreApplication core(argc, argv);
+    commandLine.parser.showHelp(0);
+}
+
 // Runs the program with the delegate of one device until its window closes.
 template <class Delegate>
 int run(QApplication& application, const QString& documents, SingleInstance& instance)
@@ -69,24 +159,24 @@ int run(QApplication& application, const QString& documents, SingleInstance& ins
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    CommandLine commandLine;
+    answerHelp(argc, argv, commandLine);
+    std::optional<QApplication> started;
+    {
+        DisplayConnection connecting;
+        started.emplace(argc, argv);
+    }
+    QApplication& application = *started;
     QApplication::setApplicationName(QStringLiteral("Zentrova"));
     QApplication::setOrganizationName(QStringLiteral("Zentrova"));
     QApplication::setApplicationVersion(QStringLiteral("4.5.1"));
     QApplication::setDesktopFileName(QStringLiteral("zentrova"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zentrova, a personal finance tracker"));
-    parser.addHelpOption();
-    QCommandLineOption phone(QStringLiteral("phone"), QStringLiteral("The phone interface (default)."));
-    QCommandLineOption tablet(QStringLiteral("tablet"), QStringLiteral("The tablet interface."));
-    QCommandLineOption documents(QStringLiteral("documents"), QStringLiteral("Keep the store in <dir>."),
-                                 QStringLiteral("dir"));
-    parser.addOptions({phone, tablet, documents});
+    QCommandLineParser& parser = commandLine.parser;
     parser.process(application);
 
     // A second launch on the same store shows the running program instead.
-    const QString folder = ZentrovaAppDelegate::documentsDirectoryFor(parser.value(documents));
+    const QString folder = ZentrovaAppDelegate::documentsDirectoryFor(parser.value(commandLine.documents));
     QDir().mkpath(folder);
     SingleInstance instance(ZentrovaAppDelegate::storePathIn(folder));
     if (!instance.claim()) {
@@ -96,7 +186,7 @@ int main(int argc, char** argv)
     }
     // Asked to end, the program ends as on a quit: its lock goes with it.
     TerminationRequests termination;
-    if (parser.isSet(tablet))
+    if (parser.isSet(commandLine.tablet))
         return run<AppDelegate_iPad>(application, folder, instance);
     return run<AppDelegate_iPhone>(application, folder, instance);
 }

@@ -5,6 +5,7 @@
 
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
+#include "kit/KeyboardOnShow.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
 #include "kit/SearchBar.h"
@@ -38,7 +39,7 @@ void SearchViewController::viewDidLoad()
 
 void SearchViewController::viewWillAppear(bool)
 {
-    searchBar->textField()->setFocus();
+    KeyboardOnShow::ask(searchBar->textField());
     fetchedResultsController();
 }
 

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
-#include <utility>
 
 #include "kit/Fonts.h"
+#include "kit/KeyboardOnShow.h"
 #include "kit/Palette.h"
 
 namespace {
@@ -141,24 +141,13 @@ bool TextField::becomeFirstResponder()
 {
     if (!beginEditing())
         return false;
-    setFocus(Qt::OtherFocusReason);
-    // Qt gives a hidden widget the focus only when its window is next
-    // activated: a screen laid out before it shows, in a window that is
-    // already active, would show a field that drops every key.
-    m_focusWhenShown = !isVisible();
+    KeyboardOnShow::ask(this);
     return true;
-}
-
-void TextField::showEvent(QShowEvent* event)
-{
-    QLineEdit::showEvent(event);
-    if (std::exchange(m_focusWhenShown, false) && m_editing)
-        setFocus(Qt::OtherFocusReason);
 }
 
 void TextField::resignFirstResponder()
 {
-    m_focusWhenShown = false;
+    KeyboardOnShow::withdraw(this);
     clearFocus();
     endEditing();
 }

@@ -68,7 +68,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void userEdited(const QString& edited);
@@ -88,5 +87,4 @@ private:
     bool m_editing = false;
     bool m_asking = false;
     bool m_editsAtEnd = false;
-    bool m_focusWhenShown = false;
 };

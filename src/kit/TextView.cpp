@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "kit/Fonts.h"
+#include "kit/KeyboardOnShow.h"
 #include "kit/Palette.h"
 
 TextView::TextView(QWidget* parent)
@@ -41,12 +42,13 @@ bool TextView::becomeFirstResponder()
 {
     if (!beginEditing())
         return false;
-    setFocus(Qt::OtherFocusReason);
+    KeyboardOnShow::ask(this);
     return true;
 }
 
 void TextView::resignFirstResponder()
 {
+    KeyboardOnShow::withdraw(this);
     clearFocus();
     endEditing();
 }

@@ -114,6 +114,7 @@ ReportOutput draw(const BillReportModel& model, const ReportTarget& target)
 
     output.pageCount = page.pageCount();
     output.written = page.finish();
+    output.failure = page.failure();
     return output;
 }
 

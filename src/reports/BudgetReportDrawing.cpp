@@ -146,6 +146,7 @@ ReportOutput draw(const BudgetReportModel& model, const ReportTarget& target)
 
     output.pageCount = page.pageCount();
     output.written = page.finish();
+    output.failure = page.failure();
     return output;
 }
 

@@ -126,6 +126,7 @@ ReportOutput draw(const CashFlowReportModel& model, const QString& dateRangeText
 
     output.pageCount = page.pageCount();
     output.written = page.finish();
+    output.failure = page.failure();
     return output;
 }
 

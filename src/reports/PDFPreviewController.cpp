@@ -98,6 +98,8 @@ void PDFPreviewController::initNavBarStyle()
     BarButton* mail = BarButton::withImage(QStringLiteral("btn_mail.png"));
     mail->setFixedSize(46, 30);
     connect(mail, &QAbstractButton::clicked, this, &PDFPreviewController::navBarBtnAction);
+    mail->setEnabled(false);
+    m_mailButton = mail;
     navigationItem()->setRightBarButton(mail);
     auto* title = new QLabel(QStringLiteral("PDF"));
     title->setFixedSize(200, 44);
@@ -137,8 +139,12 @@ void PDFPreviewController::viewDidAppear(bool animated)
 
 void PDFPreviewController::drawReport()
 {
+    m_reportWritten = false;
+    m_mailButton->setEnabled(false);
     ReportKind kind;
     if (!ReportKinds::kindOfCode(pdfType, &kind)) {
+        // No file belongs to the code: the mail goes without one.
+        m_mailButton->setEnabled(true);
         activityIndicatorView->stopAnimating();
         return;
     }
@@ -232,6 +238,8 @@ void PDFPreviewController::clearPages()
 
 void PDFPreviewController::showPages(const ReportOutput& output)
 {
+    m_reportWritten = output.written;
+    m_mailButton->setEnabled(output.written);
     pdfPageCount = output.written ? output.pageCount : 0;
     if (pdfPageCount > 0) {
         m_document = std::make_unique<QPdfDocument>();
@@ -248,6 +256,8 @@ void PDFPreviewController::showPages(const ReportOutput& output)
         contentViews.emplace_back(page);
     }
     activityIndicatorView->stopAnimating();
+    if (!output.written && !output.path.isEmpty())
+        PromptPresenter::alert(ReportOutput::failureTitle(), output.failureMessage(), nullptr, QStringLiteral("OK"));
 }
 
 void PDFPreviewController::scrollViewDidScroll()
@@ -301,6 +311,10 @@ void PDFPreviewController::navBarBtnAction()
 
 void PDFPreviewController::displayComposerSheet()
 {
+    ReportKind kind;
+    const bool knownKind = ReportKinds::kindOfCode(pdfType, &kind);
+    if (knownKind && !m_reportWritten)
+        return; // nothing of the settings shown has been written yet
     MailComposer& mail = composer();
     if (!mail.canSendMail()) {
         PromptPresenter::alert(QStringLiteral("Warning"),
@@ -311,8 +325,7 @@ void PDFPreviewController::displayComposerSheet()
     MailMessage message;
     message.body = ReportKinds::mailBody();
     message.bodyIsHTML = true;
-    ReportKind kind;
-    if (ReportKinds::kindOfCode(pdfType, &kind)) {
+    if (knownKind) {
         const ReportKindInfo info = ReportKinds::info(kind);
         message.subject = info.mailSubject;
         QFile file(target().pathOf(kind));

@@ -30,7 +30,8 @@ class TransactionReports;
 // points. A double click away from the screen's edges on the strip between
 // the pages (or on a page's margin) zooms the page in view in one step; a
 // right double click (the second finger) zooms it out. The mail button hands
-// the file to the mail program.
+// the file to the mail program, once it holds the report asked for; a report
+// that cannot be written is told in an alert.
 class PDFPreviewController : public ViewController
 {
     Q_OBJECT
@@ -101,6 +102,10 @@ private:
 
     Session& m_session;
     QWidget* m_strip = nullptr;
+    QWidget* m_mailButton = nullptr;
+    // The file holds the report of the settings now shown: only then has the
+    // mail button something to send (a file left from before is not it).
+    bool m_reportWritten = false;
     std::unique_ptr<QPdfDocument> m_document;
     std::unique_ptr<DesktopMailComposer> m_desktopMail;
 };

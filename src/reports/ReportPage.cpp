@@ -46,8 +46,10 @@ ReportPage::ReportPage(const QString& path, ImageSource images)
     // (a full disk, a kill) leaves the last one as it was, never half a file
     // that a mail or the next backup would carry.
     auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    if (!file->open(QIODevice::WriteOnly)) {
+        m_failure = file->errorString();
         return;
+    }
     m_file = std::move(file);
 
     keepLargeBlocksForReuse();
@@ -59,8 +61,10 @@ ReportPage::ReportPage(const QString& path, ImageSource images)
     m_writer->setTitle(QString());
 
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_writer.get()))
+    if (!painter->begin(m_writer.get())) {
+        m_failure = QStringLiteral("The PDF document could not be started.");
         return;
+    }
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, false);
     m_painter = std::move(painter);
@@ -224,6 +228,8 @@ bool ReportPage::finish()
     // (The flush is checked on its own: a commit whose last flush fails, the
     // disk full, would still rename the cut file into place.)
     const bool written = ended && m_file->flush() && m_file->commit();
+    if (!written)
+        m_failure = m_file->errorString();
     m_file.reset();
     return written;
 }

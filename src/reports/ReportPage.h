@@ -90,6 +90,8 @@ public:
     // Ends the document and puts the file in place whole. False when it could
     // not be written: the file of that name is then as it was before.
     bool finish();
+    // Why the file could not be written (as the system put it), or empty.
+    QString failure() const { return m_failure; }
 
     // The height of `text` wrapped to `width` in the measuring face at
     // `fontSize`; an empty text measures as the font size itself.
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<PendingInk> m_ink; // texts and rules not yet written
     ImageSource m_images;
+    QString m_failure;
     int m_pageCount = 0;
     int m_fillGrey = 0;
     int m_strokeGrey = 0; // the default black until a rule or a page sets grey

@@ -23,10 +23,16 @@ struct ReportTarget
     bool isTablet() const { return device == ReportDevice::Tablet; }
 };
 
-// What a drawing left: the file, its page count, and whether it was written.
+// What a drawing left: the file, its page count, and whether it was written
+// (when not, why, as the system put it).
 struct ReportOutput
 {
     QString path;
     int pageCount = 0;
     bool written = false;
+    QString failure;
+
+    // The alert of a report that could not be written: its title and message.
+    static QString failureTitle() { return QStringLiteral("Report Not Written"); }
+    QString failureMessage() const;
 };

@@ -171,6 +171,7 @@ ReportOutput draw(const TransactionReportModel& model, const QString& dateRangeT
 
     output.pageCount = page.pageCount();
     output.written = page.finish();
+    output.failure = page.failure();
     return output;
 }
 

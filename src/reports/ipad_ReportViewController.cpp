@@ -460,7 +460,11 @@ void ipad_ReportViewController::handleGenReport(int kind)
             theScrollView->clear();
     }
     indicatorView->stopAnimating();
-    emailBtn->show();
+    // The kind's file holds an older report when this one could not be
+    // written: the mail button stays hidden, so that report is never sent.
+    emailBtn->setVisible(output.written);
+    if (!output.written && !output.path.isEmpty())
+        PromptPresenter::alert(ReportOutput::failureTitle(), output.failureMessage(), nullptr, QStringLiteral("OK"));
 }
 
 void ipad_ReportViewController::reSetViewFrameByOrientation(Orientation orientation, bool, double)

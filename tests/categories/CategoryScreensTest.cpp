@@ -1,7 +1,11 @@
+#include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
+#include "WindowKeyboard.h"
 #include "categories/CategoryFixture.h"
 #include "categories/CategoryIconViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
@@ -18,6 +22,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -107,6 +112,60 @@ TEST_F(CategoryScreensTest, PhoneSettingsListAddsEditsAndRemoves)
 
     list->segType->tapSegment(1);
     EXPECT_EQ(shownNames(list), QStringList({"Salary"}));
+}
+
+// Every category editor opens with the keyboard in its name field, on both
+// devices and however it comes (a sheet of its own, or pushed on a settings
+// page or a picker): what is typed at the window at once is the name.
+TEST_F(CategoryScreensTest, EveryEditorTakesTheNameTypedAsSoonAsItOpens)
+{
+    openers.pickerEditors = true;
+    std::optional<WindowKeyboard> keyboard;
+    // The list in an active window, as the person works in it.
+    const auto shown = [&](auto* list, QSize size = Window::phoneSize()) {
+        show(list, size);
+        keyboard.emplace(window.get());
+        return list;
+    };
+    const auto clickAdd = [](ViewController* list) {
+        auto* add = qobject_cast<QAbstractButton*>(list->navigationItem()->rightBarButton());
+        ASSERT_NE(add, nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+    };
+    const QSize tabletPage(329, 620);
+    const struct
+    {
+        const char* opener;
+        std::function<void()> open;
+    } cases[] = {
+        {"phone settings, +", [&] { clickAdd(shown(new SettingCategoryViewController(session))); }},
+        {"phone settings, a category's detail button",
+         [&] { shown(new SettingCategoryViewController(session))->myTableView->tapAccessory(IndexPath::forRow(2, 0)); }},
+        {"tablet settings, +", [&] { clickAdd(shown(new ipad_SettingCategoryViewController(session), tabletPage)); }},
+        {"tablet settings, a category's detail button",
+         [&] {
+             shown(new ipad_SettingCategoryViewController(session), tabletPage)
+                 ->myTableView->tapAccessory(IndexPath::forRow(2, 0));
+         }},
+        {"phone transaction picker, +", [&] { shown(new TranOrBillCategorySelectViewController(session))->add(); }},
+        {"tablet transaction picker, +",
+         [&] { shown(new ipad_TranscationCategorySelectViewController(session), tabletPage)->add(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.opener);
+        each.open();
+        ASSERT_TRUE(keyboard && keyboard->windowIsActive());
+        settle();
+        auto* sheet = dynamic_cast<NavigationController*>(navigation->presentedViewController());
+        auto* editor = dynamic_cast<CategoryEditViewController*>((sheet ? sheet : navigation)->topViewController());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier); // an edited name goes whole
+        keyboard->type(QStringLiteral("Tolls"));
+        EXPECT_EQ(editor->nameText->text(), QStringLiteral("Tolls"));
+        keyboard.reset();
+        window.reset();
+        settle();
+    }
 }
 
 // The default category, on both segments of the phone's settings list,

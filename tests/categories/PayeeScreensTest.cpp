@@ -1,8 +1,11 @@
 #include <QLabel>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "IcuLocaleScope.h"
 #include "RefusedWrites.h"
+#include "WindowKeyboard.h"
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditViewController.h"
 #include "categories/SettingPayeePickers.h"
@@ -18,6 +21,7 @@
 #include "model/Payee.h"
 #include "screens/common/BillPayeeSelectViewController.h"
 #include "screens/common/FakeOpeners.h"
+#include "screens/common/PayeePicker.h"
 #include "services/NameRule.h"
 #include "services/PayeeLookup.h"
 #include "widgets/UICustomSwitch.h"
@@ -170,6 +174,45 @@ TEST_F(PayeeScreensTest, PhoneSettingsListShowsRowsAndAddsThroughTheEditor)
 
 // Removing a payee keeps its transactions and bills; they lose the payee.
 // A program started under the C locale shows money as under any English one.
+// The payee editors that open with the keyboard in their name field take the
+// name typed at the window at once, on both devices; the tablet's entry
+// editor leaves the keyboard down.
+TEST_F(PayeeScreensTest, TheEditorsTakeTheNameTypedAsSoonAsTheyOpen)
+{
+    openers.pickerEditors = true;
+    std::optional<WindowKeyboard> keyboard;
+    const auto shown = [&](auto* list, QSize size = Window::phoneSize()) {
+        show(list, size);
+        keyboard.emplace(window.get());
+        return list;
+    };
+    const struct
+    {
+        const char* opener;
+        std::function<void()> open;
+        bool takesTheKeyboard;
+    } cases[] = {
+        {"phone settings, +", [&] { shown(new SettingPayeeViewController(session))->add(); }, true},
+        {"tablet settings, +", [&] { shown(new ipad_SettingPayeeViewController(session), QSize(329, 620))->add(); }, true},
+        {"phone transaction picker, +", [&] { shown(new TranscationPayeeSelectViewController(session))->add(); }, true},
+        {"tablet transaction picker, +",
+         [&] { shown(new ipad_TranscationPayeeSelectViewController(session), QSize(502, 564))->add(); }, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.opener);
+        each.open();
+        ASSERT_TRUE(keyboard && keyboard->windowIsActive());
+        settle();
+        auto* editor = top<PayeeEditViewController>(presented());
+        ASSERT_NE(editor, nullptr);
+        keyboard->type(QStringLiteral("Cafe"));
+        EXPECT_EQ(editor->nameText->text(), each.takesTheKeyboard ? QStringLiteral("Cafe") : QString());
+        keyboard.reset();
+        window.reset();
+        settle();
+    }
+}
+
 TEST_F(PayeeScreensTest, MoneyReadsTheSameWhenTheProcessHasTheCLocale)
 {
     IcuLocaleScope processLocale("en_US_POSIX"); // what ICU makes of LC_ALL=C

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,12 +14,15 @@
 
 #include <memory>
 
+#include "FileSizeLimit.h"
 #include "ScreenshotPage.h"
 #include "kit/ActionSheet.h"
+#include "kit/AlertView.h"
 #include "kit/ActivityIndicatorView.h"
 #include "kit/DesktopMailComposer.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
 #include "kit/Window.h"
@@ -187,6 +191,69 @@ TEST_F(ReportScreensTest, WithoutMailOneWarningAndNoMessage)
     EXPECT_TRUE(mail.sent.isEmpty());
     EXPECT_EQ(alertText(), QStringLiteral("Warning: Can't send email, please check the email config."));
     EXPECT_EQ(AlertView::openAlerts().size(), 1);
+}
+
+// A report that cannot be written (the disk fills up) says why in an alert,
+// and the mail button has nothing to send until a report of the settings
+// shown is written: the last file, one transaction short, never goes.
+TEST_F(ReportScreensTest, AReportThatCannotBeWrittenSaysWhyAndMailsNothingOlder)
+{
+    openHome();
+    home->expVSincBtnAction();
+    settle();
+    auto* filter = top<RepFilterScreen>();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(generate(filter), nullptr);
+    QFile file(QDir(documents()).filePath(QStringLiteral("ZentrovaReport_Transaction.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    file.close();
+    navigation->pop(false);
+    settle();
+
+    auto* late = context.insert<Transaction>();
+    late->setAmount(99);
+    late->setTransactionType(QStringLiteral("expense"));
+    late->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(18, 0)));
+    late->setCategory(food);
+    late->setExpenseAccount(bank);
+    PDFPreviewController* preview = nullptr;
+    {
+        FileSizeLimit fillsUp(4096);
+        preview = generate(filter);
+    }
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(alertText(), QStringLiteral("Report Not Written: The report could not be written to "
+                                          "ZentrovaReport_Transaction.pdf: File too large."));
+    EXPECT_EQ(preview->pdfPageCount, 0);
+    EXPECT_TRUE(preview->contentViews.empty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier) << "the last report stays whole";
+    file.close();
+    AlertView::topAlert()->dismiss();
+
+    auto* mailButton = qobject_cast<QAbstractButton*>(preview->navigationItem()->rightBarButton());
+    ASSERT_NE(mailButton, nullptr);
+    EXPECT_FALSE(mailButton->isEnabled());
+    QTest::mouseClick(mailButton, Qt::LeftButton);
+    preview->navBarBtnAction();
+    settle();
+    EXPECT_TRUE(mail.sent.isEmpty());
+    EXPECT_TRUE(AlertView::openAlerts().isEmpty());
+
+    // With room again, the next showing writes the report asked for, and that one goes.
+    navigation->pop(false);
+    settle();
+    preview = generate(filter);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(AlertView::openAlerts().isEmpty());
+    EXPECT_TRUE(mailButton = qobject_cast<QAbstractButton*>(preview->navigationItem()->rightBarButton()));
+    EXPECT_TRUE(mailButton->isEnabled());
+    QTest::mouseClick(mailButton, Qt::LeftButton);
+    ASSERT_EQ(mail.sent.size(), 1);
+    ASSERT_EQ(mail.sent.first().attachments.size(), 1);
+    EXPECT_TRUE(mail.sent.first().attachments.first().data.startsWith("%PDF"));
+    EXPECT_NE(mail.sent.first().attachments.first().data, earlier);
 }
 
 // Python's email module reads what the preview hands the desktop composer

@@ -40,6 +40,7 @@
 #include "settings/FakeMailComposer.h"
 #include "store/Clock.h"
 #include "widgets/WidgetArtwork.h"
+#include "FileSizeLimit.h"
 #include "ScreenshotPage.h"
 
 namespace {
@@ -461,6 +462,33 @@ TEST_F(TabletReportScreenTest, MailWithoutAFileAlertsAndAMissingFileStillComplet
     screen->emailBtn->click();
     EXPECT_TRUE(mail.sent.isEmpty());
     EXPECT_EQ(AlertView::topAlert(), nullptr);
+}
+
+// A report that cannot be written (the disk fills up) says why in an alert
+// and leaves the mail button hidden, so the kind's older file is never sent.
+TEST_F(TabletReportScreenTest, AReportThatCannotBeWrittenSaysWhyAndMailsNothingOlder)
+{
+    generate(*screen, Kind::Transactions);
+    ASSERT_TRUE(screen->emailBtn->isVisible());
+    {
+        FileSizeLimit fillsUp(4096);
+        generate(*screen, Kind::Transactions);
+    }
+    EXPECT_EQ(alertText(), QStringLiteral("Report Not Written: The report could not be written to "
+                                          "ZentrovaReport_Transaction.pdf: File too large."));
+    AlertView::topAlert()->dismiss();
+    EXPECT_FALSE(screen->emailBtn->isVisible());
+    EXPECT_TRUE(pageFrames().isEmpty());
+    screen->kindButton(Kind::Bills)->click();
+    screen->kindButton(Kind::Transactions)->click();
+    EXPECT_FALSE(screen->emailBtn->isVisible());
+
+    generate(*screen, Kind::Transactions);
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+    ASSERT_TRUE(screen->emailBtn->isVisible());
+    screen->emailBtn->click();
+    ASSERT_EQ(mail.sent.size(), 1);
+    EXPECT_EQ(mail.sent.first().attachments.size(), 1);
 }
 
 // Turns the wheel over the page area as a person reading down the pages.
