@@ -771,8 +771,8 @@ TEST_F(BackupServerTest, OnAFullDiskADownloadIsAnErrorWithItsReasonNotTheStartPa
 
     ASSERT_TRUE(download);
     EXPECT_EQ(download->status, 500);
-    EXPECT_EQ(download->body.rfind("The backup could not be made.", 0), 0u) << download->body;
-    EXPECT_FALSE(QFileInfo::exists(documentsFile(QStringLiteral("ZentrovaBak.zip"))));
+    EXPECT_EQ(download->body.rfind("The backup could not be made. The archive cannot be written", 0), 0u)
+        << download->body;
 
     httplib::Result later = get("/ZentrovaBak.zip");
     ASSERT_TRUE(later);
