@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <mutex>
 #include <minizip/zip.h>
+#include <sqlite3.h>
 
 #include "services/ScratchFolder.h"
 #include "services/StoreSwap.h"
@@ -30,41 +32,80 @@ zip_fileinfo entryInfo(const QDateTime& modified)
     return info;
 }
 
-// Adds the file at `path` under `entryName`; false when it cannot be read whole.
-bool addEntry(zipFile archive, const QString& path, const QString& entryName)
+enum class Entry { Added, Unreadable, NotWritten };
+
+// Adds the file at `path` under `entryName`, as long as `goOn` says so.
+Entry addEntry(zipFile archive, const QString& path, const QString& entryName, const std::function<bool()>& goOn)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return Entry::Unreadable;
     const zip_fileinfo info = entryInfo(QFileInfo(path).lastModified());
     const QByteArray name = entryName.toUtf8();
     // Large files get the 64-bit extra field; small ones stay readable by any unzip.
     const int zip64 = file.size() >= 0xffffffffLL ? 1 : 0;
     if (zipOpenNewFileInZip64(archive, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                               Z_DEFAULT_COMPRESSION, zip64) != ZIP_OK)
-        return false;
-    bool ok = true;
+        return Entry::NotWritten;
+    bool written = true;
+    bool read = true;
     QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (qint64 read; ok && (read = file.read(chunk.data(), kChunk)) != 0;)
-        ok = read > 0 && zipWriteInFileInZip(archive, chunk.constData(), unsigned(read)) == ZIP_OK;
-    return zipCloseFileInZip(archive) == ZIP_OK && ok;
+    for (qint64 count; written && read && goOn() && (count = file.read(chunk.data(), kChunk)) != 0;) {
+        read = count > 0;
+        written = !read || zipWriteInFileInZip(archive, chunk.constData(), unsigned(count)) == ZIP_OK;
+    }
+    written = zipCloseFileInZip(archive) == ZIP_OK && written;
+    return !written ? Entry::NotWritten : read ? Entry::Added : Entry::Unreadable;
 }
 
-} // namespace
-
-QString BackupArchive::archivePath(const Context& context)
+// An empty file at `path` that only its owner may read and write, so that
+// what is written into it never shows to anyone else.
+bool makePrivateFile(const QString& path)
 {
-    return QFileInfo(context.path()).dir().filePath(QString::fromLatin1(kArchiveName));
+    QFile::remove(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QString BackupArchive::scratchFolder(const QString& documentsFolder)
+// The store at `storePath`, as last saved, copied through a read-only
+// connection of its own into the private file at `copyPath`.
+bool copySavedStore(const QString& storePath, const QString& copyPath, QString* error)
 {
-    return QDir(documentsFolder).filePath(QString::fromLatin1(kScratchFolder));
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(storePath).constData(), &source,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+                  == SQLITE_OK
+              && sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+                     == SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(source, 5000);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    if (!ok && error) {
+        sqlite3* failed = copy && sqlite3_errcode(copy) != SQLITE_OK ? copy : source;
+        *error = QStringLiteral("The store cannot be copied: %1")
+                     .arg(failed ? QString::fromUtf8(sqlite3_errmsg(failed)) : storePath);
+    }
+    sqlite3_close(copy);
+    sqlite3_close(source);
+    return ok;
 }
 
-bool BackupArchive::rebuild(Context& context, QString* error)
+using Snapshot = std::function<bool(const QString& path, QString* error)>;
+
+// Serialised per process: the scratch names are fixed, and one build at a
+// time is all a folder needs.
+std::mutex buildMutex;
+
+bool build(const QString& storePath, const Snapshot& snapshotStore, QString* error,
+           const BackupArchive::Cancelled& cancelled)
 {
-    const QFileInfo store(context.path());
+    const std::lock_guard serialised(buildMutex);
+    const QFileInfo store(storePath);
     const QDir documents = store.dir();
     const ScratchFolder scratch(documents.path());
     const QString snapshot = scratch.filePath(QStringLiteral("store-snapshot"));
@@ -76,41 +117,82 @@ bool BackupArchive::rebuild(Context& context, QString* error)
             *error = reason;
         return false;
     };
+    const auto goOn = [&cancelled] { return !cancelled || !cancelled(); };
     if (!scratch.isReady())
         return fail(QStringLiteral("The scratch folder cannot be made: %1").arg(scratch.path()));
-    QFile::remove(snapshot);
-    QFile::remove(partial);
+    if (!makePrivateFile(snapshot) || !makePrivateFile(partial))
+        return fail(QStringLiteral("The archive's files cannot be made in %1").arg(scratch.path()));
 
-    StoreError storeError;
-    if (!context.backUpTo(snapshot, &storeError))
-        return fail(storeError.message);
+    QString snapshotError;
+    if (!snapshotStore(snapshot, &snapshotError))
+        return fail(snapshotError);
 
     // The store's own files are what the snapshot stands for; the old store
     // kept by a restore is no part of the data, and would double each archive.
     const QString storeName = store.fileName();
-    const QStringList skipped = QStringList{QString::fromLatin1(kArchiveName), storeName,
+    const QStringList skipped = QStringList{QString::fromLatin1(BackupArchive::kArchiveName), storeName,
                                             storeName + QStringLiteral("-wal"), storeName + QStringLiteral("-shm"),
                                             storeName + QStringLiteral(".lock")}
                                 + StoreSwap::ownFileNames(storeName);
     const QFileInfoList files = documents.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
 
+    // Over the private file made above, which keeps its mode.
     zipFile archive = zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE);
     if (!archive)
         return fail(QStringLiteral("The archive cannot be created: %1").arg(partial));
-    const QString suffix = QString::fromLatin1(kEntrySuffix);
-    bool ok = addEntry(archive, snapshot, storeName + suffix);
-    // A file that cannot be read (gone since the listing) is left out; the rest still make a backup.
+    const QString suffix = QString::fromLatin1(BackupArchive::kEntrySuffix);
+    bool ok = addEntry(archive, snapshot, storeName + suffix, goOn) == Entry::Added;
+    // A file that cannot be read (gone since the listing) is left out and the
+    // rest still make a backup; one that cannot be written (a full disk) fails it.
     for (const QFileInfo& file : files) {
-        if (!skipped.contains(file.fileName()))
-            addEntry(archive, file.filePath(), file.fileName() + suffix);
+        if (ok && !skipped.contains(file.fileName()))
+            ok = addEntry(archive, file.filePath(), file.fileName() + suffix, goOn) != Entry::NotWritten;
     }
-    ok = zipClose(archive, nullptr) == ZIP_OK && ok;
+    ok = zipClose(archive, nullptr) == ZIP_OK && ok && goOn();
     if (!ok)
-        return fail(QStringLiteral("The archive cannot be written: %1").arg(partial));
+        return fail(goOn() ? QStringLiteral("The archive cannot be written: %1").arg(partial)
+                           : QStringLiteral("The archive was not finished."));
     QFile::remove(snapshot);
-    const QString path = documents.filePath(QString::fromLatin1(kArchiveName));
+    const QString path = documents.filePath(QString::fromLatin1(BackupArchive::kArchiveName));
     // rename(2) replaces the old archive in one step; QFile::rename would not.
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(QStringLiteral("The archive cannot be put in place: %1").arg(path));
     return true;
+}
+
+} // namespace
+
+QString BackupArchive::archivePath(const Context& context)
+{
+    return archivePath(context.path());
+}
+
+QString BackupArchive::archivePath(const QString& storePath)
+{
+    return QFileInfo(storePath).dir().filePath(QString::fromLatin1(kArchiveName));
+}
+
+QString BackupArchive::scratchFolder(const QString& documentsFolder)
+{
+    return QDir(documentsFolder).filePath(QString::fromLatin1(kScratchFolder));
+}
+
+bool BackupArchive::rebuild(Context& context, QString* error)
+{
+    const auto snapshot = [&context](const QString& path, QString* failure) {
+        StoreError storeError;
+        if (context.backUpTo(path, &storeError))
+            return true;
+        *failure = storeError.message;
+        return false;
+    };
+    return build(context.path(), snapshot, error, {});
+}
+
+bool BackupArchive::rebuild(const QString& storePath, QString* error, const Cancelled& cancelled)
+{
+    const auto snapshot = [&storePath](const QString& path, QString* failure) {
+        return copySavedStore(storePath, path, failure);
+    };
+    return build(storePath, snapshot, error, cancelled);
 }

@@ -11,7 +11,8 @@
 // BoundedSocketStream, so a slow or idle client is let go within the limits,
 // and enough workers serve at once that such clients keep no one else
 // waiting. stopNow() shuts every open connection down, so no worker waits
-// for a client and the server stops at once.
+// for a client and the server stops at once. The listening socket is the
+// program's alone: a port another program listens on is not shared.
 class BoundedHttpServer : public httplib::Server
 {
 public:
@@ -24,6 +25,10 @@ public:
     // Closes the listening socket and every open connection; the serving
     // thread then ends as soon as its workers have.
     void stopNow();
+
+    // From a handler: the connection of the request being answered closes
+    // after the answer, and nothing more of it is read.
+    static void closeAfterAnswer();
 
 private:
     bool process_and_close_socket(int socket) override;

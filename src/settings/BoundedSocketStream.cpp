@@ -37,9 +37,9 @@ BoundedSocketStream::BoundedSocketStream(int socket, const HttpLimits& limits)
 
 void BoundedSocketStream::beginRequest()
 {
-    m_requestStart = Clock::now();
+    m_requestStart = m_lastByte = Clock::now();
     m_inBody = false;
-    m_bodyBytes = 0;
+    m_declaredBody = 0;
     m_lastFour = 0;
 }
 
@@ -55,10 +55,16 @@ bool BoundedSocketStream::awaitNextRequest()
 
 BoundedSocketStream::Clock::time_point BoundedSocketStream::readDeadline() const
 {
+    const Clock::time_point quietEnd = m_lastByte + m_limits.quietTime;
     if (!m_inBody)
-        return m_requestStart + m_limits.headerTime;
-    const auto earned = std::chrono::milliseconds(m_bodyBytes * 1000 / std::max(1LL, m_limits.leastBodyBytesPerSecond));
-    return m_bodyStart + m_limits.bodyGraceTime + earned;
+        return std::min(m_requestStart + m_limits.headerTime, quietEnd);
+    // Whole seconds at the least rate: no length, however large, overflows.
+    using std::chrono::milliseconds;
+    const auto most = std::chrono::duration_cast<std::chrono::seconds>(m_limits.mostBodyTime).count() + 1;
+    const auto seconds = std::min<std::uint64_t>(
+        m_declaredBody / std::uint64_t(std::max(1LL, m_limits.leastBodyBytesPerSecond)), std::uint64_t(most));
+    const milliseconds allowed = std::min(m_limits.bodyGraceTime + milliseconds(seconds * 1000), m_limits.mostBodyTime);
+    return std::min(m_bodyStart + allowed, quietEnd);
 }
 
 bool BoundedSocketStream::waitFor(short events, Clock::time_point deadline) const
@@ -101,6 +107,7 @@ ssize_t BoundedSocketStream::read(char* ptr, size_t size)
         while (received < 0 && errno == EINTR);
         if (received <= 0)
             return received;
+        m_lastByte = Clock::now();
         m_bufferBegin = 0;
         m_bufferEnd = size_t(received);
     }
@@ -113,18 +120,29 @@ ssize_t BoundedSocketStream::read(char* ptr, size_t size)
 
 void BoundedSocketStream::delivered(const char* bytes, size_t count)
 {
-    if (m_inBody) {
-        m_bodyBytes += (long long)count;
+    if (m_inBody)
         return;
-    }
     for (size_t i = 0; i < count; ++i) {
         m_lastFour = (m_lastFour << 8) | std::uint8_t(bytes[i]);
         if (m_lastFour == kHeadersEnd) {
             m_inBody = true;
             m_bodyStart = Clock::now();
-            m_bodyBytes = (long long)(count - i - 1);
             return;
         }
+    }
+}
+
+void BoundedSocketStream::lingerBeforeClose()
+{
+    constexpr auto kLinger = std::chrono::seconds(1);
+    constexpr size_t kMostDropped = 1 << 20;
+    ::shutdown(m_socket, SHUT_WR);
+    const auto end = Clock::now() + std::min<Clock::duration>(kLinger, m_limits.quietTime);
+    for (size_t dropped = 0; dropped < kMostDropped && waitFor(POLLIN, end);) {
+        const ssize_t received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
+        if (received <= 0 && !(received < 0 && errno == EINTR))
+            return;
+        dropped += size_t(std::max<ssize_t>(received, 0));
     }
 }
 

@@ -10,9 +10,11 @@
 
 // One accepted connection of the backup server as the HTTP library reads and
 // writes it, with every read bounded: a request's line and headers must
-// arrive within their time, and its body at the least rate, or the read
-// fails and the connection is to be closed. Waits end at once when the
-// socket is shut down, so a server that stops never waits for a client.
+// arrive within their time, its body within the time its declared length
+// gives it, fixed when it begins, and no byte may be more than the quiet time
+// in coming, or the read fails and the connection is to be closed. Waits end
+// at once when the socket is shut down, so a server that stops never waits
+// for a client.
 class BoundedSocketStream : public httplib::Stream
 {
 public:
@@ -20,6 +22,16 @@ public:
 
     // Starts the time of the next request (its headers first).
     void beginRequest();
+    // The request's headers declared a body of `length` bytes: its time is
+    // fixed from it.
+    void declareBody(std::uint64_t length) { m_declaredBody = length; }
+    // The answer to this request ends the connection: nothing more of it is read.
+    void closeAfterAnswer() { m_closing = true; }
+    bool closing() const { return m_closing; }
+    // Before a connection closes with a request unread: ends the answer, then
+    // drops what the client still sends for a moment, so that the close does
+    // not reset the connection before the client has read the answer.
+    void lingerBeforeClose();
     // Waits for the next request on a connection kept alive; false when none
     // began within the keep-alive time.
     bool awaitNextRequest();
@@ -50,7 +62,9 @@ private:
     Clock::time_point m_requestStart;
     bool m_inBody = false;
     Clock::time_point m_bodyStart;
-    long long m_bodyBytes = 0;
+    std::uint64_t m_declaredBody = 0;
+    Clock::time_point m_lastByte;
     std::uint32_t m_lastFour = 0; // the last bytes of the headers, to find their end
     bool m_timedOut = false;
+    bool m_closing = false;
 };

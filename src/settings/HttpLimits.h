@@ -11,13 +11,18 @@ struct HttpLimits
 
     // A request's line and headers, from the moment it is awaited.
     Milliseconds headerTime{5000};
-    // A body is read at no less than this average rate, counted after a grace
-    // time from its first byte on.
+    // A body's whole time is fixed when it begins: this grace time and its
+    // declared length at the least rate, never more than the most body time.
+    // However the client sends, the time never grows.
     Milliseconds bodyGraceTime{5000};
-    long long leastBodyBytesPerSecond = 8 * 1024;
+    long long leastBodyBytesPerSecond = 64 * 1024;
+    Milliseconds mostBodyTime{20 * 60 * 1000};
+    // While a request is read, no byte for this long ends it.
+    Milliseconds quietTime{10000};
     // An idle connection between two requests.
     Milliseconds keepAliveTime{1000};
-    // A client that takes none of the answer for this long.
+    // A client that takes none of the answer for this long. The one send
+    // time: the HTTP library's own write timeout is set from it.
     Milliseconds sendTime{5000};
     // Connections served at once; later ones wait for a free worker. Enough
     // that dozens of slow or idle connections, each let go within the times

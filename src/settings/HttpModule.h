@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct HttpLimits;
@@ -36,21 +37,25 @@ public:
     virtual bool isMultipart() const = 0;
     // Reads the form's parts: `part` at the start of each with the file name
     // the client sent ("" for a plain field), then `data` with its bytes in
-    // pieces. False when the body stopped short: a callback said no, the
-    // client failed, or the body went over the most the server takes.
+    // pieces. False when the body stopped short: a callback said no, or the
+    // client failed or took too long.
     virtual bool readParts(const PartBegins& part, const Bytes& data) = 0;
-    // The body went over the most the server takes (413).
-    virtual bool bodyTooLarge() const = 0;
-    // Reads and drops a body that is not wanted, so the connection stays in step.
+    // The body is not wanted: nothing more of it is read, and the connection
+    // closes after the answer. (So does one whose reading stopped short.)
     virtual void discard() = 0;
 };
 
-// Answers the requests, on the server's threads.
+// Answers the requests, on the server's threads. Only a POST may carry a
+// body, of a declared length within the most the server takes; any other
+// request with a body is refused before the body is read.
 class HttpHandler
 {
 public:
     virtual ~HttpHandler() = default;
     virtual HttpAnswer handleGet(const std::string& path) = 0;
+    // Before a POST's body is read: an answer that refuses it (the connection
+    // then closes unread), or none to go on to handlePost().
+    virtual std::optional<HttpAnswer> refuseUpload() { return std::nullopt; }
     virtual HttpAnswer handlePost(HttpUpload& upload) = 0;
 };
 

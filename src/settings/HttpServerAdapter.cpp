@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "settings/BoundedHttpServer.h"
 
@@ -18,10 +19,8 @@ constexpr std::size_t kChunk = 1 << 16;
 class LibraryUpload : public HttpUpload
 {
 public:
-    LibraryUpload(const httplib::Request& request, const httplib::Response& response,
-                  const httplib::ContentReader& content)
+    LibraryUpload(const httplib::Request& request, const httplib::ContentReader& content)
         : m_request(request)
-        , m_response(response)
         , m_content(content)
     {
     }
@@ -30,27 +29,65 @@ public:
 
     bool readParts(const PartBegins& part, const Bytes& data) override
     {
-        return m_content([&part](const httplib::MultipartFormData& header) { return part(header.filename); },
-                         [&data](const char* bytes, std::size_t length) { return data(bytes, length); });
+        m_readWhole = m_content([&part](const httplib::MultipartFormData& header) { return part(header.filename); },
+                                [&data](const char* bytes, std::size_t length) { return data(bytes, length); });
+        return m_readWhole;
     }
 
-    // The library answers a body over its most with 413 as it reads it.
-    bool bodyTooLarge() const override { return m_response.status == 413; }
+    void discard() override {}
 
-    void discard() override
-    {
-        const auto ignore = [](const char*, std::size_t) { return true; };
-        if (isMultipart())
-            m_content([](const httplib::MultipartFormData&) { return true; }, ignore);
-        else
-            m_content(ignore);
-    }
+    // Whether the body was read to its end: otherwise the rest of it is still
+    // on the connection, and the connection is not to be read on.
+    bool readWhole() const { return m_readWhole; }
 
 private:
     const httplib::Request& m_request;
-    const httplib::Response& m_response;
     const httplib::ContentReader& m_content;
+    bool m_readWhole = false;
 };
+
+HttpAnswer refusal(int status, const char* text)
+{
+    HttpAnswer answer;
+    answer.status = status;
+    answer.contentType = "text/plain";
+    answer.body = text;
+    return answer;
+}
+
+// The declared length, when it is one plain number within 64 bits.
+std::optional<std::uint64_t> declaredLength(const httplib::Request& request)
+{
+    const std::string text = request.get_header_value("Content-Length");
+    if (request.get_header_value_count("Content-Length") != 1 || text.empty() || text.size() > 19
+        || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoull(text);
+}
+
+// Decides from the headers alone whether a request's body may be read: only
+// an upload's POST carries one, of a declared length within the most the
+// server takes, and only while the handler takes uploads. Nothing else is
+// read, so a hostile body never reaches memory or holds a worker.
+std::optional<HttpAnswer> refusalBeforeBody(const httplib::Request& request, std::uint64_t mostBodyBytes,
+                                            HttpHandler& handler)
+{
+    const bool chunked = request.has_header("Transfer-Encoding");
+    const bool declared = request.has_header("Content-Length");
+    if (request.method != "POST") {
+        if (chunked || (declared && declaredLength(request) != std::uint64_t(0)))
+            return refusal(413, "Only an upload may carry a body.");
+        return std::nullopt;
+    }
+    if (chunked || !declared)
+        return refusal(411, "An upload must declare its length.");
+    const std::optional<std::uint64_t> length = declaredLength(request);
+    if (!length)
+        return refusal(400, "The upload's length is not a number.");
+    if (*length > mostBodyBytes)
+        return refusal(413, "The upload is too large.");
+    return handler.refuseUpload();
+}
 
 // Streams the file to download; false when it cannot be opened.
 bool sendFile(const HttpAnswer& answer, httplib::Response& response)
@@ -92,13 +129,24 @@ public:
         : m_server(limits)
     {
         m_server.set_payload_max_length(std::size_t(mostBodyBytes));
+        m_server.set_pre_routing_handler([&handler, mostBodyBytes](const httplib::Request& request,
+                                                                   httplib::Response& response) {
+            const std::optional<HttpAnswer> refused = refusalBeforeBody(request, mostBodyBytes, handler);
+            if (!refused)
+                return httplib::Server::HandlerResponse::Unhandled;
+            writeAnswer(*refused, response);
+            BoundedHttpServer::closeAfterAnswer();
+            return httplib::Server::HandlerResponse::Handled;
+        });
         m_server.Get(".*", [&handler](const httplib::Request& request, httplib::Response& response) {
             writeAnswer(handler.handleGet(request.path), response);
         });
         m_server.Post(".*", [&handler](const httplib::Request& request, httplib::Response& response,
                                        const httplib::ContentReader& content) {
-            LibraryUpload upload(request, response, content);
+            LibraryUpload upload(request, content);
             writeAnswer(handler.handlePost(upload), response);
+            if (!upload.readWhole())
+                BoundedHttpServer::closeAfterAnswer();
         });
     }
 

@@ -6,9 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <chrono>
-#include <fstream>
-#include <future>
 #include <memory>
 
 #include "kit/AlertView.h"
@@ -43,15 +40,16 @@ std::string clientFileName(const std::string& sent)
     return slash == std::string::npos ? sent : sent.substr(slash + 1);
 }
 
-// One upload as it streams in: the first part that carries a file name is the
-// backup; only a file named "ZentrovaBak.zip" is kept, in the scratch file.
+// One upload as it streams in, into a scratch file of its own that only the
+// user may read: the first part that carries a file name is the backup; only
+// a file named "ZentrovaBak.zip" is kept.
 struct Upload
 {
-    std::string path;
+    QString path;
     qint64 mostBytes = 0;
     const std::atomic<bool>* stopping = nullptr;
 
-    std::ofstream out;
+    QFile out;
     bool sawPart = false;
     bool sawFile = false;
     bool inFile = false;
@@ -69,8 +67,9 @@ struct Upload
         restorable = clientFileName(fileName) == BackupArchive::kArchiveName;
         if (!restorable)
             return true;
-        out.open(path, std::ios::binary | std::ios::trunc);
-        inFile = out.is_open();
+        QFile::remove(path);
+        out.setFileName(path);
+        inFile = out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return inFile;
     }
 
@@ -83,9 +82,17 @@ struct Upload
         }
         if (*stopping)
             return false;
-        if (inFile)
-            out.write(data, std::streamsize(length));
-        return !inFile || bool(out);
+        return !inFile || out.write(data, qint64(length)) == qint64(length);
+    }
+
+    // The file is whole on disk; false when writing it failed.
+    bool finish()
+    {
+        if (!out.isOpen())
+            return true;
+        const bool written = out.flush() && out.error() == QFileDevice::NoError;
+        out.close();
+        return written;
     }
 };
 
@@ -103,14 +110,6 @@ HttpAnswer htmlPage(const QByteArray& page)
     HttpAnswer answer;
     answer.contentType = kHtml;
     answer.body = page.toStdString();
-    return answer;
-}
-
-// The server stops: the main thread gave no answer.
-HttpAnswer unavailable()
-{
-    HttpAnswer answer;
-    answer.status = 503;
     return answer;
 }
 
@@ -143,6 +142,8 @@ MyHTTPConnection::MyHTTPConnection(Session& session, QObject* parent)
     , m_documents(session.context ? QFileInfo(session.context->path()).absolutePath() : session.documentsPath)
     , m_uploadPath(QDir(BackupArchive::scratchFolder(m_documents)).filePath(QStringLiteral("upload.zip")))
 {
+    if (session.context && session.context->isOpen())
+        m_archives = std::make_unique<BackupArchiveCache>(*session.context);
 }
 
 // An upload that was never restored goes with the server.
@@ -167,76 +168,75 @@ QByteArray MyHTTPConnection::startPage()
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
-template <class Result>
-std::optional<Result> MyHTTPConnection::onMainThread(std::function<Result()> work)
-{
-    auto promise = std::make_shared<std::promise<Result>>();
-    std::future<Result> result = promise->get_future();
-    QMetaObject::invokeMethod(
-        this, [promise, work = std::move(work)] { promise->set_value(work()); }, Qt::QueuedConnection);
-    while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        if (m_stopping)
-            return std::nullopt;
-    }
-    return result.get();
-}
-
 HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
 {
     if (path == std::string("/").append(BackupArchive::kArchiveName)) {
-        const std::optional<QString> archive = onMainThread<QString>([this] {
-            return createZipFile() ? QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)) : QString();
-        });
-        if (!archive)
-            return unavailable();
-        if (std::optional<HttpAnswer> file = archive->isEmpty() ? std::nullopt : download(*archive))
+        const BackupArchiveCache::Archive archive = createZipFile();
+        if (std::optional<HttpAnswer> file = archive.path.isEmpty() ? std::nullopt : download(archive.path))
             return *file;
+        // Never the start page: a browser would save it as the backup.
+        const std::string failure = archive.failure.isEmpty() ? std::string("The archive went before it was sent.")
+                                                              : archive.failure.toStdString();
+        return plainText(archive.paused ? 503 : 500, ("The backup could not be made. " + failure).c_str());
     }
-    // The start page proper rebuilds the archive; any other path (a browser's
-    // icon, a mistyped name) is only shown the page.
-    const std::optional<QByteArray> page = path == "/"
-                                               ? onMainThread<QByteArray>([this] { return createBrowseableIndex(); })
-                                               : std::optional<QByteArray>(startPage());
-    return page ? htmlPage(*page) : unavailable();
+    // The start page proper brings the archive up to date; any other path (a
+    // browser's icon, a mistyped name) is only shown the page.
+    return htmlPage(path == "/" ? createBrowseableIndex() : startPage());
+}
+
+std::optional<HttpAnswer> MyHTTPConnection::refuseUpload()
+{
+    if (restoreClaimed())
+        return plainText(409, "A restore is already under way.");
+    return std::nullopt;
 }
 
 HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
 {
-    if (!claimRestore()) {
-        body.discard();
-        return plainText(409, "A restore is already under way.");
-    }
-    m_uploadScratch = std::make_unique<ScratchFolder>(m_documents);
+    auto scratch = std::make_unique<ScratchFolder>(m_documents);
     Upload upload;
-    upload.path = QFile::encodeName(m_uploadPath).toStdString();
+    upload.path = scratch->filePath(QStringLiteral("upload-%1.part").arg(++m_uploadsReceived));
     upload.mostBytes = mostUploadBytes;
     upload.stopping = &m_stopping;
     const bool read = body.isMultipart()
                       && body.readParts([&upload](const std::string& fileName) { return upload.header(fileName); },
                                         [&upload](const char* data, size_t length) { return upload.content(data, length); });
-    bool written = true;
-    if (upload.out.is_open()) {
-        upload.out.close();
-        written = !upload.out.fail();
-    }
+    const bool written = upload.finish();
     if (!read || !upload.sawPart || !written) {
-        dropUpload();
-        releaseRestore();
-        const bool tooLarge = upload.tooLarge || body.bodyTooLarge();
-        return tooLarge ? plainText(413, "The upload is too large.") : plainText(400, "The upload was not received.");
+        QFile::remove(upload.path);
+        body.discard();
+        return upload.tooLarge ? plainText(413, "The upload is too large.") : plainText(400, "The upload was not received.");
+    }
+    // Only a whole upload claims the restore: a slow or broken one never
+    // keeps the user's own from being taken.
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (m_state != RestoreState::Idle) {
+            QFile::remove(upload.path);
+            body.discard();
+            return plainText(409, "A restore is already under way.");
+        }
+        m_state = RestoreState::Asking;
+        QFile::remove(m_uploadPath);
+        QFile::rename(upload.path, m_uploadPath);
+        m_uploadScratch = std::move(scratch);
     }
     const bool restorable = upload.restorable;
     QMetaObject::invokeMethod(this, [this, restorable] { uploadReceived(restorable); }, Qt::QueuedConnection);
     return htmlPage(startPage());
 }
 
-bool MyHTTPConnection::claimRestore()
+void MyHTTPConnection::stopServing()
+{
+    m_stopping = true;
+    if (m_archives)
+        m_archives->pause();
+}
+
+bool MyHTTPConnection::restoreClaimed()
 {
     std::lock_guard lock(m_stateMutex);
-    if (m_state != RestoreState::Idle)
-        return false;
-    m_state = RestoreState::Receiving;
-    return true;
+    return m_state != RestoreState::Idle;
 }
 
 void MyHTTPConnection::releaseRestore()
@@ -255,14 +255,19 @@ bool MyHTTPConnection::hasZipFile() const
     return QFileInfo::exists(QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)));
 }
 
-bool MyHTTPConnection::createZipFile()
+BackupArchiveCache::Archive MyHTTPConnection::createZipFile()
 {
-    QString error;
-    if (m_session.context && m_session.context->isOpen() && BackupArchive::rebuild(*m_session.context, &error))
-        return true;
-    if (!error.isEmpty())
-        qWarning().noquote() << "The backup archive cannot be built:" << error;
-    return false;
+    if (!m_archives)
+        return {QString(), QStringLiteral("The store is not open.")};
+    BackupArchiveCache::Archive archive = m_archives->current();
+    if (!archive.failure.isEmpty() && !archive.paused)
+        qWarning().noquote() << "The backup archive cannot be built:" << archive.failure;
+    return archive;
+}
+
+int MyHTTPConnection::archiveBuilds() const
+{
+    return m_archives ? m_archives->builds() : 0;
 }
 
 QByteArray MyHTTPConnection::createBrowseableIndex()
@@ -302,6 +307,9 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
 void MyHTTPConnection::restoreFromUpload()
 {
     setRestoreState(RestoreState::Restoring);
+    // No archive is read from the store while its files are replaced.
+    if (m_archives)
+        m_archives->pause();
     BackupRestore::Outcome outcome = BackupRestore::Outcome::Refused;
     QString reason = QStringLiteral("The upload was not named %1.").arg(QString::fromLatin1(BackupArchive::kArchiveName));
     if (m_restorable && m_session.context && m_session.context->isOpen()) {
@@ -320,6 +328,8 @@ void MyHTTPConnection::restoreFromUpload()
         return;
     }
     releaseRestore();
+    if (m_archives && !m_stopping)
+        m_archives->resume();
     qWarning().noquote() << "The restore did not take place:" << reason;
     if (outcome == BackupRestore::Outcome::Refused) {
         PromptPresenter::alert(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK"));

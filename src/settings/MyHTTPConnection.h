@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "kit/AlertViewDelegate.h"
+#include "services/BackupArchiveCache.h"
 #include "services/BackupRestore.h"
 #include "settings/HttpModule.h"
 
@@ -18,12 +19,15 @@ class ScratchFolder;
 class Session;
 
 // What the backup server answers. The server's threads call handleGet() and
-// handlePost() and only move bytes: an upload streams into one fixed scratch
-// file, a download streams out of the archive's file. Building the archive,
-// the alerts and the restore run on the main thread, where this object lives.
+// handlePost(): an upload streams into a scratch file of its own, a download
+// streams out of the archive, which they build (BackupArchiveCache) without
+// the main thread. The alerts and the restore run on the main thread, where
+// this object lives.
 //
 // Only "/" and "/ZentrovaBak.zip" mean something: any other path gets the
-// start page. A POST to any path is an upload; one restore runs at a time.
+// start page. A POST to any path is an upload. Uploads are received side by
+// side, and the first whole one claims the restore; while a restore is
+// claimed, later uploads are refused before their bodies are read.
 class MyHTTPConnection : public QObject, public AlertViewDelegate, public HttpHandler
 {
     Q_OBJECT
@@ -37,16 +41,20 @@ public:
 
     // On a server thread.
     HttpAnswer handleGet(const std::string& path) override;
+    std::optional<HttpAnswer> refuseUpload() override;
     HttpAnswer handlePost(HttpUpload& upload) override;
-    // The server stops: threads waiting for the main thread give up.
-    void stopServing() { m_stopping = true; }
+    // Brings "ZentrovaBak.zip" up to date with the store; the archive, or why
+    // there is none.
+    BackupArchiveCache::Archive createZipFile();
+    // Brings the archive up to date and returns the start page.
+    QByteArray createBrowseableIndex();
 
     // On the main thread.
-    // Rebuilds the archive from the live data and returns the start page.
-    QByteArray createBrowseableIndex();
-    // Rebuilds "ZentrovaBak.zip"; false when there is none to serve.
-    bool createZipFile();
+    // The server stops: uploads under way give up and no archive is built.
+    void stopServing();
     bool hasZipFile() const;
+    // Archives built so far.
+    int archiveBuilds() const;
     // Asks whether to restore from the upload: "Confirm restore".
     void writeSqliteFile();
     void clickedButtonAtIndex(AlertView* alertView, int buttonIndex) override;
@@ -63,24 +71,23 @@ public:
     static std::function<void(int status)> endProcess;
 
 private:
-    enum class RestoreState { Idle, Receiving, Asking, Restoring, Restored };
+    enum class RestoreState { Idle, Asking, Restoring, Restored };
 
-    bool claimRestore();
+    // Whether an upload has claimed the restore: no other is received.
+    bool restoreClaimed();
     void releaseRestore();
     void setRestoreState(RestoreState state);
     void uploadReceived(bool restorable);
     // Removes the upload and ends its use of the scratch folder.
     void dropUpload();
     void restoreFromUpload();
-    // Runs `work` on the main thread and waits for its result; nothing when
-    // the server stops meanwhile.
-    template <class Result>
-    std::optional<Result> onMainThread(std::function<Result()> work);
 
     Session& m_session;
     QString m_documents;
     QString m_uploadPath;
     std::unique_ptr<ScratchFolder> m_uploadScratch; // while an upload is kept
+    std::unique_ptr<BackupArchiveCache> m_archives; // none without an open store
+    std::atomic<int> m_uploadsReceived{0};
     std::mutex m_stateMutex;
     RestoreState m_state = RestoreState::Idle;
     bool m_restorable = false; // the upload was a file named "ZentrovaBak.zip"

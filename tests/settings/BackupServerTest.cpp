@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +24,7 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include "FileSizeLimit.h"
 #include "ScreenshotPage.h"
 #include "TempDocuments.h"
 #include "app/AppScreenOpeners.h"
@@ -151,6 +153,7 @@ public:
     RawClient& operator=(const RawClient&) = delete;
 
     void send(const std::string& bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    int socket() const { return m_socket; }
 
     // Whether the server has closed the connection; what it answered is in received().
     bool closedByServer()
@@ -183,17 +186,19 @@ Clients connectClients(int port, int count, const std::string& firstBytes = {})
     return clients;
 }
 
-// Sends one more byte to each client every tenth of a second, on a thread of
-// its own, for at most fifteen seconds: clients that never finish a request.
+// Sends a few more bytes (one by default) to each client every tenth of a
+// second, on a thread of its own, for at most fifteen seconds: clients that
+// never finish a request.
 class Trickle
 {
 public:
-    explicit Trickle(std::vector<RawClient*> clients)
-        : m_thread([this, clients] {
+    explicit Trickle(std::vector<RawClient*> clients, size_t bytesEachTime = 1)
+        : m_thread([this, clients, bytesEachTime] {
+            const std::string bytes(bytesEachTime, 'a');
             const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
             while (!m_stop && std::chrono::steady_clock::now() < end) {
                 for (RawClient* client : clients)
-                    client->send("a");
+                    client->send(bytes);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         })
@@ -219,10 +224,10 @@ std::vector<RawClient*> pointers(const Clients& clients)
 }
 
 // Waits, serving the main thread, until every client was closed by the
-// server; false when one is still open after ten seconds.
-bool allClosedByServer(const std::vector<RawClient*>& clients)
+// server; false when one is still open after `most` (ten seconds).
+bool allClosedByServer(const std::vector<RawClient*>& clients, std::chrono::seconds most = std::chrono::seconds(10))
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + most;
     for (;;) {
         bool allClosed = true;
         for (RawClient* client : clients)
@@ -240,6 +245,43 @@ const std::string kSlowRequest = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "
 const std::string kSlowUpload = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                 "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 100000\r\n\r\n"
                                 "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"ZentrovaBak.zip\"\r\n\r\n";
+
+// The head of a request of `method` on "/" that declares a body of `length`
+// bytes; for a POST, also the start of a form's part that carries a backup.
+std::string requestHead(const std::string& method, const std::string& length)
+{
+    std::string head = method + " / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (method == "POST")
+        head += "Content-Type: multipart/form-data; boundary=b\r\n";
+    head += "Content-Length: " + length + "\r\n\r\n";
+    if (method == "POST")
+        head += "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"ZentrovaBak.zip\"\r\n\r\n";
+    return head;
+}
+
+bool answeredWith(const RawClient& client, const char* status)
+{
+    return client.received().rfind(std::string("HTTP/1.1 ") + status, 0) == 0;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+QStringList g_log;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_log << message;
+}
 
 QString topAlertTitle()
 {
@@ -262,15 +304,24 @@ protected:
         addAccount(context, "Savings");
         savedEnd = MyHTTPConnection::endProcess;
         MyHTTPConnection::endProcess = [this](int status) { endStatus = status; };
-        // Clients are let go after a second, so that tests of slow ones are quick.
+        openScreen(smallLimits());
+    }
+
+    // Clients are let go within a second or two, so that tests of slow ones are quick.
+    static Http::Limits smallLimits()
+    {
         Http::Limits limits;
         limits.headerTime = std::chrono::milliseconds(1000);
         limits.bodyGraceTime = std::chrono::milliseconds(500);
-        limits.leastBodyBytesPerSecond = 4096;
-        openScreen(limits);
+        limits.leastBodyBytesPerSecond = 64 * 1024;
+        limits.mostBodyTime = std::chrono::milliseconds(2000);
+        limits.quietTime = std::chrono::milliseconds(1000);
+        limits.sendTime = std::chrono::milliseconds(1500);
+        return limits;
     }
 
-    void openScreen(const Http::Limits& limits)
+    // With `smallCaps`, uploads and restores are held to a few hundred KiB.
+    void openScreen(const Http::Limits& limits, bool smallCaps = true)
     {
         screen.reset();
         screen = std::make_unique<BackUpAndRestoreViewController>(session);
@@ -278,6 +329,8 @@ protected:
         screen->limits = limits;
         screen->view();
         ASSERT_TRUE(screen->http->isRunning());
+        if (!smallCaps)
+            return;
         connection().mostUploadBytes = 256 * 1024;
         connection().restoreLimits = {20, 1024 * 1024};
     }
@@ -316,6 +369,19 @@ protected:
     }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files | QDir::Hidden); }
     bool scratchFolderExists() const { return QFileInfo::exists(BackupArchive::scratchFolder(documents())); }
+
+    // The backup of another device's data: its own accounts and two photos.
+    static QByteArray anotherStoresArchive()
+    {
+        QTemporaryDir other;
+        Context otherContext(ZentrovaModel::shared());
+        EXPECT_TRUE(otherContext.open(QDir(other.path()).filePath(kStore)));
+        addAccount(otherContext, "Brokerage");
+        writeFile(QDir(other.path()).filePath(QStringLiteral("P1.jpg")), "other photo 1");
+        writeFile(QDir(other.path()).filePath(QStringLiteral("P2.jpg")), "other photo 2");
+        EXPECT_TRUE(BackupArchive::rebuild(otherContext));
+        return readFile(BackupArchive::archivePath(otherContext));
+    }
 
     // Uploads the bytes, answers "Restore" and returns the alert that follows.
     QString restoreFrom(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
@@ -383,15 +449,7 @@ TEST_F(BackupServerTest, AnyOtherPathGetsTheStartPage)
 
 TEST_F(BackupServerTest, ARestoreReplacesTheStoreAddsPhotosKeepsLiveOnesAndEndsTheProgramWithStatusOne)
 {
-    // Another device's data: its own accounts and two photos.
-    QTemporaryDir other;
-    Context otherContext(ZentrovaModel::shared());
-    ASSERT_TRUE(otherContext.open(QDir(other.path()).filePath(kStore)));
-    addAccount(otherContext, "Brokerage");
-    writeFile(QDir(other.path()).filePath(QStringLiteral("P1.jpg")), "other photo 1");
-    writeFile(QDir(other.path()).filePath(QStringLiteral("P2.jpg")), "other photo 2");
-    ASSERT_TRUE(BackupArchive::rebuild(otherContext));
-    const QByteArray archive = readFile(BackupArchive::archivePath(otherContext));
+    const QByteArray archive = anotherStoresArchive();
     writeFile(documentsFile(QStringLiteral("P1.jpg")), "live photo 1");
     const QByteArray before = readFile(documentsFile(kStore));
 
@@ -494,6 +552,13 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     httplib::Result second = upload(zipOf({{"A2.jpg.p", "photo"}}));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->status, 409);
+    {
+        // Refused at once, and not read on however fast it comes.
+        const Clients late = connectClients(port(), 1, requestHead("POST", "100000"));
+        const Trickle flood(pointers(late), 4096);
+        EXPECT_TRUE(allClosedByServer(pointers(late), std::chrono::seconds(5)));
+        EXPECT_TRUE(answeredWith(*late.front(), "409")) << late.front()->received();
+    }
 
     // "Cancel" ends that restore: the next upload is taken.
     AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
@@ -548,13 +613,13 @@ TEST_F(BackupServerTest, LeavingTheScreenStopsTheServerAtOnceWhateverItsClientsD
 {
     // Limits far beyond the test: only the stop may end these clients.
     Http::Limits patient;
-    patient.headerTime = patient.bodyGraceTime = std::chrono::hours(1);
+    patient.headerTime = patient.bodyGraceTime = patient.mostBodyTime = patient.quietTime = std::chrono::hours(1);
     patient.leastBodyBytesPerSecond = 1;
     openScreen(patient);
     const Clients uploading = connectClients(port(), 1, kSlowUpload);
-    for (int i = 0; i < 500 && !QFileInfo::exists(connection().uploadPath()); ++i)
+    for (int i = 0; i < 500 && !scratchFolderExists(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(QFileInfo::exists(connection().uploadPath())) << "the upload is being received";
+    ASSERT_TRUE(scratchFolderExists()) << "the upload is being received";
     const Clients idle = connectClients(port(), 8);
     const Clients slow = connectClients(port(), 8, kSlowRequest);
     std::vector<RawClient*> all = pointers(slow);
@@ -568,6 +633,196 @@ TEST_F(BackupServerTest, LeavingTheScreenStopsTheServerAtOnceWhateverItsClientsD
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     EXPECT_TRUE(allClosedByServer(all));
     EXPECT_FALSE(scratchFolderExists()) << "the upload goes with the server";
+}
+
+TEST_F(BackupServerTest, HostileClientsOfEveryKindLeaveTheUsersOwnUploadAndPageWorking)
+{
+    openScreen(Http::Limits{}, false); // the program's own limits and caps
+    const QByteArray archive = anotherStoresArchive();
+
+    // Each is refused before its body is read, however fast it keeps sending.
+    Clients refused;
+    for (const std::string& head : {requestHead("POST", "1000000000000000"), requestHead("PUT", "1073741824"),
+                                    requestHead("DELETE", "1073741824"), requestHead("GET", "1073741824")}) {
+        refused.push_back(std::make_unique<RawClient>(port()));
+        refused.back()->send(head);
+    }
+    const Trickle flood(pointers(refused), 4096);
+    const Clients slowUpload = connectClients(port(), 1, requestHead("POST", "1048576"));
+    const Trickle trickle(pointers(slowUpload));
+    const Clients idleAfterOneMiB = connectClients(port(), 1, requestHead("POST", "2097152") + std::string(1 << 20, 'x'));
+
+    // Meanwhile the user's browser gets the page, and its upload is taken and restores.
+    const int p = port();
+    const httplib::Result page = whileServing([p] {
+        httplib::Client browser("127.0.0.1", p);
+        browser.set_read_timeout(5, 0);
+        return browser.Get("/");
+    });
+    ASSERT_TRUE(page) << "answered within five seconds";
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(restoreFrom(archive), QStringLiteral("Zentrova data restore complete"));
+    EXPECT_EQ(accountsOfStore(readFile(documentsFile(kStore))), QStringList({"Brokerage"}));
+
+    EXPECT_TRUE(allClosedByServer(pointers(refused), std::chrono::seconds(5)));
+    for (RawClient* client : pointers(refused))
+        EXPECT_TRUE(answeredWith(*client, "413")) << client->received();
+    // Let go once nothing came for the quiet time, whatever its declared length allowed.
+    EXPECT_TRUE(allClosedByServer(pointers(idleAfterOneMiB), std::chrono::seconds(20)));
+}
+
+TEST_F(BackupServerTest, ABodyHasATimeFixedWhenItBeginsHoweverFastItComes)
+{
+    connection().mostUploadBytes = qint64(1) << 30;
+    // A hundred MiB at 160 KiB a second, well above the least rate: ten minutes.
+    const Clients uploading = connectClients(port(), 1, requestHead("POST", std::to_string(100 << 20)));
+    const Trickle steady(pointers(uploading), 16 * 1024);
+    EXPECT_TRUE(allClosedByServer(pointers(uploading)));
+    EXPECT_TRUE(answeredWith(*uploading.front(), "400")) << uploading.front()->received();
+    EXPECT_FALSE(scratchFolderExists());
+}
+
+TEST_F(BackupServerTest, AnotherProgramCannotListenOnTheSamePortAndSaysSo)
+{
+    QTemporaryDir otherDocuments;
+    Context otherContext(ZentrovaModel::shared());
+    ASSERT_TRUE(otherContext.open(QDir(otherDocuments.path()).filePath(kStore)));
+    addAccount(otherContext, "Brokerage");
+    Session otherSession;
+    otherSession.context = &otherContext;
+    otherSession.documentsPath = otherDocuments.path();
+    auto other = std::make_unique<BackUpAndRestoreViewController>(otherSession);
+    other->listen = {QStringLiteral("127.0.0.1"), port()};
+
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    other->view();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(other->http->isRunning());
+    EXPECT_EQ(g_log, QStringList(QStringLiteral("Error starting HTTP Server: cannot listen on 127.0.0.1:%1").arg(port())));
+    // Its screen stays and shows where its server would be.
+    const QString line = Http::addressLine(Http::localAddresses(), Http::kPort);
+    for (int i = 0; i < 100 && other->displayUrlLabel->text() != line; ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(other->displayUrlLabel->text(), line);
+
+    // Every connection still reaches this program's data.
+    for (int i = 0; i < 5; ++i) {
+        httplib::Result download = get("/ZentrovaBak.zip");
+        ASSERT_TRUE(download);
+        EXPECT_EQ(accountsOfStore(unzipped(QByteArray::fromStdString(download->body)).at("Zentrova1.0.0.sqlite.p")),
+                  QStringList({"Checking", "Savings"}));
+    }
+    other.reset();
+}
+
+TEST_F(BackupServerTest, ClientsAreServedWithoutTheWindowsThreadFromOneArchiveUntilTheStoreChanges)
+{
+    writeFile(documentsFile(QStringLiteral("A1B2.jpg")), QByteArray(512 * 1024, 'p'));
+    const int p = port();
+    std::vector<std::future<httplib::Result>> requests;
+    for (const char* path : {"/", "/ZentrovaBak.zip", "/", "/ZentrovaBak.zip", "/ZentrovaBak.zip", "/"})
+        requests.push_back(std::async(std::launch::async, [p, path] { return httplib::Client("127.0.0.1", p).Get(path); }));
+    // The window's thread takes no part: it waits here and runs nothing.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool answered = true;
+    for (auto& request : requests)
+        answered = request.wait_until(end) == std::future_status::ready && answered;
+    EXPECT_TRUE(answered) << "the clients waited for the window's thread";
+    for (auto& request : requests) {
+        while (request.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        const httplib::Result response = request.get();
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 200);
+    }
+    EXPECT_EQ(connection().archiveBuilds(), 1) << "one archive for every request before a change";
+
+    const QString archive = documentsFile(QStringLiteral("ZentrovaBak.zip"));
+    const ino_t built = inodeOf(archive);
+    ASSERT_TRUE(get("/ZentrovaBak.zip"));
+    EXPECT_EQ(inodeOf(archive), built);
+    EXPECT_EQ(connection().archiveBuilds(), 1);
+
+    addAccount(context, "Visa");
+    httplib::Result changed = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(connection().archiveBuilds(), 2);
+    EXPECT_EQ(accountsOfStore(unzipped(QByteArray::fromStdString(changed->body)).at("Zentrova1.0.0.sqlite.p")),
+              QStringList({"Checking", "Savings", "Visa"}));
+}
+
+TEST_F(BackupServerTest, OnAFullDiskADownloadIsAnErrorWithItsReasonNotTheStartPage)
+{
+    httplib::Result first = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(first);
+    const qint64 storeBytes = unzipped(QByteArray::fromStdString(first->body)).at("Zentrova1.0.0.sqlite.p").size();
+    QByteArray photo(2 << 20, Qt::Uninitialized);
+    for (char& byte : photo)
+        byte = char(std::rand()); // does not compress
+    writeFile(documentsFile(QStringLiteral("A1B2.jpg")), photo);
+    addAccount(context, "Visa");
+
+    // Room for the store's copy, not for the photo.
+    httplib::Result download = [&] {
+        const FileSizeLimit full(rlim_t(storeBytes + 64 * 1024));
+        return get("/ZentrovaBak.zip");
+    }();
+
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->status, 500);
+    EXPECT_EQ(download->body.rfind("The backup could not be made. The archive cannot be written", 0), 0u)
+        << download->body;
+
+    httplib::Result later = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->status, 200);
+    EXPECT_EQ(unzipped(QByteArray::fromStdString(later->body)).at("A1B2.jpg.p"), photo);
+}
+
+TEST_F(BackupServerTest, TheArchiveAndAnUploadAreTheUsersAlone)
+{
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(get("/ZentrovaBak.zip"));
+    EXPECT_EQ(modeOf(documentsFile(QStringLiteral("ZentrovaBak.zip"))), mode_t(0600));
+    httplib::Result uploaded = upload(zipOf({{"A1.jpg.p", "photo"}}));
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    EXPECT_EQ(modeOf(connection().uploadPath()), mode_t(0600));
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+    ::umask(mask);
+}
+
+TEST_F(BackupServerTest, TheLibrarysWriteTimeoutIsTheSendTime)
+{
+    RawClient client(port());
+    sockaddr_in own{};
+    socklen_t length = sizeof own;
+    ASSERT_EQ(::getsockname(client.socket(), reinterpret_cast<sockaddr*>(&own), &length), 0);
+    // The server's end of the connection, in this same process.
+    int serverEnd = -1;
+    for (int attempt = 0; attempt < 200 && serverEnd < 0; ++attempt) {
+        for (int fd = 3; fd < 4096 && serverEnd < 0; ++fd) {
+            sockaddr_in local{};
+            sockaddr_in peer{};
+            socklen_t localLength = sizeof local;
+            socklen_t peerLength = sizeof peer;
+            if (fd != client.socket() && ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) == 0
+                && ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0
+                && local.sin_family == AF_INET && ntohs(local.sin_port) == port() && peer.sin_port == own.sin_port)
+                serverEnd = fd;
+        }
+        if (serverEnd < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(serverEnd, 0);
+    timeval wait{};
+    socklen_t waitLength = sizeof wait;
+    ASSERT_EQ(::getsockopt(serverEnd, SOL_SOCKET, SO_SNDTIMEO, &wait, &waitLength), 0);
+    EXPECT_EQ(wait.tv_sec, 1);
+    EXPECT_EQ(wait.tv_usec, 500000);
 }
 
 TEST_F(BackupServerTest, TheAddressLineShowsTheFirstAddressOrNoConnection)
