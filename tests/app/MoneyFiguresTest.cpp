@@ -7,6 +7,7 @@
 
 #include "DrawnTexts.h"
 #include "FinishFades.h"
+#include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
@@ -199,6 +200,8 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
     expectFiguresWhole("overview calendar");
     app.cusAccountBtn->click();
     expectFiguresWhole("accounts");
+    ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    expectFiguresWhole("an account's register");
     app.cusTranBtn->click();
     expectFiguresWhole("spending");
     app.cusBillBtn->click();

@@ -39,7 +39,9 @@ public:
 
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
-        const QTransform toDevice = painter()->combinedTransform();
+        // The painter's whole transform, with the offset of a widget painted
+        // into its window, as the engine is handed it.
+        const QTransform toDevice = state->transform();
         const QRectF line(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
         QRectF shown = systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : systemClip().boundingRect();
         if (painter()->hasClipping())
