@@ -293,7 +293,7 @@ QWidget* ipad_AccountRegisterPanel::viewForFooterInSection(TableView*, int)
     };
     for (const auto& [x, width, alignment, text] : texts) {
         const QRect frame(x, 0, width, 44);
-        const bool figure = alignment == Qt::AlignRight;
+        const bool figure = alignment.testFlag(Qt::AlignRight);
         QLabel* label = figure ? AccountsArt::figure(footer, frame, AccountsArt::bold(14), kRowText, alignment)
                                : AccountsArt::label(footer, frame, AccountsArt::bold(14), kRowText, alignment);
         if (figure)

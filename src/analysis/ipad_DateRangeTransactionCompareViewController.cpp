@@ -91,7 +91,6 @@ QWidget* ipad_DateRangeTransactionCompareViewController::sectionStrip(int sectio
         SpendingPopoverArt::stripFigure(strip, QRect(180, 2, 70, 20), zvnc.formatterString(second), 10, Qt::AlignLeft);
         SpendingPopoverArt::stripFigure(strip, QRect(250, 2, 60, 20), zvnc.formatterString(first - second), 10);
         return strip;
-    } else {
     }
     stripLabel(strip, QRect(10, 2, 75, 20), expenses ? QStringLiteral("Expense") : QStringLiteral("Income"), 10);
     stripLabel(strip, QRect(110, 2, 70, 20), CategoryComparison::periodHeader(dateRangeStr, bcd.startDate, bcd.endDate),

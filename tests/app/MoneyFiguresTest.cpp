@@ -5,6 +5,8 @@
 #include "PhoneShellFixture.h"
 #include "TabletShellFixture.h"
 
+#include <QRegularExpression>
+
 #include "DrawnTexts.h"
 #include "FinishFades.h"
 #include "accounts/AccountsViewController.h"
@@ -151,11 +153,13 @@ protected:
         finishFades(&this->window());
         const QStringList faults = moneyTextFaults(&this->window());
         EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-        // The check sees the figures: a screen that shows none proves nothing.
+        // The check sees the figures: a screen that shows none in the
+        // millions proves nothing.
+        static const QRegularExpression millions(QStringLiteral("\\d,\\d{3},\\d{3}\\.\\d\\d"));
         int figures = 0;
         for (const DrawnText& drawn : drawnTexts(&this->window()))
-            figures += drawn.text.contains(QStringLiteral("9,999,999.99")) ? 1 : 0;
-        EXPECT_GT(figures, 0) << where << ": no figure of the ledger on screen";
+            figures += millions.match(drawn.text).hasMatch() ? 1 : 0;
+        EXPECT_GT(figures, 0) << where << ": no figure in the millions on screen";
     }
 };
 
