@@ -21,6 +21,7 @@
 #include "services/ZVNormalClass.h"
 
 using namespace BudgetPanelParts;
+using BudgetScreenParts::figure;
 using BudgetScreenParts::label;
 
 namespace {

@@ -20,6 +20,7 @@
 
 using namespace BudgetPanelParts;
 using BudgetScreenParts::imageView;
+using BudgetScreenParts::figure;
 using BudgetScreenParts::label;
 
 namespace {

@@ -23,6 +23,7 @@
 #include "widgets/ClearCusBtn.h"
 
 using namespace BudgetPanelParts;
+using BudgetScreenParts::figure;
 using BudgetScreenParts::label;
 
 namespace {
