@@ -74,6 +74,9 @@ ipad_BudgetCell::ipad_BudgetCell(const QString& reuseIdentifier, bool isVModule)
     leftbg = imageView(this, QRect(41, 36, 0, 5), QStringLiteral("budget_blue_bar.png"));
     spentImage = imageView(this, QRect(38, 49, 12, 12), QStringLiteral("icon_expense.png"));
     incomeImage = imageView(this, QRect(112, 49, 12, 12), QStringLiteral("icon_income.png"));
+    // The spent figure's box runs under the income beside it: the figure
+    // stays clear of the income's icon, a few points before it.
+    spentLabel->setContentsMargins(0, 0, spentLabel->geometry().right() + 1 - (incomeImage->x() - 4), 0);
     if (!isVModule)
         setBackgroundArt(QStringLiteral("cell_270_80.png"), QStringLiteral("cell_270_80_sel.png"));
 }
