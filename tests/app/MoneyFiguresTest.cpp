@@ -173,12 +173,16 @@ TEST_F(TabletMoneyFigures, EveryModuleShowsItsFiguresWholeInBothOrientations)
         SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
         launch(orientation);
         root().accountModuleBtn->click();
+        settle();
+        ASSERT_TRUE(root().iAccountViewController);
         ipad_AccountViewController& accounts = *root().iAccountViewController;
         for (int row : {0, 1, 2}) {
             accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(row, 0));
             expectFiguresWhole(row == 0 ? "accounts, all" : "accounts, one account");
         }
         root().categoryModuleBtn->click();
+        settle(); // the module is made on the next turn
+        ASSERT_TRUE(root().iCategoryViewController);
         ipad_CategoryViewController& spending = *root().iCategoryViewController;
         for (bool byCategory : {true, false}) {
             spending.setCategoryMode(byCategory);
