@@ -37,7 +37,7 @@ AccountCell::AccountCell(const QString& reuseIdentifier)
     QWidget* content = contentView();
     nameLabel = AccountsArt::label(content, QRect(10, 0, 160, 30), AccountsArt::bold(14), AccountsArt::kNameText);
     typeLabel = AccountsArt::label(content, QRect(10, 24, 160, 22), AccountsArt::bold(12), AccountsArt::kDimText);
-    blanceLabel = AccountsArt::label(content, QRect(kBalanceX, 0, kBalanceWidth, 50), AccountsArt::bold(14),
+    blanceLabel = AccountsArt::figure(content, QRect(kBalanceX, 0, kBalanceWidth, 50), AccountsArt::bold(14),
                                    Palette::secondaryText, Qt::AlignRight);
     celleditBtn = new ImageButton(content);
     celleditBtn->setImage(QStringLiteral("icon_delete_30_30.png"));

@@ -7,6 +7,7 @@
 
 #include "accounts/AccountEditViewController.h"
 #include "kit/BarButton.h"
+#include "kit/FigureText.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -33,7 +34,8 @@ QLabel* panelFigure(QGridLayout* grid, int column, const QString& caption)
 {
     QLabel* name = AccountsArt::label(nullptr, QRect(), AccountsArt::regular(11), Palette::captionOnDark, Qt::AlignHCenter);
     name->setText(caption);
-    QLabel* figure = AccountsArt::label(nullptr, QRect(), AccountsArt::bold(14), AccountsArt::kPanelText, Qt::AlignHCenter);
+    QLabel* figure =
+        AccountsArt::figure(nullptr, QRect(), AccountsArt::bold(14), AccountsArt::kPanelText, Qt::AlignHCenter);
     grid->addWidget(name, 0, column);
     grid->addWidget(figure, 1, column);
     return figure;

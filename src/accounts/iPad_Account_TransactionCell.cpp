@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "kit/FittingLabel.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
@@ -10,18 +9,6 @@
 
 namespace {
 const QColor kRowText = Palette::rowText;
-
-// An amount or a balance: in the millions it steps its size down rather
-// than push its sign out of the column.
-QLabel* figureLabel(QWidget* parent, const QRect& frame)
-{
-    auto* label = new FittingLabel(QString(), parent);
-    label->setGeometry(frame);
-    label->setFont(AccountsArt::bold(14));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AccountsArt::setTextColor(label, kRowText);
-    return label;
-}
 } // namespace
 
 iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseIdentifier)
@@ -29,11 +16,14 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
 {
     QWidget* content = contentView();
     timeLabel = AccountsArt::label(content, QRect(45, 0, 80, 44), AccountsArt::bold(14), kRowText);
+    // About four points clear of the payee, however long the date.
+    timeLabel->setContentsMargins(0, 0, kDateGap, 0);
     payeeLabel = AccountsArt::label(content, QRect(125, 0, 170, 44), AccountsArt::bold(14), kRowText);
     memoLabel = AccountsArt::label(content, QRect(125, 25, 170, 18), AccountsArt::regular(12), Palette::secondaryText);
     categoryLabel = AccountsArt::label(content, QRect(300, 0, 140, 44), AccountsArt::bold(14), kRowText);
-    spentLabel = figureLabel(content, QRect(440, 0, 110, 44));
-    runningBalanceLabel = figureLabel(content, QRect(550, 0, 120, 44));
+    spentLabel = AccountsArt::figure(content, QRect(440, 0, 110, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    runningBalanceLabel =
+        AccountsArt::figure(content, QRect(550, 0, 120, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
     clearedIconBtn = new ClearCusBtn(content);
     clearedIconBtn->setGeometry(10, 7, 30, 30);
     cycleImageView = new QLabel(content);

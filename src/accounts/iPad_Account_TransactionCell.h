@@ -13,6 +13,9 @@ class iPad_Account_TransactionCell : public ImageBackedCell
 {
     Q_OBJECT
 public:
+    // The space between the end of the date and the payee beside it.
+    static constexpr int kDateGap = 4;
+
     explicit iPad_Account_TransactionCell(const QString& reuseIdentifier);
 
     QLabel* cycleImageView = nullptr;

@@ -66,7 +66,7 @@ void ipad_AccountListPanel::buildColumn(QWidget* root)
     netWorthPanel = filled(root, Palette::netWorthPanel, QRect(0, 648, 272, 56));
     QLabel* caption = AccountsArt::label(netWorthPanel, QRect(14, 0, 100, 56), AccountsArt::bold(13), Palette::accountDim);
     caption->setText(QStringLiteral("Net Worth"));
-    netWorthLabel = AccountsArt::label(netWorthPanel, QRect(100, 0, 158, 56), AccountsArt::bold(17),
+    netWorthLabel = AccountsArt::figure(netWorthPanel, QRect(100, 0, 158, 56), AccountsArt::bold(17),
                                        AccountsArt::kPanelText, Qt::AlignRight);
 
     connect(editAccountModuleBtn, &ImageButton::clicked, this, &ipad_AccountListPanel::editingToggled);

@@ -7,10 +7,10 @@
 #include "accounts/AccountModuleState.h"
 #include "accounts/AccountPanelParts.h"
 #include "accounts/iPad_Account_TransactionCell.h"
+#include "kit/FittedText.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
-#include "kit/FittedText.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Payee.h"
@@ -113,8 +113,8 @@ void ipad_AccountRegisterPanel::build(QWidget* root)
         const int x = 10 + i * 136;
         AccountsArt::label(rightAmountView, QRect(x, 8, 130, 18), AccountsArt::regular(11), Palette::amountCaption)
             ->setText(captions[i]);
-        *figures[i] = AccountsArt::label(rightAmountView, QRect(x, 26, 130, 26), AccountsArt::bold(15),
-                                         AccountsArt::kPanelText);
+        *figures[i] = AccountsArt::figure(rightAmountView, QRect(x, 26, 130, 26), AccountsArt::bold(15),
+                                          AccountsArt::kPanelText);
     }
     AccountsArt::setTextColor(totalExpenseLabel, kNegative);
     AccountsArt::setTextColor(totalIncomeLabel, AccountsArt::kIncome);
@@ -283,6 +283,7 @@ QWidget* ipad_AccountRegisterPanel::viewForFooterInSection(TableView*, int)
     image->setPixmap(Images::named(QStringLiteral("cell_690_white.png")));
     const Money opening = m_state.shownRow()->defaultAmount;
     QLabel* date = AccountsArt::label(footer, QRect(45, 0, 80, 44), AccountsArt::bold(14), kRowText);
+    date->setContentsMargins(0, 0, iPad_Account_TransactionCell::kDateGap, 0);
     showDate(date, account->dateTime().date());
     date->setAttribute(Qt::WA_TransparentForMouseEvents);
     const std::tuple<int, int, Qt::Alignment, QString> texts[] = {
@@ -292,8 +293,14 @@ QWidget* ipad_AccountRegisterPanel::viewForFooterInSection(TableView*, int)
         {550, 120, Qt::AlignRight, zvnc().formatterString(opening)},
     };
     for (const auto& [x, width, alignment, text] : texts) {
-        QLabel* label = AccountsArt::label(footer, QRect(x, 0, width, 44), AccountsArt::bold(14), kRowText, alignment);
-        AccountsArt::setElidedText(label, text);
+        const QRect frame(x, 0, width, 44);
+        const bool figure = alignment.testFlag(Qt::AlignRight);
+        QLabel* label = figure ? AccountsArt::figure(footer, frame, AccountsArt::bold(14), kRowText, alignment)
+                               : AccountsArt::label(footer, frame, AccountsArt::bold(14), kRowText, alignment);
+        if (figure)
+            label->setText(text);
+        else
+            AccountsArt::setElidedText(label, text);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     connect(footer, &QPushButton::clicked, this, &ipad_AccountRegisterPanel::startBalanceTapped);

@@ -51,7 +51,8 @@ public:
         colorLabel = new QLabel(content);
         colorLabel->setGeometry(13, 19, 12, 12);
         categoryLabel = AccountsArt::label(content, QRect(30, 0, 105, 50), AccountsArt::bold(14), kGreyText);
-        amountLabel = AccountsArt::label(content, QRect(120, 0, 110, 50), AccountsArt::bold(14), kGreyText, Qt::AlignRight);
+        amountLabel =
+            AccountsArt::figure(content, QRect(120, 0, 110, 50), AccountsArt::bold(14), kGreyText, Qt::AlignRight);
         percentLabel = AccountsArt::label(content, QRect(240, 0, 68, 50), AccountsArt::bold(14), kGreyText, Qt::AlignRight);
     }
 
@@ -115,10 +116,10 @@ QWidget* ExpenseViewController::makeListPage()
     AccountsArt::fillBackground(header, kPanel);
     const QColor caption = Palette::captionOnDark;
     detailExpCount = AccountsArt::label(header, QRect(10, 6, 145, 18), AccountsArt::regular(12), caption, Qt::AlignHCenter);
-    detailExpAmount = AccountsArt::label(header, QRect(10, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kExpense,
+    detailExpAmount = AccountsArt::figure(header, QRect(10, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kExpense,
                                          Qt::AlignHCenter);
     detailIncCount = AccountsArt::label(header, QRect(165, 6, 145, 18), AccountsArt::regular(12), caption, Qt::AlignHCenter);
-    detailIncAmount = AccountsArt::label(header, QRect(165, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kIncome,
+    detailIncAmount = AccountsArt::figure(header, QRect(165, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kIncome,
                                          Qt::AlignHCenter);
     column->addWidget(header);
     tranDetailtableview = SpendingViews::addList(column, 44);

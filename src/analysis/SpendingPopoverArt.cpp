@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "kit/FigureText.h"
+#include "kit/FittedText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -41,18 +43,36 @@ QWidget* sectionStrip(int height)
     return strip;
 }
 
-QLabel* stripLabel(QWidget* strip, const QRect& frame, const QString& text, int points, Qt::Alignment alignment)
+namespace {
+QLabel* whiteLabel(QWidget* strip, const QRect& frame, int points, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, strip);
+    auto* label = new QLabel(strip);
     label->setGeometry(frame);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    // A title longer than its column ("Last 3 Month") shrinks to fit it.
-    QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
-    while (font.pixelSize() > points * 3 / 4 && QFontMetrics(font).horizontalAdvance(text) > frame.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    label->setFont(stripFont(points));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
         .arg(Palette::css(Palette::textOnColour)));
+    return label;
+}
+} // namespace
+
+QFont stripFont(int points)
+{
+    return Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
+}
+
+QLabel* stripLabel(QWidget* strip, const QRect& frame, const QString& text, int points, Qt::Alignment alignment)
+{
+    QLabel* label = whiteLabel(strip, frame, points, alignment);
+    // A title longer than its column ("Last 3 Month") shrinks to fit it.
+    FittedText::show(label, label->font(), text, points * 3 / 4);
+    return label;
+}
+
+QLabel* stripFigure(QWidget* strip, const QRect& frame, const QString& money, int points, Qt::Alignment alignment)
+{
+    QLabel* label = FigureText::keepWhole(whiteLabel(strip, frame, points, alignment));
+    label->setText(money);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -16,8 +17,13 @@ void registerImages();
 // A section header or footer `height` high with the strip across its top;
 // its labels go on with `stripLabel`.
 QWidget* sectionStrip(int height);
+// The strip's labels' face.
+QFont stripFont(int points);
 // A white bold label on the strip.
 QLabel* stripLabel(QWidget* strip, const QRect& frame, const QString& text, int points,
                    Qt::Alignment alignment = Qt::AlignLeft);
+// The same for a money figure, which shows whole (FigureText).
+QLabel* stripFigure(QWidget* strip, const QRect& frame, const QString& money, int points,
+                    Qt::Alignment alignment = Qt::AlignRight);
 
 } // namespace SpendingPopoverArt

@@ -1,11 +1,13 @@
 #include "analysis/SpendingTransactionsPopover.h"
 
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include "analysis/SpendingPopoverArt.h"
 #include "analysis/SpendingViews.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "screens/Session.h"
 #include "screens/TabletArt.h"
@@ -80,7 +82,12 @@ QWidget* SpendingTransactionsPopover::viewForHeaderInSection(TableView*, int sec
         return nullptr;
     QWidget* header = SpendingPopoverArt::sectionStrip(s.headerHeight);
     const QRect frame(10, 0, header->width() - 20, s.headerHeight);
-    SpendingPopoverArt::stripLabel(header, frame, s.caption, 12);
-    SpendingPopoverArt::stripLabel(header, frame, m_session.zvnc->formatterString(s.amount), 12, Qt::AlignRight);
+    // The amount takes the room it needs at the right; the caption the rest.
+    constexpr int kGap = 8;
+    const QString amount = m_session.zvnc->formatterString(s.amount);
+    const int amountWidth = RowText::valueWidth(QFontMetrics(SpendingPopoverArt::stripFont(12)), s.caption, amount,
+                                                frame.width(), kGap);
+    SpendingPopoverArt::stripLabel(header, frame.adjusted(0, 0, -amountWidth - kGap, 0), s.caption, 12);
+    SpendingPopoverArt::stripFigure(header, frame.adjusted(frame.width() - amountWidth, 0, 0, 0), amount, 12);
     return header;
 }

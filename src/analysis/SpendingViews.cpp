@@ -176,8 +176,8 @@ void KindButtons::build(QWidget* parent, int y)
         button->setImage(QStringLiteral("%1_sel_114_44.png").arg(QLatin1String(kind.image)), ImageButton::State::Selected);
         *kind.title = AccountsArt::label(button, QRect(0, 3, 114, 18), AccountsArt::bold(13), Palette::textOnColour, Qt::AlignHCenter);
         (*kind.title)->setText(QLatin1String(kind.caption));
-        *kind.amount = AccountsArt::label(button, QRect(2, 20, 110, 22), AccountsArt::bold(15), AccountsArt::kPanelText,
-                                          Qt::AlignHCenter);
+        *kind.amount = AccountsArt::figure(button, QRect(2, 20, 110, 22), AccountsArt::bold(15),
+                                           AccountsArt::kPanelText, Qt::AlignHCenter);
         *kind.button = button;
     }
 }

@@ -104,7 +104,7 @@ QWidget* TodayOverViewController::makeHeader()
         const QRect column(8 + i * 102, 40, 100, 16);
         QLabel* caption = AccountsArt::label(header, column, AccountsArt::regular(11), kCaption, Qt::AlignHCenter);
         caption->setText(figures[i].first);
-        *figures[i].second = AccountsArt::label(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
+        *figures[i].second = AccountsArt::figure(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
                                                 AccountsArt::bold(14), Palette::textOnColour, Qt::AlignHCenter);
     }
 
@@ -114,7 +114,7 @@ QWidget* TodayOverViewController::makeHeader()
     QLabel* budgetCaption = AccountsArt::label(header, QRect(20, 88, 60, 16), AccountsArt::regular(11), kCaption);
     budgetCaption->setText(QStringLiteral("Budget"));
     lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Palette::textOnColour);
-    lblAvaAmount = AccountsArt::label(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
+    lblAvaAmount = AccountsArt::figure(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
     QLabel* availableCaption = AccountsArt::label(header, QRect(252, 88, 52, 16), AccountsArt::regular(11), kCaption);
     availableCaption->setText(QStringLiteral("available"));
     rightbg = new QLabel(header);

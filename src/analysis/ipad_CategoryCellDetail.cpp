@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 
@@ -31,7 +32,7 @@ ipad_CategoryCellDetail::ipad_CategoryCellDetail(const QString& reuseIdentifier)
     colorLabel->setGeometry(12, 7, 13, 13);
     nameLabel = textLabel(content, QRect(40, 0, 140, 25), Qt::AlignLeft, light);
     percentLabel = textLabel(content, QRect(180, 0, 90, 25), Qt::AlignRight, light);
-    spentLabel = textLabel(content, QRect(270, 0, 100, 25), Qt::AlignRight, Palette::rowText);
+    spentLabel = FigureText::keepWhole(textLabel(content, QRect(270, 0, 100, 25), Qt::AlignRight, Palette::rowText));
 }
 
 void ipad_CategoryCellDetail::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 
@@ -26,9 +27,9 @@ ipad_CategoryCmpCell::ipad_CategoryCmpCell(const QString& reuseIdentifier, QWidg
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Palette::surface);
     nameLabel = rowLabel(contentView(), QRect(10, 0, 100, 30), Qt::AlignLeft);
-    amount1Label = rowLabel(contentView(), QRect(110, 0, 70, 30), Qt::AlignLeft);
-    amount2Label = rowLabel(contentView(), QRect(180, 0, 70, 30), Qt::AlignLeft);
-    diffAmountLabel = rowLabel(contentView(), QRect(250, 0, 60, 30), Qt::AlignRight);
+    amount1Label = FigureText::keepWhole(rowLabel(contentView(), QRect(110, 0, 70, 30), Qt::AlignLeft));
+    amount2Label = FigureText::keepWhole(rowLabel(contentView(), QRect(180, 0, 70, 30), Qt::AlignLeft));
+    diffAmountLabel = FigureText::keepWhole(rowLabel(contentView(), QRect(250, 0, 60, 30), Qt::AlignRight));
 }
 
 void ipad_CategoryCmpCell::paintEvent(QPaintEvent*)

@@ -9,6 +9,8 @@
 #include "analysis/ipad_CategoryCellDetail.h"
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_DateRangeTransactionViewController.h"
+#include "kit/FigureText.h"
+#include "kit/FittedText.h"
 #include "kit/Images.h"
 #include "kit/MenuButton.h"
 #include "kit/NavigationBar.h"
@@ -87,17 +89,15 @@ QColor qColor(const RgbColor& c)
 
 // Narrow columns (twelve months in portrait) take their captions smaller,
 // all alike, rather than run into the next one.
-QFont captionFont(QFont font, const BarChartColumns& bars, int width)
+QFont captionFont(const QFont& font, const BarChartColumns& bars, int width)
 {
-    auto widest = [&bars](const QFont& f) {
-        int most = 0;
-        for (const BarChartData& column : bars.columns)
-            most = std::max(most, QFontMetrics(f).horizontalAdvance(column.titleString));
-        return most;
-    };
-    while (font.pixelSize() > 7 && widest(font) > width - 4)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (const BarChartData& column : bars.columns) {
+        if (metrics.horizontalAdvance(column.titleString) > metrics.horizontalAdvance(widest))
+            widest = column.titleString;
+    }
+    return FittedText::fit(font, widest, width - 4, 7).font;
 }
 
 QString moneyText(const ZVNormalClass* zvnc, Money amount)
@@ -185,7 +185,8 @@ QWidget* ipad_CategoryViewController::makeListFooter(QWidget* list, bool expense
     line(footer, Palette::engravedDark)->setGeometry(0, 5, 380, 2);
     line(footer, Palette::engravedLight)->setGeometry(0, 7, 380, 1);
     label(footer, {40, 8, 90, 32}, Palette::textOnColour, Qt::AlignLeft, 14)->setText(QStringLiteral("Total:"));
-    QLabel* total = label(footer, {200, 8, 170, 32}, expenses ? kExpenseText : kIncomeText, Qt::AlignRight, 14);
+    QLabel* total = FigureText::keepWhole(
+        label(footer, {200, 8, 170, 32}, expenses ? kExpenseText : kIncomeText, Qt::AlignRight, 14));
     (expenses ? lblTotalExp : lblTotalInc) = total;
     return footer;
 }

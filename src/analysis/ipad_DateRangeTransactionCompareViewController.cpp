@@ -82,23 +82,20 @@ QWidget* ipad_DateRangeTransactionCompareViewController::sectionStrip(int sectio
     using SpendingPopoverArt::stripLabel;
     const bool expenses = isExpenseSection(section);
     QWidget* strip = SpendingPopoverArt::sectionStrip(footer ? 40 : 20);
-    QString texts[3];
     if (footer) {
         const ZVNormalClass& zvnc = *m_session.zvnc;
         const Money first = expenses ? comparison.expTotalAmount1 : comparison.incTotalAmount1;
         const Money second = expenses ? comparison.expTotalAmount2 : comparison.incTotalAmount2;
-        texts[0] = QStringLiteral("Total");
-        texts[1] = zvnc.formatterString(first);
-        texts[2] = zvnc.formatterString(second);
-        stripLabel(strip, QRect(250, 2, 60, 20), zvnc.formatterString(first - second), 10, Qt::AlignRight);
-    } else {
-        texts[0] = expenses ? QStringLiteral("Expense") : QStringLiteral("Income");
-        texts[1] = CategoryComparison::periodHeader(dateRangeStr, bcd.startDate, bcd.endDate);
-        texts[2] = CategoryComparison::windowHeader(dateRangeStr, typeSelIndex);
-        stripLabel(strip, QRect(250, 2, 60, 20), QStringLiteral("Difference"), 10, Qt::AlignRight);
+        stripLabel(strip, QRect(10, 2, 75, 20), QStringLiteral("Total"), 10);
+        SpendingPopoverArt::stripFigure(strip, QRect(110, 2, 70, 20), zvnc.formatterString(first), 10, Qt::AlignLeft);
+        SpendingPopoverArt::stripFigure(strip, QRect(180, 2, 70, 20), zvnc.formatterString(second), 10, Qt::AlignLeft);
+        SpendingPopoverArt::stripFigure(strip, QRect(250, 2, 60, 20), zvnc.formatterString(first - second), 10);
+        return strip;
     }
-    stripLabel(strip, QRect(10, 2, 75, 20), texts[0], 10);
-    stripLabel(strip, QRect(110, 2, 70, 20), texts[1], 10);
-    stripLabel(strip, QRect(180, 2, 70, 20), texts[2], 10);
+    stripLabel(strip, QRect(10, 2, 75, 20), expenses ? QStringLiteral("Expense") : QStringLiteral("Income"), 10);
+    stripLabel(strip, QRect(110, 2, 70, 20), CategoryComparison::periodHeader(dateRangeStr, bcd.startDate, bcd.endDate),
+               10);
+    stripLabel(strip, QRect(180, 2, 70, 20), CategoryComparison::windowHeader(dateRangeStr, typeSelIndex), 10);
+    stripLabel(strip, QRect(250, 2, 60, 20), QStringLiteral("Difference"), 10, Qt::AlignRight);
     return strip;
 }

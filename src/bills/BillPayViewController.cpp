@@ -8,6 +8,7 @@
 #include "bills/BillsArt.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
+#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -127,7 +128,7 @@ QWidget* BillPayViewController::loadView()
     for (const auto& [caption, value] : columns) {
         QLabel* title = BillsArt::label(figures, QRect(x, 8, column, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter);
         title->setText(QString::fromLatin1(caption));
-        *value = BillsArt::label(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        *value = BillsArt::figure(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
         x += column;
     }
 
@@ -140,6 +141,7 @@ QWidget* BillPayViewController::loadView()
         BillsArt::fillBackground(rule, Palette::payRule);
     }
     QPushButton* amountRow = formRow(page, 88, width, QStringLiteral("Amount"), &amountLabel);
+    FigureText::keepWhole(amountLabel);
     selectAccountBtn = formRow(page, 132, width, QStringLiteral("Account"), &accountLabel);
     QPushButton* dateRow = formRow(page, 176, width, QStringLiteral("Date"), &payDateLabel);
     connect(amountRow, &QPushButton::clicked, this, &BillPayViewController::amountBtnPressed);

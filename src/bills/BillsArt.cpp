@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 #include "screens/ShellArt.h"
@@ -178,6 +179,11 @@ QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QCol
     text->setAlignment(alignment);
     setTextColor(text, color);
     return text;
+}
+
+QLabel* figure(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color, Qt::Alignment alignment)
+{
+    return FigureText::keepWhole(label(parent, frame, font, color, alignment));
 }
 
 // The roles are fixed, not inherited: inside a table's viewport a widget would

@@ -26,6 +26,9 @@ QStringList imageNames();
 // stays cheap.
 QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The same for a money figure, which shows whole (FigureText::keepWhole).
+QLabel* figure(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // The text colour of a label, opaque as a style sheet's colour would be.
 void setTextColor(QLabel* label, const QColor& color);
 // `widget` filled with `color` behind its children.

@@ -41,7 +41,7 @@ BillsCell::BillsCell(const QString& reuseIdentifier, const QColor& paper)
     categoryIconImage = imageView(content, QRect(3, 8, 40, 40));
     payIconImage = imageView(content, QRect(245, 25, 20, 20));
     nameLabel = BillsArt::label(content, QRect(60, 0, 110, 30), BillsArt::bold(14), Palette::nameText);
-    amountLabel = BillsArt::label(content, QRect(165, 0, 100, 30), BillsArt::bold(14), Palette::billAmount,
+    amountLabel = BillsArt::figure(content, QRect(165, 0, 100, 30), BillsArt::bold(14), Palette::billAmount,
                                   Qt::AlignRight | Qt::AlignVCenter);
     dateLabel = BillsArt::label(content, QRect(60, 25, 120, 20), BillsArt::bold(12), Palette::secondaryText);
     detailButton = new BillCusBtn(content);

@@ -10,6 +10,7 @@
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -97,7 +98,7 @@ QWidget* BillsViewController::loadView()
     const QColor light = Palette::textOnDark, dim(150, 150, 150);
     billName = BillsArt::label(payView, QRect(0, 5, 270, 30), BillsArt::bold(16), light, Qt::AlignCenter);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    billAmount = BillsArt::label(payView, QRect(60, 40, 180, 20), BillsArt::bold(14), dim, right);
+    billAmount = BillsArt::figure(payView, QRect(60, 40, 180, 20), BillsArt::bold(14), dim, right);
     billCateName = BillsArt::label(payView, QRect(60, 60, 180, 20), BillsArt::bold(14), dim, right);
     billNotes = BillsArt::label(payView, QRect(60, 80, 180, 20), BillsArt::bold(14), dim, right);
     const std::pair<const char*, int> captions[] = {{"Amount:", 40}, {"Category:", 60}, {"Notes:", 80}};
@@ -357,7 +358,8 @@ QWidget* BillsViewController::viewForHeaderInSection(TableView*, int section)
     BillsArt::label(header, frame, BillsArt::bold(12), kHeaderText)
         ->setText(section == 0 ? QStringLiteral("Unpaid") : QStringLiteral("Paid"));
     if (section == 0)
-        BillsArt::label(header, frame, BillsArt::bold(12), kHeaderText, Qt::AlignRight | Qt::AlignVCenter)
+        BillsArt::figure(header, frame.adjusted(60, 0, 0, 0), BillsArt::bold(12), kHeaderText,
+                         Qt::AlignRight | Qt::AlignVCenter)
             ->setText(unpaidHeaderAmount());
     return header;
 }

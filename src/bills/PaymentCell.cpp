@@ -14,7 +14,7 @@ PaymentCell::PaymentCell(const QString& reuseIdentifier)
     setBackgroundImage(Images::named(QStringLiteral("payment_row_320_44.png")), QRect());
     QWidget* content = contentView();
     accountLabel = BillsArt::label(content, QRect(10, 5, 200, 20), BillsArt::bold(14), Palette::secondaryText);
-    amountLabel = BillsArt::label(content, QRect(180, 5, 100, 20), BillsArt::bold(14), Palette::slateValue,
+    amountLabel = BillsArt::figure(content, QRect(180, 5, 100, 20), BillsArt::bold(14), Palette::slateValue,
                                   Qt::AlignRight | Qt::AlignVCenter);
     dateLabel = BillsArt::label(content, QRect(10, 25, 120, 15), BillsArt::bold(12), Palette::memoText);
     m_accessory = new QLabel(this);

@@ -71,7 +71,7 @@ QWidget* PaymentViewController::loadView()
     for (const auto& [caption, value] : columns) {
         BillsArt::label(figures, QRect(x, 8, column, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter)
             ->setText(QString::fromLatin1(caption));
-        *value = BillsArt::label(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        *value = BillsArt::figure(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
         x += column;
     }
     BillsArt::label(page, QRect(14, 88, width - 28, 20), BillsArt::bold(12), kCaption)

@@ -53,7 +53,7 @@ RemindCell::RemindCell(Device device, const QString& reuseIdentifier)
     typeLabel = BillsArt::label(content, phone ? QRect(200, 24, 50, 20) : QRect(200, 18, 50, 20), BillsArt::bold(12),
                                 kGrey);
     typeLabel->setText(QStringLiteral("Income"));
-    amountLabel = BillsArt::label(content, phone ? QRect(140, 10, 130, 20) : QRect(310, 4, 130, 20),
+    amountLabel = BillsArt::figure(content, phone ? QRect(140, 10, 130, 20) : QRect(310, 4, 130, 20),
                                   BillsArt::bold(14), kTransferAmount, Qt::AlignRight | Qt::AlignVCenter);
     payIconImage = imageView(content, phone ? QRect(254, 29, 20, 20) : QRect(424, 27, 12, 12));
     auto* accessory = imageView(content, phone ? QRect(290, 19, 14, 17) : QRect(452, 13, 14, 17));

@@ -13,6 +13,7 @@
 #include "bills/ipad_BillEditViewController.h"
 #include "bills/ipad_DateSelBillsViewController.h"
 #include "kit/ActivityIndicatorView.h"
+#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -116,14 +117,14 @@ void ipad_BillsViewController::buildTotalsPanel(QWidget* parent)
     totalDueString = label(460, y9, kCaption, QStringLiteral("Due"));
     const int ey = BillTotalsPanel::kExpenseY;
     expenseBillString = label(30, ey, kFigure, QStringLiteral("Bills"));
-    totalExpense = label(161, ey, Palette::expenseOnDark);
-    totalExpensePayment = label(315, ey, kFigure);
-    totalExpenseDue = label(460, ey, kFigure);
+    totalExpense = FigureText::keepWhole(label(161, ey, Palette::expenseOnDark));
+    totalExpensePayment = FigureText::keepWhole(label(315, ey, kFigure));
+    totalExpenseDue = FigureText::keepWhole(label(460, ey, kFigure));
     const int iy = BillTotalsPanel::kIncomeY;
     incomeBillString = label(30, iy, kFigure, QStringLiteral("Income"));
-    totalIncome = label(161, iy, Palette::incomeOnDark);
-    totalIncomePayment = label(315, iy, kFigure);
-    totalIncomeDue = label(460, iy, kFigure);
+    totalIncome = FigureText::keepWhole(label(161, iy, Palette::incomeOnDark));
+    totalIncomePayment = FigureText::keepWhole(label(315, iy, kFigure));
+    totalIncomeDue = FigureText::keepWhole(label(460, iy, kFigure));
 }
 
 // --- Layout

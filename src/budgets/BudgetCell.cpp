@@ -15,9 +15,9 @@ BudgetCell::BudgetCell()
 {
     QWidget* content = contentView();
     spentImage = imageView(content, QRect(40, 35, 12, 12), QStringLiteral("icon_expense.png"));
-    spentLabel = label(content, QRect(56, 28, 68, 26), 12, kSpentBlue);
+    spentLabel = figure(content, QRect(56, 28, 68, 26), 12, kSpentBlue);
     incomeImage = imageView(content, QRect(124, 35, 12, 12), QStringLiteral("icon_income.png"));
-    incomeLabel = label(content, QRect(140, 28, 60, 26), 12, kIncomeGreen);
+    incomeLabel = figure(content, QRect(140, 28, 60, 26), 12, kIncomeGreen);
     cycleLabel = label(content, QRect(196, 28, 84, 26), 12, kLightText, Qt::AlignRight | Qt::AlignVCenter);
     editBudgetBtn->raise();
 }
@@ -25,8 +25,8 @@ BudgetCell::BudgetCell()
 void BudgetCell::fill(const BudgetCountClass& row, int index, const ZVNormalClass& zvnc)
 {
     fillCommon(row, index);
-    setFittedText(spentLabel, zvnc.formatterString(row.btTotalExpense), 12);
-    setFittedText(incomeLabel, zvnc.formatterString(row.btTotalIncome), 12);
+    spentLabel->setText(zvnc.formatterString(row.btTotalExpense));
+    incomeLabel->setText(zvnc.formatterString(row.btTotalIncome));
     avaLabel->setText(zvnc.formatterString(row.available()));
     setFittedText(cycleLabel, row.bt->cycleType(), 12);
 }

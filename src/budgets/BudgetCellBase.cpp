@@ -22,7 +22,7 @@ BudgetCellBase::BudgetCellBase(int barY, int barWidth)
     bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("budget_cell_gray_44.png"));
     headImageViewb = imageView(content, QRect(5, 9, 32, 32), QString());
     nameLabel = label(content, QRect(40, 0, 170, 26), 12, kGreyText);
-    avaLabel = label(content, QRect(160, 0, 120, 26), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
+    avaLabel = figure(content, QRect(160, 0, 120, 26), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
     bar = new BudgetBarView(content);
     bar->setGeometry(40, barY, barWidth, BudgetProgressBar::kTrackHeight);
     editBudgetBtn = new ImageButton(content);

@@ -13,7 +13,7 @@ using namespace BudgetScreenParts;
 BudgetCell_NS::BudgetCell_NS()
     : BudgetCellBase(34, 160)
 {
-    spentLabel = label(contentView(), QRect(210, 25, 70, 26), 12, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    spentLabel = figure(contentView(), QRect(210, 25, 70, 26), 12, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
     editBudgetBtn->raise();
 }
 
@@ -21,5 +21,5 @@ void BudgetCell_NS::fill(const BudgetCountClass& row, int index, const ZVNormalC
 {
     fillCommon(row, index);
     avaLabel->setText(zvnc.formatterString(Money::fromAmount(row.bt->amount())));
-    setFittedText(spentLabel, zvnc.formatterString(row.available()), 12);
+    spentLabel->setText(zvnc.formatterString(row.available()));
 }

@@ -38,7 +38,7 @@ QWidget* figurePlate(QWidget* parent, const QRect& frame, const QString& caption
     QWidget* plate = plainPanel(parent, kPageBackground);
     plate->setGeometry(frame);
     label(plate, QRect(10, 6, frame.width() - 20, 14), 11, kLightText)->setText(caption);
-    amount = label(plate, QRect(10, 20, frame.width() - 20, 24), 16, color);
+    amount = figure(plate, QRect(10, 20, frame.width() - 20, 24), 16, color);
     return plate;
 }
 

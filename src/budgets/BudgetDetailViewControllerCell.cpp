@@ -30,7 +30,7 @@ BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
     QWidget* content = contentView();
     bgImageView = imageView(content, QRect(0, 0, 320, rowHeight), QStringLiteral("budget_cell_gray_44.png"));
     memoLabel = label(content, QRect(8, 5, 220, 20), 14, Palette::headerTitle);
-    spentLabel = label(content, QRect(110, 5, 200, 20), 14, Palette::textOnDark, Qt::AlignRight | Qt::AlignVCenter);
+    spentLabel = figure(content, QRect(110, 5, 200, 20), 14, Palette::textOnDark, Qt::AlignRight | Qt::AlignVCenter);
     nameLabel = label(content, QRect(8, 24, 200, 20), 12, Palette::memoText);
     timeLabel = label(content, QRect(110, 24, 200, 20), 12, Palette::memoText, Qt::AlignRight | Qt::AlignVCenter);
 }

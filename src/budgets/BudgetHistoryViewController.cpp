@@ -33,7 +33,7 @@ public:
         setSelectionStyle(SelectionStyle::None);
         startDateLabel = label(contentView(), QRect(20, 5, 140, 20), 12, kLightText);
         endDateLabel = label(contentView(), QRect(20, 25, 140, 20), 12, kLightText);
-        amountLabel = label(contentView(), QRect(150, 0, 140, 50), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
+        amountLabel = figure(contentView(), QRect(150, 0, 140, 50), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
         imageView(contentView(), QRect(298, 16, 14, 17), QStringLiteral("budget_access_icon_14_17.png"));
     }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/BarButton.h"
+#include "kit/FigureText.h"
 #include "kit/FittedText.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
@@ -33,6 +34,11 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
     palette.setColor(QPalette::WindowText, color);
     view->setPalette(palette);
     return view;
+}
+
+QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
+{
+    return FigureText::keepWhole(label(parent, frame, points, color, alignment));
 }
 
 void setFittedText(QLabel* label, const QString& text, int largestPoints)

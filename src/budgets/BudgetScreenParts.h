@@ -29,6 +29,9 @@ inline const QSet<QString> kBudgetEntities{"BudgetTemplate", "BudgetItem", "Budg
 // A "HelveticaNeue-Bold" label on a clear background.
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The same for a money figure, which shows whole (FigureText::keepWhole).
+QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
+               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Shows the text in the label's font at `largestPoints`, made smaller (down
 // to 7 points) until it fits the label's width, and elided past that.
 void setFittedText(QLabel* label, const QString& text, int largestPoints);

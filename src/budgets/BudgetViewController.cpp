@@ -73,9 +73,9 @@ QWidget* BudgetViewController::makeHeader(QWidget* page)
     QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
     label(header, QRect(14, 10, 100, 16), 11, kLightText)->setText(QStringLiteral("Total Budget"));
-    totalLabel = label(header, QRect(14, 26, 100, 26), 17, kGreyText);
+    totalLabel = figure(header, QRect(14, 26, 100, 26), 17, kGreyText);
     label(header, QRect(116, 10, 96, 16), 11, kLightText)->setText(QStringLiteral("Available"));
-    availLabel = label(header, QRect(116, 26, 90, 26), 17, kSpentBlue);
+    availLabel = figure(header, QRect(116, 26, 90, 26), 17, kSpentBlue);
     transferButton = new ImageButton(header);
     transferButton->setImage(QString::fromLatin1(BudgetArt::kTransferButton));
     transferButton->setGeometry(212, 17, 96, 30);
@@ -200,8 +200,8 @@ void BudgetViewController::getDataSouce_New()
 
 void BudgetViewController::showFigures(Money total, Money available)
 {
-    setFittedText(totalLabel, m_session.zvnc->formatterString(total), 17);
-    setFittedText(availLabel, m_session.zvnc->formatterString(available), 17);
+    totalLabel->setText(m_session.zvnc->formatterString(total));
+    availLabel->setText(m_session.zvnc->formatterString(available));
     noRecordView->setVisible(budgetArray.isEmpty());
 }
 

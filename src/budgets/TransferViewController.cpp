@@ -45,7 +45,7 @@ QAbstractButton* TransferViewController::makeSide(QWidget* page, int y, const QS
     name = label(row, QRect(18, 24, 170, 24), 16, kGreyText);
     label(row, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Available"));
-    total = label(row, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    total = figure(row, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
     return button;
 }
 

@@ -65,15 +65,18 @@ ipad_BudgetCell::ipad_BudgetCell(const QString& reuseIdentifier, bool isVModule)
     QWidget* content = contentView();
     headImageViewb = imageView(content, QRect(4, 5, 32, 32), QString());
     nameLabel = label(content, QRect(40, 8, 130, 26), 14, kName);
-    spentLabel = label(this, QRect(54, 43, 100, 26), 12, Palette::expenseOnDark);
-    incomeLabel = label(this, QRect(129, 43, 67, 26), 12, Palette::incomeOnDark);
-    avaLabel = label(this, QRect(125, 8, 120, 26), 14, kName, kRight);
+    spentLabel = figure(this, QRect(54, 43, 100, 26), 12, Palette::expenseOnDark);
+    incomeLabel = figure(this, QRect(129, 43, 67, 26), 12, Palette::incomeOnDark);
+    avaLabel = figure(this, QRect(125, 8, 120, 26), 14, kName, kRight);
     cycleLabel = label(this, QRect(125, 43, 120, 26), 12, Palette::budgetCycle, kRight);
     imageView(this, QRect(40, 35, 205, 9), QStringLiteral("budget_pecbar_pad.png"));
     rightbg = imageView(this, QRect(41, 36, kBarWidth, 5), QStringLiteral("budget_green_bar.png"));
     leftbg = imageView(this, QRect(41, 36, 0, 5), QStringLiteral("budget_blue_bar.png"));
     spentImage = imageView(this, QRect(38, 49, 12, 12), QStringLiteral("icon_expense.png"));
     incomeImage = imageView(this, QRect(112, 49, 12, 12), QStringLiteral("icon_income.png"));
+    // The spent figure's box runs under the income beside it: the figure
+    // stays clear of the income's icon, a few points before it.
+    spentLabel->setContentsMargins(0, 0, spentLabel->geometry().right() + 1 - (incomeImage->x() - 4), 0);
     if (!isVModule)
         setBackgroundArt(QStringLiteral("cell_270_80.png"), QStringLiteral("cell_270_80_sel.png"));
 }
@@ -97,8 +100,8 @@ ipad_BudgetCell_New::ipad_BudgetCell_New(const QString& reuseIdentifier)
     imageView(content, QRect(20, 10, 40, 40), QStringLiteral("icon_bg_40.png"));
     headImageViewb = imageView(content, QRect(24, 14, 32, 32), QString());
     nameLabel = label(content, QRect(85, 8, 250, 26), 14, kName);
-    spentLabel = label(this, QRect(350, 30, 220, 24), 12, Palette::secondaryTextTablet, kRight);
-    avaLabel = label(this, QRect(350, 8, 220, 26), 14, kName, kRight);
+    spentLabel = figure(this, QRect(350, 30, 220, 24), 12, Palette::secondaryTextTablet, kRight);
+    avaLabel = figure(this, QRect(350, 8, 220, 26), 14, kName, kRight);
     imageView(this, QRect(80, 35, 385, 17), QStringLiteral("budget_bar_bg_385_17.png"));
     leftArc = imageView(this, QRect(), QString());
     rightArc = imageView(this, QRect(), QString());

@@ -47,13 +47,13 @@ ipad_BudgetHistoryPanel::ipad_BudgetHistoryPanel(Place place, QWidget* parent)
     QLabel** values[] = {&totalAmount, &rolloverAmount, &usedAmount};
     for (int i = 0; i < 3; ++i) {
         label(this, QRect(10, 32 + i * 20, 70, 20), 12, kSoftWhite)->setText(captions[i]);
-        *values[i] = label(this, QRect(70, 32 + i * 20, 95, 20), 12, kWhite, kRight);
+        *values[i] = figure(this, QRect(70, 32 + i * 20, 95, 20), 12, kWhite, kRight);
     }
     imageView(this, QRect(14, 98, 147, 9), QString::fromLatin1(BudgetProgressBar::kTrackImage));
     bottombar = imageView(this, QRect(15, 99, kBarWidth, 7), QString::fromLatin1(BudgetProgressBar::kLeftImage));
     topbar = imageView(this, QRect(15, 99, 0, 7), QString::fromLatin1(BudgetProgressBar::kSpentImage));
     label(this, QRect(10, 114, 70, 28), 12, kSoftWhite)->setText(QStringLiteral("Available"));
-    avaliableAmount = label(this, QRect(60, 114, 105, 28), 16, kWhite, kRight);
+    avaliableAmount = figure(this, QRect(60, 114, 105, 28), 16, kWhite, kRight);
 }
 
 void ipad_BudgetHistoryPanel::fill(const BudgetHistoryCount& entry, const ZVNormalClass& zvnc)

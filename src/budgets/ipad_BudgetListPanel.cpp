@@ -8,6 +8,7 @@
 #include "budgets/BudgetPanelParts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
+#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
@@ -20,6 +21,7 @@
 #include "services/ZVNormalClass.h"
 
 using namespace BudgetPanelParts;
+using BudgetScreenParts::figure;
 using BudgetScreenParts::label;
 
 namespace {
@@ -41,8 +43,8 @@ void ipad_BudgetListPanel::build(QWidget* root)
     leftViewBG_Old->setGeometry(4, 0, 270, 704);
     label(leftViewBG_Old, QRect(12, 6, 120, 20), 12, Palette::budgetColumnCaption)->setText(QStringLiteral("Budget"));
     label(leftViewBG_Old, QRect(140, 6, 118, 20), 12, Palette::budgetColumnCaption, kRight)->setText(QStringLiteral("Available"));
-    totalLabel = label(leftViewBG_Old, QRect(12, 26, 125, 26), 12, kPaleText);
-    availLabel = label(leftViewBG_Old, QRect(133, 26, 125, 26), 12, kPaleText, kRight);
+    totalLabel = figure(leftViewBG_Old, QRect(12, 26, 125, 26), 12, kPaleText);
+    availLabel = figure(leftViewBG_Old, QRect(133, 26, 125, 26), 12, kPaleText, kRight);
     leftTableView = new TableView(TableView::Style::Plain, root);
     leftTableView->setGeometry(4, 60, 270, 569);
     leftTableView->setDataSource(this);
@@ -145,15 +147,13 @@ void ipad_BudgetListPanel::configureBudgetCell(ipad_BudgetCell* cell, const Budg
     cell->incomeLabel->setText(zvnc.formatterString(entry.btTotalIncome));
     cell->avaLabel->setText(zvnc.formatterString(entry.available()));
     // A long cycle name is made smaller to stay clear of the income.
-    const int incomeEnd = cell->incomeLabel->x() + cell->incomeLabel->fontMetrics().horizontalAdvance(cell->incomeLabel->text());
+    const FittedText income = FigureText::fitted(cell->incomeLabel);
+    const int incomeEnd = cell->incomeLabel->x() + QFontMetrics(income.font).horizontalAdvance(income.text);
     QFont cycleFont = cell->cycleLabel->font();
-    for (int points = 12; points > 7; --points) {
-        cycleFont.setPixelSize(points);
-        if (QFontMetrics(cycleFont).horizontalAdvance(entry.bt->cycleType()) <= 245 - incomeEnd - 6)
-            break;
-    }
-    cell->cycleLabel->setFont(cycleFont);
-    cell->cycleLabel->setText(entry.bt->cycleType());
+    cycleFont.setPixelSize(12);
+    const FittedText cycle = FittedText::fit(cycleFont, entry.bt->cycleType(), 245 - incomeEnd - 6, 8);
+    cell->cycleLabel->setFont(cycle.font);
+    cell->cycleLabel->setText(cycle.text);
     cell->headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
     // The row's bar fills with the budget's own amount and income.
     const Money base = BudgetAvailable::base(Money::fromAmount(entry.bt->amount()), Money(), entry.btTotalIncome);

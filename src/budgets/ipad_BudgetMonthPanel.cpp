@@ -20,6 +20,7 @@
 
 using namespace BudgetPanelParts;
 using BudgetScreenParts::imageView;
+using BudgetScreenParts::figure;
 using BudgetScreenParts::label;
 
 namespace {
@@ -49,9 +50,9 @@ void ipad_BudgetMonthPanel::build(QWidget* root)
     headTitleView_V->lower();
     setUpBtn = textButton(root, QStringLiteral("Set Up"), QRect(566, 12, 71, 33));
     label(root, QRect(85, 62, 70, 24), 12, kCaption)->setText(QStringLiteral("Budget"));
-    totalLabel_NS = label(root, QRect(140, 62, 130, 24), 14, kHeaderText);
+    totalLabel_NS = figure(root, QRect(140, 62, 130, 24), 14, kHeaderText);
     label(root, QRect(280, 62, 80, 24), 12, kCaption)->setText(QStringLiteral("Available"));
-    availLabel_NS = label(root, QRect(345, 62, 130, 24), 14, kHeaderText, kRight);
+    availLabel_NS = figure(root, QRect(345, 62, 130, 24), 14, kHeaderText, kRight);
     imageView(root, QRect(85, 97, 390, 16), QStringLiteral("budget_bar_bg_385_17.png"));
     leftArc = imageView(root, QRect(), QString());
     leftbg = imageView(root, QRect(), QString());

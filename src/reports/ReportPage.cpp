@@ -10,6 +10,7 @@
 #include <limits>
 #include <malloc.h>
 
+#include "kit/FittedText.h"
 #include "reports/ReportArt.h"
 #include "services/MediumDateStyle.h"
 #include "store/Clock.h"
@@ -125,10 +126,9 @@ void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& f
     // Half a point to spare, so the line is never broken at its sign.
     constexpr qreal kSpare = 0.5;
     constexpr int kSmallestSize = 6;
-    QFont fitted = font;
-    while (fitted.pixelSize() > kSmallestSize && widthOfText(figure, fitted) > box.width() - kSpare)
-        fitted.setPixelSize(fitted.pixelSize() - 1);
-    text(box, figure, fitted, align);
+    const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
+    const FittedText fitted = FittedText::figure(font, figure, box.width() - kSpare, kSmallestSize, onThePage);
+    text(box, fitted.text, fitted.font, align);
 }
 
 qreal ReportPage::widthOfText(const QString& text, const QFont& font)

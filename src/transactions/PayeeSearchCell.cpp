@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 
 namespace {
@@ -34,7 +35,7 @@ PayeeSearchCell::PayeeSearchCell(const QString& reuseIdentifier, const Frames& f
     };
     const QString bold = QStringLiteral("HelveticaNeue-Bold");
     categoryLabel = label(frames.category, bold, 105, Qt::AlignRight);
-    spentLabel = label(frames.spent, bold, 105, Qt::AlignRight);
+    spentLabel = FigureText::keepWhole(label(frames.spent, bold, 105, Qt::AlignRight));
     payeeLabel = label(frames.payee, bold, 105, Qt::AlignLeft);
     memoLabel = label(frames.memo, QStringLiteral("HelveticaNeue"), 150, Qt::AlignLeft);
 }

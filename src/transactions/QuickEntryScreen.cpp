@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "kit/DatePicker.h"
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -159,7 +160,7 @@ QWidget* QuickEntryScreen::loadView()
     btnAmount = makeField(view);
     m_amountCaption = makeLabel(btnAmount, 11, kCaption, Qt::AlignLeft);
     m_amountCaption->setText(QStringLiteral("Amount"));
-    amountLabel = makeLabel(btnAmount, 24, kValue, Qt::AlignRight);
+    amountLabel = FigureText::keepWhole(makeLabel(btnAmount, 24, kValue, Qt::AlignRight));
     btnDate = makeField(view);
     m_dateCaption = makeLabel(btnDate, 11, kCaption, Qt::AlignLeft);
     m_dateCaption->setText(QStringLiteral("Date"));

@@ -6,6 +6,7 @@
 
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -61,9 +62,10 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& frame
     return button;
 }
 
+// A caption with its figure ("Split Amount: $80.00"), kept whole.
 QLabel* totalLine(QWidget* parent, const QRect& frame)
 {
-    auto* label = new QLabel(parent);
+    auto* label = FigureText::keepWhole(new QLabel(parent));
     label->setGeometry(frame);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(Palette::textOnDark)));

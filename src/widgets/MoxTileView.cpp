@@ -5,7 +5,6 @@
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
-#include "kit/RowText.h"
 #include "services/ZVNormalClass.h"
 
 namespace {
@@ -13,8 +12,9 @@ namespace {
 const QColor kExpense = Palette::expense;
 const QColor kIncome = Palette::income;
 constexpr qreal kSumPoints = 10;
-// Below this a sum cannot be read in its bar; it is shortened instead.
-constexpr qreal kLegibleSumPoints = 9;
+// The least size a sum is made smaller to; only a sum in the millions goes
+// below it, to show whole.
+constexpr int kLegibleSumPoints = 9;
 
 } // namespace
 
@@ -83,13 +83,10 @@ QString MoxTileView::backgroundImage() const
     return QStringLiteral("mox_cell_46_59.png");
 }
 
-QFont MoxTileView::sumFont(const QString& money, qreal width)
+FittedText MoxTileView::fittedSum(const QString& money, qreal width)
 {
-    qreal points = kSumPoints;
-    QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points);
-    while (points > kLegibleSumPoints && QFontMetricsF(font).horizontalAdvance(money) > width)
-        font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points -= 0.5);
-    return font;
+    return FittedText::figure(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), kSumPoints), money, int(width),
+                              kLegibleSumPoints);
 }
 
 void MoxTileView::drawSums(QPainter& p) const
@@ -103,9 +100,9 @@ void MoxTileView::drawSums(QPainter& p) const
         p.setPen(Palette::textOnColour);
         const QRectF text = area.adjusted(1, 0, -1, 0);
         const QString money = m_zvnc ? m_zvnc->formatterString(amount) : amount.decimalText();
-        p.setFont(sumFont(money, text.width()));
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   RowText::elided(p.fontMetrics(), money, int(text.width())));
+        const FittedText sum = fittedSum(money, text.width());
+        p.setFont(sum.font);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, sum.text);
     };
     if (e.isPositive() && i.isPositive()) {
         bar(QRectF(1, b - 36, a - 2, 18), kExpense, e);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "kit/FittedText.h"
 #include "services/CalendarMarks.h"
 #include "services/MoxDate.h"
 
@@ -37,9 +38,10 @@ public:
     void reset();
     // The icons a bill-mode tile draws, in order.
     QStringList billIcons() const;
-    // The font of a day's sum in a bar of this width: a long sum takes a
-    // smaller size, down to one that stays legible, and is then shortened.
-    static QFont sumFont(const QString& money, qreal width);
+    // A day's sum fitted to a bar of this width: a long sum takes a smaller
+    // size, down to one that stays legible, and only a sum in the millions
+    // goes smaller still; it is never shortened.
+    static FittedText fittedSum(const QString& money, qreal width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

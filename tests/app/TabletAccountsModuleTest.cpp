@@ -468,6 +468,11 @@ TEST_F(TabletAccountsModuleTest, ALongShortDateFitsTheDateColumnWhole)
             auto* cell = static_cast<iPad_Account_TransactionCell*>(row);
             fitsWhole(cell->timeLabel, cell->clearedIconBtn->t->dateTime().date());
             EXPECT_LE(cell->timeLabel->geometry().right(), cell->payeeLabel->x());
+            // About four points clear of the payee, at the payee's own place.
+            const QLabel* date = cell->timeLabel;
+            const int dateEnd = date->x() + QFontMetrics(date->font()).horizontalAdvance(date->text());
+            EXPECT_LE(dateEnd, cell->payeeLabel->x() - 4) << cell->timeLabel->text().toStdString();
+            EXPECT_EQ(cell->payeeLabel->x(), 125);
         }
         const std::unique_ptr<QWidget> footer(
             accounts.registerPanel.viewForFooterInSection(accounts.registerPanel.rightTableView, 0));
@@ -476,6 +481,7 @@ TEST_F(TabletAccountsModuleTest, ALongShortDateFitsTheDateColumnWhole)
         const auto date = std::find_if(texts.begin(), texts.end(), [](QLabel* l) { return l->x() == 45; });
         ASSERT_NE(date, texts.end());
         fitsWhole(*date, QDate(2014, 1, 1));
+        EXPECT_LE((*date)->x() + QFontMetrics((*date)->font()).horizontalAdvance((*date)->text()), 125 - 4);
     }
 }
 

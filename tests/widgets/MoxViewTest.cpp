@@ -1,5 +1,6 @@
 // The month calendar's views: the tiles of a month, what can be chosen, the
 // slide between months, the marks drawn on a day and the weekday row.
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -148,11 +149,16 @@ TEST_F(MoxViewTest, TheWeekdayRowStartsOnTheFirstWeekday)
 }
 
 // A day's sum in a phone tile's bar (44 points for the text): a short one
-// keeps the full size, a long one gets smaller only down to a legible size
-// and is shortened from there.
-TEST(MoxTileSums, ALongSumKeepsALegibleSize)
+// keeps the full size, a long one gets smaller down to a legible size, and a
+// sum in the millions smaller still, but every one shows whole.
+TEST(MoxTileSums, ALongSumKeepsALegibleSizeAndEverySumShowsWhole)
 {
-    EXPECT_EQ(MoxTileView::sumFont(QStringLiteral("$8.50"), 44).pixelSize(), 10);
-    for (const char* money : {"$1,234.56", "$123,456.78", "$12,345,678.90"})
-        EXPECT_GE(MoxTileView::sumFont(QString::fromLatin1(money), 44).pixelSize(), 9) << money;
+    EXPECT_EQ(MoxTileView::fittedSum(QStringLiteral("$8.50"), 44).font.pixelSize(), 10);
+    EXPECT_GE(MoxTileView::fittedSum(QStringLiteral("$123.45"), 44).font.pixelSize(), 9);
+    for (const char* money : {"$1,500.00", "$123,456.78", "$9,999,999.99", "- $12,345,678.90"}) {
+        SCOPED_TRACE(money);
+        const FittedText sum = MoxTileView::fittedSum(QString::fromLatin1(money), 44);
+        EXPECT_EQ(sum.text, QString::fromLatin1(money));
+        EXPECT_LE(QFontMetricsF(sum.font).horizontalAdvance(sum.text), 44);
+    }
 }

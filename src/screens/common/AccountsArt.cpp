@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 #include "kit/RowText.h"
@@ -317,6 +318,12 @@ QLabel* AccountsArt::label(QWidget* parent, const QRect& frame, const QFont& fon
     l->setAlignment(alignment | Qt::AlignVCenter);
     setTextColor(l, color);
     return l;
+}
+
+QLabel* AccountsArt::figure(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+                            Qt::Alignment alignment)
+{
+    return FigureText::keepWhole(label(parent, frame, font, color, alignment));
 }
 
 void AccountsArt::setTextColor(QLabel* label, const QColor& color)

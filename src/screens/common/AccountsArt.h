@@ -27,6 +27,9 @@ public:
     static QFont regular(qreal points);
     static QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
                          Qt::Alignment alignment = Qt::AlignLeft);
+    // The same for a money figure, which shows whole (FigureText::keepWhole).
+    static QLabel* figure(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+                          Qt::Alignment alignment = Qt::AlignLeft);
     static void setTextColor(QLabel* label, const QColor& color);
     // Shortened with "…" when it does not fit the label's width.
     static void setElidedText(QLabel* label, const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -46,7 +47,7 @@ ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
     cycleImageView->hide();
     clearedImg = imageView(content, QRect(6, 13, 19, 19));
     clearedImg->hide();
-    spentLabel = textLine(this, QRect(110, 5, 200, 20), 14, 220, Qt::AlignRight);
+    spentLabel = FigureText::keepWhole(textLine(this, QRect(110, 5, 200, 20), 14, 220, Qt::AlignRight));
     memoLabel = textLine(content, QRect(8, 5, 220, 20), 14, 50, Qt::AlignLeft);
     timeLabel = textLine(this, QRect(110, 24, 200, 20), 12, 99, Qt::AlignRight);
     clearBtn = new ClearCusBtn(this);

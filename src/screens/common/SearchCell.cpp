@@ -24,7 +24,7 @@ SearchCell::SearchCell(const QString& reuseIdentifier)
     const QColor text = Palette::searchText;
     const QColor dim = Palette::searchDim;
     categoryLabel = AccountsArt::label(content, QRect(10, 3, 160, 22), bold, text, Qt::AlignLeft);
-    amountLabel = AccountsArt::label(content, QRect(190, 3, 120, 22), AccountsArt::bold(12), text,
+    amountLabel = AccountsArt::figure(content, QRect(190, 3, 120, 22), AccountsArt::bold(12), text,
                         Qt::AlignRight);
     accountLabel = AccountsArt::label(content, QRect(10, 23, 90, 18), small, dim, Qt::AlignLeft);
     noteLabel = AccountsArt::label(content, QRect(102, 23, 112, 18), small, dim, Qt::AlignLeft);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -74,7 +75,8 @@ ipad_ExpenseCell::ipad_ExpenseCell(const QString& reuseIdentifier)
     payeeLabel = textLabel(content, QRect(255, 0, 125, 44), bold(14), kText);
     memoLabel = textLabel(content, QRect(255, 25, 125, 20), Fonts::named(QStringLiteral("HelveticaNeue"), 12), kSoft);
     categoryLabel = textLabel(content, QRect(410, 0, 160, 44), bold(14), kText);
-    spentLabel = textLabel(content, QRect(550, 0, 120, 44), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter);
+    spentLabel = FigureText::keepWhole(
+        textLabel(content, QRect(550, 0, 120, 44), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter));
     runningBalanceLabel = textLabel(content, QRect(), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter);
     runningBalanceLabel->hide();
     cellDuplicateBtn = imageButton(content, QRect(552, 0, 62, 44), QStringLiteral("btn_duplicate.png"));
@@ -101,5 +103,6 @@ ipad_ExpenseCell_NS::ipad_ExpenseCell_NS(const QString& reuseIdentifier)
     palette.setColor(QPalette::Window, Palette::separatorLight);
     separator->setPalette(palette);
     payeeLabel = textLabel(content, QRect(54, 0, 150, 44), bold(16), kText);
-    spentLabel = textLabel(content, QRect(200, 0, 100, 44), bold(16), kText, Qt::AlignRight | Qt::AlignVCenter);
+    spentLabel = FigureText::keepWhole(
+        textLabel(content, QRect(200, 0, 100, 44), bold(16), kText, Qt::AlignRight | Qt::AlignVCenter));
 }

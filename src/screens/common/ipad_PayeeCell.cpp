@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/RowText.h"
@@ -23,7 +24,7 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
     };
     payeeLabel = label(QRect(20, 0, 210, 22), 14, 220, Qt::AlignLeft);
     memoLabel = label(QRect(20, 18, 210, 20), 12, 150, Qt::AlignLeft);
-    spentLabel = label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight);
+    spentLabel = FigureText::keepWhole(label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight));
     categoryLabel = label(QRect(250, 18, 170, 22), 14, 105, Qt::AlignRight);
 }
 

@@ -1,0 +1,219 @@
+// Figures at the size a ledger can reach (-9,999,999.99 and 9,999,999.99 in
+// every kind of record, and the sums they make) on every screen of both
+// devices that shows money: each money text shows whole, with its sign,
+// inside its own box and clear of the texts beside it.
+#include "PhoneShellFixture.h"
+#include "TabletShellFixture.h"
+
+#include <QRegularExpression>
+
+#include "DrawnTexts.h"
+#include "FinishFades.h"
+#include "accounts/AccountsViewController.h"
+#include "accounts/ipad_AccountViewController.h"
+#include "analysis/TodayOverViewController.h"
+#include "analysis/ipad_CategoryViewController.h"
+#include "kit/ImageButton.h"
+#include "kit/TableView.h"
+#include "model/AccountType.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "model/BudgetItem.h"
+#include "model/BudgetTemplate.h"
+#include "model/BudgetTransfer.h"
+#include "model/Category.h"
+#include "model/Payee.h"
+#include "model/Setting.h"
+#include "model/Transaction.h"
+
+namespace {
+
+constexpr double kMost = 9999999.99;
+
+QDateTime on(int day)
+{
+    return QDateTime(QDate(2015, 3, day), QTime(9, 0));
+}
+
+// Two accounts opened at the extremes, and in March 2015 (the fixed "now" is
+// March 10) an expense, an income, a transfer and a split of the largest
+// amount, a budget and a transfer between budgets of it, and a bill due
+// and paid in full.
+void fillLedger(Context& c, Setting& settings)
+{
+    settings.setAccDRstring(QStringLiteral("This Month"));
+    settings.setCateDRstring(QStringLiteral("This Month"));
+    settings.setBudgetNewStyle(false);
+    auto account = [&](const char* name, double opening) {
+        auto* a = c.insert<Accounts>();
+        a->setAccName(QString::fromLatin1(name));
+        a->setAmount(opening);
+        a->setDateTime(QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
+        const QList<AccountType*> types = c.fetch<AccountType>();
+        a->setAccountType(types.isEmpty() ? nullptr : types.first());
+        return a;
+    };
+    Accounts* checking = account("Checking", kMost);
+    Accounts* card = account("Card", -kMost);
+    auto category = [&](const char* name, const char* type) {
+        auto* k = c.insert<Category>();
+        k->setCategoryName(QString::fromLatin1(name));
+        k->setCategoryType(QString::fromLatin1(type));
+        return k;
+    };
+    Category* food = category("Food", "EXPENSE");
+    Category* home = category("Home", "EXPENSE");
+    Category* salary = category("Salary", "INCOME");
+    auto* grocer = c.insert<Payee>();
+    grocer->setName(QStringLiteral("Grocer"));
+    auto add = [&](const char* kind, double amount, int day, Accounts* from, Accounts* to, Category* k) {
+        auto* t = c.insert<Transaction>();
+        t->setTransactionType(QString::fromLatin1(kind));
+        t->setAmount(amount);
+        t->setDateTime(on(day));
+        t->setCategory(k);
+        t->setPayee(grocer);
+        t->setRecurringType(QStringLiteral("No Recurring"));
+        if (QLatin1String(kind) == QLatin1String("income")) {
+            t->setIncomeAccount(from);
+        } else {
+            t->setExpenseAccount(from);
+            t->setIncomeAccount(to);
+        }
+        return t;
+    };
+    add("expense", kMost, 2, checking, nullptr, food);
+    add("income", kMost, 3, checking, nullptr, salary);
+    add("expense", kMost, 4, card, nullptr, home);
+    add("transfer", kMost, 5, checking, card, nullptr);
+    Transaction* split = add("expense", kMost, 6, card, nullptr, nullptr);
+    add("expense", 5000000, 6, card, nullptr, food)->setParTransaction(split);
+    add("expense", 4999999.99, 6, card, nullptr, home)->setParTransaction(split);
+
+    auto budget = [&](Category* k) {
+        auto* bt = c.insert<BudgetTemplate>();
+        bt->setCategory(k);
+        bt->setAmount(kMost);
+        bt->setCycleType(QStringLiteral("Monthly"));
+        bt->setStartDate(on(1));
+        auto* period = c.insert<BudgetItem>();
+        period->setAmount(kMost);
+        period->setStartDate(on(1));
+        period->setEndDate(QDateTime(QDate(2015, 3, 31), QTime(23, 59, 59)));
+        period->setIsCurrent(true);
+        bt->addBudgetItemsObject(period);
+        return period;
+    };
+    BudgetItem* foodBudget = budget(food);
+    BudgetItem* homeBudget = budget(home);
+    auto* moved = c.insert<BudgetTransfer>();
+    moved->setAmount(kMost);
+    moved->setDateTime(on(7));
+    moved->setFromBudget(foodBudget);
+    moved->setToBudget(homeBudget);
+
+    auto* bill = c.insert<BillRule>();
+    bill->setName(QStringLiteral("Rent"));
+    bill->setCycle(QStringLiteral("Monthly"));
+    bill->setIsRule(true);
+    bill->setRemind(QStringLiteral("None"));
+    bill->setStartDate(on(8));
+    bill->setAmountDue(kMost);
+    bill->setFromAccount(checking);
+    Transaction* paid = add("expense", kMost, 8, checking, nullptr, home);
+    paid->setBillItem(bill);
+    auto* unpaid = c.insert<BillRule>();
+    unpaid->setName(QStringLiteral("Tax"));
+    unpaid->setCycle(QStringLiteral("Monthly"));
+    unpaid->setIsRule(true);
+    unpaid->setRemind(QStringLiteral("None"));
+    unpaid->setStartDate(on(20));
+    unpaid->setAmountDue(kMost);
+}
+
+template <class Fixture>
+class MoneyFigures : public Fixture
+{
+protected:
+    // The ledger, made by an earlier run of the program.
+    void makeLedger()
+    {
+        this->launch();
+        Context& c = this->context();
+        Setting& settings = *this->delegate->settings;
+        ASSERT_TRUE(this->delegate->actions.perform([&] { fillLedger(c, settings); }));
+        this->quit();
+    }
+
+    // What the window shows now has no money text cut, clipped or drawn over
+    // another; `where` names the screen in a failure.
+    void expectFiguresWhole(const char* where)
+    {
+        this->settle();
+        finishFades(&this->window());
+        const QStringList faults = moneyTextFaults(&this->window());
+        EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        // The check sees the figures: a screen that shows none in the
+        // millions proves nothing.
+        static const QRegularExpression millions(QStringLiteral("\\d,\\d{3},\\d{3}\\.\\d\\d"));
+        int figures = 0;
+        for (const DrawnText& drawn : drawnTexts(&this->window()))
+            figures += millions.match(drawn.text).hasMatch() ? 1 : 0;
+        EXPECT_GT(figures, 0) << where << ": no figure in the millions on screen";
+    }
+};
+
+using TabletMoneyFigures = MoneyFigures<TabletShellTest>;
+using PhoneMoneyFigures = MoneyFigures<PhoneShellTest>;
+
+TEST_F(TabletMoneyFigures, EveryModuleShowsItsFiguresWholeInBothOrientations)
+{
+    makeLedger();
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        root().accountModuleBtn->click();
+        settle();
+        ASSERT_TRUE(root().iAccountViewController);
+        ipad_AccountViewController& accounts = *root().iAccountViewController;
+        for (int row : {0, 1, 2}) {
+            accounts.listPanel.leftTableView->tapRow(IndexPath::forRow(row, 0));
+            expectFiguresWhole(row == 0 ? "accounts, all" : "accounts, one account");
+        }
+        root().categoryModuleBtn->click();
+        settle(); // the module is made on the next turn
+        ASSERT_TRUE(root().iCategoryViewController);
+        ipad_CategoryViewController& spending = *root().iCategoryViewController;
+        for (bool byCategory : {true, false}) {
+            spending.setCategoryMode(byCategory);
+            for (bool expenses : {true, false}) {
+                spending.setExpenseShown(expenses);
+                expectFiguresWhole(byCategory ? "spending by category" : "spending by payee");
+            }
+        }
+        root().budgetModuleBtn->click();
+        expectFiguresWhole("budgets");
+        root().billsModuleBtn->click();
+        expectFiguresWhole("bills");
+    }
+}
+
+TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
+{
+    makeLedger();
+    AppDelegate_iPhone& app = launch();
+    app.cusBudgetBtn->click();
+    expectFiguresWhole("overview");
+    app.todayOverViewController->btnCalendar->click();
+    expectFiguresWhole("overview calendar");
+    app.cusAccountBtn->click();
+    expectFiguresWhole("accounts");
+    ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    expectFiguresWhole("an account's register");
+    app.cusTranBtn->click();
+    expectFiguresWhole("spending");
+    app.cusBillBtn->click();
+    expectFiguresWhole("bills");
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "DrawnTexts.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+// Keeps each text item with where it lands; draws nothing else.
+class TextEngine : public QPaintEngine
+{
+public:
+    TextEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        // The painter's whole transform, with the offset of a widget painted
+        // into its window, as the engine is handed it.
+        const QTransform toDevice = state->transform();
+        const QRectF line(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        QRectF shown = systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : systemClip().boundingRect();
+        if (painter()->hasClipping())
+            shown &= toDevice.mapRect(painter()->clipBoundingRect());
+        texts.append({item.text(), item.font(), toDevice.mapRect(line), shown});
+    }
+
+    QList<DrawnText> texts;
+};
+
+class TextDevice : public QPaintDevice
+{
+public:
+    explicit TextDevice(const QWidget* like)
+        : m_like(like)
+    {
+    }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QList<DrawnText>& texts() { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_like->width();
+        case PdmHeight: return m_like->height();
+        case PdmWidthMM: return m_like->widthMM();
+        case PdmHeightMM: return m_like->heightMM();
+        case PdmNumColors: return m_like->colorCount();
+        case PdmDepth: return m_like->depth();
+        case PdmDpiX: return m_like->logicalDpiX();
+        case PdmDpiY: return m_like->logicalDpiY();
+        case PdmPhysicalDpiX: return m_like->physicalDpiX();
+        case PdmPhysicalDpiY: return m_like->physicalDpiY();
+        case PdmDevicePixelRatio: return int(m_like->devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(m_like->devicePixelRatio() * devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    const QWidget* m_like;
+    mutable TextEngine m_engine;
+};
+
+QString where(const DrawnText& drawn)
+{
+    const QRectF& r = drawn.line;
+    return QStringLiteral("\"%1\" (%2 px at %3,%4 to %5)")
+        .arg(drawn.text)
+        .arg(drawn.font.pixelSize() > 0 ? drawn.font.pixelSize() : drawn.font.pointSizeF())
+        .arg(r.left(), 0, 'f', 1)
+        .arg(r.top(), 0, 'f', 1)
+        .arg(r.right(), 0, 'f', 1);
+}
+
+// The overlap of two extents that counts: more than a rounding's width.
+bool overlaps(const QRectF& a, const QRectF& b)
+{
+    const QRectF both = a & b;
+    return both.width() > 1 && both.height() > 1;
+}
+
+} // namespace
+
+QList<DrawnText> drawnTexts(QWidget* root)
+{
+    TextDevice device(root);
+    root->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.texts();
+}
+
+bool showsMoney(const QString& text)
+{
+    static const QRegularExpression money(QStringLiteral("\\$ ?\\d|\\d,\\d\\d\\d|\\d\\.\\d\\d\\b"));
+    return money.match(text).hasMatch();
+}
+
+QStringList moneyTextFaults(QWidget* root)
+{
+    // An ellipsis next to a digit, a separator, the currency sign or the
+    // minus: the figure itself was cut.
+    static const QRegularExpression cutFigure(QStringLiteral("[\\d,.$]…|…[\\d,.]|^- …|^…\\s*$"));
+    const QList<DrawnText> texts = drawnTexts(root);
+    QStringList faults;
+    for (const DrawnText& drawn : texts) {
+        if (!showsMoney(drawn.text) && !drawn.text.contains(u'…'))
+            continue;
+        if (cutFigure.match(drawn.text).hasMatch()) {
+            faults << QStringLiteral("elided: %1").arg(where(drawn));
+            continue;
+        }
+        if (!showsMoney(drawn.text))
+            continue;
+        const QRectF& line = drawn.line;
+        const qreal middle = line.center().y();
+        if (middle < drawn.shown.top() || middle > drawn.shown.bottom())
+            continue; // a row scrolled out of its list: not on screen
+        if (line.left() < drawn.shown.left() - 0.5 || line.right() > drawn.shown.right() + 0.5)
+            faults << QStringLiteral("clipped: %1 shows only %2 to %3")
+                          .arg(where(drawn))
+                          .arg(drawn.shown.left(), 0, 'f', 1)
+                          .arg(drawn.shown.right(), 0, 'f', 1);
+        for (const DrawnText& other : texts) {
+            if (&other != &drawn && !other.text.trimmed().isEmpty()
+                && overlaps(line & drawn.shown, other.line & other.shown))
+                faults << QStringLiteral("drawn over %1: %2").arg(where(other), where(drawn));
+        }
+    }
+    return faults;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// A text as a widget paints it: the font it paints with, the extent of its
+// line (from the pen's start to its advance, ascent to descent) and what of
+// the window could show it (the painter's clip within the widget's own area),
+// both in the coordinates of the widget the texts were taken from.
+struct DrawnText
+{
+    QString text;
+    QFont font;
+    QRectF line;
+    QRectF shown;
+};
+
+// Every text that `root` and the visible widgets inside it paint, in the
+// order painted, taken by painting them as the screen does onto a device
+// that keeps the texts instead of pixels.
+QList<DrawnText> drawnTexts(QWidget* root);
+
+// Whether a text shows money ("$12.50", "- $1,250,000.00", "Monthly: $9.00").
+bool showsMoney(const QString& text);
+
+// What is wrong with the money texts that `root` shows, one line each, in
+// words for a failing test: a figure cut by an ellipsis, a line that runs
+// past what its widget can show, or one drawn over another text.
+QStringList moneyTextFaults(QWidget* root);
