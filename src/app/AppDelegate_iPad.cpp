@@ -107,6 +107,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     m_window->show();
     Vostrel::appLaunched();
     warnWhenStoreIsReadOnly();
+    tellWhenRestoreWasUndone();
     removeLeftoversOfEndedRuns();
 
     if (OneTimeUpgrade::isNeeded(*settings)) {

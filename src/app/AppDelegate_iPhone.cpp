@@ -139,6 +139,7 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
     if (!secondEvent)
         return true;
     warnWhenStoreIsReadOnly();
+    tellWhenRestoreWasUndone();
     removeLeftoversOfEndedRuns();
 
     qInfo().noquote() << "[settings.others20:" + settings->others20();

@@ -20,7 +20,18 @@ OpenedStore StoreOpening::open(const ObjectModel& model, const QString& storePat
         QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
     OpenedStore opened;
     opened.context = std::make_unique<Context>(model);
-    if (!opened.context->open(storePath, &opened.error))
+    bool ok = opened.context->open(storePath, &opened.error);
+    if (!ok && StoreSwap::isUnopenedRestore(storePath) && StoreSwap::undoRestore(storePath)) {
+        opened.restoreUndone = QStringLiteral("The restored data could not be opened (%1), so the data from before "
+                                              "the restore was brought back. The restored store was kept as %2.")
+                                   .arg(opened.error.message, QDir::toNativeSeparators(StoreSwap::refusedPath(storePath)));
+        opened.context = std::make_unique<Context>(model);
+        opened.error = {};
+        ok = opened.context->open(storePath, &opened.error);
+    }
+    if (ok)
+        StoreSwap::restoreOpened(storePath);
+    else
         opened.context.reset();
     return opened;
 }

@@ -12,6 +12,9 @@ struct OpenedStore
 {
     std::unique_ptr<Context> context;
     StoreError error;
+    // Set when the store a restore put in place could not be opened and the
+    // store from before the restore was opened instead: why, for the user.
+    QString restoreUndone;
 };
 
 // Opens the store on a thread of its own, so that a store with years of data
@@ -22,6 +25,8 @@ class StoreOpening
 public:
     // Makes the folder of `storePath`, finishes or undoes a restore that did
     // not end, copies the seed store there when it has no store, and opens it.
+    // A restored store that cannot be opened is put aside and the store from
+    // before the restore opened in its place.
     static OpenedStore open(const ObjectModel& model, const QString& storePath, const QString& seedStore);
 
     StoreOpening(const ObjectModel& model, const QString& storePath, const QString& seedStore);

@@ -7,12 +7,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "app/ArtCatalogue.h"
+#include "app/OneTimeUpgrade.h"
 #include "app/SettingDefaults.h"
 #include "app/StoreOpening.h"
 #include "kit/AlertView.h"
 #include "kit/DesktopMailComposer.h"
+#include "kit/EndedRunFiles.h"
 #include "kit/IconCount.h"
 #include "kit/LocalNotifications.h"
 #include "kit/PromptPresenter.h"
@@ -23,9 +26,12 @@
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
+#include "services/BackupRestore.h"
+#include "services/TransactionExport.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -65,9 +71,13 @@ ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     openers = &m_openers;
     documentsPath = m_documentsDirectory;
     ArtCatalogue::registerAll();
+    BackupRestore::launchRehearsal = [this](const QString& path, StoreError* error) { return rehearseLaunch(path, error); };
 }
 
-ZentrovaAppDelegate::~ZentrovaAppDelegate() = default;
+ZentrovaAppDelegate::~ZentrovaAppDelegate()
+{
+    BackupRestore::launchRehearsal = nullptr;
+}
 
 const ObjectModel& ZentrovaAppDelegate::managedObjectModel() const
 {
@@ -109,6 +119,7 @@ Context* ZentrovaAppDelegate::managedObjectContext()
     OpenedStore opened = m_opening ? m_opening->take()
                                    : StoreOpening::open(managedObjectModel(), storePath(), QString::fromLatin1(kSeedResource));
     m_opening.reset();
+    m_restoreUndone = opened.restoreUndone;
     if (!opened.context) {
         storeCannotBeOpened(opened.error);
         return nullptr;
@@ -143,19 +154,14 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
     // One unit of work: the settings row, the version stamp, the rows a new
     // store starts with and the repairs are written together or not at all,
     // so a launch that ends halfway leaves a store the next launch completes.
+    m_device = device;
     bool existingStore = false;
     actions.perform([&] {
-        existingStore = setUpStore(device);
+        existingStore = setUpStore(*context, *zvdc, device, settings);
         zvnc->setCurrenyStrBySettings(settings);
         zvnc->setDBVerString(*context);
-        if (existingStore) {
-            zvdc->CheckCategoryErrorIcon();
-            zvdc->CheckAccountTypeErrorName();
-            zvdc->AddCategory_V100ToV101();
-            zvdc->autoGenCategoryDataRelationShip();
-            zvdc->CheckErrorCategoryBudgetRelation();
-            zvdc->CheckErrorBudget();
-        }
+        if (existingStore)
+            repairStore(*zvdc);
     });
     if (!existingStore)
         return false; // a new store has no bills: nothing to remind of
@@ -164,32 +170,73 @@ bool ZentrovaAppDelegate::openSettingsOrSeedStore(DeviceFamily device)
     return true;
 }
 
-bool ZentrovaAppDelegate::setUpStore(DeviceFamily device)
+void ZentrovaAppDelegate::repairStore(ZVDataBaseModifyClass& zvdc)
 {
-    Context* context = managedObjectContext();
-    const QList<Setting*> rows = context->fetch<Setting>();
-    const bool existingStore = !rows.isEmpty() || context->count<AccountType>() > 0
-                               || context->count<Category>() > 0 || context->count<Accounts>() > 0
-                               || context->count<Transaction>() > 0;
+    zvdc.CheckCategoryErrorIcon();
+    zvdc.CheckAccountTypeErrorName();
+    zvdc.AddCategory_V100ToV101();
+    zvdc.autoGenCategoryDataRelationShip();
+    zvdc.CheckErrorCategoryBudgetRelation();
+    zvdc.CheckErrorBudget();
+}
+
+bool ZentrovaAppDelegate::rehearseLaunch(const QString& path, StoreError* error) const
+{
+    Context launched(managedObjectModel());
+    if (!launched.open(path, error))
+        return false;
+    ZVNormalClass normal;
+    ZVDataBaseModifyClass maintenance(launched, normal);
+    Setting* row = nullptr;
+    {
+        UnitOfWork work(launched);
+        const bool existingStore = setUpStore(launched, maintenance, m_device, row);
+        normal.setCurrenyStrBySettings(row);
+        normal.setDBVerString(launched);
+        if (existingStore)
+            repairStore(maintenance);
+        if (!work.save(error))
+            return false;
+    }
+    const auto step = [&](const std::function<void()>& change) {
+        UnitOfWork work(launched);
+        change();
+        return work.save(error);
+    };
+    return (!OneTimeUpgrade::isNeeded(*row) || step([&] { OneTimeUpgrade::run(launched, *row, m_device); }))
+           && step([&] {
+                  maintenance.recalculateDaily(m_device == DeviceFamily::Tablet);
+                  if (normal.dbVersionStr() != QLatin1String(ZVNormalClass::kDataVersion))
+                      maintenance.autoReCountBudgetRollover_V101ToV102();
+              });
+}
+
+bool ZentrovaAppDelegate::setUpStore(Context& context, ZVDataBaseModifyClass& zvdc, DeviceFamily device,
+                                     Setting*& row)
+{
+    const QList<Setting*> rows = context.fetch<Setting>();
+    const bool existingStore = !rows.isEmpty() || context.count<AccountType>() > 0
+                               || context.count<Category>() > 0 || context.count<Accounts>() > 0
+                               || context.count<Transaction>() > 0;
     if (!rows.isEmpty()) {
         // Several rows: the first one counts, the others are left alone.
-        settings = rows.first();
-        SettingDefaults::completeExistingRow(*settings, device);
+        row = rows.first();
+        SettingDefaults::completeExistingRow(*row, device);
     } else {
-        settings = context->insert<Setting>();
-        SettingDefaults::fillNewRow(*settings, device);
+        row = context.insert<Setting>();
+        SettingDefaults::fillNewRow(*row, device);
     }
-    if (!existingStore && context->count<ApplicationDBVersion>() == 0)
-        context->insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(ZVNormalClass::kDataVersion));
+    if (!existingStore && context.count<ApplicationDBVersion>() == 0)
+        context.insert<ApplicationDBVersion>()->setVersionNumber(QString::fromLatin1(ZVNormalClass::kDataVersion));
     // Each kind of seeded row comes when the store has none of it, so a store
     // that an earlier program left half seeded gets only what it lacks.
-    if (context->count<AccountType>() == 0)
-        zvdc->initializeAccountType();
-    if (context->count<Category>() == 0) {
+    if (context.count<AccountType>() == 0)
+        zvdc.initializeAccountType();
+    if (context.count<Category>() == 0) {
         if (device == DeviceFamily::Phone)
-            zvdc->initializeCategory();
+            zvdc.initializeCategory();
         else
-            zvdc->initializeCategory_IPAD();
+            zvdc.initializeCategory_IPAD();
     }
     return existingStore;
 }
@@ -221,9 +268,18 @@ void ZentrovaAppDelegate::warnWhenStoreIsReadOnly()
                   QStringLiteral("OK"));
 }
 
+void ZentrovaAppDelegate::tellWhenRestoreWasUndone()
+{
+    if (!m_restoreUndone.isEmpty())
+        showAlertOnce(QStringLiteral("Restore Undone"), m_restoreUndone, QStringLiteral("OK"));
+    m_restoreUndone.clear();
+}
+
 void ZentrovaAppDelegate::removeLeftoversOfEndedRuns()
 {
     DesktopMailComposer::removeHandOffsOfEndedRuns(QDir::tempPath());
+    EndedRunFiles::remove(QDir::tempPath(), QDir::Files, QString::fromLatin1(TransactionExport::kBodyFileStem),
+                          QString::fromLatin1(TransactionExport::kBodyFileEnding));
 }
 
 void ZentrovaAppDelegate::showNote(const QString& title, const QString& message, const QString& button)

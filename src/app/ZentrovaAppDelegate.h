@@ -97,17 +97,29 @@ protected:
     // Once the window shows: a store that can be read but not written says
     // so, with where it is, before anything is typed that it cannot keep.
     void warnWhenStoreIsReadOnly();
+    // Once the window shows: when the store a restore put in place could not
+    // be opened and the data from before it came back, the user reads so.
+    void tellWhenRestoreWasUndone();
 
     // What earlier runs of the program left in the system's temporary
-    // folder: the folders of the mails they handed to the mail program.
+    // folder: the folders of the mails they handed to the mail program and
+    // the bodies of their HTML exports.
     static void removeLeftoversOfEndedRuns();
 
 private:
     // The settings row and the seeded rows; true when the store held data.
-    bool setUpStore(DeviceFamily device);
+    static bool setUpStore(Context& context, ZVDataBaseModifyClass& zvdc, DeviceFamily device, Setting*& row);
+    // The repairs and the first data migration every launch runs over a store that holds data.
+    static void repairStore(ZVDataBaseModifyClass& zvdc);
+    // What a launch of this device does to the store at `path`, on a context
+    // of its own, each step saved as at launch; false, with the reason, at
+    // the first that fails. A restore runs it on a copy of what it restores.
+    bool rehearseLaunch(const QString& path, StoreError* error) const;
 
     QString m_documentsDirectory;
     std::unique_ptr<StoreOpening> m_opening; // until the context is first needed
+    DeviceFamily m_device = DeviceFamily::Phone; // the launch's
+    QString m_restoreUndone; // why the opening brought the store from before a restore back
     std::unique_ptr<Context> m_context;
     std::unique_ptr<LocalNotifications> m_notifications;
     std::unique_ptr<ZVNormalClass> m_zvnc;

@@ -13,10 +13,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
-#include <cerrno>
-#include <limits>
-#include <signal.h>
 
+#include "kit/EndedRunFiles.h"
 #include "kit/PromptPresenter.h"
 
 namespace {
@@ -310,35 +308,12 @@ MailComposeOutcome DesktopMailComposer::handToMailProgram(const MailMessage& mes
 
 QString DesktopMailComposer::handOffFolderPrefix(qint64 pid)
 {
-    return QStringLiteral("zentrova-mail-%1-").arg(pid);
+    return EndedRunFiles::prefix(QStringLiteral("zentrova-mail-"), pid);
 }
 
 int DesktopMailComposer::removeHandOffsOfEndedRuns(const QString& tempFolder)
 {
-    static const QRegularExpression handOff(QStringLiteral("^zentrova-mail-(?:(\\d+)-)?[^-]+$"));
-    const QDir temp(tempFolder);
-    int removed = 0;
-    for (const QString& name : temp.entryList({QStringLiteral("zentrova-mail-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QRegularExpressionMatch match = handOff.match(name);
-        if (!match.hasMatch())
-            continue;
-        // A folder without the number of its program comes from before the
-        // number was written: its run is over too.
-        const bool numbered = match.hasCaptured(1);
-        if (numbered && isRunning(match.captured(1).toLongLong()))
-            continue;
-        if (QDir(temp.filePath(name)).removeRecursively())
-            ++removed;
-    }
-    return removed;
-}
-
-bool DesktopMailComposer::isRunning(qint64 pid)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    // Signal 0 only asks whether the process is there; EPERM: there, and someone else's.
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    return EndedRunFiles::remove(tempFolder, QDir::Dirs, QStringLiteral("zentrova-mail-"));
 }
 
 MailComposeOutcome DesktopMailComposer::saveAsFile(const MailMessage& message)

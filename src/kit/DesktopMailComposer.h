@@ -47,7 +47,6 @@ public:
     static QByteArray emlText(const MailMessage& message, const QDateTime& date);
 
 private:
-    static bool isRunning(qint64 pid);
     MailComposeOutcome handToMailProgram(const MailMessage& message);
     MailComposeOutcome saveAsFile(const MailMessage& message);
 

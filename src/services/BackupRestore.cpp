@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 #include <minizip/unzip.h>
 #include <sqlite3.h>
@@ -14,7 +17,10 @@
 #include "services/ScratchFolder.h"
 #include "services/StoreSwap.h"
 #include "store/Context.h"
+#include "store/SqliteStore.h"
+#include "store/StoreFailures.h"
 #include "store/StoreInspection.h"
+#include "store/StoreSchema.h"
 
 namespace {
 
@@ -46,12 +52,56 @@ bool isSpecialEntry(const unz_file_info64& info)
     return (info.version >> 8) == kMadeOnUnix && mode != 0 && mode != kRegularFile;
 }
 
-bool moveFile(const QString& from, const QString& to)
+bool meansFullDisk(int error)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
+// A new file that only the user can read, written through its descriptor so
+// that a write that fails keeps its reason (errno).
+class PrivateFile
+{
+public:
+    explicit PrivateFile(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600))
+        , m_error(m_fd < 0 ? errno : 0)
+    {
+    }
+    ~PrivateFile() { close(); }
+    PrivateFile(const PrivateFile&) = delete;
+    PrivateFile& operator=(const PrivateFile&) = delete;
+
+    bool write(const char* data, qint64 length)
+    {
+        while (m_error == 0 && length > 0) {
+            const ssize_t written = ::write(m_fd, data, size_t(length));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                m_error = written < 0 ? errno : EIO;
+            else
+                data += written, length -= written;
+        }
+        return m_error == 0;
+    }
+    // Closes the file; false when it, or any write before, failed.
+    bool close()
+    {
+        if (m_fd >= 0 && ::close(m_fd) != 0 && m_error == 0)
+            m_error = errno;
+        m_fd = -1;
+        return m_error == 0;
+    }
+    int error() const { return m_error; }
+
+private:
+    int m_fd;
+    int m_error;
+};
+
 } // namespace
+
+BackupRestore::LaunchRehearsal BackupRestore::launchRehearsal;
 
 BackupRestore::BackupRestore(Context& context, Limits limits)
     : m_context(context)
@@ -65,13 +115,22 @@ BackupRestore::Outcome BackupRestore::refuse(const QString& reason)
 {
     m_reason = reason;
     QDir(m_staging).removeRecursively();
-    return Outcome::Refused;
+    return m_noRoom ? Outcome::NoRoom : Outcome::Refused;
+}
+
+// False, with the reason: the disk's own when `error` says it is full.
+bool BackupRestore::failForDisk(int error, const QString& reason)
+{
+    m_noRoom = meansFullDisk(error);
+    m_reason = m_noRoom ? QStringLiteral("The disk has no room for the restore: %1").arg(reason) : reason;
+    return false;
 }
 
 BackupRestore::Outcome BackupRestore::restore(const QString& archivePath)
 {
     m_reason.clear();
     m_entries.clear();
+    m_noRoom = false;
     const ScratchFolder scratch(m_documents); // goes, with the staging, when the restore ends
     QDir(m_staging).removeRecursively();
     if (!scratch.isReady() || !QDir().mkpath(m_staging))
@@ -86,10 +145,10 @@ BackupRestore::Outcome BackupRestore::restore(const QString& archivePath)
     // A "-shm" is an index SQLite rebuilds; the archive's is never used.
     const QDir staging(m_staging);
     const QString staged = staging.filePath(storeName);
-    moveFile(staging.filePath(storeName + suffix), staged);
+    StoreSwap::moveFile(staging.filePath(storeName + suffix), staged);
     if (m_entries.contains(storeName + QStringLiteral("-wal") + suffix))
-        moveFile(staging.filePath(storeName + QStringLiteral("-wal") + suffix), staged + QStringLiteral("-wal"));
-    if (!checkStagedStore(staged))
+        StoreSwap::moveFile(staging.filePath(storeName + QStringLiteral("-wal") + suffix), staged + QStringLiteral("-wal"));
+    if (!checkStagedStore(staged) || !rehearseLaunch(staged))
         return refuse(m_reason);
     if (!swapStore(staged)) {
         QDir(m_staging).removeRecursively();
@@ -135,9 +194,15 @@ bool BackupRestore::extract(const QString& archivePath)
             return fail(QStringLiteral("The archive holds the entry %1 twice.").arg(QString::fromUtf8(name)));
         names.insert(name);
         const QString entry = QString::fromUtf8(name);
-        QFile out(QDir(m_staging).filePath(entry));
-        if (unzOpenCurrentFile(archive) != UNZ_OK || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (unzOpenCurrentFile(archive) != UNZ_OK)
             return fail(QStringLiteral("The entry %1 cannot be extracted.").arg(entry));
+        PrivateFile out(QDir(m_staging).filePath(entry));
+        const auto cannotWrite = [&] {
+            unzCloseCurrentFile(archive);
+            unzClose(archive);
+            return failForDisk(out.error(), QStringLiteral("The entry %1 cannot be written: %2")
+                                                 .arg(entry, QString::fromLocal8Bit(std::strerror(out.error()))));
+        };
         int read;
         while ((read = unzReadCurrentFile(archive, chunk.data(), unsigned(chunk.size()))) > 0) {
             unpacked += read;
@@ -145,13 +210,13 @@ bool BackupRestore::extract(const QString& archivePath)
                 unzCloseCurrentFile(archive);
                 return fail(QStringLiteral("The archive unpacks to more than %1 bytes.").arg(m_limits.maxUnpackedBytes));
             }
-            if (out.write(chunk.constData(), read) != read) {
-                unzCloseCurrentFile(archive);
-                return fail(QStringLiteral("The entry %1 cannot be written: %2").arg(entry, out.errorString()));
-            }
+            if (!out.write(chunk.constData(), read))
+                return cannotWrite();
         }
+        if (!out.close())
+            return cannotWrite();
         // A damaged entry fails its read or its checksum when it is closed.
-        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0 || !out.flush())
+        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0)
             return fail(QStringLiteral("The entry %1 is damaged.").arg(entry));
         m_entries << entry;
     }
@@ -162,12 +227,13 @@ bool BackupRestore::extract(const QString& archivePath)
 }
 
 // The staged store is read through a connection of its own: every page checked,
-// every table of the model there, its "-wal" folded in so that one file moves.
-// Then the checks the program makes before it opens any store.
+// nothing in it that this program does not make, its "-wal" folded in so that
+// one file moves. Then the checks the program makes before it opens any store.
 bool BackupRestore::checkStagedStore(const QString& path)
 {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_extended_result_codes(db, 1);
     sqlite3_stmt* statement = nullptr;
     if (ok && sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr) == SQLITE_OK) {
         ok = sqlite3_step(statement) == SQLITE_ROW
@@ -183,10 +249,24 @@ bool BackupRestore::checkStagedStore(const QString& path)
             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     }
     sqlite3_finalize(statement);
-    ok = ok && sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    QString foreign;
+    ok = ok && StoreSchema::foreignPart(db, m_context.model(), QString::fromLatin1(SqliteStore::kMetadataTable), &foreign);
+    const bool folded = ok && foreign.isEmpty()
+                        && sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int code = sqlite3_extended_errcode(db);
     sqlite3_close(db);
     if (!ok) {
         m_reason = QStringLiteral("The archive's store is damaged.");
+        return false;
+    }
+    if (!foreign.isEmpty()) {
+        m_reason = QStringLiteral("The archive's store holds %1.").arg(foreign);
+        return false;
+    }
+    if (!folded) {
+        m_noRoom = StoreFailures::meansNoSpace(code);
+        m_reason = m_noRoom ? QStringLiteral("The disk has no room for the restore: the archive's store cannot be read.")
+                            : QStringLiteral("The archive's store is damaged.");
         return false;
     }
     for (const EntityDescription& entity : m_context.model().entities()) {
@@ -198,9 +278,47 @@ bool BackupRestore::checkStagedStore(const QString& path)
     StoreError error;
     if (!StoreInspection().inspect(path, m_context.model(), &error)) {
         m_reason = error.message;
+        m_noRoom = StoreFailures::saysNoSpace(error.message);
         return false;
     }
     return true;
+}
+
+// A launch of the program opens the staged store, on a copy: what it would
+// fail on is found before the user's store is replaced.
+bool BackupRestore::rehearseLaunch(const QString& stagedStore)
+{
+    const QString folder = QDir(m_staging).filePath(QStringLiteral("launch"));
+    const QString copy = QDir(folder).filePath(QFileInfo(stagedStore).fileName());
+    QFile staged(stagedStore);
+    if (!QDir().mkpath(folder) || !staged.open(QIODevice::ReadOnly))
+        return failForDisk(0, QStringLiteral("The archive's store cannot be copied: %1").arg(staged.errorString()));
+    {
+        PrivateFile out(copy);
+        QByteArray chunk(kChunk, Qt::Uninitialized);
+        qint64 read;
+        while ((read = staged.read(chunk.data(), chunk.size())) > 0 && out.write(chunk.constData(), read)) {
+        }
+        if (!out.close() || read < 0)
+            return failForDisk(out.error(), QStringLiteral("The archive's store cannot be copied: %1")
+                                                .arg(QString::fromLocal8Bit(std::strerror(out.error()))));
+    }
+    StoreError error;
+    bool opened = false;
+    if (launchRehearsal) {
+        opened = launchRehearsal(copy, &error);
+    } else {
+        Context launched(m_context.model());
+        opened = launched.open(copy, &error);
+    }
+    QDir(folder).removeRecursively();
+    if (opened)
+        return true;
+    m_noRoom = StoreFailures::saysNoSpace(error.message);
+    m_reason = QStringLiteral("Zentrova could not open the archive's store: %1").arg(error.message);
+    if (!error.detail.isEmpty())
+        m_reason += QStringLiteral(" (%1)").arg(error.detail);
+    return false;
 }
 
 // Closes the live store and swaps the new one in, the old files kept as
@@ -227,6 +345,6 @@ void BackupRestore::addPhotos()
             continue;
         const QString photo = documents.filePath(entry.chopped(2));
         if (!QFileInfo::exists(photo))
-            moveFile(staging.filePath(entry), photo);
+            StoreSwap::moveFile(staging.filePath(entry), photo);
     }
 }

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Context;
+struct StoreError;
 
 // What a restore takes from an archive at most.
 struct BackupRestoreLimits
@@ -17,10 +20,14 @@ struct BackupRestoreLimits
 //   1. the archive is extracted into a scratch folder, each entry checked: a
 //      plain name ending in ".p" (no folders, "..", drive or absolute paths,
 //      NUL or control bytes, links, encryption, repeats), within a cap on the
-//      number of entries and on the bytes they unpack to;
-//   2. the store it holds must pass PRAGMA quick_check, be one this program
-//      can open and hold every table of the model;
-//   3. only then is the live store closed, its files kept as "*.pre-restore",
+//      number of entries and on the bytes they unpack to; every file it
+//      writes is the user's alone;
+//   2. the store it holds must pass PRAGMA quick_check, hold only what this
+//      program makes (no trigger, view, index or table of another's, each
+//      table in the program's shape), and be one this program can open;
+//   3. a copy of it must open as a launch opens a store, every upgrade step
+//      and repair saved (the launch rehearsal);
+//   4. only then is the live store closed, its files kept as "*.pre-restore",
 //      and the new store moved in (StoreSwap: a launch after a crash finds
 //      one whole store); should a step fail, the old files come back and the
 //      store is opened again.
@@ -31,10 +38,14 @@ class BackupRestore
 {
 public:
     using Limits = BackupRestoreLimits;
+    // Opens the store at `path` as a launch of the program does and saves what
+    // the launch changes; false, with the reason, when a launch could not.
+    using LaunchRehearsal = std::function<bool(const QString& path, StoreError* error)>;
 
     enum class Outcome {
         Restored,  // the new store is in place
         Refused,   // the archive was not a backup this program can restore; nothing changed
+        NoRoom,    // the disk had no room for the restore's files; nothing changed
         SwapFailed // the files could not be swapped; the old store is back
     };
 
@@ -44,12 +55,18 @@ public:
     // Why the last restore was refused or failed.
     QString reason() const { return m_reason; }
 
+    // The program's launch, rehearsed on a copy of every store before it is
+    // restored; the application sets it. Without it, the copy is opened.
+    static LaunchRehearsal launchRehearsal;
+
 private:
     bool extract(const QString& archivePath);
     bool checkStagedStore(const QString& path);
+    bool rehearseLaunch(const QString& stagedStore);
     bool swapStore(const QString& stagedStore);
     void addPhotos();
     Outcome refuse(const QString& reason);
+    bool failForDisk(int error, const QString& reason);
 
     Context& m_context;
     Limits m_limits;
@@ -57,4 +74,5 @@ private:
     QString m_staging;
     QStringList m_entries; // names of the extracted entries
     QString m_reason;
+    bool m_noRoom = false; // the last failure was the disk's
 };

@@ -5,23 +5,21 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kKept = QStringLiteral(".pre-restore");
 const QString kMarker = QStringLiteral(".swapping");
+const QString kRestored = QStringLiteral(".restored");
+const QString kRefused = QStringLiteral(".restore-refused");
 // The store's companions, in the order they are set aside: the store last.
 const QStringList kCompanions{QStringLiteral("-wal"), QStringLiteral("-shm"), QString()};
 
 bool exists(const QString& path)
 {
     return QFileInfo::exists(path);
-}
-
-bool moveFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Flushes a file, or a folder's list of names, to the disk.
@@ -45,7 +43,7 @@ void undo(const QString& store)
     for (const QString& companion : kCompanions) {
         const QString live = store + companion;
         if (exists(StoreSwap::keptPath(live)) && !exists(live))
-            moveFile(StoreSwap::keptPath(live), live);
+            StoreSwap::moveFile(StoreSwap::keptPath(live), live);
     }
 }
 
@@ -53,6 +51,18 @@ void removeMarker(const QString& marker)
 {
     QFile::remove(marker);
     syncFolderOf(marker);
+}
+
+// A short note in a file of its own, flushed to the disk with its name.
+bool writeMark(const QString& path, const QByteArray& text)
+{
+    QFile mark(path);
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner)
+        || mark.write(text) < 0 || !mark.flush() || ::fsync(mark.handle()) != 0)
+        return false;
+    mark.close();
+    syncFolderOf(path);
+    return true;
 }
 
 } // namespace
@@ -67,12 +77,27 @@ QString StoreSwap::keptPath(const QString& path)
     return path + kKept;
 }
 
+QString StoreSwap::refusedPath(const QString& storePath)
+{
+    return storePath + kRefused;
+}
+
 QStringList StoreSwap::ownFileNames(const QString& storeName)
 {
-    QStringList names{storeName + kMarker, storeName + kKept};
+    QStringList names{storeName + kMarker, storeName + kRestored, storeName + kKept, storeName + kRefused};
     for (const QString& companion : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        names << storeName + companion + kKept << storeName + kKept + companion;
+        names << storeName + companion + kKept << storeName + kKept + companion << storeName + kRefused + companion;
     return names;
+}
+
+bool StoreSwap::moveFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void StoreSwap::makePrivate(const QString& path)
+{
+    ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
 }
 
 bool StoreSwap::fail(const QString& reason)
@@ -94,14 +119,11 @@ bool StoreSwap::swapIn(const QString& newStore)
     if (!afterStep(Step::KeptFilesRemoved))
         return false;
 
+    makePrivate(newStore);
     syncToDisk(newStore, O_RDONLY);
-    QFile markerFile(marker);
-    if (!markerFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || markerFile.write("A restore is swapping the store; the next launch finishes or undoes it.\n") < 0
-        || !markerFile.flush() || ::fsync(markerFile.handle()) != 0)
+    QFile::remove(m_store + kRestored); // of an earlier restore, should a launch never have come
+    if (!writeMark(marker, "A restore is swapping the store; the next launch finishes or undoes it.\n"))
         return fail(QStringLiteral("The store cannot be set aside: %1 cannot be written.").arg(marker));
-    markerFile.close();
-    syncFolderOf(marker);
     if (!afterStep(Step::MarkerWritten))
         return false;
 
@@ -112,6 +134,7 @@ bool StoreSwap::swapIn(const QString& newStore)
             recover(m_store);
             return fail(QStringLiteral("The store cannot be set aside: %1").arg(live));
         }
+        makePrivate(keptPath(live)); // the old data stays the user's alone, whatever made it
         if (!afterStep(setAside[i]))
             return false;
     }
@@ -123,6 +146,7 @@ bool StoreSwap::swapIn(const QString& newStore)
     if (!afterStep(Step::NewStoreMovedIn))
         return false;
 
+    writeMark(m_store + kRestored, "A restore put this store in place; no launch has opened it yet.\n");
     removeMarker(marker);
     return afterStep(Step::MarkerRemoved);
 }
@@ -132,13 +156,48 @@ void StoreSwap::recover(const QString& storePath)
     const QString marker = storePath + kMarker;
     const bool swapping = exists(marker);
     if (swapping && exists(storePath) && exists(keptPath(storePath))) {
-        removeMarker(marker); // only the marker was left: the new store is in
+        // Only the marker was left: the new store is in, not yet opened.
+        if (!exists(storePath + kRestored))
+            writeMark(storePath + kRestored, "A restore put this store in place; no launch has opened it yet.\n");
+        removeMarker(marker);
         return;
     }
     if (!swapping && exists(storePath))
         return; // no swap: a kept store beside the live one is the safety copy
     undo(storePath);
     syncFolderOf(storePath); // the files are back on the disk before the marker goes
+    QFile::remove(storePath + kRestored); // the store in place is not a restored one
     if (swapping)
         removeMarker(marker);
+}
+
+bool StoreSwap::isUnopenedRestore(const QString& storePath)
+{
+    return exists(storePath + kRestored) && exists(keptPath(storePath));
+}
+
+void StoreSwap::restoreOpened(const QString& storePath)
+{
+    if (exists(storePath + kRestored))
+        removeMarker(storePath + kRestored);
+}
+
+bool StoreSwap::undoRestore(const QString& storePath)
+{
+    if (!exists(keptPath(storePath)))
+        return false;
+    // The refused store with its own journal; its "-shm" is only an index.
+    QFile::remove(storePath + QStringLiteral("-shm"));
+    for (const QString& companion : {QStringLiteral("-wal"), QString()}) {
+        const QString live = storePath + companion;
+        QFile::remove(refusedPath(storePath) + companion);
+        if (exists(live) && !moveFile(live, refusedPath(storePath) + companion))
+            return false;
+    }
+    syncFolderOf(storePath);
+    // Dying here leaves no live store: the next launch's recover() brings the kept one back.
+    undo(storePath);
+    syncFolderOf(storePath);
+    restoreOpened(storePath);
+    return exists(storePath);
 }

@@ -15,9 +15,12 @@
 //   2. the marker "<store>.swapping" is written and flushed to disk;
 //   3. the live "-wal", "-shm" and store are renamed to their kept names;
 //   4. the new store is renamed into the live store's place;
-//   5. the marker is removed.
+//   5. the mark "<store>.restored" is written, and the marker removed.
 // With the marker there, a live store beside a kept one means step 4 was done
 // and the swap is finished; anything else is undone.
+//
+// The mark stays until a launch has opened the restored store: a launch that
+// cannot open it brings the kept store back (undoRestore()).
 class StoreSwap
 {
 public:
@@ -42,6 +45,22 @@ public:
     // not end, and brings the kept store back when no live one is beside it,
     // so that no new, empty store is made while the user's data waits.
     static void recover(const QString& storePath);
+
+    // A restore put the live store in place and no launch has opened it yet.
+    static bool isUnopenedRestore(const QString& storePath);
+    // A launch opened the restored store: it is the user's store from now on.
+    static void restoreOpened(const QString& storePath);
+    // Puts the restored store, which a launch could not open, aside as
+    // "<store>.restore-refused" and brings the kept store back in its place.
+    // A launch that dies on the way finds the kept store through recover().
+    // False when the kept store could not be brought back.
+    static bool undoRestore(const QString& storePath);
+    static QString refusedPath(const QString& storePath);
+
+    // Renames a file over any file of the new name, in one step.
+    static bool moveFile(const QString& from, const QString& to);
+    // Makes a file the user's alone (mode 0600), however it was made.
+    static void makePrivate(const QString& path);
 
     // The names of the files a swap keeps or writes beside the store named
     // `storeName`, SQLite's companions of the kept store among them.

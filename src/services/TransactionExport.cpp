@@ -1,6 +1,7 @@
 #include "services/TransactionExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -361,7 +362,13 @@ bool TransactionExport::writeHtmlBody(const QList<Transaction*>& transactions, Q
 std::unique_ptr<QTemporaryFile> TransactionExport::htmlBodyFile(const QList<Transaction*>& transactions,
                                                                 QString* error) const
 {
-    auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("zentrova-export-XXXXXX.html")));
+    // The name holds this run's number, so that a later launch removes the
+    // file should this run end before it could.
+    auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(
+        QStringLiteral("%1%2-XXXXXX%3")
+            .arg(QLatin1String(kBodyFileStem))
+            .arg(QCoreApplication::applicationPid())
+            .arg(QLatin1String(kBodyFileEnding))));
     // Unbuffered: each piece goes to the disk as it is written, so that a
     // full disk fails that write, with its reason, and no later flush is
     // left to fail unseen.

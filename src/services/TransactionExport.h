@@ -64,10 +64,13 @@ public:
     std::optional<File> qifFile(const QList<Transaction*>& transactions, const Accounts* account, const QDate& today,
                                 QString* error) const;
     // The HTML body in a new file of the system's temporary folder,
-    // "zentrova-export-XXXXXX.html" (not the documents folder: the backup
-    // takes every file there), removed when the returned object goes; none
-    // when it cannot be written, with the reason in `error`.
+    // "zentrova-export-<process id>-XXXXXX.html" (not the documents folder:
+    // the backup takes every file there), removed when the returned object
+    // goes, and by a later launch once this run has ended; none when it
+    // cannot be written, with the reason in `error`.
     std::unique_ptr<QTemporaryFile> htmlBodyFile(const QList<Transaction*>& transactions, QString* error) const;
+    static constexpr const char* kBodyFileStem = "zentrova-export-";
+    static constexpr const char* kBodyFileEnding = ".html";
 
     // The date as the medium style writes it: "Dec 13, 2026".
     static QString mediumDateText(const QDate& date);

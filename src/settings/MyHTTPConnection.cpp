@@ -335,6 +335,14 @@ void MyHTTPConnection::restoreFromUpload()
         PromptPresenter::alert(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK"));
         return;
     }
+    if (outcome == BackupRestore::Outcome::NoRoom) {
+        PromptPresenter::alert(kRestoreCancelled,
+                               QStringLiteral("There is not enough free space on the disk to restore the backup (%1). "
+                                              "Free some space and try again; your data was left as it was.")
+                                   .arg(reason),
+                               nullptr, QStringLiteral("OK"));
+        return;
+    }
     PromptPresenter::alert(QStringLiteral("Restore Failed"),
                            QStringLiteral("%1 Your data was left as it was.").arg(reason), nullptr,
                            QStringLiteral("OK"));

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "store/Context.h"
 #include "store/Record.h"
@@ -33,6 +34,21 @@ constexpr unsigned kRangesPerReader = 4;
 // Ids are dense in any store this program wrote, so a table's span of ids
 // tells how many records it makes; a span this wide tells nothing.
 constexpr qint64 kMostRowsInOneChunk = qint64(1) << 22;
+
+// The store and its companions are the user's alone, however they were made:
+// what others could read or write of them is taken away (a read-only store
+// stays read-only). A "-wal" or "-shm" SQLite makes later takes the store's
+// own mode.
+void keepPrivate(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        const QByteArray name = file + companion;
+        struct stat status{};
+        if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 077) != 0)
+            ::chmod(name.constData(), status.st_mode & 0700);
+    }
+}
 
 } // namespace
 
@@ -119,6 +135,7 @@ bool SqliteStore::open(const QString& path, StoreError* error)
     sqlite3_extended_result_codes(m_db, 1);
     if (rc != SQLITE_OK)
         return failForCode(error, QStringLiteral("The store cannot be opened: %1"));
+    keepPrivate(path); // a new store is made before anything is written to it
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     m_privateIndex = inspection.needsPrivateIndex();
     if (m_privateIndex && !exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))

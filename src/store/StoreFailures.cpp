@@ -28,6 +28,17 @@ bool StoreFailures::meansNoSpace(int extendedCode)
     return (extendedCode & 0xff) == SQLITE_FULL || extendedCode == SQLITE_IOERR_SHMSIZE;
 }
 
+namespace {
+
+const QString kNoSpace = QStringLiteral("The disk holding the store is full: ");
+
+} // namespace
+
+bool StoreFailures::saysNoSpace(const QString& message)
+{
+    return message.startsWith(kNoSpace);
+}
+
 QString StoreFailures::forCode(int extendedCode, const QString& path, const QString& otherwise)
 {
     switch (extendedCode) {
@@ -40,7 +51,7 @@ QString StoreFailures::forCode(int extendedCode, const QString& path, const QStr
         break;
     }
     if (meansNoSpace(extendedCode))
-        return QStringLiteral("The disk holding the store is full: %1").arg(path);
+        return kNoSpace + path;
     switch (extendedCode & 0xff) {
     case SQLITE_READONLY: return readOnlyFile(path);
     case SQLITE_BUSY:

@@ -21,5 +21,7 @@ QString fileInPlaceOfFolder(const QString& storePath);
 // True when the code says the disk has no room: for the store's pages, or for
 // the shared index SQLite keeps beside a write-ahead store.
 bool meansNoSpace(int extendedCode);
+// True when a message of forCode() says the disk has no room.
+bool saysNoSpace(const QString& message);
 
 } // namespace StoreFailures

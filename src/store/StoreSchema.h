@@ -22,4 +22,13 @@ QStringList columnNames(const EntityDescription& entity);
 // tables cannot be read.
 bool missingParts(sqlite3* db, const ObjectModel& model, QStringList* statements);
 
+// What the file holds that no version of this program makes: a trigger, a
+// view, an index or a table of its own, a table of the model in another shape
+// (a key other than an integer "id", a column of another type, a constraint,
+// a default, a virtual table, a table without row ids). Every table any
+// model had is one of this model's: none was ever dropped. The first such
+// part, described; empty when there is none. False when the file's schema
+// cannot be read.
+bool foreignPart(sqlite3* db, const ObjectModel& model, const QString& metadataTable, QString* found);
+
 } // namespace StoreSchema

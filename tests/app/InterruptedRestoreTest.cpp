@@ -3,8 +3,10 @@
 // empty store.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "PhoneShellFixture.h"
 #include "model/Accounts.h"
@@ -23,6 +25,35 @@ void addAccount(Context& context, const QString& name)
     UnitOfWork work(context);
     context.insert<Accounts>()->setAccName(name);
     ASSERT_TRUE(work.save());
+}
+
+// The account names of the store at `path`, read by a connection of its own;
+// "<unreadable>" when they cannot be read.
+QStringList accountsIn(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    QStringList names{QStringLiteral("<unreadable>")};
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT \"accName\" FROM \"Accounts\" ORDER BY 1", -1, &query, nullptr) == SQLITE_OK) {
+        names.clear();
+        while (sqlite3_step(query) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return names;
+}
+
+// Breaks a store as a hostile archive's would be: its metadata table keyed by
+// an id, so that no launch can bring it up to date.
+void breakMetadata(const QString& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE \"ZentrovaMetadata\"; CREATE TABLE \"ZentrovaMetadata\" (\"id\" INTEGER PRIMARY KEY);",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }
 
 class InterruptedRestoreTest : public PhoneShellTest
@@ -117,6 +148,58 @@ const std::pair<Step, const char*> kSteps[] = {
 
 INSTANTIATE_TEST_SUITE_P(DiesAfter, InterruptedSwapTest, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.second); });
+
+// A store that a restore put in place and no launch can open (let in by an
+// earlier version, or broken since) is put aside, and the user's data from
+// before the restore comes back, with a word in the window.
+TEST_F(InterruptedRestoreTest, ALaunchThatCannotOpenARestoredStoreBringsTheKeptOneBackAndSaysSo)
+{
+    breakMetadata(newStore);
+    ASSERT_TRUE(StoreSwap(storePath()).swapIn(newStore));
+
+    EXPECT_EQ(launchedAccounts(), kOldAccounts);
+    const AlertView* alert = AlertView::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Restore Undone"));
+    EXPECT_TRUE(alert->message().contains(StoreSwap::refusedPath(storePath()))) << alert->message().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(StoreSwap::refusedPath(storePath())));
+    EXPECT_FALSE(QFileInfo::exists(StoreSwap::keptPath(storePath())));
+    addAccount(context(), QStringLiteral("Cash")); // the store from before takes changes again
+}
+
+// The built program after a restore: a store it cannot open right after the
+// restore gives way to the kept one; one it has opened since stays the
+// user's store, and a failure to open it leaves every file as it is.
+TEST_F(InterruptedRestoreTest, TheProgramRelaunchedAfterABadRestoreStartsOnTheDataFromBeforeIt)
+{
+    breakMetadata(newStore);
+    ASSERT_TRUE(StoreSwap(storePath()).swapIn(newStore));
+    const auto runProgram = [this] {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ZENTROVA_QUIT_AFTER_FIRST_SCREEN"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZENTROVA_BINARY), {QStringLiteral("--documents"), documents()});
+        EXPECT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    };
+
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(accountsIn(storePath()), kOldAccounts);
+    EXPECT_TRUE(QFileInfo::exists(StoreSwap::refusedPath(storePath())));
+
+    // The store from before the restore is now the one launches opened: when
+    // it cannot be opened either, no other store takes its place.
+    ASSERT_TRUE(QFile::copy(StoreSwap::refusedPath(storePath()), StoreSwap::keptPath(storePath())));
+    breakMetadata(storePath());
+    EXPECT_EQ(runProgram(), 1);
+    EXPECT_EQ(accountsIn(StoreSwap::keptPath(storePath())), kNewAccounts);
+}
 
 TEST_F(InterruptedRestoreTest, AKeptStoreWithoutALiveOneIsBroughtBackRatherThanANewStoreMade)
 {

@@ -265,13 +265,16 @@ TEST_F(PhoneShellTest, AStoreThatCanOnlyBeReadSaysSoWhenItOpens)
 }
 
 // A mail handed to the mail program leaves its files for the mail program to
-// read; the next launch removes those of runs that have ended.
-TEST_F(PhoneShellTest, ALaunchRemovesTheMailFilesOfRunsThatHaveEnded)
+// read, and an HTML export its body; the next launch removes those of runs
+// that have ended.
+TEST_F(PhoneShellTest, ALaunchRemovesTheMailAndExportFilesOfRunsThatHaveEnded)
 {
     SystemTempFolder temp;
-    const QString running = plantMailHandOffs(temp);
-    ASSERT_EQ(temp.entries().size(), 2);
+    const QStringList running = plantRunLeftovers(temp);
+    ASSERT_EQ(temp.entries().size(), 5);
     launch();
-    EXPECT_EQ(temp.entries(), QStringList{running});
+    QStringList left = temp.entries();
+    left.sort();
+    EXPECT_EQ(left, running);
     quit();
 }

@@ -5,6 +5,7 @@
 #include "FullDisk.h"
 #include "ModelFixture.h"
 #include "ReadOnlyPaths.h"
+#include "UsualFileMask.h"
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "model/Transaction.h"
@@ -146,6 +147,27 @@ TEST_F(StoreOpeningTest, AnEmptyFileBecomesANewStore)
     auto context = openStore();
     context->insert<Payee>()->setName(QStringLiteral("Shell"));
     saveOrFail(*context);
+}
+
+// The store holds the user's money: only the user may read it, however it
+// was made, and a store others could read is closed to them at its next open.
+TEST_F(StoreOpeningTest, AStoreAndItsCompanionsAreTheUsersAloneHoweverTheyWereMade)
+{
+    const UsualFileMask mask;
+    const QStringList files{storePath(), walPath(), storePath() + QStringLiteral("-shm")};
+    makeStore(); // a new store, made by SQLite
+    {
+        auto context = openStore();
+        for (const QString& file : files)
+            EXPECT_EQ(UsualFileMask::modeOf(file), 0600) << file.toStdString();
+    }
+    for (const QString& file : files) {
+        QFile(file).open(QIODevice::Append); // an earlier version's companions, still there
+        ::chmod(QFile::encodeName(file).constData(), 0664);
+    }
+    auto context = openStore();
+    for (const QString& file : files)
+        EXPECT_EQ(UsualFileMask::modeOf(file), 0600) << file.toStdString();
 }
 
 TEST_F(StoreOpeningTest, AnUpToDateStoreOpensWithoutWritingAndASaveNamesTheLock)

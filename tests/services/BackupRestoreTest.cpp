@@ -1,10 +1,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
+#include <minizip/zip.h>
+#include <sqlite3.h>
 
+#include "FileSizeLimit.h"
 #include "TempDocuments.h"
+#include "UsualFileMask.h"
 #include "model/Accounts.h"
 #include "model/ZentrovaModel.h"
 #include "services/BackupArchive.h"
@@ -53,6 +59,65 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Runs SQL on a store file through a connection of its own.
+void execSql(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "") << " in " << sql.toStdString();
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// The statement that made a table of the store at `path`.
+QString tableSql(const QString& path, const char* table)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    QString sql;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = ?", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, table, -1, SQLITE_STATIC);
+        if (sqlite3_step(query) == SQLITE_ROW)
+            sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return sql;
+}
+
+// A zip archive at `path` holding one file under the name `entry`.
+void zipOne(const QString& path, const QString& file, const char* entry)
+{
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    zipFile archive = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_TRUE(archive);
+    zip_fileinfo info{};
+    zipOpenNewFileInZip64(archive, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0);
+    zipWriteInFileInZip(archive, bytes.constData(), unsigned(bytes.size()));
+    zipCloseFileInZip(archive);
+    ASSERT_EQ(zipClose(archive, nullptr), ZIP_OK);
+}
+
+// The SQL that makes `table` again, empty, from its own statement with `from` replaced by `to`.
+std::function<QString(const QString&)> remade(const char* table, const char* from, const char* to)
+{
+    return [=](const QString& store) {
+        const QString sql = tableSql(store, table);
+        EXPECT_TRUE(sql.contains(QLatin1String(from))) << sql.toStdString();
+        return QStringLiteral("DROP TABLE \"%1\"; %2;").arg(QLatin1String(table), QString(sql).replace(QLatin1String(from), QLatin1String(to)));
+    };
+}
+
+std::function<QString(const QString&)> running(const char* sql)
+{
+    return [=](const QString&) { return QString::fromUtf8(sql); };
+}
+
 // Restores from another store's archive into a live store of its own.
 class BackupRestoreTest : public TempDocumentsTest
 {
@@ -67,10 +132,35 @@ protected:
         archive = BackupArchive::archivePath(other);
     }
 
+    // An archive of the other store with the SQL `change` gives run on a copy of it.
+    QString hostileArchive(const std::function<QString(const QString& store)>& change)
+    {
+        const QString store = QDir(hostileFolder.path()).filePath(kStore);
+        QFile::remove(store);
+        EXPECT_TRUE(other.backUpTo(store));
+        execSql(store, change(store));
+        const QString path = QDir(hostileFolder.path()).filePath(QStringLiteral("ZentrovaBak.zip"));
+        QFile::remove(path);
+        zipOne(path, store, "Zentrova1.0.0.sqlite.p");
+        return path;
+    }
+
+    // The live store is as it was, open, and takes changes.
+    void expectLiveUntouched(const std::string& what)
+    {
+        EXPECT_TRUE(live.isOpen()) << what;
+        EXPECT_FALSE(QFileInfo::exists(documentsFile(kStore + QStringLiteral(".pre-restore")))) << what;
+        EXPECT_FALSE(QFileInfo::exists(BackupArchive::scratchFolder(documents()))) << what;
+        Context reread(ZentrovaModel::shared());
+        ASSERT_TRUE(reread.open(documentsFile(kStore))) << what;
+        EXPECT_EQ(accountNames(reread), QStringList({"Checking"})) << what;
+    }
+
     Context live{ZentrovaModel::shared()};
     QTemporaryDir otherFolder;
     Context other{ZentrovaModel::shared()};
     QString archive;
+    QTemporaryDir hostileFolder;
 };
 
 TEST_F(BackupRestoreTest, AStoreThatCannotBeSetAsideComesBackOpenAndKeepsSaving)
@@ -129,6 +219,96 @@ TEST_F(BackupRestoreTest, ArchivesAfterARestoreLeaveTheKeptStoreOutAndNoScratchF
     EXPECT_EQ(entryNames(BackupArchive::archivePath(restored)),
               QStringList({"Zentrova1.0.0.sqlite.p", "A1.jpg.p"}));
     EXPECT_FALSE(QFileInfo::exists(scratch));
+}
+
+// A store that this program did not make, or could not open as a launch
+// does, is refused before anything of the live store is touched: the
+// program would otherwise be left with a store it cannot open, or one that
+// acts against the user's data.
+TEST_F(BackupRestoreTest, AStoreWithPartsThisProgramNeverMakesIsRefusedWithItsReason)
+{
+    const struct
+    {
+        const char* what;
+        std::function<QString(const QString&)> change;
+        const char* reason;
+    } cases[] = {
+        {"the metadata table keyed by an id", remade("ZentrovaMetadata", "\"key\" TEXT PRIMARY KEY", "\"id\" INTEGER PRIMARY KEY"),
+         "ZentrovaMetadata"},
+        {"the metadata table with nothing but an id",
+         running("DROP TABLE \"ZentrovaMetadata\"; CREATE TABLE \"ZentrovaMetadata\" (\"id\" INTEGER PRIMARY KEY);"),
+         "ZentrovaMetadata"},
+        {"a hollow table", running("DROP TABLE \"Accounts\"; CREATE TABLE \"Accounts\" (x);"), "Accounts"},
+        {"a table keyed by text", remade("Payee", "\"id\" INTEGER PRIMARY KEY", "\"id\" TEXT PRIMARY KEY"), "Payee"},
+        {"a table without row ids",
+         running("DROP TABLE \"Payee\"; CREATE TABLE \"Payee\" (\"id\" INTEGER PRIMARY KEY, \"name\" TEXT) WITHOUT ROWID;"), "Payee"},
+        {"a column of another type", remade("Accounts", "\"accName\" TEXT", "\"accName\" REAL"), "accName"},
+        {"a column that refuses empty values", remade("Accounts", "\"accName\" TEXT", "\"accName\" TEXT NOT NULL"), "Accounts"},
+        {"a computed column", remade("Accounts", "\"accName\" TEXT", "\"accName\" TEXT AS ('x')"), "Accounts"},
+        {"a trigger",
+         running("CREATE TRIGGER wipe AFTER INSERT ON \"Transaction\" BEGIN DELETE FROM \"Transaction\" WHERE \"id\" <> new.\"id\"; END;"),
+         "trigger wipe"},
+        {"a view", running("CREATE VIEW everything AS SELECT * FROM \"Accounts\";"), "view everything"},
+        {"a table of another program", running("CREATE TABLE \"Loot\" (\"id\" INTEGER PRIMARY KEY, \"what\" TEXT);"), "table Loot"},
+        {"an index of another program", running("CREATE UNIQUE INDEX oneOfEach ON \"Accounts\" (\"accName\");"), "index oneOfEach"},
+        {"a version stamp of a newer program",
+         running("UPDATE \"ZentrovaMetadata\" SET \"value\" = '99' WHERE \"key\" = 'modelVersion';"), "newer version"},
+    };
+    for (const auto& c : cases) {
+        BackupRestore restore(live);
+        EXPECT_EQ(restore.restore(hostileArchive(c.change)), BackupRestore::Outcome::Refused) << c.what;
+        EXPECT_TRUE(restore.reason().contains(QLatin1String(c.reason))) << c.what << ": " << restore.reason().toStdString();
+        expectLiveUntouched(c.what);
+    }
+    addAccount(live, "Savings"); // still open on its own file
+}
+
+// What an earlier version made is restored: a store of the first model has
+// no metadata table, and the launch adds it.
+TEST_F(BackupRestoreTest, AStoreOfAnEarlierModelIsRestoredAndOpens)
+{
+    BackupRestore restore(live);
+    ASSERT_EQ(restore.restore(hostileArchive(running("DROP TABLE \"ZentrovaMetadata\";"))), BackupRestore::Outcome::Restored)
+        << restore.reason().toStdString();
+    Context reread(ZentrovaModel::shared());
+    ASSERT_TRUE(reread.open(documentsFile(kStore)));
+    EXPECT_EQ(accountNames(reread), QStringList({"Brokerage"}));
+}
+
+// The store the restore moves in, the one it keeps, their companions and the
+// photos it adds are the user's alone, as the live store is.
+TEST_F(BackupRestoreTest, EveryFileARestoreMakesOrKeepsIsTheUsersAlone)
+{
+    const UsualFileMask mask;
+    QFile photo(QDir(otherFolder.path()).filePath(QStringLiteral("A1.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.write("photo");
+    photo.close();
+    ASSERT_TRUE(BackupArchive::rebuild(other));
+    // A store an earlier version left readable by others.
+    ASSERT_TRUE(QFile::setPermissions(documentsFile(kStore), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    BackupRestore restore(live);
+    ASSERT_EQ(restore.restore(archive), BackupRestore::Outcome::Restored) << restore.reason().toStdString();
+    Context reread(ZentrovaModel::shared());
+    ASSERT_TRUE(reread.open(documentsFile(kStore)));
+    addAccount(reread, "Savings"); // the restored store's "-wal" and "-shm"
+    for (const char* name : {"Zentrova1.0.0.sqlite", "Zentrova1.0.0.sqlite-wal", "Zentrova1.0.0.sqlite-shm",
+                             "Zentrova1.0.0.sqlite.pre-restore", "A1.jpg"})
+        EXPECT_EQ(UsualFileMask::modeOf(documentsFile(QString::fromLatin1(name))), 0600) << name;
+}
+
+// A disk too full for the restore's files is named as the reason, apart from
+// an archive that is no backup; nothing of the live store is touched.
+TEST_F(BackupRestoreTest, ADiskWithoutRoomForTheArchivesStoreIsTheReason)
+{
+    BackupRestore restore(live);
+    {
+        const FileSizeLimit full(16 * 1024); // the store is larger
+        EXPECT_EQ(restore.restore(archive), BackupRestore::Outcome::NoRoom);
+    }
+    EXPECT_TRUE(restore.reason().contains(QLatin1String("disk has no room"))) << restore.reason().toStdString();
+    expectLiveUntouched("a full disk");
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <httplib.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <sqlite3.h>
 
 #include "FileSizeLimit.h"
 #include "ScreenshotPage.h"
@@ -913,6 +914,52 @@ TEST_F(BackupServerTest, PicturesOfBothLayouts)
         const QString name = tablet ? QStringLiteral("backup-tablet.png") : QStringLiteral("backup-phone.png");
         ASSERT_TRUE(window.grab().save(QDir(screenshotDir()).filePath(name)));
     }
+}
+
+// Two restores the screen cancels for what the archive's store would do or
+// need: one holding a trigger that would delete transactions at the next
+// entry, and one that does not fit on the disk, which says so instead of
+// blaming the archive.
+TEST_F(BackupServerTest, AStoreWithATriggerOrOneTheDiskCannotHoldIsCancelledAndTheDiskIsNamed)
+{
+    httplib::Result download = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(download);
+    const QByteArray good = QByteArray::fromStdString(download->body);
+    QTemporaryDir hostile;
+    const QString store = QDir(hostile.path()).filePath(kStore);
+    writeFile(store, unzipped(good).at("Zentrova1.0.0.sqlite.p"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(store).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER wipe AFTER INSERT ON \"Transaction\" BEGIN "
+                               "DELETE FROM \"Transaction\" WHERE \"id\" <> new.\"id\"; END;",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const QByteArray live = liveBytes();
+
+    EXPECT_EQ(restoreFrom(zipOf({{"Zentrova1.0.0.sqlite.p", readFile(store)}})), QStringLiteral("Restore Cancelled"));
+    ASSERT_TRUE(AlertView::topAlert());
+    EXPECT_EQ(AlertView::topAlert()->message(),
+              QStringLiteral("The current database and the backup should be the same file. Modifying data is always "
+                             "risky so the restore process has been cancelled as a safety measure."));
+    AlertView::topAlert()->tapButton(QStringLiteral("OK"));
+    EXPECT_EQ(liveBytes(), live);
+
+    httplib::Result response = upload(good);
+    ASSERT_TRUE(response && response->status == 200);
+    ASSERT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    {
+        const FileSizeLimit nearlyFull(16 * 1024); // the archive's store is larger
+        EXPECT_TRUE(AlertView::topAlert()->tapButton(QStringLiteral("Restore")));
+    }
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Restore Cancelled"));
+    ASSERT_TRUE(AlertView::topAlert());
+    EXPECT_TRUE(AlertView::topAlert()->message().startsWith(
+        QStringLiteral("There is not enough free space on the disk to restore the backup")))
+        << AlertView::topAlert()->message().toStdString();
+    AlertView::topAlert()->tapButton(QStringLiteral("OK"));
+    EXPECT_EQ(liveBytes(), live);
+    EXPECT_EQ(endStatus, -1);
+    addAccount(context, "Still saving");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The e-mail export: the form's range, choices and queries, the whole mail of
 // each format against expected files, and both screens driven as a user would.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,7 +204,8 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     EXPECT_TRUE(html->body.isEmpty());
     const QFileInfo bodyFile(html->bodyFile->fileName());
     EXPECT_EQ(bodyFile.absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
-    const QRegularExpression bodyName(QStringLiteral("^zentrova-export-\\w{6}\\.html$"));
+    const QRegularExpression bodyName(
+        QStringLiteral("^zentrova-export-%1-\\w{6}\\.html$").arg(QCoreApplication::applicationPid()));
     EXPECT_TRUE(bodyName.match(bodyFile.fileName()).hasMatch()) << bodyFile.fileName().toStdString();
     EXPECT_FALSE(bodyFile.permissions()
                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
