@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "accounts/AccountChartSource.h"
 #include "accounts/AccountForm.h"
 #include "accounts/AccountPanelParts.h"
 #include "accounts/AccountsViewController.h"
@@ -227,6 +228,44 @@ void ipad_AccountViewController::openAccountEditor(Accounts* account)
     editor->form.typeOftodo = account ? AccountForm::kIpadEdit : AccountForm::kIpadAdd;
     editor->form.accounts = account;
     presentSheet(editor, account ? kEditSheet : kAddSheet);
+}
+
+int ipad_AccountViewController::accountRowCount() const
+{
+    return int(state.accountArray.size());
+}
+
+Accounts* ipad_AccountViewController::accountAtRow(int row) const
+{
+    return state.accountArray.value(row).accountsItem;
+}
+
+void ipad_AccountViewController::fillAccountRow(ipad_AccountCell* cell, int row, bool editing) const
+{
+    ipad_AccountListPanel::configureAccountCell(cell, state, *m_session.zvnc, row, editing);
+}
+
+IndexPath ipad_AccountViewController::lastChosenAccountRow() const
+{
+    if (state.lastSelectRow < 0 || state.lastSelectRow >= state.accountArray.size())
+        return {};
+    return IndexPath::forRow(state.lastSelectRow, state.lastSelectSection);
+}
+
+void ipad_AccountViewController::whenAccountsRefilled(QObject* receiver, std::function<void()> refilled)
+{
+    connect(&listPanel, &ipad_AccountListPanel::reloaded, receiver, std::move(refilled));
+}
+
+std::unique_ptr<ChartViewDelegate> ipad_AccountViewController::makeAccountChartSource() const
+{
+    return std::make_unique<AccountChartSource>(state);
+}
+
+void ipad_AccountViewController::chooseAccountRow(int row)
+{
+    listPanel.leftTableView->selectRowAtIndexPath(IndexPath::forRow(row, 0));
+    SelectAccountAtIndexPath(row);
 }
 
 void ipad_AccountViewController::addNewAccountBtnAction()

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "accounts/AccountListOwner.h"
+#include "accounts/AccountListOpener.h"
 #include "accounts/AccountModuleState.h"
 #include "accounts/AccountRangeMenu.h"
 #include "accounts/ipad_AccountChartPanel.h"
@@ -37,8 +37,8 @@ class Transaction;
 class ipad_AccountViewController : public TabletModuleViewController,
                                    public ActionSheetDelegate,
                                    public PopoverDelegate,
-                                   public DateRangeModuleOwner,
-                                   public AccountListOwner
+                                   public DateRangeModuleOpener,
+                                   public AccountListOpener
 {
     Q_OBJECT
 public:
@@ -69,7 +69,7 @@ public:
     void getChartTranscationDataSource();
 
     void setDateDurDescByDate();
-    // DateRangeModuleOwner: the custom range popover's days.
+    // DateRangeModuleOpener: the custom range popover's days.
     void chooseCustomRange(const QDateTime& start, const QDateTime& end) override;
 
     void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration) override;
@@ -86,14 +86,20 @@ public:
     void editAccountFromRightTableViewFotter();
 
     // The list: choosing a row, and deleting or editing its account (shared
-    // with the portrait popover's list, as AccountListOwner).
-    AccountModuleState& accountState() override { return state; }
-    ipad_AccountListPanel& accountListPanel() override { return listPanel; }
-    void SelectAccountAtIndexPath(int row) override;
+    // with the portrait popover's list, as AccountListOpener).
+    void SelectAccountAtIndexPath(int row);
     void askToDeleteAccount(int row, QWidget* inView, ActionSheetDelegate* answeredBy) override;
     void deleteAccountAtDeleteIndex() override;
     // Opens the account editor on the account; none adds one.
     void openAccountEditor(Accounts* account) override;
+    // AccountListOpener: the rows and the chart as the portrait popover shows them.
+    int accountRowCount() const override;
+    Accounts* accountAtRow(int row) const override;
+    void fillAccountRow(ipad_AccountCell* cell, int row, bool editing) const override;
+    IndexPath lastChosenAccountRow() const override;
+    void whenAccountsRefilled(QObject* receiver, std::function<void()> refilled) override;
+    std::unique_ptr<ChartViewDelegate> makeAccountChartSource() const override;
+    void chooseAccountRow(int row) override;
 
     // The register's rows.
     void SelectTransactinAtIndexPath(int row);

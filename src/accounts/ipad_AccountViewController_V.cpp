@@ -2,10 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "accounts/AccountChartSource.h"
-#include "accounts/AccountModuleState.h"
 #include "accounts/ipad_AccountCell.h"
-#include "accounts/ipad_AccountListPanel.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
@@ -16,6 +13,7 @@
 #include "screens/ShellActions.h"
 #include "screens/common/AccountsArt.h"
 #include "widgets/ChartView.h"
+#include "widgets/ChartViewDelegate.h"
 
 namespace {
 const QString kCell = QStringLiteral("AccountCell_V");
@@ -58,9 +56,9 @@ QWidget* ipad_AccountViewController_V::loadView()
 void ipad_AccountViewController_V::viewDidLoad()
 {
     if (iAccountViewController) {
-        m_chartSource = std::make_unique<AccountChartSource>(iAccountViewController->accountState());
+        m_chartSource = iAccountViewController->makeAccountChartSource();
         // The module fills its rows again after every change to the store.
-        connect(&iAccountViewController->accountListPanel(), &ipad_AccountListPanel::reloaded, this, [this] {
+        iAccountViewController->whenAccountsRefilled(this, [this] {
             myTableView->reloadData();
             if (chart)
                 chart->reDraw();
@@ -89,12 +87,10 @@ void ipad_AccountViewController_V::viewWillAppear(bool)
 
 void ipad_AccountViewController_V::reselect()
 {
-    AccountListOwner* module = iAccountViewController;
-    if (!module)
+    if (!iAccountViewController)
         return;
-    const AccountModuleState& state = module->accountState();
-    if (state.lastSelectRow >= 0 && state.lastSelectRow < state.accountArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath::forRow(state.lastSelectRow, state.lastSelectSection), true);
+    if (const IndexPath chosen = iAccountViewController->lastChosenAccountRow(); chosen.isValid())
+        myTableView->selectRowAtIndexPath(chosen, true);
 }
 
 void ipad_AccountViewController_V::setEditing(bool editing)
@@ -114,7 +110,7 @@ void ipad_AccountViewController_V::closePopover()
 
 int ipad_AccountViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iAccountViewController ? int(iAccountViewController->accountState().accountArray.size()) : 0;
+    return iAccountViewController ? iAccountViewController->accountRowCount() : 0;
 }
 
 TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -122,15 +118,13 @@ TableViewCell* ipad_AccountViewController_V::cellForRowAtIndexPath(TableView* ta
     auto* cell = static_cast<ipad_AccountCell*>(tableView->dequeueReusableCellWithIdentifier(kCell));
     if (!cell)
         cell = new ipad_AccountCell(kCell, true);
-    ipad_AccountListPanel::configureAccountCell(cell, iAccountViewController->accountState(), *m_session.zvnc,
-                                               indexPath.row, tableView->isEditing());
+    iAccountViewController->fillAccountRow(cell, indexPath.row, tableView->isEditing());
     return cell;
 }
 
 bool ipad_AccountViewController_V::canEditRowAtIndexPath(TableView*, IndexPath indexPath)
 {
-    return iAccountViewController
-        && iAccountViewController->accountState().accountArray.value(indexPath.row).accountsItem;
+    return iAccountViewController && iAccountViewController->accountAtRow(indexPath.row);
 }
 
 TableViewCellEditingStyle ipad_AccountViewController_V::editingStyleForRowAtIndexPath(TableView* tableView,
@@ -157,18 +151,16 @@ void ipad_AccountViewController_V::didSelectRowAtIndexPath(TableView* tableView,
         accessoryButtonTappedForRowWithIndexPath(tableView, indexPath);
         return;
     }
-    if (AccountListOwner* module = iAccountViewController) {
-        module->accountListPanel().leftTableView->selectRowAtIndexPath(indexPath);
-        module->SelectAccountAtIndexPath(indexPath.row);
-    }
+    if (iAccountViewController)
+        iAccountViewController->chooseAccountRow(indexPath.row);
     chart->reDraw();
     closePopover();
 }
 
 void ipad_AccountViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
-    AccountListOwner* module = iAccountViewController;
-    Accounts* account = module ? module->accountState().accountArray.value(indexPath.row).accountsItem : nullptr;
+    AccountListOpener* module = iAccountViewController;
+    Accounts* account = module ? module->accountAtRow(indexPath.row) : nullptr;
     if (!account)
         return;
     closePopover();

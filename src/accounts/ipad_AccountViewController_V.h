@@ -3,16 +3,16 @@
 #include <QPointer>
 #include <memory>
 
-#include "accounts/AccountListOwner.h"
+#include "accounts/AccountListOpener.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
 
-class AccountChartSource;
 class BarButton;
 class ChartView;
+class ChartViewDelegate;
 class Session;
 class TableView;
 
@@ -30,7 +30,7 @@ public:
     explicit ipad_AccountViewController_V(Session& session, QObject* parent = nullptr);
     ~ipad_AccountViewController_V() override;
 
-    DelegatePointer<AccountListOwner> iAccountViewController;
+    DelegatePointer<AccountListOpener> iAccountViewController;
     TableView* myTableView = nullptr;
     QPointer<ChartView> chart; // the view may go before the screen
     QWidget* topView = nullptr;
@@ -58,6 +58,6 @@ private:
     void closePopover();
 
     Session& m_session;
-    std::unique_ptr<AccountChartSource> m_chartSource;
+    std::unique_ptr<ChartViewDelegate> m_chartSource;
     BarButton* m_editButton = nullptr;
 };

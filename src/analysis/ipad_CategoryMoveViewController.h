@@ -15,7 +15,7 @@ class TableView;
 class ipad_CategoryViewController;
 
 // "Move To": the user picks one category, and every marked transaction of
-// the owner's list is filed under it as one unit of work, with the budgets
+// the opener's list is filed under it as one unit of work, with the budgets
 // concerned recounted; the spending module then refreshes. Shown modally in a
 // navigation controller by whoever holds the candidate rows.
 class ipad_CategoryMoveViewController : public PickerScreen,

@@ -31,7 +31,7 @@ class ipad_CategoryViewController : public TabletModuleViewController,
                                     public TableViewDataSource,
                                     public TableViewDelegate,
                                     public PopoverDelegate,
-                                    public DateRangeModuleOwner
+                                    public DateRangeModuleOpener
 {
     Q_OBJECT
 public:
@@ -65,7 +65,7 @@ public:
     // announced changes.
     void reFlashTableViewData();
     void setDateDurDescByDate();
-    // DateRangeModuleOwner: the custom range popover's days become the
+    // DateRangeModuleOpener: the custom range popover's days become the
     // period, kept as "Custom".
     void chooseCustomRange(const QDateTime& start, const QDateTime& end) override;
 

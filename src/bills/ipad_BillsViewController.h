@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bills/BillSections.h"
-#include "bills/DayBillsOwner.h"
+#include "bills/DayBillsOpener.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
 #include "screens/TabletModuleViewController.h"
@@ -29,7 +29,7 @@ class ipad_BillsViewController : public TabletModuleViewController,
                                  public MoxViewDelegate,
                                  public PopoverDelegate,
                                  public ActionSheetDelegate,
-                                 public DayBillsOwner
+                                 public DayBillsOpener
 {
     Q_OBJECT
 public:

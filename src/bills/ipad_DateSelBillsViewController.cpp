@@ -3,11 +3,11 @@
 #include "bills/BillCusBtn.h"
 #include "bills/BillsArt.h"
 #include "bills/BillsCell.h"
-#include "bills/DayBillsOwner.h"
+#include "bills/DayBillsOpener.h"
 #include "kit/Palette.h"
 #include "kit/TableView.h"
 
-ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(DayBillsOwner& bills, const QDate& selDate,
+ipad_DateSelBillsViewController::ipad_DateSelBillsViewController(DayBillsOpener& bills, const QDate& selDate,
                                                                  const QList<BillItemClass>& selDateBillsArray,
                                                                  QObject* parent)
     : ViewController(parent)

@@ -8,7 +8,7 @@
 #include "kit/ViewController.h"
 #include "services/BillItemClass.h"
 
-class DayBillsOwner;
+class DayBillsOpener;
 class TableView;
 
 // The tablet bills module's day popover: the unpaid bills due on the tapped
@@ -17,7 +17,7 @@ class ipad_DateSelBillsViewController : public ViewController, public TableViewD
 {
     Q_OBJECT
 public:
-    ipad_DateSelBillsViewController(DayBillsOwner& bills, const QDate& selDate,
+    ipad_DateSelBillsViewController(DayBillsOpener& bills, const QDate& selDate,
                                     const QList<BillItemClass>& selDateBillsArray, QObject* parent = nullptr);
 
     QDate selDate;
@@ -33,5 +33,5 @@ protected:
     QWidget* loadView() override;
 
 private:
-    DayBillsOwner& m_bills;
+    DayBillsOpener& m_bills;
 };

@@ -1,6 +1,6 @@
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 
-#include "budgets/BudgetEditScreen.h"
+#include "budgets/BudgetCategoryOpener.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
@@ -54,7 +54,7 @@ void BudgetCategoryTableListSelectViewController::viewDidLoad()
 void BudgetCategoryTableListSelectViewController::viewWillAppear(bool)
 {
     if (budgetEditView)
-        categoryList = budgetEditView->form().offeredCategories();
+        categoryList = budgetEditView->offeredCategories();
     mytableView->reloadData();
     if (!onPhone())
         TabletArt::showTabletBar(this);
@@ -62,7 +62,7 @@ void BudgetCategoryTableListSelectViewController::viewWillAppear(bool)
 
 bool BudgetCategoryTableListSelectViewController::isChosen(const Category* category) const
 {
-    return budgetEditView && budgetEditView->form().tmpCategory == category;
+    return budgetEditView && budgetEditView->chosenCategory() == category;
 }
 
 TableViewCell* BudgetCategoryTableListSelectViewController::cellForRowAtIndexPath(TableView* tableView,

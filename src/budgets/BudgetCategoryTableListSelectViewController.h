@@ -4,12 +4,13 @@
 #include <QPointer>
 
 #include "budgets/BudgetEditForm.h"
+#include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/TableViewLink.h"
 #include "kit/ViewController.h"
 
-class BudgetEditScreen;
+class BudgetCategoryOpener;
 class Category;
 class Session;
 class TableView;
@@ -30,7 +31,7 @@ public:
     }
     ~BudgetCategoryTableListSelectViewController() override;
 
-    QPointer<BudgetEditScreen> budgetEditView;
+    DelegatePointer<BudgetCategoryOpener> budgetEditView;
     QList<Category*> categoryList;
     QPointer<TableView> mytableView;
 

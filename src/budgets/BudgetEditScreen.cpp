@@ -198,6 +198,16 @@ void BudgetEditScreen::setBudgetStartDate(const QDateTime& date)
     m_form->budgetStartDate = date;
 }
 
+QList<Category*> BudgetEditScreen::offeredCategories() const
+{
+    return m_form ? m_form->offeredCategories() : QList<Category*>();
+}
+
+const Category* BudgetEditScreen::chosenCategory() const
+{
+    return m_form ? m_form->tmpCategory : nullptr;
+}
+
 void BudgetEditScreen::setTmpCategory(Category* category)
 {
     m_form->tmpCategory = category;

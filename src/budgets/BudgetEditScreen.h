@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "budgets/BudgetCategoryOpener.h"
 #include "budgets/BudgetEditForm.h"
 #include "budgets/BudgetEditRows.h"
 #include "kit/PickerViewDataSource.h"
@@ -42,6 +43,7 @@ class BudgetEditScreen : public ViewController,
                          public PickerViewDataSource,
                          public PickerViewDelegate,
                          public BudgetEditorOpener,
+                         public BudgetCategoryOpener,
                          public BudgetEditRows // the rows, made with the view
 {
     Q_OBJECT
@@ -64,8 +66,11 @@ public:
     void setCycleCaption(const QString& text) override;
     QDateTime budgetStartDate() const override;
     void setBudgetStartDate(const QDateTime& date) override;
-    // The category list's choice, shown in the category row at once.
-    void setTmpCategory(Category* category);
+    // What the category list offers and marks, and its choice, shown in the
+    // category row at once.
+    QList<Category*> offeredCategories() const override;
+    const Category* chosenCategory() const override;
+    void setTmpCategory(Category* category) override;
 
     // Shows the draft's values in the rows (on the phone, the rows again).
     void initControlStyleAndEvent();

@@ -6,9 +6,6 @@
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
-#include "budgets/ipad_BudgetListPanel.h"
-#include "budgets/ipad_BudgetMonthRowsPanel.h"
-#include "budgets/BudgetModuleState.h"
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
@@ -41,7 +38,7 @@ void closeShellPopover(Session& session)
 
 // --- ipad_BudgetViewController_V
 
-ipad_BudgetViewController_V::ipad_BudgetViewController_V(Session& session, BudgetPopoverOwner* module,
+ipad_BudgetViewController_V::ipad_BudgetViewController_V(Session& session, BudgetPopoverOpener* module,
                                                          QObject* parent)
     : ViewController(parent)
     , iBudgetViewController(module)
@@ -80,17 +77,15 @@ void ipad_BudgetViewController_V::viewWillAppear(bool)
 {
     myTableView->reloadData();
     selectModuleRow();
-    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->budgetState().currentBudgetItem > 1);
+    transferButton->setEnabled(iBudgetViewController && iBudgetViewController->offersTransfer());
 }
 
 void ipad_BudgetViewController_V::selectModuleRow()
 {
     if (!iBudgetViewController)
         return;
-    const BudgetModuleState& state = iBudgetViewController->budgetState();
-    const int row = state.lastSelectRow;
-    if (row >= 0 && row < state.budgetArray.size())
-        myTableView->selectRowAtIndexPath(IndexPath(state.lastSelectSection, row), true);
+    if (const IndexPath chosen = iBudgetViewController->lastChosenBudgetRow(); chosen.isValid())
+        myTableView->selectRowAtIndexPath(chosen, true);
 }
 
 void ipad_BudgetViewController_V::setEditing(bool editing)
@@ -105,7 +100,7 @@ void ipad_BudgetViewController_V::setEditing(bool editing)
 
 int ipad_BudgetViewController_V::numberOfRowsInSection(TableView*, int)
 {
-    return iBudgetViewController ? int(iBudgetViewController->budgetState().budgetArray.size()) : 0;
+    return iBudgetViewController ? iBudgetViewController->budgetRowCount() : 0;
 }
 
 TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -119,8 +114,7 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
         setLabelColor(cell->nameLabel, Palette::budgetPickName);
         setLabelColor(cell->avaLabel, Palette::budgetPickAvailable);
     }
-    ipad_BudgetListPanel::configureBudgetCell(cell, iBudgetViewController->budgetState(), *m_session.zvnc,
-                                              indexPath.row);
+    iBudgetViewController->fillBudgetRow(cell, indexPath.row);
     // The portrait list starts every blue piece where the empty one stands.
     cell->leftbg->move(46, cell->leftbg->y());
     return cell;
@@ -130,20 +124,16 @@ void ipad_BudgetViewController_V::didSelectRowAtIndexPath(TableView*, IndexPath 
 {
     if (!iBudgetViewController)
         return;
-    BudgetModuleState& state = iBudgetViewController->budgetState();
-    state.lastSelectRow = indexPath.row;
-    state.lastSelectSection = indexPath.section;
-    state.indexOfBudgetArray = indexPath.row;
-    iBudgetViewController->reloadNow();
+    iBudgetViewController->chooseBudgetRow(indexPath);
     closePopover();
 }
 
 void ipad_BudgetViewController_V::accessoryButtonTappedForRowWithIndexPath(TableView*, IndexPath indexPath)
 {
-    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->budgetState().budgetArray.size())
+    if (!iBudgetViewController || indexPath.row >= iBudgetViewController->budgetRowCount())
         return;
-    BudgetTemplate* budget = iBudgetViewController->budgetState().budgetArray[indexPath.row].bt;
-    const DelegatePointer<BudgetPopoverOwner> module = iBudgetViewController;
+    BudgetTemplate* budget = iBudgetViewController->budgetAtRow(indexPath.row);
+    const DelegatePointer<BudgetPopoverOpener> module = iBudgetViewController;
     closePopover();
     if (module)
         module->openOldStyleEditor(budget, QSize(500, 544), EditorPlacement::SheetPlace::Portrait);
@@ -156,8 +146,8 @@ void ipad_BudgetViewController_V::commitEditingStyle(TableView* tableView, Table
         return;
     iBudgetViewController->deleteBudgetRow(indexPath.row);
     tableView->reloadData();
-    transferButton->setEnabled(iBudgetViewController->budgetState().currentBudgetItem > 1);
-    if (iBudgetViewController->budgetState().budgetArray.isEmpty())
+    transferButton->setEnabled(iBudgetViewController->offersTransfer());
+    if (iBudgetViewController->budgetRowCount() == 0)
         closePopover();
 }
 
@@ -203,7 +193,7 @@ void ipad_BudgetSelTransactionViewController::viewWillAppear(bool)
 
 int ipad_BudgetSelTransactionViewController::numberOfRowsInSection(TableView*, int)
 {
-    return budgetViewController ? int(budgetViewController->budgetState().dataSouceList.size()) : 0;
+    return budgetViewController ? budgetViewController->monthTransactionRowCount() : 0;
 }
 
 TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
@@ -213,8 +203,7 @@ TableViewCell* ipad_BudgetSelTransactionViewController::cellForRowAtIndexPath(Ta
         cell = new ipad_ExpenseCell_NS(QStringLiteral("categoryTranCell"));
         cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     }
-    ipad_BudgetMonthRowsPanel::configureNewStyleTranscationCell(cell, budgetViewController->budgetState(),
-                                                                 *m_session.zvnc, indexPath.row);
+    budgetViewController->fillMonthTransactionRow(cell, indexPath.row);
     return cell;
 }
 

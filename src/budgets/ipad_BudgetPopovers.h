@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "budgets/BudgetPopoverOwner.h"
+#include "budgets/BudgetPopoverOpener.h"
 #include "kit/ActionSheetDelegate.h"
 #include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
@@ -30,10 +30,10 @@ class ipad_BudgetViewController_V : public ViewController, public TableViewDataS
 {
     Q_OBJECT
 public:
-    ipad_BudgetViewController_V(Session& session, BudgetPopoverOwner* module, QObject* parent = nullptr);
+    ipad_BudgetViewController_V(Session& session, BudgetPopoverOpener* module, QObject* parent = nullptr);
     ~ipad_BudgetViewController_V() override;
 
-    DelegatePointer<BudgetPopoverOwner> iBudgetViewController;
+    DelegatePointer<BudgetPopoverOpener> iBudgetViewController;
     QPointer<TableView> myTableView;
     QPushButton* transferButton = nullptr;
 
@@ -73,7 +73,7 @@ public:
     explicit ipad_BudgetSelTransactionViewController(Session& session, QObject* parent = nullptr);
     ~ipad_BudgetSelTransactionViewController() override;
 
-    DelegatePointer<BudgetPopoverOwner> budgetViewController;
+    DelegatePointer<BudgetPopoverOpener> budgetViewController;
     QPointer<TableView> myTableView;
 
     int numberOfRowsInSection(TableView*, int) override;

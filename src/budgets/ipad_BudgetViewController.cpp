@@ -27,6 +27,7 @@
 #include "services/MaintenanceNotices.h"
 #include "services/RegisterActions.h"
 #include "services/ZVDataBaseModifyClass.h"
+#include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -62,6 +63,54 @@ void ipad_BudgetViewController::reloadNow()
 {
     setNeedsReload();
     reFlashTableViewData();
+}
+
+// --- The rows the portrait popovers show
+
+int ipad_BudgetViewController::budgetRowCount() const
+{
+    return int(state.budgetArray.size());
+}
+
+void ipad_BudgetViewController::fillBudgetRow(ipad_BudgetCell* cell, int row) const
+{
+    ipad_BudgetListPanel::configureBudgetCell(cell, state, *m_session.zvnc, row);
+}
+
+BudgetTemplate* ipad_BudgetViewController::budgetAtRow(int row) const
+{
+    return row >= 0 && row < state.budgetArray.size() ? state.budgetArray.at(row).bt : nullptr;
+}
+
+IndexPath ipad_BudgetViewController::lastChosenBudgetRow() const
+{
+    const int row = state.lastSelectRow;
+    if (row < 0 || row >= state.budgetArray.size())
+        return {};
+    return IndexPath(state.lastSelectSection, row);
+}
+
+void ipad_BudgetViewController::chooseBudgetRow(IndexPath row)
+{
+    state.lastSelectRow = row.row;
+    state.lastSelectSection = row.section;
+    state.indexOfBudgetArray = row.row;
+    reloadNow();
+}
+
+bool ipad_BudgetViewController::offersTransfer() const
+{
+    return state.currentBudgetItem > 1;
+}
+
+int ipad_BudgetViewController::monthTransactionRowCount() const
+{
+    return int(state.dataSouceList.size());
+}
+
+void ipad_BudgetViewController::fillMonthTransactionRow(ipad_ExpenseCell_NS* cell, int row) const
+{
+    ipad_BudgetMonthRowsPanel::configureNewStyleTranscationCell(cell, state, *m_session.zvnc, row);
 }
 
 // --- The view

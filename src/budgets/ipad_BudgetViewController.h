@@ -1,7 +1,7 @@
 #pragma once
 
 #include "budgets/BudgetModuleState.h"
-#include "budgets/BudgetPopoverOwner.h"
+#include "budgets/BudgetPopoverOpener.h"
 #include "budgets/ipad_BudgetListPanel.h"
 #include "budgets/ipad_BudgetMonthPanel.h"
 #include "budgets/ipad_BudgetMonthRowsPanel.h"
@@ -29,7 +29,7 @@ class TableView;
 class ipad_BudgetViewController : public TabletModuleViewController,
                                   public PopoverDelegate,
                                   public ActionSheetDelegate,
-                                  public BudgetPopoverOwner
+                                  public BudgetPopoverOpener
 {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
     void reSetViewFrameByOrientation(Orientation orientation, bool isCurrentView, double withDuration) override;
 
     // Fills the module again now, whether or not the store announced changes.
-    void reloadNow() override;
+    void reloadNow();
     // The old-style editor in the module's sheet; no budget: a new one. The
     // portrait list opens it a little smaller, at the portrait place whatever
     // the orientation.
@@ -52,12 +52,20 @@ public:
     // transaction at once, a recurring transaction after asking.
     void deleteTransactionRow(int row) override;
     void deleteBudgetRow(int row) override;
+    // BudgetPopoverOpener: the rows as the portrait popovers show them.
+    int budgetRowCount() const override;
+    void fillBudgetRow(ipad_BudgetCell* cell, int row) const override;
+    BudgetTemplate* budgetAtRow(int row) const override;
+    IndexPath lastChosenBudgetRow() const override;
+    void chooseBudgetRow(IndexPath row) override;
+    bool offersTransfer() const override;
+    int monthTransactionRowCount() const override;
+    void fillMonthTransactionRow(ipad_ExpenseCell_NS* cell, int row) const override;
 
     bool isV = false;
     bool isNewBudgetStyle = false;
     // What the panels show; declared before them, as they draw from it.
     BudgetModuleState state;
-    BudgetModuleState& budgetState() override { return state; }
     int deleteIndex = 0; // the budget row being deleted
 
     // The panels. Each is its tables' data source: when a panel goes, its

@@ -5,6 +5,7 @@
 
 #include "categories/CategoryEditForm.h"
 #include "categories/CategoryIconOpener.h"
+#include "categories/CategoryParentOpener.h"
 #include "kit/ViewController.h"
 
 class ImageButton;
@@ -21,7 +22,7 @@ class TextField;
 // of transaction entry) an icon grid of their own; the twins below name them.
 // The parent pickers and the icon chooser write into the editor through
 // chooseParent() and chooseIcon().
-class CategoryEditViewController : public ViewController, public CategoryIconOpener
+class CategoryEditViewController : public ViewController, public CategoryIconOpener, public CategoryParentOpener
 {
     Q_OBJECT
 public:
@@ -44,10 +45,12 @@ public:
     SegmentedControl* typeSeg = nullptr;      // tablet editors
     QList<ImageButton*> iconButtons;          // the tablet transaction-entry editor's grid
 
-    void chooseParent(Category* parent);
+    bool showsIncome() const override { return form.isIncome; }
+    QString parentCaption() const override { return form.suCategoryNameLabel; }
+    void chooseParent(Category* parent) override;
     void chooseIcon(const QString& iconName) override;
     // A parent picker removed a category that this editor may show.
-    void categoryRemoved(const Category* removed, const QString& removedName);
+    void categoryRemoved(const Category* removed, const QString& removedName) override;
 
     // The rows' taps: the name, the icon, the parent and the type row.
     void tapRow(CategoryEditForm::Row row);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "categories/CategoryParentOpener.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
 #include "kit/Images.h"
@@ -106,7 +107,7 @@ void ParentCategoryPicker::getDataSouce()
         kind = isExpense ? Kind::Expense : Kind::Income;
     else if (m_editor != Editor::Phone)
         // The tablet pickers follow the type the editor shows now.
-        kind = ceControl && ceControl->form.isIncome ? Kind::Income : Kind::Expense;
+        kind = ceControl && ceControl->showsIncome() ? Kind::Income : Kind::Expense;
     choices.reload(*m_session.context, kind);
     if (myTableView)
         myTableView->reloadData();
@@ -114,7 +115,7 @@ void ParentCategoryPicker::getDataSouce()
 
 QString ParentCategoryPicker::currentParentName() const
 {
-    return ceControl ? ceControl->form.suCategoryNameLabel : QString();
+    return ceControl ? ceControl->parentCaption() : QString();
 }
 
 TableViewCell* ParentCategoryPicker::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QPointer>
-
-#include "categories/CategoryEditViewController.h"
+#include "categories/CategoryEditForm.h"
 #include "categories/ParentCategoryChoices.h"
 #include "kit/ActionSheetDelegate.h"
+#include "kit/DelegatePointer.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "screens/common/PickerScreen.h"
 
+class CategoryParentOpener;
 class TableView;
 
 // The list on which a category editor chooses a parent: the top-level
@@ -26,7 +26,7 @@ public:
     // The tablet bar's "None" button, for the art catalogue.
     static void registerImages();
 
-    QPointer<CategoryEditViewController> ceControl;
+    DelegatePointer<CategoryParentOpener> ceControl;
     bool isExpense = true; // the phone settings picker's list
     TableView* myTableView = nullptr;
     IndexPath deleteIndex;

@@ -2,9 +2,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "reports/RepBillFilterViewController.h"
-#include "reports/RepCashflowFilterViewController.h"
-#include "reports/RepTransactionFilterViewController.h"
+#include "reports/ReportRangeOpener.h"
 
 CustomDateRangeViewController_iPhone::CustomDateRangeViewController_iPhone(Session& session, QObject* parent)
     : CustomDateRangeViewController(session, PickerDevice::Phone, parent)
@@ -21,17 +19,16 @@ void CustomDateRangeViewController_iPhone::viewDidLoad()
 
 void CustomDateRangeViewController_iPhone::back()
 {
-    RepRangeFilterScreen* owner = nullptr;
+    ReportRangeOpener* opener = nullptr;
     if (moduleString == QLatin1String("REPORT_TRANSCATION"))
-        owner = repTransactionFilterViewController;
+        opener = repTransactionFilterViewController;
     else if (moduleString == QLatin1String("REPORT_CASHFLOW"))
-        owner = repCashflowFilterViewController;
+        opener = repCashflowFilterViewController;
     else if (moduleString == QLatin1String("REPORT_BILL"))
-        owner = repBillFilterViewController;
-    if (owner) {
+        opener = repBillFilterViewController;
+    if (opener) {
         const CustomDateRangeRules::DayRange range = CustomDateRangeRules::dayRange(fromDate, toDate);
-        owner->startDate = range.start;
-        owner->endDate = range.end;
+        opener->setCustomRange(range.start, range.end);
     }
     if (NavigationController* navigation = navigationController())
         navigation->pop(true);

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QPointer>
-
+#include "kit/DelegatePointer.h"
 #include "screens/common/CustomDateRangeViewController.h"
 
-class RepBillFilterViewController;
-class RepCashflowFilterViewController;
-class RepTransactionFilterViewController;
+class ReportRangeOpener;
 
 // The phone's "Custom Date": the tablet popover's rows and wheel on a pushed
 // screen. Leaving it with the back button always applies the two days to the
@@ -18,9 +15,9 @@ class CustomDateRangeViewController_iPhone : public CustomDateRangeViewControlle
 public:
     explicit CustomDateRangeViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    QPointer<RepTransactionFilterViewController> repTransactionFilterViewController;
-    QPointer<RepCashflowFilterViewController> repCashflowFilterViewController;
-    QPointer<RepBillFilterViewController> repBillFilterViewController;
+    DelegatePointer<ReportRangeOpener> repTransactionFilterViewController;
+    DelegatePointer<ReportRangeOpener> repCashflowFilterViewController;
+    DelegatePointer<ReportRangeOpener> repBillFilterViewController;
 
     void back() override;
 

@@ -3,7 +3,7 @@
 #include "kit/ActionSheetDelegate.h"
 #include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 #include "services/CategorySelect.h"
 
 class SegmentedControl;
@@ -12,7 +12,7 @@ class SegmentedControl;
 // categories, the grouping ("Status", "Category" or "Date") and its order.
 class RepBillFilterViewController : public RepRangeFilterScreen,
                                     public BillReportFilter,
-                                    public ReportSelectionOwner,
+                                    public ReportSelectionOpener,
                                     private ActionSheetDelegate
 {
     Q_OBJECT

@@ -2,14 +2,14 @@
 
 #include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 #include "services/BudgetSelect.h"
 
 class UICustomSwitch;
 
 // The phone's "Budget" report settings: the budgets, and whether past
 // periods and each budget's transactions are included.
-class RepBudgetFilterViewController : public RepFilterScreen, public BudgetReportFilter, public ReportSelectionOwner
+class RepBudgetFilterViewController : public RepFilterScreen, public BudgetReportFilter, public ReportSelectionOpener
 {
     Q_OBJECT
 public:

@@ -145,11 +145,17 @@ void RepRangeFilterScreen::refreshRange()
         lblDateRange->setText(ReportDateRanges::rangeText(startDate, endDate));
 }
 
+void RepRangeFilterScreen::setCustomRange(const QDateTime& start, const QDateTime& end)
+{
+    startDate = start;
+    endDate = end;
+}
+
 void RepRangeFilterScreen::openRangeList(const QString& moduleString)
 {
     auto list = std::make_unique<SetDateRangeViewController_iPhone>(m_session);
-    list->setOwner(this);
     list->moduleString = moduleString;
+    list->setOpener(this);
     list->dateRangeString = dateTypeString();
     pushOrDiscard(navigationController(), std::move(list));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kit/ViewController.h"
+#include "reports/ReportRangeOpener.h"
 
 class PDFPreviewController;
 class QLabel;
@@ -67,7 +68,7 @@ private:
 };
 
 // A filter screen whose report covers a named date range.
-class RepRangeFilterScreen : public RepFilterScreen
+class RepRangeFilterScreen : public RepFilterScreen, public ReportRangeOpener
 {
     Q_OBJECT
 public:
@@ -78,6 +79,9 @@ public:
     // The range name the screen keeps under its own property
     // (`tranDateTypeString`, `cashDateTypeString` or `billDateTypeString`).
     virtual QString& dateTypeString() = 0;
+    // What the range list and the custom range screen hand back.
+    void setRangeName(const QString& name) override { dateTypeString() = name; }
+    void setCustomRange(const QDateTime& start, const QDateTime& end) override;
     // Unless the name is "Custom", the dates of the name from today; then the
     // label shows them.
     void refreshRange();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPickerScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 
 // The phone's "Select Accounts": ticks the transaction filter's accounts.
 class RepSelectAccountViewController_iPhone : public ReportPickerScreen
@@ -10,7 +10,7 @@ class RepSelectAccountViewController_iPhone : public ReportPickerScreen
 public:
     explicit RepSelectAccountViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportSelectionOwner> iReportViewController;
+    DelegatePointer<ReportSelectionOpener> iReportViewController;
 
 protected:
     ReportSelection selection() const override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPickerScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 
 // The phone's "Select Budgets": ticks the budget filter's budgets, each shown
 // by its category's name.
@@ -11,7 +11,7 @@ class RepSelectBudgetViewController_iPhone : public ReportPickerScreen
 public:
     explicit RepSelectBudgetViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportSelectionOwner> repBudgetFilterViewController;
+    DelegatePointer<ReportSelectionOpener> repBudgetFilterViewController;
 
 protected:
     ReportSelection selection() const override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPickerScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 
 // The phone's "Select categories": ticks the bill filter's categories when
 // `selectType` is "BILLCATEGORY", else the transaction filter's.
@@ -11,8 +11,8 @@ class RepSelectCategoryViewController_iPhone : public ReportPickerScreen
 public:
     explicit RepSelectCategoryViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportSelectionOwner> iTranReportViewController;
-    DelegatePointer<ReportSelectionOwner> iBillReportViewController;
+    DelegatePointer<ReportSelectionOpener> iTranReportViewController;
+    DelegatePointer<ReportSelectionOpener> iBillReportViewController;
     QString selectType;
 
 protected:

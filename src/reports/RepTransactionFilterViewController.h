@@ -2,7 +2,7 @@
 
 #include "reports/PhoneReportFilters.h"
 #include "reports/RepFilterScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 #include "services/AccountSelect.h"
 #include "services/CategorySelect.h"
 
@@ -14,7 +14,7 @@ class UICustomSwitch;
 // or by category) and whether transfers count.
 class RepTransactionFilterViewController : public RepRangeFilterScreen,
                                            public TransactionReportFilter,
-                                           public ReportSelectionOwner
+                                           public ReportSelectionOpener
 {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ class ReportDateRangeList : public PickerScreen, public TableViewDataSource, pub
     Q_OBJECT
 public:
     QString moduleString;    // "REPORT_TRANSCATION", "REPORT_CASHFLOW" or "REPORT_BILL"
-    QString dateRangeString; // the owner's name on entry; then the ticked row's
+    QString dateRangeString; // the opener's name on entry; then the ticked row's
     int currentSelect = -1;  // the ticked row's index; -1 for "Custom" and for none
 
     TableView* tableView = nullptr;

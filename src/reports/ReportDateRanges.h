@@ -19,12 +19,12 @@ inline constexpr int kCustomIndex = -1;
 struct Row
 {
     QString caption; // shown in the list
-    QString name;    // what the owner keeps
+    QString name;    // what the opener keeps
     int index;       // the row, or -1 for "Custom"
 };
 
 const QList<Row>& rows();
-// "Custom": the owner's dates stay as the custom screen wrote them.
+// "Custom": the opener's dates stay as the custom screen wrote them.
 const QString& customName();
 
 // The name of a row index (0..8, or -1 for "Custom"); any other: "".

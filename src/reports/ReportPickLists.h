@@ -6,8 +6,8 @@
 
 class Context;
 
-// The selection lists a report owner fills when it is made: one holder per
-// record, every one ticked. An owner without a store gets empty lists.
+// The selection lists a report opener fills when it is made: one holder per
+// record, every one ticked. An opener without a store gets empty lists.
 namespace ReportPickLists {
 
 // Every account, by name.

@@ -10,9 +10,9 @@
 class TableView;
 
 // What the six report pickers share: a plain list of one section over the
-// owner's selection list (ReportSelection: the "All" row for two or more,
+// opener's selection list (ReportSelection: the "All" row for two or more,
 // ticks changed in place at each tap), rows 44 high. Each picker names the
-// owner's list it works on and its close control.
+// opener's list it works on and its close control.
 //
 // Tablet pickers sit in a popover: opened from the report screen they close
 // the first-level popover; opened from the portrait control panel
@@ -40,7 +40,7 @@ public:
 protected:
     ReportPickerScreen(Session& session, PickerDevice device, const QString& reuseIdentifier, QObject* parent);
 
-    // The owner's list, made into rows when the view loads.
+    // The opener's list, made into rows when the view loads.
     virtual ReportSelection selection() const = 0;
 
     QWidget* loadView() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPickerScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 
 // The tablet's account picker for the transaction report, in a popover: ticks
 // the report screen's `tranAccountSelectArray`; its "Done" button (`cancel`)
@@ -12,7 +12,7 @@ class ReportSelectAccountViewController : public ReportPickerScreen
 public:
     explicit ReportSelectAccountViewController(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportSelectionOwner> iReportViewController;
+    DelegatePointer<ReportSelectionOpener> iReportViewController;
 
     void cancel();
 

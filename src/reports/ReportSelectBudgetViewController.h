@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPickerScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 
 // The tablet's budget picker, in a popover: ticks the report screen's
 // `budgetSelectArray`; the bar's "Done" (`done`) closes it, refreshing the
@@ -12,7 +12,7 @@ class ReportSelectBudgetViewController : public ReportPickerScreen
 public:
     explicit ReportSelectBudgetViewController(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportSelectionOwner> iReportViewController;
+    DelegatePointer<ReportSelectionOpener> iReportViewController;
 
     void done();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportPickerScreen.h"
-#include "reports/ReportSelectionOwner.h"
+#include "reports/ReportSelectionOpener.h"
 
 // The tablet's category picker, in a popover: ticks the report screen's
 // `billCategorySelectArray` when `selectType` is "BILLCATEGORY", else its
@@ -12,7 +12,7 @@ class ReportSelectCategoryViewController : public ReportPickerScreen
 public:
     explicit ReportSelectCategoryViewController(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportSelectionOwner> iReportViewController;
+    DelegatePointer<ReportSelectionOpener> iReportViewController;
     QString selectType;
 
     void cancel();

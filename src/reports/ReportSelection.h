@@ -9,15 +9,15 @@
 #include "services/BudgetSelect.h"
 #include "services/CategorySelect.h"
 
-// The rows of a report picker over its owner's selection list, and the
+// The rows of a report picker over its opener's selection list, and the
 // caption that sums a selection up in one line. Both devices' pickers and
-// every owner use this one class, so the "All" row and the captions follow
+// every opener use this one class, so the "All" row and the captions follow
 // one rule.
 //
-// The list works in place: a tap changes the `isSelect` flags of the owner's
+// The list works in place: a tap changes the `isSelect` flags of the opener's
 // holders, which the report reads when it is drawn.
 //
-//   ReportSelection rows = ReportSelection::accounts(owner->tranAccountSelectArray);
+//   ReportSelection rows = ReportSelection::accounts(opener->tranAccountSelectArray);
 //   rows.rowCount();        // n = 1: 1; n = 0: 0; n >= 2: n + 1, "All" first
 //   rows.tap(0);            // "All": every holder follows
 //   label->setText(ReportSelection::accounts(list).caption()); // "2 Accounts"
@@ -55,7 +55,7 @@ private:
     struct Holder
     {
         QString text;
-        std::shared_ptr<bool> isSelect; // the flag inside the owner's holder
+        std::shared_ptr<bool> isSelect; // the flag inside the opener's holder
     };
     template <class List, class TextOf>
     static ReportSelection over(const List& holders, bool accountWording, TextOf textOf);

@@ -1,7 +1,5 @@
 #include "reports/SetDateRangeViewController.h"
 
-#include <QLabel>
-
 #include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
 #include "screens/Session.h"
@@ -29,7 +27,7 @@ void SetDateRangeViewController::viewWillAppear(bool animated)
 void SetDateRangeViewController::save()
 {
     // Closing the popover lets go of this list: what it writes is taken first.
-    const DelegatePointer<ReportScreenSettings> report = iReportViewController;
+    const DelegatePointer<ReportScreenOpener> report = iReportViewController;
     ReportControlPanelRefresh* panel = iReportViewController_V.get();
     const QString module = moduleString;
     const QString name = getDateRangeByIndex();
@@ -38,19 +36,15 @@ void SetDateRangeViewController::save()
             shell->presenter().markClosed();
         shell->presenter().close(isSubPopView ? ShellPresenter::SecondLevel : ShellPresenter::FirstLevel);
     }
-    if (report) {
-        if (QLabel* label = report->dateTypeLabel(module)) {
-            label->setText(name);
-            report->reFlashTableViewData();
-        }
-    }
+    if (report)
+        report->chooseRangeName(module, name);
     if (panel)
         panel->reFlashTableViewData();
 }
 
 void SetDateRangeViewController::didChooseCustomRow()
 {
-    const DelegatePointer<ReportScreenSettings> report = iReportViewController;
+    const DelegatePointer<ReportScreenOpener> report = iReportViewController;
     const QString module = moduleString;
     if (!report)
         return;

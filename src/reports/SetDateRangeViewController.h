@@ -3,7 +3,7 @@
 #include "kit/DelegatePointer.h"
 #include "reports/ReportControlPanelRefresh.h"
 #include "reports/ReportDateRangeList.h"
-#include "reports/ReportScreenSettings.h"
+#include "reports/ReportScreenOpener.h"
 
 // The tablet's "Select Date" list, in a popover. A tap only moves the tick;
 // "Done" (`save`) closes the popover, writes the ticked name (or "Custom"
@@ -17,7 +17,7 @@ class SetDateRangeViewController : public ReportDateRangeList
 public:
     explicit SetDateRangeViewController(Session& session, QObject* parent = nullptr);
 
-    DelegatePointer<ReportScreenSettings> iReportViewController;
+    DelegatePointer<ReportScreenOpener> iReportViewController;
     // Set only when opened from the portrait control panel.
     DelegatePointer<ReportControlPanelRefresh> iReportViewController_V;
     bool isSubPopView = false; // in the second-level popover

@@ -5,32 +5,35 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationPush.h"
 #include "reports/CustomDateRangeViewController_iPhone.h"
-#include "reports/RepBillFilterViewController.h"
-#include "reports/RepCashflowFilterViewController.h"
-#include "reports/RepTransactionFilterViewController.h"
 #include "reports/ReportDateRanges.h"
+#include "reports/ReportRangeOpener.h"
 
 SetDateRangeViewController_iPhone::SetDateRangeViewController_iPhone(Session& session, QObject* parent)
     : ReportDateRangeList(session, PickerDevice::Phone, 42, parent)
 {
 }
 
-void SetDateRangeViewController_iPhone::setOwner(RepRangeFilterScreen* owner)
+void SetDateRangeViewController_iPhone::setOpener(ReportRangeOpener* opener)
 {
-    repTransactionFilterViewController = qobject_cast<RepTransactionFilterViewController*>(owner);
-    repCashflowFilterViewController = qobject_cast<RepCashflowFilterViewController*>(owner);
-    repBillFilterViewController = qobject_cast<RepBillFilterViewController*>(owner);
+    if (DelegatePointer<ReportRangeOpener>* property = openerProperty())
+        *property = opener;
 }
 
-RepRangeFilterScreen* SetDateRangeViewController_iPhone::owner() const
+DelegatePointer<ReportRangeOpener>* SetDateRangeViewController_iPhone::openerProperty()
 {
     if (moduleString == QLatin1String("REPORT_TRANSCATION"))
-        return repTransactionFilterViewController;
+        return &repTransactionFilterViewController;
     if (moduleString == QLatin1String("REPORT_CASHFLOW"))
-        return repCashflowFilterViewController;
+        return &repCashflowFilterViewController;
     if (moduleString == QLatin1String("REPORT_BILL"))
-        return repBillFilterViewController;
+        return &repBillFilterViewController;
     return nullptr;
+}
+
+ReportRangeOpener* SetDateRangeViewController_iPhone::opener()
+{
+    DelegatePointer<ReportRangeOpener>* property = openerProperty();
+    return property ? property->get() : nullptr;
 }
 
 void SetDateRangeViewController_iPhone::viewDidLoad()
@@ -42,8 +45,8 @@ void SetDateRangeViewController_iPhone::viewDidLoad()
 
 void SetDateRangeViewController_iPhone::didChooseNamedRow(const QString& name)
 {
-    if (RepRangeFilterScreen* filter = owner())
-        filter->dateTypeString() = name;
+    if (ReportRangeOpener* filter = opener())
+        filter->setRangeName(name);
     if (NavigationController* navigation = navigationController())
         navigation->pop(true);
 }
@@ -57,6 +60,6 @@ void SetDateRangeViewController_iPhone::didChooseCustomRow()
     custom->repBillFilterViewController = repBillFilterViewController;
     pushOrDiscard(navigationController(), std::move(custom));
     tick(ReportDateRanges::customName());
-    if (RepRangeFilterScreen* filter = owner())
-        filter->dateTypeString() = ReportDateRanges::customName();
+    if (ReportRangeOpener* filter = opener())
+        filter->setRangeName(ReportDateRanges::customName());
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QPointer>
-
+#include "kit/DelegatePointer.h"
 #include "reports/ReportDateRangeList.h"
 
-class RepBillFilterViewController;
-class RepCashflowFilterViewController;
-class RepRangeFilterScreen;
-class RepTransactionFilterViewController;
+class ReportRangeOpener;
 
 // The phone's "Select Date": a tap on a named row writes the name into the
 // filter screen and goes back to it, which works out the dates; "Custom
@@ -18,12 +14,12 @@ class SetDateRangeViewController_iPhone : public ReportDateRangeList
 public:
     explicit SetDateRangeViewController_iPhone(Session& session, QObject* parent = nullptr);
 
-    // Exactly one is set: the owner of `moduleString`.
-    QPointer<RepTransactionFilterViewController> repTransactionFilterViewController;
-    QPointer<RepCashflowFilterViewController> repCashflowFilterViewController;
-    QPointer<RepBillFilterViewController> repBillFilterViewController;
-    // Sets the owner property of the screen's kind.
-    void setOwner(RepRangeFilterScreen* owner);
+    // Exactly one is set: the opener of `moduleString`.
+    DelegatePointer<ReportRangeOpener> repTransactionFilterViewController;
+    DelegatePointer<ReportRangeOpener> repCashflowFilterViewController;
+    DelegatePointer<ReportRangeOpener> repBillFilterViewController;
+    // Sets the opener property that `moduleString` names (set that first).
+    void setOpener(ReportRangeOpener* opener);
 
 protected:
     void viewDidLoad() override;
@@ -31,6 +27,8 @@ protected:
     void didChooseCustomRow() override;
 
 private:
-    // The owner for `moduleString`, when that property is set.
-    RepRangeFilterScreen* owner() const;
+    // The property that `moduleString` names; null for another module.
+    DelegatePointer<ReportRangeOpener>* openerProperty();
+    // The opener in that property, when it is set.
+    ReportRangeOpener* opener();
 };

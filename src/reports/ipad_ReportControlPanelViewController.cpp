@@ -106,7 +106,7 @@ void ipad_ReportControlPanelViewController::showKind(int kind)
 
 void ipad_ReportControlPanelViewController::reFlashTableViewData()
 {
-    ReportScreenSettings* screen = iReportViewController;
+    ReportScreenOpener* screen = iReportViewController;
     if (!screen)
         return;
     view();
@@ -115,13 +115,13 @@ void ipad_ReportControlPanelViewController::reFlashTableViewData()
     if (kind >= 0)
         typeReportSeg->setSelectedSegmentIndex(kind);
     showKind(typeReportSeg->selectedSegmentIndex());
-    copyChoicesFrom(screen->settingControls());
+    screen->copySettingsInto(*this);
 }
 
 void ipad_ReportControlPanelViewController::typeReportSegValueChangeAction()
 {
     const int kind = typeReportSeg->selectedSegmentIndex();
-    if (ReportScreenSettings* screen = iReportViewController)
+    if (ReportScreenOpener* screen = iReportViewController)
         screen->selectKind(kind);
     showKind(kind);
 }
@@ -129,21 +129,21 @@ void ipad_ReportControlPanelViewController::typeReportSegValueChangeAction()
 void ipad_ReportControlPanelViewController::radioAction(Radio radio, int index)
 {
     choose(radio, index);
-    if (ReportScreenSettings* screen = iReportViewController)
-        screen->settingControls().choose(radio, index);
+    if (ReportScreenOpener* screen = iReportViewController)
+        screen->chooseSetting(radio, index);
 }
 
 void ipad_ReportControlPanelViewController::toggleAction(Toggle toggle)
 {
     const bool on = !toggleButton(toggle)->isSelected();
     setToggle(toggle, on);
-    if (ReportScreenSettings* screen = iReportViewController)
-        screen->settingControls().setToggle(toggle, on);
+    if (ReportScreenOpener* screen = iReportViewController)
+        screen->setSettingToggle(toggle, on);
 }
 
 void ipad_ReportControlPanelViewController::generateAction(int kind)
 {
-    if (ReportScreenSettings* screen = iReportViewController)
+    if (ReportScreenOpener* screen = iReportViewController)
         screen->generateReport(kind);
     if (ShellActions* shell = m_session.shell)
         shell->presenter().close(ShellPresenter::FirstLevel);
@@ -151,7 +151,7 @@ void ipad_ReportControlPanelViewController::generateAction(int kind)
 
 void ipad_ReportControlPanelViewController::onRow(Row row)
 {
-    ReportScreenSettings* screen = iReportViewController;
+    ReportScreenOpener* screen = iReportViewController;
     if (!screen)
         return;
     switch (row) {
@@ -221,11 +221,11 @@ void ipad_ReportControlPanelViewController::presentInSubSlot(ViewController* lis
 
 void ipad_ReportControlPanelViewController::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
 {
-    ReportScreenSettings* screen = iReportViewController;
+    ReportScreenOpener* screen = iReportViewController;
     const int kind = typeReportSeg->selectedSegmentIndex();
     const QStringList choices = sheetChoices(kind);
     if (!screen || buttonIndex < 0 || buttonIndex >= choices.size())
         return;
-    screen->settingControls().sheetLabel(kind)->setText(choices.at(buttonIndex));
+    screen->setSheetChoice(kind, choices.at(buttonIndex));
     sheetLabel(kind)->setText(choices.at(buttonIndex));
 }

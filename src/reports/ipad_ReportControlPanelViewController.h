@@ -7,7 +7,7 @@
 #include "kit/PopoverDelegate.h"
 #include "kit/ViewController.h"
 #include "reports/ReportControlPanelRefresh.h"
-#include "reports/ReportScreenSettings.h"
+#include "reports/ReportScreenOpener.h"
 #include "reports/ReportSettingControls.h"
 
 class Popover;
@@ -34,7 +34,7 @@ public:
     // The bar title of each segment.
     static QString titleOfKind(int kind);
 
-    DelegatePointer<ReportScreenSettings> iReportViewController;
+    DelegatePointer<ReportScreenOpener> iReportViewController;
     SegmentedControl* typeReportSeg = nullptr;
 
     // Copies the screen's kind and settings into the panel.

@@ -62,7 +62,7 @@ struct KindLook
     const char* normalImage;
     const char* selectedImage;
     const char* title;
-    const char* module; // the range owner code; none for budgets
+    const char* module; // the range opener code; none for budgets
     ReportKind report;
 };
 const KindLook kKinds[] = {
@@ -73,9 +73,9 @@ const KindLook kKinds[] = {
     {"ipad_btn_budget_63_42.png", "ipad_btn_budget_sel_63_42.png", "Budgets", "", ReportKind::Budget},
 };
 
-bool reportOfModule(const QString& module, ReportDateRangeOwner::Report* report)
+bool reportOfModule(const QString& module, ReportDateRangeOpener::Report* report)
 {
-    using Report = ReportDateRangeOwner::Report;
+    using Report = ReportDateRangeOpener::Report;
     if (module == QLatin1String("REPORT_TRANSCATION"))
         *report = Report::Transactions;
     else if (module == QLatin1String("REPORT_CASHFLOW"))
@@ -87,18 +87,18 @@ bool reportOfModule(const QString& module, ReportDateRangeOwner::Report* report)
     return true;
 }
 
-ReportSettingControls::Row dateRow(ReportDateRangeOwner::Report report)
+ReportSettingControls::Row dateRow(ReportDateRangeOpener::Report report)
 {
     using Row = ReportSettingControls::Row;
     switch (report) {
-    case ReportDateRangeOwner::Report::Transactions: return Row::TranDate;
-    case ReportDateRangeOwner::Report::CashFlow: return Row::CashDate;
-    case ReportDateRangeOwner::Report::Bills: break;
+    case ReportDateRangeOpener::Report::Transactions: return Row::TranDate;
+    case ReportDateRangeOpener::Report::CashFlow: return Row::CashDate;
+    case ReportDateRangeOpener::Report::Bills: break;
     }
     return Row::BillDate;
 }
 
-QString moduleOf(ReportDateRangeOwner::Report report)
+QString moduleOf(ReportDateRangeOpener::Report report)
 {
     return QString::fromLatin1(kKinds[int(report)].module);
 }
@@ -281,6 +281,20 @@ QLabel* ipad_ReportViewController::dateTypeLabel(const QString& module) const
     case Report::Bills: break;
     }
     return billDateTypeString;
+}
+
+void ipad_ReportViewController::chooseRangeName(const QString& module, const QString& name)
+{
+    if (QLabel* label = dateTypeLabel(module)) {
+        label->setText(name);
+        reFlashTableViewData();
+    }
+}
+
+void ipad_ReportViewController::setSheetChoice(int kind, const QString& choice)
+{
+    if (QLabel* label = sheetLabel(kind))
+        label->setText(choice);
 }
 
 void ipad_ReportViewController::reFlashTableViewData()

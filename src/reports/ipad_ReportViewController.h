@@ -8,7 +8,7 @@
 #include "kit/ActionSheetDelegate.h"
 #include "kit/PopoverDelegate.h"
 #include "reports/ReportKind.h"
-#include "reports/ReportScreenSettings.h"
+#include "reports/ReportScreenOpener.h"
 #include "reports/ReportSettingControls.h"
 #include "reports/ReportTarget.h"
 #include "screens/TabletModuleViewController.h"
@@ -38,9 +38,9 @@ class ViewController;
 // generators read them. Each kind keeps its last file and page count for
 // this run, so switching back to a kind shows its last pages again.
 class ipad_ReportViewController : public TabletModuleViewController,
-                                  public ReportDateRangeOwner,
+                                  public ReportDateRangeOpener,
                                   public ReportSettingControls,
-                                  public ReportScreenSettings,
+                                  public ReportScreenOpener,
                                   public PopoverDelegate,
                                   public ActionSheetDelegate
 {
@@ -82,13 +82,16 @@ public:
     QDateTime billStartDate;
     QDateTime billEndDate;
 
-    // ReportScreenSettings: the pick lists and the controls, for the popovers
+    // ReportScreenOpener: the pick lists and the controls, for the popovers
     // this screen opens.
     AccountSelectList tranAccountSelection() const override { return tranAccountSelectArray; }
     CategorySelectList tranCategorySelection() const override { return tranCategorySelectArray; }
     CategorySelectList billCategorySelection() const override { return billCategorySelectArray; }
     BudgetSelectList budgetSelection() const override { return budgetSelectArray; }
-    ReportSettingControls& settingControls() override { return *this; }
+    void copySettingsInto(ReportSettingControls& mirror) const override { mirror.copyChoicesFrom(*this); }
+    void chooseSetting(Radio radio, int index) override { choose(radio, index); }
+    void setSettingToggle(Toggle toggle, bool on) override { setToggle(toggle, on); }
+    void setSheetChoice(int kind, const QString& choice) override;
 
     // Where the mail goes; none: the desktop's mail program (tests set a fake).
     MailComposer* mailComposer = nullptr;
@@ -110,7 +113,8 @@ public:
     // shows nothing.
     void showCustomDateRangeViewByModule(const QString& module) override;
     // The range name label of a module ("REPORT_TRANSCATION", ...), or null.
-    QLabel* dateTypeLabel(const QString& module) const override;
+    QLabel* dateTypeLabel(const QString& module) const;
+    void chooseRangeName(const QString& module, const QString& name) override;
 
     void setReportRange(Report report, const QDateTime& start, const QDateTime& end) override;
     void setDateTypeCaption(Report report, const QString& text) override;

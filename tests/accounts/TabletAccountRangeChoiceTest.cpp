@@ -37,9 +37,9 @@ TEST_F(TabletAccountRangeChoiceTest, TheAccountsModuleFillsOncePerRangeChoice)
         }
         SCOPED_TRACE("Custom");
         module.fills = 0;
-        CustomDateRangeOwners owners;
-        owners.iAccountViewController = &module;
-        ASSERT_TRUE(CustomDateRangeRules::apply(owners, QStringLiteral("ACCOUNT"), QDateTime(QDate(2026, 2, 9), QTime(18, 0)),
+        CustomDateRangeOpeners openers;
+        openers.iAccountViewController = &module;
+        ASSERT_TRUE(CustomDateRangeRules::apply(openers, QStringLiteral("ACCOUNT"), QDateTime(QDate(2026, 2, 9), QTime(18, 0)),
                                                 QDateTime(QDate(2026, 3, 1), QTime(6, 0))));
         EXPECT_EQ(module.fills, 1);
         EXPECT_EQ(module.state.startDate, QDateTime(QDate(2026, 2, 9), QTime(0, 0)));

@@ -37,9 +37,9 @@ TEST_F(TabletRangeChoiceTest, TheSpendingModuleFillsOncePerRangeChoice)
         }
         SCOPED_TRACE("Custom");
         module.fills = 0;
-        CustomDateRangeOwners owners;
-        owners.iCategoryViewController = &module;
-        ASSERT_TRUE(CustomDateRangeRules::apply(owners, QStringLiteral("CATEGORY"), QDateTime(QDate(2026, 2, 9), QTime(18, 0)),
+        CustomDateRangeOpeners openers;
+        openers.iCategoryViewController = &module;
+        ASSERT_TRUE(CustomDateRangeRules::apply(openers, QStringLiteral("CATEGORY"), QDateTime(QDate(2026, 2, 9), QTime(18, 0)),
                                                 QDateTime(QDate(2026, 3, 1), QTime(6, 0))));
         EXPECT_EQ(module.fills, 1);
         EXPECT_EQ(module.startDate, QDateTime(QDate(2026, 2, 9), QTime(0, 0)));

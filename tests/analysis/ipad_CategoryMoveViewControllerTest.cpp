@@ -56,9 +56,9 @@ protected:
         root = new ViewController;
         window->setRootViewController(root);
         window->show();
-        owner = std::make_unique<ipad_CategoryViewController>(session);
+        opener = std::make_unique<ipad_CategoryViewController>(session);
         screen = new ipad_CategoryMoveViewController(session);
-        screen->iCategoryViewController = owner.get();
+        screen->iCategoryViewController = opener.get();
         root->presentModal(new NavigationController(screen), false);
     }
 
@@ -67,7 +67,7 @@ protected:
         for (AlertView* alert : AlertView::openAlerts())
             alert->tapButton(0);
         window.reset();
-        owner.reset();
+        opener.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ScreenSessionTest::TearDown();
     }
@@ -152,7 +152,7 @@ protected:
     Transaction* diningPart = nullptr;
     std::unique_ptr<Window> window;
     ViewController* root = nullptr;
-    std::unique_ptr<ipad_CategoryViewController> owner;
+    std::unique_ptr<ipad_CategoryViewController> opener;
     QPointer<ipad_CategoryMoveViewController> screen;
 };
 
@@ -196,7 +196,7 @@ TEST_F(CategoryMoveTest, MovesTheMarkedRowsAndRecountsEveryBudgetTheyLeaveAndEnt
     EXPECT_EQ(marchRollover("Travel"), kStale);
 
     EXPECT_FALSE(context.hasChanges());
-    EXPECT_FALSE(owner->needsReload());
+    EXPECT_FALSE(opener->needsReload());
     EXPECT_FALSE(isOpen());
 }
 

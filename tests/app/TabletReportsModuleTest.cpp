@@ -102,7 +102,7 @@ TEST_F(TabletReportsModuleTest, ComingBackToTheModuleCountsNamedRangesFromTheNew
     launch(Orientation::Landscape);
     ipad_ReportViewController& reports = openReports();
     reports.tranAccountSelectArray.first()->isSelect = false;
-    reports.setDateTypeCaption(ReportDateRangeOwner::Report::Bills, QStringLiteral("Custom"));
+    reports.setDateTypeCaption(ReportDateRangeOpener::Report::Bills, QStringLiteral("Custom"));
     const QString customText = reports.billDateRangeString->text();
     root().accountModuleBtnAction();
     settle();

@@ -536,7 +536,7 @@ TEST_F(TabletBudgetModuleTest, ATransfersLongNameIsElidedInsideItsColumn)
 
 // Each of the module's popovers open while the tablet turns: the budget
 // transfer (7) closes in any case, a budget row's transactions (6) when the
-// module is on display; the others are left to their owners.
+// module is on display; the others are left to their openers.
 TEST_F(TabletBudgetModuleTest, RotationWithEachPopoverOpen)
 {
     oldLedger();
@@ -556,7 +556,7 @@ TEST_F(TabletBudgetModuleTest, RotationWithEachPopoverOpen)
     EXPECT_EQ(shell.presenter().pvt(), 5);
     ASSERT_TRUE(popoverOpen(shell));
     turn(Orientation::Landscape, true);
-    EXPECT_TRUE(popoverOpen(shell)) << "the portrait list is its owner's to close";
+    EXPECT_TRUE(popoverOpen(shell)) << "the portrait list is its opener's to close";
     shell.presenter().AddPopoverController()->dismissPopoverAnimated(false);
     shell.presenter().markClosed();
 

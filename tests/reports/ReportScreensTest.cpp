@@ -378,6 +378,56 @@ TEST_F(ReportScreensTest, RangeListAndCustomRangeWriteTheFilter)
     EXPECT_EQ(labelText(filter->lblDateRange), QStringLiteral("Dec 13, 2026 ~ Mar 13, 2027"));
 }
 
+// Each of the three filters with a range hears from the range list and the
+// custom range screen it opens, and no other filter does.
+TEST_F(ReportScreensTest, EachRangeFilterTakesItsOwnRangeBack)
+{
+    using Open = void (*)(ReportViewController*);
+    const struct
+    {
+        const char* kind;
+        Open open;
+        int rangeRow;
+    } filters[] = {
+        {"transactions", [](ReportViewController* h) { h->expVSincBtnAction(); }, 3},
+        {"cash flow", [](ReportViewController* h) { h->cashflowBtnAction(); }, 1},
+        {"bills", [](ReportViewController* h) { h->billBtnAction(); }, 1},
+    };
+    for (const auto& f : filters) {
+        SCOPED_TRACE(f.kind);
+        openHome();
+        f.open(home);
+        settle();
+        auto* filter = qobject_cast<RepRangeFilterScreen*>(navigation->topViewController());
+        ASSERT_NE(filter, nullptr);
+        filter->didSelectRow(f.rangeRow);
+        settle();
+        auto* list = top<SetDateRangeViewController_iPhone>();
+        ASSERT_NE(list, nullptr);
+        list->tableView->tapRow({0, 3}); // "Last Quarter", back to the filter
+        settle();
+        ASSERT_EQ(navigation->topViewController(), filter);
+        EXPECT_EQ(filter->dateTypeString(), QStringLiteral("Last Quarter"));
+        EXPECT_EQ(labelText(filter->lblDateRange), QStringLiteral("Jul 1, 2026 ~ Sep 30, 2026"));
+
+        filter->didSelectRow(f.rangeRow);
+        settle();
+        list = top<SetDateRangeViewController_iPhone>();
+        ASSERT_NE(list, nullptr);
+        list->tableView->tapRow({0, 9}); // "Custom Filter"
+        settle();
+        EXPECT_EQ(filter->dateTypeString(), QStringLiteral("Custom"));
+        auto* custom = top<CustomDateRangeViewController_iPhone>();
+        ASSERT_NE(custom, nullptr);
+        custom->back();
+        settle();
+        list->back();
+        settle();
+        EXPECT_EQ(filter->startDate, QDateTime(QDate(2026, 12, 13), QTime(0, 0)));
+        EXPECT_EQ(filter->endDate, QDateTime(QDate(2027, 3, 13), QTime(23, 59, 59)));
+    }
+}
+
 TEST_F(ReportScreensTest, SheetsChooseTheColumnsAndTheGrouping)
 {
     openHome();

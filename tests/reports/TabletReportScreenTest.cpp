@@ -539,7 +539,7 @@ TEST_F(TabletReportScreenTest, ANewReportStartsAtItsTopAndAnEmptyAreaHasNoScroll
 // with the longest texts the settings can hold: no caption or range is cut.
 TEST_F(TabletReportScreenTest, EveryTextOfBothPanelsFitsItsLabel)
 {
-    using Report = ReportDateRangeOwner::Report;
+    using Report = ReportDateRangeOpener::Report;
     for (Report report : {Report::Transactions, Report::CashFlow, Report::Bills}) {
         screen->setDateTypeCaption(report, QStringLiteral("Last 12 Months"));
         screen->reFlashTableViewData();
@@ -637,8 +637,8 @@ protected:
 
 TEST_F(TabletReportPictures, PanelsSwitchesAndAFreshReport)
 {
-    screen->setDateTypeCaption(ReportDateRangeOwner::Report::CashFlow, QStringLiteral("Custom"));
-    screen->setReportRange(ReportDateRangeOwner::Report::CashFlow, QDateTime(QDate(2026, 9, 30), QTime(0, 0)),
+    screen->setDateTypeCaption(ReportDateRangeOpener::Report::CashFlow, QStringLiteral("Custom"));
+    screen->setReportRange(ReportDateRangeOpener::Report::CashFlow, QDateTime(QDate(2026, 9, 30), QTime(0, 0)),
                            QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
     screen->cashColumnString->setText(QStringLiteral("Half Month"));
     screen->reFlashTableViewData();

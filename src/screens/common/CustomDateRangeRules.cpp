@@ -17,20 +17,20 @@ const QString kCustom = QStringLiteral("Custom");
 
 } // namespace
 
-bool apply(const CustomDateRangeOwners& owners, const QString& moduleString, const QDateTime& from, const QDateTime& to)
+bool apply(const CustomDateRangeOpeners& openers, const QString& moduleString, const QDateTime& from, const QDateTime& to)
 {
     const DayRange range = dayRange(from, to);
-    DateRangeModuleOwner* module = moduleString == QLatin1String("ACCOUNT")    ? owners.iAccountViewController.get()
-                                   : moduleString == QLatin1String("CATEGORY") ? owners.iCategoryViewController.get()
+    DateRangeModuleOpener* module = moduleString == QLatin1String("ACCOUNT")    ? openers.iAccountViewController.get()
+                                   : moduleString == QLatin1String("CATEGORY") ? openers.iCategoryViewController.get()
                                                                                : nullptr;
     if (module) {
         module->chooseCustomRange(range.start, range.end);
         return true;
     }
-    ReportDateRangeOwner* report = owners.iReportViewController.get();
+    ReportDateRangeOpener* report = openers.iReportViewController.get();
     if (!report)
         return false;
-    using Report = ReportDateRangeOwner::Report;
+    using Report = ReportDateRangeOpener::Report;
     Report kind;
     if (moduleString == QLatin1String("REPORT_TRANSCATION"))
         kind = Report::Transactions;

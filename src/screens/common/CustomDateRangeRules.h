@@ -6,13 +6,13 @@
 #include "kit/DelegatePointer.h"
 #include "screens/common/PickerOpeners.h"
 
-// The owners a custom date range is written into; the opener sets the one
-// that `moduleString` names.
-struct CustomDateRangeOwners
+// The screens a custom date range is written into: the one that opens the
+// range screen sets the property that `moduleString` names.
+struct CustomDateRangeOpeners
 {
-    DelegatePointer<DateRangeModuleOwner> iAccountViewController;  // "ACCOUNT"
-    DelegatePointer<DateRangeModuleOwner> iCategoryViewController; // "CATEGORY"
-    DelegatePointer<ReportDateRangeOwner> iReportViewController;   // "REPORT_TRANSCATION", "REPORT_CASHFLOW", "REPORT_BILL"
+    DelegatePointer<DateRangeModuleOpener> iAccountViewController;  // "ACCOUNT"
+    DelegatePointer<DateRangeModuleOpener> iCategoryViewController; // "CATEGORY"
+    DelegatePointer<ReportDateRangeOpener> iReportViewController;   // "REPORT_TRANSCATION", "REPORT_CASHFLOW", "REPORT_BILL"
 };
 
 namespace CustomDateRangeRules {
@@ -26,11 +26,11 @@ struct DayRange
 // Whole days from the two chosen moments; a start after the end is swapped.
 DayRange dayRange(const QDateTime& from, const QDateTime& to);
 
-// Hands the range to the owner that `moduleString` names. The account
+// Hands the range to the opener that `moduleString` names. The account
 // register and the spending page keep it as their "Custom" range (one save,
 // one refresh); a report takes it with its caption and refreshes. Answers
-// whether an owner took the range.
-bool apply(const CustomDateRangeOwners& owners, const QString& moduleString, const QDateTime& from,
+// whether an opener took the range.
+bool apply(const CustomDateRangeOpeners& openers, const QString& moduleString, const QDateTime& from,
            const QDateTime& to);
 
 } // namespace CustomDateRangeRules

@@ -113,7 +113,7 @@ void CustomDateRangeViewController::showDates()
 
 void CustomDateRangeViewController::back()
 {
-    CustomDateRangeRules::apply(m_owners, moduleString, fromDate, toDate);
+    CustomDateRangeRules::apply(m_openers, moduleString, fromDate, toDate);
     if (ShellActions* shell = m_session.shell) {
         shell->presenter().markClosed();
         shell->presenter().close(ShellPresenter::FirstLevel);

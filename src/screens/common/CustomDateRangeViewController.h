@@ -15,7 +15,7 @@ class QLabel;
 class CustomDateRangeViewController : public PickerScreen
 {
     Q_OBJECT
-    CustomDateRangeOwners m_owners;
+    CustomDateRangeOpeners m_openers;
 
 public:
     explicit CustomDateRangeViewController(Session& session, QObject* parent = nullptr);
@@ -23,9 +23,9 @@ public:
     static QSize contentSizeForViewInPopover() { return QSize(320, 416); }
 
     QString moduleString;
-    DelegatePointer<DateRangeModuleOwner>& iAccountViewController = m_owners.iAccountViewController;
-    DelegatePointer<DateRangeModuleOwner>& iCategoryViewController = m_owners.iCategoryViewController;
-    DelegatePointer<ReportDateRangeOwner>& iReportViewController = m_owners.iReportViewController;
+    DelegatePointer<DateRangeModuleOpener>& iAccountViewController = m_openers.iAccountViewController;
+    DelegatePointer<DateRangeModuleOpener>& iCategoryViewController = m_openers.iCategoryViewController;
+    DelegatePointer<ReportDateRangeOpener>& iReportViewController = m_openers.iReportViewController;
 
     QDateTime fromDate;
     QDateTime toDate;

@@ -150,9 +150,9 @@ protected:
     ~PayeeEditorOpener() = default;
 };
 
-// The tablet account register and spending page, owners of a custom date
+// The tablet account register and spending page, openers of a custom date
 // range (`iAccountViewController`, `iCategoryViewController`).
-class DateRangeModuleOwner
+class DateRangeModuleOpener
 {
 public:
     // The user chose these whole days as the "Custom" range: the module keeps
@@ -160,13 +160,13 @@ public:
     virtual void chooseCustomRange(const QDateTime& start, const QDateTime& end) = 0;
 
 protected:
-    ~DateRangeModuleOwner() = default;
+    ~DateRangeModuleOpener() = default;
 };
 
 // The tablet report screen (`iReportViewController`): one date range and one
 // range caption (`tranDateTypeString`, `cashDateTypeString`,
 // `billDateTypeString`) per report.
-class ReportDateRangeOwner
+class ReportDateRangeOpener
 {
 public:
     enum class Report { Transactions, CashFlow, Bills };
@@ -176,5 +176,5 @@ public:
     virtual void reFlashTableViewData() = 0;
 
 protected:
-    ~ReportDateRangeOwner() = default;
+    ~ReportDateRangeOpener() = default;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-class RecordingModuleOwner : public QObject, public DateRangeModuleOwner
+class RecordingModuleOpener : public QObject, public DateRangeModuleOpener
 {
 public:
     void chooseCustomRange(const QDateTime& s, const QDateTime& e) override
@@ -26,7 +26,7 @@ public:
     int choices = 0;
 };
 
-class RecordingReportOwner : public QObject, public ReportDateRangeOwner
+class RecordingReportOpener : public QObject, public ReportDateRangeOpener
 {
 public:
     void setReportRange(Report report, const QDateTime& s, const QDateTime& e) override
@@ -76,31 +76,31 @@ protected:
 
 TEST_F(CustomDateRangeTest, DoneHandsWholeDaysToTheRegisterOnce)
 {
-    RecordingModuleOwner owner;
+    RecordingModuleOpener opener;
     CustomDateRangeViewController* range = showRange(QStringLiteral("ACCOUNT"));
-    range->iAccountViewController = &owner;
+    range->iAccountViewController = &opener;
     range->dateSelectPick->spinToDate(QDateTime(QDate(2026, 3, 5), QTime(18, 0)));
     range->endDatecell->click();
     range->dateSelectPick->spinToDate(QDateTime(QDate(2026, 3, 7), QTime(6, 0)));
     EXPECT_EQ(range->endDateLabel->text(), "Mar 7, 2026");
     range->back();
 
-    EXPECT_EQ(owner.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0, 0)));
-    EXPECT_EQ(owner.end, QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59)));
-    EXPECT_EQ(owner.choices, 1);
+    EXPECT_EQ(opener.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0, 0)));
+    EXPECT_EQ(opener.end, QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59)));
+    EXPECT_EQ(opener.choices, 1);
     EXPECT_EQ(shell.presenter().pvt(), 0);
     EXPECT_FALSE(popover->isPopoverVisible());
 }
 
 TEST_F(CustomDateRangeTest, DoneAtOnceTakesTodayToThreeMonthsAheadOnTheSpendingPage)
 {
-    RecordingModuleOwner owner;
+    RecordingModuleOpener opener;
     CustomDateRangeViewController* range = showRange(QStringLiteral("CATEGORY"));
-    range->iCategoryViewController = &owner;
+    range->iCategoryViewController = &opener;
     EXPECT_EQ(range->titleLabel()->text(), "Custom Date");
     range->back();
-    EXPECT_EQ(owner.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
-    EXPECT_EQ(owner.end, QDateTime(QDate(2026, 6, 5), QTime(23, 59, 59)));
+    EXPECT_EQ(opener.start, QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(opener.end, QDateTime(QDate(2026, 6, 5), QTime(23, 59, 59)));
 }
 
 TEST_F(CustomDateRangeTest, TheWheelIsBoundedByTheOtherEndOnceARowIsTapped)
@@ -127,19 +127,19 @@ TEST_F(CustomDateRangeTest, AReportTakesTheRangeAndItsCaptionButNoSetting)
     struct Case
     {
         const char* module;
-        ReportDateRangeOwner::Report report;
-    } cases[] = {{"REPORT_TRANSCATION", ReportDateRangeOwner::Report::Transactions},
-                 {"REPORT_CASHFLOW", ReportDateRangeOwner::Report::CashFlow},
-                 {"REPORT_BILL", ReportDateRangeOwner::Report::Bills}};
+        ReportDateRangeOpener::Report report;
+    } cases[] = {{"REPORT_TRANSCATION", ReportDateRangeOpener::Report::Transactions},
+                 {"REPORT_CASHFLOW", ReportDateRangeOpener::Report::CashFlow},
+                 {"REPORT_BILL", ReportDateRangeOpener::Report::Bills}};
     for (const Case& c : cases) {
-        RecordingReportOwner owner;
+        RecordingReportOpener opener;
         CustomDateRangeViewController* range = showRange(QString::fromLatin1(c.module));
-        range->iReportViewController = &owner;
+        range->iReportViewController = &opener;
         range->back();
-        EXPECT_EQ(owner.kind, c.report);
-        EXPECT_EQ(owner.caption, "Custom");
-        EXPECT_EQ(owner.refreshes, 1);
-        EXPECT_EQ(owner.end, QDateTime(QDate(2026, 6, 5), QTime(23, 59, 59)));
+        EXPECT_EQ(opener.kind, c.report);
+        EXPECT_EQ(opener.caption, "Custom");
+        EXPECT_EQ(opener.refreshes, 1);
+        EXPECT_EQ(opener.end, QDateTime(QDate(2026, 6, 5), QTime(23, 59, 59)));
     }
     EXPECT_TRUE(session.settings->accDRstring().isEmpty());
     EXPECT_TRUE(session.settings->cateDRstring().isEmpty());

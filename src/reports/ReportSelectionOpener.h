@@ -8,8 +8,8 @@
 // see it (`iReportViewController`, `iTranReportViewController`, ...): the
 // phone's transaction, bill and budget filters and the tablet report screen.
 // A picker ticks the holders in place, so a list it is given shares them with
-// the owner's. An owner gives an empty list for one it does not keep.
-class ReportSelectionOwner
+// the opener's. An opener gives an empty list for one it does not keep.
+class ReportSelectionOpener
 {
 public:
     virtual AccountSelectList tranAccountSelection() const { return {}; }
@@ -18,5 +18,5 @@ public:
     virtual BudgetSelectList budgetSelection() const { return {}; }
 
 protected:
-    ~ReportSelectionOwner() = default;
+    ~ReportSelectionOpener() = default;
 };

@@ -6,7 +6,7 @@ class BillsCell;
 // The tablet bills module as the day popover it opens sees it: the popover's
 // rows look as the module's own list rows do, and a chosen row goes back to
 // the module.
-class DayBillsOwner
+class DayBillsOpener
 {
 public:
     // Fills a row for `occurrence`.
@@ -15,5 +15,5 @@ public:
     virtual void dayBillChosen(const BillItemClass& occurrence) = 0;
 
 protected:
-    ~DayBillsOwner() = default;
+    ~DayBillsOpener() = default;
 };
