@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate_iPad.h"
 #include "app/AppDelegate_iPhone.h"
+#include "app/ProcessHeap.h"
 #include "app/SingleInstance.h"
 #include "app/StoreOpening.h"
 #include "app/TerminationRequests.h"
@@ -69,6 +70,9 @@ int run(QApplication& application, const QString& documents, SingleInstance& ins
 
 int main(int argc, char** argv)
 {
+    // Before any thread starts: what the store's reader threads free stays
+    // for the window to reuse.
+    ProcessHeap::useOneHeap();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentrova"));
     QApplication::setOrganizationName(QStringLiteral("Zentrova"));
