@@ -132,6 +132,10 @@ void printProcessFigures(const RecordingReporter& reporter)
                 figure("empty_MB"), figure("10k_MB"), figure("100k_MB"));
     std::printf("start: tablet on 100,000 transactions %.0f ms, peak resident memory (VmHWM) %.1f MB (target <= 90)\n",
                 figure("100k_tablet_ms"), figure("100k_tablet_MB"));
+    std::printf("start: on 100,000 transactions without schedules (splits over 2-3 categories, no recurring series, "
+                "budgets or bills): tablet %.0f ms, peak resident memory (VmHWM) %.1f MB (target <= 90); "
+                "phone %.0f ms, %.1f MB (target <= 90)\n",
+                figure("plain_tablet_ms"), figure("plain_tablet_MB"), figure("plain_ms"), figure("plain_MB"));
     std::printf("start: growth from 10,000 to 100,000 transactions, per thousand: %.2f ms (target <= 2.5), %.3f MB (target <= 0.55)\n",
                 (figure("100k_ms") - figure("10k_ms")) / 90.0, (figure("100k_MB") - figure("10k_MB")) / 90.0);
 }
@@ -249,6 +253,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     BenchSupport::ledgerPath(); // generate before anything is timed
     BenchSupport::ledgerPath(10000);
+    BenchSupport::ledgerWithoutSchedulesPath();
     const std::vector<Zone> zones = zonesFromArguments(argc, argv);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;

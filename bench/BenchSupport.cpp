@@ -22,22 +22,40 @@ QString BenchSupport::ledgerPath()
     return path;
 }
 
-QString BenchSupport::ledgerPath(int transactions)
+namespace {
+
+// The ledger of `shape` in the benchmarks' folder under `name`, made unless
+// it is there; the program ends when it cannot be made.
+QString generatedLedger(const QString& name, const LedgerShape& shape)
 {
     const QString dir = QDir::temp().filePath(QStringLiteral("zentrova-bench"));
     QDir().mkpath(dir);
-    // An existing ledger of the same generation is reused; the generation
-    // changed when files left empty by a refused save could still be there.
-    const QString name = transactions == 100000 ? QStringLiteral("ledger-100k-v2.sqlite")
-                                                : QStringLiteral("ledger-%1-v2.sqlite").arg(transactions);
     const QString file = QDir(dir).filePath(name);
-    LedgerShape shape;
-    shape.transactions = transactions;
     if (!LedgerGenerator(shape).ensureStoreFile(file)) {
         std::fprintf(stderr, "cannot create the benchmark ledger at %s\n", qPrintable(file));
         std::exit(1);
     }
     return file;
+}
+
+} // namespace
+
+QString BenchSupport::ledgerPath(int transactions)
+{
+    // An existing ledger of the same generation is reused; the generation
+    // changed when files left empty by a refused save could still be there.
+    const QString name = transactions == 100000 ? QStringLiteral("ledger-100k-v2.sqlite")
+                                                : QStringLiteral("ledger-%1-v2.sqlite").arg(transactions);
+    LedgerShape shape;
+    shape.transactions = transactions;
+    return generatedLedger(name, shape);
+}
+
+QString BenchSupport::ledgerWithoutSchedulesPath()
+{
+    static const QString path = generatedLedger(QStringLiteral("ledger-100k-without-schedules-v1.sqlite"),
+                                                LedgerShape::withoutSchedules());
+    return path;
 }
 
 namespace {

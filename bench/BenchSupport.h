@@ -9,6 +9,9 @@ namespace BenchSupport {
 QString ledgerPath();
 // Path of the same ledger with another number of top-level transactions.
 QString ledgerPath(int transactions);
+// Path of a second 100,000-transaction ledger over ten years, kept without
+// schedules (LedgerShape::withoutSchedules), made on first use.
+QString ledgerWithoutSchedulesPath();
 
 // Resident memory of this process in bytes, now and at its peak (VmHWM).
 qint64 residentBytes();

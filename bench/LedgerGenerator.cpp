@@ -102,15 +102,19 @@ void LedgerGenerator::fill(Context& c) const
         t->setTransactionType(QStringLiteral("expense"));
         t->setExpenseAccount(accounts[pick(accounts.size())]);
         if (roll >= 100 - m_shape.splitPercent) {
+            // The default shape draws no count, so its ledger stays the same.
+            const int parts = m_shape.mostSplitParts > 2 ? 2 + pick(m_shape.mostSplitParts - 1) : 2;
+            const double share = t->amount() / parts;
             double rest = t->amount();
-            for (int part = 0; part < 2; ++part) {
+            for (int part = 0; part < parts; ++part) {
                 Transaction* child = c.insert<Transaction>();
                 child->setParTransaction(t);
                 child->setTransactionType(t->transactionType());
                 child->setDateTime(when);
                 child->setExpenseAccount(t->expenseAccount());
                 child->setCategory(expenseCategories[pick(expenseCategories.size())]);
-                child->setAmount(part == 0 ? rest / 2 : rest - rest / 2);
+                child->setAmount(part + 1 < parts ? share : rest);
+                rest -= share;
                 child->setIsClear(true);
                 child->setRecurringType(QStringLiteral("No Recurring"));
             }

@@ -16,10 +16,23 @@ struct LedgerShape
     int transactions = 100000; // top-level rows; split parts come on top
     int years = 10;
     int splitPercent = 10;
+    int mostSplitParts = 2; // a split goes over 2 to this many categories
     int transferPercent = 5;
     int recurringRules = 20;
     int budgets = 20;
     int bills = 30;
+
+    // A household's ledger as people keep it without schedules: splits over
+    // two or three categories, no recurring series, budgets or bills.
+    static LedgerShape withoutSchedules()
+    {
+        LedgerShape shape;
+        shape.mostSplitParts = 3;
+        shape.recurringRules = 0;
+        shape.budgets = 0;
+        shape.bills = 0;
+        return shape;
+    }
 };
 
 class LedgerGenerator

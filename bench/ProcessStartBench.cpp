@@ -1,9 +1,10 @@
 // What a user waits for: the built program started as a process on a ledger,
 // from the start until its first screen is painted, beside the same start on
 // an empty store, and the tablet's start on the large ledger; with the peak
-// resident memory (VmHWM) of each run. The runs on the
-// three stores are interleaved so that a busy machine slows them alike; each
-// figure is the median of the runs.
+// resident memory (VmHWM) of each run. Both devices also start on a second
+// large ledger, kept without schedules. The runs on the stores are
+// interleaved so that a busy machine slows them alike; each figure is the
+// median of the runs.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -74,6 +75,8 @@ static void BM_ProcessStartToFirstScreen(benchmark::State& state)
     } kinds[] = {{"empty", QString(), {}},
                  {"10k", BenchSupport::ledgerPath(10000), {}},
                  {"100k_tablet", BenchSupport::ledgerPath(), {QStringLiteral("--tablet")}},
+                 {"plain_tablet", BenchSupport::ledgerWithoutSchedulesPath(), {QStringLiteral("--tablet")}},
+                 {"plain", BenchSupport::ledgerWithoutSchedulesPath(), {}},
                  {"100k", BenchSupport::ledgerPath(), {}}};
     for (const auto& kind : kinds) {
         starts.push_back(std::make_unique<Start>());
