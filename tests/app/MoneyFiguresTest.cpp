@@ -6,6 +6,7 @@
 #include "TabletShellFixture.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "DrawnTexts.h"
@@ -32,6 +33,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/common/GuideOverlay.h"
 #include "widgets/MoxGridView.h"
 #include "widgets/MoxTileView.h"
 #include "widgets/MoxView.h"
@@ -48,7 +50,7 @@ QDateTime on(int day)
 // Two accounts opened at the extremes, and in March 2015 (the fixed "now" is
 // March 10) an expense, an income, a transfer and a split of the largest
 // amount, a budget and a transfer between budgets of it, and a bill due
-// and paid in full.
+// and paid in full, and an income bill due and not yet received.
 void fillLedger(Context& c, Setting& settings)
 {
     settings.setAccDRstring(QStringLiteral("This Month"));
@@ -139,7 +141,7 @@ void fillLedger(Context& c, Setting& settings)
     unpaid->setCycle(QStringLiteral("Monthly"));
     unpaid->setIsRule(true);
     unpaid->setRemind(QStringLiteral("None"));
-    unpaid->setStartDate(on(20));
+    unpaid->setStartDate(on(9));
     unpaid->setAmountDue(kMost);
 }
 
@@ -214,7 +216,7 @@ TEST_F(TabletMoneyFigures, EveryModuleShowsItsFiguresWholeInBothOrientations)
         if (isPortrait(orientation)) {
             // Portrait shows only the calendar: a day's bills open from its tile.
             ASSERT_TRUE(root().iBillsViewController->calendarView()->gridView()->tapDate(
-                MoxDate::dateForDay(20, 3, 2015)));
+                MoxDate::dateForDay(9, 3, 2015)));
             settle();
             auto* dayBills = root().iBillsViewController->findChild<Popover*>();
             ASSERT_TRUE(dayBills && dayBills->isPopoverVisible());
@@ -232,6 +234,7 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
     AppDelegate_iPhone& app = launch();
     // The bills due greet the launch, over every tab until skipped.
     ASSERT_TRUE(app.remindController);
+    ASSERT_EQ(app.remindController->listedReminders(), 2) << "an expense and an income bill";
     expectFiguresWhole("bill reminder");
     ASSERT_TRUE(app.remindController->navigationItem()->rightBarButton());
     qobject_cast<QAbstractButton*>(app.remindController->navigationItem()->rightBarButton())->click();
@@ -247,6 +250,12 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
     app.cusAccountBtn->click();
     expectFiguresWhole("accounts");
     ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    settle();
+    // The first showing of the register lays its hints over the rows: they
+    // are read and closed before the rows can be.
+    for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
+        if (guide->isVisible())
+            guide->button()->click();
     expectFiguresWhole("an account's register");
     app.cusTranBtn->click();
     expectFiguresWhole("spending");
