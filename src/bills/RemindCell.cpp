@@ -50,7 +50,8 @@ RemindCell::RemindCell(Device device, const QString& reuseIdentifier)
                                 kGrey);
     dateLabel = BillsArt::label(content, phone ? QRect(50, 29, 120, 20) : QRect(50, 21, 120, 20), BillsArt::bold(12),
                                 kGrey);
-    typeLabel = BillsArt::label(content, phone ? QRect(200, 24, 50, 20) : QRect(200, 18, 50, 20), BillsArt::bold(12),
+    // On the date's line, clear of the amount above it at any width.
+    typeLabel = BillsArt::label(content, phone ? QRect(200, 29, 50, 20) : QRect(200, 21, 50, 20), BillsArt::bold(12),
                                 kGrey);
     typeLabel->setText(QStringLiteral("Income"));
     amountLabel = BillsArt::figure(content, phone ? QRect(140, 10, 130, 20) : QRect(310, 4, 130, 20),

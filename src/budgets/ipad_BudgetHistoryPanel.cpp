@@ -52,8 +52,10 @@ ipad_BudgetHistoryPanel::ipad_BudgetHistoryPanel(Place place, QWidget* parent)
     imageView(this, QRect(14, 98, 147, 9), QString::fromLatin1(BudgetProgressBar::kTrackImage));
     bottombar = imageView(this, QRect(15, 99, kBarWidth, 7), QString::fromLatin1(BudgetProgressBar::kLeftImage));
     topbar = imageView(this, QRect(15, 99, 0, 7), QString::fromLatin1(BudgetProgressBar::kSpentImage));
-    label(this, QRect(10, 114, 70, 28), 12, kSoftWhite)->setText(QStringLiteral("Available"));
-    avaliableAmount = figure(this, QRect(60, 114, 105, 28), 16, kWhite, kRight);
+    // The caption sits over the figure: beside it, a figure in the millions
+    // would leave too little width to read.
+    label(this, QRect(10, 110, 155, 16), 12, kSoftWhite)->setText(QStringLiteral("Available"));
+    avaliableAmount = figure(this, QRect(10, 126, 155, 22), 16, kWhite, kRight);
 }
 
 void ipad_BudgetHistoryPanel::fill(const BudgetHistoryCount& entry, const ZVNormalClass& zvnc)

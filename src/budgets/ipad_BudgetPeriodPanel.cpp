@@ -189,7 +189,8 @@ void ipad_BudgetPeriodPanel::layOut(bool landscape, bool newStyle)
     rightViewBG_Old->setGeometry(0, 0, landscape ? 690 : 705, landscape ? 704 : 960);
     titleStringLabel->setVisible(landscape);
     RightTitleView->setGeometry(landscape ? QRect(0, 209, 690, 37) : QRect(5, 209, 705, 37));
-    cycleTypeAndAmount->setGeometry(358, 12, 180, 21);
+    // The cycle's figure ends where the rollover caption begins.
+    cycleTypeAndAmount->setGeometry(358, 12, 148, 21);
     rolloverType->setGeometry(510, 12, 100, 21);
     placeEmptyNote(!landscape);
     noRecordViewRight->setVisible(m_state.dataSouceList.isEmpty());

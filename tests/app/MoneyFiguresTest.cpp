@@ -5,6 +5,8 @@
 #include "PhoneShellFixture.h"
 #include "TabletShellFixture.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "DrawnTexts.h"
@@ -13,7 +15,13 @@
 #include "accounts/ipad_AccountViewController.h"
 #include "analysis/TodayOverViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
+#include "bills/RemindViewController.h"
+#include "bills/ipad_BillsViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/Popover.h"
+#include "kit/TabBarController.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
@@ -25,6 +33,10 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/common/GuideOverlay.h"
+#include "widgets/MoxGridView.h"
+#include "widgets/MoxTileView.h"
+#include "widgets/MoxView.h"
 
 namespace {
 
@@ -38,7 +50,7 @@ QDateTime on(int day)
 // Two accounts opened at the extremes, and in March 2015 (the fixed "now" is
 // March 10) an expense, an income, a transfer and a split of the largest
 // amount, a budget and a transfer between budgets of it, and a bill due
-// and paid in full.
+// and paid in full, and an income bill due and not yet received.
 void fillLedger(Context& c, Setting& settings)
 {
     settings.setAccDRstring(QStringLiteral("This Month"));
@@ -116,6 +128,7 @@ void fillLedger(Context& c, Setting& settings)
     bill->setName(QStringLiteral("Rent"));
     bill->setCycle(QStringLiteral("Monthly"));
     bill->setIsRule(true);
+    bill->setBillType(QStringLiteral("expense"));
     bill->setRemind(QStringLiteral("None"));
     bill->setStartDate(on(8));
     bill->setAmountDue(kMost);
@@ -123,11 +136,12 @@ void fillLedger(Context& c, Setting& settings)
     Transaction* paid = add("expense", kMost, 8, checking, nullptr, home);
     paid->setBillItem(bill);
     auto* unpaid = c.insert<BillRule>();
-    unpaid->setName(QStringLiteral("Tax"));
+    unpaid->setName(QStringLiteral("Refund"));
+    unpaid->setBillType(QStringLiteral("income"));
     unpaid->setCycle(QStringLiteral("Monthly"));
     unpaid->setIsRule(true);
     unpaid->setRemind(QStringLiteral("None"));
-    unpaid->setStartDate(on(20));
+    unpaid->setStartDate(on(9));
     unpaid->setAmountDue(kMost);
 }
 
@@ -145,19 +159,22 @@ protected:
         this->quit();
     }
 
-    // What the window shows now has no money text cut, clipped or drawn over
-    // another; `where` names the screen in a failure.
-    void expectFiguresWhole(const char* where)
+    // What the window (or a popover's `shown` view over it) shows now has no
+    // money text cut, clipped or drawn over another; `where` names the screen
+    // in a failure.
+    void expectFiguresWhole(const char* where, QWidget* shown = nullptr)
     {
         this->settle();
         finishFades(&this->window());
-        const QStringList faults = moneyTextFaults(&this->window());
+        if (!shown)
+            shown = &this->window();
+        const QStringList faults = moneyTextFaults(shown);
         EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         // The check sees the figures: a screen that shows none in the
         // millions proves nothing.
         static const QRegularExpression millions(QStringLiteral("\\d,\\d{3},\\d{3}\\.\\d\\d"));
         int figures = 0;
-        for (const DrawnText& drawn : drawnTexts(&this->window()))
+        for (const DrawnText& drawn : drawnTexts(shown))
             figures += millions.match(drawn.text).hasMatch() ? 1 : 0;
         EXPECT_GT(figures, 0) << where << ": no figure in the millions on screen";
     }
@@ -194,7 +211,20 @@ TEST_F(TabletMoneyFigures, EveryModuleShowsItsFiguresWholeInBothOrientations)
         root().budgetModuleBtn->click();
         expectFiguresWhole("budgets");
         root().billsModuleBtn->click();
-        expectFiguresWhole("bills");
+        settle();
+        ASSERT_TRUE(root().iBillsViewController);
+        if (isPortrait(orientation)) {
+            // Portrait shows only the calendar: a day's bills open from its tile.
+            ASSERT_TRUE(root().iBillsViewController->calendarView()->gridView()->tapDate(
+                MoxDate::dateForDay(9, 3, 2015)));
+            settle();
+            auto* dayBills = root().iBillsViewController->findChild<Popover*>();
+            ASSERT_TRUE(dayBills && dayBills->isPopoverVisible());
+            expectFiguresWhole("bills, a day's bills", dayBills->contentViewController()->view());
+            dayBills->dismissPopoverAnimated(false);
+        } else {
+            expectFiguresWhole("bills");
+        }
     }
 }
 
@@ -202,13 +232,30 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
 {
     makeLedger();
     AppDelegate_iPhone& app = launch();
+    // The bills due greet the launch, over every tab until skipped.
+    ASSERT_TRUE(app.remindController);
+    ASSERT_EQ(app.remindController->listedReminders(), 2) << "an expense and an income bill";
+    expectFiguresWhole("bill reminder");
+    ASSERT_TRUE(app.remindController->navigationItem()->rightBarButton());
+    qobject_cast<QAbstractButton*>(app.remindController->navigationItem()->rightBarButton())->click();
+    settle();
     app.cusBudgetBtn->click();
     expectFiguresWhole("overview");
     app.todayOverViewController->btnCalendar->click();
     expectFiguresWhole("overview calendar");
+    auto* calendar = qobject_cast<NavigationController*>(app.tabBarController->presentedViewController());
+    ASSERT_TRUE(calendar);
+    qobject_cast<QAbstractButton*>(calendar->topViewController()->navigationItem()->leftBarButton())->click();
+    settle();
     app.cusAccountBtn->click();
     expectFiguresWhole("accounts");
     ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    settle();
+    // The first showing of the register lays its hints over the rows: they
+    // are read and closed before the rows can be.
+    for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
+        if (guide->isVisible())
+            guide->button()->click();
     expectFiguresWhole("an account's register");
     app.cusTranBtn->click();
     expectFiguresWhole("spending");
