@@ -1,122 +1,197 @@
 #include "kit/Fade.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
+#include <QEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 namespace {
 
-QPropertyAnimation* animationOf(const QWidget* widget)
-{
-    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    return effect ? effect->findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+const QString kCoverName = QStringLiteral("zv-fade-cover");
 
-QGraphicsOpacityEffect* opacityOf(QPropertyAnimation* fade)
+// A picture of what the screen showed over a fading widget's place, painted
+// above it with an opacity that falls to nothing; it takes no touches. Made
+// beside the widget on its first fade and hidden between fades. A fade ends
+// where it stands when something else moves, resizes, raises, shows or hides
+// the widget meanwhile.
+class FadeCover : public QWidget
 {
-    return static_cast<QGraphicsOpacityEffect*>(fade->targetObject());
-}
-
-bool fadesOut(const QPropertyAnimation* fade)
-{
-    return fade->endValue().toReal() == 0;
-}
-
-// Where a fade ends the widget rests without its opacity: shown whole, or hidden.
-void rest(QWidget* widget, QPropertyAnimation* fade)
-{
-    opacityOf(fade)->setEnabled(false);
-    if (fadesOut(fade))
-        widget->hide();
-}
-
-// The widget's opacity and the one animation that moves it, made on first use
-// and left off while the widget rests.
-QPropertyAnimation* fadeOf(QWidget* widget)
-{
-    if (QPropertyAnimation* fade = animationOf(widget))
-        return fade;
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setEnabled(false);
-    widget->setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(Fade::duration);
-    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget, fade] { rest(widget, fade); });
-    return fade;
-}
-
-bool isFading(const QWidget* widget)
-{
-    const QPropertyAnimation* fade = animationOf(widget);
-    return fade && fade->state() == QAbstractAnimation::Running;
-}
-
-// An ancestor draws through an opacity of its own (it fades, or casts a shadow).
-bool insideAnEffect(const QWidget* widget)
-{
-    for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
-        if (above->graphicsEffect() && above->graphicsEffect()->isEnabled())
-            return true;
+public:
+    explicit FadeCover(QWidget* target)
+        : QWidget(target->parentWidget())
+        , m_target(target)
+        , m_animation(new QVariantAnimation(this))
+    {
+        setObjectName(kCoverName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        m_animation->setDuration(Fade::duration);
+        m_animation->setEndValue(0.0);
+        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& opacity) {
+            m_opacity = opacity.toReal();
+            update();
+        });
+        connect(m_animation, &QVariantAnimation::finished, this, &QWidget::hide);
+        target->installEventFilter(this);
     }
-    return false;
-}
 
-// Ends the fades running below the widget where they were going; true when
-// there were any.
-bool finishFadesBelow(const QWidget* widget)
-{
-    bool finished = false;
-    for (QWidget* below : widget->findChildren<QWidget*>()) {
-        if (isFading(below)) {
-            QPropertyAnimation* fade = animationOf(below);
-            fade->stop();
-            rest(below, fade);
-            finished = true;
+    const QWidget* target() const { return m_target; }
+    bool running() const { return m_animation->state() != QAbstractAnimation::Stopped; }
+    bool fadesIn() const { return m_fadesIn; }
+    qreal opacity() const { return m_opacity; }
+
+    void start(bool fadesIn, const QPixmap& picture, qreal opacity)
+    {
+        m_fadesIn = fadesIn;
+        m_picture = picture;
+        m_opacity = opacity;
+        setGeometry(m_target->geometry());
+        m_animation->stop();
+        m_animation->setStartValue(opacity);
+        show();
+        raise();
+        m_animation->start();
+    }
+
+    void stop()
+    {
+        m_animation->stop();
+        hide();
+    }
+
+    void holdAt(int msec)
+    {
+        if (m_animation->state() != QAbstractAnimation::Running)
+            return;
+        m_animation->setCurrentTime(msec);
+        m_animation->pause();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(m_opacity);
+        painter.drawPixmap(rect(), m_picture);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!running())
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            stop();
+            break;
+        case QEvent::ZOrderChange:
+            raise();
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+            if ((event->type() == QEvent::Show) != m_fadesIn)
+                stop();
+            break;
+        default:
+            break;
         }
+        return false;
     }
-    return finished;
+
+private:
+    QPointer<QWidget> m_target;
+    QVariantAnimation* m_animation;
+    QPixmap m_picture;
+    qreal m_opacity = 0;
+    bool m_fadesIn = false;
+};
+
+FadeCover* coverOf(const QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QWidget* each : parent->findChildren<QWidget*>(kCoverName, Qt::FindDirectChildrenOnly)) {
+        auto* cover = static_cast<FadeCover*>(each);
+        if (cover->target() == widget)
+            return cover;
+    }
+    return nullptr;
+}
+
+QList<FadeCover*> coversUnder(QWidget* root)
+{
+    QList<FadeCover*> covers;
+    for (QWidget* each : root->findChildren<QWidget*>(kCoverName))
+        covers << static_cast<FadeCover*>(each);
+    return covers;
+}
+
+// What the window shows over the widget's place.
+QPixmap onScreen(const QWidget* widget)
+{
+    QWidget* window = widget->window();
+    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
 } // namespace
 
 void Fade::fade(QWidget* widget, bool in)
 {
-    QPropertyAnimation* fade = fadeOf(widget);
-    const bool running = fade->state() == QAbstractAnimation::Running;
-    if (running ? fadesOut(fade) != in : widget->isHidden() != in)
+    const State now = state(widget);
+    if (in ? now == State::Shown || now == State::FadingIn : now == State::Hidden || now == State::FadingOut)
         return; // on its way there already, or there
-    // Inside a fade, or over fades that have just been cut short (Qt paints
-    // an opacity over widgets that have just dropped theirs from what they
-    // showed before): at once.
-    if (insideAnEffect(widget) || finishFadesBelow(widget)) {
-        setShown(widget, in);
+    if (!widget->parentWidget() || !widget->window()->isVisible()) {
+        setShown(widget, in); // nothing on screen to fade over
         return;
     }
-    QGraphicsOpacityEffect* opacity = opacityOf(fade);
-    const qreal from = running ? opacity->opacity() : in ? 0.0 : 1.0;
-    fade->stop();
-    opacity->setOpacity(from);
-    opacity->setEnabled(true);
-    fade->setStartValue(from);
-    fade->setEndValue(in ? 1.0 : 0.0);
-    if (in)
+    FadeCover* cover = coverOf(widget);
+    if (!cover)
+        cover = new FadeCover(widget);
+    // How much of the widget shows now, so the new fade starts there.
+    const qreal part = cover->running() ? (cover->fadesIn() ? 1 - cover->opacity() : cover->opacity())
+                                        : (now == State::Shown ? 1.0 : 0.0);
+    cover->stop();
+    if (in) {
+        const QPixmap before = onScreen(widget);
         widget->show();
-    fade->start();
+        cover->start(true, before, 1 - part);
+    } else {
+        const QPixmap itself = widget->grab();
+        widget->hide();
+        cover->start(false, itself, part);
+    }
 }
 
 void Fade::setShown(QWidget* widget, bool shown)
 {
-    if (QPropertyAnimation* fade = animationOf(widget)) {
-        fade->stop();
-        opacityOf(fade)->setEnabled(false);
-    }
+    if (FadeCover* cover = coverOf(widget))
+        cover->stop();
     widget->setVisible(shown);
+}
+
+Fade::State Fade::state(const QWidget* widget)
+{
+    if (const FadeCover* cover = coverOf(widget); cover && cover->running())
+        return cover->fadesIn() ? State::FadingIn : State::FadingOut;
+    return widget->isHidden() ? State::Hidden : State::Shown;
 }
 
 bool Fade::isShown(const QWidget* widget)
 {
-    if (widget->isHidden())
-        return false;
-    const QPropertyAnimation* fade = animationOf(widget);
-    return !fade || fade->state() != QAbstractAnimation::Running || !fadesOut(fade);
+    const State now = state(widget);
+    return now == State::Shown || now == State::FadingIn;
+}
+
+void Fade::holdAt(QWidget* root, int msec)
+{
+    for (FadeCover* cover : coversUnder(root))
+        cover->holdAt(msec);
+}
+
+void Fade::finish(QWidget* root)
+{
+    for (FadeCover* cover : coversUnder(root))
+        cover->stop();
 }

@@ -1,4 +1,7 @@
 #include <QDateTime>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 #include "FinishFades.h"
 #include "KitTest.h"
@@ -38,54 +41,70 @@ struct WheelPage : ViewController
 
 } // namespace
 
-// Frames of fades painted half way and at their end, with no painter
-// failing: the band fading in with its wheel, one wheel fading into the other
-// over it, the band going while they cross, a wheel asked for while the band
-// fades, and the band fading out.
-TEST_F(KitTest, FadesPaintEveryFrameWithNoPainterFailingOverAndInsideOneAnother)
+namespace {
+
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+// Every fade reaches the screen, though a wheel that fills its background
+// covers the band whole (Qt would repaint only that wheel, unchanged): the
+// band fading in, one wheel fading into the other over it, a fade turned
+// back part way, and the band fading out. No painter fails meanwhile.
+TEST_F(KitTest, EveryFadeReachesTheScreenThoughAnOpaqueChildCoversItAndNoPainterFails)
 {
     auto* page = new WheelPage;
     showWithRoot(page);
     QWidget* shown = window.get();
     PainterWarnings warnings;
-    auto paintHalfWayAndEnd = [shown] {
+    const QRect place(page->band->mapTo(shown, QPoint(0, 0)), page->band->size());
+    auto onScreen = [&](const std::function<void()>& change) {
+        const QImage before = paintedScreen(shown);
+        change();
         moveFadesTo(shown, Fade::duration / 2);
-        paintedScreen(shown);
+        const QImage halfWay = paintedScreen(shown);
         finishFades(shown);
-        paintedScreen(shown);
+        return howTheScreenChanged(before, halfWay, paintedScreen(shown), place).toStdString();
     };
 
     Fade::setShown(page->wheel, false);
     Fade::setShown(page->dateWheel, true);
-    Fade::fade(page->band, true);
-    EXPECT_TRUE(Fade::isShown(page->band));
-    paintHalfWayAndEnd();
+    EXPECT_EQ(onScreen([&] { Fade::fade(page->band, true); }), "the screen fades");
+    EXPECT_EQ(Fade::state(page->band), Fade::State::Shown);
 
-    Fade::fade(page->dateWheel, false);
-    Fade::fade(page->wheel, true);
-    EXPECT_FALSE(Fade::isShown(page->dateWheel));
-    EXPECT_TRUE(Fade::isShown(page->wheel));
-    paintHalfWayAndEnd();
+    EXPECT_EQ(onScreen([&] {
+                  Fade::fade(page->dateWheel, false);
+                  Fade::fade(page->wheel, true);
+                  EXPECT_EQ(Fade::state(page->dateWheel), Fade::State::FadingOut);
+                  EXPECT_EQ(Fade::state(page->wheel), Fade::State::FadingIn);
+                  EXPECT_FALSE(Fade::isShown(page->dateWheel));
+              }),
+              "the screen fades");
     EXPECT_TRUE(page->dateWheel->isHidden());
 
-    // Over wheels still crossing, the band goes at once, and they end where
-    // they were going.
-    Fade::fade(page->wheel, false);
-    Fade::fade(page->dateWheel, true);
-    paintedScreen(shown);
+    // Turned back half way, a fade goes on from what the screen shows.
     Fade::fade(page->band, false);
-    EXPECT_TRUE(page->band->isHidden());
-    EXPECT_TRUE(page->wheel->isHidden());
-    EXPECT_FALSE(page->dateWheel->isHidden());
-
-    // A wheel asked to fade while its band fades changes at once.
+    EXPECT_TRUE(page->band->isHidden()) << "a widget on its way out takes no touches";
+    moveFadesTo(shown, Fade::duration / 2);
+    const QImage halfOut = paintedScreen(shown).copy(place);
     Fade::fade(page->band, true);
-    Fade::fade(page->wheel, true);
-    EXPECT_FALSE(page->wheel->isHidden());
-    paintHalfWayAndEnd();
+    EXPECT_EQ(Fade::state(page->band), Fade::State::FadingIn);
+    moveFadesTo(shown, 0);
+    EXPECT_LE(largestDifference(paintedScreen(shown).copy(place), halfOut), 2);
+    finishFades(shown);
 
-    Fade::fade(page->band, false);
-    paintHalfWayAndEnd();
+    EXPECT_EQ(onScreen([&] { Fade::fade(page->band, false); }), "the screen fades");
     EXPECT_TRUE(page->band->isHidden());
-    EXPECT_EQ(warnings.all().join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(warnings.all().join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QWidget>
+
+#include "kit/Fade.h"
 
 // Ends every fade still running under `root` as half a second later would:
 // a picture or a check then sees what stays.
 inline void finishFades(QWidget* root)
 {
-    for (QGraphicsOpacityEffect* effect : root->findChildren<QGraphicsOpacityEffect*>()) {
-        for (QPropertyAnimation* fade : effect->findChildren<QPropertyAnimation*>()) {
-            if (fade->state() != QAbstractAnimation::Stopped)
-                fade->setCurrentTime(fade->totalDuration());
-        }
-    }
+    Fade::finish(root);
 }
 
 // Moves every fade running under `root` to `msec` into its half second and
@@ -21,12 +16,5 @@ inline void finishFades(QWidget* root)
 // fade part way. finishFades ends it.
 inline void moveFadesTo(QWidget* root, int msec)
 {
-    for (QGraphicsOpacityEffect* effect : root->findChildren<QGraphicsOpacityEffect*>()) {
-        for (QPropertyAnimation* fade : effect->findChildren<QPropertyAnimation*>()) {
-            if (fade->state() == QAbstractAnimation::Running) {
-                fade->setCurrentTime(msec);
-                fade->pause();
-            }
-        }
-    }
+    Fade::holdAt(root, msec);
 }

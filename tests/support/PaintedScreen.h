@@ -15,10 +15,25 @@ inline QImage paintedScreen(QWidget* window)
 {
     if (!QTest::qWaitForWindowExposed(window))
         return QImage();
-    // Hold running animations first (moveFadesTo) to see one frame.
-    window->update();
+    // Hold running animations first (moveFadesTo) to see one frame. Only
+    // what the widgets asked to repaint is painted, as on a screen.
     QCoreApplication::processEvents();
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How a place on screen changed over a fade, read back from what the window
+// painted before it, half way through and at its end.
+inline QString howTheScreenChanged(const QImage& before, const QImage& halfWay, const QImage& after,
+                                   const QRect& place)
+{
+    const QImage was = before.copy(place), half = halfWay.copy(place), is = after.copy(place);
+    if (was == is)
+        return QStringLiteral("the screen stays");
+    if (half == was)
+        return QStringLiteral("half way the screen still shows what was there");
+    if (half == is)
+        return QStringLiteral("the screen changes at once");
+    return QStringLiteral("the screen fades");
 }
 
 // Collects Qt's painter complaints while it lives ("QPainter::begin: A paint

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QTest>
 
@@ -120,14 +119,17 @@ protected:
 // "fading out" over the given milliseconds.
 inline QString fadeOf(const QWidget* widget)
 {
-    if (widget->isHidden())
+    switch (Fade::state(widget)) {
+    case Fade::State::Hidden:
         return QStringLiteral("hidden");
-    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    const auto* fade = effect ? effect->findChild<const QPropertyAnimation*>() : nullptr;
-    if (!fade || fade->state() != QAbstractAnimation::Running)
-        return effect && effect->isEnabled() && effect->opacity() < 1 ? QStringLiteral("shown, transparent")
-                                                                     : QStringLiteral("shown");
-    return QStringLiteral("fading %1 over %2 ms").arg(fade->endValue().toReal() > 0 ? "in" : "out").arg(fade->duration());
+    case Fade::State::Shown:
+        return QStringLiteral("shown");
+    case Fade::State::FadingIn:
+        return QStringLiteral("fading in over %1 ms").arg(Fade::duration);
+    case Fade::State::FadingOut:
+        return QStringLiteral("fading out over %1 ms").arg(Fade::duration);
+    }
+    return QString();
 }
 
 // Clicks a row of the editor's form as a person does: at its middle, through
@@ -142,30 +144,34 @@ inline void clickRow(QWidget* window, TransactionEditScreen* editor, const QStri
 }
 
 // A person going through the wheels of an editor shown in `window` by
-// clicks: after each click, how the band, the wheel and the date wheel fade;
-// the window is painted half way through the fades and at their end (a
-// message handler then hears any painter that failed). Rows the form does
-// not show are passed over.
+// clicks: after each click, how the band, the wheel and the date wheel fade,
+// and how the band's place on screen changed (the window's paints read back
+// half way through the fades and at their end; a message handler meanwhile
+// hears any painter that failed). Rows the form does not show are passed
+// over.
 inline QStringList clickThroughTheWheels(QWidget* window, TransactionEditScreen* editor)
 {
     TransactionEditPanel* panel = editor->panel();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         return {QStringLiteral("the window never became active")};
+    const QRect bandPlace(panel->pickerBackground->mapTo(window, QPoint(0, 0)), panel->pickerBackground->size());
     QStringList steps;
     using Form = TransactionEditForm;
     for (const QString& caption : {Form::kDateRow, Form::kAccountRow, Form::kDateRow, Form::kAmountRow,
                                    Form::kRecurringRow}) {
         if (!editor->form.rows().contains(caption))
             continue;
+        const QImage before = paintedScreen(window);
         clickRow(window, editor, caption);
-        steps << QStringLiteral("%1: band %2, wheel %3, date wheel %4")
-                     .arg(caption, fadeOf(panel->pickerBackground), fadeOf(panel->customerPick),
-                          fadeOf(panel->datePicker));
+        const QString fades = QStringLiteral("%1: band %2, wheel %3, date wheel %4")
+                                  .arg(caption, fadeOf(panel->pickerBackground), fadeOf(panel->customerPick),
+                                       fadeOf(panel->datePicker));
         moveFadesTo(window, Fade::duration / 2);
-        paintedScreen(window);
+        const QImage halfWay = paintedScreen(window);
         finishFades(window);
-        paintedScreen(window);
+        const QImage after = paintedScreen(window);
+        steps << fades + QStringLiteral(", ") + howTheScreenChanged(before, halfWay, after, bandPlace);
     }
     return steps;
 }

@@ -218,16 +218,16 @@ TEST_F(PhoneEditorTest, TheWheelsAndTheirBandFadeInAndOutOverHalfASecond)
 TEST_F(PhoneEditorTest, EveryWheelFadesInAsItIsClickedAndPaintsCleanly)
 {
     const QStringList throughAll = {
-        "Date: band fading in over 500 ms, wheel hidden, date wheel shown",
-        "Account: band shown, wheel fading in over 500 ms, date wheel fading out over 500 ms",
-        "Date: band shown, wheel fading out over 500 ms, date wheel fading in over 500 ms",
-        "Amount: band fading out over 500 ms, wheel hidden, date wheel shown",
-        "Recurring: band fading in over 500 ms, wheel shown, date wheel hidden",
+        "Date: band fading in over 500 ms, wheel hidden, date wheel shown, the screen fades",
+        "Account: band shown, wheel fading in over 500 ms, date wheel fading out over 500 ms, the screen fades",
+        "Date: band shown, wheel fading out over 500 ms, date wheel fading in over 500 ms, the screen fades",
+        "Amount: band fading out over 500 ms, wheel hidden, date wheel shown, the screen fades",
+        "Recurring: band fading in over 500 ms, wheel shown, date wheel hidden, the screen fades",
     };
     PainterWarnings warnings;
 
     QPointer<TransacationEditViewController> editor = presentAdd();
-    EXPECT_EQ(clickThroughTheWheels(&window, editor), throughAll);
+    EXPECT_EQ(clickThroughTheWheels(&window, editor).join(u'\n').toStdString(), throughAll.join(u'\n').toStdString());
     editor->back();
     settle();
 
@@ -242,12 +242,12 @@ TEST_F(PhoneEditorTest, EveryWheelFadesInAsItIsClickedAndPaintsCleanly)
     settle();
     editor = qobject_cast<TransacationEditViewController*>(quickStack->topViewController());
     ASSERT_TRUE(editor);
-    EXPECT_EQ(clickThroughTheWheels(&window, editor), throughAll);
+    EXPECT_EQ(clickThroughTheWheels(&window, editor).join(u'\n').toStdString(), throughAll.join(u'\n').toStdString());
     editor->back();
     settle();
 
     editor = pushEdit(stored("expense", 12, food)); // a one-time transaction: no Recurring row
-    EXPECT_EQ(clickThroughTheWheels(&window, editor), throughAll.mid(0, 4));
+    EXPECT_EQ(clickThroughTheWheels(&window, editor).join(u'\n').toStdString(), throughAll.mid(0, 4).join(u'\n').toStdString());
     EXPECT_EQ(warnings.all(), QStringList());
 }
 

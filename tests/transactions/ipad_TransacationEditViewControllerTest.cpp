@@ -88,14 +88,14 @@ TEST_F(TabletEditorTest, EveryWheelFadesInAsItIsClickedAndPaintsCleanly)
     ASSERT_TRUE(context.save());
     PainterWarnings warnings;
     ipad_TransacationEditViewController* editor = presentEdit(monthly);
-    EXPECT_EQ(clickThroughTheWheels(&window, editor),
+    EXPECT_EQ(clickThroughTheWheels(&window, editor).join(u'\n').toStdString(),
               QStringList({
-                  "Date: band fading in over 500 ms, wheel hidden, date wheel shown",
-                  "Account: band shown, wheel fading in over 500 ms, date wheel fading out over 500 ms",
-                  "Date: band shown, wheel fading out over 500 ms, date wheel fading in over 500 ms",
-                  "Amount: band fading out over 500 ms, wheel hidden, date wheel shown",
-                  "Recurring: band fading in over 500 ms, wheel shown, date wheel hidden",
-              }));
+                  "Date: band fading in over 500 ms, wheel hidden, date wheel shown, the screen fades",
+                  "Account: band shown, wheel fading in over 500 ms, date wheel fading out over 500 ms, the screen fades",
+                  "Date: band shown, wheel fading out over 500 ms, date wheel fading in over 500 ms, the screen fades",
+                  "Amount: band fading out over 500 ms, wheel hidden, date wheel shown, the screen fades",
+                  "Recurring: band fading in over 500 ms, wheel shown, date wheel hidden, the screen fades",
+              }).join(u'\n').toStdString());
     EXPECT_EQ(warnings.all(), QStringList());
 }
 
