@@ -104,12 +104,13 @@ void TableView::reloadData()
 {
     m_needsReload = false;
     closeSwipe();
-    recycleAllCells();
+    const auto designed = giveUpAllCells();
     m_sectionViews->forget();
     rebuildLayout();
     m_model->reset();
     updateSectionIndex();
     updateGeometries();
+    showCellsPlacedAgain(designed);
 }
 
 void TableView::reloadKeepingOffset()
@@ -169,10 +170,11 @@ void TableView::endUpdates()
     m_pendingRows.clear();
     // The rows on screen may show other records now: their cells are asked
     // for again (a screenful).
-    recycleAllCells();
+    const auto designed = giveUpAllCells();
     m_sectionViews->forget();
     updateSectionIndex();
     updateGeometries();
+    showCellsPlacedAgain(designed);
 }
 
 bool TableView::canChangeSection(int section, bool inserting)
@@ -392,11 +394,30 @@ void TableView::recycle(TableViewCell* cell)
     m_reusableCells[cell->reuseIdentifier()].append(cell);
 }
 
-void TableView::recycleAllCells()
+// Every row gives up its cell. A form's own cells are not hidden on the way:
+// the next layout may place them again, so that a field in one keeps the
+// keyboard, and showCellsPlacedAgain hides the others.
+std::vector<QPointer<TableViewCell>> TableView::giveUpAllCells()
 {
-    for (auto& entry : m_visibleCells)
-        recycle(entry.second);
+    std::vector<QPointer<TableViewCell>> designed;
+    for (auto& [path, cell] : m_visibleCells) {
+        if (cell->reuseIdentifier().isEmpty())
+            designed.emplace_back(cell);
+        else
+            recycle(cell);
+    }
     m_visibleCells.clear();
+    return designed;
+}
+
+void TableView::showCellsPlacedAgain(const std::vector<QPointer<TableViewCell>>& designed)
+{
+    for (const QPointer<TableViewCell>& cell : designed) {
+        const bool placed = cell && std::any_of(m_visibleCells.begin(), m_visibleCells.end(),
+                                                [&](const auto& entry) { return entry.second == cell; });
+        if (cell && !placed)
+            cell->hide();
+    }
 }
 
 int TableView::cellWidth() const

@@ -204,7 +204,8 @@ private:
     void configureCell(TableViewCell* cell, IndexPath indexPath);
     void adopt(TableViewCell* cell);
     void recycle(TableViewCell* cell);
-    void recycleAllCells();
+    std::vector<QPointer<TableViewCell>> giveUpAllCells();
+    void showCellsPlacedAgain(const std::vector<QPointer<TableViewCell>>& designed);
     int cellWidth() const;
     int viewportY(int contentY) const { return contentY - contentOffset(); }
     bool isRowSelectable(IndexPath indexPath) const;

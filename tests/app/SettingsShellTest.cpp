@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "PhoneShellFixture.h"
+#include "WindowClicks.h"
+#include "WindowKeyboard.h"
+#include "categories/CategoryEditViewController.h"
+#include "categories/PayeeEditViewController.h"
 #include "TabletShellFixture.h"
 #include "analysis/TodayOverViewController.h"
 #include "ScreenshotPage.h"
@@ -14,6 +18,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
 #include "services/ZVNormalClass.h"
 #include "settings/CurrencyTable.h"
 #include "settings/CurrencyTypeViewController.h"
@@ -75,6 +80,41 @@ TEST_F(PhoneSettingsTest, TheOverviewOpensTheSettingsAndWhatIsChangedThereSurviv
     EXPECT_EQ(delegate->settings->payeeMemo(), !memoBefore);
     EXPECT_EQ(delegate->settings->currency(), "€ - Euro");
     EXPECT_EQ(delegate->zvnc->currenyStr(), "€");
+}
+
+// By clicks in the launched program, as a person goes: Settings, then
+// Categories or Payees, then "+"; the name typed next lands in the new
+// editor's name field without a click on it.
+TEST_F(PhoneSettingsTest, TheNewCategoryAndPayeeEditorsTakeTheNameTypedAsTheyOpen)
+{
+    for (const int row : {2, 1}) {
+        SCOPED_TRACE(row == 2 ? "Categories" : "Payees");
+        launch();
+        WindowKeyboard keyboard(&window());
+        ASSERT_TRUE(keyboard.windowIsActive());
+        clickThroughTheWindow(delegate->todayOverViewController->navigationItem()->leftBarButton());
+        settle();
+        auto* menuNavigation = qobject_cast<NavigationController*>(presented().value(0));
+        ASSERT_TRUE(menuNavigation);
+        auto* menu = qobject_cast<SettingViewController*>(menuNavigation->topViewController());
+        ASSERT_TRUE(menu);
+        clickRowThroughTheWindow(menu->tableView, IndexPath::forRow(row, 0));
+        settle();
+        clickThroughTheWindow(menuNavigation->topViewController()->navigationItem()->rightBarButton());
+        settle();
+        auto* sheet = qobject_cast<NavigationController*>(presented().value(1));
+        ASSERT_TRUE(sheet);
+        keyboard.type(QStringLiteral("Tolls"));
+        if (row == 2) {
+            auto* editor = dynamic_cast<CategoryEditViewController*>(sheet->topViewController());
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(editor->nameText->text(), QStringLiteral("Tolls"));
+        } else {
+            auto* editor = dynamic_cast<PayeeEditViewController*>(sheet->topViewController());
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(editor->nameText->text(), QStringLiteral("Tolls"));
+        }
+    }
 }
 
 TEST_F(TabletSettingsTest, TheSettingsButtonOpensTheSheetAndItsChangesSurviveARestart)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -78,11 +79,15 @@ private:
 class KeyboardOnShowTest : public KitTest, public ::testing::WithParamInterface<KeyboardForm::Field>
 {
 protected:
-    // The window with a list at its root, active as the one the person works in.
+    // The window with a list at its root, active as the one the person works
+    // in. A button there takes the keyboard as the program's buttons do, so a
+    // field that hides for a moment hands its keyboard there.
     NavigationController* showList()
     {
-        auto* navigation = new NavigationController(screen(QStringLiteral("list")));
+        ViewController* list = screen(QStringLiteral("list"));
+        auto* navigation = new NavigationController(list);
         showWithRoot(navigation);
+        (new QPushButton(QStringLiteral("Edit"), list->view()))->show();
         keyboard.emplace(window.get());
         return navigation;
     }
