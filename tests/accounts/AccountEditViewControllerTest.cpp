@@ -2,10 +2,12 @@
 // form open, Save and Cancel, and the type picker and editor it leads to.
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
+#include "WindowKeyboard.h"
 #include "AmountFieldProbe.h"
 #include "RefusedWrites.h"
 #include "accounts/AccountEditViewController.h"
@@ -266,6 +268,52 @@ TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)
     tablet = present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
     tablet->save();
     EXPECT_EQ(alertText(), QStringLiteral("Note: Account is needed."));
+}
+
+// The names the editors ask the keyboard for as they open take the keys
+// typed at the window, with no click on them: a new account on each device,
+// and a new type from the phone's type picker. The screen below holds a
+// button that takes the keyboard, as the program's screens do, so a field
+// that lost the keyboard on the way would hand the keys there.
+TEST_F(AccountEditViewControllerTest, EveryNameAnEditorAsksForTakesTheKeysTypedAtTheWindow)
+{
+    auto* below = new ViewController;
+    root = new NavigationController(below);
+    window.setRootViewController(root);
+    window.show();
+    (new QPushButton(QStringLiteral("Edit"), below->view()))->show();
+    WindowKeyboard keyboard(&window);
+    ASSERT_TRUE(keyboard.windowIsActive());
+    auto presentNew = [&](auto* editor) {
+        editor->form.typeOftodo = QStringLiteral("ADD");
+        root->presentModal(new NavigationController(editor), true);
+        settle();
+        return editor;
+    };
+
+    AccountEditViewController* phone = presentNew(new AccountEditViewController(session));
+    keyboard.type(QStringLiteral("Savings"));
+    EXPECT_EQ(phone->nameText->text(), QStringLiteral("Savings"));
+
+    phone->tapRow(3);
+    settle();
+    auto* picker = qobject_cast<AccountTypeViewController*>(phone->navigationController()->topViewController());
+    ASSERT_TRUE(picker);
+    picker->editBtn();
+    picker->add();
+    settle();
+    auto* typeEditor = qobject_cast<AccountTypeEditViewController*>(
+        qobject_cast<NavigationController*>(picker->navigationController()->presentedViewController())->topViewController());
+    ASSERT_TRUE(typeEditor);
+    keyboard.type(QStringLiteral("Brokerage"));
+    EXPECT_EQ(typeEditor->nameText->text(), QStringLiteral("Brokerage"));
+    picker->navigationController()->dismissModal(false);
+    root->dismissModal(false);
+    settle();
+
+    ipad_AccountEditViewController* tablet = presentNew(new ipad_AccountEditViewController(session));
+    keyboard.type(QStringLiteral("Card"));
+    EXPECT_EQ(tablet->nameText->text(), QStringLiteral("Card"));
 }
 
 // The tablet shows the form in sheets of 500 and 502 points: every value

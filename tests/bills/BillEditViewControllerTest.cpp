@@ -2,9 +2,11 @@
 // rows push and what those write back, the save and delete sheets and the
 // alerts.
 #include <QPointer>
+#include <QPushButton>
 
 #include "AmountFieldProbe.h"
 #include "RefusedWrites.h"
+#include "WindowKeyboard.h"
 #include "bills/BillEditPanel.h"
 #include "bills/BillEditViewController.h"
 #include "bills/BillsViewController.h"
@@ -84,6 +86,29 @@ protected:
 };
 
 } // namespace
+
+// A new bill's name takes the keys typed at the window as the editor opens,
+// with no click on it, on both devices. The screen below holds a button that
+// takes the keyboard, as the program's screens do, so a name field that lost
+// the keyboard on the way would hand the keys there.
+TEST_F(BillEditViewControllerTest, ANewBillsNameTakesTheKeysTypedAtTheWindowOnBothDevices)
+{
+    (new QPushButton(QStringLiteral("Edit"), root->topViewController()->view()))->show();
+    WindowKeyboard keyboard(&window);
+    ASSERT_TRUE(keyboard.windowIsActive());
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        BillEditScreen* editor = tablet ? static_cast<BillEditScreen*>(new ipad_BillEditViewController(session))
+                                        : new BillEditViewController(session);
+        editor->form.setNewBill(Form::Bill, tablet ? Form::kIpadAdd : Form::kAdd);
+        root->presentModal(new NavigationController(editor), true);
+        settle();
+        keyboard.type(QStringLiteral("Water"));
+        EXPECT_EQ(editor->panel()->nameText->text(), QStringLiteral("Water"));
+        root->dismissModal(false);
+        settle();
+    }
+}
 
 TEST_F(BillEditViewControllerTest, PhoneNewBillTypedAndSaved)
 {
