@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct HttpLimits;
 
@@ -23,6 +24,16 @@ struct HttpAnswer
     // as a download saved under `downloadName`.
     std::string downloadPath;
     std::string downloadName;
+
+    // A short plain-text answer: a refusal, or why something failed.
+    static HttpAnswer plainText(int status, std::string text)
+    {
+        HttpAnswer answer;
+        answer.status = status;
+        answer.contentType = "text/plain";
+        answer.body = std::move(text);
+        return answer;
+    }
 };
 
 // The body of a POST as it streams in.

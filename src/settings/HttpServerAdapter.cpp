@@ -46,15 +46,6 @@ private:
     bool m_readWhole = false;
 };
 
-HttpAnswer refusal(int status, const char* text)
-{
-    HttpAnswer answer;
-    answer.status = status;
-    answer.contentType = "text/plain";
-    answer.body = text;
-    return answer;
-}
-
 // The declared length, when it is one plain number within 64 bits.
 std::optional<std::uint64_t> declaredLength(const httplib::Request& request)
 {
@@ -76,16 +67,16 @@ std::optional<HttpAnswer> refusalBeforeBody(const httplib::Request& request, std
     const bool declared = request.has_header("Content-Length");
     if (request.method != "POST") {
         if (chunked || (declared && declaredLength(request) != std::uint64_t(0)))
-            return refusal(413, "Only an upload may carry a body.");
+            return HttpAnswer::plainText(413, "Only an upload may carry a body.");
         return std::nullopt;
     }
     if (chunked || !declared)
-        return refusal(411, "An upload must declare its length.");
+        return HttpAnswer::plainText(411, "An upload must declare its length.");
     const std::optional<std::uint64_t> length = declaredLength(request);
     if (!length)
-        return refusal(400, "The upload's length is not a number.");
+        return HttpAnswer::plainText(400, "The upload's length is not a number.");
     if (*length > mostBodyBytes)
-        return refusal(413, "The upload is too large.");
+        return HttpAnswer::plainText(413, "The upload is too large.");
     return handler.refuseUpload();
 }
 

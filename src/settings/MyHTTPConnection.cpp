@@ -96,15 +96,6 @@ struct Upload
     }
 };
 
-HttpAnswer plainText(int status, const char* text)
-{
-    HttpAnswer answer;
-    answer.status = status;
-    answer.contentType = "text/plain";
-    answer.body = text;
-    return answer;
-}
-
 HttpAnswer htmlPage(const QByteArray& page)
 {
     HttpAnswer answer;
@@ -177,7 +168,7 @@ HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
         // Never the start page: a browser would save it as the backup.
         const std::string failure = archive.failure.isEmpty() ? std::string("The archive went before it was sent.")
                                                               : archive.failure.toStdString();
-        return plainText(archive.paused ? 503 : 500, ("The backup could not be made. " + failure).c_str());
+        return HttpAnswer::plainText(archive.paused ? 503 : 500, "The backup could not be made. " + failure);
     }
     // The start page proper brings the archive up to date; any other path (a
     // browser's icon, a mistyped name) is only shown the page.
@@ -187,7 +178,7 @@ HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
 std::optional<HttpAnswer> MyHTTPConnection::refuseUpload()
 {
     if (restoreClaimed())
-        return plainText(409, "A restore is already under way.");
+        return HttpAnswer::plainText(409, "A restore is already under way.");
     return std::nullopt;
 }
 
@@ -205,7 +196,8 @@ HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
     if (!read || !upload.sawPart || !written) {
         QFile::remove(upload.path);
         body.discard();
-        return upload.tooLarge ? plainText(413, "The upload is too large.") : plainText(400, "The upload was not received.");
+        return upload.tooLarge ? HttpAnswer::plainText(413, "The upload is too large.")
+                               : HttpAnswer::plainText(400, "The upload was not received.");
     }
     // Only a whole upload claims the restore: a slow or broken one never
     // keeps the user's own from being taken.
@@ -214,7 +206,7 @@ HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
         if (m_state != RestoreState::Idle) {
             QFile::remove(upload.path);
             body.discard();
-            return plainText(409, "A restore is already under way.");
+            return HttpAnswer::plainText(409, "A restore is already under way.");
         }
         m_state = RestoreState::Asking;
         QFile::remove(m_uploadPath);

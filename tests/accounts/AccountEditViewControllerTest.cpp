@@ -51,6 +51,16 @@ protected:
         return t;
     }
 
+    // The picker's Edit, then "+": the new type's editor, in a sheet of its own.
+    static AccountTypeEditViewController* addType(AccountTypeViewController* picker)
+    {
+        picker->editBtn();
+        picker->add();
+        settle();
+        auto* sheet = qobject_cast<NavigationController*>(picker->navigationController()->presentedViewController());
+        return sheet ? qobject_cast<AccountTypeEditViewController*>(sheet->topViewController()) : nullptr;
+    }
+
     NavigationController* root = nullptr;
 };
 
@@ -299,11 +309,7 @@ TEST_F(AccountEditViewControllerTest, EveryNameAnEditorAsksForTakesTheKeysTypedA
     settle();
     auto* picker = qobject_cast<AccountTypeViewController*>(phone->navigationController()->topViewController());
     ASSERT_TRUE(picker);
-    picker->editBtn();
-    picker->add();
-    settle();
-    auto* typeEditor = qobject_cast<AccountTypeEditViewController*>(
-        qobject_cast<NavigationController*>(picker->navigationController()->presentedViewController())->topViewController());
+    AccountTypeEditViewController* typeEditor = addType(picker);
     ASSERT_TRUE(typeEditor);
     keyboard.type(QStringLiteral("Brokerage"));
     EXPECT_EQ(typeEditor->nameText->text(), QStringLiteral("Brokerage"));
@@ -378,11 +384,7 @@ TEST_F(AccountEditViewControllerTest, ThePickerChoosesAndTheTypeEditorAdds)
 
     // Only the user's own type can be swiped away.
     EXPECT_FALSE(picker->type_tableView->swipeRow(IndexPath::forRow(0, 0)));
-    picker->editBtn();
-    picker->add();
-    settle();
-    auto* typeEditor = qobject_cast<AccountTypeEditViewController*>(
-        qobject_cast<NavigationController*>(picker->navigationController()->presentedViewController())->topViewController());
+    AccountTypeEditViewController* typeEditor = addType(picker);
     ASSERT_TRUE(typeEditor);
     typeEditor->nameText->typeText(QStringLiteral("Cash"));
     typeEditor->save();

@@ -172,8 +172,6 @@ TEST_F(PayeeScreensTest, PhoneSettingsListShowsRowsAndAddsThroughTheEditor)
     EXPECT_EQ(navigation->topViewController(), list);
 }
 
-// Removing a payee keeps its transactions and bills; they lose the payee.
-// A program started under the C locale shows money as under any English one.
 // The payee editors that open with the keyboard in their name field take the
 // name typed at the window at once, on both devices; the tablet's entry
 // editor leaves the keyboard down.
@@ -213,6 +211,7 @@ TEST_F(PayeeScreensTest, TheEditorsTakeTheNameTypedAsSoonAsTheyOpen)
     }
 }
 
+// A program started under the C locale shows money as under any English one.
 TEST_F(PayeeScreensTest, MoneyReadsTheSameWhenTheProcessHasTheCLocale)
 {
     IcuLocaleScope processLocale("en_US_POSIX"); // what ICU makes of LC_ALL=C
@@ -242,6 +241,7 @@ TEST_F(PayeeScreensTest, TheEditorRefusesABlankOrOverlongName)
     EXPECT_EQ(context.count<Payee>(), 0);
 }
 
+// Removing a payee keeps its transactions and bills; they lose the payee.
 TEST_F(PayeeScreensTest, RemovingAPayeeKeepsItsTransactionsAndBills)
 {
     Payee* market = payee(QStringLiteral("Market"), food, QStringLiteral("expense"), 20);
