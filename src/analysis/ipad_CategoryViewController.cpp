@@ -165,8 +165,9 @@ QWidget* ipad_CategoryViewController::loadView()
     chartLineView = new QWidget(root);
     chartLineX = line(root, Palette::chartAxis);
     chartLineY = line(root, Palette::chartAxis);
-    lblMaxNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
-    lblMidNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
+    // The scale's amounts show whole however large a month grows.
+    lblMaxNum = FigureText::keepWhole(label(root, {}, kScaleText, Qt::AlignRight, 11));
+    lblMidNum = FigureText::keepWhole(label(root, {}, kScaleText, Qt::AlignRight, 11));
     lblMinNum = label(root, {}, kScaleText, Qt::AlignRight, 11);
     lblMinNum->setText(QStringLiteral("0"));
     noBarsNote = label(root, {}, kScaleText, Qt::AlignHCenter, 13);

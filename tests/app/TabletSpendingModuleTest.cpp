@@ -2,6 +2,8 @@
 // layouts on a year of a ledger, and the range and sub-period choices.
 #include "TabletShellFixture.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "DrawnTexts.h"
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
@@ -477,6 +480,30 @@ TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsItsLargestMonth)
 {
     makeEarlierStore(fillSmallLedger);
     expectScale(100);
+}
+
+// A month of a hundred million and more: the scale's numbers shrink to stay
+// whole inside their boxes beside the chart.
+TEST_F(TabletSpendingScaleTest, AMonthOfHundredsOfMillionsReadsWholeOnTheScale)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        settings.setCateDRstring(QStringLiteral("Monthly"));
+        auto* t = c.insert<Transaction>();
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setAmount(999999999);
+        t->setDateTime(QDateTime(QDate(2015, 3, 2), QTime(12, 0)));
+        t->setCategory(addCategory(c, "Household", "EXPENSE"));
+        t->setRecurringType(QStringLiteral("No Recurring"));
+    });
+    expectScale(999999999);
+    ipad_CategoryViewController& spending = module();
+    const QList<DrawnText> drawn = drawnTexts(spending.view());
+    for (const QLabel* label : {spending.lblMaxNum, spending.lblMidNum}) {
+        const auto text = std::find_if(drawn.begin(), drawn.end(),
+                                       [&](const DrawnText& each) { return each.text == label->text(); });
+        ASSERT_NE(text, drawn.end()) << label->text().toStdString();
+        EXPECT_TRUE(text->shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text->line)) << label->text().toStdString();
+    }
 }
 
 TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
