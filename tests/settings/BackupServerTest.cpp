@@ -819,9 +819,15 @@ TEST_F(BackupServerTest, TheLibrarysWriteTimeoutIsTheSendTime)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_GE(serverEnd, 0);
+    // The server's thread sets the timeout just after it accepts: read it
+    // once it is set, or after two seconds.
     timeval wait{};
-    socklen_t waitLength = sizeof wait;
-    ASSERT_EQ(::getsockopt(serverEnd, SOL_SOCKET, SO_SNDTIMEO, &wait, &waitLength), 0);
+    for (int attempt = 0; attempt < 200 && wait.tv_sec == 0 && wait.tv_usec == 0; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        socklen_t waitLength = sizeof wait;
+        ASSERT_EQ(::getsockopt(serverEnd, SOL_SOCKET, SO_SNDTIMEO, &wait, &waitLength), 0);
+    }
     EXPECT_EQ(wait.tv_sec, 1);
     EXPECT_EQ(wait.tv_usec, 500000);
 }
