@@ -778,8 +778,9 @@ std::string uploadRequest(const QByteArray& archive)
            + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-// Takes a little of each download ten times a second, on a thread of its
-// own, for at most a minute: readers that never finish.
+// Takes a little of each download (64 KiB) ten times a second, on a thread
+// of its own, for at most a minute: readers that keep reading, never
+// finish and are never still for long.
 class SlowReading
 {
 public:
@@ -788,7 +789,7 @@ public:
             const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
             while (!m_stop && std::chrono::steady_clock::now() < end) {
                 for (RawClient* client : clients)
-                    client->take(4096);
+                    client->take(64 * 1024);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         })
@@ -806,21 +807,23 @@ private:
 };
 
 // 64 hostile connections, slow uploads that declare 2 GiB and slow readers
-// of the download, from one address and then from sixteen, with the
-// program's own limits: meanwhile the person's browser gets the page at
+// of the download or readers only, from one address and from sixteen, with
+// the program's own limits: meanwhile the person's browser gets the page at
 // once, and an upload from another client is taken as soon as the upload
 // being received is let go.
 TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUploadWorking)
 {
-    QByteArray photo(8 << 20, Qt::Uninitialized);
+    // It does not compress: a download that takes the readers below half a minute.
+    QByteArray photo(24 << 20, Qt::Uninitialized);
     for (char& byte : photo)
-        byte = char(std::rand()); // does not compress: the download outgrows the sockets' buffers
+        byte = char(std::rand());
     writeFile(documentsFile(QStringLiteral("A1B2.jpg")), photo);
     const QByteArray archive = zipOf({{"A1.jpg.p", "photo"}});
     const std::string twoGiB = std::to_string(qint64(2) << 30);
 
-    for (const int addresses : {1, 16}) {
-        SCOPED_TRACE(std::to_string(addresses) + " addresses");
+    // Every fourth a reader, or all of them.
+    for (const auto& [addresses, readerEvery] : {std::pair{1, 4}, std::pair{16, 4}, std::pair{1, 1}, std::pair{16, 1}}) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses, a reader in " + std::to_string(readerEvery));
         openScreen(Http::Limits{}, false);
         connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
         ASSERT_TRUE(get("/ZentrovaBak.zip")); // built before the crowd comes
@@ -832,8 +835,8 @@ TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUpload
         Clients readers;
         for (int i = 0; i < 64; ++i) {
             const char* address = from[size_t(i) % from.size()].c_str();
-            if (i % 4 == 3) {
-                readers.push_back(std::make_unique<RawClient>(port(), address, 4096));
+            if (i % readerEvery == readerEvery - 1) {
+                readers.push_back(std::make_unique<RawClient>(port(), address, 64 * 1024));
                 readers.back()->send("GET /ZentrovaBak.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
             } else {
                 uploads.push_back(std::make_unique<RawClient>(port(), address));
