@@ -611,6 +611,37 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     EXPECT_EQ(liveBytes(), live);
 }
 
+// One upload is received at a time: a second, while the first still comes,
+// is refused before its body is read, however fast it sends; once the first
+// is let go, the next is taken.
+TEST_F(BackupServerTest, WhileAnUploadIsReceivedASecondGets409BeforeItsBodyIsRead)
+{
+    Http::Limits limits = smallLimits();
+    limits.bodyGraceTime = limits.bodyRateWindow = std::chrono::milliseconds(3000);
+    openScreen(limits);
+    const Clients first = connectClients(port(), 1, kSlowUpload);
+    const Trickle trickle(pointers(first));
+    for (int i = 0; i < 500 && !scratchFolderExists(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(scratchFolderExists()) << "the first upload is being received";
+
+    {
+        const Clients second = connectClients(port(), 1, requestHead("POST", "100000"));
+        const Trickle flood(pointers(second), 4096);
+        EXPECT_TRUE(allClosedByServer(pointers(second), std::chrono::seconds(2)));
+        EXPECT_TRUE(answeredWith(*second.front(), "409")) << second.front()->received();
+        EXPECT_NE(second.front()->received().find("Another upload is being received."), std::string::npos);
+    }
+    EXPECT_FALSE(first.front()->closedByServer()) << "the first is still received";
+
+    httplib::Result next = uploadWhenFree(zipOf({{"A1.jpg.p", "photo"}}));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200);
+    EXPECT_TRUE(first.front()->closedByServer());
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+}
+
 TEST_F(BackupServerTest, SlowAndIdleClientsKeepNoOneWaitingAndAreLetGo)
 {
     const Clients idle = connectClients(port(), 25);
