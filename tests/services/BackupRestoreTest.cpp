@@ -15,6 +15,7 @@
 #include "model/ZentrovaModel.h"
 #include "services/BackupArchive.h"
 #include "services/BackupRestore.h"
+#include "services/ScratchFolder.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 
@@ -314,6 +315,24 @@ TEST_F(BackupRestoreTest, EveryFileARestoreMakesOrKeepsIsTheUsersAlone)
     for (const char* name : {"Zentrova1.0.0.sqlite", "Zentrova1.0.0.sqlite-wal", "Zentrova1.0.0.sqlite-shm",
                              "Zentrova1.0.0.sqlite.pre-restore", "A1.jpg"})
         EXPECT_EQ(UsualFileMask::modeOf(documentsFile(QString::fromLatin1(name))), 0600) << name;
+}
+
+// The scratch folder holds uploads and copies of the store: only the user may
+// list or enter it, also when a folder of its name was there before.
+TEST_F(BackupRestoreTest, TheScratchFolderIsTheUsersAlone)
+{
+    const UsualFileMask mask;
+    const QString path = BackupArchive::scratchFolder(documents());
+    {
+        const ScratchFolder scratch(documents());
+        ASSERT_TRUE(scratch.isReady());
+        EXPECT_EQ(UsualFileMask::modeOf(path), 0700) << "made new";
+    }
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(UsualFileMask::modeOf(path), 0755);
+    const ScratchFolder scratch(documents());
+    ASSERT_TRUE(scratch.isReady());
+    EXPECT_EQ(UsualFileMask::modeOf(path), 0700) << "there before";
 }
 
 // A disk too full for the restore's files is named as the reason, apart from
