@@ -387,7 +387,9 @@ void MyHTTPConnection::restoreFromUpload()
         m_archives->resume();
     qWarning().noquote() << "The restore did not take place:" << reason;
     if (outcome == BackupRestore::Outcome::Refused) {
-        PromptPresenter::alert(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK"));
+        // The person reads why this archive was refused, not only that it was.
+        PromptPresenter::alert(kRestoreCancelled, QStringLiteral("%1\n\n%2").arg(kRestoreCancelledMessage, reason), nullptr,
+                               QStringLiteral("OK"));
         return;
     }
     if (outcome == BackupRestore::Outcome::NoRoom) {

@@ -529,41 +529,48 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
     QByteArray damaged = store;
     damaged.replace(4096, 4096 * 2, QByteArray(4096 * 2, 'x'));
 
+    // Each says why after the fixed text, in words the person can act on.
     const struct
     {
         const char* what;
         QByteArray upload;
+        const char* reason;
         std::string fileName = "ZentrovaBak.zip";
     } cases[] = {
-        {"an entry path with ..", zipOf({{"../Zentrova1.0.0.sqlite.p", store}})},
-        {"an entry path in a folder", zipOf({{"sub/Zentrova1.0.0.sqlite.p", store}})},
-        {"an absolute entry path", zipOf({{"/tmp/Zentrova1.0.0.sqlite.p", store}})},
-        {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}})},
-        {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}})},
-        {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}})},
+        {"an entry path with ..", zipOf({{"../Zentrova1.0.0.sqlite.p", store}}), "holds an entry that is not a plain backup file"},
+        {"an entry path in a folder", zipOf({{"sub/Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file: sub/"},
+        {"an absolute entry path", zipOf({{"/tmp/Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file: /tmp/"},
+        {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file"},
+        {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}}), "not a plain backup file"},
+        {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}}),
+         "unpacks to more than"},
         {"too many entries", [] {
              std::vector<std::pair<std::string, QByteArray>> many;
              for (int i = 0; i < 30; ++i)
                  many.push_back({"n" + std::to_string(i) + ".jpg.p", "x"});
              return zipOf(many);
-         }()},
-        {"the same entry twice", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"Zentrova1.0.0.sqlite.p", store}})},
-        {"a truncated archive", good.left(good.size() / 2)},
-        {"a file that is no zip", QByteArray("this is not a zip archive")},
-        {"no store in the archive", zipOf({{"A1.jpg.p", "photo"}})},
-        {"a damaged store", zipOf({{"Zentrova1.0.0.sqlite.p", damaged}})},
-        {"an empty store", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray()}})},
-        {"a good archive under another name", good, "Other.zip"},
+         }(), "too many entries"},
+        {"the same entry twice", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"Zentrova1.0.0.sqlite.p", store}}),
+         "holds the entry Zentrova1.0.0.sqlite.p twice"},
+        {"a truncated archive", good.left(good.size() / 2), "not a zip archive"},
+        {"a file that is no zip", QByteArray("this is not a zip archive"), "not a zip archive"},
+        {"no store in the archive", zipOf({{"A1.jpg.p", "photo"}}), "holds no store"},
+        {"a damaged store", zipOf({{"Zentrova1.0.0.sqlite.p", damaged}}), "store is damaged"},
+        {"an empty store", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray()}}), "has no table"},
+        {"a good archive under another name", good, "not named ZentrovaBak.zip", "Other.zip"},
     };
+    const QString partsText = QStringLiteral("The current database and the backup should be the same file. Modifying "
+                                             "data is always risky so the restore process has been cancelled as a "
+                                             "safety measure.\n\n");
     const QByteArray live = liveBytes();
     const QStringList files = documentFiles();
     for (const auto& c : cases) {
         EXPECT_EQ(restoreFrom(c.upload, c.fileName), QStringLiteral("Restore Cancelled")) << c.what;
         AlertView* cancelled = AlertView::topAlert();
         ASSERT_TRUE(cancelled) << c.what;
-        EXPECT_EQ(cancelled->message(),
-                  QStringLiteral("The current database and the backup should be the same file. Modifying data is always "
-                                 "risky so the restore process has been cancelled as a safety measure."));
+        EXPECT_TRUE(cancelled->message().startsWith(partsText)) << c.what << ": " << cancelled->message().toStdString();
+        EXPECT_TRUE(cancelled->message().mid(partsText.size()).contains(QLatin1String(c.reason)))
+            << c.what << ": " << cancelled->message().toStdString();
         cancelled->tapButton(QStringLiteral("OK"));
         EXPECT_EQ(liveBytes(), live) << c.what;
         EXPECT_EQ(documentFiles(), files) << c.what;
@@ -1314,7 +1321,8 @@ TEST_F(BackupServerTest, AStoreWithATriggerOrOneTheDiskCannotHoldIsCancelledAndT
     ASSERT_TRUE(AlertView::topAlert());
     EXPECT_EQ(AlertView::topAlert()->message(),
               QStringLiteral("The current database and the backup should be the same file. Modifying data is always "
-                             "risky so the restore process has been cancelled as a safety measure."));
+                             "risky so the restore process has been cancelled as a safety measure.\n\n"
+                             "The archive's store holds a trigger wipe, which Zentrova never makes."));
     AlertView::topAlert()->tapButton(QStringLiteral("OK"));
     EXPECT_EQ(liveBytes(), live);
 
