@@ -14,6 +14,7 @@
 #include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "analysis/TodayOverViewController.h"
+#include "analysis/ipad_CategoryCellDetail.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "bills/RemindViewController.h"
 #include "bills/ipad_BillsViewController.h"
@@ -268,7 +269,7 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
 
 // In March 2015 one expense of the largest amount, in the one category of a
 // new-style budget of 300.00: the budget's row shows "- $9,999,699.99"
-// available.
+// available, and the spending legend 100.00% and "- $9,999,999.99".
 void fillOverspentBudget(Context& c, Setting& settings)
 {
     settings.setCateDRstring(QStringLiteral("This Month"));
@@ -333,6 +334,29 @@ TEST_F(TabletMoneyFigures, ABudgetRowsAvailableFigureStandsClearOfItsBarInBothOr
             << "the figure from " << available.line.left() << " runs under the bar, which ends at " << bar.right();
         EXPECT_TRUE(moneyTextFaults(row).isEmpty()) << moneyTextFaults(row).join(u'\n').toStdString();
     }
+}
+
+TEST_F(TabletMoneyFigures, TheSpendingLegendKeepsTheShareApartFromTheFigureAtTheSameSize)
+{
+    makeEarlierStore(fillOverspentBudget);
+    launch(Orientation::Landscape);
+    root().categoryModuleBtn->click();
+    settle();
+    ASSERT_TRUE(root().iCategoryViewController);
+    ipad_CategoryViewController& spending = *root().iCategoryViewController;
+    spending.setCategoryMode(true);
+    spending.setExpenseShown(true);
+    settle();
+    auto* row = qobject_cast<ipad_CategoryCellDetail*>(spending.ExpTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(row && row->isVisible());
+    const QList<DrawnText> texts = drawnTexts(row);
+    const DrawnText share = drawnText(texts, QStringLiteral("100.00%"));
+    const DrawnText figure = drawnText(texts, QStringLiteral("- $9,999,999.99"));
+    EXPECT_GE(figure.line.left() - share.line.right(), 4)
+        << "the share ends at " << share.line.right() << ", the figure begins at " << figure.line.left();
+    EXPECT_EQ(QFontInfo(figure.font).pixelSize(), QFontInfo(share.font).pixelSize())
+        << "the figure is drawn smaller than the share beside it";
+    EXPECT_TRUE(moneyTextFaults(row).isEmpty()) << moneyTextFaults(row).join(u'\n').toStdString();
 }
 
 } // namespace
