@@ -119,6 +119,71 @@ static void BM_ProcessStartToFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_ProcessStartToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The start on the large ledger with the program's choice of heaps (each
+// reader thread in a heap of its own, what the load freed handed back once
+// it is read) against the heaps as the C library leaves them, in
+// alternated pairs on both devices. It runs under the display of DISPLAY
+// when there is one, as a person starts the program (about 5 MB more than
+// offscreen), else offscreen. "_faster_pairs" counts the pairs in which the
+// program's start was the quicker one.
+static void BM_ProcessStartHeapsInPairs(benchmark::State& state)
+{
+    constexpr int kPairs = 15;
+    QTemporaryDir home;
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const QStringList environment{
+        display ? QStringLiteral("QT_QPA_PLATFORM=xcb") : QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+        QStringLiteral("ZENTROVA_QUIT_AFTER_FIRST_SCREEN=1"),
+        QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral("config")),
+        QStringLiteral("XDG_CACHE_HOME=") + home.filePath(QStringLiteral("cache")),
+        QStringLiteral("XDG_DATA_HOME=") + home.filePath(QStringLiteral("data")),
+    };
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/zentrova");
+    const QString asLeft = QStringLiteral("ZENTROVA_BENCH_HEAPS_AS_LEFT=1");
+    for (auto _ : state) {
+        for (const char* device : {"phone", "tablet"}) {
+            Start start;
+            start.arguments = {QStringLiteral("--") + QLatin1String(device)};
+            const QStringList arguments = QStringList{QStringLiteral("--documents"), start.documents.path()} + start.arguments;
+            if (!prepareDocuments(start.documents, BenchSupport::ledgerPath())
+                || !BenchSupport::runChild(program, arguments, environment, kMarker).ok) {
+                state.SkipWithError("the program did not show its first screen");
+                return;
+            }
+            QList<double> ms[2];
+            QList<double> mb[2];
+            int faster = 0;
+            for (int pair = 0; pair < kPairs; ++pair) {
+                double pairMs[2] = {0, 0};
+                // Which of the two goes first alternates, so neither always
+                // starts on a warmer machine.
+                for (int turn = 0; turn < 2; ++turn) {
+                    const int heaps = (turn + pair) % 2; // 0: the program's choice, 1: as left
+                    const BenchSupport::ChildRun run = BenchSupport::runChild(
+                        program, arguments, heaps == 0 ? environment : environment + QStringList{asLeft}, kMarker);
+                    if (!run.ok) {
+                        state.SkipWithError("the program did not show its first screen");
+                        return;
+                    }
+                    pairMs[heaps] = run.milliseconds;
+                    ms[heaps] << run.milliseconds;
+                    mb[heaps] << peakMegabytes(run.output);
+                }
+                faster += pairMs[0] <= pairMs[1] ? 1 : 0;
+            }
+            const std::string name(device);
+            state.counters[name + "_ms"] = BenchSupport::median(ms[0]);
+            state.counters[name + "_MB"] = BenchSupport::median(mb[0]);
+            state.counters[name + "_glibc_ms"] = BenchSupport::median(ms[1]);
+            state.counters[name + "_glibc_MB"] = BenchSupport::median(mb[1]);
+            state.counters[name + "_faster_pairs"] = faster;
+        }
+        state.counters["display"] = display ? 1 : 0;
+        state.SetIterationTime(0.001);
+    }
+}
+BENCHMARK(BM_ProcessStartHeapsInPairs)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 // The memory one open ledger takes, measured in a fresh process of this
 // program each time, so that nothing that ran before in this process (such as
 // generating the ledger) lends it freed memory.

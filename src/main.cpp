@@ -11,7 +11,6 @@
 
 #include "app/AppDelegate_iPad.h"
 #include "app/AppDelegate_iPhone.h"
-#include "app/ProcessHeap.h"
 #include "app/SingleInstance.h"
 #include "app/StoreOpening.h"
 #include "app/TerminationRequests.h"
@@ -181,9 +180,6 @@ int run(QApplication& application, const QString& documents, SingleInstance& ins
 
 int main(int argc, char** argv)
 {
-    // Before any thread starts: what the store's reader threads free stays
-    // for the window to reuse.
-    ProcessHeap::useOneHeap();
     CommandLine commandLine;
     answerHelp(argc, argv, commandLine);
     std::optional<QApplication> started;

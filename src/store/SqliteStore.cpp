@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "store/Context.h"
+#include "store/ProcessHeap.h"
 #include "store/Record.h"
 #include "store/RecordArena.h"
 #include "store/StoreFailures.h"
@@ -223,8 +224,12 @@ bool SqliteStore::load(Context& context, StoreError* error)
                     m.source);
     }
     // What the load kept aside touches no record: a thread of its own frees
-    // it while the first screen is made.
-    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable { scratch.reset(); });
+    // it while the first screen is made, then hands what the load freed in
+    // the reader threads' heaps back to the system.
+    m_scratchRelease = std::thread([scratch = std::move(scratch)]() mutable {
+        scratch.reset();
+        ProcessHeap::giveBackFreed();
+    });
     return true;
 }
 

@@ -1,34 +1,35 @@
-// The store's reader threads allocate from the program's one heap, so what
-// they free once the ledger is read is there for the screens to reuse
-// instead of staying resident in heaps of their own.
-#include <malloc.h>
+// The store's reader threads allocate from heaps of their own, so they never
+// wait on one another's or the window's heap lock; what the load frees once
+// the ledger is read goes back to the system while the first screen is made,
+// instead of staying resident in those heaps for the life of the program.
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include "TempDocuments.h"
-#include "app/ProcessHeap.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
 
 namespace {
 
-// The heaps the C library keeps for the program's threads.
-int heapCount()
+// This process's resident memory, in kB ("VmRSS:" of its status).
+long residentKb()
 {
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&text, &size);
-    malloc_info(0, out);
-    std::fclose(out);
-    int heaps = 0;
-    for (const char* at = text; (at = std::strstr(at, "<heap nr=")); ++at)
-        ++heaps;
-    std::free(text);
-    return heaps;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = -1;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmRSS:", 6) == 0)
+            kb = std::strtol(line + 6, nullptr, 10);
+    if (status)
+        std::fclose(status);
+    return kb;
 }
 
 } // namespace
@@ -68,15 +69,20 @@ protected:
     }
 };
 
-TEST_F(ProcessHeapTest, TheStoreReadersLeaveNoHeapOfTheirOwn)
+TEST_F(ProcessHeapTest, WhatTheLoadFreedGoesBackToTheSystem)
 {
-    ProcessHeap::useOneHeap(); // as the program does, before any thread starts
     constexpr int rows = 40000;
     makeLedger(rows);
-    const int heaps = heapCount();
 
     Context context(ZentrovaModel::shared());
     ASSERT_TRUE(context.open(storePath()));
     ASSERT_EQ(context.count<Transaction>(), rows);
-    EXPECT_EQ(heapCount(), heaps);
+    // The load's scratch of 40,000 rows and what the readers freed are
+    // several MB: at least one of them leaves the resident memory once a
+    // thread of the store has let go of them.
+    const long opened = residentKb();
+    QDeadlineTimer cap(10000);
+    while (residentKb() >= opened - 1024 && !cap.hasExpired())
+        QThread::msleep(10);
+    EXPECT_LT(residentKb(), opened - 1024);
 }
