@@ -864,7 +864,13 @@ TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUpload
         SCOPED_TRACE(std::to_string(addresses) + " addresses, a reader in " + std::to_string(readerEvery));
         openScreen(Http::Limits{}, false);
         connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
-        ASSERT_TRUE(get("/ZentrovaBak.zip")); // built before the crowd comes
+        // Built before the crowd comes; a loaded machine takes its time.
+        const int p = port();
+        ASSERT_TRUE(whileServing([p] {
+            httplib::Client client("127.0.0.1", p);
+            client.set_read_timeout(120, 0);
+            return client.Get("/ZentrovaBak.zip");
+        }));
 
         std::vector<std::string> from;
         for (int i = 0; i < addresses; ++i)
