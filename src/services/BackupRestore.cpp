@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -162,6 +164,9 @@ BackupRestore::Outcome BackupRestore::restore(const QString& archivePath)
     return Outcome::Restored;
 }
 
+// Reads every entry's header before anything is written: the names, and the
+// sizes the archive declares, against the caps and the room on the disk. Then
+// extracts, each entry stopped where it passes the size it declared.
 bool BackupRestore::extract(const QString& archivePath)
 {
     unzFile archive = unzOpen64(QFile::encodeName(archivePath).constData());
@@ -175,8 +180,9 @@ bool BackupRestore::extract(const QString& archivePath)
         return false;
     };
     QSet<QByteArray> names;
-    qint64 unpacked = 0;
-    QByteArray chunk(kChunk, Qt::Uninitialized);
+    qint64 declared = 0;
+    qint64 storeDeclared = 0; // the store and its journal, which the launch rehearsal copies
+    const QString storeName = QFileInfo(m_context.path()).fileName();
     int rc = unzGoToFirstFile(archive);
     for (; rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
         if (names.size() >= m_limits.maxEntries)
@@ -193,7 +199,34 @@ bool BackupRestore::extract(const QString& archivePath)
         if (names.contains(name))
             return fail(QStringLiteral("The archive holds the entry %1 twice.").arg(QString::fromUtf8(name)));
         names.insert(name);
-        const QString entry = QString::fromUtf8(name);
+        if (info.uncompressed_size > quint64(m_limits.maxUnpackedBytes - declared))
+            return fail(QStringLiteral("The archive would unpack to more than %1 bytes.").arg(m_limits.maxUnpackedBytes));
+        declared += qint64(info.uncompressed_size);
+        const QString entry = QString::fromUtf8(name).chopped(2);
+        if (entry == storeName || entry == storeName + QStringLiteral("-wal"))
+            storeDeclared += qint64(info.uncompressed_size);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE)
+        return fail(QStringLiteral("The archive is damaged."));
+    const qint64 needed = declared + storeDeclared + m_limits.freeSpaceReserve;
+    const qint64 available = QStorageInfo(m_staging).bytesAvailable();
+    if (available >= 0 && available < needed) {
+        unzClose(archive);
+        m_noRoom = true;
+        m_reason = QStringLiteral("The disk has no room for the restore: it needs %1 MB and has %2 MB free.")
+                       .arg((needed + (1 << 20) - 1) >> 20)
+                       .arg(available >> 20);
+        return false;
+    }
+
+    qint64 unpacked = 0;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+        unz_file_info64 info{};
+        char rawName[1024] = {};
+        if (unzGetCurrentFileInfo64(archive, &info, rawName, sizeof rawName - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return fail(QStringLiteral("An entry of the archive cannot be read."));
+        const QString entry = QString::fromUtf8(rawName);
         if (unzOpenCurrentFile(archive) != UNZ_OK)
             return fail(QStringLiteral("The entry %1 cannot be extracted.").arg(entry));
         PrivateFile out(QDir(m_staging).filePath(entry));
@@ -203,20 +236,23 @@ bool BackupRestore::extract(const QString& archivePath)
             return failForDisk(out.error(), QStringLiteral("The entry %1 cannot be written: %2")
                                                  .arg(entry, QString::fromLocal8Bit(std::strerror(out.error()))));
         };
+        // Never more than the entry declared: a byte past it ends the restore before it is written.
+        qint64 left = qint64(info.uncompressed_size);
         int read;
-        while ((read = unzReadCurrentFile(archive, chunk.data(), unsigned(chunk.size()))) > 0) {
+        while ((read = unzReadCurrentFile(archive, chunk.data(), unsigned(std::min<qint64>(chunk.size(), left + 1)))) > 0) {
             unpacked += read;
-            if (unpacked > m_limits.maxUnpackedBytes) {
+            if (read > left || unpacked > m_limits.maxUnpackedBytes) {
                 unzCloseCurrentFile(archive);
-                return fail(QStringLiteral("The archive unpacks to more than %1 bytes.").arg(m_limits.maxUnpackedBytes));
+                return fail(QStringLiteral("The entry %1 unpacks to more than the archive declares.").arg(entry));
             }
+            left -= read;
             if (!out.write(chunk.constData(), read))
                 return cannotWrite();
         }
         if (!out.close())
             return cannotWrite();
-        // A damaged entry fails its read or its checksum when it is closed.
-        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0)
+        // A damaged entry fails its read, its size or its checksum when it is closed.
+        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0 || left != 0)
             return fail(QStringLiteral("The entry %1 is damaged.").arg(entry));
         m_entries << entry;
     }

@@ -13,6 +13,9 @@ struct BackupRestoreLimits
 {
     int maxEntries = 100000;
     qint64 maxUnpackedBytes = qint64(8) << 30;
+    // Free space a restore leaves on the disk, beyond what it writes, so
+    // that the store's own saves go on meanwhile.
+    qint64 freeSpaceReserve = qint64(64) << 20;
 };
 
 // Replaces the live store (and adds the photos) from a backup archive, without
@@ -20,8 +23,10 @@ struct BackupRestoreLimits
 //   1. the archive is extracted into a scratch folder, each entry checked: a
 //      plain name ending in ".p" (no folders, "..", drive or absolute paths,
 //      NUL or control bytes, links, encryption, repeats), within a cap on the
-//      number of entries and on the bytes they unpack to; every file it
-//      writes is the user's alone;
+//      number of entries and on the bytes they unpack to. The sizes the
+//      archive declares are checked against the cap and the free space
+//      before anything is written, and no entry is written past its size;
+//      every file it writes is the user's alone;
 //   2. the store it holds must pass PRAGMA quick_check, hold only what this
 //      program makes (no trigger, view, index or table of another's, each
 //      table in the program's shape), and be one this program can open;

@@ -506,7 +506,7 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
         {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file"},
         {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}}), "not a plain backup file"},
         {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}}),
-         "unpacks to more than"},
+         "would unpack to more than"},
         {"too many entries", [] {
              std::vector<std::pair<std::string, QByteArray>> many;
              for (int i = 0; i < 30; ++i)
