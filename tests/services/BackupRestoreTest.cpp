@@ -406,6 +406,49 @@ TEST_F(BackupRestoreTest, AnArchiveDeclaringMoreThanTheCapOrTheDiskHoldsIsRefuse
     expectLiveUntouched("past the free space");
 }
 
+// What the archive's store would take to load is bounded before anything of
+// it is loaded (the launch rehearsal loads it, and so would every launch
+// after the restore): a store of many rows, or with a text longer than any
+// this program writes, is refused with what it would take, from a small archive.
+TEST_F(BackupRestoreTest, AStoreTooCostlyToLoadIsRefusedBeforeItIsLoaded)
+{
+    int rehearsals = 0;
+    const struct Kept
+    {
+        BackupRestore::LaunchRehearsal saved = BackupRestore::launchRehearsal;
+        ~Kept() { BackupRestore::launchRehearsal = saved; }
+    } kept;
+    BackupRestore::launchRehearsal = [&rehearsals](const QString& path, StoreError* error) {
+        ++rehearsals;
+        Context launched(ZentrovaModel::shared());
+        return launched.open(path, error);
+    };
+    const struct
+    {
+        const char* what;
+        const char* sql;
+        const char* reason;
+    } cases[] = {
+        {"a payee name of 2 MB", "INSERT INTO \"Payee\" (\"id\", \"name\") VALUES (900000, hex(zeroblob(1048576)));",
+         "holds a text of about 2 MB in its Payee table, far longer than any Zentrova writes"},
+        {"six million empty payees",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000000) "
+         "INSERT INTO \"Payee\" (\"id\") SELECT 1000 + i FROM n;",
+         "Opening the archive's store would take about"},
+    };
+    for (const auto& c : cases) {
+        BackupRestore restore(live);
+        EXPECT_EQ(restore.restore(hostileArchive(running(c.sql))), BackupRestore::Outcome::Refused) << c.what;
+        EXPECT_TRUE(restore.reason().contains(QLatin1String(c.reason))) << c.what << ": " << restore.reason().toStdString();
+        expectLiveUntouched(c.what);
+    }
+    EXPECT_EQ(rehearsals, 0);
+    // A store of the usual size is loaded and restored.
+    BackupRestore restore(live);
+    EXPECT_EQ(restore.restore(archive), BackupRestore::Outcome::Restored) << restore.reason().toStdString();
+    EXPECT_EQ(rehearsals, 1);
+}
+
 // The scratch folder holds uploads and copies of the store: only the user may
 // list or enter it, also when a folder of its name was there before.
 TEST_F(BackupRestoreTest, TheScratchFolderIsTheUsersAlone)
