@@ -29,7 +29,12 @@ const QDateTime kLedgerStart(QDate(2016, 12, 1), QTime(0, 0));
 const QDateTime kLastYearStart(QDate(2025, 12, 1), QTime(0, 0));
 const QDateTime kLedgerEnd(QDate(2026, 12, 1), QTime(23, 59, 59));
 
-// The ledger, opened once for all the report benchmarks, with "now" at its end.
+// The ledger, opened for one report benchmark, with "now" at its end. It is
+// closed when the benchmark ends: a connection left open for the rest of the
+// run loses its locks when another part of this process copies the file,
+// and a later process that opens the ledger then removes the "-shm" and
+// "-wal" from under it, so that every later open here fails with a disk
+// I/O error.
 struct ReportLedger
 {
     Context context{ZentrovaModel::shared()};
@@ -69,12 +74,6 @@ struct ReportLedger
     }
 };
 
-ReportLedger& ledger()
-{
-    static ReportLedger shared;
-    return shared;
-}
-
 int rowsOf(const TransactionReportModel& model)
 {
     int rows = 0;
@@ -87,7 +86,7 @@ int rowsOf(const TransactionReportModel& model)
 
 static void BM_TransactionReportModelOfAYear(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const TransactionReportSettings settings = l.lastYear();
@@ -102,7 +101,7 @@ BENCHMARK(BM_TransactionReportModelOfAYear)->Unit(benchmark::kMillisecond);
 
 static void BM_TransactionReportPdfOfAYear(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const TransactionReportModel model = TransactionReport::build(l.lastYear());
@@ -116,7 +115,7 @@ BENCHMARK(BM_TransactionReportPdfOfAYear)->Unit(benchmark::kMillisecond)->Iterat
 
 static void BM_CashFlowReportOfTheLedger(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     CashFlowReportSettings settings;
@@ -142,7 +141,7 @@ static BudgetReportSettings everyBudgetWithHistoryAndTransactions(const Context&
 
 static void BM_BudgetReportModelWithHistoryAndTransactions(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
@@ -159,7 +158,7 @@ BENCHMARK(BM_BudgetReportModelWithHistoryAndTransactions)->Unit(benchmark::kMill
 
 static void BM_BudgetReportWithHistoryAndTransactions(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
@@ -173,7 +172,7 @@ BENCHMARK(BM_BudgetReportWithHistoryAndTransactions)->Unit(benchmark::kMilliseco
 
 static void BM_BillReportOfTheLedger(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     BillReportSettings settings;
