@@ -30,11 +30,12 @@ const QDateTime kLastYearStart(QDate(2025, 12, 1), QTime(0, 0));
 const QDateTime kLedgerEnd(QDate(2026, 12, 1), QTime(23, 59, 59));
 
 // The ledger, opened for one report benchmark, with "now" at its end. It is
-// closed when the benchmark ends: a connection left open for the rest of the
-// run loses its locks when another part of this process copies the file,
-// and a later process that opens the ledger then removes the "-shm" and
-// "-wal" from under it, so that every later open here fails with a disk
-// I/O error.
+// closed when the benchmark ends: kept open for the rest of the run (while
+// other benchmarks copy the file and a child process opens and closes it),
+// it left every later open of the ledger in this process failing with a
+// disk I/O error. SQLite's locks are the process's: closing any other
+// descriptor of the file (a copy) drops them, so another process can take
+// the ledger for its own and remove its "-shm" and "-wal".
 struct ReportLedger
 {
     Context context{ZentrovaModel::shared()};
