@@ -161,7 +161,7 @@ void AppDelegate_iPhone::setAccountOrderIndex()
 
 void AppDelegate_iPhone::setTransactionType()
 {
-    OneTimeUpgrade::setTransactionType(*managedObjectContext(), DeviceFamily::Phone);
+    OneTimeUpgrade::setTransactionType(*managedObjectContext());
 }
 
 void AppDelegate_iPhone::initCustomerTabarStyle()
