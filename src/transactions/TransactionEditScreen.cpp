@@ -40,5 +40,9 @@ bool TransactionEditScreen::checkedForSave()
 {
     view();
     m_panel->hideKeyBoard();
+    if (!form.edited().stillExists()) {
+        closeGone();
+        return false;
+    }
     return m_panel->validateWithAlert();
 }

@@ -27,8 +27,12 @@ protected:
     // The default category again (a picker may have deleted the chosen one),
     // the lock and the rows.
     void viewWillAppear(bool animated) override;
-    // Ends the typing and checks the form, the problem shown as the "Note" alert.
+    // Ends the typing and checks the form, the problem shown as the "Note"
+    // alert. A transaction deleted meanwhile is said to be gone and the
+    // editor closes without saving.
     bool checkedForSave();
+    // How the twin closes when its transaction is gone.
+    virtual void closeGone() = 0;
 
     Session& m_session;
     TransactionEditPanel* m_panel = nullptr;
