@@ -20,6 +20,10 @@ public:
     void SetCellArray();
     TransactionEditPanel* panel() const { return m_panel; }
 
+public slots:
+    // Checks the form, saves and closes, as each twin does.
+    virtual void save() = 0;
+
 protected:
     TransactionEditScreen(Session& session, TransactionEditForm::Device device, QObject* parent);
 
@@ -29,7 +33,8 @@ protected:
     void viewWillAppear(bool animated) override;
     // Ends the typing and checks the form, the problem shown as the "Note"
     // alert. A transaction deleted meanwhile is said to be gone and the
-    // editor closes without saving.
+    // editor closes without saving. While a picked photo is still being
+    // written it answers false and save() runs again once the photo has landed.
     bool checkedForSave();
     // How the twin closes when its transaction is gone.
     virtual void closeGone() = 0;

@@ -32,3 +32,19 @@ bool showsMoney(const QString& text);
 // words for a failing test: a figure cut by an ellipsis, a line that runs
 // past what its widget can show, or one drawn over another text.
 QStringList moneyTextFaults(QWidget* root);
+
+// A line of text as a person reads it: the texts drawn on one baseline that
+// follow each other without a gap, joined from left to right, whatever order
+// they were painted in; the invisible marks that steer the direction of a
+// text are left out. `line` spans them all.
+struct ReadLine
+{
+    QString text;
+    QRectF line;
+};
+
+// The lines that `root` shows, read from left to right.
+QList<ReadLine> readLines(QWidget* root);
+
+// `text` without the invisible marks that steer its direction, as it reads.
+QString withoutDirectionMarks(const QString& text);
