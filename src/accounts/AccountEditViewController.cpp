@@ -376,6 +376,10 @@ void AccountEditViewController::tapRow(int row)
 
 void AccountEditViewController::save()
 {
+    if (!form.edited().stillExists()) {
+        close();
+        return;
+    }
     if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
     emit accountSaved();
