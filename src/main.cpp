@@ -66,9 +66,12 @@ struct CommandLine
 };
 
 // While the application connects to the window system: Qt ends the process
-// (abort, core dump) when no display can be opened, after a few lines of its
-// own. Its lines are held back meanwhile; a display that cannot be opened
-// ends the program with one line that says so, any other start passes them on.
+// (abort, core dump) when its platform cannot start, after a few lines of
+// its own. Its lines are held back meanwhile. When they say that the display
+// could not be reached, the program ends with one line that says so; when
+// the platform failed for another cause (a plugin that cannot load, system
+// libraries it needs missing), with Qt's own reason. Any other start passes
+// the lines on.
 class DisplayConnection
 {
 public:
@@ -105,13 +108,31 @@ private:
             s_held.push_back({type, context.file, context.line, context.function, context.category, text});
             return;
         }
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "Zentrova needs a display to show its window, and %s.\n",
-                     display.isEmpty() ? "none is set (DISPLAY is empty)"
-                                       : qPrintable(QStringLiteral("%1 could not be opened")
-                                                        .arg(QString::fromLocal8Bit(display))));
+        if (displayUnreachable()) {
+            const QByteArray display = qgetenv("DISPLAY");
+            std::fprintf(stderr, "Zentrova needs a display to show its window, and %s.\n",
+                         display.isEmpty() ? "none is set (DISPLAY is empty)"
+                                           : qPrintable(QStringLiteral("%1 could not be opened")
+                                                            .arg(QString::fromLocal8Bit(display))));
+        } else {
+            std::fprintf(stderr, "Zentrova could not start its window system. Qt says:\n");
+            for (const Held& message : s_held)
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        }
         std::fflush(stderr);
         std::_Exit(1);
+    }
+
+    // Whether Qt's lines say that the platform found no display to connect
+    // to (X11's or Wayland's), rather than failing for a cause of its own.
+    static bool displayUnreachable()
+    {
+        for (const Held& message : s_held)
+            if (message.text.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive)
+                || message.text.contains(QLatin1String("Failed to create wl_display"), Qt::CaseInsensitive))
+                return true;
+        return false;
     }
 
     static inline QtMessageHandler s_before = nullptr;

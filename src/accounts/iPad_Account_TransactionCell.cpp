@@ -24,6 +24,9 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     spentLabel = AccountsArt::figure(content, QRect(440, 0, 110, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
     runningBalanceLabel =
         AccountsArt::figure(content, QRect(550, 0, 120, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    // The two figures' boxes meet: a balance as wide as its box stays the
+    // same few points clear of the amount, drawn smaller if it must be.
+    runningBalanceLabel->setContentsMargins(kDateGap, 0, 0, 0);
     clearedIconBtn = new ClearCusBtn(content);
     clearedIconBtn->setGeometry(10, 7, 30, 30);
     cycleImageView = new QLabel(content);

@@ -2,11 +2,17 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 
 namespace {
+
+const QRect kPercentFrame(180, 0, 90, 25);
+const QRect kSpentFrame(270, 0, 100, 25);
+constexpr int kGap = 6; // between the share and the amount
 
 QLabel* textLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment, const QColor& color)
 {
@@ -31,8 +37,24 @@ ipad_CategoryCellDetail::ipad_CategoryCellDetail(const QString& reuseIdentifier)
     colorLabel = new QLabel(content);
     colorLabel->setGeometry(12, 7, 13, 13);
     nameLabel = textLabel(content, QRect(40, 0, 140, 25), Qt::AlignLeft, light);
-    percentLabel = textLabel(content, QRect(180, 0, 90, 25), Qt::AlignRight, light);
-    spentLabel = FigureText::keepWhole(textLabel(content, QRect(270, 0, 100, 25), Qt::AlignRight, Palette::rowText));
+    percentLabel = textLabel(content, kPercentFrame, Qt::AlignRight, light);
+    spentLabel = FigureText::keepWhole(textLabel(content, kSpentFrame, Qt::AlignRight, Palette::rowText));
+}
+
+void ipad_CategoryCellDetail::placeShareAndAmount()
+{
+    const int right = kSpentFrame.right() + 1;
+    const int share = percentLabel->fontMetrics().horizontalAdvance(percentLabel->text());
+    const int amount = spentLabel->fontMetrics().horizontalAdvance(spentLabel->text());
+    // The amount's box: its own, or as wide as its text where the share
+    // leaves that room; past that the figure is drawn smaller (FigureText).
+    const int most = std::max(kSpentFrame.width(), right - kPercentFrame.left() - share - kGap);
+    const int width = std::clamp(amount, kSpentFrame.width(), most);
+    spentLabel->setGeometry(right - width, kSpentFrame.y(), width, kSpentFrame.height());
+    const int amountLeft = right - std::min(amount, width);
+    const int shareRight = std::min(kPercentFrame.right() + 1, amountLeft - kGap);
+    percentLabel->setGeometry(kPercentFrame.left(), kPercentFrame.y(), shareRight - kPercentFrame.left(),
+                              kPercentFrame.height());
 }
 
 void ipad_CategoryCellDetail::paintEvent(QPaintEvent*)

@@ -18,6 +18,12 @@ public:
     QLabel* percentLabel = nullptr;
     QLabel* spentLabel = nullptr; // the owning list sets its colour
 
+    // Places the share and the amount once their texts are set: the amount
+    // keeps the size of the texts beside it where the room of both allows,
+    // taking from the share's box what the share does not use, and the
+    // share ends a gap before the amount begins, so the two never touch.
+    void placeShareAndAmount();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

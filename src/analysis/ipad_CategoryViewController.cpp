@@ -401,6 +401,7 @@ TableViewCell* ipad_CategoryViewController::cellForRowAtIndexPath(TableView* tab
     cell->spentLabel->setText(moneyText(m_session.zvnc, expenses ? Money() - s.cData : s.cData));
     cell->spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                                         .arg((expenses ? kExpenseText : kIncomeText).name()));
+    cell->placeShareAndAmount();
     return cell;
 }
 

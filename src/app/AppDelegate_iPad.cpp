@@ -113,6 +113,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     if (OneTimeUpgrade::isNeeded(*settings)) {
         actions.perform([&] { OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Tablet); });
     }
+    launchFinished();
     return true;
 }
 

@@ -145,6 +145,7 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
     qInfo().noquote() << "[settings.others20:" + settings->others20();
     if (OneTimeUpgrade::isNeeded(*settings))
         actions.perform([&] { OneTimeUpgrade::run(*managedObjectContext(), *settings, DeviceFamily::Phone); });
+    launchFinished();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,10 +73,22 @@ SingleInstance::SingleInstance(const QString& storePath, QObject* parent)
     });
 }
 
+// Taking the lock makes its file, which names this process, its host and
+// machine: only the user may read it, as the store beside it, from the moment
+// it is made. The mask is the process's: it is narrowed for as long as the
+// lock file is made, which only ever makes a file made meanwhile more private.
+bool SingleInstance::tryLock()
+{
+    const mode_t before = ::umask(S_IRWXG | S_IRWXO);
+    const bool locked = m_lock.tryLock(0);
+    ::umask(before);
+    return locked;
+}
+
 bool SingleInstance::claim()
 {
     // Taking the lock removes one whose program is gone, where the folder allows.
-    if (!m_lock.tryLock(0)) {
+    if (!tryLock()) {
         if (m_lock.error() == QLockFile::LockFailedError && lockOwnerRuns())
             return false;
         // No lock can be had here (a read-only folder, a full disk, a dead

@@ -31,6 +31,7 @@ signals:
     void activationRequested();
 
 private:
+    bool tryLock();
     bool lockOwnerRuns() const;
     bool someoneListens() const;
     void listen();

@@ -19,6 +19,18 @@ OpenedStore StoreOpening::open(const ObjectModel& model, const QString& storePat
     if (!QFile::exists(storePath) && QFile::exists(seedStore) && QFile::copy(seedStore, storePath))
         QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
     OpenedStore opened;
+    // A launch on a restored store is counted before the store is read: a
+    // launch that dies while it loads (out of memory, power, killed) leaves
+    // its count, and the next one brings the data from before the restore back.
+    if (StoreSwap::isUnopenedRestore(storePath)) {
+        if (StoreSwap::launchesBegunOnRestore(storePath) > 0 && StoreSwap::undoRestore(storePath))
+            opened.restoreUndone = QStringLiteral("Zentrova stopped while it was opening the restored data, so the data "
+                                                  "from before the restore was brought back. The restored store was "
+                                                  "kept as %1.")
+                                       .arg(QDir::toNativeSeparators(StoreSwap::refusedPath(storePath)));
+        else
+            StoreSwap::launchBegins(storePath);
+    }
     opened.context = std::make_unique<Context>(model);
     bool ok = opened.context->open(storePath, &opened.error);
     if (!ok && StoreSwap::isUnopenedRestore(storePath) && StoreSwap::undoRestore(storePath)) {
@@ -29,9 +41,7 @@ OpenedStore StoreOpening::open(const ObjectModel& model, const QString& storePat
         opened.error = {};
         ok = opened.context->open(storePath, &opened.error);
     }
-    if (ok)
-        StoreSwap::restoreOpened(storePath);
-    else
+    if (!ok)
         opened.context.reset();
     return opened;
 }

@@ -25,8 +25,10 @@ class StoreOpening
 public:
     // Makes the folder of `storePath`, finishes or undoes a restore that did
     // not end, copies the seed store there when it has no store, and opens it.
-    // A restored store that cannot be opened is put aside and the store from
-    // before the restore opened in its place.
+    // A restored store that cannot be opened, or on which a launch began
+    // before and never finished, is put aside and the store from before the
+    // restore opened in its place. The launch that finishes on a restored
+    // store says so (StoreSwap::restoreOpened).
     static OpenedStore open(const ObjectModel& model, const QString& storePath, const QString& seedStore);
 
     StoreOpening(const ObjectModel& model, const QString& storePath, const QString& seedStore);

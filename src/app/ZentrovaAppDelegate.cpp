@@ -27,6 +27,7 @@
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "services/BackupRestore.h"
+#include "services/StoreSwap.h"
 #include "services/TransactionExport.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
@@ -273,6 +274,11 @@ void ZentrovaAppDelegate::tellWhenRestoreWasUndone()
     if (!m_restoreUndone.isEmpty())
         showAlertOnce(QStringLiteral("Restore Undone"), m_restoreUndone, QStringLiteral("OK"));
     m_restoreUndone.clear();
+}
+
+void ZentrovaAppDelegate::launchFinished()
+{
+    StoreSwap::restoreOpened(storePath());
 }
 
 void ZentrovaAppDelegate::removeLeftoversOfEndedRuns()

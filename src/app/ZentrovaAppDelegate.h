@@ -101,6 +101,11 @@ protected:
     // be opened and the data from before it came back, the user reads so.
     void tellWhenRestoreWasUndone();
 
+    // Once every step of the launch is done: a store a restore put in place
+    // is the user's store from now on (a launch that died before this point
+    // counts against it).
+    void launchFinished();
+
     // What earlier runs of the program left in the system's temporary
     // folder: the folders of the mails they handed to the mail program and
     // the bodies of their HTML exports.

@@ -102,7 +102,11 @@ ipad_BudgetCell_New::ipad_BudgetCell_New(const QString& reuseIdentifier)
     nameLabel = label(content, QRect(85, 8, 250, 26), 14, kName);
     spentLabel = figure(this, QRect(350, 30, 220, 24), 12, Palette::secondaryTextTablet, kRight);
     avaLabel = figure(this, QRect(350, 8, 220, 26), 14, kName, kRight);
-    imageView(this, QRect(80, 35, 385, 17), QStringLiteral("budget_bar_bg_385_17.png"));
+    const QLabel* track = imageView(this, QRect(80, 35, 385, 17), QStringLiteral("budget_bar_bg_385_17.png"));
+    // The available figure's box reaches back over the bar's end, on the
+    // bar's own line: the figure stands clear of the bar, a few points after
+    // its end, and a long one is drawn smaller rather than under the bar.
+    spentLabel->setContentsMargins(track->geometry().right() + 1 + 4 - spentLabel->x(), 0, 0, 0);
     leftArc = imageView(this, QRect(), QString());
     rightArc = imageView(this, QRect(), QString());
     rightbg = imageView(this, QRect(), QString());

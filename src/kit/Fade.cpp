@@ -12,9 +12,9 @@ const QString kCoverName = QStringLiteral("zv-fade-cover");
 
 // A picture of what the screen showed over a fading widget's place, painted
 // above it with an opacity that falls to nothing; it takes no touches. Made
-// beside the widget on its first fade and hidden between fades. A fade ends
-// where it stands when something else moves, resizes, raises, shows or hides
-// the widget meanwhile.
+// beside the widget on its first fade, hidden between fades, and gone with the
+// widget (its picture with it). A fade ends where it stands when something
+// else moves, resizes, raises, shows or hides the widget meanwhile.
 class FadeCover : public QWidget
 {
 public:
@@ -33,6 +33,7 @@ public:
             update();
         });
         connect(m_animation, &QVariantAnimation::finished, this, &QWidget::hide);
+        connect(target, &QObject::destroyed, this, &QObject::deleteLater);
         target->installEventFilter(this);
     }
 

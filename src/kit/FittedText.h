@@ -1,38 +1,25 @@
 #pragma once
 
-#include <QFont>
-#include <QString>
+#include <QLabel>
 
-#include <functional>
+#include "textfit/TextFit.h"
 
-class QLabel;
-
-// A text on one line of a fixed width that should show whole where it can:
-// in its face when it fits, otherwise in the face shrunk a pixel at a time
-// down to a smallest size, and elided with "…" at that size when it still
-// does not fit. Dates in narrow columns, bar titles between buttons and every
-// money figure go through here: this is the one rule by which a text is made
-// to fit its box.
-class FittedText
+// The fitting rule of TextFit for screens: the same text and font, and a
+// label shown fitted to its width.
+class FittedText : public TextFit
 {
 public:
-    // The width of a text in a font as whoever draws it measures it; by
-    // default the screen's font metrics.
-    using Measure = std::function<qreal(const QFont&, const QString&)>;
+    FittedText(TextFit fitted)
+        : TextFit(std::move(fitted))
+    {
+    }
 
-    static FittedText fit(const QFont& font, const QString& text, qreal width, int smallestPixels,
-                          const Measure& measure = {});
-    // A text that ends in a money figure (from `figureStart` on; 0 when the
-    // text is the figure alone). The figure is never elided, since a cut
-    // figure reads as another amount: below the smallest size only what
-    // precedes it is elided, and a figure that is still wider than the box
-    // goes on shrinking until it fits.
-    static FittedText figure(const QFont& font, const QString& text, qreal width, int smallestPixels,
-                             const Measure& measure = {}, qsizetype figureStart = 0);
     // The label shows `text` fitted to its width, starting from `largest`
     // (not from the label's font, which an earlier text may have shrunk).
-    static void show(QLabel* label, const QFont& largest, const QString& text, int smallestPixels);
-
-    QFont font;
-    QString text;
+    static void show(QLabel* label, const QFont& largest, const QString& text, int smallestPixels)
+    {
+        const FittedText fitted = fit(largest, text, label->contentsRect().width(), smallestPixels);
+        label->setFont(fitted.font);
+        label->setText(fitted.text);
+    }
 };

@@ -5,17 +5,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "textfit/TextFit.h"
+
 QString RowText::drawable(const QString& text, int width)
 {
-    const int most = qMax(0, width) + 1; // one more, so that eliding still shows the cut
-    if (text.size() <= most)
-        return text;
-    return text.left(text.at(most - 1).isHighSurrogate() ? most - 1 : most);
+    return TextFit::drawable(text, width);
 }
 
 QString RowText::elided(const QFontMetrics& metrics, const QString& text, int width)
 {
-    return metrics.elidedText(drawable(text, width), Qt::ElideRight, width);
+    return TextFit::elided(metrics, text, width);
 }
 
 int RowText::valueWidth(const QFontMetrics& metrics, const QString& caption, const QString& value, int width,

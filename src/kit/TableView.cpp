@@ -396,17 +396,21 @@ void TableView::recycle(TableViewCell* cell)
 
 // Every row gives up its cell. A form's own cells are not hidden on the way:
 // the next layout may place them again, so that a field in one keeps the
-// keyboard, and showCellsPlacedAgain hides the others.
+// keyboard, and showCellsPlacedAgain hides the others. The cells are taken
+// out of the rows first: a cell going (a field in it losing the keyboard) may
+// begin a reload, which then finds no row holding a cell given up here.
 std::vector<QPointer<TableViewCell>> TableView::giveUpAllCells()
 {
+    ++m_cellsGivenUp;
+    std::map<IndexPath, TableViewCell*> leaving;
+    leaving.swap(m_visibleCells);
     std::vector<QPointer<TableViewCell>> designed;
-    for (auto& [path, cell] : m_visibleCells) {
+    for (auto& [path, cell] : leaving) {
         if (cell->reuseIdentifier().isEmpty())
             designed.emplace_back(cell);
         else
             recycle(cell);
     }
-    m_visibleCells.clear();
     return designed;
 }
 
@@ -457,18 +461,26 @@ void TableView::layoutCells(int top, int bottom)
             rows.emplace_back(path, span);
     }
     // Rows that left the screen give up their cells first, so the rows coming
-    // in can take them.
-    std::map<IndexPath, TableViewCell*> shown;
-    for (const auto& [path, span] : rows) {
-        auto kept = m_visibleCells.find(path);
-        if (kept != m_visibleCells.end()) {
-            shown[path] = kept->second;
-            m_visibleCells.erase(kept);
+    // in can take them. The rows staying keep theirs meanwhile: a cell going
+    // may begin a reload, which then gives those up and lays out the rows of
+    // its own, and this layout has nothing left to do.
+    std::map<IndexPath, TableViewCell*> leaving;
+    for (auto entry = m_visibleCells.begin(); entry != m_visibleCells.end();) {
+        const bool stays = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.first == entry->first; });
+        if (stays) {
+            ++entry;
+        } else {
+            leaving.insert(*entry);
+            entry = m_visibleCells.erase(entry);
         }
     }
-    for (auto& entry : m_visibleCells)
+    const quint64 givenUp = m_cellsGivenUp;
+    for (auto& entry : leaving)
         recycle(entry.second);
-    m_visibleCells.clear();
+    if (m_cellsGivenUp != givenUp)
+        return;
+    std::map<IndexPath, TableViewCell*> shown;
+    shown.swap(m_visibleCells);
 
     TableViewDataSource* source = m_dataSource.get();
     for (const auto& [path, span] : rows) {

@@ -240,6 +240,7 @@ private:
     int m_laidOutWidth = -1;
 
     std::map<IndexPath, TableViewCell*> m_visibleCells;
+    quint64 m_cellsGivenUp = 0; // times every row gave up its cell
     QHash<QString, QList<TableViewCell*>> m_reusableCells;
     int m_cellsWithoutIdentifier = 0; // the data source's own, kept hidden off screen
     QPointer<QWidget> m_tableHeaderView;

@@ -10,10 +10,10 @@
 #include <limits>
 #include <malloc.h>
 
-#include "kit/FittedText.h"
 #include "reports/ReportArt.h"
 #include "services/MediumDateStyle.h"
 #include "store/Clock.h"
+#include "textfit/TextFit.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& f
     constexpr qreal kSpare = 0.5;
     constexpr int kSmallestSize = 6;
     const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
-    const FittedText fitted = FittedText::figure(font, figure, box.width() - kSpare, kSmallestSize, onThePage);
+    const TextFit fitted = TextFit::figure(font, figure, box.width() - kSpare, kSmallestSize, onThePage);
     text(box, fitted.text, fitted.font, align);
 }
 

@@ -5,6 +5,8 @@
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 
+#include <QChar>
+
 #include <cstring>
 
 struct MoneyFormatter::IcuFormat
@@ -36,6 +38,20 @@ icu::Locale moneyLocale()
     return icu::Locale(process.getLanguage(), process.getCountry());
 }
 
+bool writtenRightToLeft(const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+constexpr char16_t kLeftToRightIsolate = 0x2066;
+constexpr char16_t kRightToLeftIsolate = 0x2067;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
 } // namespace
 
 MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
@@ -52,14 +68,27 @@ MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
     symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, toIcu(currencySymbol));
     m_icu->format->setDecimalFormatSymbols(symbols);
     m_icu->format->setMaximumFractionDigits(2);
+    if (writtenRightToLeft(currencySymbol))
+        m_rightToLeftSymbol = currencySymbol;
 }
 
 MoneyFormatter::~MoneyFormatter() = default;
 
 QString MoneyFormatter::format(Money amount) const
 {
-    const QString size = formatSize(amount.abs());
-    return amount.isNegative() ? QStringLiteral("- ") + size : size;
+    QString size = formatSize(amount.abs());
+    if (m_rightToLeftSymbol.isEmpty())
+        return amount.isNegative() ? QStringLiteral("- ") + size : size;
+    // Without the marks the symbol's letters would make the whole text read
+    // right to left ("500.00 ل.د -") and the digits after them count as
+    // Arabic ones, placed before the symbol.
+    const qsizetype symbol = size.indexOf(m_rightToLeftSymbol);
+    if (symbol >= 0) {
+        size.insert(symbol + m_rightToLeftSymbol.size(), QChar(kPopDirectionalIsolate));
+        size.insert(symbol, QChar(kRightToLeftIsolate));
+    }
+    return QChar(kLeftToRightIsolate) + (amount.isNegative() ? QStringLiteral("- ") : QString()) + size
+           + QChar(kPopDirectionalIsolate);
 }
 
 // Formats the exact decimal of the cents, so ICU has nothing left to round.

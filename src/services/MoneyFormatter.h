@@ -20,7 +20,12 @@ public:
     MoneyFormatter& operator=(const MoneyFormatter&) = delete;
 
     // A negative amount reads "- " and the text of its size; an amount that
-    // rounds to zero has no sign.
+    // rounds to zero has no sign. With a symbol written right to left (the
+    // Arabic-script signs) the text is one left-to-right run all the same:
+    // it is isolated left to right and the symbol inside it right to left,
+    // by Unicode's invisible isolate marks, so the minus stays in front, the
+    // digits stay after the symbol and a right-aligned column stays aligned
+    // wherever the text is drawn or read (screens, report pages, exports).
     QString format(Money amount) const;
     QString format(double amount) const { return format(Money::fromAmount(amount)); }
 
@@ -29,4 +34,5 @@ private:
     QString formatSize(Money size) const;
 
     std::unique_ptr<IcuFormat> m_icu;
+    QString m_rightToLeftSymbol; // the symbol when it is written right to left, else empty
 };

@@ -1,9 +1,13 @@
 #include "services/ScratchFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
+#include <cerrno>
 #include <mutex>
+#include <sys/stat.h>
 
 #include "services/BackupArchive.h"
 
@@ -17,6 +21,20 @@ QHash<QString, int>& uses()
     return counts;
 }
 
+// The folder holds uploads and copies of the store: it is the user's alone
+// from the moment it is made, and one made otherwise before is made so.
+bool makePrivateFolder(const QString& path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat status{};
+    return ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && ((status.st_mode & 0777) == S_IRWXU || ::chmod(name.constData(), S_IRWXU) == 0);
+}
+
 } // namespace
 
 ScratchFolder::ScratchFolder(const QString& documentsFolder)
@@ -24,7 +42,7 @@ ScratchFolder::ScratchFolder(const QString& documentsFolder)
 {
     std::lock_guard lock(usesMutex);
     ++uses()[m_path];
-    m_ready = QDir().mkpath(m_path);
+    m_ready = makePrivateFolder(m_path);
 }
 
 ScratchFolder::~ScratchFolder()

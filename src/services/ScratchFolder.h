@@ -4,7 +4,8 @@
 
 // A use of the documents folder's scratch folder (".backup-scratch"), where
 // archive builds, restores and an upload waiting for its restore keep their
-// working files. The first use makes the folder; when the last one ends, the
+// working files. The first use makes the folder, the user's alone (mode
+// 0700); when the last one ends, the
 // folder goes with whatever it holds, so it never stays behind. Uses may
 // begin and end on any thread.
 class ScratchFolder

@@ -65,6 +65,15 @@ bool writeMark(const QString& path, const QByteArray& text)
     return true;
 }
 
+const QByteArray kRestoredNote = "A restore put this store in place; no launch has finished on it yet.\n";
+const QByteArray kLaunchesBegun = "launches begun: ";
+
+// The mark of a restored store, with the count of launches that began on it.
+bool writeRestoredMark(const QString& path, int launchesBegun)
+{
+    return writeMark(path, kRestoredNote + kLaunchesBegun + QByteArray::number(launchesBegun) + '\n');
+}
+
 } // namespace
 
 StoreSwap::StoreSwap(const QString& storePath)
@@ -146,7 +155,7 @@ bool StoreSwap::swapIn(const QString& newStore)
     if (!afterStep(Step::NewStoreMovedIn))
         return false;
 
-    writeMark(m_store + kRestored, "A restore put this store in place; no launch has opened it yet.\n");
+    writeRestoredMark(m_store + kRestored, 0);
     removeMarker(marker);
     return afterStep(Step::MarkerRemoved);
 }
@@ -158,7 +167,7 @@ void StoreSwap::recover(const QString& storePath)
     if (swapping && exists(storePath) && exists(keptPath(storePath))) {
         // Only the marker was left: the new store is in, not yet opened.
         if (!exists(storePath + kRestored))
-            writeMark(storePath + kRestored, "A restore put this store in place; no launch has opened it yet.\n");
+            writeRestoredMark(storePath + kRestored, 0);
         removeMarker(marker);
         return;
     }
@@ -174,6 +183,24 @@ void StoreSwap::recover(const QString& storePath)
 bool StoreSwap::isUnopenedRestore(const QString& storePath)
 {
     return exists(storePath + kRestored) && exists(keptPath(storePath));
+}
+
+int StoreSwap::launchesBegunOnRestore(const QString& storePath)
+{
+    QFile mark(storePath + kRestored);
+    if (!mark.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = mark.read(4096);
+    const qsizetype at = text.indexOf(kLaunchesBegun);
+    if (at < 0)
+        return 0; // a mark no launch has counted on
+    const qsizetype from = at + kLaunchesBegun.size();
+    return text.mid(from, text.indexOf('\n', from) - from).toInt();
+}
+
+bool StoreSwap::launchBegins(const QString& storePath)
+{
+    return writeRestoredMark(storePath + kRestored, launchesBegunOnRestore(storePath) + 1);
 }
 
 void StoreSwap::restoreOpened(const QString& storePath)

@@ -19,8 +19,11 @@
 // With the marker there, a live store beside a kept one means step 4 was done
 // and the swap is finished; anything else is undone.
 //
-// The mark stays until a launch has opened the restored store: a launch that
-// cannot open it brings the kept store back (undoRestore()).
+// The mark stays until a launch has finished on the restored store, and
+// counts the launches that began on it: a launch that cannot open it, or
+// that finds a launch before it began and never finished (killed while it
+// loaded: out of memory, power, kill -9), brings the kept store back
+// (undoRestore()).
 class StoreSwap
 {
 public:
@@ -46,9 +49,14 @@ public:
     // so that no new, empty store is made while the user's data waits.
     static void recover(const QString& storePath);
 
-    // A restore put the live store in place and no launch has opened it yet.
+    // A restore put the live store in place and no launch has finished on it yet.
     static bool isUnopenedRestore(const QString& storePath);
-    // A launch opened the restored store: it is the user's store from now on.
+    // The launches that began on the restored store and did not finish.
+    static int launchesBegunOnRestore(const QString& storePath);
+    // Counts a launch that begins on the restored store, on the disk before
+    // the store is read; false when the count cannot be written.
+    static bool launchBegins(const QString& storePath);
+    // A launch finished on the restored store: it is the user's store from now on.
     static void restoreOpened(const QString& storePath);
     // Puts the restored store, which a launch could not open, aside as
     // "<store>.restore-refused" and brings the kept store back in its place.

@@ -31,8 +31,34 @@ ZVNormalClass::~ZVNormalClass() = default;
 
 void ZVNormalClass::setCurrenyStrBySettings(const Setting* settings)
 {
-    m_currenyStr = settings ? currencySymbolOf(settings->currency()) : kDefaultCurrencySymbol;
+    m_settings = settings;
+    m_currencyText = settings ? settings->currency() : QString();
+    m_currenyStr = settings ? currencySymbolOf(m_currencyText) : kDefaultCurrencySymbol;
     m_numberFmt = std::make_unique<MoneyFormatter>(m_currenyStr);
+}
+
+void ZVNormalClass::followSettings() const
+{
+    if (!m_settings)
+        return;
+    const QString currency = m_settings->currency();
+    if (currency == m_currencyText)
+        return;
+    m_currencyText = currency;
+    m_currenyStr = currencySymbolOf(currency);
+    m_numberFmt = std::make_unique<MoneyFormatter>(m_currenyStr);
+}
+
+const QString& ZVNormalClass::currenyStr() const
+{
+    followSettings();
+    return m_currenyStr;
+}
+
+const MoneyFormatter& ZVNormalClass::numberFmt() const
+{
+    followSettings();
+    return *m_numberFmt;
 }
 
 void ZVNormalClass::setDBVerString(const Context& context)
@@ -43,12 +69,12 @@ void ZVNormalClass::setDBVerString(const Context& context)
 
 QString ZVNormalClass::formatterString(double amount) const
 {
-    return m_numberFmt->format(amount);
+    return numberFmt().format(amount);
 }
 
 QString ZVNormalClass::formatterString(Money amount) const
 {
-    return m_numberFmt->format(amount);
+    return numberFmt().format(amount);
 }
 
 void ZVNormalClass::addNotification(const QDateTime& fireDate, double withAmount, const QString& withCategoryName)

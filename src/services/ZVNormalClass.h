@@ -31,12 +31,16 @@ public:
 
     // --- Money, palettes, version stamp, notification
 
-    const QString& currenyStr() const { return m_currenyStr; }
-    const MoneyFormatter& numberFmt() const { return *m_numberFmt; }
+    const QString& currenyStr() const;
+    const MoneyFormatter& numberFmt() const;
     const QString& dbVersionStr() const { return m_dbVersionStr; }
 
     // Takes the symbol from the settings row ("$ - US Dollar" gives "$") and
     // formats money with it from now on; without a row the symbol is "$".
+    // The money text follows the row from then on: whatever changes its
+    // currency (a choice, a rollback, a restore), every text made after the
+    // change has the new symbol, so a screen that fills itself on the store's
+    // announcement of that change already shows it.
     void setCurrenyStrBySettings(const Setting* settings);
     // Reads the data version stamp; anything but exactly one stamp reads "1.0.2".
     void setDBVerString(const Context& context);
@@ -97,8 +101,14 @@ public:
     int getCycleCountByMonth(const QDateTime& startDate, const QDateTime& dateEnd, int durationMonth) const;
 
 private:
-    QString m_currenyStr;
-    std::unique_ptr<MoneyFormatter> m_numberFmt;
+    // Makes the symbol and the formatter again when the row's currency is
+    // no longer the one they were made from.
+    void followSettings() const;
+
+    const Setting* m_settings = nullptr;
+    mutable QString m_currencyText; // the row's currency the symbol was taken from
+    mutable QString m_currenyStr;
+    mutable std::unique_ptr<MoneyFormatter> m_numberFmt;
     QString m_dbVersionStr;
     LocalNotificationCenter* m_notificationCenter = nullptr;
 };

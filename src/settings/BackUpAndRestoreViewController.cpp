@@ -92,6 +92,12 @@ QWidget* BackUpAndRestoreViewController::loadView()
     displayUrlLabel->setAlignment(Qt::AlignCenter);
     displayUrlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(displayUrlLabel);
+    // Wrapped, as a sentence is read: it replaces the address.
+    failureLabel = paragraph(QString(), Fonts::named(QStringLiteral("HelveticaNeue-Bold"), layout.textPoints),
+                             Palette::warningText, page);
+    failureLabel->setAlignment(Qt::AlignCenter);
+    failureLabel->hide();
+    column->addWidget(failureLabel);
     column->addWidget(paragraph(QStringLiteral("Backup: click \"ZentrovaBak.zip\" on the page to download every "
                                                "account, transaction and photo in one file."),
                                 regular, text, page));
@@ -107,6 +113,7 @@ void BackUpAndRestoreViewController::viewDidLoad()
 {
     http = std::make_unique<Http>(m_session, listen, limits);
     http->delegate = this;
+    http->displayInfoUpdate(std::nullopt); // why it did not start, if it did not
 
     NavigationItem* item = navigationItem();
     if (isIpad) {
@@ -141,6 +148,16 @@ void BackUpAndRestoreViewController::displayInfo(const QString& text)
 {
     if (displayUrlLabel)
         displayUrlLabel->setText(text);
+}
+
+void BackUpAndRestoreViewController::displayFailure(const QString& text)
+{
+    if (!displayUrlLabel || !failureLabel)
+        return;
+    displayUrlLabel->setText(QString());
+    displayUrlLabel->hide();
+    failureLabel->setText(text);
+    failureLabel->show();
 }
 
 void BackUpAndRestoreViewController::back()

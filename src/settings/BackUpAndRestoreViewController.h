@@ -21,11 +21,14 @@ public:
 
     std::unique_ptr<Http> http;
     QLabel* displayUrlLabel = nullptr;
+    // In place of the address when the server could not start: why.
+    QLabel* failureLabel = nullptr;
     bool isIpad = false; // the tablet's settings list sets it
     Http::Listen listen; // where the server listens; set before the view loads
     Http::Limits limits; // how long clients may take; set before the view loads
 
     void displayInfo(const QString& text) override;
+    void displayFailure(const QString& text) override;
 
     // Marks the store as backed up by this version ("Zentrova_v1" in the
     // settings row's `others`), saved at once; the menus do it before they

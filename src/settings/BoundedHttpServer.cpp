@@ -1,11 +1,18 @@
 #include "settings/BoundedHttpServer.h"
 
+#include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+#include <vector>
 
 #include "settings/BoundedSocketStream.h"
+#include "settings/ServerThread.h"
 
 namespace {
 
@@ -13,14 +20,98 @@ namespace {
 // start to end.
 thread_local BoundedSocketStream* t_serving = nullptr;
 
+// Threads beyond the most connections served: with every served connection
+// holding one, these still turn the next connections away at once.
+constexpr size_t kSpareThreads = 4;
+
+// The server's workers, each named and below the window's priority.
+class ServerWorkers : public httplib::TaskQueue
+{
+public:
+    explicit ServerWorkers(size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    void enqueue(std::function<void()> task) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_ending = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    void work()
+    {
+        ServerThread::lowerCallingThread();
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_ending || !m_tasks.empty(); });
+                if (m_tasks.empty())
+                    return;
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_ending = false;
+    std::vector<std::thread> m_threads;
+};
+
+std::string peerAddress(int socket)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    char host[NI_MAXHOST] = {};
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0
+        || ::getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, nullptr, 0,
+                         NI_NUMERICHOST)
+               != 0)
+        return std::string();
+    return host;
+}
+
+// Turns a connection away without waiting for its client: the answer goes
+// only if the socket takes it at once.
+void answerBusy(int socket)
+{
+    static const std::string kBody = "The backup server is busy. Try again in a moment.";
+    static const std::string kAnswer = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
+                                       "Content-Length: "
+                                       + std::to_string(kBody.size())
+                                       + "\r\nRetry-After: 1\r\nConnection: close\r\n\r\n" + kBody;
+    [[maybe_unused]] const ssize_t sent = ::send(socket, kAnswer.data(), kAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
 } // namespace
 
 BoundedHttpServer::BoundedHttpServer(const HttpLimits& limits)
     : m_limits(limits)
 {
-    const auto workers = size_t(limits.mostConnections);
+    const auto workers = size_t(std::max(1, limits.mostConnections)) + kSpareThreads;
     // The library takes the queue it is given and deletes it when it stops.
-    new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    new_task_queue = [workers] { return new ServerWorkers(workers); };
     // The library's own default would let a second program listen on the
     // same port and take some of the connections; reusing an address whose
     // last connections are closing is all a restarted server needs.
@@ -41,12 +132,14 @@ void BoundedHttpServer::closeAfterAnswer()
 
 int BoundedHttpServer::bind(const std::string& host, int port)
 {
+    errno = 0;
     const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : 0);
+    if (bound <= 0)
+        return errno > 0 ? -errno : -EADDRNOTAVAIL;
     // The library listens with a backlog of five: a burst of connections
     // would have the rest dropped and retried a second or more later.
-    if (bound > 0)
-        ::listen(svr_sock_, SOMAXCONN);
-    return std::max(bound, 0);
+    ::listen(svr_sock_, SOMAXCONN);
+    return bound;
 }
 
 void BoundedHttpServer::stopNow()
@@ -54,39 +147,56 @@ void BoundedHttpServer::stopNow()
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
-        for (const int socket : m_open)
-            ::shutdown(socket, SHUT_RDWR);
+        for (const auto& open : m_open)
+            ::shutdown(open.first, SHUT_RDWR);
     }
     stop();
 }
 
-bool BoundedHttpServer::track(int socket)
+BoundedHttpServer::Admission BoundedHttpServer::admit(int socket, const std::string& address)
 {
     std::lock_guard lock(m_mutex);
     if (m_stopping)
-        return false;
-    m_open.insert(socket);
-    return true;
+        return Admission::Stopping;
+    const int most = std::max(1, m_limits.mostConnections);
+    const int kept = std::clamp(m_limits.connectionsKeptForNewClients, 0, most - 1);
+    const int open = int(m_open.size());
+    const auto held = m_byAddress.find(address);
+    const int fromAddress = held == m_byAddress.end() ? 0 : held->second;
+    if (open >= most || fromAddress >= m_limits.mostConnectionsPerAddress || (fromAddress > 0 && open >= most - kept))
+        return Admission::Busy;
+    m_open.emplace(socket, address);
+    ++m_byAddress[address];
+    return Admission::Served;
 }
 
 void BoundedHttpServer::untrack(int socket)
 {
     std::lock_guard lock(m_mutex);
-    m_open.erase(socket);
+    const auto open = m_open.find(socket);
+    if (open == m_open.end())
+        return;
+    const auto held = m_byAddress.find(open->second);
+    if (held != m_byAddress.end() && --held->second <= 0)
+        m_byAddress.erase(held);
+    m_open.erase(open);
 }
 
 bool BoundedHttpServer::process_and_close_socket(int socket)
 {
     bool served = false;
-    if (track(socket)) {
+    switch (admit(socket, peerAddress(socket))) {
+    case Admission::Stopping:
+        break;
+    case Admission::Busy:
+        answerBusy(socket);
+        break;
+    case Admission::Served: {
         BoundedSocketStream stream(socket, m_limits);
         t_serving = &stream;
-        const auto declareBody = [&stream](httplib::Request& request) {
-            stream.declareBody(request.get_header_value<std::uint64_t>("Content-Length"));
-        };
         for (size_t requests = 1;; ++requests) {
             bool clientCloses = false;
-            served = process_request(stream, requests >= keep_alive_max_count_, clientCloses, declareBody);
+            served = process_request(stream, requests >= keep_alive_max_count_, clientCloses, [](httplib::Request&) {});
             if (!served || clientCloses || stream.timedOut() || stream.closing()
                 || requests >= keep_alive_max_count_ || !stream.awaitNextRequest())
                 break;
@@ -95,6 +205,8 @@ bool BoundedHttpServer::process_and_close_socket(int socket)
             stream.lingerBeforeClose();
         t_serving = nullptr;
         untrack(socket);
+        break;
+    }
     }
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);

@@ -1,25 +1,31 @@
 #pragma once
 
+#include <map>
 #include <mutex>
-#include <set>
+#include <string>
 
 #include <httplib.h>
 
 #include "settings/HttpLimits.h"
 
 // The backup server's HTTP server: every connection is read through a
-// BoundedSocketStream, so a slow or idle client is let go within the limits,
-// and enough workers serve at once that such clients keep no one else
-// waiting. stopNow() shuts every open connection down, so no worker waits
-// for a client and the server stops at once. The listening socket is the
-// program's alone: a port another program listens on is not shared.
+// BoundedSocketStream, so a slow or idle client is let go within the limits.
+// No one client and no crowd of them takes the server from the person using
+// it: an address holds at most a few connections at once, the last workers
+// are kept for an address that holds none, and a connection beyond those is
+// answered 503 at once by a few spare threads instead of waiting in a queue
+// behind slow clients. stopNow() shuts every open connection down, so no
+// worker waits for a client and the server stops at once. The listening
+// socket is the program's alone: a port another program listens on is not
+// shared. Every thread of the server runs below the window's priority.
 class BoundedHttpServer : public httplib::Server
 {
 public:
     explicit BoundedHttpServer(const HttpLimits& limits);
 
     // Binds `host` on `port` (0: any free port) with room for a burst of
-    // connections; the port bound, or 0 when none could be.
+    // connections; the port bound, or minus the system's error number when
+    // none could be.
     int bind(const std::string& host, int port);
 
     // Closes the listening socket and every open connection; the serving
@@ -31,13 +37,16 @@ public:
     static void closeAfterAnswer();
 
 private:
+    enum class Admission { Served, Busy, Stopping };
+
     bool process_and_close_socket(int socket) override;
-    // False when the server stops: the connection is not served.
-    bool track(int socket);
+    // Whether the connection from `address` is served now.
+    Admission admit(int socket, const std::string& address);
     void untrack(int socket);
 
     const HttpLimits m_limits;
     std::mutex m_mutex;
-    std::set<int> m_open;
+    std::map<int, std::string> m_open; // served connections and their addresses
+    std::map<std::string, int> m_byAddress;
     bool m_stopping = false;
 };

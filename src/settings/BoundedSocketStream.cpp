@@ -39,7 +39,8 @@ void BoundedSocketStream::beginRequest()
 {
     m_requestStart = m_lastByte = Clock::now();
     m_inBody = false;
-    m_declaredBody = 0;
+    m_bodyBytes = 0;
+    m_arrivals.clear();
     m_lastFour = 0;
 }
 
@@ -58,13 +59,40 @@ BoundedSocketStream::Clock::time_point BoundedSocketStream::readDeadline() const
     const Clock::time_point quietEnd = m_lastByte + m_limits.quietTime;
     if (!m_inBody)
         return std::min(m_requestStart + m_limits.headerTime, quietEnd);
-    // Whole seconds at the least rate: no length, however large, overflows.
-    using std::chrono::milliseconds;
-    const auto most = std::chrono::duration_cast<std::chrono::seconds>(m_limits.mostBodyTime).count() + 1;
-    const auto seconds = std::min<std::uint64_t>(
-        m_declaredBody / std::uint64_t(std::max(1LL, m_limits.leastBodyBytesPerSecond)), std::uint64_t(most));
-    const milliseconds allowed = std::min(m_limits.bodyGraceTime + milliseconds(seconds * 1000), m_limits.mostBodyTime);
-    return std::min(m_bodyStart + allowed, quietEnd);
+    return std::min(rateDeadline(), quietEnd);
+}
+
+BoundedSocketStream::Clock::time_point BoundedSocketStream::rateDeadline() const
+{
+    const Clock::duration window = m_limits.bodyRateWindow;
+    const auto windowMs = std::uint64_t(std::max<long long>(1, std::chrono::milliseconds(m_limits.bodyRateWindow).count()));
+    const std::uint64_t needed = std::uint64_t(std::max(0LL, m_limits.leastBodyBytesPerSecond)) * windowMs / 1000;
+    // Nothing is asked of a body before its grace time and a whole window
+    // have passed.
+    Clock::time_point end = m_bodyStart + std::max<Clock::duration>(m_limits.bodyGraceTime, window);
+    // Without more bytes, the window falls below the least rate once it no
+    // longer reaches back to a moment with fewer than `needed` bytes less
+    // than now.
+    for (const Arrived& arrived : m_arrivals)
+        if (arrived.bytes + needed > m_bodyBytes)
+            return std::max(end, arrived.at + window);
+    return end;
+}
+
+void BoundedSocketStream::bodyArrived(std::uint64_t count)
+{
+    m_bodyBytes += count;
+    const Clock::time_point now = Clock::now();
+    // A few moments per window are enough to measure it: bytes that come
+    // within one step of the last moment count at that moment, which asks
+    // a little more of the client, never less.
+    const Clock::duration step = m_limits.bodyRateWindow / 50;
+    if (!m_arrivals.empty() && now - m_arrivals.back().at < step)
+        m_arrivals.back().bytes = m_bodyBytes;
+    else
+        m_arrivals.push_back({now, m_bodyBytes});
+    while (m_arrivals.size() > 1 && m_arrivals[1].at + m_limits.bodyRateWindow <= now)
+        m_arrivals.pop_front();
 }
 
 bool BoundedSocketStream::waitFor(short events, Clock::time_point deadline) const
@@ -120,13 +148,17 @@ ssize_t BoundedSocketStream::read(char* ptr, size_t size)
 
 void BoundedSocketStream::delivered(const char* bytes, size_t count)
 {
-    if (m_inBody)
+    if (m_inBody) {
+        bodyArrived(count);
         return;
+    }
     for (size_t i = 0; i < count; ++i) {
         m_lastFour = (m_lastFour << 8) | std::uint8_t(bytes[i]);
         if (m_lastFour == kHeadersEnd) {
             m_inBody = true;
             m_bodyStart = Clock::now();
+            m_arrivals.push_back({m_bodyStart, 0});
+            bodyArrived(count - i - 1);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 
 #include <httplib.h>
 
@@ -10,11 +11,12 @@
 
 // One accepted connection of the backup server as the HTTP library reads and
 // writes it, with every read bounded: a request's line and headers must
-// arrive within their time, its body within the time its declared length
-// gives it, fixed when it begins, and no byte may be more than the quiet time
-// in coming, or the read fails and the connection is to be closed. Waits end
-// at once when the socket is shut down, so a server that stops never waits
-// for a client.
+// arrive within their time, its body must keep to the least rate over the
+// last rate window once its grace time is over (measured on the bytes that
+// arrive, whatever length it declared), and no byte may be more than the
+// quiet time in coming, or the read fails and the connection is to be
+// closed. Waits end at once when the socket is shut down, so a server that
+// stops never waits for a client.
 class BoundedSocketStream : public httplib::Stream
 {
 public:
@@ -22,9 +24,6 @@ public:
 
     // Starts the time of the next request (its headers first).
     void beginRequest();
-    // The request's headers declared a body of `length` bytes: its time is
-    // fixed from it.
-    void declareBody(std::uint64_t length) { m_declaredBody = length; }
     // The answer to this request ends the connection: nothing more of it is read.
     void closeAfterAnswer() { m_closing = true; }
     bool closing() const { return m_closing; }
@@ -53,6 +52,17 @@ private:
     // Whether the socket became ready for `events` before `deadline`.
     bool waitFor(short events, Clock::time_point deadline) const;
     void delivered(const char* bytes, size_t count);
+    void bodyArrived(std::uint64_t count);
+    // When the body falls below the least rate if nothing more comes.
+    Clock::time_point rateDeadline() const;
+
+    // The body's bytes so far, as they stood at a few moments of the last
+    // rate window (and the last moment before it).
+    struct Arrived
+    {
+        Clock::time_point at;
+        std::uint64_t bytes;
+    };
 
     int m_socket;
     HttpLimits m_limits;
@@ -62,7 +72,8 @@ private:
     Clock::time_point m_requestStart;
     bool m_inBody = false;
     Clock::time_point m_bodyStart;
-    std::uint64_t m_declaredBody = 0;
+    std::uint64_t m_bodyBytes = 0;
+    std::deque<Arrived> m_arrivals;
     Clock::time_point m_lastByte;
     std::uint32_t m_lastFour = 0; // the last bytes of the headers, to find their end
     bool m_timedOut = false;

@@ -5,11 +5,15 @@
 #include <QNetworkInterface>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "settings/HttpModule.h"
 #include "settings/HttpServerLoader.h"
 #include "settings/MyHTTPConnection.h"
+#include "settings/ServerThread.h"
 #include "settings/ServiceAnnouncement.h"
 
 namespace {
@@ -32,23 +36,34 @@ Http::Http(Session& session, const Listen& listen, const Limits& limits, QObject
     , m_connection(std::make_unique<MyHTTPConnection>(session))
 {
     m_lookup = std::thread([this] {
+        ServerThread::lowerCallingThread();
         const Addresses found = localAddresses();
         QMetaObject::invokeMethod(this, [this, found] { displayInfoUpdate(found); }, Qt::QueuedConnection);
     });
 
+    m_connection->leastFreeBytesLeft = limits.leastFreeBytesLeft;
     QString failure;
     m_server = makeServer(*m_connection, limits, std::uint64_t(m_connection->mostUploadBytes) + kMultipartRoom, &failure);
-    m_port = m_server ? m_server->bind(listen.host.toStdString(), listen.port) : 0;
+    const int bound = m_server ? m_server->bind(listen.host.toStdString(), listen.port) : 0;
+    m_port = std::max(bound, 0);
     if (m_port > 0) {
-        m_serving = std::thread([server = m_server.get()] { server->listen(); });
+        // The serving thread and the workers it makes run below the window.
+        m_serving = std::thread([server = m_server.get()] {
+            ServerThread::lowerCallingThread();
+            server->listen();
+        });
         // A stop before the server runs would not reach it: wait until it does.
         for (int waited = 0; !m_server->isRunning() && waited < 2000; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m_announcement = std::make_unique<ServiceAnnouncement>(QSysInfo::machineHostName(),
                                                                QString::fromLatin1(kServiceType), m_port);
     } else {
-        if (m_server)
+        if (m_server) {
             failure = QStringLiteral("cannot listen on %1:%2").arg(listen.host).arg(listen.port);
+            m_failure = listenFailure(listen.port, -bound);
+        } else {
+            m_failure = QStringLiteral("The backup server could not start: %1").arg(failure);
+        }
         qWarning().noquote() << QStringLiteral("Error starting HTTP Server: %1").arg(failure);
     }
     displayInfoUpdate(std::nullopt);
@@ -76,10 +91,29 @@ void Http::stop()
 
 void Http::displayInfoUpdate(const std::optional<Addresses>& found)
 {
+    if (found)
+        addresses = *found;
+    // An address where this server does not listen would lead the browser
+    // to whatever else does.
+    if (!m_failure.isEmpty()) {
+        if (HttpDelegate* d = delegate.get())
+            d->displayFailure(m_failure);
+        return;
+    }
     if (!found)
         return;
-    addresses = *found;
     display(addressLine(addresses, m_port > 0 ? m_port : kPort));
+}
+
+QString Http::listenFailure(int port, int error)
+{
+    if (error == EADDRINUSE)
+        return QStringLiteral("The backup server could not start: port %1 is in use by another program. Close that "
+                              "program, then open this screen again.")
+            .arg(port);
+    return QStringLiteral("The backup server could not start on port %1: %2.")
+        .arg(port)
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 void Http::display(const QString& text)

@@ -47,7 +47,7 @@ public:
     // Makes, configures and starts the server (initWithServer), loading the
     // HTTP module on first use. A server that cannot start (no module, or no
     // port to listen on) logs "Error starting HTTP Server: ..." and the
-    // object goes on.
+    // object goes on, showing why in place of the address.
     explicit Http(Session& session, const Listen& listen = {}, const Limits& limits = {}, QObject* parent = nullptr);
     ~Http() override;
 
@@ -58,9 +58,12 @@ public:
     // announcement is withdrawn, at once, whatever the clients are doing. Later
     // calls do nothing.
     void stop();
-    // Shows the address line for the addresses found; nothing while none were looked up.
+    // Shows the address line for the addresses found; nothing while none
+    // were looked up. A server that could not start shows why instead.
     void displayInfoUpdate(const std::optional<Addresses>& found);
     void display(const QString& text);
+    // Why the server could not start, as the screen shows it; empty while it runs.
+    QString failure() const { return m_failure; }
 
     bool isRunning() const { return m_server != nullptr && m_port > 0; }
     // The port the server listens on; 0 when it does not.
@@ -71,6 +74,9 @@ public:
     static QString addressLine(const Addresses& found, int port);
     // The IPv4 address of every interface that is up, loopback left out.
     static Addresses localAddresses();
+    // What the screen says when the server could not listen on `port`, the
+    // system's error number `error` telling why.
+    static QString listenFailure(int port, int error);
 
 private:
     std::unique_ptr<MyHTTPConnection> m_connection;
@@ -79,4 +85,5 @@ private:
     std::thread m_serving;
     std::thread m_lookup;
     int m_port = 0;
+    QString m_failure;
 };

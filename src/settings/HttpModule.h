@@ -44,6 +44,8 @@ public:
     using Bytes = std::function<bool(const char* data, std::size_t length)>;
 
     virtual ~HttpUpload() = default;
+    // The length the request declared for its body.
+    virtual std::uint64_t declaredLength() const = 0;
     // Whether the body is a multipart form, the one kind of upload taken.
     virtual bool isMultipart() const = 0;
     // Reads the form's parts: `part` at the start of each with the file name
@@ -64,9 +66,14 @@ class HttpHandler
 public:
     virtual ~HttpHandler() = default;
     virtual HttpAnswer handleGet(const std::string& path) = 0;
-    // Before a POST's body is read: an answer that refuses it (the connection
-    // then closes unread), or none to go on to handlePost().
-    virtual std::optional<HttpAnswer> refuseUpload() { return std::nullopt; }
+    // Before a POST's body of `declaredLength` bytes is read: an answer that
+    // refuses it (the connection then closes unread), or none to go on to
+    // handlePost().
+    virtual std::optional<HttpAnswer> refuseUpload(std::uint64_t declaredLength)
+    {
+        (void)declaredLength;
+        return std::nullopt;
+    }
     virtual HttpAnswer handlePost(HttpUpload& upload) = 0;
 };
 
@@ -75,7 +82,8 @@ class HttpServer
 {
 public:
     virtual ~HttpServer() = default;
-    // Binds `host` on `port` (0: any free port); the port bound, or 0.
+    // Binds `host` on `port` (0: any free port); the port bound, or minus
+    // the system's error number (EADDRINUSE: another program has the port).
     virtual int bind(const std::string& host, int port) = 0;
     // Serves on the calling thread until stopNow().
     virtual void listen() = 0;

@@ -25,6 +25,10 @@ public:
     {
     }
 
+    std::uint64_t declaredLength() const override
+    {
+        return m_request.get_header_value<std::uint64_t>("Content-Length");
+    }
     bool isMultipart() const override { return m_request.is_multipart_form_data(); }
 
     bool readParts(const PartBegins& part, const Bytes& data) override
@@ -77,7 +81,7 @@ std::optional<HttpAnswer> refusalBeforeBody(const httplib::Request& request, std
         return HttpAnswer::plainText(400, "The upload's length is not a number.");
     if (*length > mostBodyBytes)
         return HttpAnswer::plainText(413, "The upload is too large.");
-    return handler.refuseUpload();
+    return handler.refuseUpload(*length);
 }
 
 // Streams the file to download; false when it cannot be opened.

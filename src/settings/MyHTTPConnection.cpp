@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <memory>
 
@@ -22,6 +23,19 @@ const QString kRestoreCancelledMessage = QStringLiteral(
     "The current database and the backup should be the same file. Modifying data is always risky so the restore "
     "process has been cancelled as a safety measure.");
 const char* const kHtml = "text/html; charset=utf-8";
+// How often the free space is looked at while an upload is written.
+constexpr qint64 kRoomCheckBytes = 1 << 20;
+
+HttpAnswer anotherUploadIsReceived()
+{
+    return HttpAnswer::plainText(409, "Another upload is being received. Try again once it is done.");
+}
+
+HttpAnswer noRoomForUpload()
+{
+    return HttpAnswer::plainText(507, "There is not enough free space on the device for this upload. Free some "
+                                      "space and try again.");
+}
 
 // Ends the program when the restore's last alert is answered, also when the
 // screen that asked has gone meanwhile: the store it had open is closed.
@@ -47,7 +61,10 @@ struct Upload
 {
     QString path;
     qint64 mostBytes = 0;
+    qint64 declaredBytes = 0;
     const std::atomic<bool>* stopping = nullptr;
+    // Whether this many bytes more still leave the disk its free space.
+    std::function<bool(qint64 stillToCome)> hasRoom;
 
     QFile out;
     bool sawPart = false;
@@ -55,7 +72,9 @@ struct Upload
     bool inFile = false;
     bool restorable = false;
     bool tooLarge = false;
+    bool noRoom = false;
     qint64 bytes = 0;
+    qint64 nextRoomCheck = 0;
 
     bool header(const std::string& fileName)
     {
@@ -75,6 +94,7 @@ struct Upload
 
     bool content(const char* data, size_t length)
     {
+        const qint64 before = bytes;
         bytes += qint64(length);
         if (bytes > mostBytes) {
             tooLarge = true;
@@ -82,7 +102,18 @@ struct Upload
         }
         if (*stopping)
             return false;
-        return !inFile || out.write(data, qint64(length)) == qint64(length);
+        if (!inFile)
+            return true;
+        // Something else may take the disk meanwhile: what is still to come
+        // must leave the free space, or the upload ends here.
+        if (bytes > nextRoomCheck) {
+            if (!hasRoom(std::max<qint64>(declaredBytes - before, qint64(length)))) {
+                noRoom = true;
+                return false;
+            }
+            nextRoomCheck = before + kRoomCheckBytes;
+        }
+        return out.write(data, qint64(length)) == qint64(length);
     }
 
     // The file is whole on disk; false when writing it failed.
@@ -175,20 +206,50 @@ HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
     return htmlPage(path == "/" ? createBrowseableIndex() : startPage());
 }
 
-std::optional<HttpAnswer> MyHTTPConnection::refuseUpload()
+qint64 MyHTTPConnection::systemFreeBytes(const QString& folder)
+{
+    const QStorageInfo disk(folder);
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
+
+bool MyHTTPConnection::hasRoomFor(std::uint64_t stillToCome) const
+{
+    const qint64 free = freeBytesOn(m_documents);
+    return free < 0 || std::uint64_t(free) >= stillToCome + leastFreeBytesLeft;
+}
+
+std::optional<HttpAnswer> MyHTTPConnection::refuseUpload(std::uint64_t declaredLength)
 {
     if (restoreClaimed())
         return HttpAnswer::plainText(409, "A restore is already under way.");
+    if (m_receiving)
+        return anotherUploadIsReceived();
+    if (!hasRoomFor(declaredLength))
+        return noRoomForUpload();
     return std::nullopt;
 }
 
 HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
 {
+    // One at a time: of two that passed refuseUpload() together, the second
+    // is refused here, still unread.
+    if (m_receiving.exchange(true)) {
+        body.discard();
+        return anotherUploadIsReceived();
+    }
+    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> received(
+        &m_receiving, [](std::atomic<bool>* receiving) { *receiving = false; });
+    if (!hasRoomFor(body.declaredLength())) {
+        body.discard();
+        return noRoomForUpload();
+    }
     auto scratch = std::make_unique<ScratchFolder>(m_documents);
     Upload upload;
     upload.path = scratch->filePath(QStringLiteral("upload-%1.part").arg(++m_uploadsReceived));
     upload.mostBytes = mostUploadBytes;
+    upload.declaredBytes = qint64(std::min<std::uint64_t>(body.declaredLength(), std::uint64_t(1) << 62));
     upload.stopping = &m_stopping;
+    upload.hasRoom = [this](qint64 stillToCome) { return hasRoomFor(std::uint64_t(std::max<qint64>(stillToCome, 0))); };
     const bool read = body.isMultipart()
                       && body.readParts([&upload](const std::string& fileName) { return upload.header(fileName); },
                                         [&upload](const char* data, size_t length) { return upload.content(data, length); });
@@ -196,6 +257,8 @@ HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
     if (!read || !upload.sawPart || !written) {
         QFile::remove(upload.path);
         body.discard();
+        if (upload.noRoom)
+            return noRoomForUpload();
         return upload.tooLarge ? HttpAnswer::plainText(413, "The upload is too large.")
                                : HttpAnswer::plainText(400, "The upload was not received.");
     }
@@ -324,7 +387,9 @@ void MyHTTPConnection::restoreFromUpload()
         m_archives->resume();
     qWarning().noquote() << "The restore did not take place:" << reason;
     if (outcome == BackupRestore::Outcome::Refused) {
-        PromptPresenter::alert(kRestoreCancelled, kRestoreCancelledMessage, nullptr, QStringLiteral("OK"));
+        // The person reads why this archive was refused, not only that it was.
+        PromptPresenter::alert(kRestoreCancelled, QStringLiteral("%1\n\n%2").arg(kRestoreCancelledMessage, reason), nullptr,
+                               QStringLiteral("OK"));
         return;
     }
     if (outcome == BackupRestore::Outcome::NoRoom) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,9 +26,12 @@ class Session;
 // this object lives.
 //
 // Only "/" and "/ZentrovaBak.zip" mean something: any other path gets the
-// start page. A POST to any path is an upload. Uploads are received side by
-// side, and the first whole one claims the restore; while a restore is
-// claimed, later uploads are refused before their bodies are read.
+// start page. A POST to any path is an upload. One upload is received at a
+// time, and a whole one claims the restore; while one is received or a
+// restore is claimed, later uploads are refused (409) before their bodies
+// are read. An upload that would leave less than the least free space on
+// the store's disk is refused (507) before it is read, and ended while it
+// is, so the store's own saves always find room.
 class MyHTTPConnection : public QObject, public AlertViewDelegate, public HttpHandler
 {
     Q_OBJECT
@@ -41,7 +45,7 @@ public:
 
     // On a server thread.
     HttpAnswer handleGet(const std::string& path) override;
-    std::optional<HttpAnswer> refuseUpload() override;
+    std::optional<HttpAnswer> refuseUpload(std::uint64_t declaredLength) override;
     HttpAnswer handlePost(HttpUpload& upload) override;
     // Brings "ZentrovaBak.zip" up to date with the store; the archive, or why
     // there is none.
@@ -66,6 +70,13 @@ public:
     // Limits; tests make them small.
     std::atomic<qint64> mostUploadBytes{kMostUploadBytes};
     BackupRestore::Limits restoreLimits;
+    // The free space an upload leaves on the disk of the store (the server
+    // sets it from its limits).
+    std::atomic<std::uint64_t> leastFreeBytesLeft{std::uint64_t(256) << 20};
+    // The bytes free on the disk that holds `folder`, or -1 when unknown;
+    // tests put a disk of their own in its place. Called on server threads.
+    std::function<qint64(const QString& folder)> freeBytesOn = systemFreeBytes;
+    static qint64 systemFreeBytes(const QString& folder);
     // Ends the program once the user has read that the restore is complete
     // (status 1); tests record the call instead.
     static std::function<void(int status)> endProcess;
@@ -75,6 +86,8 @@ private:
 
     // Whether an upload has claimed the restore: no other is received.
     bool restoreClaimed();
+    // Whether `stillToCome` more bytes leave the least free space on the disk.
+    bool hasRoomFor(std::uint64_t stillToCome) const;
     void releaseRestore();
     void setRestoreState(RestoreState state);
     void uploadReceived(bool restorable);
@@ -92,4 +105,5 @@ private:
     RestoreState m_state = RestoreState::Idle;
     bool m_restorable = false; // the upload was a file named "ZentrovaBak.zip"
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_receiving{false}; // an upload's body is being read
 };

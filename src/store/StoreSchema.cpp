@@ -120,6 +120,21 @@ QString shapeOf(sqlite3* db, const QString& table, const QString& sql, const QLi
     return QString();
 }
 
+// What SQLite makes on its own, under the names it keeps for itself: the
+// index of a PRIMARY KEY that is not the row id (no statement of its own),
+// and the tables of AUTOINCREMENT and ANALYZE, made by these statements.
+bool isSqlitesOwn(const QString& type, const QString& name, const QString& sql, bool noSql)
+{
+    if (type == QLatin1String("index"))
+        return noSql && name.startsWith(QLatin1String("sqlite_autoindex_"));
+    static const QHash<QString, QString> tables{
+        {QStringLiteral("sqlite_sequence"), QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)")},
+        {QStringLiteral("sqlite_stat1"), QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)")},
+        {QStringLiteral("sqlite_stat4"), QStringLiteral("CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)")},
+    };
+    return type == QLatin1String("table") && !noSql && tables.value(name) == sql && !sql.isEmpty();
+}
+
 } // namespace
 
 QString StoreSchema::quoted(const QString& identifier)
@@ -179,16 +194,18 @@ bool StoreSchema::foreignPart(sqlite3* db, const ObjectModel& model, const QStri
     while (found->isEmpty() && readable && (rc = sqlite3_step(schema)) == SQLITE_ROW) {
         const QString type = text(0);
         const QString name = text(1);
-        const bool madeBySqlite = sqlite3_column_type(schema, 2) == SQLITE_NULL
-                                  || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-        if (type == QLatin1String("index") && madeBySqlite)
-            continue; // the index of a PRIMARY KEY that is not the row id
-        if (type != QLatin1String("table")) {
+        const bool noSql = sqlite3_column_type(schema, 2) == SQLITE_NULL;
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
+            // SQLite keeps these names for itself, but a file can be written
+            // past that: only what SQLite itself makes, exactly as it makes it, passes.
+            if (!isSqlitesOwn(type, name, noSql ? QString() : text(2), noSql))
+                *found = QStringLiteral("a %1 %2 that SQLite itself did not make").arg(type, name);
+            continue;
+        }
+        if (type != QLatin1String("table") || noSql) {
             *found = QStringLiteral("a %1 %2, which Zentrova never makes").arg(type, name);
             continue;
         }
-        if (madeBySqlite)
-            continue; // SQLite's own tables
         if (name == metadataTable) {
             *found = shapeOf(db, name, text(2), {{QStringLiteral("value"), QStringLiteral("TEXT")}},
                              QStringLiteral("key"), QStringLiteral("TEXT"), &readable);

@@ -25,7 +25,8 @@ bool missingParts(sqlite3* db, const ObjectModel& model, QStringList* statements
 // What the file holds that no version of this program makes: a trigger, a
 // view, an index or a table of its own, a table of the model in another shape
 // (a key other than an integer "id", a column of another type, a constraint,
-// a default, a virtual table, a table without row ids). Every table any
+// a default, a virtual table, a table without row ids), anything under a
+// name SQLite keeps for itself ("sqlite_...") that SQLite did not make. Every table any
 // model had is one of this model's: none was ever dropped. The first such
 // part, described; empty when there is none. False when the file's schema
 // cannot be read.

@@ -99,7 +99,7 @@ TextRef TextInterner::keep(QString text)
 TableReader::TableReader(Context& context, const EntityDescription& entity,
                          const std::vector<std::unique_ptr<IdIndex>>& loadedIndexes)
     : batch(entity)
-    , m_listParts(loadedIndexes.size())
+    , m_links(loadedIndexes.size())
     , m_context(context)
     , m_entity(entity)
     , m_loaded(loadedIndexes)
@@ -185,11 +185,15 @@ bool TableReader::read(sqlite3* db, qint64 firstId, qint64 lastId)
             // A reference to a row that no longer exists reads as no reference.
             if (Record* target = loaded->find(targetId)) {
                 record->oneSlot(rel.slot) = target;
-                listPart(target, inverse.slot).push_back(record);
+                m_links[size_t(destination.index())].push_back(
+                    {quint64(target->m_ordinal) * quint64(destination.toManyCount()) + quint64(inverse.slot), record});
             }
         }
     }
     sqlite3_finalize(statement);
+    // By list, each list's members staying in the order read (store order).
+    for (std::vector<Link>& links : m_links)
+        std::stable_sort(links.begin(), links.end(), [](const Link& a, const Link& b) { return a.list < b.list; });
     return rc == SQLITE_DONE;
 }
 
@@ -197,15 +201,6 @@ Record* TableReader::readAlready(qint64 id) const
 {
     const size_t at = IdIndex::position(ids, id);
     return at == IdIndex::kNowhere ? nullptr : batch.records[at].get();
-}
-
-std::vector<Record*>& TableReader::listPart(const Record* target, int listSlot)
-{
-    const EntityDescription& destination = target->entity();
-    ListParts& parts = m_listParts[size_t(destination.index())];
-    if (parts.empty()) // the destination's table is read: it has all its records
-        parts.resize(m_context.m_records[size_t(destination.index())].owned.size() * size_t(destination.toManyCount()));
-    return parts[size_t(target->m_ordinal) * size_t(destination.toManyCount()) + size_t(listSlot)];
 }
 
 void TableReader::number(quint32 firstOrdinal, TextRef firstText)
@@ -233,25 +228,37 @@ void TableReader::fillLists(std::span<const std::unique_ptr<TableReader>> parts,
 {
     if (parts.empty())
         return;
-    const std::vector<ListParts>& first = parts.front()->m_listParts;
-    for (size_t e = 0; e < first.size(); ++e) {
-        const size_t lists = size_t(context.model().entities()[int(e)].toManyCount());
-        size_t targets = 0;
-        for (const std::unique_ptr<TableReader>& part : parts)
-            targets = std::max(targets, part->m_listParts[e].size());
-        for (size_t i = 0; i < targets; ++i) {
-            if (i / lists % shares != share)
-                continue;
-            size_t members = 0;
-            for (const std::unique_ptr<TableReader>& part : parts)
-                members += i < part->m_listParts[e].size() ? part->m_listParts[e][i].size() : 0;
-            if (members == 0)
-                continue;
-            std::vector<Record*>& list = context.m_records[e].owned[i / lists]->editableManySlot(int(i % lists));
-            list.reserve(list.size() + members);
-            for (const std::unique_ptr<TableReader>& part : parts)
-                if (i < part->m_listParts[e].size())
-                    list.insert(list.end(), part->m_listParts[e][i].begin(), part->m_listParts[e][i].end());
+    const auto byList = [](const Link& link, quint64 list) { return link.list < list; };
+    for (size_t e = 0; e < parts.front()->m_links.size(); ++e) {
+        const quint64 lists = quint64(context.model().entities()[int(e)].toManyCount());
+        const quint64 all = quint64(context.m_records[e].owned.size()) * lists;
+        const quint64 from = all * share / shares;
+        const quint64 to = all * (share + 1) / shares;
+        // Each part's links to the lists of this share, in part order.
+        std::vector<std::pair<const Link*, const Link*>> runs;
+        for (const std::unique_ptr<TableReader>& part : parts) {
+            const std::vector<Link>& links = part->m_links[e];
+            const auto first = std::lower_bound(links.begin(), links.end(), from, byList);
+            const auto last = std::lower_bound(first, links.end(), to, byList);
+            if (first != last)
+                runs.emplace_back(&*first, &*first + (last - first));
+        }
+        for (;;) {
+            quint64 list = to;
+            for (const auto& run : runs)
+                if (run.first != run.second)
+                    list = std::min(list, run.first->list);
+            if (list == to)
+                break;
+            size_t count = 0;
+            for (const auto& run : runs)
+                for (const Link* link = run.first; link != run.second && link->list == list; ++link)
+                    ++count;
+            std::vector<Record*>& members = context.m_records[e].owned[size_t(list / lists)]->editableManySlot(int(list % lists));
+            members.reserve(members.size() + count);
+            for (auto& run : runs)
+                for (; run.first != run.second && run.first->list == list; ++run.first)
+                    members.push_back(run.first->source);
         }
     }
 }

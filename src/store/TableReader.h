@@ -99,9 +99,8 @@ public:
     void number(quint32 firstOrdinal, TextRef firstText);
     TextRef textCount() const { return m_interner.count(); }
     // Appends what `parts` (the readers of one table, in id order) tied to
-    // the lists at their targets, in store order: the lists of every
-    // `shares`th target from `share` on, so that several threads can fill
-    // them at once.
+    // the lists at their targets, in store order: the `share`th of
+    // `shares` runs of lists, so that several threads can fill them at once.
     static void fillLists(std::span<const std::unique_ptr<TableReader>> parts, Context& context, unsigned share = 0,
                           unsigned shares = 1);
     // Hands the texts of the records read to the context, at the references
@@ -116,11 +115,18 @@ private:
     static QByteArray selectSql(const EntityDescription& entity);
     // A record this reader has made, by id.
     Record* readAlready(qint64 id) const;
-    std::vector<Record*>& listPart(const Record* target, int listSlot);
 
-    // The sources of the links tied, per destination entity: [target ordinal * lists + list slot].
-    using ListParts = std::vector<std::vector<Record*>>;
-    std::vector<ListParts> m_listParts;
+    // A link tied to a list at its target: the list is the target's ordinal
+    // times its entity's lists, plus the list's slot.
+    struct Link
+    {
+        quint64 list;
+        Record* source;
+    };
+    // The links tied, per destination entity, by list and then in store
+    // order: what a reader keeps grows with the rows it reads, never with
+    // the rows of the tables its rows link to.
+    std::vector<std::vector<Link>> m_links;
 
     Context& m_context;
     const EntityDescription& m_entity;

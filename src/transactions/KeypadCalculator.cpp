@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <limits>
 
 void KeypadCalculator::calculateBtnPressed(int tag, const QString& title)
 {
@@ -23,7 +22,6 @@ void KeypadCalculator::inputNumber(const QString& digit)
     if (bBegin || display == QLatin1String("0")) {
         showFoperator.clear();
         display = digit;
-        showsNan = false;
     } else {
         display += digit;
     }
@@ -56,7 +54,6 @@ void KeypadCalculator::calculate_clearAmount()
     fstOperand = 0;
     bBegin = true;
     currentNumber = 0;
-    showsNan = false;
 }
 
 namespace {
@@ -66,8 +63,8 @@ bool dividesByZero(const QString& pending, double operand)
     return pending == QStringLiteral("÷") && operand == 0;
 }
 
-// `pending` applied to the accumulator and the operand; a division by 0 has
-// no result.
+// `pending` applied to the accumulator and the operand; a division by 0
+// leaves the accumulator as it was.
 double applied(const QString& pending, double accumulator, double operand)
 {
     if (pending == QLatin1String("+"))
@@ -77,7 +74,7 @@ double applied(const QString& pending, double accumulator, double operand)
     if (pending == QLatin1String("x"))
         return accumulator * operand;
     if (dividesByZero(pending, operand))
-        return std::numeric_limits<double>::quiet_NaN();
+        return accumulator;
     if (pending == QStringLiteral("÷"))
         return accumulator / operand;
     return operand; // "="
@@ -92,11 +89,10 @@ void KeypadCalculator::inputDoubleOperator(const QString& op)
         return;
     fstOperand = leadingNumber(display);
     if (!bBegin) {
-        // A division by 0 shows "nan" and keeps the accumulator, so the next
-        // number goes on from it.
+        // A division by 0 shows "nan" and keeps the accumulator: it stays the
+        // amount, and the next number goes on from it.
         if (dividesByZero(arithmeticFlag, fstOperand)) {
             display = QStringLiteral("nan");
-            showsNan = true;
         } else {
             const bool shown = arithmeticFlag != QLatin1String("=");
             currentNumber = applied(arithmeticFlag, currentNumber, fstOperand);
@@ -110,8 +106,6 @@ void KeypadCalculator::inputDoubleOperator(const QString& op)
 
 double KeypadCalculator::pendingResult() const
 {
-    if (bBegin && showsNan)
-        return std::numeric_limits<double>::quiet_NaN();
     if (bBegin || display.isEmpty())
         return currentNumber;
     return applied(arithmeticFlag, currentNumber, leadingNumber(display));

@@ -23,11 +23,7 @@ public:
     QString arithmeticFlag = QStringLiteral("="); // the pending operator
     bool bBegin = true;                     // the next digit starts a new number
     double fstOperand = 0;                  // the display's value at the last operator
-    double currentNumber = 0;               // the accumulator: the amount
-    // A division by 0 showed "nan": the display holds no number (backspace
-    // may have shortened it) until a digit starts a new one or a clear, and
-    // meanwhile there is no amount to store.
-    bool showsNan = false;
+    double currentNumber = 0;               // the accumulator: the amount; a division by 0 keeps it
 
     void calculateBtnPressed(int tag, const QString& title);
 
@@ -39,7 +35,7 @@ public:
     void inputDoubleOperator(const QString& op);
 
     // What "=" would make the amount now, the keys untouched: the amount as
-    // it follows the typing; not a number while there is none to store.
+    // it follows the typing (kept as it was by a division by 0).
     double pendingResult() const;
 
     // The decimal number at the start of `text`; 0 when it starts with none

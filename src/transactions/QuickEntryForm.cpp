@@ -276,7 +276,7 @@ bool QuickEntryForm::hasAmountEntered() const
 Money QuickEntryForm::amountToStore() const
 {
     const double amount = currentNumber();
-    if (calculator.showsNan || !std::isfinite(amount) || amount <= 0)
+    if (!std::isfinite(amount) || amount <= 0)
         return Money();
     const Money money = Money::fromAmount(amount);
     return money.isEntered() ? money : Money();

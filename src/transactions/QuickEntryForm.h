@@ -107,8 +107,8 @@ public:
     // --- Checks and save
     // The amount to store: the keypad's result when it is a finite number
     // that makes at least a cent above 0 and stays within the limit of an
-    // amount, else zero (so "Amount is required."); zero as well while the
-    // keypad shows the "nan" of a division by 0.
+    // amount, else zero (so "Amount is required."). A division by 0 shows
+    // "nan" but keeps the amount before it, which is stored.
     Money amountToStore() const;
     // The first problem's alert message, or "" when it can be saved.
     QString validate() const;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "kit/DatePicker.h"
+#include "kit/Fade.h"
 #include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -277,7 +278,7 @@ void QuickEntryScreen::viewDidLoad()
 {
     form.load();
     datePicker->setDate(form.date);
-    showPanel(isTablet() ? Panel::Keypad : Panel::Date);
+    showPanel(isTablet() ? Panel::Keypad : Panel::Date, false);
 
     connect(btnExpenseModule, &QPushButton::clicked, this, &QuickEntryScreen::btnExpenseModuleAction);
     connect(btnAmount, &QPushButton::clicked, this, &QuickEntryScreen::btnAmountAction);
@@ -310,12 +311,12 @@ void QuickEntryScreen::viewWillAppear(bool)
         navigation->setNavigationBarHidden(true);
     if (isTablet()) {
         if (form.isNeedLock)
-            cusKeyboardView->hide();
+            Fade::setShown(cusKeyboardView, false);
         form.setCategoryValue();
         TabletArt::showTabletBar(this);
     } else {
         customerPick->reloadAllComponents();
-        showPanel(Panel::Date);
+        showPanel(Panel::Date, false);
     }
     showValues();
 }
@@ -344,17 +345,23 @@ void QuickEntryScreen::showValues()
 
 // --- Panels
 
-void QuickEntryScreen::showPanel(Panel panel)
+void QuickEntryScreen::showPanel(Panel panel, bool fades)
 {
     if (panel == Panel::Keypad && isTablet() && form.isNeedLock)
         panel = Panel::Date; // the split's sum is the amount
-    datePicker->setVisible(panel == Panel::Date);
-    customerPick->setVisible(panel == Panel::Account);
-    cusKeyboardView->setVisible(panel == Panel::Keypad);
+    const auto show = [fades](QWidget* part, bool shown) {
+        if (fades)
+            Fade::fade(part, shown);
+        else
+            Fade::setShown(part, shown);
+    };
+    show(datePicker, panel == Panel::Date);
+    show(customerPick, panel == Panel::Account);
+    show(cusKeyboardView, panel == Panel::Keypad);
     // The add-account button belongs to the account wheel: it would cover
     // the year of the date wheel.
     if (btnAddAccount)
-        btnAddAccount->setVisible(panel == Panel::Account);
+        show(btnAddAccount, panel == Panel::Account);
 }
 
 void QuickEntryScreen::commitKeypadOnPhone()
@@ -518,8 +525,8 @@ void QuickEntryScreen::TextFieldDidBeginEditing()
 {
     auto* field = qobject_cast<TextField*>(sender());
     if (isTablet()) {
-        datePicker->hide();
-        customerPick->hide();
+        Fade::fade(datePicker, false);
+        Fade::fade(customerPick, false);
         highlight(field);
         return;
     }

@@ -124,7 +124,10 @@ protected:
 
 private:
     enum class Panel { Date, Account, Keypad };
-    void showPanel(Panel panel);
+    // The panel asked for fades in and the others out over half a second, as
+    // the editor's wheels do; without `fades`, at once (as the screen opens
+    // or shows again).
+    void showPanel(Panel panel, bool fades = true);
     // The phone commits the keypad before every other field.
     void commitKeypadOnPhone();
     void beginAccountWheel(QuickEntryForm::AccountSlot slot);

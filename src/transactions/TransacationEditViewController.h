@@ -21,7 +21,7 @@ public slots:
     void back() override;
     // Checks the form ("Note" alert on a problem), then saves on the next
     // turn of the run loop.
-    void save();
+    void save() override;
     // Saves and closes; on a failure shows an alert and stays open.
     void saveAction();
 

@@ -360,6 +360,7 @@ bool TransactionEditPanel::saveWithAlert()
         return false;
     }
     showValues();
+    emit saved();
     return true;
 }
 

@@ -84,6 +84,8 @@ signals:
     // A row that opens another screen was tapped: "Payee", "Note",
     // "Category" or "Image".
     void rowChosen(const QString& caption);
+    // saveWithAlert() stored the form.
+    void saved();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -4,6 +4,7 @@
 #include "kit/NavigationController.h"
 #include "screens/TabletArt.h"
 #include "transactions/TransactionEditPanel.h"
+#include "transactions/TransactionPhotoRow.h"
 
 TransactionEditScreen::TransactionEditScreen(Session& session, TransactionEditForm::Device device, QObject* parent)
     : ViewController(parent)
@@ -40,5 +41,13 @@ bool TransactionEditScreen::checkedForSave()
 {
     view();
     m_panel->hideKeyBoard();
+    // A photo still being written: the save waits for it and comes again
+    // once it has landed (one that cannot be kept says so, and stops it).
+    for (TransactionPhotoRow* photo : findChildren<TransactionPhotoRow*>(Qt::FindDirectChildrenOnly)) {
+        if (photo->isWriting()) {
+            photo->afterWriting([this] { save(); });
+            return false;
+        }
+    }
     return m_panel->validateWithAlert();
 }

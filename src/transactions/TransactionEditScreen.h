@@ -20,6 +20,10 @@ public:
     void SetCellArray();
     TransactionEditPanel* panel() const { return m_panel; }
 
+public slots:
+    // Checks the form, saves and closes, as each twin does.
+    virtual void save() = 0;
+
 protected:
     TransactionEditScreen(Session& session, TransactionEditForm::Device device, QObject* parent);
 
@@ -27,7 +31,9 @@ protected:
     // The default category again (a picker may have deleted the chosen one),
     // the lock and the rows.
     void viewWillAppear(bool animated) override;
-    // Ends the typing and checks the form, the problem shown as the "Note" alert.
+    // Ends the typing and checks the form, the problem shown as the "Note"
+    // alert. While a picked photo is still being written it answers false
+    // and save() runs again once the photo has landed.
     bool checkedForSave();
 
     Session& m_session;

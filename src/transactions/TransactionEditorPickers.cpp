@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include <QHBoxLayout>
+
+#include "kit/ActivityIndicatorView.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationPush.h"
 #include "kit/TableViewCell.h"
 #include "screens/common/CategoryPicker.h"
+#include "screens/common/EditorPanelParts.h"
 #include "screens/common/NotesEditor.h"
 #include "screens/common/PayeePicker.h"
 #include "transactions/TransacationSplitViewController.h"
@@ -15,6 +19,12 @@
 #include "transactions/ipad_TransacationSplitViewController.h"
 
 using Form = TransactionEditForm;
+
+namespace {
+
+constexpr int kImageCaptionWidth = 100; // the room the Image row's own caption takes
+
+} // namespace
 
 TransactionEditorPickers* TransactionEditorPickers::attach(Session& session, TransactionEditScreen* editor)
 {
@@ -39,6 +49,7 @@ TransactionEditorPickers::TransactionEditorPickers(Session& session, PickerDevic
 {
     connect(panel, &TransactionEditPanel::rowChosen, this, &TransactionEditorPickers::open);
     connect(m_photo, &TransactionPhotoRow::thumbnailChanged, this, &TransactionEditorPickers::showThumbnail);
+    connect(panel, &TransactionEditPanel::saved, m_photo, &TransactionPhotoRow::keep);
     m_photo->load(form.photosName);
 }
 
@@ -96,11 +107,33 @@ void TransactionEditorPickers::push(ViewController* screen)
     pushOrDiscard(m_editor ? m_editor->navigationController() : nullptr, std::unique_ptr<ViewController>(screen));
 }
 
+ActivityIndicatorView* TransactionEditorPickers::photoWriting() const
+{
+    return m_writing;
+}
+
 void TransactionEditorPickers::showThumbnail()
 {
     m_form.photosName = m_photo->photosName();
-    if (TableViewCell* row = m_panel->cellFor(Form::kImageRow))
-        row->setImage(m_photo->hasPhoto() ? QPixmap::fromImage(m_photo->photoImageDetail()) : QPixmap());
+    TableViewCell* row = m_panel->cellFor(Form::kImageRow);
+    if (!row)
+        return;
+    row->setImage(m_photo->hasPhoto() ? QPixmap::fromImage(m_photo->photoImageDetail()) : QPixmap());
+    // While a picked photo is written, a wheel turns at the row's end.
+    if (m_photo->isWriting() && !m_writing) {
+        m_writing = new ActivityIndicatorView;
+        m_writing->setFixedSize(20, 20);
+        if (auto* line = qobject_cast<QHBoxLayout*>(row->contentView()->layout()))
+            line->addWidget(m_writing, 0, Qt::AlignRight | Qt::AlignVCenter);
+        else
+            EditorPanelParts::putBesideCaption(row, m_writing, kImageCaptionWidth, 10, true);
+    }
+    if (m_writing) {
+        if (m_photo->isWriting())
+            m_writing->startAnimating();
+        else
+            m_writing->stopAnimating();
+    }
 }
 
 Category* TransactionEditorPickers::categories() const

@@ -7,6 +7,7 @@
 #include "screens/common/PickerDevice.h"
 #include "screens/common/PickerOpeners.h"
 
+class ActivityIndicatorView;
 class Session;
 class TransactionEditForm;
 class TransactionEditPanel;
@@ -29,6 +30,8 @@ public:
     static TransactionEditorPickers* attach(Session& session, TransactionEditScreen* editor);
 
     TransactionPhotoRow* photoRow() const { return m_photo; }
+    // Turns in the Image row while a picked photo is written; none before.
+    ActivityIndicatorView* photoWriting() const;
 
     // A row that opens a screen was tapped.
     void open(const QString& caption);
@@ -65,4 +68,5 @@ private:
     TransactionEditPanel* m_panel;
     std::function<void()> m_refresh;
     TransactionPhotoRow* m_photo;
+    QPointer<ActivityIndicatorView> m_writing;
 };

@@ -12,6 +12,11 @@ namespace TransactionPhoto {
 // and some room above them.
 constexpr qint64 kLargestPicture = 64'000'000;
 
+// Lets Qt decode pictures up to kLargestPicture, for the whole process; the
+// first call is the one that changes anything. Called on the window's thread
+// before a worker reads a picture (reading calls it too).
+void allowLargestPictures();
+
 // A new identifier: a universally unique identifier in its 36-character
 // upper-case form.
 QString newIdentifier();
@@ -38,8 +43,9 @@ Read read(const QString& file, QSize fitting = QSize(), Qt::AspectRatioMode mode
 QString store(const QImage& picture, const QString& documentsPath);
 
 // A picked file kept as a photo: its identifier, or the alert's message
-// saying why it was not kept. The picture is read whole and released before
-// this returns.
+// saying why it was not kept (a JPEG cut short is as damaged as one that
+// does not decode). The picture is read whole and released before this
+// returns. Touches no record: it may run on any thread.
 struct Stored
 {
     QString identifier;

@@ -1,11 +1,14 @@
 #include "transactions/TransactionPhotoRow.h"
 
+#include <QFile>
+
 #include "kit/ActionSheet.h"
 #include "kit/NavigationController.h"
 #include "kit/Popover.h"
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
+#include "transactions/PhotoWriter.h"
 #include "transactions/SelectImageViewController.h"
 #include "transactions/TransactionPhoto.h"
 
@@ -22,10 +25,26 @@ TransactionPhotoRow::TransactionPhotoRow(Session& session, PickerDevice device, 
     , m_device(device)
     , m_editor(editor)
     , m_chooser(std::make_unique<FileDialogPhotoChooser>())
+    , m_documentsPath(session.documentsPath)
+    , m_writer(new PhotoWriter(session.documentsPath, this))
 {
+    connect(m_writer, &PhotoWriter::written, this, [this](const PhotoWriter::Outcome& outcome) {
+        written(outcome.identifier, outcome.thumbnail, outcome.problem);
+    });
 }
 
-TransactionPhotoRow::~TransactionPhotoRow() = default;
+TransactionPhotoRow::~TransactionPhotoRow()
+{
+    // A write still running is given up by the writer, which goes with this
+    // row and removes that file too.
+    for (const QString& identifier : std::as_const(m_unkept))
+        QFile::remove(TransactionPhoto::filePath(m_documentsPath, identifier));
+}
+
+bool TransactionPhotoRow::isWriting() const
+{
+    return m_writer->isWriting();
+}
 
 void TransactionPhotoRow::load(const QString& photoName)
 {
@@ -40,6 +59,8 @@ void TransactionPhotoRow::load(const QString& photoName)
 
 void TransactionPhotoRow::tap()
 {
+    if (isWriting())
+        return; // the photo picked is on its way
     QWidget* inView = m_editor ? m_editor->view() : nullptr;
     if (hasPhoto()) {
         PromptPresenter::actionSheet(inView, QString(), this, kCancel, QStringLiteral("Delete this Photo"),
@@ -102,12 +123,24 @@ void TransactionPhotoRow::chosen(const QString& file)
     remove();
     if (file.isEmpty())
         return;
-    const TransactionPhoto::Stored stored = TransactionPhoto::storeFile(file, m_session.documentsPath);
-    if (stored.identifier.isEmpty()) {
-        PromptPresenter::alert(QStringLiteral("Note"), stored.problem, nullptr, QStringLiteral("OK"));
+    m_writer->write(file);
+    emit thumbnailChanged();
+}
+
+void TransactionPhotoRow::written(const QString& identifier, const QImage& thumbnail, const QString& problem)
+{
+    const std::function<void()> then = std::exchange(m_afterWriting, {});
+    if (identifier.isEmpty()) {
+        emit thumbnailChanged();
+        PromptPresenter::alert(QStringLiteral("Note"), problem, nullptr, QStringLiteral("OK"));
         return;
     }
-    load(stored.identifier);
+    m_unkept.insert(identifier);
+    m_photosName = identifier;
+    m_thumbnail = thumbnail;
+    emit thumbnailChanged();
+    if (then)
+        then();
 }
 
 void TransactionPhotoRow::showPhoto()
@@ -132,7 +165,11 @@ void TransactionPhotoRow::showPhoto()
 
 void TransactionPhotoRow::remove()
 {
-    // The file stays: the transaction loses the photo only when it is saved.
+    // A photo picked here and never saved is named by nothing else: its file
+    // goes. The file of a photo the store names stays: the transaction names
+    // it until it is saved without it, and keeps no photo it could lose.
+    if (m_unkept.remove(m_photosName))
+        QFile::remove(TransactionPhoto::filePath(m_documentsPath, m_photosName));
     m_photosName.clear();
     m_thumbnail = QImage();
     emit thumbnailChanged();

@@ -3,13 +3,16 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "kit/ActionSheetDelegate.h"
 #include "screens/common/PickerDevice.h"
 #include "transactions/PhotoChooser.h"
 
+class PhotoWriter;
 class Session;
 class ViewController;
 
@@ -18,6 +21,12 @@ class ViewController;
 // (take or pick a photo, view it, remove it). The editor fills it when it
 // loads a transaction, stores photosName() into `photoName` when it saves, and
 // redraws its row on thumbnailChanged().
+//
+// A picked photo is written by a PhotoWriter off the window's thread; the row
+// is "writing" until it lands. A photo picked here that the transaction does
+// not keep (removed or replaced before a save, or the editor closed without
+// one) has its file removed; the file of a photo the store already names
+// stays.
 class TransactionPhotoRow : public QObject, public ActionSheetDelegate
 {
     Q_OBJECT
@@ -25,12 +34,20 @@ public:
     enum SheetTag : int { ChooseWithCamera = 0, ChooseFromLibrary = 1, RemoveConfirm = 2, PhotoActions = 3 };
 
     TransactionPhotoRow(Session& session, PickerDevice device, ViewController* editor);
+    // Removes the files of the photos picked here and not kept.
     ~TransactionPhotoRow() override;
 
     QString photosName() const { return m_photosName; }
     // The thumbnail (`photoImageDetail`); null when the row has no photo.
     QImage photoImageDetail() const { return m_thumbnail; }
     bool hasPhoto() const { return !m_thumbnail.isNull(); }
+    // A picked photo is being written; the row has no photo meanwhile.
+    bool isWriting() const;
+    // Runs `then` once the photo being written has landed in the row; not
+    // when it could not be kept (its alert says why). The latest call wins.
+    void afterWriting(std::function<void()> then) { m_afterWriting = std::move(then); }
+    // The editor saved: the transaction keeps the photo shown.
+    void keep() { m_unkept.clear(); }
 
     // From a stored `photoName`: used only when it is a generated identifier.
     // An unreadable file still counts as a photo, with a blank thumbnail.
@@ -46,11 +63,13 @@ public:
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
 
 signals:
+    // The thumbnail changed, or writing a photo began or ended.
     void thumbnailChanged();
 
 private:
     void choose(PhotoChooser::Source source);
     void chosen(const QString& file);
+    void written(const QString& identifier, const QImage& thumbnail, const QString& problem);
     void showPhoto();
     void remove();
 
@@ -58,6 +77,10 @@ private:
     PickerDevice m_device;
     QPointer<ViewController> m_editor;
     std::unique_ptr<PhotoChooser> m_chooser;
+    QString m_documentsPath;
+    PhotoWriter* m_writer;
+    std::function<void()> m_afterWriting;
+    QSet<QString> m_unkept; // written here, not (yet) saved with the transaction
     QString m_photosName;
     QImage m_thumbnail;
 };

@@ -34,7 +34,7 @@ public:
     void setCategoryValue();
 
 public slots:
-    void save();
+    void save() override;
     void saveAction();
     void cancel();
     void back() override;

@@ -170,12 +170,13 @@ TEST_F(HttpModuleLoadingTest, WithoutTheModuleTheBackupScreenSaysWhyAndStaysOpen
                   .toStdString());
     EXPECT_FALSE(screen->http->isRunning());
     EXPECT_EQ(screen->http->port(), 0);
-    // The page still shows where the server would be.
-    const QString line = Http::addressLine(Http::localAddresses(), Http::kPort);
-    for (int i = 0; i < 100 && screen->displayUrlLabel->text() != line; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    EXPECT_EQ(screen->displayUrlLabel->text(), line);
+    // The page says why in place of an address where nothing of this
+    // program listens, also once the machine's addresses are known.
+    const QString says = QStringLiteral("The backup server could not start: Cannot load library %1: there is no such file")
+                             .arg(missing);
+    EXPECT_EQ(screen->failureLabel->text(), says);
+    screen->http->displayInfoUpdate(Http::Addresses{{"en0", "192.168.1.20"}});
+    EXPECT_EQ(screen->failureLabel->text(), says);
+    EXPECT_TRUE(screen->displayUrlLabel->text().isEmpty());
     screen.reset();
 }

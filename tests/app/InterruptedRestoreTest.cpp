@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "PhoneShellFixture.h"
+#include "app/StoreOpening.h"
 #include "model/Accounts.h"
 #include "services/BackupArchive.h"
 #include "services/StoreSwap.h"
@@ -165,6 +166,30 @@ TEST_F(InterruptedRestoreTest, ALaunchThatCannotOpenARestoredStoreBringsTheKeptO
     EXPECT_TRUE(QFileInfo::exists(StoreSwap::refusedPath(storePath())));
     EXPECT_FALSE(QFileInfo::exists(StoreSwap::keptPath(storePath())));
     addAccount(context(), QStringLiteral("Cash")); // the store from before takes changes again
+}
+
+// A launch killed while it loads a restored store (out of memory, power,
+// kill -9) never finishes: the launch after it brings the kept store back and
+// says so, rather than trying the restored store again at every launch. (A
+// launch that finishes makes the restored store the user's for good: see the
+// launches after an interrupted swap.)
+TEST_F(InterruptedRestoreTest, TheLaunchAfterOneThatDiedOnARestoredStoreBringsTheKeptOneBackAndSaysSo)
+{
+    ASSERT_TRUE(StoreSwap(storePath()).swapIn(newStore));
+    {
+        // The program dies once its store is open, before anything else of the launch.
+        const OpenedStore died = StoreOpening::open(ZentrovaModel::shared(), storePath(), QString());
+        ASSERT_TRUE(died.context);
+        EXPECT_TRUE(died.restoreUndone.isEmpty());
+    }
+    EXPECT_EQ(launchedAccounts(), kOldAccounts);
+    const AlertView* alert = AlertView::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Restore Undone"));
+    EXPECT_TRUE(alert->message().contains(StoreSwap::refusedPath(storePath()))) << alert->message().toStdString();
+    EXPECT_EQ(accountsIn(StoreSwap::refusedPath(storePath())), kNewAccounts);
+    quit();
+    EXPECT_EQ(launchedAccounts(), kOldAccounts) << "and the launch after that";
 }
 
 // The built program after a restore: a store it cannot open right after the

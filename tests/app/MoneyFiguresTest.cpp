@@ -14,9 +14,13 @@
 #include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "analysis/TodayOverViewController.h"
+#include "analysis/ipad_CategoryCellDetail.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "bills/RemindViewController.h"
 #include "bills/ipad_BillsViewController.h"
+#include "budgets/ipad_BudgetCells.h"
+#include "budgets/ipad_BudgetMonthPanel.h"
+#include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -261,6 +265,98 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
     expectFiguresWhole("spending");
     app.cusBillBtn->click();
     expectFiguresWhole("bills");
+}
+
+// In March 2015 one expense of the largest amount, in the one category of a
+// new-style budget of 300.00: the budget's row shows "- $9,999,699.99"
+// available, and the spending legend 100.00% and "- $9,999,999.99".
+void fillOverspentBudget(Context& c, Setting& settings)
+{
+    settings.setCateDRstring(QStringLiteral("This Month"));
+    settings.setBudgetNewStyle(true);
+    auto* food = c.insert<Category>();
+    food->setCategoryName(QStringLiteral("Food"));
+    food->setCategoryType(QStringLiteral("EXPENSE"));
+    auto* t = c.insert<Transaction>();
+    t->setTransactionType(QStringLiteral("expense"));
+    t->setAmount(kMost);
+    t->setDateTime(on(2));
+    t->setCategory(food);
+    t->setRecurringType(QStringLiteral("No Recurring"));
+    auto* budget = c.insert<BudgetTemplate>();
+    budget->setCategory(food);
+    budget->setAmount(300);
+    budget->setIsNew(true);
+    budget->setCycleType(QStringLiteral("No Cycle"));
+    budget->setStartDate(on(1));
+    auto* period = c.insert<BudgetItem>();
+    period->setAmount(300);
+    period->setStartDate(on(1));
+    period->setEndDate(QDateTime(QDate(2113, 12, 31), QTime(23, 59, 59)));
+    budget->addBudgetItemsObject(period);
+}
+
+// The one drawn text of `texts` that reads `text`.
+DrawnText drawnText(const QList<DrawnText>& texts, const QString& text)
+{
+    for (const DrawnText& drawn : texts)
+        if (drawn.text == text)
+            return drawn;
+    QStringList all;
+    for (const DrawnText& drawn : texts)
+        all << drawn.text;
+    ADD_FAILURE() << "\"" << text.toStdString() << "\" is not drawn; these are: " << all.join(" | ").toStdString();
+    return {};
+}
+
+TEST_F(TabletMoneyFigures, ABudgetRowsAvailableFigureStandsClearOfItsBarInBothOrientations)
+{
+    makeEarlierStore(fillOverspentBudget);
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        root().budgetModuleBtn->click();
+        settle();
+        ASSERT_TRUE(root().iBudgetViewController);
+        TableView* budgets = root().iBudgetViewController->monthPanel.leftTableView_New;
+        auto* row = qobject_cast<ipad_BudgetCell_New*>(budgets->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+        ASSERT_TRUE(row && row->isVisible());
+        finishFades(&window());
+        // The bar: its track and whichever of its pieces show, in the row.
+        QRect bar;
+        for (QWidget* piece : {static_cast<QWidget*>(row->leftArc), static_cast<QWidget*>(row->leftbg),
+                               static_cast<QWidget*>(row->rightbg), static_cast<QWidget*>(row->rightArc)})
+            if (piece->isVisible())
+                bar |= piece->geometry();
+        ASSERT_FALSE(bar.isEmpty()) << "an overspent budget shows its red bar";
+        const DrawnText available = drawnText(drawnTexts(row), QStringLiteral("- $9,999,699.99"));
+        EXPECT_GT(available.line.left(), bar.right() + 1)
+            << "the figure from " << available.line.left() << " runs under the bar, which ends at " << bar.right();
+        EXPECT_TRUE(moneyTextFaults(row).isEmpty()) << moneyTextFaults(row).join(u'\n').toStdString();
+    }
+}
+
+TEST_F(TabletMoneyFigures, TheSpendingLegendKeepsTheShareApartFromTheFigureAtTheSameSize)
+{
+    makeEarlierStore(fillOverspentBudget);
+    launch(Orientation::Landscape);
+    root().categoryModuleBtn->click();
+    settle();
+    ASSERT_TRUE(root().iCategoryViewController);
+    ipad_CategoryViewController& spending = *root().iCategoryViewController;
+    spending.setCategoryMode(true);
+    spending.setExpenseShown(true);
+    settle();
+    auto* row = qobject_cast<ipad_CategoryCellDetail*>(spending.ExpTableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(row && row->isVisible());
+    const QList<DrawnText> texts = drawnTexts(row);
+    const DrawnText share = drawnText(texts, QStringLiteral("100.00%"));
+    const DrawnText figure = drawnText(texts, QStringLiteral("- $9,999,999.99"));
+    EXPECT_GE(figure.line.left() - share.line.right(), 4)
+        << "the share ends at " << share.line.right() << ", the figure begins at " << figure.line.left();
+    EXPECT_EQ(QFontInfo(figure.font).pixelSize(), QFontInfo(share.font).pixelSize())
+        << "the figure is drawn smaller than the share beside it";
+    EXPECT_TRUE(moneyTextFaults(row).isEmpty()) << moneyTextFaults(row).join(u'\n').toStdString();
 }
 
 } // namespace

@@ -17,14 +17,17 @@ struct Outcome
 };
 
 // Starts the built program with no display at all, on the window system's
-// own platform (`platform` empty: Qt's default).
-Outcome runWithoutDisplay(const QStringList& arguments, const QString& platform)
+// own platform (`platform` empty: Qt's default), or with the display named
+// `display`.
+Outcome runWithoutDisplay(const QStringList& arguments, const QString& platform, const QString& display = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     if (!platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZENTROVA_BINARY), arguments);
@@ -70,6 +73,38 @@ TEST_P(NoDisplayLaunchTest, ALaunchSaysInOneLineThatItNeedsADisplay)
         ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
         EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Zentrova needs a display"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+// A display is set, and the window system fails for a cause of its own (a
+// platform plugin that cannot load): the launch gives Qt's reason, never a
+// display that could not be opened. A display that cannot be reached still
+// says so in one line.
+class WindowSystemLaunchTest : public TempDocumentsTest
+{
+};
+
+TEST_F(WindowSystemLaunchTest, AWindowSystemThatCannotStartSaysQtsReason)
+{
+    struct Case
+    {
+        const char* display;
+        const char* platform;
+        const char* says;
+        const char* never;
+    };
+    const Case cases[] = {
+        {":0", "nonexistent", "Could not find the Qt platform plugin \"nonexistent\"", "could not be opened"},
+        {":987", "xcb", "Zentrova needs a display to show its window, and :987 could not be opened.", "Qt says"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        const Outcome run = runWithoutDisplay({QStringLiteral("--documents"), documents()},
+                                              QString::fromLatin1(c.platform), QString::fromLatin1(c.display));
+        EXPECT_EQ(run.status, QProcess::NormalExit) << "aborted: " << run.err.toStdString();
+        EXPECT_NE(run.code, 0);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QString::fromUtf8(c.never))) << run.err.toStdString();
     }
 }
 

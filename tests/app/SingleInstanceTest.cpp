@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "TempDocuments.h"
+#include "UsualFileMask.h"
 #include "app/SingleInstance.h"
 #include "app/ZentrovaAppDelegate.h"
 
@@ -206,4 +208,27 @@ TEST_F(SingleInstanceTest, ALaunchThroughALinkedFolderFindsTheRunningProgram)
     EXPECT_FALSE(later.claim());
     EXPECT_TRUE(later.activateRunning());
     EXPECT_TRUE(waitFor([&activations] { return activations == 1; }, 5000));
+}
+
+// The lock names the process, its host and its machine: only the user may
+// read it, whether it is made new or taken over from a program that died.
+TEST_F(SingleInstanceTest, TheLockFileIsTheUsersAlone)
+{
+    const UsualFileMask mask;
+    const QString lock = storePath() + QStringLiteral(".lock");
+    {
+        SingleInstance running(storePath());
+        ASSERT_TRUE(running.claim());
+        EXPECT_EQ(UsualFileMask::modeOf(lock), 0600) << "a new lock";
+    }
+    ASSERT_FALSE(QFile::exists(lock));
+    // A lock of a program that is gone (no process has this number), readable by all.
+    QFile left(lock);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("4194305\nzentrova\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    left.close();
+    ASSERT_EQ(UsualFileMask::modeOf(lock), 0644);
+    SingleInstance taking(storePath());
+    ASSERT_TRUE(taking.claim());
+    EXPECT_EQ(UsualFileMask::modeOf(lock), 0600) << "a lock taken over";
 }

@@ -108,3 +108,28 @@ TEST_F(KitTest, EveryFadeReachesTheScreenThoughAnOpaqueChildCoversItAndNoPainter
     EXPECT_TRUE(page->band->isHidden());
     EXPECT_EQ(warnings.all().join(QLatin1Char('\n')).toStdString(), "");
 }
+
+// A widget deleted after a fade takes its cover, and the picture in it, along:
+// faded in or out, the fade ended or still running.
+TEST_F(KitTest, AWidgetDeletedAfterAFadeLeavesNoCoverBehind)
+{
+    auto* page = new WheelPage;
+    showWithRoot(page);
+    QWidget* view = page->view();
+    const qsizetype before = view->findChildren<QObject*>().size();
+
+    for (int i = 0; i < 200; ++i) {
+        auto* widget = new QWidget(view);
+        widget->setGeometry(0, 40, 320, 216);
+        const bool in = i % 2 == 0;
+        widget->setVisible(!in);
+        Fade::fade(widget, in);
+        ASSERT_EQ(Fade::state(widget), in ? Fade::State::FadingIn : Fade::State::FadingOut);
+        if (i % 4 < 2)
+            finishFades(view);
+        delete widget;
+    }
+    flushDeletes();
+
+    EXPECT_EQ(view->findChildren<QObject*>().size(), before);
+}

@@ -86,7 +86,8 @@ print(json.dumps({
 )";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    EXPECT_TRUE(python.waitForFinished(30000));
+    // Until Python has read it, however long a busy machine takes to start it.
+    EXPECT_TRUE(python.waitForFinished(-1)) << python.errorString().toStdString();
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }

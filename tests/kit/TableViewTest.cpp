@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
+
+#include <functional>
+#include <utility>
 
 #include "TableFixtures.h"
 #include "kit/SectionIndexBar.h"
@@ -14,6 +18,42 @@ using Accessory = TableViewCell::AccessoryType;
 // The most rows of 44 points a 568-point viewport can show at once, partly cut
 // rows at both ends included.
 constexpr int mostVisibleRows = 568 / 44 + 2;
+
+// A cell whose going (given up by its row) makes its screen read its rows
+// again, as a field losing the keyboard on the way out may.
+class GoingCell : public TableViewCell
+{
+public:
+    explicit GoingCell(std::function<void()>& going)
+        : TableViewCell(CellStyle::Value1, "row")
+        , m_going(going)
+    {
+    }
+    void prepareForReuse() override
+    {
+        if (m_going)
+            std::exchange(m_going, nullptr)(); // once
+    }
+
+private:
+    std::function<void()>& m_going;
+};
+
+class RowsOfGoingCells : public LetteredRows
+{
+public:
+    using LetteredRows::LetteredRows;
+    std::function<void()> going; // run by the next cell that goes
+
+    TableViewCell* cellForRowAtIndexPath(TableView* table, IndexPath path) override
+    {
+        TableViewCell* cell = table->dequeueReusableCellWithIdentifier("row");
+        if (!cell)
+            cell = new GoingCell(going);
+        cell->setText(rows[path.section][path.row]);
+        return cell;
+    }
+};
 
 TEST_F(TableTest, CellsStayBoundedByTheVisibleRowsWhileScrolling100000Rows)
 {
@@ -121,6 +161,54 @@ TEST_F(TableTest, ReloadAsksAgainAndKeepsTheScrollPosition)
     table->reloadData();
     EXPECT_EQ(table->contentOffset(), table->contentHeight() - 568) << "clamped to the shorter table";
     expectCellsMatchRows(source);
+}
+
+// A reload that begins while the rows give up their cells (a reload inside a
+// reload, a batch of changes or a scroll): every row on screen ends with a
+// cell of its own showing it, no other cell shows, and the cells given up on
+// the way are reused as any others.
+TEST_F(TableTest, AReloadBegunByACellGoingLeavesOneCellPerRowOnScreen)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(TableView&, LetteredRows&)> giveUp;
+    } cases[] = {
+        {"a reload", [](TableView& t, LetteredRows&) { t.reloadData(); }},
+        {"a batch of changes",
+         [](TableView& t, LetteredRows& rows) {
+             rows.rows[0][1] = "edited";
+             t.beginUpdates();
+             t.reloadRowsAtIndexPaths({{0, 1}});
+             t.endUpdates();
+         }},
+        {"a scroll", [](TableView& t, LetteredRows&) { t.setContentOffset(44 * 5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowsOfGoingCells source(2, 60);
+        show(source);
+        source.going = [&] {
+            for (QStringList& section : source.rows)
+                for (QString& name : section)
+                    name = "new " + name;
+            table->reloadData();
+        };
+
+        c.giveUp(*table, source);
+
+        ASSERT_FALSE(source.going) << "a cell went";
+        for (int offset : {table->contentOffset(), 44 * 40, 0}) {
+            table->setContentOffset(offset);
+            expectCellsMatchRows(source);
+            const QList<TableViewCell*> shown = table->visibleCells();
+            EXPECT_EQ(QSet<TableViewCell*>(shown.begin(), shown.end()).size(), shown.size()) << "at " << offset;
+            EXPECT_GE(shown.size(), 568 / 44) << "at " << offset;
+            for (auto* cell : table->viewport()->findChildren<TableViewCell*>(Qt::FindDirectChildrenOnly))
+                EXPECT_EQ(cell->isVisible(), shown.contains(cell)) << cell->text().toStdString() << " at " << offset;
+        }
+        EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->text(), "new 0.0");
+    }
 }
 
 TEST_F(TableTest, TapsSelectOneRowAndTellTheDelegate)

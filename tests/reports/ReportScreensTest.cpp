@@ -286,7 +286,8 @@ print(json.dumps({'subject': str(m['subject']), 'defects': len(m.defects),
 )";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    ASSERT_TRUE(python.waitForFinished(30000));
+    // Until Python has read it, however long a busy machine takes to start it.
+    ASSERT_TRUE(python.waitForFinished(-1)) << python.errorString().toStdString();
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_EQ(read[QStringLiteral("subject")].toString(), QStringLiteral("Zentrova Transaction Report"));

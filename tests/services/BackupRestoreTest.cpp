@@ -15,6 +15,7 @@
 #include "model/ZentrovaModel.h"
 #include "services/BackupArchive.h"
 #include "services/BackupRestore.h"
+#include "services/ScratchFolder.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 
@@ -251,6 +252,24 @@ TEST_F(BackupRestoreTest, AStoreWithPartsThisProgramNeverMakesIsRefusedWithItsRe
         {"a view", running("CREATE VIEW everything AS SELECT * FROM \"Accounts\";"), "view everything"},
         {"a table of another program", running("CREATE TABLE \"Loot\" (\"id\" INTEGER PRIMARY KEY, \"what\" TEXT);"), "table Loot"},
         {"an index of another program", running("CREATE UNIQUE INDEX oneOfEach ON \"Accounts\" (\"accName\");"), "index oneOfEach"},
+        // SQLite refuses to make these names; a file written past it holds them anyway.
+        {"a table under SQLite's own names",
+         running("CREATE TABLE zz (a INTEGER CHECK (a > 0) DEFAULT 1); PRAGMA writable_schema=ON;"
+                 "UPDATE sqlite_master SET name = 'sqlite_zz', tbl_name = 'sqlite_zz',"
+                 " sql = 'CREATE TABLE sqlite_zz (a INTEGER CHECK (a > 0) DEFAULT 1)' WHERE name = 'zz';"
+                 "PRAGMA writable_schema=OFF;"),
+         "table sqlite_zz that SQLite itself did not make"},
+        {"a virtual table under SQLite's own names",
+         running("CREATE VIRTUAL TABLE vt USING fts4(a); PRAGMA writable_schema=ON;"
+                 "UPDATE sqlite_master SET sql = replace(sql, 'vt', 'sqlite_vt'), name = replace(name, 'vt', 'sqlite_vt'),"
+                 " tbl_name = replace(tbl_name, 'vt', 'sqlite_vt') WHERE tbl_name LIKE 'vt%';"
+                 "PRAGMA writable_schema=OFF;"),
+         "table sqlite_vt that SQLite itself did not make"},
+        {"an index under SQLite's own names",
+         running("CREATE INDEX zz ON \"Accounts\" (\"accName\"); PRAGMA writable_schema=ON;"
+                 "UPDATE sqlite_master SET name = 'sqlite_zz', sql = replace(sql, 'zz', 'sqlite_zz') WHERE name = 'zz';"
+                 "PRAGMA writable_schema=OFF;"),
+         "index sqlite_zz that SQLite itself did not make"},
         {"a version stamp of a newer program",
          running("UPDATE \"ZentrovaMetadata\" SET \"value\" = '99' WHERE \"key\" = 'modelVersion';"), "newer version"},
     };
@@ -296,6 +315,24 @@ TEST_F(BackupRestoreTest, EveryFileARestoreMakesOrKeepsIsTheUsersAlone)
     for (const char* name : {"Zentrova1.0.0.sqlite", "Zentrova1.0.0.sqlite-wal", "Zentrova1.0.0.sqlite-shm",
                              "Zentrova1.0.0.sqlite.pre-restore", "A1.jpg"})
         EXPECT_EQ(UsualFileMask::modeOf(documentsFile(QString::fromLatin1(name))), 0600) << name;
+}
+
+// The scratch folder holds uploads and copies of the store: only the user may
+// list or enter it, also when a folder of its name was there before.
+TEST_F(BackupRestoreTest, TheScratchFolderIsTheUsersAlone)
+{
+    const UsualFileMask mask;
+    const QString path = BackupArchive::scratchFolder(documents());
+    {
+        const ScratchFolder scratch(documents());
+        ASSERT_TRUE(scratch.isReady());
+        EXPECT_EQ(UsualFileMask::modeOf(path), 0700) << "made new";
+    }
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(UsualFileMask::modeOf(path), 0755);
+    const ScratchFolder scratch(documents());
+    ASSERT_TRUE(scratch.isReady());
+    EXPECT_EQ(UsualFileMask::modeOf(path), 0700) << "there before";
 }
 
 // A disk too full for the restore's files is named as the reason, apart from

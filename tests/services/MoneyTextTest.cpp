@@ -87,6 +87,35 @@ TEST_F(MoneyTextTest, DollarBeforeAnyCurrencyIsChosenAndWithoutSettings)
     EXPECT_EQ(zvnc.formatterString(12.5), QStringLiteral("$12.50"));
 }
 
+// A sign written right to left is isolated inside a text isolated left to
+// right, so the text reads (and a CSV shows it) as it is written.
+TEST_F(MoneyTextTest, ASignWrittenRightToLeftIsIsolatedInsideALeftToRightText)
+{
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xD9\x84.\xD8\xAF - Libyan Dinar"));
+    EXPECT_EQ(zvnc.formatterString(-500), QString::fromUtf8("\xE2\x81\xA6- \xE2\x81\xA7\xD9\x84.\xD8\xAF\xE2\x81\xA9"
+                                                            "\xC2\xA0" "500.00\xE2\x81\xA9"));
+    EXPECT_EQ(zvnc.formatterString(1234.5), QString::fromUtf8("\xE2\x81\xA6\xE2\x81\xA7\xD9\x84.\xD8\xAF\xE2\x81\xA9"
+                                                              "\xC2\xA0" "1,234.50\xE2\x81\xA9"));
+    // A sign written left to right, in any script, is left as it is.
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xD1\x80\xD1\x83\xD0\xB1. - Russian Ruble"));
+    EXPECT_EQ(zvnc.formatterString(-5), QString::fromUtf8("- \xD1\x80\xD1\x83\xD0\xB1.\xC2\xA0" "5.00"));
+}
+
+// The money text follows the settings row it was given: a currency chosen,
+// or one a rollback brings back, shows in the next text made.
+TEST_F(MoneyTextTest, TheMoneyTextFollowsTheCurrencyOfTheSettingsRow)
+{
+    context.allowChangesOutsideScope(true);
+    Setting* settings = settingsWithCurrency("$ - US Dollar");
+    zvnc.setCurrenyStrBySettings(settings);
+    EXPECT_EQ(zvnc.formatterString(12.5), QStringLiteral("$12.50"));
+    settings->setCurrency(QString::fromUtf8("\xE2\x82\xAC - Euro"));
+    EXPECT_EQ(zvnc.formatterString(12.5), QString::fromUtf8("\xE2\x82\xAC" "12.50"));
+    EXPECT_EQ(zvnc.currenyStr(), QString::fromUtf8("\xE2\x82\xAC"));
+    settings->setCurrency(QStringLiteral("kr - Swedish Krona"));
+    EXPECT_EQ(zvnc.currenyStr(), QStringLiteral("kr"));
+}
+
 TEST_F(MoneyTextTest, PalettesHaveTenColoursThenGrey)
 {
     EXPECT_EQ(zvnc.getExpColor(0), (RgbColor{0, 115, 120}));

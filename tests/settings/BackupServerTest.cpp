@@ -18,6 +18,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include <httplib.h>
@@ -25,6 +26,7 @@
 #include <minizip/zip.h>
 #include <sqlite3.h>
 
+#include "DrawnTexts.h"
 #include "FileSizeLimit.h"
 #include "ScreenshotPage.h"
 #include "TempDocuments.h"
@@ -140,9 +142,19 @@ auto whileServing(Request request)
 class RawClient
 {
 public:
-    explicit RawClient(int port)
+    // From the loopback address `from` (127.0.0.1 by default), with a receive
+    // buffer of `receiveBuffer` bytes when one is given.
+    explicit RawClient(int port, const char* from = nullptr, int receiveBuffer = 0)
         : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
     {
+        if (receiveBuffer > 0)
+            ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (from) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &source.sin_addr);
+            EXPECT_EQ(::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(quint16(port));
@@ -154,6 +166,14 @@ public:
     RawClient& operator=(const RawClient&) = delete;
 
     void send(const std::string& bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Takes at most `most` bytes of what has come, without waiting.
+    void take(size_t most)
+    {
+        std::string chunk(most, '\0');
+        const ssize_t read = ::recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (read > 0 && m_received.size() < 1024)
+            m_received.append(chunk.data(), size_t(read));
+    }
     int socket() const { return m_socket; }
 
     // Whether the server has closed the connection; what it answered is in received().
@@ -177,11 +197,11 @@ private:
 
 using Clients = std::vector<std::unique_ptr<RawClient>>;
 
-Clients connectClients(int port, int count, const std::string& firstBytes = {})
+Clients connectClients(int port, int count, const std::string& firstBytes = {}, const char* from = nullptr)
 {
     Clients clients;
     for (int i = 0; i < count; ++i) {
-        clients.push_back(std::make_unique<RawClient>(port));
+        clients.push_back(std::make_unique<RawClient>(port, from));
         clients.back()->send(firstBytes);
     }
     return clients;
@@ -308,16 +328,19 @@ protected:
         openScreen(smallLimits());
     }
 
-    // Clients are let go within a second or two, so that tests of slow ones are quick.
+    // Clients are let go within a second or two, so that tests of slow ones
+    // are quick. These tests' clients share one address: the crowd test
+    // below holds the server to its own count per address.
     static Http::Limits smallLimits()
     {
         Http::Limits limits;
         limits.headerTime = std::chrono::milliseconds(1000);
         limits.bodyGraceTime = std::chrono::milliseconds(500);
+        limits.bodyRateWindow = std::chrono::milliseconds(500);
         limits.leastBodyBytesPerSecond = 64 * 1024;
-        limits.mostBodyTime = std::chrono::milliseconds(2000);
         limits.quietTime = std::chrono::milliseconds(1000);
         limits.sendTime = std::chrono::milliseconds(1500);
+        limits.mostConnectionsPerAddress = limits.mostConnections;
         return limits;
     }
 
@@ -384,10 +407,24 @@ protected:
         return readFile(BackupArchive::archivePath(otherContext));
     }
 
+    // Uploads the bytes as upload() does, again while another upload is
+    // being received, for at most thirty seconds.
+    httplib::Result uploadWhenFree(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            httplib::Result response = upload(bytes, fileName);
+            if (!response || response->status != 409 || response->body.rfind("Another upload", 0) != 0
+                || std::chrono::steady_clock::now() > end)
+                return response;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
     // Uploads the bytes, answers "Restore" and returns the alert that follows.
     QString restoreFrom(const QByteArray& bytes, const std::string& fileName = "ZentrovaBak.zip")
     {
-        httplib::Result response = upload(bytes, fileName);
+        httplib::Result response = uploadWhenFree(bytes, fileName);
         EXPECT_TRUE(response && response->status == 200);
         EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
         AlertView* confirm = AlertView::topAlert();
@@ -492,41 +529,48 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
     QByteArray damaged = store;
     damaged.replace(4096, 4096 * 2, QByteArray(4096 * 2, 'x'));
 
+    // Each says why after the fixed text, in words the person can act on.
     const struct
     {
         const char* what;
         QByteArray upload;
+        const char* reason;
         std::string fileName = "ZentrovaBak.zip";
     } cases[] = {
-        {"an entry path with ..", zipOf({{"../Zentrova1.0.0.sqlite.p", store}})},
-        {"an entry path in a folder", zipOf({{"sub/Zentrova1.0.0.sqlite.p", store}})},
-        {"an absolute entry path", zipOf({{"/tmp/Zentrova1.0.0.sqlite.p", store}})},
-        {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}})},
-        {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}})},
-        {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}})},
+        {"an entry path with ..", zipOf({{"../Zentrova1.0.0.sqlite.p", store}}), "holds an entry that is not a plain backup file"},
+        {"an entry path in a folder", zipOf({{"sub/Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file: sub/"},
+        {"an absolute entry path", zipOf({{"/tmp/Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file: /tmp/"},
+        {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file"},
+        {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}}), "not a plain backup file"},
+        {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}}),
+         "unpacks to more than"},
         {"too many entries", [] {
              std::vector<std::pair<std::string, QByteArray>> many;
              for (int i = 0; i < 30; ++i)
                  many.push_back({"n" + std::to_string(i) + ".jpg.p", "x"});
              return zipOf(many);
-         }()},
-        {"the same entry twice", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"Zentrova1.0.0.sqlite.p", store}})},
-        {"a truncated archive", good.left(good.size() / 2)},
-        {"a file that is no zip", QByteArray("this is not a zip archive")},
-        {"no store in the archive", zipOf({{"A1.jpg.p", "photo"}})},
-        {"a damaged store", zipOf({{"Zentrova1.0.0.sqlite.p", damaged}})},
-        {"an empty store", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray()}})},
-        {"a good archive under another name", good, "Other.zip"},
+         }(), "too many entries"},
+        {"the same entry twice", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"Zentrova1.0.0.sqlite.p", store}}),
+         "holds the entry Zentrova1.0.0.sqlite.p twice"},
+        {"a truncated archive", good.left(good.size() / 2), "not a zip archive"},
+        {"a file that is no zip", QByteArray("this is not a zip archive"), "not a zip archive"},
+        {"no store in the archive", zipOf({{"A1.jpg.p", "photo"}}), "holds no store"},
+        {"a damaged store", zipOf({{"Zentrova1.0.0.sqlite.p", damaged}}), "store is damaged"},
+        {"an empty store", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray()}}), "has no table"},
+        {"a good archive under another name", good, "not named ZentrovaBak.zip", "Other.zip"},
     };
+    const QString partsText = QStringLiteral("The current database and the backup should be the same file. Modifying "
+                                             "data is always risky so the restore process has been cancelled as a "
+                                             "safety measure.\n\n");
     const QByteArray live = liveBytes();
     const QStringList files = documentFiles();
     for (const auto& c : cases) {
         EXPECT_EQ(restoreFrom(c.upload, c.fileName), QStringLiteral("Restore Cancelled")) << c.what;
         AlertView* cancelled = AlertView::topAlert();
         ASSERT_TRUE(cancelled) << c.what;
-        EXPECT_EQ(cancelled->message(),
-                  QStringLiteral("The current database and the backup should be the same file. Modifying data is always "
-                                 "risky so the restore process has been cancelled as a safety measure."));
+        EXPECT_TRUE(cancelled->message().startsWith(partsText)) << c.what << ": " << cancelled->message().toStdString();
+        EXPECT_TRUE(cancelled->message().mid(partsText.size()).contains(QLatin1String(c.reason)))
+            << c.what << ": " << cancelled->message().toStdString();
         cancelled->tapButton(QStringLiteral("OK"));
         EXPECT_EQ(liveBytes(), live) << c.what;
         EXPECT_EQ(documentFiles(), files) << c.what;
@@ -574,6 +618,37 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
     EXPECT_EQ(liveBytes(), live);
 }
 
+// One upload is received at a time: a second, while the first still comes,
+// is refused before its body is read, however fast it sends; once the first
+// is let go, the next is taken.
+TEST_F(BackupServerTest, WhileAnUploadIsReceivedASecondGets409BeforeItsBodyIsRead)
+{
+    Http::Limits limits = smallLimits();
+    limits.bodyGraceTime = limits.bodyRateWindow = std::chrono::milliseconds(3000);
+    openScreen(limits);
+    const Clients first = connectClients(port(), 1, kSlowUpload);
+    const Trickle trickle(pointers(first));
+    for (int i = 0; i < 500 && !scratchFolderExists(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(scratchFolderExists()) << "the first upload is being received";
+
+    {
+        const Clients second = connectClients(port(), 1, requestHead("POST", "100000"));
+        const Trickle flood(pointers(second), 4096);
+        EXPECT_TRUE(allClosedByServer(pointers(second), std::chrono::seconds(2)));
+        EXPECT_TRUE(answeredWith(*second.front(), "409")) << second.front()->received();
+        EXPECT_NE(second.front()->received().find("Another upload is being received."), std::string::npos);
+    }
+    EXPECT_FALSE(first.front()->closedByServer()) << "the first is still received";
+
+    httplib::Result next = uploadWhenFree(zipOf({{"A1.jpg.p", "photo"}}));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, 200);
+    EXPECT_TRUE(first.front()->closedByServer());
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+}
+
 TEST_F(BackupServerTest, SlowAndIdleClientsKeepNoOneWaitingAndAreLetGo)
 {
     const Clients idle = connectClients(port(), 25);
@@ -614,8 +689,9 @@ TEST_F(BackupServerTest, LeavingTheScreenStopsTheServerAtOnceWhateverItsClientsD
 {
     // Limits far beyond the test: only the stop may end these clients.
     Http::Limits patient;
-    patient.headerTime = patient.bodyGraceTime = patient.mostBodyTime = patient.quietTime = std::chrono::hours(1);
+    patient.headerTime = patient.bodyGraceTime = patient.bodyRateWindow = patient.quietTime = std::chrono::hours(1);
     patient.leastBodyBytesPerSecond = 1;
+    patient.mostConnectionsPerAddress = patient.mostConnections;
     openScreen(patient);
     const Clients uploading = connectClients(port(), 1, kSlowUpload);
     for (int i = 0; i < 500 && !scratchFolderExists(); ++i)
@@ -642,18 +718,21 @@ TEST_F(BackupServerTest, HostileClientsOfEveryKindLeaveTheUsersOwnUploadAndPageW
     const QByteArray archive = anotherStoresArchive();
 
     // Each is refused before its body is read, however fast it keeps sending.
+    const char* hostile = "127.0.0.2";
     Clients refused;
     for (const std::string& head : {requestHead("POST", "1000000000000000"), requestHead("PUT", "1073741824"),
                                     requestHead("DELETE", "1073741824"), requestHead("GET", "1073741824")}) {
-        refused.push_back(std::make_unique<RawClient>(port()));
+        refused.push_back(std::make_unique<RawClient>(port(), hostile));
         refused.back()->send(head);
     }
     const Trickle flood(pointers(refused), 4096);
-    const Clients slowUpload = connectClients(port(), 1, requestHead("POST", "1048576"));
+    const Clients slowUpload = connectClients(port(), 1, requestHead("POST", "1048576"), hostile);
     const Trickle trickle(pointers(slowUpload));
-    const Clients idleAfterOneMiB = connectClients(port(), 1, requestHead("POST", "2097152") + std::string(1 << 20, 'x'));
+    const Clients idleAfterOneMiB =
+        connectClients(port(), 1, requestHead("POST", "2097152") + std::string(1 << 20, 'x'), hostile);
 
-    // Meanwhile the user's browser gets the page, and its upload is taken and restores.
+    // Meanwhile the user's browser gets the page, and its upload is taken
+    // (once the slow ones are let go) and restores.
     const int p = port();
     const httplib::Result page = whileServing([p] {
         httplib::Client browser("127.0.0.1", p);
@@ -668,19 +747,276 @@ TEST_F(BackupServerTest, HostileClientsOfEveryKindLeaveTheUsersOwnUploadAndPageW
     EXPECT_TRUE(allClosedByServer(pointers(refused), std::chrono::seconds(5)));
     for (RawClient* client : pointers(refused))
         EXPECT_TRUE(answeredWith(*client, "413")) << client->received();
-    // Let go once nothing came for the quiet time, whatever its declared length allowed.
+    // Let go once its bytes fell below the least rate, whatever its declared length.
     EXPECT_TRUE(allClosedByServer(pointers(idleAfterOneMiB), std::chrono::seconds(20)));
 }
 
-TEST_F(BackupServerTest, ABodyHasATimeFixedWhenItBeginsHoweverFastItComes)
+// With the program's own limits, a body keeps to the least rate on the bytes
+// that arrive: one that slows to a trickle is ended soon after its grace
+// time and a window, whatever length it declared and however often a byte
+// comes, and one that keeps coming above the rate is taken whole, however
+// much longer than that it takes.
+TEST_F(BackupServerTest, ABodyMustKeepToTheLeastRateOfTheBytesThatArrive)
 {
-    connection().mostUploadBytes = qint64(1) << 30;
-    // A hundred MiB at 160 KiB a second, well above the least rate: ten minutes.
-    const Clients uploading = connectClients(port(), 1, requestHead("POST", std::to_string(100 << 20)));
-    const Trickle steady(pointers(uploading), 16 * 1024);
-    EXPECT_TRUE(allClosedByServer(pointers(uploading)));
-    EXPECT_TRUE(answeredWith(*uploading.front(), "400")) << uploading.front()->received();
+    openScreen(Http::Limits{}, false);
+    connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
+    const std::string twoGiB = std::to_string(qint64(2) << 30);
+    const std::pair<const char*, std::string> trickles[] = {
+        {"a trickle from the start", requestHead("POST", twoGiB)},
+        {"a trickle after a fast first MiB", requestHead("POST", twoGiB) + std::string(1 << 20, 'x')},
+    };
+    for (const auto& [what, first] : trickles) {
+        SCOPED_TRACE(what);
+        const Clients uploading = connectClients(port(), 1, first);
+        const Trickle trickle(pointers(uploading)); // ten bytes a second: never quiet for long
+        EXPECT_TRUE(allClosedByServer(pointers(uploading), std::chrono::seconds(14)));
+        EXPECT_TRUE(answeredWith(*uploading.front(), "400")) << uploading.front()->received();
+        EXPECT_FALSE(scratchFolderExists());
+    }
+
+    // 1.25 MiB at 160 KiB a second: eight seconds.
+    const std::string part = "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"ZentrovaBak.zip\"\r\n\r\n";
+    const std::string data(1280 * 1024, 'z');
+    const std::string trailer = "\r\n--b--\r\n";
+    RawClient client(port());
+    std::thread sender([&] {
+        client.send(requestHead("POST", std::to_string(part.size() + data.size() + trailer.size())));
+        for (size_t sent = 0; sent < data.size(); sent += 16 * 1024) {
+            client.send(data.substr(sent, 16 * 1024));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        client.send(trailer);
+    });
+    const bool closed = allClosedByServer({&client}, std::chrono::seconds(30));
+    sender.join();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(answeredWith(client, "200")) << client.received().substr(0, 200);
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    if (AlertView* confirm = AlertView::topAlert())
+        confirm->tapButton(QStringLiteral("Cancel"));
+}
+
+// What the server answers a request sent whole from the loopback address
+// `from`; empty when no answer ended within twenty seconds.
+std::string answerTo(int port, const char* from, const std::string& request)
+{
+    RawClient client(port, from);
+    client.send(request);
+    return allClosedByServer({&client}, std::chrono::seconds(20)) ? client.received() : std::string();
+}
+
+// A browser's upload of `archive` as "ZentrovaBak.zip", on a connection that closes after it.
+std::string uploadRequest(const QByteArray& archive)
+{
+    const std::string body = "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"ZentrovaBak.zip\"\r\n"
+                             "Content-Type: application/zip\r\n\r\n"
+                             + archive.toStdString() + "\r\n--b--\r\n";
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+           "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+           + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Takes a little of each download (64 KiB) ten times a second, on a thread
+// of its own, for at most a minute: readers that keep reading, never
+// finish and are never still for long.
+class SlowReading
+{
+public:
+    explicit SlowReading(std::vector<RawClient*> clients)
+        : m_thread([this, clients] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!m_stop && std::chrono::steady_clock::now() < end) {
+                for (RawClient* client : clients)
+                    client->take(64 * 1024);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        })
+    {
+    }
+    ~SlowReading()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// 64 hostile connections, slow uploads that declare 2 GiB and slow readers
+// of the download or readers only, from one address and from sixteen, with
+// the program's own limits: meanwhile the person's browser gets the page at
+// once, and an upload from another client is taken as soon as the upload
+// being received is let go.
+TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUploadWorking)
+{
+    // It does not compress: a download that takes the readers below half a minute.
+    QByteArray photo(24 << 20, Qt::Uninitialized);
+    for (char& byte : photo)
+        byte = char(std::rand());
+    writeFile(documentsFile(QStringLiteral("A1B2.jpg")), photo);
+    const QByteArray archive = zipOf({{"A1.jpg.p", "photo"}});
+    const std::string twoGiB = std::to_string(qint64(2) << 30);
+
+    // Every fourth a reader, or all of them.
+    for (const auto& [addresses, readerEvery] : {std::pair{1, 4}, std::pair{16, 4}, std::pair{1, 1}, std::pair{16, 1}}) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses, a reader in " + std::to_string(readerEvery));
+        openScreen(Http::Limits{}, false);
+        connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
+        ASSERT_TRUE(get("/ZentrovaBak.zip")); // built before the crowd comes
+
+        std::vector<std::string> from;
+        for (int i = 0; i < addresses; ++i)
+            from.push_back("127.0.0." + std::to_string(2 + i));
+        Clients uploads;
+        Clients readers;
+        for (int i = 0; i < 64; ++i) {
+            const char* address = from[size_t(i) % from.size()].c_str();
+            if (i % readerEvery == readerEvery - 1) {
+                readers.push_back(std::make_unique<RawClient>(port(), address, 64 * 1024));
+                readers.back()->send("GET /ZentrovaBak.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            } else {
+                uploads.push_back(std::make_unique<RawClient>(port(), address));
+                uploads.back()->send(requestHead("POST", twoGiB));
+            }
+        }
+        const Trickle trickle(pointers(uploads));
+        const SlowReading reading(pointers(readers));
+
+        const std::string page = answerTo(port(), "127.0.0.100",
+                                          "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(page.rfind("HTTP/1.1 200", 0), 0u) << page.substr(0, 200);
+
+        std::string uploaded;
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
+            uploaded = answerTo(port(), "127.0.0.101", uploadRequest(archive));
+            if (uploaded.rfind("HTTP/1.1 409", 0) != 0 || std::chrono::steady_clock::now() > end)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_EQ(uploaded.rfind("HTTP/1.1 200", 0), 0u) << uploaded.substr(0, 200);
+        QCoreApplication::processEvents(); // the question the upload asks
+        EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+        if (AlertView* confirm = AlertView::topAlert())
+            confirm->tapButton(QStringLiteral("Cancel"));
+    }
+}
+
+// An upload that would leave less than the least free space on the store's
+// disk: refused before its body is read when its declared length would, and
+// ended while it is received when something else takes the disk meanwhile.
+// Nothing of it stays, and a later upload with room is taken.
+TEST_F(BackupServerTest, AnUploadThatWouldLeaveTooLittleFreeSpaceIsRefusedBeforeAndWhileItIsReceived)
+{
+    openScreen(Http::Limits{}, false);
+    const qint64 reserve = qint64(Http::Limits{}.leastFreeBytesLeft);
+    // A disk with `room` bytes above the reserve, less what the upload has
+    // written so far and, once it has written a MiB, six MiB that another
+    // program takes.
+    std::atomic<qint64> room{0};
+    const QString scratch = BackupArchive::scratchFolder(documents());
+    connection().freeBytesOn = [&room, reserve, scratch](const QString&) {
+        qint64 written = 0;
+        for (const QFileInfo& file : QDir(scratch).entryInfoList({QStringLiteral("upload-*")}, QDir::Files))
+            written += file.size();
+        return reserve + room - written - (written >= (1 << 20) ? (6 << 20) : 0);
+    };
+
+    room = 100 * 1024;
+    {
+        const Clients refused = connectClients(port(), 1, requestHead("POST", std::to_string(300 * 1024)));
+        const Trickle flood(pointers(refused), 4096);
+        EXPECT_TRUE(allClosedByServer(pointers(refused), std::chrono::seconds(5)));
+        EXPECT_TRUE(answeredWith(*refused.front(), "507")) << refused.front()->received();
+    }
     EXPECT_FALSE(scratchFolderExists());
+
+    room = 8 << 20;
+    {
+        QByteArray upload(4 << 20, 'u');
+        RawClient client(port());
+        std::thread sender([&client, request = uploadRequest(upload)] { client.send(request); });
+        const bool closed = allClosedByServer({&client}, std::chrono::seconds(20));
+        ::shutdown(client.socket(), SHUT_RDWR);
+        sender.join();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(answeredWith(client, "507")) << client.received().substr(0, 200);
+    }
+    EXPECT_FALSE(scratchFolderExists());
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+
+    httplib::Result withRoom = upload(zipOf({{"A1.jpg.p", "photo"}}));
+    ASSERT_TRUE(withRoom);
+    EXPECT_EQ(withRoom->status, 200);
+    EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+}
+
+// The nice value of a thread of this process; that of its main thread, the
+// window's, by default.
+int niceOf(pid_t thread = ::getpid())
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(thread));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // After the name in parentheses: the state, then the fields up to the nice value.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 16 ? fields.at(16).toInt() : 0;
+}
+
+// The threads of this process named `name`.
+QList<pid_t> threadsNamed(const QByteArray& name)
+{
+    QList<pid_t> found;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            found << pid_t(task.toInt());
+    }
+    return found;
+}
+
+// Counts the calls queued to objects of the main thread while it lives.
+class MainThreadCalls : public QObject
+{
+public:
+    MainThreadCalls() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MainThreadCalls() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
+// The server's threads run below the window's priority, and what they do
+// for a request never runs on the window's thread.
+TEST_F(BackupServerTest, TheServersThreadsRunBelowTheWindowAndItsRequestsLeaveTheWindowsThreadAlone)
+{
+    const int window = niceOf();
+    for (int i = 0; i < 100 && screen->displayUrlLabel->text().isEmpty(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    writeFile(documentsFile(QStringLiteral("A1B2.jpg")), QByteArray(256 * 1024, 'p'));
+    std::optional<MainThreadCalls> calls(std::in_place);
+    for (const char* path : {"/", "/ZentrovaBak.zip", "/favicon.ico", "/ZentrovaBak.zip"}) {
+        httplib::Result answer = get(path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, 200) << path;
+    }
+    EXPECT_EQ(calls->count, 0) << "calls queued to the window's thread for requests";
+    calls.reset();
+
+    const QList<pid_t> server = threadsNamed("zentrova-http");
+    EXPECT_GE(server.size(), Http::Limits{}.mostConnections) << "the server's workers are named";
+    for (const pid_t thread : server)
+        EXPECT_GT(niceOf(thread), window) << "thread " << thread;
+    EXPECT_EQ(niceOf(), window) << "the window's thread keeps its priority";
 }
 
 TEST_F(BackupServerTest, AnotherProgramCannotListenOnTheSamePortAndSaysSo)
@@ -701,13 +1037,9 @@ TEST_F(BackupServerTest, AnotherProgramCannotListenOnTheSamePortAndSaysSo)
     qInstallMessageHandler(previous);
     EXPECT_FALSE(other->http->isRunning());
     EXPECT_EQ(g_log, QStringList(QStringLiteral("Error starting HTTP Server: cannot listen on 127.0.0.1:%1").arg(port())));
-    // Its screen stays and shows where its server would be.
-    const QString line = Http::addressLine(Http::localAddresses(), Http::kPort);
-    for (int i = 0; i < 100 && other->displayUrlLabel->text() != line; ++i) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(other->displayUrlLabel->text(), line);
+    // Its screen says why, and never shows an address that leads to this one.
+    EXPECT_TRUE(other->failureLabel->text().contains(QStringLiteral("is in use by another program")));
+    EXPECT_TRUE(other->displayUrlLabel->text().isEmpty());
 
     // Every connection still reaches this program's data.
     for (int i = 0; i < 5; ++i) {
@@ -717,6 +1049,49 @@ TEST_F(BackupServerTest, AnotherProgramCannotListenOnTheSamePortAndSaysSo)
                   QStringList({"Checking", "Savings"}));
     }
     other.reset();
+}
+
+// The port is held by another program: the screen of either device says
+// that the server could not start and why, in place of the address, also
+// once the machine's addresses are known.
+TEST_F(BackupServerTest, APortInUseIsSaidOnTheScreenInPlaceOfTheAddress)
+{
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(held, 1), 0);
+    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int heldPort = ntohs(address.sin_port);
+    const QString says = QStringLiteral("The backup server could not start: port %1 is in use by another program. "
+                                        "Close that program, then open this screen again.")
+                             .arg(heldPort);
+
+    PhoneArt::registerImages();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        auto* shown = new BackUpAndRestoreViewController(session);
+        shown->isIpad = tablet;
+        shown->listen = {QStringLiteral("127.0.0.1"), heldPort};
+        Window window(tablet ? QSize(540, 620) : Window::phoneSize());
+        window.setRootViewController(new NavigationController(shown));
+        window.show();
+        ASSERT_FALSE(shown->http->isRunning());
+        // The machine's addresses come in meanwhile.
+        shown->http->displayInfoUpdate(Http::Addresses{{"en0", "192.168.1.20"}});
+        QCoreApplication::processEvents();
+
+        QString drawn;
+        for (const DrawnText& text : drawnTexts(&window))
+            drawn += text.text + QLatin1Char(' ');
+        EXPECT_TRUE(drawn.simplified().contains(says)) << drawn.toStdString();
+        EXPECT_FALSE(drawn.contains(QStringLiteral("http://"))) << drawn.toStdString();
+    }
+    qInstallMessageHandler(previous);
+    ::close(held);
 }
 
 TEST_F(BackupServerTest, ClientsAreServedWithoutTheWindowsThreadFromOneArchiveUntilTheStoreChanges)
@@ -946,7 +1321,8 @@ TEST_F(BackupServerTest, AStoreWithATriggerOrOneTheDiskCannotHoldIsCancelledAndT
     ASSERT_TRUE(AlertView::topAlert());
     EXPECT_EQ(AlertView::topAlert()->message(),
               QStringLiteral("The current database and the backup should be the same file. Modifying data is always "
-                             "risky so the restore process has been cancelled as a safety measure."));
+                             "risky so the restore process has been cancelled as a safety measure.\n\n"
+                             "The archive's store holds a trigger wipe, which Zentrova never makes."));
     AlertView::topAlert()->tapButton(QStringLiteral("OK"));
     EXPECT_EQ(liveBytes(), live);
 

@@ -9,6 +9,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Keeps each text item with where it lands; draws nothing else.
@@ -203,4 +206,58 @@ QStringList cutTextFaults(QWidget* root)
                       .arg(drawn.shown.right(), 0, 'f', 1);
     }
     return faults;
+}
+
+QString withoutDirectionMarks(const QString& text)
+{
+    QString read;
+    read.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool mark = u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E)
+                          || (u >= 0x2066 && u <= 0x2069);
+        if (!mark)
+            read.append(c);
+    }
+    return read;
+}
+
+QList<ReadLine> readLines(QWidget* root)
+{
+    QList<DrawnText> texts = drawnTexts(root);
+    // Only what shows: a text scrolled out of its list reads nowhere.
+    texts.removeIf([](const DrawnText& drawn) {
+        const qreal middle = drawn.line.center().y();
+        return middle < drawn.shown.top() || middle > drawn.shown.bottom()
+               || withoutDirectionMarks(drawn.text).isEmpty();
+    });
+    std::stable_sort(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) {
+        return a.line.left() < b.line.left();
+    });
+    // On one line: each holds the other's middle (a letter of another script
+    // may come from a font of another height).
+    const auto sameLine = [](const QRectF& a, const QRectF& b) {
+        return a.top() <= b.center().y() && b.center().y() <= a.bottom() && b.top() <= a.center().y()
+               && a.center().y() <= b.bottom();
+    };
+    QList<ReadLine> lines;
+    QList<QRectF> lastParts;
+    for (const DrawnText& drawn : texts) {
+        qsizetype joined = -1;
+        for (qsizetype i = 0; i < lines.size() && joined < 0; ++i) {
+            // This text begins where the line ends.
+            const QRectF& last = lastParts.at(i);
+            if (sameLine(last, drawn.line) && std::abs(last.right() - drawn.line.left()) <= 1)
+                joined = i;
+        }
+        if (joined >= 0) {
+            lines[joined].text += withoutDirectionMarks(drawn.text);
+            lines[joined].line |= drawn.line;
+            lastParts[joined] = drawn.line;
+        } else {
+            lines.append({withoutDirectionMarks(drawn.text), drawn.line});
+            lastParts.append(drawn.line);
+        }
+    }
+    return lines;
 }

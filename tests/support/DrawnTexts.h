@@ -41,3 +41,19 @@ QStringList moneyTextFaults(QWidget* root);
 // "…" inside its box is not cut. Left out: a row scrolled partly out of its
 // list, and a field being typed in (it scrolls its text to the caret).
 QStringList cutTextFaults(QWidget* root);
+
+// A line of text as a person reads it: the texts drawn on one baseline that
+// follow each other without a gap, joined from left to right, whatever order
+// they were painted in; the invisible marks that steer the direction of a
+// text are left out. `line` spans them all.
+struct ReadLine
+{
+    QString text;
+    QRectF line;
+};
+
+// The lines that `root` shows, read from left to right.
+QList<ReadLine> readLines(QWidget* root);
+
+// `text` without the invisible marks that steer its direction, as it reads.
+QString withoutDirectionMarks(const QString& text);

@@ -152,13 +152,6 @@ TEST_F(QuickEntryFormTest, ChecksRefuseWithTheirMessages)
         form->calculator.inputDoubleOperator(QStringLiteral("="));
         EXPECT_EQ(form->validate(), QString::fromLatin1(c.message));
     }
-    // "5 ÷ 0" has no result: nothing is stored.
-    auto form = loaded();
-    keys("5 ÷ 0")(*form);
-    form->calculator.inputDoubleOperator(QStringLiteral("="));
-    EXPECT_EQ(form->calculator.display, QStringLiteral("nan"));
-    EXPECT_EQ(form->validate(), QStringLiteral("Amount is required."));
-    EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(QuickEntryFormTest, TypeCyclesAndTransferProposesAccounts)

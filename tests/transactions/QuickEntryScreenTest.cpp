@@ -7,6 +7,7 @@
 
 #include "AmountFieldProbe.h"
 #include "EditorFixture.h"
+#include "WindowClicks.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
@@ -132,23 +133,14 @@ TEST_F(QuickEntryScreenTest, TheAmountLabelFollowsTheKeypadAsItIsTypedOnBothDevi
     }
 }
 
-TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefusedAtSave)
+TEST_F(QuickEntryScreenTest, AKeypadResultBeyondTheLimitIsRefusedAtSave)
 {
-    const QList<QPair<const char*, const char*>> refused = {
-        {"1 ÷ 0 =", "nan"},
-        {"1 ÷ 0 = ←", "na"}, // what is left of "nan" is no number either
-        {"9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9", nullptr},
-        {"1 0 0 0 0 0 0 0 0 0 0 =", nullptr},
-        {"9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 =", nullptr},
-    };
-    for (const auto& [typed, display] : refused) {
+    for (const char* typed : {"9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9", "1 0 0 0 0 0 0 0 0 0 0 =",
+                              "9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 ="}) {
         SCOPED_TRACE(typed);
         auto* quick = open<TranscactionQuickEditViewController>();
         quick->btnAmount->click();
         keys(quick, typed);
-        if (display) {
-            EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromLatin1(display));
-        }
         quick->btnSave->click();
         EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
         AlertView::topAlert()->tapButton(0);
@@ -166,44 +158,99 @@ TEST_F(QuickEntryScreenTest, AKeypadResultThatIsNoNumberOrBeyondTheLimitIsRefuse
     EXPECT_EQ(Money::fromAmount(transactions().first()->amount()), Money::largest());
 }
 
-TEST_F(QuickEntryScreenTest, AfterADivisionByZeroTheNextNumberGoesOnFromTheKeptAmountOnBothDevices)
+// A division by 0 shows "nan" and keeps the amount it would have divided:
+// Save stores it, and the next number goes on from it.
+TEST_F(QuickEntryScreenTest, ADivisionByZeroKeepsTheAmountThatSaveStoresOnBothDevices)
 {
+    struct Case
+    {
+        const char* keys;
+        const char* display; // after the keys
+        const char* label;   // the amount field meanwhile
+        double stored;
+    };
+    const Case cases[] = {
+        {"5 ÷ 0 =", "nan", "$5.00", 5},
+        {"5 ÷ 0", "0", "$5.00", 5},          // Save's own "=" meets the division
+        {"1 ÷ 0 = ←", "na", "$1.00", 1},     // what is left of "nan" is no new number
+        {"8 ÷ 0 + 1 =", "9.00", "$9.00", 9}, // the kept 8 goes on with the next number
+    };
+    for (const bool phone : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(phone ? "phone" : "tablet", QString::fromUtf8(c.keys)).toStdString());
+            QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
+                                            : open<ipad_TranscactionQuickEditViewController>();
+            const QPointer<QuickEntryScreen> stillOpen(quick);
+            clickThroughTheWindow(quick->btnAmount);
+            finishFades(&window);
+            for (const QString& key : QString::fromUtf8(c.keys).split(QLatin1Char(' ')))
+                clickThroughTheWindow(quick->cusKeyboardView->key(key));
+            EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromUtf8(c.display));
+            EXPECT_EQ(quick->amountLabel->text(), QString::fromUtf8(c.label));
+            const QList<Transaction*> before = transactions();
+            clickThroughTheWindow(quick->btnSave);
+            settle();
+            EXPECT_EQ(alertText(), QString());
+            QList<Transaction*> added = transactions();
+            for (Transaction* t : before)
+                added.removeOne(t);
+            ASSERT_EQ(added.size(), 1);
+            EXPECT_EQ(added.first()->amount(), c.stored);
+            // The tablet's screen may still be up after the save: it is closed.
+            if (stillOpen)
+                stillOpen->btnCancelAction();
+            settle();
+        }
+    }
+}
+
+// The keypad and the two wheels share the band at the bottom: clicked as a
+// person clicks, the one asked for fades in over half a second as the one
+// before fades out, and the screen shows the fade.
+TEST_F(QuickEntryScreenTest, TheKeypadAndTheWheelsFadeIntoEachOtherOnBothDevices)
+{
+    PainterWarnings warnings;
     for (const bool phone : {true, false}) {
         SCOPED_TRACE(phone ? "phone" : "tablet");
         QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
                                         : open<ipad_TranscactionQuickEditViewController>();
-        quick->btnAmount->click();
-        const auto press = [quick](const char* titles) {
-            for (const QString& key : QString::fromUtf8(titles).split(QLatin1Char(' ')))
-                QTest::mouseClick(quick->cusKeyboardView->key(key), Qt::LeftButton);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QRect band(quick->cusKeyboardView->mapTo(&window, QPoint(0, 0)), quick->cusKeyboardView->size());
+        QStringList steps;
+        for (QPushButton* field : {quick->btnAmount, quick->btnAccount, quick->btnDate, quick->btnAmount}) {
+            const QImage before = paintedScreen(&window);
+            clickThroughTheWindow(field);
+            QString step = QStringLiteral("%1: keypad %2, wheel %3, date wheel %4")
+                               .arg(field == quick->btnAmount ? "Amount" : field == quick->btnDate ? "Date" : "Account",
+                                    fadeOf(quick->cusKeyboardView), fadeOf(quick->customerPick),
+                                    fadeOf(quick->datePicker));
+            if (quick->btnAddAccount && field != quick->btnAmount)
+                step += QStringLiteral(", add button %1").arg(fadeOf(quick->btnAddAccount));
+            moveFadesTo(&window, Fade::duration / 2);
+            const QImage halfWay = paintedScreen(&window);
+            finishFades(&window);
+            steps << step + QStringLiteral(", ") + howTheScreenChanged(before, halfWay, paintedScreen(&window), band);
+        }
+        // The phone's add-account button comes and goes with the account wheel.
+        const auto add = [phone](const char* fade) {
+            return phone ? QStringLiteral(", add button %1").arg(QString::fromLatin1(fade)) : QString();
         };
-        // Save stores nothing while the display shows "nan".
-        press("8 ÷ 0 =");
-        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("nan"));
-        EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$0.00"));
-        const qsizetype stored = transactions().size();
-        quick->btnSave->click();
-        EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
-        AlertView::topAlert()->tapButton(0);
-        EXPECT_EQ(transactions().size(), stored);
-
-        // The kept 8 goes on with the next number.
-        press("C 8 ÷ 0 +");
-        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("nan"));
-        press("1 =");
-        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("9.00"));
-        EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$9.00"));
-        const QPointer<QuickEntryScreen> open(quick);
-        quick->btnSave->click();
-        settle();
-        ASSERT_EQ(transactions().size(), stored + 1);
-        for (const Transaction* t : transactions())
-            EXPECT_EQ(t->amount(), 9);
-        // The tablet's screen may still be up after the save: it is closed.
-        if (open && !phone)
-            open->btnCancelAction();
+        const char* in = "fading in over 500 ms";
+        const char* out = "fading out over 500 ms";
+        const QStringList expected = {
+            // The phone opens on the date wheel, the tablet on the keypad.
+            phone ? QStringLiteral("Amount: keypad %1, wheel hidden, date wheel %2, the screen fades").arg(in, out)
+                  : QStringLiteral("Amount: keypad shown, wheel hidden, date wheel hidden, the screen stays"),
+            QStringLiteral("Account: keypad %1, wheel %2, date wheel hidden%3, the screen fades").arg(out, in, add(in)),
+            QStringLiteral("Date: keypad hidden, wheel %1, date wheel %2%3, the screen fades").arg(out, in, add(out)),
+            QStringLiteral("Amount: keypad %1, wheel hidden, date wheel %2, the screen fades").arg(in, out),
+        };
+        EXPECT_EQ(steps.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        quick->btnCancelAction();
         settle();
     }
+    EXPECT_EQ(warnings.all(), QStringList());
 }
 
 TEST_F(QuickEntryScreenTest, RefusedSaveKeepsTheScreenAndCancelStoresNothing)

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "kit/ActionSheet.h"
@@ -120,6 +121,8 @@ TEST_F(TransactionEditorPickersTest, APhotoLandsInTheFormAndItsRow)
     pickers->photoRow()->setChooser(std::make_unique<OnePicture>());
     pickers->open(Form::kImageRow);
     ActionSheet::openSheets().first()->tapButton(QStringLiteral("Photo from Library"));
+    TransactionPhotoRow* row = pickers->photoRow();
+    ASSERT_TRUE(QTest::qWaitFor([row] { return !row->isWriting(); }, 30'000));
     EXPECT_FALSE(editor->form.photosName.isEmpty());
     EXPECT_FALSE(editor->panel()->cellFor(Form::kImageRow)->image().isNull());
 }

@@ -94,6 +94,12 @@ protected:
         ASSERT_TRUE(sheet()->tapButton(QStringLiteral("Photo from Library")));
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The picked photo is written off the window's thread: waits until it
+    // has landed in the row, or its alert is up.
+    static bool landed(TransactionPhotoRow* row)
+    {
+        return QTest::qWaitFor([row] { return !row->isWriting(); }, 30'000);
+    }
 
     static FileDialogPhotoChooser* useFileDialog(TransactionPhotoRow* row, const QString& folder)
     {
@@ -124,7 +130,7 @@ protected:
     }
 };
 
-TEST_F(TransactionPhotoTest, APickedPhotoIsStoredShownAndRemovedWhileItsFileStays)
+TEST_F(TransactionPhotoTest, APickedPhotoIsStoredShownAndRemoved)
 {
     auto* editor = new FakeTransactionEditor;
     TransactionPhotoRow* row = rowFor(editor, PickerDevice::Phone, picture(120, 80));
@@ -133,6 +139,7 @@ TEST_F(TransactionPhotoTest, APickedPhotoIsStoredShownAndRemovedWhileItsFileStay
     ASSERT_TRUE(sheet());
     EXPECT_EQ(buttons(sheet()), QStringList({"Photo from Library", "Cancel"})) << "no camera here";
     sheet()->tapButton(QStringLiteral("Photo from Library"));
+    ASSERT_TRUE(landed(row));
     ASSERT_TRUE(TransactionPhoto::isIdentifier(row->photosName()));
     const QString file = TransactionPhoto::filePath(documents(), row->photosName());
     EXPECT_TRUE(QFile::exists(file));
@@ -157,7 +164,7 @@ TEST_F(TransactionPhotoTest, APickedPhotoIsStoredShownAndRemovedWhileItsFileStay
     sheet()->tapButton(QStringLiteral("Remove this Photo"));
     EXPECT_TRUE(row->photosName().isEmpty());
     EXPECT_FALSE(row->hasPhoto());
-    EXPECT_TRUE(QFile::exists(file)) << "the file stays";
+    EXPECT_FALSE(QFile::exists(file)) << "picked here and never saved: nothing names it";
 }
 
 TEST_F(TransactionPhotoTest, WithACameraBothSourcesAreOffered)
@@ -196,6 +203,7 @@ TEST_F(TransactionPhotoTest, APhotoThatCannotBeWrittenIsReportedAndNotKept)
     TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, picture(10, 10));
     row->tap();
     sheet()->tapButton(QStringLiteral("Photo from Library"));
+    ASSERT_TRUE(landed(row));
     EXPECT_FALSE(row->hasPhoto());
     EXPECT_TRUE(row->photosName().isEmpty());
     ASSERT_TRUE(AlertView::topAlert());
@@ -245,6 +253,7 @@ TEST_F(TransactionPhotoTest, TheFileDialogOpensWithoutWaitingAndItsAnswerLandsIn
     dialog->selectFile(beach);
     // As the Open button does (the file dialog's own accept is not public).
     static_cast<QDialog*>(dialog.data())->accept();
+    ASSERT_TRUE(landed(row));
     ASSERT_TRUE(row->hasPhoto());
     EXPECT_EQ(QImage(TransactionPhoto::filePath(documents(), row->photosName())).size(), QSize(90, 60));
 }
@@ -309,6 +318,7 @@ TEST_F(TransactionPhotoTest, APhotoOfFortyEightMegapixelsIsKeptWholeAsAJpegAndSh
     }
     TransactionPhotoRow* row = rowFor(new FakeTransactionEditor, PickerDevice::Phone, QImage());
     pickInDialog(row, useFileDialog(row, camera.path()), shot);
+    ASSERT_TRUE(landed(row));
     EXPECT_FALSE(AlertView::topAlert());
     ASSERT_TRUE(row->hasPhoto());
     QImageReader stored(TransactionPhoto::filePath(documents(), row->photosName()));
@@ -364,6 +374,7 @@ TEST_F(TransactionPhotoTest, AFileThatCannotBeReadIsNotAttachedAndAnAlertSaysWhy
         file.close();
         const QStringList before = QDir(documents()).entryList(QDir::Files);
         pickInDialog(row, files, file.fileName());
+        ASSERT_TRUE(landed(row));
         EXPECT_FALSE(row->hasPhoto());
         EXPECT_TRUE(row->photosName().isEmpty());
         EXPECT_EQ(QDir(documents()).entryList(QDir::Files), before) << "no file written";

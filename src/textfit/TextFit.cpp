@@ -1,11 +1,8 @@
-#include "kit/FittedText.h"
+#include "textfit/TextFit.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 
 #include <algorithm>
-
-#include "kit/RowText.h"
 
 namespace {
 
@@ -31,7 +28,7 @@ QFont sized(QFont font, qreal size)
 // The largest size from `from` down to `least`, a step of one, in which the
 // text fits; `least` when none does.
 QFont shrunk(const QFont& font, const QString& text, qreal width, qreal from, qreal least,
-             const FittedText::Measure& measure)
+             const TextFit::Measure& measure)
 {
     QFont fitting = sized(font, from);
     for (qreal size = from; size >= least; --size) {
@@ -44,19 +41,19 @@ QFont shrunk(const QFont& font, const QString& text, qreal width, qreal from, qr
 
 } // namespace
 
-FittedText FittedText::fit(const QFont& font, const QString& text, qreal width, int smallestPixels,
-                           const Measure& measure)
+TextFit TextFit::fit(const QFont& font, const QString& text, qreal width, int smallestPixels,
+                     const Measure& measure)
 {
     const Measure widthOf = measure ? measure : Measure(screenWidth);
-    const QString shown = RowText::drawable(text, int(width));
+    const QString shown = drawable(text, int(width));
     const QFont fitting = shrunk(font, shown, width, sizeOf(font), smallestPixels, widthOf);
     if (widthOf(fitting, shown) <= width)
         return {fitting, text};
-    return {fitting, RowText::elided(QFontMetrics(fitting), text, int(width))};
+    return {fitting, elided(QFontMetrics(fitting), text, int(width))};
 }
 
-FittedText FittedText::figure(const QFont& font, const QString& text, qreal width, int smallestPixels,
-                              const Measure& measure, qsizetype figureStart)
+TextFit TextFit::figure(const QFont& font, const QString& text, qreal width, int smallestPixels,
+                        const Measure& measure, qsizetype figureStart)
 {
     const Measure widthOf = measure ? measure : Measure(screenWidth);
     const QFont fitting = shrunk(font, text, width, sizeOf(font), smallestPixels, widthOf);
@@ -74,9 +71,15 @@ FittedText FittedText::figure(const QFont& font, const QString& text, qreal widt
     return {shrunk(font, figure, width, below, 1, widthOf), figure};
 }
 
-void FittedText::show(QLabel* label, const QFont& largest, const QString& text, int smallestPixels)
+QString TextFit::drawable(const QString& text, int width)
 {
-    const FittedText fitted = fit(largest, text, label->contentsRect().width(), smallestPixels);
-    label->setFont(fitted.font);
-    label->setText(fitted.text);
+    const int most = qMax(0, width) + 1; // one more, so that eliding still shows the cut
+    if (text.size() <= most)
+        return text;
+    return text.left(text.at(most - 1).isHighSurrogate() ? most - 1 : most);
+}
+
+QString TextFit::elided(const QFontMetrics& metrics, const QString& text, int width)
+{
+    return metrics.elidedText(drawable(text, width), Qt::ElideRight, width);
 }
