@@ -30,7 +30,7 @@ namespace {
 constexpr int kRegisterRows = 50000;
 
 // The ledger's first account made to hold 50,000 top-level rows: the others'
-// expenses and incomes move over to it (in memory; nothing is saved).
+// expenses and incomes move over to it.
 Accounts* makeBigAccount(Context& context)
 {
     const QList<Accounts*> accounts = context.fetch<Accounts>({}, sortBy(&Accounts::orderIndex));
@@ -56,18 +56,17 @@ Accounts* makeBigAccount(Context& context)
     return held == kRegisterRows ? big : nullptr;
 }
 
+// The big account made as one action on a private copy of the ledger (the
+// shared one stays as generated).
 struct LedgerWithBigAccount
 {
-    Context context{ZentrovaModel::shared()};
+    LedgerCopy copy;
+    Context& context = copy.context;
     Accounts* big = nullptr;
 
     bool open()
     {
-        if (!context.open(BenchSupport::ledgerPath()))
-            return false;
-        context.allowChangesOutsideScope(true); // built in memory, never saved
-        big = makeBigAccount(context);
-        return big != nullptr;
+        return copy.open() && copy.perform([&] { big = makeBigAccount(context); }) && big;
     }
 };
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "LedgerGenerator.h"
+#include "store/Context.h"
 
 extern char** environ;
 
@@ -56,6 +57,15 @@ QString BenchSupport::ledgerWithoutSchedulesPath()
     static const QString path = generatedLedger(QStringLiteral("ledger-100k-without-schedules-v1.sqlite"),
                                                 LedgerShape::withoutSchedules());
     return path;
+}
+
+std::string BenchSupport::openFailure(Context& context, const QString& path)
+{
+    StoreError error;
+    if (context.open(path, &error))
+        return {};
+    return (error.message + (error.detail.isEmpty() ? QString() : QStringLiteral(" (") + error.detail + QLatin1Char(')')))
+        .toStdString();
 }
 
 namespace {

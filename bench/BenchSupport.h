@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
+class Context;
+
 namespace BenchSupport {
 
 // Path of the generated 100,000-transaction ledger, made on first use.
@@ -12,6 +16,10 @@ QString ledgerPath(int transactions);
 // Path of a second 100,000-transaction ledger over ten years, kept without
 // schedules (LedgerShape::withoutSchedules), made on first use.
 QString ledgerWithoutSchedulesPath();
+
+// Opens the ledger at `path` into `context`: empty when it opened, otherwise
+// the store's reason, for the benchmark's error line.
+std::string openFailure(Context& context, const QString& path);
 
 // Resident memory of this process in bytes, now and at its peak (VmHWM).
 qint64 residentBytes();

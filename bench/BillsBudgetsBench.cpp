@@ -6,6 +6,7 @@
 #include <array>
 
 #include "BenchSupport.h"
+#include "LedgerCopy.h"
 #include "model/BillRule.h"
 #include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
@@ -18,6 +19,7 @@
 #include "services/CycleSteps.h"
 #include "services/BudgetFigures.h"
 #include "store/Context.h"
+#include "store/UnitOfWork.h"
 
 namespace {
 
@@ -101,8 +103,14 @@ void addBudgetsToEveryCategory(Context& c)
 
 static void BM_BillOccurrencesOfOneMonth(benchmark::State& state)
 {
+    // A context of its own, with no file: the bills are made as one action.
     Context context(ZentrovaModel::shared());
+    UnitOfWork filling(context);
     fillPaidBills(context, 500);
+    if (!filling.save()) {
+        state.SkipWithError("cannot make the bills");
+        return;
+    }
     BillOccurrences occurrences;
     for (auto _ : state) {
         occurrences.generate(context, kShownMonthStart, kShownMonthEnd);
@@ -115,12 +123,13 @@ BENCHMARK(BM_BillOccurrencesOfOneMonth)->Unit(benchmark::kMillisecond);
 
 static void BM_BudgetListOfSixtyBudgets(benchmark::State& state)
 {
-    Context context(ZentrovaModel::shared());
-    if (!context.open(BenchSupport::ledgerPath())) {
-        state.SkipWithError("cannot open the ledger");
+    // On a private copy: the shared ledger stays as generated.
+    LedgerCopy ledger;
+    if (!ledger.open() || !ledger.perform([&] { addBudgetsToEveryCategory(ledger.context); })) {
+        state.SkipWithError("cannot prepare the ledger");
         return;
     }
-    addBudgetsToEveryCategory(context); // not saved: the ledger stays as generated
+    Context& context = ledger.context;
     const QDateTime today(QDate(2026, 11, 15), QTime(12, 0));
     BudgetListFigures list;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "LedgerCopy.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
@@ -20,14 +21,16 @@ std::unique_ptr<FetchedResultsController<Transaction>> monthlyList(Context& cont
 
 // Moves the transaction 40 days back and forth, so that every edit changes its
 // month; `inFile` false measures the following alone, on a context not tied to
-// a file, true adds the one-row save to the file.
+// a file, true adds the one-row save to the file (a private copy of the
+// ledger: the shared one stays as generated).
 void followOneEdit(benchmark::State& state, bool inFile)
 {
-    Context loaded(ZentrovaModel::shared());
-    if (!loaded.open(BenchSupport::ledgerPath())) {
-        state.SkipWithError("open failed");
+    LedgerCopy ledger;
+    if (!ledger.open()) {
+        state.SkipWithError("cannot copy or open the ledger");
         return;
     }
+    Context& loaded = ledger.context;
     Context memoryOnly(ZentrovaModel::shared());
     Context& context = inFile ? loaded : memoryOnly;
     if (!inFile) {

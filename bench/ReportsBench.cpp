@@ -29,7 +29,13 @@ const QDateTime kLedgerStart(QDate(2016, 12, 1), QTime(0, 0));
 const QDateTime kLastYearStart(QDate(2025, 12, 1), QTime(0, 0));
 const QDateTime kLedgerEnd(QDate(2026, 12, 1), QTime(23, 59, 59));
 
-// The ledger, opened once for all the report benchmarks, with "now" at its end.
+// The ledger, opened for one report benchmark, with "now" at its end. It is
+// closed when the benchmark ends: kept open for the rest of the run (while
+// other benchmarks copy the file and a child process opens and closes it),
+// it left every later open of the ledger in this process failing with a
+// disk I/O error. SQLite's locks are the process's: closing any other
+// descriptor of the file (a copy) drops them, so another process can take
+// the ledger for its own and remove its "-shm" and "-wal".
 struct ReportLedger
 {
     Context context{ZentrovaModel::shared()};
@@ -69,12 +75,6 @@ struct ReportLedger
     }
 };
 
-ReportLedger& ledger()
-{
-    static ReportLedger shared;
-    return shared;
-}
-
 int rowsOf(const TransactionReportModel& model)
 {
     int rows = 0;
@@ -87,7 +87,7 @@ int rowsOf(const TransactionReportModel& model)
 
 static void BM_TransactionReportModelOfAYear(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const TransactionReportSettings settings = l.lastYear();
@@ -102,7 +102,7 @@ BENCHMARK(BM_TransactionReportModelOfAYear)->Unit(benchmark::kMillisecond);
 
 static void BM_TransactionReportPdfOfAYear(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const TransactionReportModel model = TransactionReport::build(l.lastYear());
@@ -116,7 +116,7 @@ BENCHMARK(BM_TransactionReportPdfOfAYear)->Unit(benchmark::kMillisecond)->Iterat
 
 static void BM_CashFlowReportOfTheLedger(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     CashFlowReportSettings settings;
@@ -142,7 +142,7 @@ static BudgetReportSettings everyBudgetWithHistoryAndTransactions(const Context&
 
 static void BM_BudgetReportModelWithHistoryAndTransactions(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
@@ -159,7 +159,7 @@ BENCHMARK(BM_BudgetReportModelWithHistoryAndTransactions)->Unit(benchmark::kMill
 
 static void BM_BudgetReportWithHistoryAndTransactions(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
@@ -173,7 +173,7 @@ BENCHMARK(BM_BudgetReportWithHistoryAndTransactions)->Unit(benchmark::kMilliseco
 
 static void BM_BillReportOfTheLedger(benchmark::State& state)
 {
-    ReportLedger& l = ledger();
+    const ReportLedger l;
     if (!l.opened)
         return state.SkipWithError("cannot open the ledger");
     BillReportSettings settings;

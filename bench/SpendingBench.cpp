@@ -26,8 +26,8 @@
 static void BM_SpendingAllDatesAppears(benchmark::State& state)
 {
     Context context(ZentrovaModel::shared());
-    if (!context.open(BenchSupport::ledgerPath())) {
-        state.SkipWithError("cannot open the ledger");
+    if (const std::string failure = BenchSupport::openFailure(context, BenchSupport::ledgerPath()); !failure.empty()) {
+        state.SkipWithError(("cannot open the ledger: " + failure).c_str());
         return;
     }
     PhoneScreenHost host(context);
@@ -51,8 +51,8 @@ BENCHMARK(BM_SpendingAllDatesAppears)->Unit(benchmark::kMillisecond);
 static void BM_SearchForACommonWord(benchmark::State& state)
 {
     Context context(ZentrovaModel::shared());
-    if (!context.open(BenchSupport::ledgerPath())) {
-        state.SkipWithError("cannot open the ledger");
+    if (const std::string failure = BenchSupport::openFailure(context, BenchSupport::ledgerPath()); !failure.empty()) {
+        state.SkipWithError(("cannot open the ledger: " + failure).c_str());
         return;
     }
     PhoneScreenHost host(context);
@@ -71,8 +71,8 @@ BENCHMARK(BM_SearchForACommonWord)->Unit(benchmark::kMillisecond);
 static void BM_SpendingFiguresAllDates(benchmark::State& state)
 {
     Context context(ZentrovaModel::shared());
-    if (!context.open(BenchSupport::ledgerPath())) {
-        state.SkipWithError("cannot open the ledger");
+    if (const std::string failure = BenchSupport::openFailure(context, BenchSupport::ledgerPath()); !failure.empty()) {
+        state.SkipWithError(("cannot open the ledger: " + failure).c_str());
         return;
     }
     const QDateTime from(QDate(1900, 1, 1), QTime());
@@ -88,8 +88,8 @@ BENCHMARK(BM_SpendingFiguresAllDates)->Unit(benchmark::kMillisecond);
 static void BM_TabletSpendingModuleYearlyRefresh(benchmark::State& state)
 {
     Context context(ZentrovaModel::shared());
-    if (!context.open(BenchSupport::ledgerPath())) {
-        state.SkipWithError("cannot open the ledger");
+    if (const std::string failure = BenchSupport::openFailure(context, BenchSupport::ledgerPath()); !failure.empty()) {
+        state.SkipWithError(("cannot open the ledger: " + failure).c_str());
         return;
     }
     ZVNormalClass zvnc;

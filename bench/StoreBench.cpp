@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "LedgerCopy.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
@@ -57,8 +58,10 @@ static void BM_OpenLedgerIntoContext(benchmark::State& state)
     const QString path = BenchSupport::ledgerPath();
     for (auto _ : state) {
         auto context = std::make_unique<Context>(ZentrovaModel::shared());
-        if (!context->open(path))
-            state.SkipWithError("open failed");
+        if (const std::string failure = BenchSupport::openFailure(*context, path); !failure.empty()) {
+            state.SkipWithError(("open failed: " + failure).c_str());
+            break; // nothing more may be timed once skipped
+        }
         benchmark::DoNotOptimize(context->count<Transaction>());
         state.PauseTiming();
         context.reset();
@@ -88,8 +91,8 @@ static void BM_OpenAgainstPlainReadInTurns(benchmark::State& state)
             plains << millisecondsSince(start);
             auto context = std::make_unique<Context>(ZentrovaModel::shared());
             start = std::chrono::steady_clock::now();
-            if (!context->open(path))
-                state.SkipWithError("open failed");
+            if (const std::string failure = BenchSupport::openFailure(*context, path); !failure.empty())
+                return state.SkipWithError(("open failed: " + failure).c_str());
             opens << millisecondsSince(start);
         }
         state.SetIterationTime(BenchSupport::median(opens) / 1000.0);
@@ -101,8 +104,13 @@ BENCHMARK(BM_OpenAgainstPlainReadInTurns)->Unit(benchmark::kMillisecond)->Iterat
 
 static void BM_SaveOneEditedTransaction(benchmark::State& state)
 {
-    Context context(ZentrovaModel::shared());
-    context.open(BenchSupport::ledgerPath());
+    // On a private copy: the shared ledger stays as generated.
+    LedgerCopy ledger;
+    if (!ledger.open()) {
+        state.SkipWithError("cannot copy or open the ledger");
+        return;
+    }
+    Context& context = ledger.context;
     const QList<Transaction*> rows = context.fetch<Transaction>();
     double amount = 1;
     int i = 0;

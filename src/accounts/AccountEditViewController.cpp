@@ -1,5 +1,7 @@
 #include "accounts/AccountEditViewController.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 
@@ -13,6 +15,7 @@
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
 #include "kit/PromptPresenter.h"
+#include "screens/TabletArt.h"
 #include "kit/StaticTableDataSource.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -225,6 +228,8 @@ void AccountEditViewController::viewWillAppear(bool)
 {
     if (isPhone())
         form.countAccounts();
+    else
+        TabletArt::showTabletBar(this); // the tablet sheets' bar, whoever opened the editor
     // Back from the type picker: its choice, or nothing when it was deleted.
     typeLabel->setText(form.typeName());
 }
@@ -235,7 +240,12 @@ bool AccountEditViewController::eventFilter(QObject* watched, QEvent* event)
         const int bottom = view()->height();
         pickerViewBG->setGeometry(0, bottom - 216, view()->width(), 216);
         datePicker->setGeometry(0, 0, view()->width(), 216);
-        tableView->resize(view()->width(), tableView->height());
+        // The tablet's form reaches down to its wheel, whatever the sheet's
+        // height: no strip of the page shows between them.
+        if (isPhone())
+            tableView->resize(view()->width(), tableView->height());
+        else
+            setTableHeight(std::max(0, bottom - 216 - 5));
         layOutValues(view()->width());
         amountView->setGeometry(0, 5 + 132, view()->width(), 60);
     }
@@ -376,9 +386,13 @@ void AccountEditViewController::tapRow(int row)
 
 void AccountEditViewController::save()
 {
+    if (!form.edited().stillExists()) {
+        close();
+        return;
+    }
     if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
         return;
-    emit accountSaved();
+    emit accountSaved(form.accounts);
     close();
 }
 

@@ -76,8 +76,9 @@ public slots:
     void removeBtnAction();
 
 signals:
-    // Saved and closed; the tablet's bill payment fills its account wheel again on it.
-    void accountSaved();
+    // Saved and closed, with the account saved; the tablet's bill payment
+    // fills its account wheel again on it and chooses that account.
+    void accountSaved(Accounts* account);
 
 protected:
     AccountEditViewController(Session& session, AccountForm::Device device, QObject* parent);

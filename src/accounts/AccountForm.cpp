@@ -117,10 +117,17 @@ QDateTime AccountForm::storedStartDate() const
     return QDateTime(startDate.date(), QTime(0, 0, 1));
 }
 
+EditedRecord AccountForm::edited() const
+{
+    return EditedRecord(accounts, QStringLiteral("account"));
+}
+
 bool AccountForm::save()
 {
+    if (edited().isGone())
+        return false;
     Context& context = *m_session.context;
-    const bool adding = !accounts || accounts->isDeleted();
+    const bool adding = !accounts;
     Accounts* account = nullptr;
     const bool stored = m_session.actions.perform([&] {
         account = adding ? context.insert<Accounts>() : accounts;
@@ -136,11 +143,12 @@ bool AccountForm::save()
             if (adding)
                 account->setOrderIndex(accountCount);
         }
+        // Taken once in the file: after a failed save (this one, or the
+        // action around it) the form holds no record that the rollback took
+        // away, and the next Save adds the account again.
+        context.afterSave([this, account] { accounts = account; });
     });
-    if (!stored)
-        return false;
-    accounts = account;
-    return true;
+    return stored;
 }
 
 QString AccountForm::deleteQuestion() const

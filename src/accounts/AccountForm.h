@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "screens/EditedRecord.h"
 #include "services/Money.h"
 
 class AccountType;
@@ -72,8 +73,11 @@ public:
 
     // The alert text of the first check that fails, or empty.
     QString validate() const;
+    // The account a save would change; a deleted one is never saved again.
+    EditedRecord edited() const;
     // Writes the draft into the record (inserted when there is none) and saves.
-    // False when the store refused: nothing is kept, the draft stays.
+    // False when the store refused: nothing is kept, the draft stays; false,
+    // writing nothing, when the account was deleted meanwhile.
     bool save();
 
     // Phone, edit mode: the question before deleting, and the delete with

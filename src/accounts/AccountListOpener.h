@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "kit/GuardedDelegate.h"
+
 class Accounts;
 class ActionSheetDelegate;
 class ChartViewDelegate;
@@ -15,7 +17,7 @@ struct IndexPath;
 // it (`iAccountViewController`): the rows it shows, filled as its own list
 // fills them, when it fills them again, its chart's values, and the list
 // actions the popover shares with its own list.
-class AccountListOpener
+class AccountListOpener : public GuardedDelegate
 {
 public:
     virtual int accountRowCount() const = 0;

@@ -6,6 +6,7 @@
 // tablet's five rows, the date wheel always shown and its bar images. The
 // lists that show accounts follow the store, so a save refreshes no opener;
 // the pay screen ("IPAD_PAY_ADD") listens to accountSaved() for its wheel.
+// Its bar is the tablet sheets' bar, whoever opens it.
 class ipad_AccountEditViewController : public AccountEditViewController
 {
     Q_OBJECT

@@ -175,8 +175,6 @@ TableViewCell* CategoryExpenseViewController::cellForRowAtIndexPath(TableView* t
 void CategoryExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    if (PhoneShell* phone = m_session.phoneShell)
-        phone->hideCustomerTabbar();
     m_session.openers->openTransactionEditor(*this, figures.transactionArray.value(indexPath.row),
                                              ScreenOpeners::Device::Phone);
 }

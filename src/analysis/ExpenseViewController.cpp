@@ -480,8 +480,6 @@ void ExpenseViewController::didSelectRowAtIndexPath(TableView* tableView, IndexP
 {
     tableView->deselectRowAtIndexPath(indexPath);
     if (tableView == tranDetailtableview) {
-        if (PhoneShell* phone = m_session.phoneShell)
-            phone->hideCustomerTabbar();
         m_session.openers->openTransactionEditor(*this, detailTranArray.value(indexPath.row),
                                                  ScreenOpeners::Device::Phone);
         return;

@@ -152,7 +152,7 @@ void AppDelegate_iPad::setAccountOrderIndex_iPad()
 
 void AppDelegate_iPad::setTransactionType_iPad()
 {
-    OneTimeUpgrade::setTransactionType(*managedObjectContext(), DeviceFamily::Tablet);
+    OneTimeUpgrade::setTransactionType(*managedObjectContext());
 }
 
 void AppDelegate_iPad::applicationDidEnterBackground(Application*)

@@ -84,6 +84,8 @@ void AppDelegate_iPhone::buildCustomerTabbar()
     QPalette palette = customerTabbarView->palette();
     palette.setBrush(QPalette::Window, Images::named(QStringLiteral("tabbar.png")));
     customerTabbarView->setPalette(palette);
+    // Hidden with the tab bar while a pushed screen (an editor) hides it.
+    tabBarController->setOverlayBar(customerTabbarView);
 
     cusBudgetBtn = new ImageButton(customerTabbarView);
     cusAccountBtn = new ImageButton(customerTabbarView);
@@ -161,7 +163,7 @@ void AppDelegate_iPhone::setAccountOrderIndex()
 
 void AppDelegate_iPhone::setTransactionType()
 {
-    OneTimeUpgrade::setTransactionType(*managedObjectContext(), DeviceFamily::Phone);
+    OneTimeUpgrade::setTransactionType(*managedObjectContext());
 }
 
 void AppDelegate_iPhone::initCustomerTabarStyle()
@@ -174,8 +176,7 @@ void AppDelegate_iPhone::initCustomerTabarStyle()
     }
     const int windowHeight = m_window->height();
     customerTabbarView->setGeometry(0, windowHeight - TabBar::barHeight, Window::phoneSize().width(), TabBar::barHeight);
-    customerTabbarView->show();
-    customerTabbarView->raise();
+    showCustomerTabbar();
 }
 
 void AppDelegate_iPhone::cusTabbarBtnSelect(ImageButton* button)
@@ -226,14 +227,14 @@ bool AppDelegate_iPhone::noAccountExists()
 
 void AppDelegate_iPhone::showCustomerTabbar()
 {
-    if (customerTabbarView)
-        customerTabbarView->show();
+    if (tabBarController)
+        tabBarController->setOverlayBarShown(true);
 }
 
 void AppDelegate_iPhone::hideCustomerTabbar()
 {
-    if (customerTabbarView)
-        customerTabbarView->hide();
+    if (tabBarController)
+        tabBarController->setOverlayBarShown(false);
 }
 
 void AppDelegate_iPhone::focusPasscodeEntry()

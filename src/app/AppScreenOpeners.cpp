@@ -7,9 +7,8 @@
 #include "categories/SettingPayeeViewController.h"
 #include "categories/ipad_CategoryEditViewController.h"
 #include "categories/ipad_SettingCategoryViewController.h"
-#include "kit/Images.h"
-#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
+#include "model/Accounts.h"
 #include "reports/ReportViewController.h"
 #include "settings/SettingViewController.h"
 #include "transactions/TransacationEditViewController.h"
@@ -76,7 +75,7 @@ void AppScreenOpeners::openQuickEntry(Category* category)
     ipad_TranscactionQuickEditViewController::openFor(m_session, category);
 }
 
-void AppScreenOpeners::openNewAccountEditor(ViewController& screen, Device device, std::function<void()> saved)
+void AppScreenOpeners::openNewAccountEditor(ViewController& screen, Device device, std::function<void(Accounts*)> saved)
 {
     AccountEditViewController* editor = nullptr;
     if (device == Device::Tablet) {
@@ -89,10 +88,8 @@ void AppScreenOpeners::openNewAccountEditor(ViewController& screen, Device devic
     if (saved)
         QObject::connect(editor, &AccountEditViewController::accountSaved, &screen, std::move(saved));
     auto* navigation = new NavigationController(editor);
-    if (device == Device::Tablet) {
-        navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar_768.png")));
+    if (device == Device::Tablet)
         navigation->setModalPresentationStyle(ModalPresentationStyle::FormSheet);
-    }
     screen.presentModal(navigation);
 }
 

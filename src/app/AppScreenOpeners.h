@@ -20,7 +20,7 @@ public:
     ViewController* makeQuickEntry(Accounts* account) override;
     void openQuickEntry(Category* category) override;
 
-    void openNewAccountEditor(ViewController& screen, Device device, std::function<void()> saved) override;
+    void openNewAccountEditor(ViewController& screen, Device device, std::function<void(Accounts*)> saved) override;
 
     void openBudgets(ViewController& overview) override;
     void openReports(ViewController& overview) override;

@@ -1,7 +1,5 @@
 #include "app/OneTimeUpgrade.h"
 
-#include <QtDebug>
-
 #include <iterator>
 
 #include "model/Accounts.h"
@@ -17,7 +15,7 @@ bool OneTimeUpgrade::isNeeded(const Setting& settings)
 void OneTimeUpgrade::run(Context& context, Setting& settings, DeviceFamily device)
 {
     setAccountOrderIndex(context, device);
-    setTransactionType(context, device);
+    setTransactionType(context);
     settings.setOthers20(QString::fromLatin1(kDoneMarker));
 }
 
@@ -34,13 +32,11 @@ void OneTimeUpgrade::setAccountOrderIndex(Context& context, DeviceFamily device)
         accounts.at(i)->setOrderIndex(i);
 }
 
-void OneTimeUpgrade::setTransactionType(Context& context, DeviceFamily device)
+void OneTimeUpgrade::setTransactionType(Context& context)
 {
+    // Nothing is printed per transaction: at a first launch on a large ledger
+    // that would be hundreds of thousands of lines.
     for (Transaction* transaction : context.fetch<Transaction>()) {
-        if (device == DeviceFamily::Phone) {
-            qDebug("[oneTransaction.type integerValue] >=0: %lld", transaction->type());
-            qDebug().noquote() << "oneTransaction.recurringType:" + transaction->recurringType();
-        }
         if (transaction->type() < 0 || transaction->hasValue(Transaction::Attr::recurringType))
             continue;
         const QString name = recurringTypeForCode(transaction->type());

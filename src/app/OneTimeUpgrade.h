@@ -25,8 +25,8 @@ public:
     // number at all.
     static void setAccountOrderIndex(Context& context, DeviceFamily device);
     // Gives every transaction without a recurrence name the name of its code;
-    // one with a negative code is left alone. The phone logs each transaction.
-    static void setTransactionType(Context& context, DeviceFamily device);
+    // one with a negative code is left alone.
+    static void setTransactionType(Context& context);
 
     // The recurrence name of a code of older versions; none above 8.
     static QString recurringTypeForCode(qint64 code);

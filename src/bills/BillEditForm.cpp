@@ -261,9 +261,17 @@ bool BillEditForm::shouleSaveWhenEidt() const
            || DateRanges::compareDays(endtime, r->endDate()) != 0;
 }
 
+EditedRecord BillEditForm::edited() const
+{
+    return EditedRecord(isEditMode() ? billRule : nullptr,
+                        kind() == IncomeReminder ? QStringLiteral("income reminder") : QStringLiteral("bill"));
+}
+
 BillEditForm::SaveStep BillEditForm::save()
 {
-    if (!isEditMode() || recordIsGone()) {
+    if (edited().isGone())
+        return SaveStep::Gone;
+    if (!isEditMode() || !billRule) {
         fillDefaultCategory();
         BillRule* inserted = nullptr;
         if (!inOneUnit([&] { inserted = BillSeriesEdits::insertBill(*m_session.context, billType(), values()); }))
@@ -287,8 +295,8 @@ BillEditForm::SaveStep BillEditForm::save()
 
 bool BillEditForm::editOccurrences(EditChoice choice)
 {
-    if (recordIsGone())
-        return save() == SaveStep::Saved;
+    if (edited().isGone())
+        return false;
     return inOneUnit(
         [&] {
             BillSeriesEdits series = edits();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "screens/EditedRecord.h"
 #include "services/BillSeriesEdits.h"
 #include "services/Money.h"
 
@@ -64,7 +65,7 @@ public:
     QString remindText;
     QString notesText;
     bool isDelete = false;             // a delete sheet waits for its answer
-    bool thisBillisBeenDelete = false; // the record went with its category: Save inserts
+    bool thisBillisBeenDelete = false; // the record went with its category
 
     // The "EDIT" opener for the occurrence on `dueDate` of `record`.
     void setOccurrenceToEdit(BillRule* record, const QDateTime& dueDate, const QString& mode);
@@ -102,11 +103,14 @@ public:
     // Something differs from the record (always for a new bill).
     bool shouleSaveWhenEidt() const;
 
-    enum class SaveStep { Saved, AskWhichOccurrences, Failed };
+    // The bill a save would change; a deleted one is never saved again.
+    EditedRecord edited() const;
+
+    enum class SaveStep { Saved, AskWhichOccurrences, Failed, Gone };
     // Stores a new bill or the edited one after validation; a changed
     // occurrence of a repeating record first asks which occurrences. A failed
     // save (reported by the session's runner) leaves the store as it was and
-    // the form as typed.
+    // the form as typed. A record deleted meanwhile is Gone: nothing is saved.
     SaveStep save();
 
     // The save sheet's and the delete sheet's answers.

@@ -190,6 +190,10 @@ void BillEditScreen::save()
 {
     view();
     m_panel->hideKeyBoard();
+    if (!form.edited().stillExists()) {
+        dismissModal(true);
+        return;
+    }
     BillEditForm::SaveStep step = BillEditForm::SaveStep::Saved;
     if (!m_session.actions.perform(form.validate(), [&] { step = form.save(); }))
         return;
@@ -223,6 +227,10 @@ void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
         BillEditForm::DeleteChoice choice;
         if (form.deleteChoiceAt(buttonIndex, &choice))
             finish([&] { form.deleteOccurrences(choice); });
+        return;
+    }
+    if ((buttonIndex == 0 || buttonIndex == 1) && !form.edited().stillExists()) {
+        dismissModal(true);
         return;
     }
     if (buttonIndex == 0)

@@ -15,6 +15,11 @@ void ipad_BillPayViewController::resetPickerView()
 
 void ipad_BillPayViewController::addAccountBtnPressed()
 {
-    // The account exists only once the editor saves it; then it is on the wheel.
-    m_session.openers->openNewAccountEditor(*this, ScreenOpeners::Device::Tablet, [this] { resetPickerView(); });
+    // The account exists only once the editor saves it; then it is on the
+    // wheel, chosen, as the account the person made to pay from.
+    m_session.openers->openNewAccountEditor(*this, ScreenOpeners::Device::Tablet, [this](Accounts* made) {
+        if (made)
+            form.accounts = made;
+        resetPickerView();
+    });
 }

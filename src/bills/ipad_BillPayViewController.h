@@ -6,7 +6,7 @@
 // at the sheet's width, with a memo that becomes the payment's notes (it
 // starts as "Payment of <name>" for a bill or an income reminder). An account
 // is added in the tablet's account editor ("IPAD_PAY_ADD"), after which the
-// wheel is read again. The module on display and the payment history under
+// wheel is read again and the new account is chosen. The module on display and the payment history under
 // the sheet follow the store, so they show the payment by themselves.
 class ipad_BillPayViewController : public BillPayViewController
 {

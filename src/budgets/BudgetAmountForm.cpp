@@ -20,9 +20,14 @@ QString BudgetAmountForm::validate(bool categoryRequired) const
     return QString();
 }
 
+EditedRecord BudgetAmountForm::edited() const
+{
+    return EditedRecord(budgetTemplate, QStringLiteral("budget"));
+}
+
 bool BudgetAmountForm::save()
 {
-    if (!budgetTemplate || budgetAmount.isZero())
+    if (!budgetTemplate || budgetAmount.isZero() || edited().isGone())
         return false;
     budgetTemplate->setCycleType(QStringLiteral("No Cycle"));
     budgetTemplate->setStartDate(Clock::now());

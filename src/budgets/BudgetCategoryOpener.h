@@ -2,12 +2,14 @@
 
 #include <QList>
 
+#include "kit/GuardedDelegate.h"
+
 class Category;
 
 // The old-style budget editor as its category list sees it
 // (`budgetEditView`): the categories it offers, its current choice, and the
 // choice the list hands back.
-class BudgetCategoryOpener
+class BudgetCategoryOpener : public GuardedDelegate
 {
 public:
     virtual QList<Category*> offeredCategories() const = 0;

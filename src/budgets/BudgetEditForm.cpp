@@ -55,9 +55,14 @@ QString BudgetEditForm::validate() const
     return QString();
 }
 
+EditedRecord BudgetEditForm::edited() const
+{
+    return EditedRecord(typeOftodo == Mode::Edit ? budgetTemplate : nullptr, QStringLiteral("budget"));
+}
+
 bool BudgetEditForm::save()
 {
-    if (!validate().isEmpty())
+    if (!validate().isEmpty() || edited().isGone())
         return false;
     BudgetTemplate* budget = budgetTemplate;
     const bool isNewBudget = !budget;

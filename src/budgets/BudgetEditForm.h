@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "screens/EditedRecord.h"
 #include "services/Money.h"
 
 class BudgetTemplate;
@@ -70,8 +71,11 @@ public:
     // can be saved.
     QString validate() const;
 
+    // The budget a save would change; a deleted one is never saved again.
+    EditedRecord edited() const;
     // Writes a valid draft in the caller's action (the session's runner
-    // saves it). False, writing nothing, when the draft is not valid.
+    // saves it). False, writing nothing, when the draft is not valid or the
+    // budget was deleted meanwhile.
     bool save();
     // After an action around save() failed: the budget it made was undone
     // with the rest, so the draft is a new budget again.

@@ -287,6 +287,10 @@ void BudgetEditScreen::dateSelected()
 void BudgetEditScreen::save()
 {
     amountText->resignFirstResponder();
+    if (!m_form->edited().stillExists()) {
+        dismissModal(true);
+        return;
+    }
     if (!m_session.actions.checked(m_form->validate()))
         return;
     if (!onPhone()) {

@@ -94,6 +94,10 @@ void BudgetEditViewController_New::didSelectRowAtIndexPath(TableView* tableView,
 void BudgetEditViewController_New::save()
 {
     amountText->resignFirstResponder();
+    if (!m_form->edited().stillExists()) {
+        dismissModal(true);
+        return;
+    }
     if (!m_session.actions.perform(m_form->validate(categoryRequired()), [&] { m_form->save(); }))
         return;
     didSave();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
 #include "screens/EditorPlacement.h"
 
 class BudgetTemplate;
@@ -12,7 +13,7 @@ struct IndexPath;
 // (`iBudgetViewController`, `budgetViewController`): its budget rows and the
 // chosen budget's month rows, filled as its own panels fill them, and the
 // actions the popovers share with those panels.
-class BudgetPopoverOpener
+class BudgetPopoverOpener : public GuardedDelegate
 {
 public:
     // The budget list.

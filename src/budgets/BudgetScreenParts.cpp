@@ -5,6 +5,7 @@
 #include "kit/BarButton.h"
 #include "kit/FigureText.h"
 #include "kit/FittedText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
@@ -23,7 +24,8 @@ constexpr int kSmallestFittedPixels = 7;
 
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
 {
-    auto* view = new QLabel(parent);
+    // A name or a memo longer than its box shrinks and then is elided.
+    auto* view = new FittingLabel(QString(), parent);
     view->setGeometry(frame);
     view->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
     view->setAlignment(alignment);

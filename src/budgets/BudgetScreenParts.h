@@ -26,7 +26,8 @@ inline const QColor kPageBackground = Palette::budgetBackground;
 // What a budget list or period shows: a change to any of these refills it.
 inline const QSet<QString> kBudgetEntities{"BudgetTemplate", "BudgetItem", "BudgetTransfer", "Transaction", "Category"};
 
-// A "HelveticaNeue-Bold" label on a clear background.
+// A "HelveticaNeue-Bold" label on a clear background, whose text is drawn
+// fitted to its width (FittingLabel) unless it wraps.
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // The same for a money figure, which shows whole (FigureText::keepWhole).

@@ -32,6 +32,7 @@ BudgetTransferForm::BudgetTransferForm(Context& context, Style style)
 void BudgetTransferForm::fillFromTransfer(BudgetTransfer* transfer)
 {
     budgetTransfer = transfer;
+    m_openedOn = transfer;
     from = {};
     to = {};
     amountNum = Money();
@@ -101,10 +102,15 @@ QString BudgetTransferForm::validate(const QDateTime& today) const
     return QString();
 }
 
+EditedRecord BudgetTransferForm::edited() const
+{
+    return EditedRecord(m_openedOn, QStringLiteral("budget transfer"));
+}
+
 bool BudgetTransferForm::save()
 {
     const QDateTime now = Clock::now();
-    if (!validate(now).isEmpty())
+    if (!validate(now).isEmpty() || edited().isGone())
         return false;
     BudgetsToRecount touched;
     BudgetTransfer* transfer = budgetTransfer;

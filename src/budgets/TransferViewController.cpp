@@ -167,6 +167,10 @@ void TransferViewController::btnToBudgetAction()
 void TransferViewController::save()
 {
     amountText->resignFirstResponder();
+    if (!m_form->edited().stillExists()) {
+        close();
+        return;
+    }
     if (!m_session.actions.perform(m_form->validate(Clock::now()), [&] { m_form->save(); }))
         return;
     budgetTransfer = m_form->budgetTransfer;

@@ -126,8 +126,15 @@ QString CategoryEditForm::validate() const
     return QString();
 }
 
+EditedRecord CategoryEditForm::edited() const
+{
+    return EditedRecord(isAdding() ? nullptr : categories, QStringLiteral("category"));
+}
+
 Category* CategoryEditForm::save()
 {
+    if (edited().isGone())
+        return nullptr;
     Category* category = categories;
     const bool stored = m_session.actions.perform([&] { category = apply(category); });
     return stored ? category : nullptr;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "screens/EditedRecord.h"
+
 class Category;
 class Session;
 
@@ -63,8 +65,11 @@ public:
     QString newFullName() const;
     // "Category Name is required.", "Category already exists." or empty.
     QString validate() const;
+    // The category a save would change; a deleted one is never saved again.
+    EditedRecord edited() const;
     // Writes the category (and renames the children of a renamed parent) as
-    // one action of the session's runner; null when the store refused.
+    // one action of the session's runner; null when the store refused or the
+    // category was deleted meanwhile.
     Category* save();
 
 private:

@@ -241,7 +241,8 @@ void CategoryEditViewController::selectBtnAction(int tag)
 
 void CategoryEditViewController::save()
 {
-    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { form.save(); }, presentedAlone());
+    EditorPlacement::saveThenClose(this, m_session.actions, form.edited(), form.validate(), [&] { form.save(); },
+                                   presentedAlone());
 }
 
 void CategoryEditViewController::cancel()

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class Category;
 class QString;
 
 // A category editor as the parent picker it pushes sees it (`ceControl`): the
 // type it shows and its parent's caption, and the picker's choice or removal
 // handed back.
-class CategoryParentOpener
+class CategoryParentOpener : public GuardedDelegate
 {
 public:
     // The tablet editors' type control is on Income.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "screens/EditedRecord.h"
 #include "services/Money.h"
 
 class Category;
@@ -77,9 +78,12 @@ public:
     // (where required), the name, the category (not for a transfer), then a
     // payee of the same name in the same category.
     QString validate() const;
+    // The payee a save would change; a deleted one is never saved again.
+    EditedRecord edited() const;
     // Writes the form into the payee (inserted when there is none) as one
     // action of the session's runner. False when the store refused: nothing is
-    // kept, the form stays.
+    // kept, the form stays; false, writing nothing, when the payee was
+    // deleted meanwhile.
     bool save();
 
     // "expense", "income" or "transfer", as the payee stores its type.

@@ -351,7 +351,8 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { form.save(); }, presentedAlone());
+    EditorPlacement::saveThenClose(this, m_session.actions, form.edited(), form.validate(), [&] { form.save(); },
+                                   presentedAlone());
 }
 
 void PayeeEditViewController::cancel()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class ActionSheet;
 
 // Hears which button of an action sheet was tapped.
-class ActionSheetDelegate
+class ActionSheetDelegate : public GuardedDelegate
 {
 public:
     virtual ~ActionSheetDelegate() = default;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class AlertView;
 
 // Hears which button of an alert was tapped.
-class AlertViewDelegate
+class AlertViewDelegate : public GuardedDelegate
 {
 public:
     virtual ~AlertViewDelegate() = default;

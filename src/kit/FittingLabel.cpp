@@ -15,6 +15,11 @@ FittedText FittingLabel::fitted() const
 
 void FittingLabel::paintEvent(QPaintEvent* event)
 {
+    // A label that wraps its text onto lines is drawn as it wraps it.
+    if (wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     const FittedText shown = fitted();
     if (shown.font == font() && shown.text == text()) {
         QLabel::paintEvent(event);

@@ -7,6 +7,7 @@
 // A label of one line whose text, whatever is set later (a date range, a
 // choice), is drawn fitted to the label's width as FittedText fits it: in
 // smaller sizes of the label's font down to a least size, elided only below.
+// A label set to wrap its words is drawn as a plain label.
 class FittingLabel : public QLabel
 {
     Q_OBJECT

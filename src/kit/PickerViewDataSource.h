@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class PickerView;
 
 // Tells a wheel how many components (side-by-side wheels) and rows it has.
-class PickerViewDataSource
+class PickerViewDataSource : public GuardedDelegate
 {
 public:
     virtual ~PickerViewDataSource() = default;

@@ -2,13 +2,15 @@
 
 #include <QString>
 
+#include "kit/GuardedDelegate.h"
+
 class PickerView;
 
 // Gives a wheel its titles and sizes, and hears the rows the user turns to.
 // Everything has a default: an empty title, 32-point rows, components sharing
 // the width equally (a width of 0 or less means "a fair share"), every row
 // enabled (a disabled row is drawn greyed; it can still be turned to).
-class PickerViewDelegate
+class PickerViewDelegate : public GuardedDelegate
 {
 public:
     virtual ~PickerViewDelegate() = default;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class Popover;
 
 // Hears about a popover that the user closes by tapping outside it. Closing it
 // from code (dismissPopoverAnimated) asks and tells nothing.
-class PopoverDelegate
+class PopoverDelegate : public GuardedDelegate
 {
 public:
     virtual ~PopoverDelegate() = default;

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "kit/GuardedDelegate.h"
+
 class SearchBar;
 
 // Hears what happens in a search bar; every call has an empty default.
-class SearchBarDelegate
+class SearchBarDelegate : public GuardedDelegate
 {
 public:
     virtual ~SearchBarDelegate() = default;

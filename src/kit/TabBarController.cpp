@@ -70,6 +70,18 @@ ViewController* TabBarController::selectedViewController() const
     return m_tabs.value(m_selected);
 }
 
+void TabBarController::setOverlayBar(QWidget* bar)
+{
+    m_overlayBar = bar;
+    layoutChildViews();
+}
+
+void TabBarController::setOverlayBarShown(bool shown)
+{
+    m_overlayBarShown = shown;
+    layoutChildViews();
+}
+
 QWidget* TabBarController::loadView()
 {
     QWidget* view = ViewController::loadView();
@@ -95,6 +107,10 @@ void TabBarController::layoutChildViews()
     const int barTop = container->height() - TabBar::barHeight;
     m_tabBar->setGeometry(0, barTop, container->width(), TabBar::barHeight);
     m_tabBar->setVisible(!barHidden);
+    if (m_overlayBar) {
+        m_overlayBar->setVisible(m_overlayBarShown && !barHidden);
+        m_overlayBar->raise();
+    }
     if (!selected)
         return;
 

@@ -11,8 +11,8 @@
 
 // Screens side by side, one on display at a time, above a tab bar. Switching
 // tabs tells the screen going off and the one coming on. Widgets that the
-// program adds to this view (a bar of its own over the tab bar) stay on top of
-// the tab contents.
+// program adds to this view stay on top of the tab contents; a bar of its own
+// laid over the tab bar (setOverlayBar) also hides with the tab bar.
 class TabBarController : public ViewController
 {
     Q_OBJECT
@@ -29,6 +29,13 @@ public:
     ViewController* selectedViewController() const;
 
     TabBar* tabBar() const { return m_tabBar; }
+
+    // A bar of the program's own laid over the tab bar, a child of this view.
+    // It is on screen while the program wants it shown and no screen pushed
+    // in the selected tab hides the bottom bar: like the tab bar, it hides
+    // while such a screen is up and comes back when that screen goes.
+    void setOverlayBar(QWidget* bar);
+    void setOverlayBarShown(bool shown);
 
 signals:
     void selectedIndexChanged(int index);
@@ -48,4 +55,6 @@ private:
     // and belongs to it until the view is made and takes it.
     std::unique_ptr<TabBar> m_tabBarBeforeView;
     QPointer<TabBar> m_tabBar;
+    QPointer<QWidget> m_overlayBar;
+    bool m_overlayBarShown = true;
 };

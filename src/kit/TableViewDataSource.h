@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kit/GuardedDelegate.h"
 #include "kit/IndexPath.h"
 #include "kit/TableViewCellEditingStyle.h"
 
@@ -11,7 +12,7 @@ class TableViewCell;
 
 // What a table shows. Only the number of rows and the cells are required;
 // everything else has a plain default.
-class TableViewDataSource
+class TableViewDataSource : public GuardedDelegate
 {
 public:
     virtual ~TableViewDataSource() = default;

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "kit/GuardedDelegate.h"
 #include "kit/IndexPath.h"
 #include "kit/TableViewCellEditingStyle.h"
 #include "kit/TableViewRowAction.h"
@@ -11,7 +12,7 @@ class TableView;
 
 // How a table looks and what it does on taps. Every call has a default; a
 // negative height means "the table's own default".
-class TableViewDelegate
+class TableViewDelegate : public GuardedDelegate
 {
 public:
     virtual ~TableViewDelegate() = default;

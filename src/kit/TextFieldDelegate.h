@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "kit/GuardedDelegate.h"
 #include "kit/TextChange.h"
 
 class TextField;
 
 // Hears a text field's editing and may refuse it. Every question answers yes
 // and every event does nothing unless overridden.
-class TextFieldDelegate
+class TextFieldDelegate : public GuardedDelegate
 {
 public:
     virtual ~TextFieldDelegate() = default;

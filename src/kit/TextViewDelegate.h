@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kit/GuardedDelegate.h"
 #include "kit/TextChange.h"
 
 class TextView;
@@ -9,7 +10,7 @@ class TextView;
 // Hears a text view's editing and may refuse it; the same events as a text
 // field's delegate. Every question answers yes and every event does nothing
 // unless overridden.
-class TextViewDelegate
+class TextViewDelegate : public GuardedDelegate
 {
 public:
     virtual ~TextViewDelegate() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class QString;
 struct BillReportSettings;
 struct BudgetReportSettings;
@@ -11,7 +13,7 @@ struct TransactionReportSettings;
 // `repBillFilterVC`), each time it draws: the settings chosen on the screen
 // now. The report code the preview was opened with stays the preview's.
 
-class TransactionReportFilter
+class TransactionReportFilter : public GuardedDelegate
 {
 public:
     // Everything but the type, which the code gives.
@@ -21,7 +23,7 @@ protected:
     ~TransactionReportFilter() = default;
 };
 
-class CashFlowReportFilter
+class CashFlowReportFilter : public GuardedDelegate
 {
 public:
     // Everything but the flows, which the code gives.
@@ -33,7 +35,7 @@ protected:
     ~CashFlowReportFilter() = default;
 };
 
-class BudgetReportFilter
+class BudgetReportFilter : public GuardedDelegate
 {
 public:
     virtual BudgetReportSettings budgetReportSettings() const = 0;
@@ -42,7 +44,7 @@ protected:
     ~BudgetReportFilter() = default;
 };
 
-class BillReportFilter
+class BillReportFilter : public GuardedDelegate
 {
 public:
     virtual BillReportSettings billReportSettings() const = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class QDateTime;
 class QString;
 
@@ -8,7 +10,7 @@ class QString;
 // `repCashflowFilterViewController`, `repBillFilterViewController`): they
 // hand it the chosen range name or the custom range's two days, and it works
 // out the rest when it shows again.
-class ReportRangeOpener
+class ReportRangeOpener : public GuardedDelegate
 {
 public:
     // Kept under the screen's own property (`tranDateTypeString`, ...).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
 #include "services/AccountSelect.h"
 #include "services/BudgetSelect.h"
 #include "services/CategorySelect.h"
@@ -9,7 +10,7 @@
 // phone's transaction, bill and budget filters and the tablet report screen.
 // A picker ticks the holders in place, so a list it is given shares them with
 // the opener's. An opener gives an empty list for one it does not keep.
-class ReportSelectionOpener
+class ReportSelectionOpener : public GuardedDelegate
 {
 public:
     virtual AccountSelectList tranAccountSelection() const { return {}; }

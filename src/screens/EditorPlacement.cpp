@@ -2,6 +2,7 @@
 
 #include "kit/NavigationController.h"
 #include "screens/ActionRunner.h"
+#include "screens/EditedRecord.h"
 
 namespace EditorPlacement {
 
@@ -21,10 +22,10 @@ void close(ViewController* editor, bool presented)
         navigation->pop(true);
 }
 
-void saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
+void saveThenClose(ViewController* editor, ActionRunner& actions, const EditedRecord& edited, const QString& problem,
                    const std::function<void()>& save, bool presented)
 {
-    if (actions.perform(problem, save))
+    if (!edited.stillExists() || actions.perform(problem, save))
         close(editor, presented);
 }
 

@@ -5,7 +5,8 @@
 class PhoneShell
 {
 public:
-    // The bar of five buttons laid over the tab bar.
+    // The bar of five buttons laid over the tab bar. Shown, it still hides
+    // while a pushed screen that hides the bottom bar is up (the editors).
     virtual void showCustomerTabbar() = 0;
     virtual void hideCustomerTabbar() = 0;
     virtual void setAllBtnEnableStatus(bool enabled) = 0;

@@ -4,8 +4,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class Context;
+class EntityDescription;
+class ScratchFolder;
 struct StoreError;
 
 // What a restore takes from an archive at most.
@@ -13,6 +16,15 @@ struct BackupRestoreLimits
 {
     int maxEntries = 100000;
     qint64 maxUnpackedBytes = qint64(8) << 30;
+    // Free space a restore leaves on the disk, beyond what it writes, so
+    // that the store's own saves go on meanwhile.
+    qint64 freeSpaceReserve = qint64(64) << 20;
+    // The memory the store's load may take at most, estimated before it is
+    // loaded; a ledger of 100,000 transactions takes a few tens of MB.
+    qint64 mostLoadBytes = qint64(1) << 30;
+    // No row of a store this program writes comes near this: its longest
+    // texts are memos of 5,000 characters and names of 100.
+    qint64 longestRowBytes = qint64(1) << 20;
 };
 
 // Replaces the live store (and adds the photos) from a backup archive, without
@@ -20,11 +32,16 @@ struct BackupRestoreLimits
 //   1. the archive is extracted into a scratch folder, each entry checked: a
 //      plain name ending in ".p" (no folders, "..", drive or absolute paths,
 //      NUL or control bytes, links, encryption, repeats), within a cap on the
-//      number of entries and on the bytes they unpack to; every file it
-//      writes is the user's alone;
+//      number of entries and on the bytes they unpack to. The sizes the
+//      archive declares are checked against the cap and the free space
+//      before anything is written, and no entry is written past its size;
+//      every file it writes is the user's alone;
 //   2. the store it holds must pass PRAGMA quick_check, hold only what this
 //      program makes (no trigger, view, index or table of another's, each
 //      table in the program's shape), and be one this program can open;
+//      what its load would take is estimated from the sizes SQL reports
+//      before anything is loaded, and a store past a ceiling, or with a text
+//      longer than any this program writes, is refused;
 //   3. a copy of it must open as a launch opens a store, every upgrade step
 //      and repair saved (the launch rehearsal);
 //   4. only then is the live store closed, its files kept as "*.pre-restore",
@@ -50,8 +67,18 @@ public:
     };
 
     explicit BackupRestore(Context& context, Limits limits = {});
+    ~BackupRestore();
+    BackupRestore(const BackupRestore&) = delete;
+    BackupRestore& operator=(const BackupRestore&) = delete;
 
+    // prepare() and then finish().
     Outcome restore(const QString& archivePath);
+    // Steps 1 to 3, which read nothing of the context but its path and model
+    // and may run on any thread while the window goes on: Restored when the
+    // new store is ready for finish(). Nothing live is touched.
+    Outcome prepare(const QString& archivePath);
+    // Step 4 and the photos, on the context's thread, after prepare().
+    Outcome finish();
     // Why the last restore was refused or failed.
     QString reason() const { return m_reason; }
 
@@ -62,6 +89,10 @@ public:
 private:
     bool extract(const QString& archivePath);
     bool checkStagedStore(const QString& path);
+    bool checkLoadCost(const QString& path);
+    // The memory loading `rows` rows of `entity`, holding `texts` texts in
+    // `bytes` bytes, takes, about.
+    static qint64 loadCost(const EntityDescription& entity, qint64 rows, qint64 texts, qint64 bytes);
     bool rehearseLaunch(const QString& stagedStore);
     bool swapStore(const QString& stagedStore);
     void addPhotos();
@@ -70,6 +101,8 @@ private:
 
     Context& m_context;
     Limits m_limits;
+    std::unique_ptr<ScratchFolder> m_scratch; // from prepare() until the restore ends
+    QString m_staged; // the store prepare() made ready
     QString m_documents;
     QString m_staging;
     QStringList m_entries; // names of the extracted entries

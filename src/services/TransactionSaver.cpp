@@ -69,7 +69,10 @@ SavedTransaction TransactionSaver::save(const TransactionDraft& draft, const Set
 {
     if (!m_context.requireUnitOfWork("TransactionSaver::save"))
         return {};
-    const bool isNew = !draft.transaction || draft.transaction->isDeleted();
+    // A transaction deleted while it was edited stays deleted.
+    if (draft.transaction && draft.transaction->isDeleted())
+        return {};
+    const bool isNew = !draft.transaction;
     const bool split = draft.isSplit();
     const bool transfer = draft.type == TransactionDraft::Transfer;
     BudgetsToRecount budgets;

@@ -21,7 +21,7 @@ struct TransactionDraft
 {
     enum Type { Expense = 0, Income = 1, Transfer = 2 };
 
-    Transaction* transaction = nullptr; // the record to update; none (or a deleted one) saves a new one
+    Transaction* transaction = nullptr; // the record to update; none saves a new one; a deleted one saves nothing
     int type = Expense;
     Accounts* account = nullptr;         // of an expense or an income
     Accounts* fromAccount = nullptr;     // of a transfer

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class QString;
 
 // Hears the address line of the backup server, or why it could not start.
-class HttpDelegate
+class HttpDelegate : public GuardedDelegate
 {
 public:
     virtual ~HttpDelegate() = default;

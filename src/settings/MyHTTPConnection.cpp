@@ -19,6 +19,7 @@
 namespace {
 
 const QString kRestoreCancelled = QStringLiteral("Restore Cancelled");
+const QString kRestoring = QStringLiteral("Restoring");
 const QString kRestoreCancelledMessage = QStringLiteral(
     "The current database and the backup should be the same file. Modifying data is always risky so the restore "
     "process has been cancelled as a safety measure.");
@@ -168,9 +169,13 @@ MyHTTPConnection::MyHTTPConnection(Session& session, QObject* parent)
         m_archives = std::make_unique<BackupArchiveCache>(*session.context);
 }
 
-// An upload that was never restored goes with the server.
+// An upload that was never restored goes with the server; a restore still
+// checking it ends first, and its store is never put in place.
 MyHTTPConnection::~MyHTTPConnection()
 {
+    if (m_restoreThread.joinable())
+        m_restoreThread.join();
+    m_restore.reset();
     dropUpload();
 }
 
@@ -359,20 +364,46 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
     restoreFromUpload();
 }
 
+// The restore's checks and its launch rehearsal run on a thread of their
+// own while the window goes on answering, an alert saying that it works; only
+// the swap of the store's files, which closes the context, runs here.
 void MyHTTPConnection::restoreFromUpload()
 {
     setRestoreState(RestoreState::Restoring);
     // No archive is read from the store while its files are replaced.
     if (m_archives)
         m_archives->pause();
-    BackupRestore::Outcome outcome = BackupRestore::Outcome::Refused;
-    QString reason = QStringLiteral("The upload was not named %1.").arg(QString::fromLatin1(BackupArchive::kArchiveName));
-    if (m_restorable && m_session.context && m_session.context->isOpen()) {
-        BackupRestore restore(*m_session.context, restoreLimits);
-        outcome = restore.restore(m_uploadPath);
-        reason = restore.reason();
+    if (!m_restorable || !m_session.context || !m_session.context->isOpen()) {
+        dropUpload();
+        restoreEnded(BackupRestore::Outcome::Refused,
+                     QStringLiteral("The upload was not named %1.").arg(QString::fromLatin1(BackupArchive::kArchiveName)));
+        return;
     }
+    m_restore = std::make_unique<BackupRestore>(*m_session.context, restoreLimits);
+    m_working = &PromptPresenter::alert(kRestoring,
+                                        QStringLiteral("Zentrova is checking the backup before it replaces your data. "
+                                                       "This can take a while."),
+                                        nullptr, QString());
+    m_restoreThread = std::thread([this] {
+        const BackupRestore::Outcome prepared = m_restore->prepare(m_uploadPath);
+        QMetaObject::invokeMethod(this, [this, prepared] { restorePrepared(prepared); }, Qt::QueuedConnection);
+    });
+}
+
+void MyHTTPConnection::restorePrepared(BackupRestore::Outcome prepared)
+{
+    m_restoreThread.join();
+    const BackupRestore::Outcome outcome = prepared == BackupRestore::Outcome::Restored ? m_restore->finish() : prepared;
+    const QString reason = m_restore->reason();
+    m_restore.reset();
+    if (m_working)
+        m_working->dismiss();
     dropUpload();
+    restoreEnded(outcome, reason);
+}
+
+void MyHTTPConnection::restoreEnded(BackupRestore::Outcome outcome, const QString& reason)
+{
     if (outcome == BackupRestore::Outcome::Restored) {
         setRestoreState(RestoreState::Restored);
         PromptPresenter::alert(

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -10,12 +11,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "kit/AlertViewDelegate.h"
 #include "services/BackupArchiveCache.h"
 #include "services/BackupRestore.h"
 #include "settings/HttpModule.h"
 
+class AlertView;
 class ScratchFolder;
 class Session;
 
@@ -93,7 +96,11 @@ private:
     void uploadReceived(bool restorable);
     // Removes the upload and ends its use of the scratch folder.
     void dropUpload();
+    // Checks the upload off this thread; restorePrepared() swaps the store in
+    // here, and restoreEnded() tells the user how it ended.
     void restoreFromUpload();
+    void restorePrepared(BackupRestore::Outcome prepared);
+    void restoreEnded(BackupRestore::Outcome outcome, const QString& reason);
 
     Session& m_session;
     QString m_documents;
@@ -106,4 +113,7 @@ private:
     bool m_restorable = false; // the upload was a file named "ZentrovaBak.zip"
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_receiving{false}; // an upload's body is being read
+    std::unique_ptr<BackupRestore> m_restore; // while a restore is under way
+    std::thread m_restoreThread;              // checks it
+    QPointer<AlertView> m_working;            // says that it does
 };

@@ -3,15 +3,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 #include "kit/TableViewCell.h"
 
 namespace SettingsRows {
 
+// A caption or a value that the row cannot give its whole width (a long
+// currency's name) shrinks and then is elided, never cut at the row's edge.
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
 {
-    auto* label = new QLabel(text);
+    auto* label = new FittingLabel(text);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
     return label;

@@ -27,6 +27,7 @@ public slots:
 
 protected:
     void viewDidLoad() override;
+    void closeGone() override { close(); }
 
 private:
     void initNavBar();

@@ -345,10 +345,17 @@ QString TransactionEditForm::validate() const
     return QString();
 }
 
+EditedRecord TransactionEditForm::edited() const
+{
+    return EditedRecord(transaction, QStringLiteral("transaction"));
+}
+
 bool TransactionEditForm::save()
 {
+    if (edited().isGone())
+        return false;
     TransactionDraft draft = entryDraft(*this);
-    draft.transaction = thisTransisBeenDelete ? nullptr : transaction;
+    draft.transaction = transaction;
     draft.payeeName = payeeString;
     draft.notes = noteString;
     draft.amount = amountNum;

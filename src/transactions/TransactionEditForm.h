@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "screens/EditedRecord.h"
 #include "services/Money.h"
 #include "transactions/SplitCategoryMemory.h"
 
@@ -72,7 +73,7 @@ public:
     bool isShow = false;                // rows are shown only while set
     QString recurringType;              // "No Recurring" until chosen
     QString photosName;
-    bool thisTransisBeenDelete = false; // the edited record is gone: the next save inserts
+    bool thisTransisBeenDelete = false; // the edited record went with its category
     bool categoryCellEdit = false;      // set by openers; has no effect
 
     // The "EDIT" opener set for `t`, in `mode` ("EDIT", "IPAD_EDIT" or
@@ -81,6 +82,8 @@ public:
     void setTransactionToEdit(Transaction* t, const QString& mode);
     bool isEditMode() const;
     QString title() const; // "Edit Transaction" or "Add Transaction"
+    // The transaction a save would change; a deleted one is never saved again.
+    EditedRecord edited() const;
 
     // --- Filling
     // Fills the draft once, when the screen loads (setControlShowTextWithTranscation).
@@ -130,7 +133,8 @@ public:
     // Writes the transaction into the caller's action (the session's runner
     // saves it). Once stored, `transaction` is the saved record, `payees` its
     // payee and the form stays on it in edit mode; after a failed save the
-    // form keeps every value. False when refused outside an action.
+    // form keeps every value. False, writing nothing, when refused outside an
+    // action or when the edited transaction was deleted meanwhile.
     bool save();
 
 protected:

@@ -32,9 +32,12 @@ protected:
     // the lock and the rows.
     void viewWillAppear(bool animated) override;
     // Ends the typing and checks the form, the problem shown as the "Note"
-    // alert. While a picked photo is still being written it answers false
-    // and save() runs again once the photo has landed.
+    // alert. A transaction deleted meanwhile is said to be gone and the
+    // editor closes without saving. While a picked photo is still being
+    // written it answers false and save() runs again once the photo has landed.
     bool checkedForSave();
+    // How the twin closes when its transaction is gone.
+    virtual void closeGone() = 0;
 
     Session& m_session;
     TransactionEditPanel* m_panel = nullptr;

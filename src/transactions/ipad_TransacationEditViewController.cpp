@@ -115,6 +115,18 @@ void ipad_TransacationEditViewController::closeAfterSave()
     // Opened from a bill's payment list: the editor stays on the saved record.
 }
 
+void ipad_TransacationEditViewController::closeGone()
+{
+    ShellActions* shell = m_session.shell; // closing may end this screen
+    const NavigationController* navigation = navigationController();
+    if (!closesSheetAfterSave && navigation && navigation->viewControllers().indexOf(this) > 0)
+        ViewController::back();
+    else
+        dismissModal(true);
+    if (shell)
+        shell->presenter().markClosed();
+}
+
 void ipad_TransacationEditViewController::cancel()
 {
     if (form.typeOftodo == Form::kIpadEdit) {

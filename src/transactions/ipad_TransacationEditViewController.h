@@ -46,6 +46,8 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The sheet closes, or the editor goes back to the list it was pushed from.
+    void closeGone() override;
 
 private:
     void initNavBar();

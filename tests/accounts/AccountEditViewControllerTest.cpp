@@ -280,6 +280,27 @@ TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)
     EXPECT_EQ(alertText(), QStringLiteral("Note: Account is needed."));
 }
 
+// A save the store refuses leaves no account behind, and the editor's next
+// Save adds it, not taking it for an account deleted meanwhile.
+TEST_F(AccountEditViewControllerTest, AFailedSaveIsReportedAndTheNextSaveAddsTheAccount)
+{
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    editor->nameText->typeText(QStringLiteral("Savings"));
+    {
+        WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
+        editor->save();
+    }
+    EXPECT_EQ(notices.failedSaves, 1);
+    EXPECT_EQ(context.count<Accounts>(), 0);
+    ASSERT_NE(root->presentedViewController(), nullptr);
+    editor->save();
+    settle();
+    EXPECT_EQ(alertText(), QString());
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(context.count<Accounts>(), 1);
+    EXPECT_FALSE(context.hasChanges());
+}
+
 // The names the editors ask the keyboard for as they open take the keys
 // typed at the window, with no click on them: a new account on each device,
 // and a new type from the phone's type picker. The screen below holds a

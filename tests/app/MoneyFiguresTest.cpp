@@ -164,15 +164,15 @@ protected:
     }
 
     // What the window (or a popover's `shown` view over it) shows now has no
-    // money text cut, clipped or drawn over another; `where` names the screen
-    // in a failure.
+    // money text cut, clipped or drawn over another, and no text cut without
+    // an ellipsis; `where` names the screen in a failure.
     void expectFiguresWhole(const char* where, QWidget* shown = nullptr)
     {
         this->settle();
         finishFades(&this->window());
         if (!shown)
             shown = &this->window();
-        const QStringList faults = moneyTextFaults(shown);
+        const QStringList faults = moneyTextFaults(shown) + cutTextFaults(shown);
         EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         // The check sees the figures: a screen that shows none in the
         // millions proves nothing.

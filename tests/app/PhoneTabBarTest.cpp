@@ -4,8 +4,16 @@
 #include <QPushButton>
 #include <memory>
 
+#include "PaintedScreen.h"
+#include "WindowClicks.h"
 #include "accounts/AccountEditViewController.h"
+#include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
+#include "analysis/TodayOverViewController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
+#include "screens/common/GuideOverlay.h"
+#include "transactions/TransacationEditViewController.h"
 #include "kit/BarButton.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -125,4 +133,74 @@ TEST_F(PhoneShellTest, TheAllAccountsRowPresetsNoAccount)
         qobject_cast<NavigationController*>(presented().first())->topViewController());
     ASSERT_TRUE(quickEntry);
     EXPECT_EQ(quickEntry->form.fromAccounts, nullptr);
+}
+
+// The bar of five buttons lies over the lower rows of the editor's wheels,
+// and its tabs would let a person leave the editor open: an existing
+// transaction opened from the overview's list or from an account's register
+// hides it, and Back or Save shows it again. Seen in what the window painted.
+TEST_F(PhoneShellTest, AnEditorOpenedFromTheOverviewOrARegisterHidesTheTabBarUntilBackOrSave)
+{
+    AppDelegate_iPhone& app = launch();
+    Transaction* lunch = expense(context(), 12);
+    lunch->setExpenseAccount(addAccount(context(), "Cash"));
+    lunch->setNotes(QStringLiteral("Lunch"));
+    ASSERT_TRUE(app.saveContext());
+    const QRect barPlace(0, 568 - 49, 320, 49);
+
+    struct Way
+    {
+        const char* from;
+        bool save; // else Back
+    };
+    for (const Way way : {Way{"overview", false}, Way{"overview", true}, Way{"register", false},
+                          Way{"register", true}}) {
+        SCOPED_TRACE(std::string(way.from) + (way.save ? ", Save" : ", Back"));
+        // The first showing of a list lays its hints over the rows: they are
+        // read and closed before the rows can be clicked.
+        const auto closeGuides = [this] {
+            for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
+                if (guide->isVisible())
+                    guide->button()->click();
+            settle();
+        };
+        TableView* list = nullptr;
+        if (QLatin1String(way.from) == QLatin1String("overview")) {
+            clickThroughTheWindow(app.cusBudgetBtn);
+            settle();
+            list = app.todayOverViewController->mytableview;
+        } else {
+            clickThroughTheWindow(app.cusAccountBtn);
+            settle();
+            app.accountsViewController->navigationController()->popToRoot(false);
+            closeGuides();
+            clickRowThroughTheWindow(app.accountsViewController->mytableview, IndexPath::forRow(0, 0));
+            settle();
+            auto* account = qobject_cast<AccountTranscationViewController*>(
+                app.accountsViewController->navigationController()->topViewController());
+            ASSERT_TRUE(account);
+            list = account->mytableview;
+        }
+        closeGuides();
+        ASSERT_TRUE(app.customerTabbarView->isVisible());
+        const QImage bar = paintedScreen(&window()).copy(barPlace);
+
+        auto* navigation = qobject_cast<NavigationController*>(app.tabBarController->selectedViewController());
+        ASSERT_TRUE(navigation);
+        clickRowThroughTheWindow(list, IndexPath::forRow(0, 0));
+        settle();
+        auto* editor = qobject_cast<TransacationEditViewController*>(navigation->topViewController());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->form.transaction, lunch);
+        EXPECT_FALSE(app.customerTabbarView->isVisible());
+        EXPECT_FALSE(paintedScreen(&window()).copy(barPlace) == bar) << "the bar is still painted over the editor";
+
+        QWidget* button = way.save ? editor->navigationItem()->rightBarButton() : editor->navigationItem()->leftBarButton();
+        clickThroughTheWindow(button);
+        settle();
+        EXPECT_NE(navigation->topViewController(), editor);
+        EXPECT_TRUE(app.customerTabbarView->isVisible());
+        EXPECT_TRUE(paintedScreen(&window()).copy(barPlace) == bar) << "the bar is painted again";
+    }
+    EXPECT_EQ(context().count<Transaction>(), 1);
 }

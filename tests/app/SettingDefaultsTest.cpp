@@ -7,6 +7,7 @@
 #include "app/SettingDefaults.h"
 #include "model/Accounts.h"
 #include "model/Setting.h"
+#include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
 
@@ -179,5 +180,62 @@ TEST_F(AccountNumberingTest, AccountsAreNumberedByNameUnlessNumberedAlready)
         EXPECT_EQ(numbers, QString::fromLatin1(c.expected)) << c.stored << (c.device == DeviceFamily::Phone ? " phone" : " tablet");
         for (Accounts* account : accounts)
             context.deleteObject(account);
+    }
+}
+
+namespace {
+
+QStringList g_upgradeMessages;
+
+void recordUpgradeMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_upgradeMessages << message;
+}
+
+} // namespace
+
+using TransactionTypeUpgradeTest = StoreTest;
+
+// The recurrence names are written from the legacy codes on either device,
+// and the upgrade prints nothing per transaction: on a large ledger a line
+// or two per record would fill the person's log at the first launch.
+TEST_F(TransactionTypeUpgradeTest, CodesBecomeNamesWithoutALinePerTransaction)
+{
+    const struct
+    {
+        qint64 type;
+        const char* stored; // nullptr for none
+        const char* expected;
+    } cases[] = {
+        {0, nullptr, "No Recurring"},
+        {5, nullptr, "Monthly"},
+        {9, nullptr, ""},
+        {-1, nullptr, ""},
+        {2, "Daily", "Daily"}, // a name already there stays
+    };
+    for (DeviceFamily device : {DeviceFamily::Phone, DeviceFamily::Tablet}) {
+        QList<Transaction*> transactions;
+        for (const auto& c : cases) {
+            Transaction* transaction = context.insert<Transaction>();
+            transaction->setType(c.type);
+            if (c.stored)
+                transaction->setRecurringType(QString::fromLatin1(c.stored));
+            transactions << transaction;
+        }
+        Setting* settings = context.insert<Setting>();
+        g_upgradeMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordUpgradeMessage);
+        OneTimeUpgrade::run(context, *settings, device);
+        qInstallMessageHandler(previous);
+        context.deleteObject(settings);
+        const char* name = device == DeviceFamily::Phone ? "phone" : "tablet";
+        EXPECT_TRUE(g_upgradeMessages.isEmpty())
+            << name << " printed " << g_upgradeMessages.size() << " lines, the first: "
+            << g_upgradeMessages.value(0).toStdString();
+        for (qsizetype i = 0; i < transactions.size(); ++i) {
+            EXPECT_EQ(transactions[i]->recurringType(), QString::fromLatin1(cases[i].expected))
+                << name << " type " << cases[i].type;
+            context.deleteObject(transactions[i]);
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,21 @@ void flip(UICustomSwitch* control)
 
 using PhoneSettingsTest = PhoneShellTest;
 using TabletSettingsTest = TabletShellTest;
+
+// A press on the open alert's button of that title, through the window.
+void answerTheAlert(const QString& title)
+{
+    AlertView* alert = AlertView::topAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->isVisible());
+    for (QPushButton* button : alert->findChildren<QPushButton*>()) {
+        if (button->text() == title) {
+            clickThroughTheWindow(button);
+            return;
+        }
+    }
+    FAIL() << "no button " << title.toStdString();
+}
 
 TEST_F(PhoneSettingsTest, TheOverviewOpensTheSettingsAndWhatIsChangedThereSurvivesARestart)
 {
@@ -145,6 +162,86 @@ TEST_F(TabletSettingsTest, TheSettingsButtonOpensTheSheetAndItsChangesSurviveARe
     launch(Orientation::Landscape);
     EXPECT_EQ(delegate->settings->sortType(), "ASC");
     EXPECT_EQ(delegate->settings->budgetNewStyle(), !newStyleBefore);
+}
+
+// The phone's settings stay open while the window is minimised: the budget
+// style's question, answered after the restore, reaches the General page that
+// asked it.
+TEST_F(PhoneSettingsTest, TheBudgetStyleQuestionAnsweredAfterAMinimiseReachesTheOpenPage)
+{
+    for (const QString& answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+        SCOPED_TRACE(answer.toStdString());
+        launch();
+        clickThroughTheWindow(delegate->todayOverViewController->navigationItem()->leftBarButton());
+        settle();
+        auto* menuNavigation = qobject_cast<NavigationController*>(presented().value(0));
+        ASSERT_TRUE(menuNavigation);
+        auto* menu = qobject_cast<SettingViewController*>(menuNavigation->topViewController());
+        ASSERT_TRUE(menu);
+        clickRowThroughTheWindow(menu->tableView, IndexPath::forRow(0, 0));
+        settle();
+        auto* general = qobject_cast<SettingGeneralViewController*>(menuNavigation->topViewController());
+        ASSERT_TRUE(general);
+        const bool newStyleBefore = delegate->settings->budgetNewStyle();
+        general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
+                                                     TableView::ScrollPosition::None);
+        clickThroughTheWindow(general->budgetSwitch);
+        settle();
+        ASSERT_TRUE(AlertView::topAlert());
+        ASSERT_EQ(AlertView::topAlert()->title(), "Warning");
+
+        window().setWindowState(Qt::WindowMinimized);
+        settle();
+        window().setWindowState(Qt::WindowNoState);
+        settle();
+        ASSERT_EQ(menuNavigation->topViewController(), general) << "the phone keeps its settings open";
+        answerTheAlert(answer);
+        settle();
+
+        const bool newStyle = answer == "Yes" ? !newStyleBefore : newStyleBefore;
+        EXPECT_EQ(delegate->settings->budgetNewStyle(), newStyle);
+        EXPECT_EQ(general->budgetSwitch->isOn(), newStyle);
+        EXPECT_TRUE(PromptView::openPrompts().isEmpty());
+    }
+}
+
+// Minimised with the budget style's question open, the tablet closes the
+// settings sheet and its General page goes; the question stays, and answered
+// after the restore it closes and does nothing, whichever the answer.
+TEST_F(TabletSettingsTest, TheBudgetStyleQuestionAnsweredAfterAMinimiseDoesNothing)
+{
+    for (const QString& answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+        SCOPED_TRACE(answer.toStdString());
+        launch(Orientation::Landscape);
+        clickThroughTheWindow(root().settingModuleBtn);
+        settle();
+        ASSERT_TRUE(root().splitViewController);
+        auto* list = qobject_cast<ipad_SettingViewController*>(
+            qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
+        ASSERT_TRUE(list);
+        QPointer<ipad_SettingGeneralViewController> general = list->generalController;
+        ASSERT_TRUE(general);
+        const bool newStyleBefore = delegate->settings->budgetNewStyle();
+        general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
+                                                     TableView::ScrollPosition::None);
+        clickThroughTheWindow(general->budgetNewSwitch);
+        settle();
+        ASSERT_TRUE(AlertView::topAlert());
+        ASSERT_EQ(AlertView::topAlert()->title(), "Warning");
+
+        window().setWindowState(Qt::WindowMinimized);
+        settle();
+        EXPECT_TRUE(presented().isEmpty());
+        EXPECT_FALSE(general) << "the page went with its sheet";
+        window().setWindowState(Qt::WindowNoState);
+        settle();
+        answerTheAlert(answer);
+        settle();
+
+        EXPECT_TRUE(PromptView::openPrompts().isEmpty());
+        EXPECT_EQ(delegate->settings->budgetNewStyle(), newStyleBefore);
+        EXPECT_TRUE(presented().isEmpty());
+    }
 }
 
 TEST_F(TabletSettingsTest, HelpFromSupportReplacesTheSettingsSheetWithTheGuide)

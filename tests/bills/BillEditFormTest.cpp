@@ -192,7 +192,9 @@ TEST_F(BillEditFormTest, DeleteSheetsAndTheirAnswers)
     EXPECT_EQ(rent->endDate().date(), QDate(2016, 2, 1));
 }
 
-TEST_F(BillEditFormTest, ABillDeletedWithItsCategoryIsSavedAsANewOne)
+// Deleted with its category or by another screen, the bill stays deleted:
+// neither a save nor an answer to the occurrences sheet stores it again.
+TEST_F(BillEditFormTest, ABillDeletedMeanwhileIsNotSavedAgain)
 {
     BillRule* rent = monthlyRent();
     auto form = editing(rent, "2016-01-01 09:00:00");
@@ -200,10 +202,11 @@ TEST_F(BillEditFormTest, ABillDeletedWithItsCategoryIsSavedAsANewOne)
     ASSERT_TRUE(context.save());
     form->thisBillisBeenDelete = true;
     form->categories = nullptr;
-    EXPECT_EQ(form->save(), BillEditForm::SaveStep::Saved);
-    EXPECT_EQ(bills(), 1);
-    EXPECT_EQ(form->billRule->name(), "Rent");
-    EXPECT_EQ(form->billRule->category(), food);
+    EXPECT_TRUE(form->edited().isGone());
+    EXPECT_EQ(form->save(), BillEditForm::SaveStep::Gone);
+    EXPECT_FALSE(form->editOccurrences(BillEditForm::EditChoice::Future));
+    EXPECT_EQ(bills(), 0);
+    EXPECT_FALSE(context.hasChanges());
 }
 
 TEST_F(BillEditFormTest, AFailedSaveStoresNothingAndKeepsTheForm)

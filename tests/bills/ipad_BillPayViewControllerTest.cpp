@@ -156,11 +156,13 @@ TEST_F(ipad_BillPayViewControllerTest, AnAccountAddedFromThePayScreenIsOnItsWhee
     EXPECT_EQ(presented<ipad_AccountEditViewController>(pay), nullptr);
     EXPECT_THAT(pay->form.pickerViewList, ElementsAre("Cash", "Checking", "Savings"));
     EXPECT_EQ(pay->accountPicker->numberOfRowsInComponent(0), 3);
-    // The chosen account stays chosen, and the new one can be picked.
-    EXPECT_EQ(pay->accountLabel->text(), "Checking");
-    pay->accountBtnPressed();
-    pay->accountPicker->spinToRow(0, 0);
+    // The account just made is the one chosen, on the wheel too; another
+    // can still be picked.
     EXPECT_EQ(pay->accountLabel->text(), "Cash");
+    pay->accountBtnPressed();
+    EXPECT_EQ(pay->accountPicker->selectedRowInComponent(0), 0);
+    pay->accountPicker->spinToRow(1, 0);
+    EXPECT_EQ(pay->accountLabel->text(), "Checking");
 }
 
 // A bill of 100 paid 40 and then 80: the phone's Left stops at nothing, in

@@ -176,6 +176,22 @@ TEST_F(BudgetTransferFormTest, AFailedSaveLeavesNoTransferBehind)
     EXPECT_EQ(periodsOf(dining).at(1)->fromTransfer().size(), 1);
 }
 
+// Deleted while its editor was open, a transfer stays deleted: the save
+// stores nothing, though its draft is valid.
+TEST_F(BudgetTransferFormTest, ATransferDeletedMeanwhileIsNotSavedAgain)
+{
+    BudgetTransfer* old = transfer(periodsOf(dining).at(1), periodsOf(travel).at(1), 20);
+    saveOrFail(*c);
+    BudgetTransferForm form(*c, BudgetTransferForm::Style::OldStyle);
+    form.fillFromTransfer(old);
+    inAction([&] { zvdc->deleteTransferRel(old); });
+    ASSERT_EQ(form.validate(Clock::now()), QString());
+    EXPECT_TRUE(form.edited().isGone());
+    EXPECT_FALSE(savedInAction([&] { return form.save(); }));
+    EXPECT_EQ(countOf<BudgetTransfer>(), 0);
+    EXPECT_FALSE(c->hasChanges());
+}
+
 TEST_F(BudgetTransferFormTest, TheNewStyleOffersNewStyleBudgetsWithTheFiguresOfTheMonthShown)
 {
     BudgetTemplate* autoBudget = budget(category(QStringLiteral("Auto")), 60, "No Cycle", "2015-02-01", false);

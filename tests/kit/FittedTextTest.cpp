@@ -1,10 +1,12 @@
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "DrawnTexts.h"
 #include "kit/FigureText.h"
 #include "kit/FittedText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 
 namespace {
@@ -118,4 +120,43 @@ TEST(FigureTextTest, ALabelDrawsItsFigureWholeInsideItsBox)
     const QStringList more = moneyTextFaults(&row);
     EXPECT_TRUE(more.filter(QStringLiteral("elided")).size() == 1) << more.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(more.filter(QStringLiteral("drawn over")).isEmpty()) << more.join(QLatin1Char('\n')).toStdString();
+}
+
+// A name in a label too narrow for it is cut mid-letter at the label's edge,
+// and the check that the screens' tests use finds it; the same name in a
+// fitting label shrinks and is elided inside its box, and a field that is
+// typed in scrolls its text to the caret, which is not a cut.
+TEST(FittingLabelTest, ALongNameIsElidedInsideItsBoxWhereAPlainLabelCutsIt)
+{
+    const QString name = QStringLiteral("ƒ - Netherlands Antillean Guilder");
+    QWidget row;
+    row.resize(400, 100);
+    QLabel* plain = new QLabel(name, &row);
+    FittingLabel* fitting = new FittingLabel(name, &row);
+    QLineEdit* field = new QLineEdit(name, &row);
+    int top = 0;
+    for (QWidget* box : std::initializer_list<QWidget*>{plain, fitting, field}) {
+        box->setFont(bold(15));
+        box->setGeometry(0, top, 120, 25);
+        top += 30;
+    }
+
+    const QStringList faults = cutTextFaults(&row);
+    ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QStringLiteral("cut: \"ƒ - Netherlands"))) << faults.first().toStdString();
+    const FittedText shown = fitting->fitted();
+    EXPECT_TRUE(shown.text.endsWith(QChar(0x2026)));
+    EXPECT_EQ(shown.font.pixelSize(), FittingLabel::kLeastPixelSize);
+    EXPECT_LE(widthOf(shown), fitting->width());
+
+    // A label that wraps its words shows them all, on lines of its width.
+    plain->hide();
+    field->hide();
+    fitting->setWordWrap(true);
+    fitting->setGeometry(0, 0, 200, 60);
+    QString drawn;
+    for (const DrawnText& line : drawnTexts(&row))
+        drawn += line.text;
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("Guilder"))) << drawn.toStdString();
+    EXPECT_TRUE(cutTextFaults(&row).isEmpty()) << cutTextFaults(&row).join(QLatin1Char('\n')).toStdString();
 }

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <memory>
+
 #include "KitTest.h"
 #include "ScreenshotPage.h"
 #include "kit/ActionSheet.h"
@@ -117,6 +119,61 @@ TEST_F(PromptViewTest, AlertWithoutDelegateOrWhoseDelegateIsGoneJustCloses)
     delete gone;
     orphan->tapButton(0);
     EXPECT_TRUE(AlertView::openAlerts().isEmpty());
+}
+
+namespace {
+
+// A screen that takes the prompts' delegates as private bases, as most
+// screens do, and asks its own questions.
+class PrivatelyAsking : public ViewController, private AlertViewDelegate, private ActionSheetDelegate
+{
+public:
+    explicit PrivatelyAsking(QStringList& heard)
+        : m_heard(heard)
+    {
+    }
+
+    void ask(QWidget* sheetIn)
+    {
+        PromptPresenter::alert("Warning", "Switching budget mode will reset your current budget calculations.", this,
+                               "No", {"Yes"});
+        PromptPresenter::actionSheet(sheetIn, QString(), this, "Cancel", "Delete");
+    }
+
+private:
+    void clickedButtonAtIndex(AlertView*, int buttonIndex) override { m_heard << QString("alert %1").arg(buttonIndex); }
+    void clickedButtonAtIndex(ActionSheet*, int buttonIndex) override
+    {
+        m_heard << QString("sheet %1").arg(buttonIndex);
+    }
+
+    QStringList& m_heard;
+};
+
+} // namespace
+
+// An alert and an action sheet answered after the screen that asked has gone
+// just close, though the screen takes their delegates privately; while it is
+// there, it hears both answers.
+TEST_F(PromptViewTest, PromptsAnsweredAfterTheirPrivatelyDelegatingScreenHasGoneJustClose)
+{
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "the screen gone" : "the screen there");
+        QStringList heard;
+        auto asking = std::make_unique<PrivatelyAsking>(heard);
+        asking->ask(window->rootViewController()->view());
+        if (gone)
+            asking.reset();
+
+        ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+        EXPECT_TRUE(ActionSheet::openSheets().first()->tapButton(QString("Delete")));
+        ASSERT_TRUE(AlertView::topAlert());
+        EXPECT_TRUE(AlertView::topAlert()->tapButton(QString("Yes")));
+
+        EXPECT_EQ(heard, gone ? QStringList() : QStringList({"sheet 0", "alert 1"}));
+        EXPECT_TRUE(PromptView::openPrompts().isEmpty());
+        flushDeletes();
+    }
 }
 
 TEST_F(PromptViewTest, ActionSheetPutsDestructiveFirstAndCancelLast)

@@ -88,3 +88,35 @@ TEST_F(TabBarControllerTest, PushedScreenThatAsksHidesTheTabBarUntilPopped)
     EXPECT_TRUE(tabs->tabBar()->isVisible());
     EXPECT_EQ(navigation->view()->geometry(), QRect(0, 0, 320, 519));
 }
+
+// The program's own bar over the tab bar goes and comes back with it, and
+// stays hidden while the program keeps it hidden. A screen in another tab
+// hides nothing.
+TEST_F(TabBarControllerTest, ABarLaidOverTheTabBarHidesWithItWhileAPushedScreenAsks)
+{
+    auto* customBar = new QWidget(tabs->view());
+    customBar->setGeometry(0, 568 - 49, 320, 49);
+    tabs->setOverlayBar(customBar);
+    EXPECT_TRUE(customBar->isVisible());
+    EXPECT_EQ(window->childAt(100, 540), customBar);
+
+    NavigationController* navigation = a->navigationController();
+    RecordingController* editor = screen("Editor");
+    editor->setHidesBottomBarWhenPushed(true);
+    navigation->push(editor);
+    EXPECT_FALSE(customBar->isVisible());
+    EXPECT_NE(window->childAt(100, 540), customBar);
+
+    tabs->setOverlayBarShown(true); // a screen asking for the bar while the editor is up
+    EXPECT_FALSE(customBar->isVisible());
+    navigation->pop();
+    EXPECT_TRUE(customBar->isVisible());
+    EXPECT_EQ(window->childAt(100, 540), customBar);
+
+    tabs->setOverlayBarShown(false);
+    navigation->push(screen("Detail"));
+    navigation->pop();
+    EXPECT_FALSE(customBar->isVisible());
+    tabs->setOverlayBarShown(true);
+    EXPECT_TRUE(customBar->isVisible());
+}

@@ -8,6 +8,7 @@
 #include "ReportTestSupport.h"
 #include "ScreenshotPage.h"
 #include "model/Payee.h"
+#include "model/Setting.h"
 #include "reports/TransactionReport.h"
 #include "reports/TransactionReportDrawing.h"
 
@@ -284,6 +285,45 @@ TEST_F(TransactionReportTest, TotalsInTheMillionsKeepAGapBeforeWhatStandsBesideT
             }
             EXPECT_LE(figure->right, next);
         }
+    }
+}
+
+// A sign written right to left reads on the report's page as on screen: the
+// minus, the sign and then the digits, from left to right, on both devices.
+TEST_F(TransactionReportTest, ASignWrittenRightToLeftKeepsTheMinusBeforeItAndTheDigitsAfterIt)
+{
+    Setting* row = c->insert<Setting>();
+    row->setCurrency(QString::fromUtf8("\xD9\x84.\xD8\xAF - Libyan Dinar"));
+    zvnc.setCurrenyStrBySettings(row);
+    const TransactionReportModel model = totalsInTheMillions();
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        SCOPED_TRACE(device == ReportDevice::Tablet ? "tablet" : "phone");
+        const ReportOutput output = TransactionReport::draw(model, QString(), target(device));
+        ASSERT_TRUE(output.written);
+        const QList<PlacedWord> words = wordsOfFirstPage(output.path);
+        const auto digits = std::find_if(words.begin(), words.end(), [](const PlacedWord& w) {
+            return w.text.contains(QLatin1String("7,654,321.98"));
+        });
+        ASSERT_NE(digits, words.end());
+        // The words of its figure: those on its line up to a gap of a space.
+        QList<PlacedWord> figure{*digits};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const PlacedWord& w : words) {
+                if (std::abs(w.top - digits->top) < 3 && w.right <= figure.first().left
+                    && figure.first().left - w.right < 6) {
+                    figure.prepend(w);
+                    grew = true;
+                }
+            }
+        }
+        QStringList read;
+        for (const PlacedWord& w : figure)
+            read << w.text;
+        ASSERT_GE(figure.size(), 2) << read.join(u'|').toStdString();
+        EXPECT_EQ(figure.first().text, QStringLiteral("-")) << read.join(u'|').toStdString();
+        EXPECT_TRUE(figure.at(figure.size() - 2).text.contains(QChar(0x0644))) << read.join(u'|').toStdString();
+        EXPECT_TRUE(figure.last().text.endsWith(QLatin1String("7,654,321.98"))) << read.join(u'|').toStdString();
     }
 }
 

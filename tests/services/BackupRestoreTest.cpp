@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
+#include <vector>
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -112,6 +115,31 @@ std::function<QString(const QString&)> remade(const char* table, const char* fro
         EXPECT_TRUE(sql.contains(QLatin1String(from))) << sql.toStdString();
         return QStringLiteral("DROP TABLE \"%1\"; %2;").arg(QLatin1String(table), QString(sql).replace(QLatin1String(from), QLatin1String(to)));
     };
+}
+
+// Sets the size an archive declares for its `index`th entry, in its local
+// header and in the central directory, whatever its data unpack to.
+void declareSize(QByteArray& zip, int index, quint32 size)
+{
+    const auto u16 = [&zip](qsizetype at) { return qsizetype(quint8(zip[at]) | quint8(zip[at + 1]) << 8); };
+    const auto u32 = [&zip](qsizetype at) {
+        return qsizetype(quint32(quint8(zip[at])) | quint32(quint8(zip[at + 1])) << 8 | quint32(quint8(zip[at + 2])) << 16
+                         | quint32(quint8(zip[at + 3])) << 24);
+    };
+    const auto put32 = [&zip](qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char(value >> (8 * i));
+    };
+    qsizetype local = 0;
+    for (int i = 0; i < index; ++i)
+        local += 30 + u16(local + 26) + u16(local + 28) + u32(local + 18);
+    ASSERT_TRUE(zip.mid(local, 4) == QByteArray("PK\x03\x04", 4));
+    put32(local + 22, size);
+    qsizetype central = u32(zip.size() - 22 + 16);
+    for (int i = 0; i < index; ++i)
+        central += 46 + u16(central + 28) + u16(central + 30) + u16(central + 32);
+    ASSERT_TRUE(zip.mid(central, 4) == QByteArray("PK\x01\x02", 4));
+    put32(central + 24, size);
 }
 
 std::function<QString(const QString&)> running(const char* sql)
@@ -315,6 +343,110 @@ TEST_F(BackupRestoreTest, EveryFileARestoreMakesOrKeepsIsTheUsersAlone)
     for (const char* name : {"Zentrova1.0.0.sqlite", "Zentrova1.0.0.sqlite-wal", "Zentrova1.0.0.sqlite-shm",
                              "Zentrova1.0.0.sqlite.pre-restore", "A1.jpg"})
         EXPECT_EQ(UsualFileMask::modeOf(documentsFile(QString::fromLatin1(name))), 0600) << name;
+}
+
+// The sizes an archive declares are checked before anything is written: an
+// archive of a few bytes that says it unpacks past the cap, or past the free
+// space of the disk, is refused at once, and nothing of it reaches the disk.
+TEST_F(BackupRestoreTest, AnArchiveDeclaringMoreThanTheCapOrTheDiskHoldsIsRefusedBeforeAnythingIsWritten)
+{
+    const auto archiveDeclaring = [this](int entries, quint32 eachSize) {
+        QFile store(documentsFile(kStore));
+        EXPECT_TRUE(store.open(QIODevice::ReadOnly));
+        std::vector<std::pair<QByteArray, QByteArray>> files{{"Zentrova1.0.0.sqlite.p", store.readAll()}};
+        for (int i = 1; i < entries; ++i)
+            files.push_back({QByteArray::number(i) + ".jpg.p", "photo"});
+        const QString path = QDir(hostileFolder.path()).filePath(QStringLiteral("declaring.zip"));
+        QFile::remove(path);
+        zipFile archive = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : files) {
+            zip_fileinfo info{};
+            zipOpenNewFileInZip64(archive, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                  Z_DEFAULT_COMPRESSION, 0);
+            zipWriteInFileInZip(archive, bytes.constData(), unsigned(bytes.size()));
+            zipCloseFileInZip(archive);
+        }
+        zipClose(archive, nullptr);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray zip = file.readAll();
+        for (int i = 0; i < entries; ++i)
+            declareSize(zip, i, eachSize);
+        file.seek(0);
+        file.write(zip);
+        return path;
+    };
+    constexpr quint32 kLargest = 0xfffffffe; // the largest size a zip declares without its 64-bit fields
+
+    {
+        // Three entries of nearly 4 GiB each, past the cap of 8 GiB. Writing
+        // anything of the store (larger than this) would fail for the disk.
+        const QString pastTheCap = archiveDeclaring(3, kLargest);
+        const FileSizeLimit full(16 * 1024);
+        BackupRestore restore(live);
+        EXPECT_EQ(restore.restore(pastTheCap), BackupRestore::Outcome::Refused) << restore.reason().toStdString();
+        EXPECT_TRUE(restore.reason().contains(QLatin1String("would unpack to more than 8589934592 bytes")))
+            << restore.reason().toStdString();
+    }
+    expectLiveUntouched("past the cap");
+
+    // Under no cap, more than the disk has free.
+    const qint64 free = QStorageInfo(documents()).bytesAvailable();
+    ASSERT_GT(free, 0);
+    BackupRestore::Limits noCap;
+    noCap.maxUnpackedBytes = std::numeric_limits<qint64>::max();
+    BackupRestore restore(live, noCap);
+    const QString pastTheDisk = archiveDeclaring(int(free / kLargest) + 2, kLargest);
+    {
+        const FileSizeLimit full(16 * 1024);
+        EXPECT_EQ(restore.restore(pastTheDisk), BackupRestore::Outcome::NoRoom);
+    }
+    EXPECT_TRUE(restore.reason().contains(QLatin1String("The disk has no room for the restore: it needs")))
+        << restore.reason().toStdString();
+    expectLiveUntouched("past the free space");
+}
+
+// What the archive's store would take to load is bounded before anything of
+// it is loaded (the launch rehearsal loads it, and so would every launch
+// after the restore): a store of many rows, or with a text longer than any
+// this program writes, is refused with what it would take, from a small archive.
+TEST_F(BackupRestoreTest, AStoreTooCostlyToLoadIsRefusedBeforeItIsLoaded)
+{
+    int rehearsals = 0;
+    const struct Kept
+    {
+        BackupRestore::LaunchRehearsal saved = BackupRestore::launchRehearsal;
+        ~Kept() { BackupRestore::launchRehearsal = saved; }
+    } kept;
+    BackupRestore::launchRehearsal = [&rehearsals](const QString& path, StoreError* error) {
+        ++rehearsals;
+        Context launched(ZentrovaModel::shared());
+        return launched.open(path, error);
+    };
+    const struct
+    {
+        const char* what;
+        const char* sql;
+        const char* reason;
+    } cases[] = {
+        {"a payee name of 2 MB", "INSERT INTO \"Payee\" (\"id\", \"name\") VALUES (900000, hex(zeroblob(1048576)));",
+         "holds a text of about 2 MB in its Payee table, far longer than any Zentrova writes"},
+        {"six million empty payees",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000000) "
+         "INSERT INTO \"Payee\" (\"id\") SELECT 1000 + i FROM n;",
+         "Opening the archive's store would take about"},
+    };
+    for (const auto& c : cases) {
+        BackupRestore restore(live);
+        EXPECT_EQ(restore.restore(hostileArchive(running(c.sql))), BackupRestore::Outcome::Refused) << c.what;
+        EXPECT_TRUE(restore.reason().contains(QLatin1String(c.reason))) << c.what << ": " << restore.reason().toStdString();
+        expectLiveUntouched(c.what);
+    }
+    EXPECT_EQ(rehearsals, 0);
+    // A store of the usual size is loaded and restored.
+    BackupRestore restore(live);
+    EXPECT_EQ(restore.restore(archive), BackupRestore::Outcome::Restored) << restore.reason().toStdString();
+    EXPECT_EQ(rehearsals, 1);
 }
 
 // The scratch folder holds uploads and copies of the store: only the user may

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -30,11 +31,13 @@
 #include "FileSizeLimit.h"
 #include "ScreenshotPage.h"
 #include "TempDocuments.h"
+#include "WindowClicks.h"
 #include "app/AppScreenOpeners.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
 #include "kit/Window.h"
 #include "model/Accounts.h"
+#include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "screens/PhoneArt.h"
 #include "screens/Session.h"
@@ -310,6 +313,16 @@ QString topAlertTitle()
     return alert ? alert->title() : QString();
 }
 
+// The title of the alert that ends a restore, once the window has stopped
+// saying that one is under way (it runs off the window's thread).
+QString restoreOutcomeTitle()
+{
+    QDeadlineTimer deadline(std::chrono::seconds(120));
+    while (topAlertTitle() == QLatin1String("Restoring") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return topAlertTitle();
+}
+
 // The screen on a store of its own, its server on a free loopback port, with
 // small limits and the end of the program recorded.
 class BackupServerTest : public TempDocumentsTest
@@ -434,7 +447,7 @@ protected:
                                                      "current data will be ERASED and REPLACED with the backup, this "
                                                      "cannot be undone."));
         EXPECT_TRUE(confirm->tapButton(QStringLiteral("Restore")));
-        return topAlertTitle();
+        return restoreOutcomeTitle();
     }
 
     Context context{ZentrovaModel::shared()};
@@ -543,7 +556,7 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
         {"a Windows entry path", zipOf({{"..\\Zentrova1.0.0.sqlite.p", store}}), "not a plain backup file"},
         {"an entry without .p", zipOf({{"Zentrova1.0.0.sqlite", store}}), "not a plain backup file"},
         {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}}),
-         "unpacks to more than"},
+         "would unpack to more than"},
         {"too many entries", [] {
              std::vector<std::pair<std::string, QByteArray>> many;
              for (int i = 0; i < 30; ++i)
@@ -864,7 +877,13 @@ TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUpload
         SCOPED_TRACE(std::to_string(addresses) + " addresses, a reader in " + std::to_string(readerEvery));
         openScreen(Http::Limits{}, false);
         connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
-        ASSERT_TRUE(get("/ZentrovaBak.zip")); // built before the crowd comes
+        // Built before the crowd comes; a loaded machine takes its time.
+        const int p = port();
+        ASSERT_TRUE(whileServing([p] {
+            httplib::Client client("127.0.0.1", p);
+            client.set_read_timeout(120, 0);
+            return client.Get("/ZentrovaBak.zip");
+        }));
 
         std::vector<std::string> from;
         for (int i = 0; i < addresses; ++i)
@@ -1297,6 +1316,84 @@ TEST_F(BackupServerTest, PicturesOfBothLayouts)
     }
 }
 
+// Records whether a mouse button was pressed anywhere in the program.
+class PressRecorder : public QObject
+{
+public:
+    PressRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed = true;
+        return QObject::eventFilter(watched, event);
+    }
+    std::atomic<bool> pressed{false};
+};
+
+// The restore's checks and its launch rehearsal run off the window's thread:
+// while a ledger of 100,000 transactions is checked and opened, the window
+// says that the restore is under way and takes a person's click at once.
+TEST_F(BackupServerTest, TheWindowTakesClicksWhileARestoreIsChecked)
+{
+    openScreen(smallLimits(), false); // the program's own caps on uploads and restores
+    QTemporaryDir other;
+    const QString ledger = QDir(other.path()).filePath(kStore);
+    {
+        Context made(ZentrovaModel::shared());
+        ASSERT_TRUE(made.open(ledger));
+        addAccount(made, "Brokerage");
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ledger).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                               "INSERT INTO \"Transaction\" (\"id\", \"amount\") SELECT i, i / 100.0 FROM n;"
+                               "PRAGMA wal_checkpoint(TRUNCATE);",
+                           nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const QByteArray archive = zipOf({{"Zentrova1.0.0.sqlite.p", readFile(ledger)}});
+
+    // The launch rehearsal waits for the click before it opens the ledger.
+    const PressRecorder clicks;
+    std::atomic<int> rehearsal{0}; // 1: waiting for the click; 2: done
+    std::atomic<bool> clickedWhileRehearsing{false};
+    const struct Kept
+    {
+        BackupRestore::LaunchRehearsal saved = BackupRestore::launchRehearsal;
+        ~Kept() { BackupRestore::launchRehearsal = saved; }
+    } kept;
+    BackupRestore::launchRehearsal = [&](const QString& path, StoreError* error) {
+        rehearsal = 1;
+        QDeadlineTimer cap(std::chrono::seconds(20));
+        while (!clicks.pressed && !cap.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        clickedWhileRehearsing = clicks.pressed.load();
+        Context launched(ZentrovaModel::shared());
+        const bool opened = launched.open(path, error);
+        rehearsal = 2;
+        return opened;
+    };
+
+    httplib::Result response = upload(archive);
+    ASSERT_TRUE(response && response->status == 200);
+    ASSERT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+    EXPECT_TRUE(AlertView::topAlert()->tapButton(QStringLiteral("Restore")));
+    AlertView* working = AlertView::topAlert();
+    ASSERT_TRUE(working);
+    ASSERT_EQ(working->title(), QStringLiteral("Restoring"));
+    QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (rehearsal == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(rehearsal, 1);
+    clickThroughTheWindow(working);
+
+    EXPECT_EQ(restoreOutcomeTitle(), QStringLiteral("Zentrova data restore complete"));
+    EXPECT_TRUE(clickedWhileRehearsing);
+    EXPECT_EQ(rehearsal, 2);
+    Context restored(ZentrovaModel::shared());
+    ASSERT_TRUE(restored.open(documentsFile(kStore)));
+    EXPECT_EQ(restored.count<Transaction>(), 100000);
+}
+
 // Two restores the screen cancels for what the archive's store would do or
 // need: one holding a trigger that would delete transactions at the next
 // entry, and one that does not fit on the disk, which says so instead of
@@ -1332,8 +1429,8 @@ TEST_F(BackupServerTest, AStoreWithATriggerOrOneTheDiskCannotHoldIsCancelledAndT
     {
         const FileSizeLimit nearlyFull(16 * 1024); // the archive's store is larger
         EXPECT_TRUE(AlertView::topAlert()->tapButton(QStringLiteral("Restore")));
+        EXPECT_EQ(restoreOutcomeTitle(), QStringLiteral("Restore Cancelled"));
     }
-    EXPECT_EQ(topAlertTitle(), QStringLiteral("Restore Cancelled"));
     ASSERT_TRUE(AlertView::topAlert());
     EXPECT_TRUE(AlertView::topAlert()->message().startsWith(
         QStringLiteral("There is not enough free space on the disk to restore the backup")))

@@ -3,7 +3,10 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,7 +52,9 @@ public:
         QRectF shown = systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : systemClip().boundingRect();
         if (painter()->hasClipping())
             shown &= toDevice.mapRect(painter()->clipBoundingRect());
-        texts.append({item.text(), item.font(), toDevice.mapRect(line), shown});
+        // A painter on a widget redirected here still names the widget.
+        const auto* widget = dynamic_cast<const QWidget*>(painter()->device());
+        texts.append({item.text(), item.font(), toDevice.mapRect(line), shown, widget});
     }
 
     QList<DrawnText> texts;
@@ -109,6 +114,35 @@ bool overlaps(const QRectF& a, const QRectF& b)
     return both.width() > 1 && both.height() > 1;
 }
 
+// Whether the middle of the line is inside what can show it from top to
+// bottom: a row half scrolled out of its list is not on screen.
+bool onScreen(const DrawnText& drawn)
+{
+    const qreal middle = drawn.line.center().y();
+    return middle >= drawn.shown.top() && middle <= drawn.shown.bottom();
+}
+
+// How far the line runs past what can show it, at the left and at the right
+// (half a pixel of rounding allowed).
+bool runsPast(const DrawnText& drawn)
+{
+    return drawn.line.left() < drawn.shown.left() - 0.5 || drawn.line.right() > drawn.shown.right() + 0.5;
+}
+
+// A field that is typed in scrolls its text to the caret: what it cuts the
+// person can scroll to.
+bool isTypedIn(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+            || qobject_cast<const QAbstractSpinBox*>(w))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<DrawnText> drawnTexts(QWidget* root)
@@ -141,10 +175,9 @@ QStringList moneyTextFaults(QWidget* root)
         if (!showsMoney(drawn.text))
             continue;
         const QRectF& line = drawn.line;
-        const qreal middle = line.center().y();
-        if (middle < drawn.shown.top() || middle > drawn.shown.bottom())
+        if (!onScreen(drawn))
             continue; // a row scrolled out of its list: not on screen
-        if (line.left() < drawn.shown.left() - 0.5 || line.right() > drawn.shown.right() + 0.5)
+        if (runsPast(drawn))
             faults << QStringLiteral("clipped: %1 shows only %2 to %3")
                           .arg(where(drawn))
                           .arg(drawn.shown.left(), 0, 'f', 1)
@@ -154,6 +187,23 @@ QStringList moneyTextFaults(QWidget* root)
                 && overlaps(line & drawn.shown, other.line & other.shown))
                 faults << QStringLiteral("drawn over %1: %2").arg(where(other), where(drawn));
         }
+    }
+    return faults;
+}
+
+QStringList cutTextFaults(QWidget* root)
+{
+    QStringList faults;
+    for (const DrawnText& drawn : drawnTexts(root)) {
+        if (drawn.text.trimmed().isEmpty() || !onScreen(drawn) || !runsPast(drawn) || isTypedIn(drawn.painter))
+            continue;
+        // Wholly outside (a page scrolled sideways out of view): not on screen.
+        if (drawn.line.right() <= drawn.shown.left() || drawn.line.left() >= drawn.shown.right())
+            continue;
+        faults << QStringLiteral("cut: %1 shows only %2 to %3")
+                      .arg(where(drawn))
+                      .arg(drawn.shown.left(), 0, 'f', 1)
+                      .arg(drawn.shown.right(), 0, 'f', 1);
     }
     return faults;
 }

@@ -11,13 +11,15 @@ class QWidget;
 // A text as a widget paints it: the font it paints with, the extent of its
 // line (from the pen's start to its advance, ascent to descent) and what of
 // the window could show it (the painter's clip within the widget's own area),
-// both in the coordinates of the widget the texts were taken from.
+// both in the coordinates of the widget the texts were taken from; and the
+// widget that painted it.
 struct DrawnText
 {
     QString text;
     QFont font;
     QRectF line;
     QRectF shown;
+    const QWidget* painter = nullptr;
 };
 
 // Every text that `root` and the visible widgets inside it paint, in the
@@ -32,6 +34,13 @@ bool showsMoney(const QString& text);
 // words for a failing test: a figure cut by an ellipsis, a line that runs
 // past what its widget can show, or one drawn over another text.
 QStringList moneyTextFaults(QWidget* root);
+
+// The texts that `root` shows cut without an ellipsis, one line each in words
+// for a failing test: a line that runs past what its widget can show of it,
+// so that a word or a figure stops mid-letter at the edge. A text elided with
+// "…" inside its box is not cut. Left out: a row scrolled partly out of its
+// list, and a field being typed in (it scrolls its text to the caret).
+QStringList cutTextFaults(QWidget* root);
 
 // A line of text as a person reads it: the texts drawn on one baseline that
 // follow each other without a gap, joined from left to right, whatever order

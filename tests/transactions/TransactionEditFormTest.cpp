@@ -293,11 +293,15 @@ TEST_F(TransactionEditFormTest, SaveStaysOnTheSavedRecordAndASecondSaveUpdatesIt
     EXPECT_DOUBLE_EQ(saved->amount(), 25.0);
     EXPECT_EQ(context.count<Transaction>(), 1);
 
-    // The record was deleted under the editor: the next save inserts anew.
+    // The record was deleted under the editor (with its category, or by
+    // another screen): it stays deleted, and the save writes nothing.
+    ASSERT_TRUE(session.actions.perform([&] { session.zvdc->deleteTransactionRel(saved); }));
     form->thisTransisBeenDelete = true;
-    ASSERT_TRUE(savedByRunner(*form));
-    EXPECT_NE(form->transaction, saved);
-    EXPECT_EQ(context.count<Transaction>(), 2);
+    EXPECT_TRUE(form->edited().isGone());
+    EXPECT_FALSE(savedByRunner(*form));
+    EXPECT_EQ(form->transaction, saved);
+    EXPECT_EQ(context.count<Transaction>(), 0);
+    EXPECT_FALSE(context.hasChanges());
 }
 
 } // namespace

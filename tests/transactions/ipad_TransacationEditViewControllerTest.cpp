@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
+#include "WindowClicks.h"
 
+#include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "model/Payee.h"
@@ -191,6 +193,59 @@ TEST_F(TabletEditorTest, ChoosingAPayeeFillsTheFormAsTheSettingsAsk)
     EXPECT_EQ(editor->panel()->cellFor(Form::kCategoryRow)->detailText(), QStringLiteral("Salary"));
     EXPECT_EQ(editor->panel()->cellFor(Form::kPayeeRow)->detailText(), QStringLiteral("Employer"));
     EXPECT_EQ(editor->panel()->tranTypeSeg->selectedSegmentIndex(), 1);
+}
+
+// A transaction deleted while its editor was open (from another panel) is
+// never stored again: Save says it is gone and the editor closes, however
+// it was opened.
+TEST_F(TabletEditorTest, SavingATransactionDeletedMeanwhileStoresNothingAndCloses)
+{
+    struct Opening
+    {
+        const char* from;
+        QString mode;
+        bool pushed; // onto a list's stack, else the root of a module's sheet
+    };
+    const Opening openings[] = {
+        {"a module's sheet", Form::kIpadEdit, false},
+        {"search results", Form::kIpadSearchEdit, true},
+        {"a bill's payment list", Form::kIpadEdit, true},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.from);
+        Transaction* t = stored("expense", 12, food);
+        QPointer<ipad_TransacationEditViewController> editor;
+        NavigationController* sheet = nullptr;
+        ViewController* list = nullptr;
+        if (opening.pushed) {
+            list = new ViewController;
+            sheet = new NavigationController(list);
+            module->presentModal(sheet, false);
+            editor = new ipad_TransacationEditViewController(session);
+            editor->form.setTransactionToEdit(t, opening.mode);
+            sheet->push(editor, false);
+            settle();
+        } else {
+            editor = presentEdit(t);
+        }
+        ASSERT_TRUE(session.actions.perform([&] { session.zvdc->deleteTransactionRel(t); }));
+
+        clickThroughTheWindow(editor->navigationItem()->rightBarButton());
+        settle();
+        EXPECT_EQ(alertText(), QStringLiteral("Note: This transaction no longer exists."));
+        if (opening.pushed)
+            EXPECT_EQ(sheet->topViewController(), list);
+        else
+            EXPECT_EQ(module->presentedViewController(), nullptr);
+        EXPECT_TRUE(editor.isNull());
+        EXPECT_EQ(context.count<Transaction>(), 0);
+        EXPECT_FALSE(context.hasChanges());
+        if (AlertView* alert = AlertView::topAlert())
+            alert->tapButton(0);
+        if (module->presentedViewController())
+            module->dismissModal(false);
+        settle();
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "kit/GuardedDelegate.h"
+
 class Accounts;
 class BillRule;
 class Category;
@@ -17,8 +19,8 @@ class ViewController;
 // picker writes its choice into the opener through these calls and closes;
 // the opener stores the values with its record when it saves.
 //
-// Openers are screens (QObjects): a picker's back-pointer to one that has gone
-// reads as null.
+// Each interface a back-pointer names carries its opener's life
+// (GuardedDelegate): a picker's back-pointer to one that has gone reads as null.
 
 // A chosen category and the caption of the row that shows it.
 class CategoryChoiceOpener
@@ -48,7 +50,7 @@ protected:
 
 // The transaction editor of either device (`teControl`,
 // `transacationEditViewController`).
-class TransactionEditorOpener : public CategoryChoiceOpener, public NotesOpener
+class TransactionEditorOpener : public CategoryChoiceOpener, public NotesOpener, public GuardedDelegate
 {
 public:
     // The record under edit; null for a new transaction.
@@ -79,7 +81,7 @@ protected:
 };
 
 // Quick entry of either device (`tqeControl`).
-class QuickEntryOpener : public CategoryChoiceOpener
+class QuickEntryOpener : public CategoryChoiceOpener, public GuardedDelegate
 {
 public:
     virtual Payee* payees() const = 0;
@@ -93,7 +95,7 @@ protected:
 };
 
 // The bill editor of either device (`beControl`, `billEditViewController`).
-class BillEditorOpener : public CategoryChoiceOpener, public NotesOpener
+class BillEditorOpener : public CategoryChoiceOpener, public NotesOpener, public GuardedDelegate
 {
 public:
     // The record under edit; null for a new bill.
@@ -129,7 +131,7 @@ protected:
 };
 
 // The phone budget editor (`budgetEditViewController`).
-class BudgetEditorOpener
+class BudgetEditorOpener : public GuardedDelegate
 {
 public:
     virtual QString lastBudgetCycleType() const = 0; // empty: none chosen yet
@@ -144,7 +146,7 @@ protected:
 
 // The payee editor of either device (`editPayeeControl`, `peControl`,
 // `editPayeeController`, `payeeEditViewController`).
-class PayeeEditorOpener : public CategoryChoiceOpener, public NotesOpener
+class PayeeEditorOpener : public CategoryChoiceOpener, public NotesOpener, public GuardedDelegate
 {
 protected:
     ~PayeeEditorOpener() = default;
@@ -152,7 +154,7 @@ protected:
 
 // The tablet account register and spending page, openers of a custom date
 // range (`iAccountViewController`, `iCategoryViewController`).
-class DateRangeModuleOpener
+class DateRangeModuleOpener : public GuardedDelegate
 {
 public:
     // The user chose these whole days as the "Custom" range: the module keeps
@@ -166,7 +168,7 @@ protected:
 // The tablet report screen (`iReportViewController`): one date range and one
 // range caption (`tranDateTypeString`, `cashDateTypeString`,
 // `billDateTypeString`) per report.
-class ReportDateRangeOpener
+class ReportDateRangeOpener : public GuardedDelegate
 {
 public:
     enum class Report { Transactions, CashFlow, Bills };

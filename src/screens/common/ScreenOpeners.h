@@ -50,8 +50,9 @@ public:
 
     // --- The account editor
     // A new account, presented over `screen` (a form sheet on the tablet);
-    // `saved` is called once it is saved.
-    virtual void openNewAccountEditor(ViewController& screen, Device device, std::function<void()> saved = {}) = 0;
+    // `saved` is called with it once it is saved.
+    virtual void openNewAccountEditor(ViewController& screen, Device device,
+                                      std::function<void(Accounts*)> saved = {}) = 0;
 
     // --- The phone overview's menu
     virtual void openBudgets(ViewController& overview) = 0; // pushed

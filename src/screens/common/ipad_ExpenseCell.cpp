@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -13,10 +14,8 @@ namespace {
 const QColor kText = Palette::rowText;
 const QColor kSoft = Palette::secondaryText;
 
-QLabel* textLabel(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel* styled(QLabel* view, const QRect& frame, const QFont& font, const QColor& color, Qt::Alignment alignment)
 {
-    auto* view = new QLabel(parent);
     view->setGeometry(frame);
     view->setFont(font);
     view->setAlignment(alignment);
@@ -24,6 +23,20 @@ QLabel* textLabel(QWidget* parent, const QRect& frame, const QFont& font, const 
     view->setForegroundRole(QPalette::WindowText);
     setLabelColor(view, color);
     return view;
+}
+
+// A row's text shrinks to fit its column, and only then is elided: a long
+// short date, a name or a memo never stops mid-letter at the column's edge.
+QLabel* textLabel(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    return styled(new FittingLabel(QString(), parent), frame, font, color, alignment);
+}
+
+// A money figure shows whole, shrunk where it must be (FigureText).
+QLabel* figureLabel(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color)
+{
+    return FigureText::keepWhole(styled(new QLabel(parent), frame, font, color, Qt::AlignRight | Qt::AlignVCenter));
 }
 
 QFont bold(qreal points)
@@ -75,9 +88,8 @@ ipad_ExpenseCell::ipad_ExpenseCell(const QString& reuseIdentifier)
     payeeLabel = textLabel(content, QRect(255, 0, 125, 44), bold(14), kText);
     memoLabel = textLabel(content, QRect(255, 25, 125, 20), Fonts::named(QStringLiteral("HelveticaNeue"), 12), kSoft);
     categoryLabel = textLabel(content, QRect(410, 0, 160, 44), bold(14), kText);
-    spentLabel = FigureText::keepWhole(
-        textLabel(content, QRect(550, 0, 120, 44), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter));
-    runningBalanceLabel = textLabel(content, QRect(), bold(14), kText, Qt::AlignRight | Qt::AlignVCenter);
+    spentLabel = figureLabel(content, QRect(550, 0, 120, 44), bold(14), kText);
+    runningBalanceLabel = figureLabel(content, QRect(), bold(14), kText);
     runningBalanceLabel->hide();
     cellDuplicateBtn = imageButton(content, QRect(552, 0, 62, 44), QStringLiteral("btn_duplicate.png"));
     cellDeleteBtn = imageButton(content, QRect(624, 0, 56, 44), QStringLiteral("btn_delete2.png"));
@@ -103,6 +115,5 @@ ipad_ExpenseCell_NS::ipad_ExpenseCell_NS(const QString& reuseIdentifier)
     palette.setColor(QPalette::Window, Palette::separatorLight);
     separator->setPalette(palette);
     payeeLabel = textLabel(content, QRect(54, 0, 150, 44), bold(16), kText);
-    spentLabel = FigureText::keepWhole(
-        textLabel(content, QRect(200, 0, 100, 44), bold(16), kText, Qt::AlignRight | Qt::AlignVCenter));
+    spentLabel = figureLabel(content, QRect(200, 0, 100, 44), bold(16), kText);
 }

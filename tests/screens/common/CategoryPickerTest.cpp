@@ -186,7 +186,7 @@ TEST_F(CategoryPickerTest, PhoneDeletingAParentTakesItsChildrenByNameInOneSaveAn
     EXPECT_FALSE(context.hasChanges()) << "saved";
     EXPECT_EQ(editor->category, nullptr);
     EXPECT_EQ(editor->categoryCaption, "Not Sure");
-    EXPECT_TRUE(editor->thisTransisBeenDelete) << "its next save makes a new transaction";
+    EXPECT_TRUE(editor->thisTransisBeenDelete) << "the editor is told its transaction is gone";
     EXPECT_EQ(picker->categoryArray.size(), 3) << "the list is rebuilt";
 }
 
