@@ -18,18 +18,26 @@
 
 namespace {
 
-// This process's resident memory, in kB ("VmRSS:" of its status).
-long residentKb()
+// A figure in kB of this process's status ("VmRSS", "VmHWM").
+long statusKb(const char* name)
 {
     FILE* status = std::fopen("/proc/self/status", "r");
     char line[256];
     long kb = -1;
     while (status && std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmRSS:", 6) == 0)
-            kb = std::strtol(line + 6, nullptr, 10);
+        if (std::strncmp(line, name, std::strlen(name)) == 0 && line[std::strlen(name)] == ':')
+            kb = std::strtol(line + std::strlen(name) + 1, nullptr, 10);
     if (status)
         std::fclose(status);
     return kb;
+}
+
+// Starts the peak resident memory (VmHWM) afresh from what is resident now.
+bool resetPeak()
+{
+    FILE* refs = std::fopen("/proc/self/clear_refs", "w");
+    const bool reset = refs && std::fputs("5", refs) >= 0;
+    return refs && std::fclose(refs) == 0 && reset;
 }
 
 } // namespace
@@ -73,16 +81,18 @@ TEST_F(ProcessHeapTest, WhatTheLoadFreedGoesBackToTheSystem)
 {
     constexpr int rows = 40000;
     makeLedger(rows);
+    ASSERT_TRUE(resetPeak()); // earlier tests in this process may have peaked higher
 
     Context context(ZentrovaModel::shared());
     ASSERT_TRUE(context.open(storePath()));
     ASSERT_EQ(context.count<Transaction>(), rows);
     // The load's scratch of 40,000 rows and what the readers freed are
-    // several MB: at least one of them leaves the resident memory once a
-    // thread of the store has let go of them.
-    const long opened = residentKb();
+    // several MB: once a thread of the store has let go of them, at least
+    // one of them has left the resident memory, which is then below the
+    // load's peak. Left resident in the heaps, it would stay at the peak.
+    const auto belowPeak = [] { return statusKb("VmRSS") < statusKb("VmHWM") - 1024; };
     QDeadlineTimer cap(10000);
-    while (residentKb() >= opened - 1024 && !cap.hasExpired())
+    while (!belowPeak() && !cap.hasExpired())
         QThread::msleep(10);
-    EXPECT_LT(residentKb(), opened - 1024);
+    EXPECT_TRUE(belowPeak()) << "resident " << statusKb("VmRSS") << " kB, peak " << statusKb("VmHWM") << " kB";
 }
