@@ -79,6 +79,9 @@ protected:
 
 TEST_F(ProcessHeapTest, WhatTheLoadFreedGoesBackToTheSystem)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator keeps what is freed in its quarantine, not in the C library's heaps";
+#endif
     constexpr int rows = 40000;
     makeLedger(rows);
     ASSERT_TRUE(resetPeak()); // earlier tests in this process may have peaked higher
