@@ -1,5 +1,6 @@
 // Texts that do not fit their box are elided with "…" or shrink to fit, on
 // both devices: never cut mid-letter at the box's edge.
+#include "CLocaleScope.h"
 #include "PhoneShellFixture.h"
 #include "TabletShellFixture.h"
 
@@ -27,16 +28,6 @@
 #include "settings/SettingViewController.h"
 
 namespace {
-
-// The C locale for the scope's life, whose short date is long ("5 Mar 2015").
-struct CLocaleScope
-{
-    CLocaleScope() { QLocale::setDefault(QLocale::c()); }
-    ~CLocaleScope() { QLocale::setDefault(usual); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-    const QLocale usual;
-};
 
 template <class Fixture>
 class CutTexts : public Fixture

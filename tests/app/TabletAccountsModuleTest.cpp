@@ -1,6 +1,7 @@
 // The tablet's Accounts module inside the tablet program: its two layouts,
 // the list popover and the custom range popover across turns, the register
 // after the module's own actions, and pictures of it on a year of a ledger.
+#include "CLocaleScope.h"
 #include "TabletShellFixture.h"
 
 #include "RefusedWrites.h"
@@ -43,16 +44,6 @@
 #include "widgets/ClearCusBtn.h"
 
 namespace {
-
-// The C locale for the scope's life, whose short date is long ("5 Mar 2015").
-struct CLocaleScope
-{
-    CLocaleScope() { QLocale::setDefault(QLocale::c()); }
-    ~CLocaleScope() { QLocale::setDefault(usual); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-    const QLocale usual;
-};
 
 class TabletAccountsModuleTest : public TabletShellTest
 {
