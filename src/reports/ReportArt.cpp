@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPainter>
 #include <QtMath>
 #include <QPainterPath>
@@ -59,10 +60,10 @@ bool provides(const QString& name)
     return name == kCleared || name == kUncleared;
 }
 
-bool paint(const QString& name, QPainter& painter, const QRectF& rect)
+QImage image(const QString& name, const QSizeF& size)
 {
     if (!provides(name))
-        return false;
+        return QImage();
     // A report marks every one of thousands of rows: each mark is drawn once
     // per size as a picture, which the PDF then stores once and refers to.
     // A report uses a size or two, so a short list finds it fastest.
@@ -72,27 +73,27 @@ bool paint(const QString& name, QPainter& painter, const QRectF& rect)
         QSizeF size;
         QImage image;
     };
+    static QMutex lock; // two reports may be drawn at once
     static QList<Mark> drawn;
+    const QMutexLocker locked(&lock);
     auto found = std::find_if(drawn.cbegin(), drawn.cend(),
-                              [&](const Mark& mark) { return mark.size == rect.size() && mark.name == name; });
-    if (found == drawn.cend()) {
-        constexpr qreal kScale = 4; // sharp when printed or zoomed
-        QImage image(qCeil(rect.width() * kScale), qCeil(rect.height() * kScale), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter mark(&image);
-        mark.setRenderHint(QPainter::Antialiasing);
-        mark.scale(kScale, kScale);
-        const QRectF box(0, 0, rect.width(), rect.height());
-        if (name == kCleared)
-            paintCleared(mark, box);
-        else
-            paintUncleared(mark, box);
-        mark.end();
-        drawn.append({name, rect.size(), image});
-        found = drawn.cend() - 1;
-    }
-    painter.drawImage(rect, found->image);
-    return true;
+                              [&](const Mark& mark) { return mark.size == size && mark.name == name; });
+    if (found != drawn.cend())
+        return found->image;
+    constexpr qreal kScale = 4; // sharp when printed or zoomed
+    QImage picture(qCeil(size.width() * kScale), qCeil(size.height() * kScale), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter mark(&picture);
+    mark.setRenderHint(QPainter::Antialiasing);
+    mark.scale(kScale, kScale);
+    const QRectF box(QPointF(0, 0), size);
+    if (name == kCleared)
+        paintCleared(mark, box);
+    else
+        paintUncleared(mark, box);
+    mark.end();
+    drawn.append({name, size, picture});
+    return picture;
 }
 
 } // namespace ReportArt

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QRectF>
+#include <QImage>
+#include <QSizeF>
 #include <QString>
 
-class QPainter;
-
-// The reports' own images, drawn as vectors straight into the page so they
-// stay sharp at any zoom: "pdf_cleared.png" (a filled disc with a tick) and
-// "pdf_uncleared.png" (an open ring). The screens register the same painters
-// under these names in the art catalogue, so a name keeps one drawing.
+// The reports' own images, drawn by the program at four times their size so
+// they stay sharp when printed or zoomed: "pdf_cleared.png" (a filled disc
+// with a tick) and "pdf_uncleared.png" (an open ring).
 namespace ReportArt {
 
-// True when `name` is one of the reports' images; it is then drawn in `rect`.
-bool paint(const QString& name, QPainter& painter, const QRectF& rect);
+// True when `name` is one of the reports' images.
 bool provides(const QString& name);
+// The picture of `name` at `size`, or a null image when it is not one of them.
+QImage image(const QString& name, const QSizeF& size);
 
 } // namespace ReportArt

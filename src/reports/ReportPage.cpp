@@ -1,26 +1,22 @@
 #include "reports/ReportPage.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <QFontMetricsF>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
 #include <malloc.h>
+#include <utility>
 
+#include "reports/PageWriters.h"
+#include "reports/PdfPages.h"
 #include "reports/ReportArt.h"
 #include "services/MediumDateStyle.h"
 #include "store/Clock.h"
 #include "textfit/TextFit.h"
 
 namespace {
-
-QColor grey(int level)
-{
-    return QColor(level, level, level);
-}
 
 // The PDF writer compresses each page with buffers of about a megabyte that
 // it makes and frees for every page. By default the C library hands such
@@ -54,22 +50,15 @@ ReportPage::ReportPage(const QString& path, ImageSource images)
     m_file = std::move(file);
 
     keepLargeBlocksForReuse();
-    m_writer = std::make_unique<QPdfWriter>(m_file.get());
-    m_writer->setResolution(72);
-    m_writer->setPageSize(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point, QString(), QPageSize::ExactMatch));
-    m_writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    m_writer->setCreator(QString());
-    m_writer->setTitle(QString());
-
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_writer.get())) {
+    m_measureBuffer = std::make_unique<QBuffer>();
+    m_measureBuffer->open(QIODevice::WriteOnly);
+    auto measure = std::make_unique<PdfPages>(m_measureBuffer.get());
+    if (!measure->isOpen()) {
         m_failure = QStringLiteral("The PDF document could not be started.");
         return;
     }
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setRenderHint(QPainter::TextAntialiasing, false);
-    m_painter = std::move(painter);
-    m_ink = std::make_unique<PendingInk>(*m_painter);
+    m_measure = std::move(measure);
+    m_writers = std::make_unique<PageWriters>();
     m_pageCount = 1;
 }
 
@@ -80,10 +69,10 @@ ReportPage::~ReportPage()
 
 void ReportPage::newPage()
 {
-    if (!m_painter)
+    if (!isOpen())
         return;
-    m_ink->write();
-    m_writer->newPage();
+    m_sketch.fonts = m_fonts;
+    m_writers->add(std::exchange(m_sketch, {}));
     ++m_pageCount;
     m_strokeGrey = kRuleGrey;
 }
@@ -106,19 +95,23 @@ bool ReportPage::breakIfPast(double& y)
     return true;
 }
 
+void ReportPage::mark(PageMark mark)
+{
+    m_sketch.marks.append(std::move(mark));
+}
+
 void ReportPage::text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align)
 {
-    if (!m_painter || text.isEmpty())
+    if (!isOpen() || text.isEmpty())
         return;
-    if (LaidOutText::canLayOut(text, align, m_painter->layoutDirection())) {
-        laidOut(text, fontIndex(font), rect.width()).draw(*m_ink, *m_painter, rect, align, grey(m_fillGrey));
-        return;
-    }
-    // The text (a glyph may overhang its box a little) goes over what was drawn before it.
-    m_ink->writeUnder(rect.adjusted(-4, -4, 4, 4));
-    m_painter->setPen(grey(m_fillGrey));
-    m_painter->setFont(font);
-    m_painter->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+    PageMark m;
+    m.kind = PageMark::Kind::Text;
+    m.rect = rect;
+    m.text = text;
+    m.font = fontIndex(font);
+    m.align = align;
+    m.grey = m_fillGrey;
+    mark(std::move(m));
 }
 
 void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& font, Qt::Alignment align)
@@ -133,9 +126,9 @@ void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& f
 
 qreal ReportPage::widthOfText(const QString& text, const QFont& font)
 {
-    if (!m_painter)
+    if (!isOpen())
         return QFontMetricsF(font).horizontalAdvance(text);
-    return QFontMetricsF(m_fontsUsed.at(fontIndex(font))).horizontalAdvance(text);
+    return m_measure->widthOfText(text, fontIndex(font));
 }
 
 int ReportPage::fontIndex(const QFont& font)
@@ -143,47 +136,44 @@ int ReportPage::fontIndex(const QFont& font)
     const qsizetype known = m_fonts.indexOf(font);
     if (known >= 0)
         return int(known);
-    m_painter->setFont(font);
     m_fonts.append(font);
-    m_fontsUsed.append(m_painter->font());
+    m_measure->useFonts(m_fonts);
     return int(m_fonts.size() - 1);
-}
-
-const LaidOutText& ReportPage::laidOut(const QString& text, int font, qreal width)
-{
-    LayoutKey key{text, font, width};
-    auto known = m_layouts.constFind(key);
-    if (known != m_layouts.constEnd())
-        return *known;
-    return *m_layouts.emplace(std::move(key), text, m_fontsUsed.at(font), width);
 }
 
 void ReportPage::rule(qreal x1, qreal y1, qreal x2, qreal y2)
 {
-    if (m_painter)
-        m_ink->addRule(QLineF(x1, y1, x2, y2), QPen(grey(m_strokeGrey), m_lineWidth, Qt::SolidLine, Qt::FlatCap));
+    if (!isOpen())
+        return;
+    PageMark m;
+    m.kind = PageMark::Kind::Rule;
+    m.line = QLineF(x1, y1, x2, y2);
+    m.grey = m_strokeGrey;
+    m.width = m_lineWidth;
+    mark(std::move(m));
 }
 
 void ReportPage::fillRect(const QRectF& rect, int level)
 {
-    if (!m_painter)
+    if (!isOpen())
         return;
-    m_ink->writeUnder(rect);
-    m_painter->fillRect(rect, grey(level));
+    PageMark m;
+    m.kind = PageMark::Kind::Rect;
+    m.rect = rect;
+    m.grey = level;
+    mark(std::move(m));
 }
 
 void ReportPage::image(const QString& name, const QRectF& rect)
 {
-    if (!m_painter || name.isEmpty())
+    if (!isOpen() || name.isEmpty())
         return;
-    m_ink->writeUnder(rect);
-    if (ReportArt::paint(name, *m_painter, rect))
-        return;
-    if (!m_images)
-        return;
-    const QImage picture = m_images(name);
-    if (!picture.isNull())
-        m_painter->drawImage(rect, picture);
+    PageMark m;
+    m.kind = PageMark::Kind::Image;
+    m.rect = rect;
+    m.image = ReportArt::provides(name) ? ReportArt::image(name, rect.size()) : m_images ? m_images(name) : QImage();
+    if (!m.image.isNull())
+        mark(std::move(m));
 }
 
 void ReportPage::drawTitle(const QString& title)
@@ -217,18 +207,19 @@ void ReportPage::drawDateRangeLine(const QString& rangeText, int size)
 
 bool ReportPage::finish()
 {
-    if (!m_painter)
+    if (!isOpen())
         return false;
-    m_ink->write();
-    m_ink.reset();
-    const bool ended = m_painter->end();
-    m_painter.reset();
-    m_writer.reset();
+    m_sketch.fonts = m_fonts;
+    m_writers->add(std::exchange(m_sketch, {}));
+    m_measure.reset();
+    m_measureBuffer.reset();
+    const bool joined = m_writers->finish(*m_file, &m_failure);
+    m_writers.reset();
     // Without the rename the scratch file goes and the last report stays.
     // (The flush is checked on its own: a commit whose last flush fails, the
     // disk full, would still rename the cut file into place.)
-    const bool written = ended && m_file->flush() && m_file->commit();
-    if (!written)
+    const bool written = joined && m_file->flush() && m_file->commit();
+    if (!written && m_failure.isEmpty())
         m_failure = m_file->errorString();
     m_file.reset();
     return written;
@@ -247,9 +238,9 @@ float ReportPage::calculateHeightOfTextFromWidth(const QString& text, float font
 
 float ReportPage::heightOfText(const QString& text, float fontSize, float width)
 {
-    if (!m_painter || text.isEmpty() || !LaidOutText::canLayOut(text, Qt::AlignLeft, Qt::LeftToRight))
+    if (!isOpen() || text.isEmpty() || !LaidOutText::canLayOut(text, Qt::AlignLeft, Qt::LeftToRight))
         return calculateHeightOfTextFromWidth(text, fontSize, width);
-    const float height = float(laidOut(text, fontIndex(ReportFonts::systemFont(fontSize)), width).height());
+    const float height = float(m_measure->heightOfText(text, fontIndex(ReportFonts::systemFont(fontSize)), width));
     return height > 0 ? height : fontSize;
 }
 

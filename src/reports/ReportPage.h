@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -10,12 +9,12 @@
 #include <functional>
 #include <memory>
 
-#include "reports/LaidOutText.h"
-#include "reports/PendingInk.h"
+#include "reports/PageSketch.h"
 #include "reports/ReportFonts.h"
 
-class QPainter;
-class QPdfWriter;
+class PageWriters;
+class PdfPages;
+class QBuffer;
 class QSaveFile;
 
 // The frame every report draws on: a PDF of pages 620 x 877 points (origin top
@@ -23,11 +22,14 @@ class QSaveFile;
 // word-wrapped text, rules and images of the reports, the page count and the
 // page break at y >= 800. The drawers keep their own cursor and ask the frame
 // to break when they reach a test point; the frame never moves a block.
+// Each page is kept as a sketch of what was drawn on it and written by
+// PageWriters while the drawer goes on; texts are measured on a document of
+// the same fonts that is never drawn on.
 class ReportPage
 {
 public:
-    static constexpr int kWidth = 620;
-    static constexpr int kHeight = 877;
+    static constexpr int kWidth = PageSketch::kWidth;
+    static constexpr int kHeight = PageSketch::kHeight;
     static constexpr int kLeft = 40;
     static constexpr int kRight = 590;
     static constexpr int kBreakAt = 800;  // a test point at or below this starts a page
@@ -52,7 +54,7 @@ public:
     ReportPage(const ReportPage&) = delete;
     ReportPage& operator=(const ReportPage&) = delete;
 
-    bool isOpen() const { return m_painter != nullptr; }
+    bool isOpen() const { return m_measure != nullptr; }
     int pageCount() const { return m_pageCount; }
 
     // A new page: the count grows, rules turn grey 144.
@@ -103,35 +105,19 @@ public:
     static QString reportDate();
 
 private:
-    // A text laid out in one of the page's fonts at one width.
-    struct LayoutKey
-    {
-        QString text;
-        int font;
-        qreal width;
-        bool operator==(const LayoutKey&) const = default;
-        friend size_t qHash(const LayoutKey& key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font, key.width); }
-    };
-
     int fontIndex(const QFont& font);
-    // The layout of `text`, good until the next text is laid out.
-    const LaidOutText& laidOut(const QString& text, int font, qreal width);
+    void mark(PageMark mark);
 
     std::unique_ptr<QSaveFile> m_file; // the document until it replaces the file
-    std::unique_ptr<QPdfWriter> m_writer;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<PendingInk> m_ink; // texts and rules not yet written
+    std::unique_ptr<QBuffer> m_measureBuffer;
+    std::unique_ptr<PdfPages> m_measure; // a document never drawn on: the fonts and measures of the pages
+    std::unique_ptr<PageWriters> m_writers;
+    PageSketch m_sketch; // the page being drawn
     ImageSource m_images;
     QString m_failure;
     int m_pageCount = 0;
     int m_fillGrey = 0;
     int m_strokeGrey = 0; // the default black until a rule or a page sets grey
     qreal m_lineWidth = 1;
-    // A report repeats its dates, names and amounts on thousands of rows, and
-    // a budget's come back with every budget after it: each distinct text is
-    // laid out once for the whole report and drawn from here. The largest
-    // report keeps a few megabytes of them until it is written.
-    QHash<LayoutKey, LaidOutText> m_layouts;
-    QList<QFont> m_fonts;     // as the drawers give them
-    QList<QFont> m_fontsUsed; // the same, as the painter holds them
+    QList<QFont> m_fonts; // as the drawers give them
 };

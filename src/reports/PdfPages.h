@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+#include "reports/LaidOutText.h"
+#include "reports/PageSketch.h"
+
+class QIODevice;
+class QPainter;
+class QPdfWriter;
+
+// A PDF document of report pages (620 x 877 points, 72 dpi, no margins, no
+// document information) written to a device, and the measures of its texts.
+// It draws what a page's sketch holds, mark for mark, and measures texts in
+// the fonts as its painter holds them, so a text measured on one document
+// wraps the same when another draws it. Used on one thread at a time.
+class PdfPages
+{
+public:
+    // Begins page 1 on `device`, which must stay open until end().
+    explicit PdfPages(QIODevice* device);
+    ~PdfPages();
+    PdfPages(const PdfPages&) = delete;
+    PdfPages& operator=(const PdfPages&) = delete;
+
+    bool isOpen() const { return m_painter != nullptr; }
+
+    void draw(const PageSketch& page);
+    void newPage();
+    // Ends the document; false when it could not be written whole.
+    bool end();
+
+    // The width of `text` on one line, and its height wrapped to `width`,
+    // in the font `font` of the fonts given so far.
+    qreal widthOfText(const QString& text, int font) const;
+    qreal heightOfText(const QString& text, int font, qreal width);
+    // Takes the fonts of `fonts` that it has not yet (a drawer's fonts only grow).
+    void useFonts(const QList<QFont>& fonts);
+
+private:
+    // A text laid out in one of the page's fonts at one width.
+    struct LayoutKey
+    {
+        QString text;
+        int font;
+        qreal width;
+        bool operator==(const LayoutKey&) const = default;
+        friend size_t qHash(const LayoutKey& key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font, key.width); }
+    };
+
+    void text(const PageMark& mark);
+    void rule(const PageMark& mark);
+    void fillRect(const PageMark& mark);
+    void image(const PageMark& mark);
+    // The layout of `text`, good until the next text is laid out.
+    const LaidOutText& laidOut(const QString& text, int font, qreal width);
+
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<PendingInk> m_ink; // texts and rules not yet written
+    // A report repeats its dates, names and amounts on thousands of rows, and
+    // a budget's come back with every budget after it: each distinct text is
+    // laid out once for the whole document and drawn from here. The largest
+    // report keeps a few megabytes of them until it is written.
+    QHash<LayoutKey, LaidOutText> m_layouts;
+    QList<QFont> m_fonts;     // as the drawer gave them
+    QList<QFont> m_fontsUsed; // the same, as the painter holds them
+};

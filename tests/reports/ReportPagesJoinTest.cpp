@@ -1,0 +1,246 @@
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "FileSizeLimit.h"
+#include "ReportTestSupport.h"
+#include "reports/PageWriters.h"
+#include "reports/PdfJoin.h"
+#include "reports/PdfPages.h"
+#include "reports/ReportArt.h"
+#include "reports/ReportFonts.h"
+#include "reports/ReportPage.h"
+
+namespace {
+
+// A page with its name in the regular face and a line in the bold one, and
+// on some pages the cleared mark.
+PageSketch pageNamed(const QString& name, bool marked)
+{
+    PageSketch page;
+    page.fonts = {ReportFonts::font(ReportFonts::Face::Arial, 14), ReportFonts::font(ReportFonts::Face::ArialBold, 20)};
+    PageMark text;
+    text.rect = QRectF(40, 40, 300, 40);
+    text.text = name;
+    page.marks.append(text);
+    text.rect = QRectF(40, 100, 500, 40);
+    text.text = QStringLiteral("Bold line of ") + name;
+    text.font = 1;
+    page.marks.append(text);
+    PageMark rule;
+    rule.kind = PageMark::Kind::Rule;
+    rule.line = QLineF(40, 90, 590, 90);
+    rule.grey = 144;
+    page.marks.append(rule);
+    if (marked) {
+        PageMark image;
+        image.kind = PageMark::Kind::Image;
+        image.rect = QRectF(40, 150, 25, 25);
+        image.image = ReportArt::image(QStringLiteral("pdf_cleared.png"), image.rect.size());
+        page.marks.append(image);
+    }
+    return page;
+}
+
+QByteArray documentOf(const QStringList& names)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PdfPages pages(&buffer);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            pages.newPage();
+        pages.draw(pageNamed(names.at(i), i % 2 == 0));
+    }
+    EXPECT_TRUE(pages.end());
+    return bytes;
+}
+
+QString saved(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+// What poppler's tool prints on standard output, with what it complained of on standard error.
+std::pair<QString, QString> popplerSays(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
+    return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QImage rendered(const QString& path, int page)
+{
+    const QString prefix = path + QStringLiteral("-") + QString::number(page);
+    popplerSays(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                             QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                             QStringLiteral("-singlefile"), QStringLiteral("-png"), path, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+TEST(PdfJoin, PagesOfSeveralDocumentsComeOutInTheOrderGivenEachAsItWas)
+{
+    const QList<QByteArray> documents = {documentOf({QStringLiteral("A1"), QStringLiteral("A2")}),
+                                         documentOf({QStringLiteral("B1")}),
+                                         documentOf({QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")})};
+    const QList<PdfJoin::PageOf> order = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {2, 2}};
+    QByteArray joined;
+    QBuffer out(&joined);
+    out.open(QIODevice::WriteOnly);
+    ASSERT_EQ(PdfJoin::join(documents, order, out), PdfJoin::Joined::Whole);
+
+    const QTemporaryDir folder;
+    const QString path = saved(folder, QStringLiteral("joined.pdf"), joined);
+    const auto [info, infoComplaints] = popplerSays(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +6\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Producer:        Qt"))) << info.toStdString();
+    EXPECT_EQ(infoComplaints, QString());
+
+    const PdfText text = readPdf(path);
+    ASSERT_EQ(text.pageCount(), 6);
+    const QStringList names = {"A1", "B1", "C1", "A2", "C2", "C3"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(text.pages.at(i).contains(names.at(i))) << i << text.pages.at(i).toStdString();
+        EXPECT_TRUE(text.pages.at(i).contains(QStringLiteral("Bold line of ") + names.at(i))) << i;
+    }
+
+    // Each document's fonts are subsets of their own: their names stay apart.
+    QStringList subsets;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("/FontName /([A-Z]{6}\\+\\S+)")).globalMatch(QString::fromLatin1(joined)))
+        subsets.append(m.captured(1));
+    EXPECT_EQ(subsets.size(), 6) << subsets.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QSet<QString>(subsets.begin(), subsets.end()).size(), subsets.size())
+        << subsets.join(QLatin1Char(' ')).toStdString();
+    const auto [fonts, fontComplaints] = popplerSays(QStringLiteral("pdffonts"), {path});
+    EXPECT_EQ(fontComplaints, QString());
+
+    // Every page looks as it did in its own document: fonts, rule and mark.
+    const QString third = saved(folder, QStringLiteral("c.pdf"), documents.at(2));
+    const QString first = saved(folder, QStringLiteral("a.pdf"), documents.at(0));
+    EXPECT_EQ(rendered(path, 5), rendered(third, 2));
+    EXPECT_EQ(rendered(path, 3), rendered(third, 1));
+    EXPECT_EQ(rendered(path, 4), rendered(first, 2));
+    EXPECT_FALSE(rendered(path, 3).isNull());
+}
+
+TEST(PdfJoin, WhatItCannotReadOrFindLeavesNothingWritten)
+{
+    const QByteArray whole = documentOf({QStringLiteral("A1"), QStringLiteral("A2")});
+    QByteArray noTable = whole;
+    noTable.replace("startxref", "startxfer");
+    QByteArray tableElsewhere = whole;
+    const qsizetype tableAt = tableElsewhere.lastIndexOf("startxref") + 10;
+    tableElsewhere.replace(tableAt, 1, "9");
+    QByteArray objectMoved = whole;
+    objectMoved.replace("\n3 0 obj", "\n3 1 obj");
+    const struct
+    {
+        const char* what;
+        QList<QByteArray> documents;
+        QList<PdfJoin::PageOf> order;
+    } cases[] = {
+        {"no documents", {}, {}},
+        {"an empty document", {whole, QByteArray()}, {{0, 0}}},
+        {"a document cut short", {whole, whole.first(whole.size() / 2)}, {{0, 0}}},
+        {"a document without its table", {whole, noTable}, {{0, 0}}},
+        {"a table that is not where it is said to be", {whole, tableElsewhere}, {{0, 0}}},
+        {"an object that is not where its table says", {whole, objectMoved}, {{0, 0}}},
+        {"a page past a document's last", {whole, whole}, {{0, 0}, {1, 2}}},
+        {"a document that is not there", {whole, whole}, {{2, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray joined;
+        QBuffer out(&joined);
+        out.open(QIODevice::WriteOnly);
+        EXPECT_EQ(PdfJoin::join(c.documents, c.order, out), PdfJoin::Joined::Unreadable);
+        EXPECT_TRUE(joined.isEmpty());
+    }
+}
+
+// However many writers share a report's pages, they come out whole and in order.
+TEST(PageWriters, EveryShareCountPutsThePagesBackInTheirOrder)
+{
+    const int pages = PageWriters::kRun * 5 + 3;
+    for (int shares : {1, 2, 3, 4}) {
+        SCOPED_TRACE(shares);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        {
+            PageWriters writers(shares);
+            for (int page = 0; page < pages; ++page)
+                writers.add(pageNamed(QStringLiteral("Page %1.").arg(page + 1), page % 3 == 0));
+            QString failure;
+            ASSERT_TRUE(writers.finish(out, &failure)) << failure.toStdString();
+        }
+        const QTemporaryDir folder;
+        const PdfText text = readPdf(saved(folder, QStringLiteral("pages.pdf"), bytes));
+        ASSERT_EQ(text.pageCount(), pages);
+        for (int page = 0; page < pages; ++page)
+            EXPECT_TRUE(text.pages.at(page).contains(QStringLiteral("Page %1.").arg(page + 1))) << page;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A report whose drawers bring new fonts on later pages, long enough for
+// several writers: every page has its own text in its own size.
+TEST(ReportPageWriters, ALongReportWithFontsNewOnLaterPagesReadsBackPageForPage)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    const int pages = PageWriters::kRun * 4 + 1;
+    {
+        ReportPage page(path);
+        ASSERT_TRUE(page.isOpen());
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                page.newPage();
+            const QFont font = ReportFonts::font(i % 2 ? ReportFonts::Face::ArialBold : ReportFonts::Face::Arial, 10 + i);
+            page.setFillGrey(i % 200);
+            page.text(QRectF(40, 40, 550, 200), QStringLiteral("Page %1 of the report.").arg(i + 1), font);
+            page.rule(40, 300, 590, 300);
+        }
+        EXPECT_EQ(page.pageCount(), pages);
+        ASSERT_TRUE(page.finish()) << page.failure().toStdString();
+    }
+    const PdfText text = readPdf(path);
+    ASSERT_EQ(text.pageCount(), pages);
+    for (int i = 0; i < pages; ++i)
+        EXPECT_TRUE(text.pages.at(i).simplified().contains(QStringLiteral("Page %1 of the report.").arg(i + 1)))
+            << i << text.pages.at(i).toStdString();
+
+    // A disk that fills up while the joined pages are written: the report
+    // says why and the last one stays whole.
+    QFile last(path);
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    const QByteArray whole = last.readAll();
+    last.close();
+    {
+        ReportPage page(path);
+        for (int i = 1; i < pages; ++i)
+            page.newPage();
+        FileSizeLimit fillsUp(4096);
+        EXPECT_FALSE(page.finish());
+        EXPECT_EQ(page.failure(), QStringLiteral("File too large"));
+    }
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), whole);
+}
+
+} // namespace
