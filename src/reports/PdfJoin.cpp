@@ -226,7 +226,6 @@ QByteArray fontTag(qint64 number)
 // An object as it goes into the joined document: its head made anew, the rest as it stood.
 struct Piece
 {
-    qint64 number = 0;
     QByteArray head;
     QByteArrayView rest;
 };
@@ -340,7 +339,7 @@ Joined join(const QList<QByteArray>& sources, const QList<PageOf>& order, QIODev
         numbers.push_back(std::move(n));
     }
 
-    std::vector<Piece> pieces;
+    std::vector<Piece> pieces(std::size_t(next - 1)); // by number, from 1
     for (std::size_t d = 0; d < documents.size(); ++d) {
         const Document& document = documents[d];
         for (const Object& o : document.objects) {
@@ -353,7 +352,7 @@ Joined join(const QList<QByteArray>& sources, const QList<PageOf>& order, QIODev
             const std::optional<QByteArray> made = renumbered(head, number, numbers[d]);
             if (!made)
                 return Joined::Unreadable;
-            pieces.push_back({number, *made, document.bytes.sliced(o.begin + head.size(), o.end - o.begin - head.size())});
+            pieces[std::size_t(number - 1)] = {*made, document.bytes.sliced(o.begin + head.size(), o.end - o.begin - head.size())};
         }
     }
 
@@ -369,8 +368,9 @@ Joined join(const QList<QByteArray>& sources, const QList<PageOf>& order, QIODev
         list += QByteArray::number(n[std::size_t(old)]) + " 0 R\n";
     }
     list += "]\n/Count " + QByteArray::number(order.size()) + "\n/ProcSet [/PDF /Text /ImageB /ImageC]\n>>\nendobj\n";
-    pieces.push_back({kPageList, list, {}});
-    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.number < b.number; });
+    pieces[kPageList - 1] = {list, {}};
+    if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.head.isEmpty(); }))
+        return Joined::Unreadable; // a number given twice
 
     Output output(out);
     std::vector<qint64> offsets;

@@ -55,7 +55,7 @@ void PdfPages::draw(const PageSketch& page)
             fillRect(mark);
             break;
         case PageMark::Kind::Image:
-            image(mark);
+            image(mark, page.images.at(mark.image));
             break;
         }
     }
@@ -105,10 +105,10 @@ void PdfPages::fillRect(const PageMark& mark)
     m_painter->fillRect(mark.rect, grey(mark.grey));
 }
 
-void PdfPages::image(const PageMark& mark)
+void PdfPages::image(const PageMark& mark, const QImage& picture)
 {
     m_ink->writeUnder(mark.rect);
-    m_painter->drawImage(mark.rect, mark.image);
+    m_painter->drawImage(mark.rect, picture);
 }
 
 qreal PdfPages::widthOfText(const QString& text, int font) const

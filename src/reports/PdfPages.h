@@ -56,7 +56,7 @@ private:
     void text(const PageMark& mark);
     void rule(const PageMark& mark);
     void fillRect(const PageMark& mark);
-    void image(const PageMark& mark);
+    void image(const PageMark& mark, const QImage& picture);
     // The layout of `text`, good until the next text is laid out.
     const LaidOutText& laidOut(const QString& text, int font, qreal width);
 

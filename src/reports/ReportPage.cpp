@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <malloc.h>
@@ -71,8 +72,10 @@ void ReportPage::newPage()
 {
     if (!isOpen())
         return;
+    const std::size_t marks = m_sketch.marks.size();
     m_sketch.fonts = m_fonts;
     m_writers->add(std::exchange(m_sketch, {}));
+    m_sketch.marks.reserve(marks); // a report's pages are much alike
     ++m_pageCount;
     m_strokeGrey = kRuleGrey;
 }
@@ -97,7 +100,7 @@ bool ReportPage::breakIfPast(double& y)
 
 void ReportPage::mark(PageMark mark)
 {
-    m_sketch.marks.append(std::move(mark));
+    m_sketch.marks.push_back(std::move(mark));
 }
 
 void ReportPage::text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align)
@@ -133,12 +136,17 @@ qreal ReportPage::widthOfText(const QString& text, const QFont& font)
 
 int ReportPage::fontIndex(const QFont& font)
 {
-    const qsizetype known = m_fonts.indexOf(font);
-    if (known >= 0)
-        return int(known);
-    m_fonts.append(font);
-    m_measure->useFonts(m_fonts);
-    return int(m_fonts.size() - 1);
+    // Texts come in runs of one font: the last one answers most of them.
+    if (m_lastFont >= 0 && m_fonts.at(m_lastFont) == font)
+        return m_lastFont;
+    qsizetype known = m_fonts.indexOf(font);
+    if (known < 0) {
+        m_fonts.append(font);
+        m_measure->useFonts(m_fonts);
+        known = m_fonts.size() - 1;
+    }
+    m_lastFont = int(known);
+    return m_lastFont;
 }
 
 void ReportPage::rule(qreal x1, qreal y1, qreal x2, qreal y2)
@@ -168,12 +176,22 @@ void ReportPage::image(const QString& name, const QRectF& rect)
 {
     if (!isOpen() || name.isEmpty())
         return;
+    const QImage picture = ReportArt::provides(name) ? ReportArt::image(name, rect.size())
+                           : m_images                ? m_images(name)
+                                                     : QImage();
+    if (picture.isNull())
+        return;
+    // A page shows a picture or two on every row: each is kept once.
+    const auto& images = m_sketch.images;
+    const auto known = std::find_if(images.cbegin(), images.cend(),
+                                    [&](const QImage& i) { return i.cacheKey() == picture.cacheKey(); });
     PageMark m;
     m.kind = PageMark::Kind::Image;
     m.rect = rect;
-    m.image = ReportArt::provides(name) ? ReportArt::image(name, rect.size()) : m_images ? m_images(name) : QImage();
-    if (!m.image.isNull())
-        mark(std::move(m));
+    m.image = int(known - images.cbegin());
+    if (known == images.cend())
+        m_sketch.images.append(picture);
+    mark(std::move(m));
 }
 
 void ReportPage::drawTitle(const QString& title)
@@ -240,7 +258,11 @@ float ReportPage::heightOfText(const QString& text, float fontSize, float width)
 {
     if (!isOpen() || text.isEmpty() || !LaidOutText::canLayOut(text, Qt::AlignLeft, Qt::LeftToRight))
         return calculateHeightOfTextFromWidth(text, fontSize, width);
-    const float height = float(m_measure->heightOfText(text, fontIndex(ReportFonts::systemFont(fontSize)), width));
+    if (fontSize != m_measuringSize) {
+        m_measuringSize = fontSize;
+        m_measuringFont = fontIndex(ReportFonts::systemFont(fontSize));
+    }
+    const float height = float(m_measure->heightOfText(text, m_measuringFont, width));
     return height > 0 ? height : fontSize;
 }
 

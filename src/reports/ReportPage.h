@@ -120,4 +120,7 @@ private:
     int m_strokeGrey = 0; // the default black until a rule or a page sets grey
     qreal m_lineWidth = 1;
     QList<QFont> m_fonts; // as the drawers give them
+    int m_lastFont = -1;
+    float m_measuringSize = 0; // the text-height measure's font
+    int m_measuringFont = 0;
 };

@@ -27,22 +27,22 @@ PageSketch pageNamed(const QString& name, bool marked)
     PageMark text;
     text.rect = QRectF(40, 40, 300, 40);
     text.text = name;
-    page.marks.append(text);
+    page.marks.push_back(text);
     text.rect = QRectF(40, 100, 500, 40);
     text.text = QStringLiteral("Bold line of ") + name;
     text.font = 1;
-    page.marks.append(text);
+    page.marks.push_back(text);
     PageMark rule;
     rule.kind = PageMark::Kind::Rule;
     rule.line = QLineF(40, 90, 590, 90);
     rule.grey = 144;
-    page.marks.append(rule);
+    page.marks.push_back(rule);
     if (marked) {
         PageMark image;
         image.kind = PageMark::Kind::Image;
         image.rect = QRectF(40, 150, 25, 25);
-        image.image = ReportArt::image(QStringLiteral("pdf_cleared.png"), image.rect.size());
-        page.marks.append(image);
+        page.images.append(ReportArt::image(QStringLiteral("pdf_cleared.png"), image.rect.size()));
+        page.marks.push_back(image);
     }
     return page;
 }
