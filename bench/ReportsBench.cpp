@@ -17,6 +17,7 @@
 #include "reports/BudgetReportDrawing.h"
 #include "reports/CashFlowReport.h"
 #include "reports/CashFlowReportDrawing.h"
+#include "reports/PageWriters.h"
 #include "reports/TransactionReport.h"
 #include "reports/TransactionReportDrawing.h"
 #include "services/ZVNormalClass.h"
@@ -168,6 +169,7 @@ static void BM_BudgetReportWithHistoryAndTransactions(benchmark::State& state)
         output = BudgetReport::draw(BudgetReport::build(settings), l.target());
     state.counters["budgets"] = double(settings.budgets.size());
     state.counters["pages"] = output.pageCount;
+    state.counters["writers"] = PageWriters::sharesOfThisMachine();
 }
 BENCHMARK(BM_BudgetReportWithHistoryAndTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
