@@ -182,6 +182,8 @@ std::optional<Document> read(const QByteArray& bytes)
     for (std::size_t i = 0; i < document.objects.size(); ++i) {
         Object& o = document.objects[i];
         o.end = i + 1 < document.objects.size() ? document.objects[i + 1].begin : qsizetype(*tableAt);
+        if (o.end <= o.begin)
+            return std::nullopt; // two objects in one place
         qsizetype numberEnd = o.begin;
         if (numberAt(text, numberEnd) != o.number || !text.sliced(numberEnd).startsWith(" 0 obj"))
             return std::nullopt;
@@ -277,7 +279,7 @@ public:
     bool flush()
     {
         const bool taken = writeWhole(m_out, m_pending);
-        m_pending.clear();
+        m_pending.resize(0); // keeps its room for the next piece
         return taken;
     }
 

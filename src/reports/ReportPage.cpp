@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <utility>
 
+#include "reports/LaidOutText.h"
 #include "reports/PageWriters.h"
 #include "reports/PdfPages.h"
 #include "reports/ReportArt.h"
