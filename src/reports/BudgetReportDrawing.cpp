@@ -39,7 +39,9 @@ public:
         m_page.fillRect(QRectF(40, y, 550, 20), ReportPage::kBandGrey);
         m_page.setFillGrey(ReportPage::kHeaderGrey);
         m_page.text(QRectF(50, y, 300, 20), block.categoryName, ReportFonts::font(Face::ArialBold, m_size));
-        m_page.text(QRectF(260, y, 150, 20), block.periodText, m_font);
+        // The period's dates are wider than their 150 points in most months:
+        // they keep one line up to the rollover text, a size smaller if need be.
+        m_page.figure(QRectF(260, y, 195, 20), block.periodText, m_font);
         m_page.text(QRectF(460, y, 150, 20), block.rolloverText, m_font);
         y += 30;
         m_page.text(QRectF(40, y, 300, 40), QStringLiteral("Budget :"), m_font);

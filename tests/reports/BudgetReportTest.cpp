@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "ReportTestSupport.h"
 #include "model/Payee.h"
 #include "reports/BudgetReport.h"
@@ -225,6 +227,9 @@ TEST_F(BudgetReportTest, ThePdfReadsBackTheTotalsBlocksAndRows)
                                      "Payee", "Memo", "groceries", "XFER To Food:", "- $30.00"})
             EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
         EXPECT_TRUE(all.contains(device == ReportDevice::Phone ? QStringLiteral("$230.00") : QStringLiteral("$250.00")));
+        // The period's dates read whole on the band, clear of its rollover text.
+        EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Apr 1, 2026 ~ Apr 30, 2026 +Rollover: On"))))
+            << all.toStdString();
     }
     // Without the rows the count line stays and no headings are drawn.
     const QString bare = readPdf(BudgetReport::draw(build(ReportDevice::Phone, false, false),
