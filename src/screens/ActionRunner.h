@@ -12,7 +12,7 @@ class MaintenanceNotices;
 // screen stays open with what the user typed (its form holds it, not the
 // context). Every screen action that changes the store goes through here.
 //
-//     if (session.actions.perform([&] { form.apply(); }))
+//     if (session.actions.perform(form.validate(), [&] { form.save(); }))
 //         close();
 class ActionRunner
 {

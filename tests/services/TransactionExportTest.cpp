@@ -44,7 +44,9 @@ QJsonArray readBack(const QString& program, const QStringList& arguments)
 {
     QProcess reader;
     reader.start(program, arguments);
-    EXPECT_TRUE(reader.waitForFinished(30000));
+    // A loaded machine can take its time to start Python or Perl: the test
+    // waits for the reader to end, which it always does, not for a clock.
+    EXPECT_TRUE(reader.waitForFinished(-1)) << reader.errorString().toStdString();
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
 }
