@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <utility>
+
 namespace {
 
 QColor grey(int level)
@@ -138,5 +140,10 @@ const LaidOutText& PdfPages::laidOut(const QString& text, int font, qreal width)
     auto known = m_layouts.constFind(key);
     if (known != m_layouts.constEnd())
         return *known;
+    if (m_layouts.size() >= kLayoutsPerGeneration)
+        m_olderLayouts = std::exchange(m_layouts, {});
+    auto older = m_olderLayouts.find(key);
+    if (older != m_olderLayouts.end())
+        return *m_layouts.emplace(std::move(key), std::move(*older));
     return *m_layouts.emplace(std::move(key), text, m_fontsUsed.at(font), width);
 }

@@ -64,10 +64,15 @@ private:
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<PendingInk> m_ink; // texts and rules not yet written
     // A report repeats its dates, names and amounts on thousands of rows, and
-    // a budget's come back with every budget after it: each distinct text is
-    // laid out once for the whole document and drawn from here. The largest
-    // report keeps a few megabytes of them until it is written.
+    // a budget's come back with every budget after it: a text is laid out
+    // once and drawn from here while it keeps coming back. The texts of two
+    // generations are kept: one in use, and the one before, whose texts are
+    // taken over as they come back and let go with the rest when the
+    // generation in use is full, so a long report keeps the texts it repeats
+    // without all it has ever drawn.
+    static constexpr qsizetype kLayoutsPerGeneration = 2048;
     QHash<LayoutKey, LaidOutText> m_layouts;
+    QHash<LayoutKey, LaidOutText> m_olderLayouts;
     QList<QFont> m_fonts;     // as the drawer gave them
     QList<QFont> m_fontsUsed; // the same, as the painter holds them
 };

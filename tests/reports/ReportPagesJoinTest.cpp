@@ -244,3 +244,32 @@ TEST(ReportPageWriters, ALongReportWithFontsNewOnLaterPagesReadsBackPageForPage)
 }
 
 } // namespace
+
+namespace {
+
+// A document keeps the layouts of the texts it repeats, not of every text it
+// has drawn: texts that come back after thousands of others measure as they
+// did the first time, whether they are still kept or laid out again.
+TEST(PdfPagesLayouts, TextsThatComeBackAfterThousandsOfOthersMeasureAsBefore)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PdfPages pages(&buffer);
+    ASSERT_TRUE(pages.isOpen());
+    pages.useFonts({ReportFonts::systemFont(12)});
+    const auto text = [](int i) {
+        return QStringLiteral("Note %1 ").arg(i).repeated(1 + i % 9); // one to several lines at 110 points
+    };
+    QList<qreal> first;
+    for (int i = 0; i < 10000; ++i)
+        first.append(pages.heightOfText(text(i), 0, 110));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 9999; i >= 0; i -= 7)
+            ASSERT_EQ(pages.heightOfText(text(i), 0, 110), first.at(i)) << i;
+    }
+    EXPECT_GT(first.at(8), first.at(0));
+    EXPECT_TRUE(pages.end());
+}
+
+} // namespace
