@@ -36,7 +36,7 @@ public:
     // `out` would not take it, with the reason in its error.
     bool finish(QIODevice& out, QString* failure);
 
-    // Two to four: a core or two for the writers beside the report's own.
+    // As many writers as the cores this program may use, two to four.
     static int sharesOfThisMachine();
 
 private:
