@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "kit/DelegatePointer.h"
 #include "services/MoxDate.h"
 
 class MoxLogic;
@@ -53,7 +54,7 @@ private:
     void endSlide();
     MoxTileView* choosableTileAt(const QPoint& point) const;
 
-    MoxViewDelegate* m_delegate;
+    DelegatePointer<MoxViewDelegate> m_delegate;
     MoxLogic& m_logic;
     bool m_isIpadShow;
     QSize m_tileSize;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "kit/DelegatePointer.h"
 #include "services/MoxDate.h"
 
 class BillItemClass;
@@ -53,7 +54,7 @@ public:
 private:
     void buildHeader(int height);
 
-    MoxViewDelegate* m_delegate;
+    DelegatePointer<MoxViewDelegate> m_delegate;
     MoxLogic& m_logic;
     bool m_isIpadShow;
     QWidget* m_content = nullptr;

@@ -2,12 +2,13 @@
 
 #include <QRect>
 
+#include "kit/GuardedDelegate.h"
 #include "services/MoxDate.h"
 
 // The owner of a month calendar. It moves the model between months when asked
 // and hears which day was tapped: phone calendars tell didSelectDate(day,
 // showPanel), tablet ones add the tile's frame. A tap says showPanel true.
-class MoxViewDelegate
+class MoxViewDelegate : public GuardedDelegate
 {
 public:
     virtual void showPreviousMonth() = 0;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "kit/DelegatePointer.h"
 #include "widgets/PiChartViewItem.h"
 
 class PiChartViewDelegate;
@@ -43,5 +44,5 @@ private:
     int m_delX = 0;
     int m_delY = 0;
     bool m_canBetouch = false;
-    PiChartViewDelegate* m_delegate = nullptr;
+    DelegatePointer<PiChartViewDelegate> m_delegate;
 };

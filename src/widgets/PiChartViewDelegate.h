@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 // Hears which slice of a PiChartView a tap selected.
-class PiChartViewDelegate
+class PiChartViewDelegate : public GuardedDelegate
 {
 public:
     virtual ~PiChartViewDelegate() = default;

@@ -90,6 +90,25 @@ TEST_F(MoxViewTest, OnlyTheMonthsOwnDaysCanBeChosenAndAChoiceIsReported)
     EXPECT_FALSE(grid->highlightedTile());
 }
 
+// The calendar keeps no hold on its owner: a day clicked after the owner has
+// gone is chosen and told to no one.
+TEST_F(MoxViewTest, ADayClickedAfterItsOwnerHasGoneTellsNoOne)
+{
+    auto gone = std::make_unique<Owner>();
+    logic = std::make_unique<MoxLogic>(Qt::Sunday);
+    view = std::make_unique<MoxView>(QRect(0, 0, 320, 454), gone.get(), *logic, false, nullptr);
+    gone.reset();
+    MoxGridView* grid = view->gridView();
+    const QSize tile = MoxView::tileSize(false);
+    const QPoint centre(tile.width() * 2 + tile.width() / 2, tile.height() + tile.height() / 2); // 10 February
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, grid->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+    }
+    EXPECT_EQ(view->selectedDate(), MoxDate::dateForDay(10, 2, 2015));
+}
+
 TEST_F(MoxViewTest, SlidingToAMonthThatSharesAWeekStartsOneRowHigher)
 {
     calendar();

@@ -1,6 +1,8 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "WidgetTestSupport.h"
 #include "widgets/PiChartView.h"
 #include "widgets/PiChartViewDelegate.h"
@@ -132,4 +134,20 @@ TEST(PiChartView, SettingClickIndexKeepsTheOffset)
     f.pie.setClickIndex(-1);
     EXPECT_EQ(f.pie.delX(), 7);
     EXPECT_EQ(qAlpha(f.pixelAt(135, 95)), 0) << "no slice pushed out";
+}
+
+// The pie keeps no hold on its owner: a tap after the owner has gone selects
+// the slice and tells no one.
+TEST(PiChartView, ATapAfterItsOwnerHasGoneTellsNoOne)
+{
+    PiChartView pie;
+    pie.resize(200, 200);
+    pie.allocArray();
+    pie.setCateData({slice(first, 0.5), slice(second, 0.5)});
+    auto owner = std::make_unique<RecordingDelegate>();
+    pie.setDelegate(owner.get());
+    owner.reset();
+    EXPECT_EQ(pie.delegate(), nullptr);
+    tap(pie, PieFixture::at(90, 50));
+    EXPECT_EQ(pie.clickIndex(), 0);
 }
