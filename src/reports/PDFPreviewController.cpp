@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/ActivityIndicatorView.h"
@@ -265,6 +267,18 @@ void PDFPreviewController::scrollViewDidScroll()
     cunrrentpdfPageIndex = pageIndexForOffset(theScrollView->horizontalScrollBar()->value(), theScrollView->width());
 }
 
+void PDFPreviewController::turnPagesByWheel(const QPoint& angleDelta)
+{
+    constexpr int kNotch = 120; // QWheelEvent's eighths of a degree in one notch
+    m_wheelTurn += qAbs(angleDelta.y()) >= qAbs(angleDelta.x()) ? angleDelta.y() : angleDelta.x();
+    const int notches = m_wheelTurn / kNotch;
+    if (notches == 0)
+        return;
+    m_wheelTurn -= notches * kNotch;
+    const int page = std::clamp(cunrrentpdfPageIndex - notches, 0, std::max(0, pdfPageCount - 1));
+    theScrollView->horizontalScrollBar()->setValue(page * kPageStride);
+}
+
 void PDFPreviewController::handleDoubleTap(bool zoomIn, const QPoint& point)
 {
     if (!isInZoomArea(point, view()->rect()))
@@ -282,6 +296,16 @@ void PDFPreviewController::handleDoubleTap(bool zoomIn, const QPoint& point)
 
 bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
 {
+    // A wheel over the strip turns its pages; a zoomed page scrolls itself.
+    if (event->type() == QEvent::Wheel) {
+        const bool overAFittedPage = std::any_of(contentViews.begin(), contentViews.end(), [&](const auto& page) {
+            return page && watched == page->viewport() && page->zoomSteps() == 0;
+        });
+        if (overAFittedPage || watched == theScrollView->viewport() || watched == m_strip) {
+            turnPagesByWheel(static_cast<QWheelEvent*>(event)->angleDelta());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         auto* click = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);

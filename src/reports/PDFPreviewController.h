@@ -76,6 +76,8 @@ public:
     void drawBillPDF(BillReports* saved);
 
     void scrollViewDidScroll();
+    // A desktop's wheel over the strip: a page a notch, down or right for the next.
+    void turnPagesByWheel(const QPoint& angleDelta);
     // A double tap at `point` of the screen's view: in with one finger, out with two.
     void handleDoubleTap(bool zoomIn, const QPoint& point);
 
@@ -103,6 +105,8 @@ private:
     Session& m_session;
     QWidget* m_strip = nullptr;
     QWidget* m_mailButton = nullptr;
+    int m_wheelTurn = 0; // a wheel's turn not yet a whole notch
+
     // The file holds the report of the settings now shown: only then has the
     // mail button something to send (a file left from before is not it).
     bool m_reportWritten = false;

@@ -593,6 +593,50 @@ TEST_F(ReportScreensTest, DoubleTapsZoomThePageInViewOneStep)
     EXPECT_EQ(second->zoomSteps(), 0);
 }
 
+// A desktop's wheel over a page turns the strip a page a notch, and a zoomed
+// page scrolls itself first.
+TEST_F(ReportScreensTest, TheWheelTurnsThePagesOfThePreview)
+{
+    for (int day = 1; day <= 60; ++day) { // enough rows for several pages
+        auto* t = context.insert<Transaction>();
+        t->setAmount(day);
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setDateTime(QDateTime(QDate(2026, 12, 1 + day % 12), QTime(8, 0)));
+        t->setNotes(QStringLiteral("Coffee"));
+        t->setExpenseAccount(bank);
+        t->setCategory(food);
+    }
+    openHome();
+    home->expVSincBtnAction();
+    settle();
+    PDFPreviewController* preview = generate(top<RepFilterScreen>());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_GE(preview->pdfPageCount, 2);
+    const auto wheel = [&](int page, QPoint angle) {
+        QWidget* surface = preview->contentViews.at(page)->viewport();
+        const QPointF at(150, 200);
+        QWheelEvent event(at, surface->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(surface, &event);
+    };
+    wheel(0, QPoint(0, -120)); // down a notch: the next page
+    EXPECT_EQ(preview->cunrrentpdfPageIndex, 1);
+    wheel(1, QPoint(0, -60)); // half a notch does not turn yet
+    EXPECT_EQ(preview->cunrrentpdfPageIndex, 1);
+    wheel(1, QPoint(0, 180)); // up: the half left over and a notch back
+    EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
+    wheel(0, QPoint(0, 120)); // before the first page there is none
+    EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
+
+    PdfPageView* first = preview->contentViews.at(0);
+    preview->handleDoubleTap(true, QPoint(160, 250));
+    ASSERT_EQ(first->zoomSteps(), 1);
+    const int top = first->verticalScrollBar()->value();
+    wheel(0, QPoint(0, -120));
+    EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
+    EXPECT_GT(first->verticalScrollBar()->value(), top);
+}
+
 TEST_F(ReportScreensTest, Screenshots)
 {
     if (screenshotDir().isEmpty())
