@@ -25,7 +25,6 @@
 #include "model/BudgetTransfer.h"
 #include "screens/Session.h"
 #include "settings/SettingGeneralViewController.h"
-#include "settings/SettingViewController.h"
 
 namespace {
 
@@ -165,14 +164,8 @@ TEST_F(PhoneCutTexts, TheBudgetPeriodAndTheCurrencyRow)
     }
     budgets->navigationController()->pop(false);
     settle();
-    clickThroughTheWindow(app.todayOverViewController->navigationItem()->leftBarButton());
-    settle();
-    auto* menuNavigation = qobject_cast<NavigationController*>(presented().value(0));
+    NavigationController* menuNavigation = openSettingsRow(0);
     ASSERT_TRUE(menuNavigation);
-    auto* menu = qobject_cast<SettingViewController*>(menuNavigation->topViewController());
-    ASSERT_TRUE(menu);
-    clickRowThroughTheWindow(menu->tableView, IndexPath::forRow(0, 0));
-    settle();
     ASSERT_TRUE(qobject_cast<SettingGeneralViewController*>(menuNavigation->topViewController()));
     expectNothingCut("Settings, General");
 }

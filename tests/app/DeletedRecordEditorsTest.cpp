@@ -58,6 +58,17 @@ Category* category(Context& c, const char* name)
     return x;
 }
 
+// A budget without a cycle for the category `name`, from March 2015.
+BudgetTemplate* budgetOf(Context& c, const char* name, double amount)
+{
+    auto* budget = c.insert<BudgetTemplate>();
+    budget->setCategory(category(c, name));
+    budget->setAmount(amount);
+    budget->setCycleType(QStringLiteral("No Cycle"));
+    budget->setStartDate(QDateTime(QDate(2015, 3, 1), QTime(0, 0)));
+    return budget;
+}
+
 template <class T>
 std::function<int(Context&)> countOf(std::function<bool(const T*)> same)
 {
@@ -151,14 +162,7 @@ const QList<EditorCase>& editorCases()
          [](AppDelegate_iPhone& app, Record* r) { app.managedObjectContext()->deleteObject(r); },
          countOf<BillRule>([](const BillRule* b) { return b->name() == QLatin1String("Rent"); })},
         {"budget",
-         [](Context& c) -> Record* {
-             auto* budget = c.insert<BudgetTemplate>();
-             budget->setCategory(category(c, "Dining"));
-             budget->setAmount(300);
-             budget->setCycleType(QStringLiteral("No Cycle"));
-             budget->setStartDate(QDateTime(QDate(2015, 3, 1), QTime(0, 0)));
-             return budget;
-         },
+         [](Context& c) -> Record* { return budgetOf(c, "Dining", 300); },
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new BudgetEditViewController(app.session());
              editor->typeOftodo = QStringLiteral("EDIT");
@@ -168,14 +172,7 @@ const QList<EditorCase>& editorCases()
          [](AppDelegate_iPhone& app, Record* r) { app.session().zvdc->deleteBudgetRel(static_cast<BudgetTemplate*>(r)); },
          [](Context& c) { return c.count<BudgetTemplate>(); }},
         {"budget",
-         [](Context& c) -> Record* {
-             auto* budget = c.insert<BudgetTemplate>();
-             budget->setCategory(category(c, "Fuel"));
-             budget->setAmount(120);
-             budget->setCycleType(QStringLiteral("No Cycle"));
-             budget->setStartDate(QDateTime(QDate(2015, 3, 1), QTime(0, 0)));
-             return budget;
-         },
+         [](Context& c) -> Record* { return budgetOf(c, "Fuel", 120); },
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new BudgetEditViewController_New(app.session());
              editor->budgetTemplate = static_cast<BudgetTemplate*>(r);

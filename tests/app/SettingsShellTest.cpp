@@ -109,14 +109,8 @@ TEST_F(PhoneSettingsTest, TheNewCategoryAndPayeeEditorsTakeTheNameTypedAsTheyOpe
         launch();
         WindowKeyboard keyboard(&window());
         ASSERT_TRUE(keyboard.windowIsActive());
-        clickThroughTheWindow(delegate->todayOverViewController->navigationItem()->leftBarButton());
-        settle();
-        auto* menuNavigation = qobject_cast<NavigationController*>(presented().value(0));
+        NavigationController* menuNavigation = openSettingsRow(row);
         ASSERT_TRUE(menuNavigation);
-        auto* menu = qobject_cast<SettingViewController*>(menuNavigation->topViewController());
-        ASSERT_TRUE(menu);
-        clickRowThroughTheWindow(menu->tableView, IndexPath::forRow(row, 0));
-        settle();
         clickThroughTheWindow(menuNavigation->topViewController()->navigationItem()->rightBarButton());
         settle();
         auto* sheet = qobject_cast<NavigationController*>(presented().value(1));
@@ -172,14 +166,8 @@ TEST_F(PhoneSettingsTest, TheBudgetStyleQuestionAnsweredAfterAMinimiseReachesThe
     for (const QString& answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
         SCOPED_TRACE(answer.toStdString());
         launch();
-        clickThroughTheWindow(delegate->todayOverViewController->navigationItem()->leftBarButton());
-        settle();
-        auto* menuNavigation = qobject_cast<NavigationController*>(presented().value(0));
+        NavigationController* menuNavigation = openSettingsRow(0);
         ASSERT_TRUE(menuNavigation);
-        auto* menu = qobject_cast<SettingViewController*>(menuNavigation->topViewController());
-        ASSERT_TRUE(menu);
-        clickRowThroughTheWindow(menu->tableView, IndexPath::forRow(0, 0));
-        settle();
         auto* general = qobject_cast<SettingGeneralViewController*>(menuNavigation->topViewController());
         ASSERT_TRUE(general);
         const bool newStyleBefore = delegate->settings->budgetNewStyle();

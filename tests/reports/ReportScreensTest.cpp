@@ -111,6 +111,24 @@ protected:
         return preview;
     }
 
+    // The transaction report's preview, with sixty more rows: several pages.
+    PDFPreviewController* previewOfSeveralPages()
+    {
+        for (int day = 1; day <= 60; ++day) {
+            auto* t = context.insert<Transaction>();
+            t->setAmount(day);
+            t->setTransactionType(QStringLiteral("expense"));
+            t->setDateTime(QDateTime(QDate(2026, 12, 1 + day % 12), QTime(8, 0)));
+            t->setNotes(QStringLiteral("Coffee"));
+            t->setExpenseAccount(bank);
+            t->setCategory(food);
+        }
+        openHome();
+        home->expVSincBtnAction();
+        settle();
+        return generate(top<RepFilterScreen>());
+    }
+
     static QString labelText(QLabel* label) { return label ? label->text() : QString(); }
 
     void snap(QWidget* widget, const QString& name) const
@@ -545,19 +563,7 @@ TEST(ReportPreviewRules, PageIndexAndZoomArea)
 
 TEST_F(ReportScreensTest, DoubleTapsZoomThePageInViewOneStep)
 {
-    for (int day = 1; day <= 60; ++day) { // enough rows for several pages
-        auto* t = context.insert<Transaction>();
-        t->setAmount(day);
-        t->setTransactionType(QStringLiteral("expense"));
-        t->setDateTime(QDateTime(QDate(2026, 12, 1 + day % 12), QTime(8, 0)));
-        t->setNotes(QStringLiteral("Coffee"));
-        t->setExpenseAccount(bank);
-        t->setCategory(food);
-    }
-    openHome();
-    home->expVSincBtnAction();
-    settle();
-    PDFPreviewController* preview = generate(top<RepFilterScreen>());
+    PDFPreviewController* preview = previewOfSeveralPages();
     ASSERT_NE(preview, nullptr);
     ASSERT_GE(preview->pdfPageCount, 2);
     EXPECT_EQ(preview->contentViews.at(1)->geometry(), QRect(330, 0, 300, 440));
@@ -597,19 +603,7 @@ TEST_F(ReportScreensTest, DoubleTapsZoomThePageInViewOneStep)
 // page scrolls itself first.
 TEST_F(ReportScreensTest, TheWheelTurnsThePagesOfThePreview)
 {
-    for (int day = 1; day <= 60; ++day) { // enough rows for several pages
-        auto* t = context.insert<Transaction>();
-        t->setAmount(day);
-        t->setTransactionType(QStringLiteral("expense"));
-        t->setDateTime(QDateTime(QDate(2026, 12, 1 + day % 12), QTime(8, 0)));
-        t->setNotes(QStringLiteral("Coffee"));
-        t->setExpenseAccount(bank);
-        t->setCategory(food);
-    }
-    openHome();
-    home->expVSincBtnAction();
-    settle();
-    PDFPreviewController* preview = generate(top<RepFilterScreen>());
+    PDFPreviewController* preview = previewOfSeveralPages();
     ASSERT_NE(preview, nullptr);
     ASSERT_GE(preview->pdfPageCount, 2);
     const auto wheel = [&](int page, QPoint angle) {

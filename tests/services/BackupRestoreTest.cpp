@@ -8,12 +8,12 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
-#include <minizip/zip.h>
 #include <sqlite3.h>
 
 #include "FileSizeLimit.h"
 #include "TempDocuments.h"
 #include "UsualFileMask.h"
+#include "ZipArchive.h"
 #include "model/Accounts.h"
 #include "model/ZentrovaModel.h"
 #include "services/BackupArchive.h"
@@ -97,14 +97,7 @@ void zipOne(const QString& path, const QString& file, const char* entry)
 {
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    const QByteArray bytes = in.readAll();
-    zipFile archive = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    ASSERT_TRUE(archive);
-    zip_fileinfo info{};
-    zipOpenNewFileInZip64(archive, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0);
-    zipWriteInFileInZip(archive, bytes.constData(), unsigned(bytes.size()));
-    zipCloseFileInZip(archive);
-    ASSERT_EQ(zipClose(archive, nullptr), ZIP_OK);
+    ASSERT_TRUE(writeZip(path, {{entry, in.readAll()}}));
 }
 
 // The SQL that makes `table` again, empty, from its own statement with `from` replaced by `to`.
@@ -353,20 +346,12 @@ TEST_F(BackupRestoreTest, AnArchiveDeclaringMoreThanTheCapOrTheDiskHoldsIsRefuse
     const auto archiveDeclaring = [this](int entries, quint32 eachSize) {
         QFile store(documentsFile(kStore));
         EXPECT_TRUE(store.open(QIODevice::ReadOnly));
-        std::vector<std::pair<QByteArray, QByteArray>> files{{"Zentrova1.0.0.sqlite.p", store.readAll()}};
+        ZipEntries files{{"Zentrova1.0.0.sqlite.p", store.readAll()}};
         for (int i = 1; i < entries; ++i)
             files.push_back({QByteArray::number(i) + ".jpg.p", "photo"});
         const QString path = QDir(hostileFolder.path()).filePath(QStringLiteral("declaring.zip"));
         QFile::remove(path);
-        zipFile archive = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-        for (const auto& [name, bytes] : files) {
-            zip_fileinfo info{};
-            zipOpenNewFileInZip64(archive, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION, 0);
-            zipWriteInFileInZip(archive, bytes.constData(), unsigned(bytes.size()));
-            zipCloseFileInZip(archive);
-        }
-        zipClose(archive, nullptr);
+        EXPECT_TRUE(writeZip(path, files));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray zip = file.readAll();

@@ -24,7 +24,6 @@
 
 #include <httplib.h>
 #include <minizip/unzip.h>
-#include <minizip/zip.h>
 #include <sqlite3.h>
 
 #include "DrawnTexts.h"
@@ -32,6 +31,7 @@
 #include "ScreenshotPage.h"
 #include "TempDocuments.h"
 #include "WindowClicks.h"
+#include "ZipArchive.h"
 #include "app/AppScreenOpeners.h"
 #include "kit/AlertView.h"
 #include "kit/NavigationController.h"
@@ -67,22 +67,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A zip archive of the entries, in order, deflated.
-QByteArray zipOf(const std::vector<std::pair<std::string, QByteArray>>& entries)
-{
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("made.zip")));
-    zipFile archive = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        zipOpenNewFileInZip64(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                              Z_DEFAULT_COMPRESSION, 0);
-        zipWriteInFileInZip(archive, bytes.constData(), unsigned(bytes.size()));
-        zipCloseFileInZip(archive);
-    }
-    zipClose(archive, nullptr);
-    return readFile(QString::fromLocal8Bit(path));
-}
-
 // Every entry of a zip archive's bytes, by name; empty when it is no archive.
 Entries unzipped(const QByteArray& bytes)
 {
@@ -558,9 +542,9 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
         {"an entry that unpacks too large", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"big.jpg.p", QByteArray(2 << 20, '\0')}}),
          "would unpack to more than"},
         {"too many entries", [] {
-             std::vector<std::pair<std::string, QByteArray>> many;
+             ZipEntries many;
              for (int i = 0; i < 30; ++i)
-                 many.push_back({"n" + std::to_string(i) + ".jpg.p", "x"});
+                 many.push_back({"n" + QByteArray::number(i) + ".jpg.p", "x"});
              return zipOf(many);
          }(), "too many entries"},
         {"the same entry twice", zipOf({{"Zentrova1.0.0.sqlite.p", store}, {"Zentrova1.0.0.sqlite.p", store}}),
