@@ -29,9 +29,9 @@ public:
     {
         m_page.setFillGrey(ReportPage::kSummaryGrey);
         m_page.text(QRectF(40, 125, 300, 40), QStringLiteral("Total Budget:"), m_font);
-        m_page.text(QRectF(140, 125, 300, 40), money(model.totalBudget), m_font);
+        leftFigure(125, model.totalBudget);
         m_page.text(QRectF(260, 125, 300, 40), QStringLiteral("Total Available:"), m_font);
-        m_page.text(QRectF(360, 125, 300, 40), money(model.totalAvailable), m_font);
+        rightFigure(125, model.totalAvailable, kRight);
     }
 
     void block(const BudgetReportBlock& block, bool withRows, double& y)
@@ -45,15 +45,16 @@ public:
         m_page.text(QRectF(460, y, 150, 20), block.rolloverText, m_font);
         y += 30;
         m_page.text(QRectF(40, y, 300, 40), QStringLiteral("Budget :"), m_font);
-        m_page.text(QRectF(140, y, 300, 40), money(block.amount), m_font);
+        leftFigure(y, block.amount);
         m_page.text(QRectF(260, y, 300, 40), QStringLiteral("Rollover :"), m_font);
-        m_page.text(QRectF(360, y, 300, 40), money(block.rollover), m_font);
+        rightFigure(y, block.rollover, kRight);
         y += 20;
         m_page.text(QRectF(40, y, 300, 40), QStringLiteral("Used:"), m_font);
-        m_page.text(QRectF(140, y, 300, 40), money(block.used), m_font);
+        leftFigure(y, block.used);
         m_page.text(QRectF(260, y, 300, 40), QStringLiteral("Available:"), m_font);
-        m_page.text(QRectF(360, y, 300, 40), money(block.available), m_font);
-        m_page.text(QRectF(390, y, 200, 40), block.countLine(), m_font, Qt::AlignRight);
+        const QString count = block.countLine();
+        rightFigure(y, block.available, count.isEmpty() ? kRight : kRight - m_page.widthOfText(count, m_font));
+        m_page.text(QRectF(390, y, 200, 40), count, m_font, Qt::AlignRight);
         y += 20;
 
         if (!withRows || block.rows.isEmpty())
@@ -80,7 +81,19 @@ public:
     }
 
 private:
+    static constexpr qreal kRight = 590; // the page's right margin
+    static constexpr qreal kGap = 5;     // at least between a figure and what follows it
+
     QString money(Money amount) { return m_money.of(amount); }
+
+    // A money figure of the left column, up to the captions of the right
+    // one at 260, and of the right column, up to `end`: a figure in the
+    // millions shrinks to keep its whole text clear of its neighbour.
+    void leftFigure(double y, Money amount) { m_page.figure(QRectF(140, y, 260 - kGap - 140, 40), money(amount), m_font); }
+    void rightFigure(double y, Money amount, qreal end)
+    {
+        m_page.figure(QRectF(360, y, end - kGap - 360, 40), money(amount), m_font);
+    }
 
     void headings(double top, double height)
     {

@@ -2,6 +2,7 @@
 
 #include "ReportTestSupport.h"
 #include "model/Payee.h"
+#include "model/Setting.h"
 #include "reports/BudgetReport.h"
 #include "reports/BudgetReportDrawing.h"
 #include "services/BudgetFigures.h"
@@ -237,6 +238,45 @@ TEST_F(BudgetReportTest, ThePdfReadsBackTheTotalsBlocksAndRows)
     EXPECT_TRUE(bare.contains(QStringLiteral("4 transactions 2 transfers")));
     EXPECT_FALSE(bare.contains(QStringLiteral("groceries")));
     EXPECT_FALSE(bare.contains(QStringLiteral("Memo")));
+}
+
+// Figures in the millions, in dollars and in a sign written right to left:
+// on both devices every figure reads whole and ends a gap before the word to
+// its right (a caption, the count of rows, the margin), shrunk where it must.
+TEST_F(BudgetReportTest, FiguresInTheMillionsKeepClearOfWhatStandsBesideThem)
+{
+    expense(9999999.99, "2026-04-04 10:00:00", food);
+    income(9999999.99, "2026-04-04 11:00:00", lunch);
+    foodApril->setAmount(9999999.99);
+    for (const bool dinar : {false, true}) {
+        if (dinar) {
+            Setting* row = c->insert<Setting>();
+            row->setCurrency(QString::fromUtf8("\xD9\x84.\xD8\xAF - Libyan Dinar"));
+            zvnc.setCurrenyStrBySettings(row);
+        }
+        for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+            SCOPED_TRACE(std::string(dinar ? "dinar, " : "dollars, ") + (device == ReportDevice::Tablet ? "tablet" : "phone"));
+            const ReportOutput output = BudgetReport::draw(build(device, true), target(device));
+            ASSERT_TRUE(output.written);
+            const QList<PlacedWord> words = wordsOfFirstPage(output.path);
+            int figures = 0;
+            for (const PlacedWord& figure : words) {
+                if (!figure.text.contains(QRegularExpression(QStringLiteral("^\\$?[\\d,]+\\.\\d\\d$"))))
+                    continue;
+                ++figures;
+                double next = 590;
+                for (const PlacedWord& w : words) {
+                    if (std::abs(w.top - figure.top) < 3 && w.left > figure.left)
+                        next = std::min(next, w.left - 4);
+                }
+                EXPECT_LE(figure.right, next) << figure.text.toStdString();
+            }
+            EXPECT_GE(figures, 20);
+            const QString page = readPdf(output.path).pages.value(0);
+            for (const char* whole : {"9,999,969.99", "10,000,049.99", "9,999,999.99"})
+                EXPECT_TRUE(page.contains(QLatin1String(whole))) << whole;
+        }
+    }
 }
 
 TEST_F(BudgetReportTest, RowsPastThePageBottomRepeatTheNameAndHeadings)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +32,30 @@ inline PdfText readPdf(const QString& path)
     if (!text.pages.isEmpty() && text.pages.last().trimmed().isEmpty())
         text.pages.removeLast(); // the form feed after the last page
     return text;
+}
+
+// The words of page 1 as poppler places them: text, left and right edges, top.
+struct PlacedWord
+{
+    QString text;
+    double left = 0;
+    double right = 0;
+    double top = 0;
+};
+
+inline QList<PlacedWord> wordsOfFirstPage(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<PlacedWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())))
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    return words;
 }
 
 // A store with the builders of the services' tests, a money text in dollars

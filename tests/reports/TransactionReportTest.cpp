@@ -222,30 +222,6 @@ TEST_F(TransactionReportTest, AGroupPastOnePageRepeatsItsNameAndHeadings)
     EXPECT_EQ(readPdf(again.path).pageCount(), again.pageCount);
 }
 
-// The words of page 1 as poppler places them: text, left and right edges, top.
-struct PlacedWord
-{
-    QString text;
-    double left = 0;
-    double right = 0;
-    double top = 0;
-};
-
-QList<PlacedWord> wordsOfFirstPage(const QString& path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                     QStringLiteral("1"), path, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    QList<PlacedWord> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())))
-        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
-    return words;
-}
-
 // Totals in the millions beside the captions and the count of ten thousand
 // transactions: on both devices each total ends a gap before what stands to
 // its right (shrunk to fit where its size does not) and reads back whole.
