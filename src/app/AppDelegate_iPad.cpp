@@ -106,7 +106,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     // module.
     m_window->setRootViewController(mainViewController);
     m_window->show();
-    Vostrel::appLaunched();
+    rating().appLaunched();
     warnWhenStoreIsReadOnly();
     tellWhenRestoreWasUndone();
     removeLeftoversOfEndedRuns();
@@ -180,7 +180,7 @@ void AppDelegate_iPad::applicationWillEnterForeground(Application*)
     mainViewController->needShowRemindAfterPWD = presenter().isShowRemind();
     if (presenter().isShowRemind() && !hasPasscode())
         mainViewController->showRemindView();
-    Vostrel::appLaunched();
+    rating().appLaunched();
 }
 
 // Leaving by closing the window finishes pending edits as leaving for the

@@ -13,6 +13,7 @@
 #include "app/OneTimeUpgrade.h"
 #include "app/SettingDefaults.h"
 #include "app/StoreOpening.h"
+#include "app/Vostrel.h"
 #include "kit/AlertView.h"
 #include "kit/DesktopMailComposer.h"
 #include "kit/EndedRunFiles.h"
@@ -66,6 +67,7 @@ int leadingInteger(const QString& text)
 
 ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     : m_documentsDirectory(documentsDirectoryFor(documentsDirectory))
+    , m_rating(std::make_unique<Vostrel>())
 {
     notices = this;
     shell = this;

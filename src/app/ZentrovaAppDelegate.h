@@ -17,6 +17,7 @@ class ObjectModel;
 class QWidget;
 class StoreOpening;
 class TabBarController;
+class Vostrel;
 class ipad_PasscodeEnterViewController;
 
 // The holder of everything more than one screen shares: the store and its one
@@ -111,6 +112,9 @@ protected:
     // the bodies of their HTML exports.
     static void removeLeftoversOfEndedRuns();
 
+    // The rating prompt, told of each start; it lives as long as this delegate.
+    Vostrel& rating() { return *m_rating; }
+
 private:
     // The settings row and the seeded rows; true when the store held data.
     static bool setUpStore(Context& context, ZVDataBaseModifyClass& zvdc, DeviceFamily device, Setting*& row);
@@ -130,5 +134,6 @@ private:
     std::unique_ptr<ZVNormalClass> m_zvnc;
     std::unique_ptr<ZVDataBaseModifyClass> m_zvdc;
     AppScreenOpeners m_openers{*this};
+    std::unique_ptr<Vostrel> m_rating;
 };
 

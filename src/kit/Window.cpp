@@ -110,10 +110,7 @@ void Window::setRootViewController(ViewController* controller)
     }
     m_root = controller;
     if (controller) {
-        if (!controller->parent()) {
-            controller->setParent(this);
-            controller->m_ownedByContainer = true;
-        }
+        ViewController::adopt(*this, controller);
         controller->m_window = this;
         QWidget* view = controller->view();
         view->setParent(this);
@@ -126,7 +123,7 @@ void Window::setRootViewController(ViewController* controller)
     if (live && controller)
         controller->endAppearanceTransition();
     if (old)
-        old->releaseSelf();
+        ViewController::letGo(*this, old);
 }
 
 void Window::addOverlay(QWidget* overlay)
