@@ -385,7 +385,7 @@ TEST_F(PhoneCurrencySigns, ACurrencyChosenInTheSettingsReachesTheRegisterRowsOnS
     finishFades(&window());
     expectRegisterReads(account->mytableview, *app.zvnc, {-80.0, 1234.5, -500.0});
 
-    for (const QString currency : {QStringLiteral("ل.د - Libyan Dinar"), QStringLiteral("﷼ - Iranian Rial"),
+    for (const QString& currency : {QStringLiteral("ل.د - Libyan Dinar"), QStringLiteral("﷼ - Iranian Rial"),
                                    QStringLiteral("￥ - Japanese Yen")}) {
         SCOPED_TRACE(currency.toStdString());
         app.cusBudgetBtn->click();

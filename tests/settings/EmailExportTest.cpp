@@ -296,7 +296,6 @@ TEST_F(EmailExportTest, CsvAmountsHoldOnlyTheSignAndTheFigureInEveryScript)
         }
     }
 }
-}
 
 TEST_F(EmailExportTest, QifGoesOutOneFilePerAccountEachWithItsOwnTransactions)
 {
