@@ -233,7 +233,12 @@ TEST_F(BackupServerTest, ADownloadTakenBelowTheLeastRateIsLetGoAndOneAboveItIsWh
     limits.answerGraceTime = limits.answerRateWindow = std::chrono::milliseconds(1000);
     openScreen(limits);
     writeRandomPhoto(documentsFile(QStringLiteral("A1B2.jpg")), 12 << 20);
-    httplib::Result whole = get("/ZentrovaBak.zip");
+    const int p = port();
+    httplib::Result whole = whileServing([p] {
+        httplib::Client client("127.0.0.1", p);
+        client.set_read_timeout(120, 0);
+        return client.Get("/ZentrovaBak.zip");
+    });
     ASSERT_TRUE(whole);
     const size_t archiveBytes = whole->body.size();
 
@@ -277,7 +282,13 @@ TEST_F(BackupServerTest, CrowdsFromManyAddressesOfSlowReadersWritersAndSilentOne
         limits.answerGraceTime = limits.answerRateWindow = std::chrono::milliseconds(1000);
         openScreen(limits, false);
         connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
-        ASSERT_TRUE(get("/ZentrovaBak.zip")); // built before the crowd comes
+        // Built before the crowd comes; a loaded machine takes its time.
+        const int p = port();
+        ASSERT_TRUE(whileServing([p] {
+            httplib::Client client("127.0.0.1", p);
+            client.set_read_timeout(120, 0);
+            return client.Get("/ZentrovaBak.zip");
+        }));
 
         Clients readers;
         Clients writers;
@@ -295,7 +306,6 @@ TEST_F(BackupServerTest, CrowdsFromManyAddressesOfSlowReadersWritersAndSilentOne
         const Trickle trickle(pointers(writers));
         const PacedReading reading(pointers(readers), 8 * 1024, std::chrono::milliseconds(250));
 
-        const int p = port();
         const httplib::Result page = whileServing([p] {
             httplib::Client browser("127.0.0.1", p);
             browser.set_read_timeout(5, 0);
