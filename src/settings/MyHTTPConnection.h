@@ -11,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "kit/AlertViewDelegate.h"
 #include "services/BackupArchiveCache.h"
@@ -96,10 +95,10 @@ private:
     void uploadReceived(bool restorable);
     // Removes the upload and ends its use of the scratch folder.
     void dropUpload();
-    // Checks the upload off this thread; restorePrepared() swaps the store in
-    // here, and restoreEnded() tells the user how it ended.
+    // Restores from the upload off this thread; restoreEnded() tells the
+    // user how it ended.
     void restoreFromUpload();
-    void restorePrepared(BackupRestore::Outcome prepared);
+    void restoreDone(BackupRestore::Outcome outcome);
     void restoreEnded(BackupRestore::Outcome outcome, const QString& reason);
 
     Session& m_session;
@@ -114,6 +113,5 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_receiving{false}; // an upload's body is being read
     std::unique_ptr<BackupRestore> m_restore; // while a restore is under way
-    std::thread m_restoreThread;              // checks it
     QPointer<AlertView> m_working;            // says that it does
 };

@@ -42,6 +42,7 @@
 #include "screens/PhoneArt.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
+#include "services/ScratchFolder.h"
 #include "settings/BackUpAndRestoreViewController.h"
 #include "settings/Http.h"
 #include "settings/MyHTTPConnection.h"
@@ -389,7 +390,7 @@ protected:
         return readFile(documentsFile(kStore)) + "|" + readFile(documentsFile(kStore + QStringLiteral("-wal")));
     }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files | QDir::Hidden); }
-    bool scratchFolderExists() const { return QFileInfo::exists(BackupArchive::scratchFolder(documents())); }
+    bool scratchFolderExists() const { return QFileInfo::exists(ScratchFolder::pathIn(documents())); }
 
     // The backup of another device's data: its own accounts and two photos.
     static QByteArray anotherStoresArchive()
@@ -571,7 +572,7 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
         cancelled->tapButton(QStringLiteral("OK"));
         EXPECT_EQ(liveBytes(), live) << c.what;
         EXPECT_EQ(documentFiles(), files) << c.what;
-        EXPECT_FALSE(QDir(BackupArchive::scratchFolder(documents())).exists(QStringLiteral("restore"))) << c.what;
+        EXPECT_FALSE(QDir(ScratchFolder::pathIn(documents())).exists(QStringLiteral("restore"))) << c.what;
     }
     EXPECT_EQ(endStatus, -1);
     addAccount(context, "Still saving"); // the live store stays open
@@ -918,7 +919,7 @@ TEST_F(BackupServerTest, AnUploadThatWouldLeaveTooLittleFreeSpaceIsRefusedBefore
     // written so far and, once it has written a MiB, six MiB that another
     // program takes.
     std::atomic<qint64> room{0};
-    const QString scratch = BackupArchive::scratchFolder(documents());
+    const QString scratch = ScratchFolder::pathIn(documents());
     connection().freeBytesOn = [&room, reserve, scratch](const QString&) {
         qint64 written = 0;
         for (const QFileInfo& file : QDir(scratch).entryInfoList({QStringLiteral("upload-*")}, QDir::Files))
