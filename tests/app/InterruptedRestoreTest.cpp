@@ -193,7 +193,8 @@ TEST(InterruptedPhotoRestoreTest, AKillAtAnyStepLeavesTheOldStoreWithItsPhotosOr
         newPhotos[QLatin1String(name)] = QByteArray("archived ") + name;
 
     int steps = 0;
-    for (int diesAfter = 1; diesAfter == 1 || diesAfter <= steps; ++diesAfter) {
+    // The first run dies nowhere: it counts the steps.
+    for (int diesAfter = 0; diesAfter <= steps; ++diesAfter) {
         const std::string what = "dies after step " + std::to_string(diesAfter);
         QTemporaryDir documents;
         const QString store = QDir(documents.path()).filePath(storeName);
@@ -208,8 +209,8 @@ TEST(InterruptedPhotoRestoreTest, AKillAtAnyStepLeavesTheOldStoreWithItsPhotosOr
             int step = 0;
             restore.afterSwapStep = [&](StoreSwap::Step) { return ++step != diesAfter; };
             restore.restore(archive);
-            if (diesAfter == 1)
-                steps = step; // every step, counted on the first run: 12 with three photos to add
+            if (diesAfter == 0)
+                steps = step; // 12 with three photos to add
         }
         bool isNew = false;
         for (int launch = 0; launch < 2; ++launch) {
@@ -227,9 +228,10 @@ TEST(InterruptedPhotoRestoreTest, AKillAtAnyStepLeavesTheOldStoreWithItsPhotosOr
                 EXPECT_FALSE(name.endsWith(QLatin1String(".swapping")) || name.endsWith(QLatin1String(".restore-photos"))
                              || name == QLatin1String(ScratchFolder::kFolderName))
                     << what << ": " << name.toStdString();
+            StoreSwap::restoreOpened(store); // the launch finished
         }
         // Up to the new store's move the old one stays; from it on the new one is the user's.
-        EXPECT_EQ(isNew, diesAfter >= 7) << what;
+        EXPECT_EQ(isNew, diesAfter == 0 || diesAfter >= 7) << what;
     }
     EXPECT_EQ(steps, 12);
 }
