@@ -48,6 +48,20 @@ void showAlertOnce(const QString& title, const QString& message, const QString& 
     PromptPresenter::alert(title, message, nullptr, button);
 }
 
+// Forgets why a restore was undone once the user has answered its alert.
+class RestoreUndoneRead : public AlertViewDelegate
+{
+public:
+    explicit RestoreUndoneRead(const QString& storePath)
+        : m_storePath(storePath)
+    {
+    }
+    void clickedButtonAtIndex(AlertView*, int) override { StoreSwap::undoneNoteRead(m_storePath); }
+
+private:
+    QString m_storePath;
+};
+
 // The integer at the start of a text, as a count: "12" and "12 bills" give 12;
 // no text, or text that does not start with a number, gives 0.
 int leadingInteger(const QString& text)
@@ -271,10 +285,19 @@ void ZentrovaAppDelegate::warnWhenStoreIsReadOnly()
                   QStringLiteral("OK"));
 }
 
+// Said at every launch until the user has answered it: a launch killed
+// before it was read leaves it to the next.
 void ZentrovaAppDelegate::tellWhenRestoreWasUndone()
 {
-    if (!m_restoreUndone.isEmpty())
-        showAlertOnce(QStringLiteral("Restore Undone"), m_restoreUndone, QStringLiteral("OK"));
+    if (!m_restoreUndone.isEmpty()) {
+        for (const AlertView* open : AlertView::openAlerts()) {
+            if (open->title() == QLatin1String("Restore Undone") && open->message() == m_restoreUndone)
+                return;
+        }
+        m_restoreUndoneRead = std::make_unique<RestoreUndoneRead>(storePath());
+        PromptPresenter::alert(QStringLiteral("Restore Undone"), m_restoreUndone, m_restoreUndoneRead.get(),
+                               QStringLiteral("OK"));
+    }
     m_restoreUndone.clear();
 }
 

@@ -28,6 +28,8 @@ class ipad_PasscodeEnterViewController;
 //
 // It is also where the data maintenance and the screens tell the user
 // something: their notes and every failed save become alerts.
+class AlertViewDelegate;
+
 class ZentrovaAppDelegate : public MaintenanceNotices, public Session, public ShellActions
 {
 public:
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<StoreOpening> m_opening; // until the context is first needed
     DeviceFamily m_device = DeviceFamily::Phone; // the launch's
     QString m_restoreUndone; // why the opening brought the store from before a restore back
+    std::unique_ptr<AlertViewDelegate> m_restoreUndoneRead; // forgets why, once the user has read it
     std::unique_ptr<Context> m_context;
     std::unique_ptr<LocalNotifications> m_notifications;
     std::unique_ptr<ZVNormalClass> m_zvnc;

@@ -181,18 +181,17 @@ MyHTTPConnection::MyHTTPConnection(Session& session, const HttpLimits& limits, Q
     , m_session(session)
     , m_limits(limits)
     , m_documents(session.context ? QFileInfo(session.context->path()).absolutePath() : session.documentsPath)
-    , m_uploadPath(QDir(BackupArchive::scratchFolder(m_documents)).filePath(QStringLiteral("upload.zip")))
+    , m_uploadPath(QDir(ScratchFolder::pathIn(m_documents)).filePath(QStringLiteral("upload.zip")))
 {
     if (session.context && session.context->isOpen())
         m_archives = std::make_unique<BackupArchiveCache>(*session.context);
 }
 
 // An upload that was never restored goes with the server; a restore still
-// checking it ends first, and its store is never put in place.
+// checking it is stopped, and its store is never put in place (one already
+// being swapped in is finished first).
 MyHTTPConnection::~MyHTTPConnection()
 {
-    if (m_restoreThread.joinable())
-        m_restoreThread.join();
     m_restore.reset();
     dropUpload();
 }
@@ -510,9 +509,9 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
     restoreFromUpload();
 }
 
-// The restore's checks and its launch rehearsal run on a thread of their
-// own while the window goes on answering, an alert saying that it works; only
-// the swap of the store's files, which closes the context, runs here.
+// The restore's checks, its launch rehearsal and the swap of the store's
+// files run on a thread of their own while the window goes on answering, an
+// alert saying that it works; only the context is closed here.
 void MyHTTPConnection::restoreFromUpload()
 {
     setRestoreState(RestoreState::Restoring);
@@ -530,16 +529,11 @@ void MyHTTPConnection::restoreFromUpload()
                                         QStringLiteral("Zentrova is checking the backup before it replaces your data. "
                                                        "This can take a while."),
                                         nullptr, QString());
-    m_restoreThread = std::thread([this] {
-        const BackupRestore::Outcome prepared = m_restore->prepare(m_uploadPath);
-        QMetaObject::invokeMethod(this, [this, prepared] { restorePrepared(prepared); }, Qt::QueuedConnection);
-    });
+    m_restore->start(m_uploadPath, this, [this](BackupRestore::Outcome outcome) { restoreDone(outcome); });
 }
 
-void MyHTTPConnection::restorePrepared(BackupRestore::Outcome prepared)
+void MyHTTPConnection::restoreDone(BackupRestore::Outcome outcome)
 {
-    m_restoreThread.join();
-    const BackupRestore::Outcome outcome = prepared == BackupRestore::Outcome::Restored ? m_restore->finish() : prepared;
     const QString reason = m_restore->reason();
     m_restore.reset();
     if (m_working)

@@ -132,10 +132,10 @@ private:
     void announceUploads();
     // Removes the upload and ends its use of the scratch folder.
     void dropUpload();
-    // Checks the upload off this thread; restorePrepared() swaps the store in
-    // here, and restoreEnded() tells the user how it ended.
+    // Restores from the upload off this thread; restoreEnded() tells the
+    // user how it ended.
     void restoreFromUpload();
-    void restorePrepared(BackupRestore::Outcome prepared);
+    void restoreDone(BackupRestore::Outcome outcome);
     void restoreEnded(BackupRestore::Outcome outcome, const QString& reason);
 
     Session& m_session;
@@ -164,6 +164,5 @@ private:
     std::atomic<bool> m_uploadRefused{false};
     std::set<std::string> m_refusedPeers;
     std::unique_ptr<BackupRestore> m_restore; // while a restore is under way
-    std::thread m_restoreThread;              // checks it
     QPointer<AlertView> m_working;            // says that it does
 };

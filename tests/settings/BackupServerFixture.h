@@ -31,6 +31,7 @@
 #include "model/ZentrovaModel.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
+#include "services/ScratchFolder.h"
 #include "settings/BackUpAndRestoreViewController.h"
 #include "settings/Http.h"
 #include "settings/MyHTTPConnection.h"
@@ -366,7 +367,7 @@ protected:
         return readFile(documentsFile(kStore)) + "|" + readFile(documentsFile(kStore + QStringLiteral("-wal")));
     }
     QStringList documentFiles() const { return QDir(documents()).entryList(QDir::Files | QDir::Hidden); }
-    bool scratchFolderExists() const { return QFileInfo::exists(BackupArchive::scratchFolder(documents())); }
+    bool scratchFolderExists() const { return QFileInfo::exists(ScratchFolder::pathIn(documents())); }
 
     // The backup of another device's data: its own accounts and two photos.
     static QByteArray anotherStoresArchive()

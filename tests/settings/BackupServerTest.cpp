@@ -169,7 +169,7 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
         cancelled->tapButton(QStringLiteral("OK"));
         EXPECT_EQ(liveBytes(), live) << c.what;
         EXPECT_EQ(documentFiles(), files) << c.what;
-        EXPECT_FALSE(QDir(BackupArchive::scratchFolder(documents())).exists(QStringLiteral("restore"))) << c.what;
+        EXPECT_FALSE(QDir(ScratchFolder::pathIn(documents())).exists(QStringLiteral("restore"))) << c.what;
     }
     EXPECT_EQ(endStatus, -1);
     addAccount(context, "Still saving"); // the live store stays open
@@ -469,7 +469,7 @@ TEST_F(BackupServerTest, AnUploadThatWouldLeaveTooLittleFreeSpaceIsRefusedBefore
     // written so far and, once it has written a MiB, six MiB that another
     // program takes.
     std::atomic<qint64> room{0};
-    const QString scratch = BackupArchive::scratchFolder(documents());
+    const QString scratch = ScratchFolder::pathIn(documents());
     connection().freeBytesOn = [&room, reserve, scratch](const QString&) {
         qint64 written = 0;
         for (const QFileInfo& file : QDir(scratch).entryInfoList({QStringLiteral("upload-*")}, QDir::Files))
