@@ -245,7 +245,7 @@ TEST_F(RemindScreensTest, TheTabletListOpensPayBillInsideItsSheet)
     EXPECT_FALSE(sheet->presentedViewController()) << "Pay Bill came over the whole window";
     auto* pay = qobject_cast<BillPayViewController*>(sheet->topViewController());
     ASSERT_TRUE(pay);
-    EXPECT_EQ(pay->title(), QStringLiteral("Pay Bill"));
+    EXPECT_EQ(pay->form.title(), QStringLiteral("Pay Bill"));
     const QRect payArea(pay->view()->mapTo(&window, QPoint()), pay->view()->size());
     EXPECT_TRUE(sheetArea.contains(payArea)) << "the pay screen lies outside the reminder's sheet";
     pay->cancel();
