@@ -197,6 +197,25 @@ protected:
         ASSERT_TRUE(delegate->actions.perform([&] { fillLedger(context(), *delegate->settings); }));
         quit();
     }
+
+    // The register of the first account, opened from the accounts tab with
+    // its guides put away.
+    AccountTranscationViewController* openFirstRegister(AppDelegate_iPhone& app)
+    {
+        app.cusAccountBtn->click();
+        settle();
+        EXPECT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
+        settle();
+        auto* account = qobject_cast<AccountTranscationViewController*>(
+            app.accountsViewController->navigationController()->topViewController());
+        if (!account)
+            return nullptr;
+        for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
+            if (guide->isVisible())
+                guide->button()->click();
+        finishFades(&window());
+        return account;
+    }
 };
 
 class TabletCurrencySigns : public TabletShellTest
@@ -329,17 +348,9 @@ TEST_F(PhoneCurrencySigns, SignsInOtherScriptsReadLeftToRightInTheRegisterAndThe
         overview->navigationController()->pop(false);
         settle();
 
-        app.cusAccountBtn->click();
-        settle();
-        ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
-        settle();
-        NavigationController* accounts = app.accountsViewController->navigationController();
-        auto* account = qobject_cast<AccountTranscationViewController*>(accounts->topViewController());
+        AccountTranscationViewController* account = openFirstRegister(app);
         ASSERT_TRUE(account);
-        for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
-            if (guide->isVisible())
-                guide->button()->click();
-        finishFades(&window());
+        NavigationController* accounts = account->navigationController();
         expectRegisterReads(account->mytableview, zvnc, {-80.0, 1234.5, -500.0});
         accounts->pop(false);
         settle();
@@ -372,17 +383,9 @@ TEST_F(PhoneCurrencySigns, ACurrencyChosenInTheSettingsReachesTheRegisterRowsOnS
 {
     makeEarlierStore();
     AppDelegate_iPhone& app = launch();
-    app.cusAccountBtn->click();
-    settle();
-    ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
-    settle();
-    NavigationController* accounts = app.accountsViewController->navigationController();
-    auto* account = qobject_cast<AccountTranscationViewController*>(accounts->topViewController());
+    AccountTranscationViewController* account = openFirstRegister(app);
     ASSERT_TRUE(account);
-    for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
-        if (guide->isVisible())
-            guide->button()->click();
-    finishFades(&window());
+    NavigationController* accounts = account->navigationController();
     expectRegisterReads(account->mytableview, *app.zvnc, {-80.0, 1234.5, -500.0});
 
     for (const QString& currency : {QStringLiteral("ل.د - Libyan Dinar"), QStringLiteral("﷼ - Iranian Rial"),

@@ -280,15 +280,8 @@ TEST_F(BackupServerTest, CrowdsFromManyAddressesOfSlowReadersWritersAndSilentOne
         limits.headerTime = limits.quietTime = std::chrono::milliseconds(2000);
         limits.bodyGraceTime = limits.bodyRateWindow = std::chrono::milliseconds(1000);
         limits.answerGraceTime = limits.answerRateWindow = std::chrono::milliseconds(1000);
-        openScreen(limits, false);
-        connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
-        // Built before the crowd comes; a loaded machine takes its time.
+        ASSERT_NO_FATAL_FAILURE(openScreenWithArchiveBuilt(limits));
         const int p = port();
-        ASSERT_TRUE(whileServing([p] {
-            httplib::Client client("127.0.0.1", p);
-            client.set_read_timeout(120, 0);
-            return client.Get("/ZentrovaBak.zip");
-        }));
 
         Clients readers;
         Clients writers;
@@ -331,17 +324,36 @@ TEST_F(BackupServerTest, CrowdsFromManyAddressesOfSlowReadersWritersAndSilentOne
     }
 }
 
+namespace {
+
+// The phone's backup screen on show in a window of its own, as the person
+// sees it, serving on the loopback.
+struct ShownBackupScreen
+{
+    explicit ShownBackupScreen(Session& session)
+        : window(Window::phoneSize())
+    {
+        PhoneArt::registerImages();
+        screen = new BackUpAndRestoreViewController(session);
+        screen->listen = {QStringLiteral("127.0.0.1"), 0};
+        window.setRootViewController(new NavigationController(screen));
+        window.show();
+    }
+
+    Window window;
+    BackUpAndRestoreViewController* screen = nullptr; // owned by the window's navigation
+};
+
+} // namespace
+
 // An upload that is not the person's shows on the screen while it comes,
 // with its address and how much of it came; "Refuse" cuts it off, that
 // address sends no more, and the person's own upload is taken.
 TEST_F(BackupServerTest, AnUploadBeingReceivedShowsOnTheScreenAndRefuseCutsItOff)
 {
-    PhoneArt::registerImages();
-    auto* shown = new BackUpAndRestoreViewController(session);
-    shown->listen = {QStringLiteral("127.0.0.1"), 0};
-    Window window(Window::phoneSize());
-    window.setRootViewController(new NavigationController(shown));
-    window.show();
+    ShownBackupScreen onShow(session);
+    Window& window = onShow.window;
+    BackUpAndRestoreViewController* shown = onShow.screen;
     const int p = shown->http->port();
     shown->http->connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
     EXPECT_EQ(drawnUploadLine(window), QString());
@@ -488,12 +500,9 @@ TEST_F(BackupServerTest, WhileThePasscodeLockIsShownNoDownloadOrUploadIsServed)
         ASSERT_TRUE(work.save());
     }
     ASSERT_TRUE(PasscodeForm(session).savePasscode(QStringLiteral("2468")));
-    PhoneArt::registerImages();
-    auto* shown = new BackUpAndRestoreViewController(session);
-    shown->listen = {QStringLiteral("127.0.0.1"), 0};
-    Window window(Window::phoneSize());
-    window.setRootViewController(new NavigationController(shown));
-    window.show();
+    ShownBackupScreen onShow(session);
+    Window& window = onShow.window;
+    BackUpAndRestoreViewController* shown = onShow.screen;
     const int p = shown->http->port();
     const auto status = [p](const std::string& request) {
         return statusOf(whileServing([p, request] { return answerTo(p, nullptr, request); }));

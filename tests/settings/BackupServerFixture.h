@@ -334,6 +334,21 @@ protected:
             connection().restoreLimits = {20, 1024 * 1024};
     }
 
+    // For the crowd tests: uploads of any size fit on the disk, and the
+    // first archive is built before the crowd comes (a loaded machine takes
+    // its time).
+    void openScreenWithArchiveBuilt(Http::Limits limits)
+    {
+        openScreen(limits, false);
+        connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
+        const int p = port();
+        ASSERT_TRUE(whileServing([p] {
+            httplib::Client client("127.0.0.1", p);
+            client.set_read_timeout(120, 0);
+            return client.Get("/ZentrovaBak.zip");
+        }));
+    }
+
     void TearDown() override
     {
         screen.reset();

@@ -410,15 +410,7 @@ TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUpload
     // Every fourth a reader, or all of them.
     for (const auto& [addresses, readerEvery] : {std::pair{1, 4}, std::pair{16, 4}, std::pair{1, 1}, std::pair{16, 1}}) {
         SCOPED_TRACE(std::to_string(addresses) + " addresses, a reader in " + std::to_string(readerEvery));
-        openScreen(Http::Limits{}, false);
-        connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
-        // Built before the crowd comes; a loaded machine takes its time.
-        const int p = port();
-        ASSERT_TRUE(whileServing([p] {
-            httplib::Client client("127.0.0.1", p);
-            client.set_read_timeout(120, 0);
-            return client.Get("/ZentrovaBak.zip");
-        }));
+        ASSERT_NO_FATAL_FAILURE(openScreenWithArchiveBuilt(Http::Limits{}));
 
         std::vector<std::string> from;
         for (int i = 0; i < addresses; ++i)
