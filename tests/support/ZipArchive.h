@@ -61,6 +61,18 @@ inline QByteArray craftedZip(const std::vector<CraftedEntry>& entries)
         for (int i = 0; i < bytes; ++i)
             to.append(char(value >> (8 * i)));
     };
+    // From the flags to the extra field's length, a local header and a
+    // central one say the same: stored, no time, the CRC, the sizes, the name.
+    const auto putSharedFields = [&put](QByteArray& to, quint32 crc, quint32 size, qsizetype name, qsizetype extra) {
+        put(to, 0, 2); // flags
+        put(to, 0, 2); // method: stored
+        put(to, 0, 4); // time and date
+        put(to, crc, 4);
+        put(to, size, 4); // packed
+        put(to, size, 4); // unpacked
+        put(to, quint64(name), 2);
+        put(to, quint64(extra), 2);
+    };
     for (const CraftedEntry& entry : entries) {
         const quint64 offset = quint64(zip.size());
         quint32 crc = 0xffffffffu;
@@ -81,27 +93,13 @@ inline QByteArray craftedZip(const std::vector<CraftedEntry>& entries)
         // The local header: signature, version, flags, method (stored), time, date.
         put(zip, 0x04034b50, 4);
         put(zip, 45, 2);
-        put(zip, 0, 2);
-        put(zip, 0, 2);
-        put(zip, 0, 4);
-        put(zip, crc, 4);
-        put(zip, size, 4);
-        put(zip, size, 4);
-        put(zip, quint64(entry.name.size()), 2);
-        put(zip, quint64(extra.size()), 2);
+        putSharedFields(zip, crc, size, entry.name.size(), extra.size());
         zip += entry.name + extra + entry.bytes;
         // Its central header.
         put(central, 0x02014b50, 4);
         put(central, 45, 2);
         put(central, 45, 2);
-        put(central, 0, 2);
-        put(central, 0, 2);
-        put(central, 0, 4);
-        put(central, crc, 4);
-        put(central, size, 4);
-        put(central, size, 4);
-        put(central, quint64(entry.name.size()), 2);
-        put(central, quint64(extra.size()), 2);
+        putSharedFields(central, crc, size, entry.name.size(), extra.size());
         put(central, 0, 2); // comment
         put(central, 0, 2); // disk
         put(central, 0, 2); // internal attributes
