@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -166,6 +167,14 @@ bool showsMoney(const QString& text)
 
 namespace {
 
+// A button whose whole word is "…" (more choices) shows it as it is: that
+// is no text cut down to nothing.
+bool isOwnWord(const DrawnText& drawn)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(drawn.painter);
+    return button && button->text() == drawn.text;
+}
+
 QStringList moneyFaultsOf(const QList<DrawnText>& texts, bool withOverlaps)
 {
     // An ellipsis next to a digit, a separator, the currency sign or the
@@ -175,7 +184,7 @@ QStringList moneyFaultsOf(const QList<DrawnText>& texts, bool withOverlaps)
     for (const DrawnText& drawn : texts) {
         if (!showsMoney(drawn.text) && !drawn.text.contains(u'…'))
             continue;
-        if (cutFigure.match(drawn.text).hasMatch()) {
+        if (cutFigure.match(drawn.text).hasMatch() && !isOwnWord(drawn)) {
             faults << QStringLiteral("elided: %1").arg(where(drawn));
             continue;
         }
@@ -336,9 +345,26 @@ Cover coverOf(PaintOrder& order, QWidget* widget, const QRectF& line)
 }
 
 // The part of a text's line that can show.
+// The part of a text's line that paints ink: blanks at its ends (a graph's
+// "Apr ") paint nothing and may lie under a neighbour.
+QRectF inkedLine(const DrawnText& drawn)
+{
+    qsizetype first = 0;
+    while (first < drawn.text.size() && drawn.text.at(first).isSpace())
+        ++first;
+    qsizetype end = drawn.text.size();
+    while (end > first && drawn.text.at(end - 1).isSpace())
+        --end;
+    if (first == 0 && end == drawn.text.size())
+        return drawn.line;
+    const QFontMetricsF metrics(drawn.font);
+    return drawn.line.adjusted(metrics.horizontalAdvance(drawn.text.left(first)), 0,
+                               -metrics.horizontalAdvance(drawn.text.mid(end)), 0);
+}
+
 QRectF visiblePart(const DrawnText& drawn)
 {
-    return drawn.line & drawn.shown;
+    return inkedLine(drawn) & drawn.shown;
 }
 
 // One text drawn twice a pixel or two apart (an engraved or shadowed title)
