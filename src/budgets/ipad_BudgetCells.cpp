@@ -119,8 +119,11 @@ void ipad_BudgetCell::layOutFigures()
     spentLabel->setGeometry(left, top, spent, height);
     incomeImage->move(left + spent + kIconGap, incomeImage->y());
     const int incomeLeft = incomeImage->geometry().right() + 1 + kIconGap;
-    incomeLabel->setGeometry(incomeLeft, top, std::max(income, kLineEnd - incomeLeft), height);
+    incomeLabel->setGeometry(incomeLeft, top, income, height);
     incomeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The cycle takes the rest of the line after the income.
+    const int cycleLeft = incomeLeft + income + FigureRow::kGap;
+    cycleLabel->setGeometry(cycleLeft, top, std::max(0, kLineEnd - cycleLeft), height);
 }
 
 // --- ipad_BudgetCell_New

@@ -150,7 +150,12 @@ QRect FigureRow::roomBeside(const QLabel* label)
 FittedText FigureRow::beside(const QFont& font, const QString& text, int room)
 {
     const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    return FittedText::fit(font, text, std::max(0, room), std::max(1, size - 1));
+    FittedText fitted = FittedText::fit(font, text, std::max(0, room), std::max(1, size - 1));
+    // Not one letter fits before the "…": the text gives way wholly rather
+    // than stand as an ellipsis that reads as nothing.
+    if (fitted.text == QStringLiteral("…") && text != fitted.text)
+        fitted.text.clear();
+    return fitted;
 }
 
 FittedText FigureRow::fittedBeside(const QLabel* label)

@@ -44,7 +44,8 @@ public:
     static QRect roomBeside(const QLabel* label);
     static FittedText fittedBeside(const QLabel* label);
     // A text beside a figure in the room the figure leaves it: in its font,
-    // or a step smaller, then elided with "…" at that size.
+    // or a step smaller, then elided with "…" at that size; nothing where
+    // not one letter fits before the "…".
     static FittedText beside(const QFont& font, const QString& text, int room);
 
 protected:

@@ -6,14 +6,17 @@
 #include "TabletShellFixture.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 #include "DrawnTexts.h"
 #include "FinishFades.h"
 #include "WindowClicks.h"
+#include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "bills/RemindViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
+#include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TabBarController.h"
@@ -136,6 +139,16 @@ protected:
         this->quit();
     }
 
+    // The hints laid over a screen at its first showing, closed as a
+    // person closes them before using the screen.
+    void closeGuides()
+    {
+        for (GuideOverlay* guide : this->window().template findChildren<GuideOverlay*>())
+            if (guide->isVisible())
+                clickThroughTheWindow(guide->button());
+        this->settle();
+    }
+
     // What `shown` (the window when null) shows has no fault of its texts.
     void expectClean(const char* where, QWidget* shown = nullptr)
     {
@@ -163,11 +176,12 @@ TEST_F(PhoneLongNames, TheReminderOverviewAccountsAndRegisterKeepTheirFiguresCle
         expectClean("overview");
         clickThroughTheWindow(app.cusAccountBtn);
         expectClean("accounts");
+        closeGuides();
         clickRowThroughTheWindow(app.accountsViewController->mytableview, IndexPath::forRow(0, 0));
         settle();
-        for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
-            if (guide->isVisible())
-                guide->button()->click();
+        closeGuides();
+        ASSERT_TRUE(qobject_cast<AccountTranscationViewController*>(
+            app.accountsViewController->navigationController()->topViewController()));
         expectClean("an account's register");
         clickThroughTheWindow(app.cusBudgetBtn);
         settle();

@@ -168,8 +168,9 @@ TEST_F(QuickEntryScreenTest, TheKeypadShowsEveryDigitAndTheAccountBoxALongName)
     cash->setAccName(QStringLiteral("Everyday Checking Account at the Community Savings Bank Branch"));
     auto* quick = open<TranscactionQuickEditViewController>();
     clickThroughTheWindow(quick->btnAmount);
-    keys(quick, "9 9 9 9 9 9 9 9 9 9 9 9 0 0 0");
+    keys(quick, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 0 . 0 0");
     settle();
+    finishFades(&window);
     const QStringList faults = screenTextFaults(&window);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     QString display;
