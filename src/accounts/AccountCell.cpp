@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
+#include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -39,6 +40,7 @@ AccountCell::AccountCell(const QString& reuseIdentifier)
     typeLabel = AccountsArt::label(content, QRect(10, 24, 160, 22), AccountsArt::bold(12), AccountsArt::kDimText);
     blanceLabel = AccountsArt::figure(content, QRect(kBalanceX, 0, kBalanceWidth, 50), AccountsArt::bold(14),
                                    Palette::secondaryText, Qt::AlignRight);
+    FigureRow::keep(blanceLabel, {nameLabel, typeLabel});
     celleditBtn = new ImageButton(content);
     celleditBtn->setImage(QStringLiteral("icon_delete_30_30.png"));
     celleditBtn->setGeometry(-30, 6, 30, 30);

@@ -1,9 +1,12 @@
 #include "accounts/AccountTranscationViewController.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "accounts/AccountEditViewController.h"
 #include "kit/BarButton.h"
@@ -12,6 +15,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
@@ -39,6 +43,24 @@ QLabel* panelFigure(QGridLayout* grid, int column, const QString& caption)
     grid->addWidget(name, 0, column);
     grid->addWidget(figure, 1, column);
     return figure;
+}
+
+// `first`, `separator` and `second` on one line `width` wide: where they do
+// not fit, the longer of the two is elided first, so that both show
+// ("Everyday Chec… > Holiday Sa…" for a transfer between two accounts).
+QString elidedPair(const QFontMetrics& metrics, const QString& first, const QString& separator, const QString& second,
+                   int width)
+{
+    const QString whole = first + separator + second;
+    if (RowText::drawable(whole, width) == whole && metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    const int room = std::max(0, width - metrics.horizontalAdvance(separator));
+    const int firstWidth = metrics.horizontalAdvance(RowText::drawable(first, width));
+    const int secondWidth = metrics.horizontalAdvance(RowText::drawable(second, width));
+    // Each keeps what it needs up to half the room; the other takes the rest.
+    const int half = room / 2;
+    const int forFirst = firstWidth <= half ? firstWidth : std::max(half, room - secondWidth);
+    return RowText::elided(metrics, first, forFirst) + separator + RowText::elided(metrics, second, room - forFirst);
 }
 
 } // namespace
@@ -202,7 +224,13 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
         tone = AccountsArt::kIncome;
     AccountsArt::setTextColor(cell->spentLabel, tone);
     cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
-    AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
+    if (AccountRegister::isTransfer(t) && t->expenseAccount() && t->incomeAccount())
+        // Both accounts show, each shortened where the line is too short.
+        cell->nameLabel->setText(elidedPair(cell->nameLabel->fontMetrics(), t->expenseAccount()->accName(),
+                                                     QStringLiteral(" > "), t->incomeAccount()->accName(),
+                                                     cell->nameLabel->width()));
+    else
+        AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
     cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
     cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FigureRow.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
@@ -27,6 +28,7 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     // The two figures' boxes meet: a balance as wide as its box stays the
     // same few points clear of the amount, drawn smaller if it must be.
     runningBalanceLabel->setContentsMargins(kDateGap, 0, 0, 0);
+    FigureRow::keep(spentLabel, {categoryLabel});
     clearedIconBtn = new ClearCusBtn(content);
     clearedIconBtn->setGeometry(10, 7, 30, 30);
     cycleImageView = new QLabel(content);

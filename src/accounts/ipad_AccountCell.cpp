@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "kit/FigureRow.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 #include "screens/common/AccountsArt.h"
@@ -17,6 +18,7 @@ ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModul
     nameLabel = AccountsArt::label(content, QRect(20, 0, 145, 40), AccountsArt::bold(14), text);
     titleLabel = AccountsArt::label(content, QRect(20, 35, 160, 12), AccountsArt::bold(11), dim);
     blanceLabel = AccountsArt::figure(content, QRect(133, 0, 120, 54), AccountsArt::bold(12), text, Qt::AlignRight);
+    FigureRow::keep(blanceLabel, {nameLabel, titleLabel});
     if (!isVModule) {
         setBackgroundImage(Images::named(QStringLiteral("ipad_left_cell_270_54.png")));
     } else {

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "bills/BillsArt.h"
+#include "kit/FigureRow.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 #include "kit/RowText.h"
@@ -56,6 +57,7 @@ RemindCell::RemindCell(Device device, const QString& reuseIdentifier)
     typeLabel->setText(QStringLiteral("Income"));
     amountLabel = BillsArt::figure(content, phone ? QRect(140, 10, 130, 20) : QRect(310, 4, 130, 20),
                                   BillsArt::bold(14), kTransferAmount, Qt::AlignRight | Qt::AlignVCenter);
+    FigureRow::keep(amountLabel, {nameLabel});
     payIconImage = imageView(content, phone ? QRect(254, 29, 20, 20) : QRect(424, 27, 12, 12));
     auto* accessory = imageView(content, phone ? QRect(290, 19, 14, 17) : QRect(452, 13, 14, 17));
     accessory->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "budgets/BudgetScreenParts.h"
+#include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -74,9 +77,8 @@ ipad_BudgetCell::ipad_BudgetCell(const QString& reuseIdentifier, bool isVModule)
     leftbg = imageView(this, QRect(41, 36, 0, 5), QStringLiteral("budget_blue_bar.png"));
     spentImage = imageView(this, QRect(38, 49, 12, 12), QStringLiteral("icon_expense.png"));
     incomeImage = imageView(this, QRect(112, 49, 12, 12), QStringLiteral("icon_income.png"));
-    // The spent figure's box runs under the income beside it: the figure
-    // stays clear of the income's icon, a few points before it.
-    spentLabel->setContentsMargins(0, 0, spentLabel->geometry().right() + 1 - (incomeImage->x() - 4), 0);
+    FigureRow::keep(avaLabel, {nameLabel});
+    FigureRow::keep(incomeLabel, {cycleLabel});
     if (!isVModule)
         setBackgroundArt(QStringLiteral("cell_270_80.png"), QStringLiteral("cell_270_80_sel.png"));
 }
@@ -89,6 +91,39 @@ void ipad_BudgetCell::setBar(double width, const QString& frontImage, const QStr
     if (!frontImage.isEmpty())
         BudgetScreenParts::setImage(leftbg, frontImage);
     BudgetScreenParts::setImage(rightbg, backImage);
+}
+
+void ipad_BudgetCell::layOutFigures()
+{
+    constexpr int kLineEnd = 245;
+    constexpr int kIconGap = 4;
+    constexpr int kIncomeIconX = 112; // where a short spent figure leaves it
+    const int top = spentLabel->y();
+    const int height = spentLabel->height();
+    const int left = spentLabel->x();
+    const int around = kIconGap + incomeImage->width() + kIconGap + 1;
+    const int leastSpent = kIncomeIconX - kIconGap - left;
+    // The largest size at which both figures fit the line; the least
+    // readable one when none does (the cycle then gives way).
+    QFont font = spentLabel->font();
+    int spent = 0;
+    int income = 0;
+    for (int size = font.pixelSize(); size >= FigureRow::kLeastPixelSize; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        spent = std::max(leastSpent, metrics.horizontalAdvance(spentLabel->text()) + 1);
+        income = metrics.horizontalAdvance(incomeLabel->text()) + 1;
+        if (left + spent + around + income <= kLineEnd)
+            break;
+    }
+    spentLabel->setGeometry(left, top, spent, height);
+    incomeImage->move(left + spent + kIconGap, incomeImage->y());
+    const int incomeLeft = incomeImage->geometry().right() + 1 + kIconGap;
+    incomeLabel->setGeometry(incomeLeft, top, income, height);
+    incomeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The cycle takes the rest of the line after the income.
+    const int cycleLeft = incomeLeft + income + FigureRow::kGap;
+    cycleLabel->setGeometry(cycleLeft, top, std::max(0, kLineEnd - cycleLeft), height);
 }
 
 // --- ipad_BudgetCell_New

@@ -54,6 +54,11 @@ public:
     // The front piece `width` wide over the back piece's image; a front of
     // width 0 stands at x 46.
     void setBar(double width, const QString& frontImage, const QString& backImage);
+    // Lays the second line out for the figures it holds now: the spent
+    // figure, then the income's icon and figure right after it, both at
+    // their size or smaller down to a readable one; the cycle takes what
+    // is left.
+    void layOutFigures();
 };
 
 // The new-style budget row: name, amount and what is left, the segmented

@@ -1,6 +1,5 @@
 #include "budgets/ipad_BudgetListPanel.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,7 +7,6 @@
 #include "budgets/BudgetPanelParts.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/ipad_BudgetCells.h"
-#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
@@ -146,14 +144,9 @@ void ipad_BudgetListPanel::configureBudgetCell(ipad_BudgetCell* cell, const Budg
     cell->spentLabel->setText(zvnc.formatterString(entry.btTotalExpense));
     cell->incomeLabel->setText(zvnc.formatterString(entry.btTotalIncome));
     cell->avaLabel->setText(zvnc.formatterString(entry.available()));
-    // A long cycle name is made smaller to stay clear of the income.
-    const FittedText income = FigureText::fitted(cell->incomeLabel);
-    const int incomeEnd = cell->incomeLabel->x() + QFontMetrics(income.font).horizontalAdvance(income.text);
-    QFont cycleFont = cell->cycleLabel->font();
-    cycleFont.setPixelSize(12);
-    const FittedText cycle = FittedText::fit(cycleFont, entry.bt->cycleType(), 245 - incomeEnd - 6, 8);
-    cell->cycleLabel->setFont(cycle.font);
-    cell->cycleLabel->setText(cycle.text);
+    // The figures first; the cycle's name gives way to them.
+    cell->cycleLabel->setText(entry.bt->cycleType());
+    cell->layOutFigures();
     cell->headImageViewb->setPixmap(category ? PickerArt::categoryIcon(category) : QPixmap());
     // The row's bar fills with the budget's own amount and income.
     const Money base = BudgetAvailable::base(Money::fromAmount(entry.bt->amount()), Money(), entry.btTotalIncome);

@@ -125,6 +125,17 @@ void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& f
     text(box, fitted.text, fitted.font, align);
 }
 
+void ReportPage::line(const QRectF& box, const QString& name, const QFont& font)
+{
+    // Room to spare, so the line the page lays out is never broken before
+    // its last word.
+    constexpr qreal kSpare = 8;
+    constexpr int kSmallestSize = 10;
+    const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
+    const TextFit fitted = TextFit::fit(font, name, box.width() - kSpare, kSmallestSize, onThePage);
+    text(box, fitted.text, fitted.font);
+}
+
 qreal ReportPage::widthOfText(const QString& text, const QFont& font)
 {
     if (!isOpen())

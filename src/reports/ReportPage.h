@@ -76,6 +76,10 @@ public:
     // A figure on one line in its box: where it is wider than the box, its
     // size steps down until it fits, so it never runs into what stands beside it.
     void figure(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+    // A name on one line of its box: smaller down to a least size where it is
+    // wider than the box, then elided with "…", never wrapped onto a line
+    // the box has no room for.
+    void line(const QRectF& box, const QString& text, const QFont& font);
     // The width of `text` on one line, as the page draws it.
     qreal widthOfText(const QString& text, const QFont& font);
     // A line in the stroke grey and line width.

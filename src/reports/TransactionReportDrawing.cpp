@@ -71,7 +71,7 @@ public:
     void group(const TransactionReportGroup& group, int& y)
     {
         m_page.setFillGrey(ReportPage::kHeaderGrey);
-        m_page.text(QRectF(40, y, 300, 20), group.name, ReportFonts::font(Face::ArialBold, m_metrics.text));
+        m_page.line(QRectF(40, y, 550, 20), group.name, ReportFonts::font(Face::ArialBold, m_metrics.text));
         m_page.setFillGrey(0);
         m_page.rule(40, y + 20, 590, y + 20);
         headings(y + m_metrics.headingTop);
@@ -84,7 +84,7 @@ public:
             if (y >= ReportPage::kBreakAt && !isLast) {
                 m_page.newPage();
                 m_page.setFillGrey(ReportPage::kHeaderGrey);
-                m_page.text(QRectF(40, 28, 300, 20), group.name, ReportFonts::font(Face::ArialBold, 14));
+                m_page.line(QRectF(40, 28, 550, 20), group.name, ReportFonts::font(Face::ArialBold, 14));
                 m_page.setFillGrey(0);
                 m_page.setLineWidth(1);
                 m_page.rule(40, 48, 590, 48);

@@ -49,7 +49,12 @@ TextFit TextFit::fit(const QFont& font, const QString& text, qreal width, int sm
     const QFont fitting = shrunk(font, shown, width, sizeOf(font), smallestPixels, widthOf);
     if (widthOf(fitting, shown) <= width)
         return {fitting, text};
-    return {fitting, elided(QFontMetrics(fitting), text, int(width))};
+    // Elided by the screen's measure, then shorter while whoever draws it
+    // measures it wider than the line.
+    QString cut = elided(QFontMetrics(fitting), text, int(width));
+    for (int shorter = int(width) - 1; shorter > 0 && widthOf(fitting, cut) > width; --shorter)
+        cut = elided(QFontMetrics(fitting), text, shorter);
+    return {fitting, cut};
 }
 
 TextFit TextFit::figure(const QFont& font, const QString& text, qreal width, int smallestPixels,

@@ -8,6 +8,7 @@
 #include "kit/DatePicker.h"
 #include "kit/Fade.h"
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
@@ -71,7 +72,8 @@ QString textFieldStyle(bool active)
 
 QLabel* makeLabel(QWidget* parent, qreal points, const QColor& colour, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
+    // A long account or category name shrinks and then ends in "…".
+    auto* label = new FittingLabel(QString(), parent);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 
@@ -52,6 +53,9 @@ CalculatorKeypad::CalculatorKeypad(QWidget* parent)
     }
     m_display->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 24));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long figure shrinks to show every digit, as the amount box does,
+    // instead of losing its leading ones past the display's edge.
+    FigureText::keepWhole(m_display);
     m_operator->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 18));
     m_operator->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_operator->setStyleSheet(m_operator->styleSheet() + QStringLiteral("color: %1;")

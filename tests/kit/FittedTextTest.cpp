@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawnTexts.h"
+#include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/FittedText.h"
 #include "kit/FittingLabel.h"
@@ -159,4 +160,84 @@ TEST(FittingLabelTest, ALongNameIsElidedInsideItsBoxWhereAPlainLabelCutsIt)
         drawn += line.text;
     EXPECT_TRUE(drawn.endsWith(QStringLiteral("Guilder"))) << drawn.toStdString();
     EXPECT_TRUE(cutTextFaults(&row).isEmpty()) << cutTextFaults(&row).join(QLatin1Char('\n')).toStdString();
+}
+
+// A row's figure is laid out first: the name beside it ends, with a gap,
+// before the figure's sign whatever the sign's script and length, a step
+// smaller and elided where it must; the figure keeps its own size where its
+// box holds it, and a figure that its box cannot hold at a readable size takes
+// room from the name instead of shrinking further.
+TEST(FigureRowTest, TheNameBesideAFigureGivesWayToItWholeSign)
+{
+    const QString name = QStringLiteral("Payment of Electricity and Water for the Whole House");
+    const struct
+    {
+        const char* figure;
+        QRect box;
+        bool ownSize; // drawn in the label's own 14 px
+    } cases[] = {
+        {"$8.50", QRect(110, 0, 200, 30), true},
+        {"-﷼500,000.00", QRect(110, 0, 200, 30), true},
+        {"- ل.د 100.00", QRect(110, 0, 200, 30), true},
+        {"-¥1,250,000", QRect(110, 0, 200, 30), true},
+        {"- $9,999,999.99", QRect(250, 0, 60, 30), false}, // a box made for short figures
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        QWidget row;
+        row.resize(320, 30);
+        auto* nameLabel = new QLabel(name, &row);
+        nameLabel->setGeometry(8, 0, 220, 30);
+        auto* figure = new QLabel(QString::fromUtf8(c.figure), &row);
+        figure->setGeometry(c.box);
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel* label : {nameLabel, figure})
+            label->setFont(bold(14));
+        FigureRow::keep(figure, {nameLabel});
+
+        const QStringList faults = screenTextFaults(&row);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        // A sign of another script is drawn as a run of its own.
+        DrawnText drawnName, drawnFigure;
+        for (const DrawnText& drawn : drawnTexts(&row)) {
+            DrawnText& whole = drawn.painter == figure ? drawnFigure : drawnName;
+            whole.line = whole.line.isNull() ? drawn.line : whole.line | drawn.line;
+            whole.text += drawn.text;
+            whole.font = drawn.font;
+        }
+        EXPECT_EQ(FigureRow::fittedFigure(figure).text, QString::fromUtf8(c.figure)) << "the figure shows whole";
+        EXPECT_LE(drawnName.line.right() + FigureRow::kGap, drawnFigure.line.left() + 0.5)
+            << "the name ends at " << drawnName.line.right() << ", the figure begins at " << drawnFigure.line.left();
+        EXPECT_TRUE(drawnName.text.endsWith(QChar(0x2026))) << drawnName.text.toStdString();
+        EXPECT_GE(QFontInfo(drawnName.font).pixelSize(), 13) << "the name shrinks one step at most";
+        if (c.ownSize)
+            EXPECT_EQ(QFontInfo(drawnFigure.font).pixelSize(), 14);
+        else
+            EXPECT_EQ(QFontInfo(drawnFigure.font).pixelSize(), FigureRow::kLeastPixelSize);
+    }
+}
+
+// A row refilled with a longer figure (a list's cell shown again for another
+// record) lays its name out again; one whose figure has gone gives the name
+// its whole box back.
+TEST(FigureRowTest, ARefilledRowLaysItsNameOutAgain)
+{
+    QWidget row;
+    row.resize(320, 30);
+    auto* name = new QLabel(QStringLiteral("Mall of the Emirates"), &row);
+    name->setGeometry(8, 0, 220, 30);
+    auto* figure = new QLabel(QStringLiteral("$8.50"), &row);
+    figure->setGeometry(110, 0, 200, 30);
+    figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* label : {name, figure})
+        label->setFont(bold(14));
+    FigureRow::keep(figure, {name});
+    EXPECT_EQ(FigureRow::fittedBeside(name).text, name->text()) << "a short figure leaves the name whole";
+
+    figure->setText(QStringLiteral("- ل.د 1,234,567,890.00"));
+    EXPECT_TRUE(screenTextFaults(&row).isEmpty()) << screenTextFaults(&row).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FigureRow::fittedBeside(name).text.endsWith(QChar(0x2026)));
+
+    figure->clear();
+    EXPECT_EQ(FigureRow::fittedBeside(name).text, name->text());
 }

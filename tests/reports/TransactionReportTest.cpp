@@ -222,6 +222,40 @@ TEST_F(TransactionReportTest, AGroupPastOnePageRepeatsItsNameAndHeadings)
     EXPECT_EQ(readPdf(again.path).pageCount(), again.pageCount);
 }
 
+// A group of an account whose name is longer than the page's line keeps the
+// name on its header's one line, ending in "…" before the margin, on both
+// devices: no second line falls under the header's rule.
+TEST_F(TransactionReportTest, ALongAccountNameKeepsItsGroupHeaderOnOneLine)
+{
+    checking->setAccName(QStringLiteral("Everyday Checking Account at the Community Savings Bank Branch of the "
+                                        "Northern District by the River, at the Old Mill Bridge on the Harbour "
+                                        "Front Road, by the Corner Shop"));
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        SCOPED_TRACE(device == ReportDevice::Tablet ? "tablet" : "phone");
+        const ReportOutput output =
+            TransactionReport::draw(TransactionReport::build(settings(device, true)), QString(), target(device));
+        ASSERT_TRUE(output.written);
+        const QList<PlacedWord> words = wordsOfFirstPage(output.path);
+        const auto first = std::find_if(words.begin(), words.end(),
+                                        [](const PlacedWord& w) { return w.text == QLatin1String("Everyday"); });
+        ASSERT_NE(first, words.end());
+        QStringList header;
+        double right = 0;
+        for (const PlacedWord& w : words) {
+            if (std::abs(w.top - first->top) < 3 && w.left >= first->left) {
+                header << w.text;
+                right = std::max(right, w.right);
+            }
+        }
+        EXPECT_TRUE(header.join(QLatin1Char(' ')).endsWith(QChar(0x2026))) << header.join(' ').toStdString();
+        EXPECT_LE(right, 590);
+        for (const PlacedWord& w : words)
+            EXPECT_FALSE(w.top > first->top + 3 && w.top < first->top + 20 && w.left < 300
+                         && (w.text == QLatin1String("Corner") || w.text == QLatin1String("Shop")))
+                << "\"" << w.text.toStdString() << "\" wrapped under the header";
+    }
+}
+
 // Totals in the millions beside the captions and the count of ten thousand
 // transactions: on both devices each total ends a gap before what stands to
 // its right (shrunk to fit where its size does not) and reads back whole.

@@ -1,10 +1,17 @@
 #include "DrawnTexts.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QAbstractSpinBox>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QWidget>
@@ -158,17 +165,26 @@ bool showsMoney(const QString& text)
     return money.match(text).hasMatch();
 }
 
-QStringList moneyTextFaults(QWidget* root)
+namespace {
+
+// A button whose whole word is "…" (more choices) shows it as it is: that
+// is no text cut down to nothing.
+bool isOwnWord(const DrawnText& drawn)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(drawn.painter);
+    return button && button->text() == drawn.text;
+}
+
+QStringList moneyFaultsOf(const QList<DrawnText>& texts, bool withOverlaps)
 {
     // An ellipsis next to a digit, a separator, the currency sign or the
     // minus: the figure itself was cut.
     static const QRegularExpression cutFigure(QStringLiteral("[\\d,.$]…|…[\\d,.]|^- …|^…\\s*$"));
-    const QList<DrawnText> texts = drawnTexts(root);
     QStringList faults;
     for (const DrawnText& drawn : texts) {
         if (!showsMoney(drawn.text) && !drawn.text.contains(u'…'))
             continue;
-        if (cutFigure.match(drawn.text).hasMatch()) {
+        if (cutFigure.match(drawn.text).hasMatch() && !isOwnWord(drawn)) {
             faults << QStringLiteral("elided: %1").arg(where(drawn));
             continue;
         }
@@ -182,6 +198,8 @@ QStringList moneyTextFaults(QWidget* root)
                           .arg(where(drawn))
                           .arg(drawn.shown.left(), 0, 'f', 1)
                           .arg(drawn.shown.right(), 0, 'f', 1);
+        if (!withOverlaps)
+            continue;
         for (const DrawnText& other : texts) {
             if (&other != &drawn && !other.text.trimmed().isEmpty()
                 && overlaps(line & drawn.shown, other.line & other.shown))
@@ -191,10 +209,10 @@ QStringList moneyTextFaults(QWidget* root)
     return faults;
 }
 
-QStringList cutTextFaults(QWidget* root)
+QStringList cutFaultsOf(const QList<DrawnText>& texts)
 {
     QStringList faults;
-    for (const DrawnText& drawn : drawnTexts(root)) {
+    for (const DrawnText& drawn : texts) {
         if (drawn.text.trimmed().isEmpty() || !onScreen(drawn) || !runsPast(drawn) || isTypedIn(drawn.painter))
             continue;
         // Wholly outside (a page scrolled sideways out of view): not on screen.
@@ -204,6 +222,217 @@ QStringList cutTextFaults(QWidget* root)
                       .arg(where(drawn))
                       .arg(drawn.shown.left(), 0, 'f', 1)
                       .arg(drawn.shown.right(), 0, 'f', 1);
+    }
+    return faults;
+}
+
+} // namespace
+
+QStringList moneyTextFaults(QWidget* root)
+{
+    return moneyFaultsOf(drawnTexts(root), true);
+}
+
+QStringList cutTextFaults(QWidget* root)
+{
+    return cutFaultsOf(drawnTexts(root));
+}
+
+namespace {
+
+// A widget that a person clicks or types in: what it paints over a text
+// hides it behind something that takes the click.
+bool isControl(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
+           || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+           || qobject_cast<const QAbstractSlider*>(widget) || widget->inherits("UICustomSwitch")
+           || widget->inherits("SegmentedControl");
+}
+
+// The widgets that `root` paints, in the order it paints them (a parent
+// before its children, a child before the siblings raised above it), with
+// the part of `root` where each can show.
+class PaintOrder
+{
+public:
+    explicit PaintOrder(QWidget* root)
+        : m_root(root)
+    {
+        add(root, root->rect());
+    }
+
+    // The widgets painted after `painter`'s own painting that `line` meets
+    // (`painter` itself and what contains it excluded).
+    QList<QWidget*> above(const QWidget* painter, const QRectF& line) const
+    {
+        QList<QWidget*> found;
+        const int from = m_index.value(painter, -1);
+        if (from < 0)
+            return found;
+        for (int i = from + 1; i < m_widgets.size(); ++i)
+            if (overlaps(m_areas.at(i), line))
+                found.append(m_widgets.at(i));
+        return found;
+    }
+
+    QRect areaOf(const QWidget* widget) const { return m_areas.value(m_index.value(widget, -1)); }
+    QPoint originOf(const QWidget* widget) const { return widget->mapTo(m_root, QPoint()); }
+
+    // What `widget` paints of itself alone, without its children, over a
+    // clear picture of its size; kept for the next question.
+    const QImage& ownPainting(QWidget* widget)
+    {
+        auto found = m_paintings.find(widget);
+        if (found == m_paintings.end()) {
+            QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+            found = m_paintings.insert(widget, picture);
+        }
+        return *found;
+    }
+
+private:
+    void add(QWidget* widget, const QRect& area)
+    {
+        m_index.insert(widget, int(m_widgets.size()));
+        m_widgets.append(widget);
+        m_areas.append(area);
+        for (QObject* child : widget->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (!w || w->isWindow() || !w->isVisibleTo(m_root))
+                continue;
+            const QRect inside = QRect(originOf(w), w->size()) & area;
+            if (!inside.isEmpty())
+                add(w, inside);
+        }
+    }
+
+    QWidget* m_root;
+    QList<QWidget*> m_widgets;
+    QList<QRect> m_areas;
+    QHash<const QWidget*, int> m_index;
+    QHash<const QWidget*, QImage> m_paintings;
+};
+
+// How much of `line` (in the root's coordinates) `widget` paints over: none,
+// some, or all of it, every pixel opaque.
+enum class Cover { None, Some, Whole };
+
+Cover coverOf(PaintOrder& order, QWidget* widget, const QRectF& line)
+{
+    const QRect whole = line.toAlignedRect();
+    const QRect area = (whole & order.areaOf(widget)).translated(-order.originOf(widget));
+    if (area.isEmpty())
+        return Cover::None;
+    const bool reachesAll = order.areaOf(widget).contains(whole);
+    const QImage& painted = order.ownPainting(widget);
+    qsizetype marked = 0, opaque = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (y < 0 || y >= painted.height())
+            continue;
+        const auto* row = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+        for (int x = std::max(0, area.left()); x <= std::min(area.right(), painted.width() - 1); ++x) {
+            const int alpha = qAlpha(row[x]);
+            marked += alpha > 0 ? 1 : 0;
+            opaque += alpha == 255 ? 1 : 0;
+        }
+    }
+    if (marked == 0)
+        return Cover::None;
+    return reachesAll && opaque == qsizetype(area.width()) * area.height() ? Cover::Whole : Cover::Some;
+}
+
+// The part of a text's line that can show.
+// The part of a text's line that paints ink: blanks at its ends (a graph's
+// "Apr ") paint nothing and may lie under a neighbour.
+QRectF inkedLine(const DrawnText& drawn)
+{
+    qsizetype first = 0;
+    while (first < drawn.text.size() && drawn.text.at(first).isSpace())
+        ++first;
+    qsizetype end = drawn.text.size();
+    while (end > first && drawn.text.at(end - 1).isSpace())
+        --end;
+    if (first == 0 && end == drawn.text.size())
+        return drawn.line;
+    const QFontMetricsF metrics(drawn.font);
+    return drawn.line.adjusted(metrics.horizontalAdvance(drawn.text.left(first)), 0,
+                               -metrics.horizontalAdvance(drawn.text.mid(end)), 0);
+}
+
+QRectF visiblePart(const DrawnText& drawn)
+{
+    return inkedLine(drawn) & drawn.shown;
+}
+
+// One text drawn twice a pixel or two apart (an engraved or shadowed title)
+// reads as one.
+bool isShadowOf(const DrawnText& a, const DrawnText& b)
+{
+    return a.text == b.text && std::abs(a.line.left() - b.line.left()) <= 2
+           && std::abs(a.line.top() - b.line.top()) <= 2;
+}
+
+int pixelsOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+} // namespace
+
+QStringList screenTextFaults(QWidget* root)
+{
+    PaintOrder order(root);
+    QList<DrawnText> texts;
+    QStringList faults;
+    // First what is hidden wholly, and what a control paints over.
+    for (const DrawnText& drawn : drawnTexts(root)) {
+        if (withoutDirectionMarks(drawn.text).trimmed().isEmpty() || visiblePart(drawn).isEmpty())
+            continue;
+        bool hidden = false;
+        QStringList under;
+        for (QWidget* above : order.above(drawn.painter, visiblePart(drawn))) {
+            const Cover cover = coverOf(order, above, visiblePart(drawn));
+            if (cover == Cover::Whole) {
+                hidden = true;
+                break;
+            }
+            if (cover == Cover::Some && isControl(above))
+                under << QStringLiteral("under a %1 (%2): %3")
+                             .arg(QString::fromLatin1(above->metaObject()->className()),
+                                  above->objectName().isEmpty() ? QStringLiteral("at %1,%2")
+                                                                      .arg(order.areaOf(above).left())
+                                                                      .arg(order.areaOf(above).top())
+                                                                : above->objectName(),
+                                  where(drawn));
+        }
+        if (hidden)
+            continue;
+        faults << under;
+        texts.append(drawn);
+    }
+    faults << cutFaultsOf(texts) << moneyFaultsOf(texts, false);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const DrawnText& drawn = texts.at(i);
+        if (!onScreen(drawn))
+            continue;
+        if (showsMoney(drawn.text) && pixelsOf(drawn.font) < kReadableFigurePixels)
+            faults << QStringLiteral("too small: %1").arg(where(drawn));
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const DrawnText& other = texts.at(j);
+            if (!onScreen(other) || isShadowOf(drawn, other) || !overlaps(visiblePart(drawn), visiblePart(other)))
+                continue;
+            // Where they meet, what is painted between the two may hide the
+            // first (the panel of an alert over a text it half covers).
+            const QRectF both = visiblePart(drawn) & visiblePart(other);
+            const bool hiddenThere = std::ranges::any_of(order.above(drawn.painter, both), [&](QWidget* above) {
+                return coverOf(order, above, both) == Cover::Whole;
+            });
+            if (!hiddenThere)
+                faults << QStringLiteral("overlap: %1 and %2").arg(where(drawn), where(other));
+        }
     }
     return faults;
 }

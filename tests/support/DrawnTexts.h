@@ -42,6 +42,23 @@ QStringList moneyTextFaults(QWidget* root);
 // list, and a field being typed in (it scrolls its text to the caret).
 QStringList cutTextFaults(QWidget* root);
 
+// The least size, in pixels, at which a money figure reads.
+constexpr int kReadableFigurePixels = 9;
+
+// Every fault of the texts that `root` shows, one line each in words for a
+// failing test (an empty list for a clean screen):
+// - "overlap": two texts drawn over each other, in part or whole;
+// - "cut": a text cut at its box's edge without "…" (cutTextFaults);
+// - "elided" / "clipped": a money figure cut by "…" or by its box
+//   (moneyTextFaults);
+// - "under": a text under another control (a button, a field, a switch) that
+//   paints over it;
+// - "too small": a money figure drawn below kReadableFigurePixels.
+// A text that an opaque widget above it hides wholly (a screen under a sheet)
+// is not on screen and has no fault; nor has a row scrolled partly out of
+// its list.
+QStringList screenTextFaults(QWidget* root);
+
 // A line of text as a person reads it: the texts drawn on one baseline that
 // follow each other without a gap, joined from left to right, whatever order
 // they were painted in; the invisible marks that steer the direction of a

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "AmountFieldProbe.h"
+#include "DrawnTexts.h"
 #include "EditorFixture.h"
 #include "WindowClicks.h"
 #include "WindowKeyboard.h"
@@ -157,6 +158,25 @@ TEST_F(QuickEntryScreenTest, AKeypadResultBeyondTheLimitIsRefusedAtSave)
     settle();
     ASSERT_EQ(transactions().size(), 1);
     EXPECT_EQ(Money::fromAmount(transactions().first()->amount()), Money::largest());
+}
+
+// A figure longer than the keypad's display shows every digit, drawn smaller
+// as the amount box draws it, and an account of a long name ends in "…" in
+// its box instead of being cut mid-letter.
+TEST_F(QuickEntryScreenTest, TheKeypadShowsEveryDigitAndTheAccountBoxALongName)
+{
+    cash->setAccName(QStringLiteral("Everyday Checking Account at the Community Savings Bank Branch"));
+    auto* quick = open<TranscactionQuickEditViewController>();
+    clickThroughTheWindow(quick->btnAmount);
+    keys(quick, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 0 . 0 0");
+    settle();
+    finishFades(&window);
+    const QStringList faults = screenTextFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    QString display;
+    for (const ReadLine& line : readLines(quick->cusKeyboardView))
+        display += line.text;
+    EXPECT_TRUE(display.contains(quick->cusKeyboardView->displayText())) << display.toStdString();
 }
 
 // A division by 0 shows "nan" and keeps the amount it would have divided:

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 #include "kit/RowText.h"
@@ -311,7 +312,8 @@ QFont AccountsArt::regular(qreal points)
 QLabel* AccountsArt::label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color,
                            Qt::Alignment alignment)
 {
-    auto* l = new QLabel(parent);
+    // A name longer than its box shrinks and then ends in "…", never cut.
+    auto* l = new FittingLabel(QString(), parent);
     if (frame.isValid())
         l->setGeometry(frame);
     l->setFont(font);

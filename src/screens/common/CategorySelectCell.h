@@ -19,6 +19,9 @@ public:
     void showChosenBackground(bool chosen);
     bool showsChosenBackground() const { return m_chosen; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool m_chosen = false;
 };

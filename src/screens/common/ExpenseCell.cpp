@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
@@ -50,6 +51,10 @@ ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
     spentLabel = FigureText::keepWhole(textLine(this, QRect(110, 5, 200, 20), 14, 220, Qt::AlignRight));
     memoLabel = textLine(content, QRect(8, 5, 220, 20), 14, 50, Qt::AlignLeft);
     timeLabel = textLine(this, QRect(110, 24, 200, 20), 12, 99, Qt::AlignRight);
+    // The amount and the date are laid out first; the memo and the name
+    // beside them take what is left.
+    FigureRow::keep(spentLabel, {memoLabel});
+    FigureRow::keep(timeLabel, {nameLabel});
     clearBtn = new ClearCusBtn(this);
     clearBtn->setGeometry(0, 1, 40, 40);
     clearBtn->setImage(Images::named(QStringLiteral("clear_unselect.png")), ClearCusBtn::Normal);

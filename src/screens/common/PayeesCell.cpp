@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -11,7 +12,8 @@ PayeesCell::PayeesCell(const QString& reuseIdentifier, QWidget* parent)
 {
     setBackgroundImage(Images::named(QStringLiteral("cell_320_44.png")), QRect(0, 0, 320, 44));
     auto label = [this](const QRect& frame, qreal points) {
-        auto* l = new QLabel(this);
+        // A long name shrinks and then ends in "…", never cut mid-letter.
+        auto* l = new FittingLabel(QString(), this);
         l->setGeometry(frame);
         l->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
         l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Palette::css(Palette::textOnDark)));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
@@ -91,6 +92,7 @@ ipad_ExpenseCell::ipad_ExpenseCell(const QString& reuseIdentifier)
     spentLabel = figureLabel(content, QRect(550, 0, 120, 44), bold(14), kText);
     runningBalanceLabel = figureLabel(content, QRect(), bold(14), kText);
     runningBalanceLabel->hide();
+    FigureRow::keep(spentLabel, {categoryLabel, payeeLabel});
     cellDuplicateBtn = imageButton(content, QRect(552, 0, 62, 44), QStringLiteral("btn_duplicate.png"));
     cellDeleteBtn = imageButton(content, QRect(624, 0, 56, 44), QStringLiteral("btn_delete2.png"));
 }
@@ -116,4 +118,5 @@ ipad_ExpenseCell_NS::ipad_ExpenseCell_NS(const QString& reuseIdentifier)
     separator->setPalette(palette);
     payeeLabel = textLabel(content, QRect(54, 0, 150, 44), bold(16), kText);
     spentLabel = figureLabel(content, QRect(200, 0, 100, 44), bold(16), kText);
+    FigureRow::keep(spentLabel, {payeeLabel});
 }

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+#include "kit/FigureRow.h"
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/RowText.h"
@@ -15,7 +17,7 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
 {
     setBackgroundImage(Images::named(QStringLiteral("cell_460_40.png")), QRect(10, 0, 460, 40));
     auto label = [this](const QRect& frame, qreal points, int grey, Qt::Alignment alignment) {
-        auto* l = new QLabel(this);
+        auto* l = new FittingLabel(QString(), this);
         l->setGeometry(frame);
         l->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
         l->setAlignment(alignment | Qt::AlignVCenter);
@@ -26,6 +28,7 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
     memoLabel = label(QRect(20, 18, 210, 20), 12, 150, Qt::AlignLeft);
     spentLabel = FigureText::keepWhole(label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight));
     categoryLabel = label(QRect(250, 18, 170, 22), 14, 105, Qt::AlignRight);
+    FigureRow::keep(spentLabel, {payeeLabel});
 }
 
 void ipad_PayeeCell::showPayee(const Payee* payee, const ZVNormalClass* zvnc)

@@ -1,0 +1,112 @@
+// The painted-text check that the screens' tests run over whole windows:
+// each fault it names is found on a small row made to show it, and a row
+// laid out well shows none.
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DrawnTexts.h"
+#include "kit/FigureRow.h"
+#include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
+#include "kit/Fonts.h"
+
+namespace {
+
+QLabel* label(QWidget* row, QLabel* made, const QString& text, const QRect& box, int pixels,
+              Qt::Alignment alignment = Qt::AlignLeft)
+{
+    made->setParent(row);
+    made->setText(text);
+    made->setGeometry(box);
+    made->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), pixels));
+    made->setAlignment(alignment | Qt::AlignVCenter);
+    return made;
+}
+
+QString joined(const QStringList& faults)
+{
+    return faults.join(QStringLiteral("\n  "));
+}
+
+} // namespace
+
+TEST(ScreenTextFaultsTest, EachFaultIsFoundAndNamed)
+{
+    const QString name = QStringLiteral("Payment of Electricity and Water for the Whole House");
+    const struct
+    {
+        const char* fault;
+        std::function<void(QWidget*)> make;
+        const char* expected; // how the fault's line begins
+    } cases[] = {
+        {"a name laid out as if the figure were short, over its sign",
+         [&](QWidget* row) {
+             label(row, new FittingLabel, name, QRect(8, 0, 220, 30), 14);
+             label(row, FigureText::keepWhole(new QLabel), QStringLiteral("-﷼500,000.00"), QRect(110, 0, 200, 30),
+                   14, Qt::AlignRight);
+         },
+         "overlap: \"Payment of Electricity"},
+        {"a name cut mid-letter at its box's edge",
+         [&](QWidget* row) { label(row, new QLabel, name, QRect(8, 0, 120, 30), 14); }, "cut: \"Payment of"},
+        {"a figure half under a button",
+         [](QWidget* row) {
+             label(row, new QLabel, QStringLiteral("$1,234,567.89"), QRect(8, 0, 200, 30), 14);
+             auto* minus = new QPushButton(row);
+             minus->setGeometry(0, 0, 30, 30);
+         },
+         "under a QPushButton"},
+        {"a figure shrunk until it cannot be read",
+         [](QWidget* row) {
+             label(row, FigureText::keepWhole(new QLabel), QStringLiteral("$1,234,567.89"), QRect(8, 0, 30, 30), 14,
+                   Qt::AlignRight);
+         },
+         "too small: \"$1,234,567.89\""},
+        {"a figure cut by an ellipsis",
+         [](QWidget* row) { label(row, new QLabel, QStringLiteral("$1,234,5…"), QRect(8, 0, 200, 30), 14); },
+         "elided: \"$1,234,5…\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QWidget row;
+        row.resize(320, 30);
+        c.make(&row);
+        const QStringList faults = screenTextFaults(&row);
+        ASSERT_FALSE(faults.isEmpty());
+        for (const QString& fault : faults)
+            EXPECT_TRUE(fault.startsWith(QString::fromUtf8(c.expected))) << joined(faults).toStdString();
+    }
+}
+
+// The same texts laid out by the row rule, or shown by a sheet that hides
+// them wholly, have no fault; a control that sits beside a text, clear of
+// it, is none either.
+TEST(ScreenTextFaultsTest, ACleanScreenHasNone)
+{
+    QWidget window;
+    window.resize(320, 200);
+    QLabel* name = label(&window, new QLabel, QStringLiteral("Payment of Electricity and Water for the Whole House"),
+                         QRect(8, 0, 220, 30), 14);
+    QLabel* figure = label(&window, new QLabel, QStringLiteral("-﷼500,000.00"), QRect(110, 0, 200, 30), 14,
+                           Qt::AlignRight);
+    FigureRow::keep(figure, {name});
+    label(&window, new FittingLabel, QStringLiteral("Everyday Checking Account of the House"), QRect(8, 40, 120, 30),
+          14);
+    auto* button = new QPushButton(QStringLiteral("Save"), &window);
+    button->setGeometry(200, 40, 80, 30);
+    EXPECT_TRUE(screenTextFaults(&window).isEmpty()) << joined(screenTextFaults(&window)).toStdString();
+
+    // Texts drawn over each other under an opaque sheet are not on screen.
+    label(&window, new QLabel, QStringLiteral("Rent $1,250,000.00"), QRect(8, 80, 300, 30), 14);
+    label(&window, new QLabel, QStringLiteral("Groceries"), QRect(40, 80, 300, 30), 14);
+    auto* sheet = new QWidget(&window);
+    sheet->setGeometry(0, 75, 320, 125);
+    sheet->setAutoFillBackground(true);
+    label(sheet, new QLabel, QStringLiteral("Delete this account?"), QRect(8, 10, 300, 30), 14);
+    EXPECT_TRUE(screenTextFaults(&window).isEmpty()) << joined(screenTextFaults(&window)).toStdString();
+    sheet->hide();
+    EXPECT_FALSE(screenTextFaults(&window).filter(QStringLiteral("overlap")).isEmpty())
+        << "without the sheet the two texts show over each other";
+}
