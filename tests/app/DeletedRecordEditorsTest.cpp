@@ -298,6 +298,7 @@ void deleteUnderTheEditorAndSave(App& app, Context& context, const QString& stor
     settleEvents();
     ASSERT_TRUE(editor);
     ASSERT_EQ(editor->appearance(), ViewController::Appearance::Shown);
+    ASSERT_NE(editor->navigationItem()->rightBarButton(), nullptr) << "its Save";
     const auto remove = [&] { ASSERT_TRUE(app.session().actions.perform([&] { each.record.remove(app.session(), record); })); };
     if (!inTheTurnAfterSave)
         remove();
