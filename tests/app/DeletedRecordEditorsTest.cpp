@@ -7,6 +7,7 @@
 #include "TabletShellFixture.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 #include "WindowClicks.h"
@@ -300,12 +301,12 @@ void deleteUnderTheEditorAndSave(App& app, Context& context, const QString& stor
     ASSERT_EQ(editor->appearance(), ViewController::Appearance::Shown);
     ASSERT_NE(editor->navigationItem()->rightBarButton(), nullptr) << "its Save";
     const auto remove = [&] { ASSERT_TRUE(app.session().actions.perform([&] { each.record.remove(app.session(), record); })); };
-    if (!inTheTurnAfterSave)
+    if (inTheTurnAfterSave)
+        QTimer::singleShot(0, qApp, remove); // queued before the save the click queues
+    else
         remove();
 
     clickThroughTheWindow(editor->navigationItem()->rightBarButton());
-    if (inTheTurnAfterSave)
-        remove();
     settleEvents();
     ASSERT_EQ(each.record.count(context), 0);
     AlertView* alert = AlertView::topAlert();

@@ -114,8 +114,8 @@ TEST_F(ActionRunnerTest, AFormThatWroteNothingIsNotSaved)
 // broken store for the user to read).
 TEST_F(ActionRunnerTest, AnActionThatChangesADeletedRecordSaysItIsGoneAndSavesNothing)
 {
-    Accounts* cash = account("Cash");
-    ASSERT_TRUE(session.actions.perform([] {}));
+    Accounts* cash = nullptr;
+    ASSERT_TRUE(session.actions.perform([&] { cash = account("Cash"); }));
     ASSERT_TRUE(session.actions.perform([&] { context.deleteObject(cash); }));
     causes.clear();
 
