@@ -199,6 +199,13 @@ void printReportFigures(const RecordingReporter& reporter)
         if (it != reporter.milliseconds.end())
             std::printf("reports: %s %.1f ms (target < %s)\n", report.name + 3, it->second, report.target);
     }
+    const std::string held = "BM_ThreeLongReportsHeldMemory/";
+    if (reporter.ms("BM_ThreeLongReportsHeldMemory/iterations:3") > 0)
+        std::printf("reports: three budget reports of %.0f pages, %.1f ms each, hold %.1f MB more than before them "
+                    "(%.1f MB, then %.1f MB; target a few MB)\n",
+                    reporter.counter(held + "pages"), reporter.ms("BM_ThreeLongReportsHeldMemory/iterations:3"),
+                    reporter.counter(held + "held_MB"), reporter.counter(held + "before_MB"),
+                    reporter.counter(held + "after_MB"));
 }
 
 // The tablet's range choices (SpendingBench.cpp).

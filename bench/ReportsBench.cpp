@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include "BenchSupport.h"
 #include "model/Accounts.h"
 #include "model/BillRule.h"
@@ -76,6 +78,32 @@ struct ReportLedger
     }
 };
 
+// The CPU time of the whole process so far, every thread's (the report's
+// page writers included, ended or not), in seconds.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The CPU seconds of the process per report, beside the report's time: with
+// the pages written on several threads the two differ.
+class ProcessCpu
+{
+public:
+    explicit ProcessCpu(benchmark::State& state) : m_state(state), m_start(processCpuSeconds()) {}
+    ~ProcessCpu()
+    {
+        m_state.counters["cpu_s"] = benchmark::Counter(processCpuSeconds() - m_start, benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& m_state;
+    double m_start;
+};
+
 int rowsOf(const TransactionReportModel& model)
 {
     int rows = 0;
@@ -108,8 +136,12 @@ static void BM_TransactionReportPdfOfAYear(benchmark::State& state)
         return state.SkipWithError("cannot open the ledger");
     const TransactionReportModel model = TransactionReport::build(l.lastYear());
     ReportOutput output;
-    for (auto _ : state)
-        output = TransactionReport::draw(model, QStringLiteral("Dec 1, 2025 ~ Dec 1, 2026"), l.target());
+    {
+        const ProcessCpu cpu(state);
+        for (auto _ : state)
+            output = TransactionReport::draw(model, QStringLiteral("Dec 1, 2025 ~ Dec 1, 2026"), l.target());
+    }
+    state.counters["writers"] = PageWriters::sharesOfThisMachine();
     state.counters["rows"] = rowsOf(model);
     state.counters["pages"] = output.pageCount;
 }
@@ -165,13 +197,39 @@ static void BM_BudgetReportWithHistoryAndTransactions(benchmark::State& state)
         return state.SkipWithError("cannot open the ledger");
     const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
     ReportOutput output;
-    for (auto _ : state)
-        output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+    {
+        const ProcessCpu cpu(state);
+        for (auto _ : state)
+            output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+    }
     state.counters["budgets"] = double(settings.budgets.size());
     state.counters["pages"] = output.pageCount;
     state.counters["writers"] = PageWriters::sharesOfThisMachine();
 }
 BENCHMARK(BM_BudgetReportWithHistoryAndTransactions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Three long reports one after another, as a person makes them: the time of
+// each, and the memory the program holds once they have ended against what it
+// held before the first (held_MB). Run it on its own (--benchmark_filter):
+// what earlier benchmarks left free in the heaps would hide what it holds.
+static void BM_ThreeLongReportsHeldMemory(benchmark::State& state)
+{
+    const ReportLedger l;
+    if (!l.opened)
+        return state.SkipWithError("cannot open the ledger");
+    const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
+    const qint64 before = BenchSupport::residentBytes();
+    ReportOutput output;
+    for (auto _ : state)
+        output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+    const qint64 after = BenchSupport::residentBytes();
+    constexpr double kMB = 1024.0 * 1024.0;
+    state.counters["before_MB"] = double(before) / kMB;
+    state.counters["after_MB"] = double(after) / kMB;
+    state.counters["held_MB"] = double(after - before) / kMB;
+    state.counters["pages"] = output.pageCount;
+}
+BENCHMARK(BM_ThreeLongReportsHeldMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_BillReportOfTheLedger(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -138,6 +139,17 @@ private:
     static inline std::vector<Held> s_held;
 };
 
+// How long a launch waits for a program that is ending on the same store.
+constexpr int kClosingWaitMs = 20000;
+
+// Said on the terminal and in a window of its own.
+void tellStillClosing()
+{
+    const QString text = QStringLiteral("Zentrova is still closing on this store. Start it again in a moment.");
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox::information(nullptr, QStringLiteral("Zentrova"), text);
+}
+
 // Prints the help and ends the program when it was asked for; without an
 // application nothing of the window system is touched.
 void answerHelp(int argc, char** argv, CommandLine& commandLine)
@@ -201,10 +213,21 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     SingleInstance instance(ZentrovaAppDelegate::storePathIn(folder));
     if (!instance.claim()) {
-        if (!instance.activateRunning())
-            std::fprintf(stderr, "Zentrova is already running on this store and did not answer.\n");
-        return 0;
+        if (instance.activateRunning())
+            return 0; // the running program shows its window
+        // The program on this store does not answer: it is ending (a restore
+        // it was checking stops first), or hangs. This launch waits for it.
+        switch (instance.waitForStore(kClosingWaitMs)) {
+        case SingleInstance::Wait::Claimed:
+            break;
+        case SingleInstance::Wait::Shown:
+            return 0;
+        case SingleInstance::Wait::StillHeld:
+            tellStillClosing();
+            return 1;
+        }
     }
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopAnswering);
     // Asked to end, the program ends as on a quit: its lock goes with it.
     TerminationRequests termination;
     if (parser.isSet(commandLine.tablet))

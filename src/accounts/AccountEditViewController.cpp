@@ -10,6 +10,7 @@
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
+#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -174,6 +175,7 @@ void AccountEditViewController::buildForm()
     connect(amountText, &TextField::editingDidBegin, this, &AccountEditViewController::amountEditingBegan);
     connect(amountText, &TextField::editingChanged, this, &AccountEditViewController::amountEditingChanged);
     connect(amountText, &TextField::editingDidEnd, this, &AccountEditViewController::amountEditingEnded);
+    connect(amountText, &QLineEdit::textChanged, this, &AccountEditViewController::fitAmountText);
 
     TableViewCell* timeCell = captionCell(QStringLiteral("Start Date"), clear);
     TimeLabel = valueLabel(timeCell->contentView());
@@ -205,6 +207,7 @@ void AccountEditViewController::layOutValues(int rowWidth)
     const int valueEnd = rowWidth - 14;
     nameText->setGeometry(110, 0, valueEnd - 110, kRowHeight);
     amountText->setGeometry(194, 0, valueEnd - 194, kRowHeight);
+    fitAmountText();
     TimeLabel->setGeometry(110, 0, valueEnd - 110, kRowHeight);
     typeLabel->setGeometry(110, 0, valueEnd - 136, kRowHeight); // the disclosure mark takes the rest
     for (UICustomSwitch* toggle : {reconcileSwith, autoClearSwitch})
@@ -277,6 +280,18 @@ void AccountEditViewController::amountEditingBegan()
         pickerViewBG->hide();
         setTableHeight(132);
     }
+}
+
+// A balance in the millions with its sign is wider than the field, which
+// would scroll its start (the minus, the sign) out of sight beside the sign
+// buttons: it is drawn smaller instead, whole, as a figure label is.
+void AccountEditViewController::fitAmountText()
+{
+    constexpr int kTextMargins = 6; // the field's own, at both ends
+    const QFont largest = AccountsArt::bold(14);
+    amountText->setFont(FittedText::figure(largest, amountText->text(), amountText->width() - kTextMargins,
+                                           FigureText::kLeastPixelSize)
+                            .font);
 }
 
 void AccountEditViewController::amountEditingChanged()

@@ -99,6 +99,7 @@ private:
     void amountEditingBegan();
     void amountEditingChanged();
     void amountEditingEnded();
+    void fitAmountText();
     void setTableHeight(int height);
     void close();
 

@@ -7,12 +7,7 @@ ipad_AccountChartPanel::ipad_AccountChartPanel(const AccountModuleState& state)
 {
 }
 
-ipad_AccountChartPanel::~ipad_AccountChartPanel()
-{
-    // The chart may ask while its widgets go.
-    if (chart)
-        chart->delegate = nullptr;
-}
+ipad_AccountChartPanel::~ipad_AccountChartPanel() = default;
 
 void ipad_AccountChartPanel::build(QWidget* parent, const QRect& frame)
 {

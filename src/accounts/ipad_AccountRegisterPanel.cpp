@@ -1,5 +1,6 @@
 #include "accounts/ipad_AccountRegisterPanel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -31,11 +32,31 @@ constexpr int kSmallestDatePixels = 10;
 
 // The date column, in a row and in the start balance row: the locale's short
 // date, in a smaller face where it is long ("15 Dec 2020"), so that it never
-// runs into the payee beside it.
+// runs into the payee beside it. The whole column takes one size, the one the
+// widest date fits in, so that a short date ("1 Dec 2026") is not drawn larger
+// than its neighbours.
 void showDate(QLabel* label, const QDate& date)
 {
-    FittedText::show(label, AccountsArt::bold(14), QLocale().toString(date, QLocale::ShortFormat),
-                           kSmallestDatePixels);
+    static QString fittedFormat;
+    static int fittedWidth = -1;
+    static QFont columnFont;
+    const QLocale locale;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const int width = label->contentsRect().width();
+    if (format != fittedFormat || width != fittedWidth) {
+        const QFont largest = AccountsArt::bold(14);
+        const QFontMetricsF metrics(largest);
+        QString widest;
+        for (int month = 1; month <= 12; ++month) {
+            const QString text = locale.toString(QDate(2000, month, 28), QLocale::ShortFormat);
+            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+                widest = text;
+        }
+        columnFont = FittedText::fit(largest, widest, width, kSmallestDatePixels).font;
+        fittedFormat = format;
+        fittedWidth = width;
+    }
+    FittedText::show(label, columnFont, locale.toString(date, QLocale::ShortFormat), kSmallestDatePixels);
 }
 
 // The frames of the two layouts, in the module's coordinates.

@@ -26,11 +26,7 @@ ipad_AccountViewController_V::ipad_AccountViewController_V(Session& session, QOb
     setTitle(QStringLiteral("Accounts"));
 }
 
-ipad_AccountViewController_V::~ipad_AccountViewController_V()
-{
-    if (chart)
-        chart->delegate = nullptr;
-}
+ipad_AccountViewController_V::~ipad_AccountViewController_V() = default;
 
 QWidget* ipad_AccountViewController_V::loadView()
 {

@@ -13,6 +13,7 @@
 #include "kit/IconCountDisplay.h"
 #include "kit/Images.h"
 #include "kit/NavigationBar.h"
+#include "kit/PromptView.h"
 #include "kit/Window.h"
 #include "model/Setting.h"
 #include "screens/TabletModuleViewController.h"
@@ -105,7 +106,7 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     // module.
     m_window->setRootViewController(mainViewController);
     m_window->show();
-    Vostrel::appLaunched();
+    rating().appLaunched();
     warnWhenStoreIsReadOnly();
     tellWhenRestoreWasUndone();
     removeLeftoversOfEndedRuns();
@@ -166,6 +167,9 @@ void AppDelegate_iPad::applicationDidEnterBackground(Application*)
 
 void AppDelegate_iPad::applicationWillEnterForeground(Application*)
 {
+    // A question asked by the sheet that closed as the program left goes
+    // with it: its answer would reach no one.
+    PromptView::closeThoseAnsweringNoOne();
     presenter().closeUpTo(ShellPresenter::ThirdLevel);
     actions.perform([&] { zvdc->recalculateDaily(true); });
     // The module on display shows the copies and periods just added (it
@@ -176,7 +180,7 @@ void AppDelegate_iPad::applicationWillEnterForeground(Application*)
     mainViewController->needShowRemindAfterPWD = presenter().isShowRemind();
     if (presenter().isShowRemind() && !hasPasscode())
         mainViewController->showRemindView();
-    Vostrel::appLaunched();
+    rating().appLaunched();
 }
 
 // Leaving by closing the window finishes pending edits as leaving for the

@@ -137,7 +137,7 @@ bool AppDelegate_iPhone::runLaunchSequence(bool secondEvent)
     // Shown after the lock is laid: the desktop shows the window at once, and
     // the overview must see the lock when it first comes into view.
     m_window->show();
-    Vostrel::appLaunched();
+    rating().appLaunched();
     if (!secondEvent)
         return true;
     warnWhenStoreIsReadOnly();
@@ -332,7 +332,7 @@ void AppDelegate_iPhone::applicationWillEnterForeground(Application*)
     } else {
         presenter().markReminderDue(false);
     }
-    Vostrel::appLaunched();
+    rating().appLaunched();
 }
 
 void AppDelegate_iPhone::applicationWillTerminate(Application*)

@@ -2,11 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -16,6 +19,7 @@
 namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const QByteArray kShown = QByteArrayLiteral("shown\n");
 constexpr int kWaitMs = 2000;
 // A lock file whose owner cannot be read yet is being written by a launch
 // that started a moment ago; one that stays unreadable was left half made.
@@ -66,8 +70,11 @@ SingleInstance::SingleInstance(const QString& storePath, QObject* parent)
         // A request's socket stays with the server: launches are few.
         while (QLocalSocket* socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->canReadLine() && socket->readLine() == kActivate)
-                    emit activationRequested();
+                if (!m_answering || !socket->canReadLine() || socket->readLine() != kActivate)
+                    return;
+                emit activationRequested();
+                socket->write(kShown);
+                socket->flush();
             });
         }
     });
@@ -132,19 +139,61 @@ void SingleInstance::listen()
     }
 }
 
+// Asks once and waits for the answer; the events of this thread go on
+// meanwhile, so a program in this very process answers too.
+bool SingleInstance::askToShow(int connectMs, bool* reached)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    *reached = socket.waitForConnected(connectMs);
+    if (!*reached)
+        return false;
+    socket.write(kActivate);
+    QEventLoop waiting;
+    QObject::connect(&socket, &QLocalSocket::readyRead, &waiting, [&socket, &waiting] {
+        if (socket.canReadLine())
+            waiting.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(kWaitMs, &waiting, &QEventLoop::quit);
+    if (!socket.canReadLine())
+        waiting.exec();
+    const bool shown = socket.canReadLine() && socket.readLine() == kShown;
+    socket.abort();
+    return shown;
+}
+
 bool SingleInstance::activateRunning()
 {
     // The running program listens right after it took the lock: give it a moment.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(kWaitMs / 20)) {
-            socket.write(kActivate);
-            const bool sent = socket.waitForBytesWritten(kWaitMs);
-            socket.disconnectFromServer();
-            return sent;
-        }
+        bool reached = false;
+        const bool shown = askToShow(kWaitMs / 20, &reached);
+        if (reached)
+            return shown;
+        if (!lockOwnerRuns())
+            return false; // it ended meanwhile: nothing to ask
         QThread::msleep(kWaitMs / 20);
     }
     return false;
+}
+
+SingleInstance::Wait SingleInstance::waitForStore(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    do {
+        if (claim())
+            return Wait::Claimed;
+        bool reached = false;
+        if (askToShow(kWaitMs / 20, &reached))
+            return Wait::Shown;
+        QThread::msleep(kWaitMs / 10);
+    } while (!deadline.hasExpired());
+    return claim() ? Wait::Claimed : Wait::StillHeld;
+}
+
+void SingleInstance::stopAnswering()
+{
+    m_answering = false;
+    m_server.close();
 }

@@ -19,24 +19,35 @@ OpenedStore StoreOpening::open(const ObjectModel& model, const QString& storePat
     if (!QFile::exists(storePath) && QFile::exists(seedStore) && QFile::copy(seedStore, storePath))
         QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
     OpenedStore opened;
+    // A launch that undid a restore and died before the user read why: this one says it.
+    opened.restoreUndone = StoreSwap::undoneNote(storePath);
+    // Why the restored store gives way is on the disk before it does, so
+    // that a launch killed on the way still has it said.
+    const auto undo = [&opened, &storePath](const QString& why) {
+        StoreSwap::writeUndoneNote(storePath, why); // where it cannot be, this launch still says it
+        if (!StoreSwap::undoRestore(storePath)) {
+            StoreSwap::undoneNoteRead(storePath);
+            return false;
+        }
+        opened.restoreUndone = why;
+        return true;
+    };
     // A launch on a restored store is counted before the store is read: a
     // launch that dies while it loads (out of memory, power, killed) leaves
     // its count, and the next one brings the data from before the restore back.
     if (StoreSwap::isUnopenedRestore(storePath)) {
-        if (StoreSwap::launchesBegunOnRestore(storePath) > 0 && StoreSwap::undoRestore(storePath))
-            opened.restoreUndone = QStringLiteral("Zentrova stopped while it was opening the restored data, so the data "
-                                                  "from before the restore was brought back. The restored store was "
-                                                  "kept as %1.")
-                                       .arg(QDir::toNativeSeparators(StoreSwap::refusedPath(storePath)));
-        else
+        if (StoreSwap::launchesBegunOnRestore(storePath) == 0
+            || !undo(QStringLiteral("Zentrova stopped while it was opening the restored data, so the data from before "
+                                    "the restore was brought back. The restored store was kept as %1.")
+                         .arg(QDir::toNativeSeparators(StoreSwap::refusedPath(storePath)))))
             StoreSwap::launchBegins(storePath);
     }
     opened.context = std::make_unique<Context>(model);
     bool ok = opened.context->open(storePath, &opened.error);
-    if (!ok && StoreSwap::isUnopenedRestore(storePath) && StoreSwap::undoRestore(storePath)) {
-        opened.restoreUndone = QStringLiteral("The restored data could not be opened (%1), so the data from before "
-                                              "the restore was brought back. The restored store was kept as %2.")
-                                   .arg(opened.error.message, QDir::toNativeSeparators(StoreSwap::refusedPath(storePath)));
+    if (!ok && StoreSwap::isUnopenedRestore(storePath)
+        && undo(QStringLiteral("The restored data could not be opened (%1), so the data from before the restore was "
+                               "brought back. The restored store was kept as %2.")
+                    .arg(opened.error.message, QDir::toNativeSeparators(StoreSwap::refusedPath(storePath))))) {
         opened.context = std::make_unique<Context>(model);
         opened.error = {};
         ok = opened.context->open(storePath, &opened.error);

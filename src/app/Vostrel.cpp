@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtDebug>
@@ -73,14 +74,9 @@ QString displayName()
 
 Vostrel::Vostrel() = default;
 
-void Vostrel::appLaunched()
-{
-    (new Vostrel)->_appLaunched();
-}
-
 // The counters are read and written here, on the main thread, one start after
 // the other; only the network test runs elsewhere.
-void Vostrel::_appLaunched()
+void Vostrel::appLaunched()
 {
     UserDefaults& defaults = UserDefaults::standard();
     const QString running = QCoreApplication::applicationVersion();
@@ -97,8 +93,6 @@ void Vostrel::_appLaunched()
         defaults.synchronize();
         if (addressSetting(kReviewPageAddress).isValid())
             QTimer::singleShot(0, this, &Vostrel::showWhatsNew);
-        else
-            deleteLater();
         return;
     }
 
@@ -112,17 +106,23 @@ void Vostrel::_appLaunched()
         && !defaults.boolean(key(kRatedCurrentVersion)) && addressSetting(kReviewPageAddress).isValid();
     if (asks)
         startNetworkTest();
-    else
-        deleteLater();
 }
 
 void Vostrel::startNetworkTest()
 {
     const std::function<bool()> routeTest = routeTestOverride() ? routeTestOverride() : defaultRouteIsUp;
     const QUrl probe = addressSetting(kProbeAddress);
-    networkTests()->start([this, routeTest, probe] {
+    // The answer goes to the main thread, and there to this object only if
+    // its owner has kept it meanwhile.
+    networkTests()->start([self = QPointer<Vostrel>(this), routeTest, probe]() mutable {
         const bool connected = connectedToNetwork(routeTest, probe);
-        QMetaObject::invokeMethod(this, [this, connected] { networkTested(connected); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self = std::move(self), connected] {
+                if (self)
+                    self->networkTested(connected);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -153,8 +153,6 @@ void Vostrel::networkTested(bool connected)
 {
     if (connected)
         showPrompt();
-    else
-        deleteLater();
 }
 
 void Vostrel::showPrompt()
@@ -166,7 +164,6 @@ void Vostrel::showPrompt()
                                 this, QStringLiteral("No, Thanks"),
                                 {QStringLiteral("Rate %1").arg(displayName()), QStringLiteral("Remind me later")});
     alert.setTag(kTagRatingPrompt);
-    stayWhileOpen(alert);
 }
 
 void Vostrel::showWhatsNew()
@@ -178,13 +175,6 @@ void Vostrel::showWhatsNew()
                                     .arg(kWhatsNewVersion),
                                 this, QStringLiteral("No, Thanks"), {QStringLiteral("Rate")});
     alert.setTag(kTagWhatsNew);
-    stayWhileOpen(alert);
-}
-
-void Vostrel::stayWhileOpen(AlertView& alert)
-{
-    // This object lives as long as its question is open, answered or not.
-    connect(&alert, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void Vostrel::clickedButtonAtIndex(AlertView*, int buttonIndex)

@@ -20,10 +20,16 @@
 // runs on a thread of its own and reports back to the main thread; it asks
 // whether a network route is up and, only when a probe address is set, sends
 // the probe, an HTTP request whose answer is not read.
+//
+// One lives as long as the application's delegate that owns it, and counts
+// each start the delegate tells it of; a network test that answers after it
+// has gone shows nothing.
 class Vostrel : public QObject, public AlertViewDelegate
 {
     Q_OBJECT
 public:
+    Vostrel();
+
     static constexpr const char* kCurrentVersion = "kVostrelCurrentVersion";
     static constexpr const char* kLaunchDate = "kVostrelLaunchDate";
     static constexpr const char* kLaunchCount = "kVostrelLaunchCount";
@@ -36,7 +42,7 @@ public:
     static constexpr int kTagWhatsNew = 101;
 
     // Counts this start and, when it is time, asks (later, on the main thread).
-    static void appLaunched();
+    void appLaunched();
 
     // For tests: waits until the running network tests have answered (their
     // answers arrive with the next posted events), and replaces the test of
@@ -47,14 +53,10 @@ public:
     void clickedButtonAtIndex(AlertView* alertView, int buttonIndex) override;
 
 private:
-    Vostrel();
-
-    void _appLaunched();
     void startNetworkTest();
     void networkTested(bool connected);
     void showPrompt();
     void showWhatsNew();
-    void stayWhileOpen(AlertView& alert);
 
     // On the test's thread.
     static bool connectedToNetwork(const std::function<bool()>& routeTest, const QUrl& probe);

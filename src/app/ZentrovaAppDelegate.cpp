@@ -13,6 +13,7 @@
 #include "app/OneTimeUpgrade.h"
 #include "app/SettingDefaults.h"
 #include "app/StoreOpening.h"
+#include "app/Vostrel.h"
 #include "kit/AlertView.h"
 #include "kit/DesktopMailComposer.h"
 #include "kit/EndedRunFiles.h"
@@ -47,6 +48,20 @@ void showAlertOnce(const QString& title, const QString& message, const QString& 
     PromptPresenter::alert(title, message, nullptr, button);
 }
 
+// Forgets why a restore was undone once the user has answered its alert.
+class RestoreUndoneRead : public AlertViewDelegate
+{
+public:
+    explicit RestoreUndoneRead(const QString& storePath)
+        : m_storePath(storePath)
+    {
+    }
+    void clickedButtonAtIndex(AlertView*, int) override { StoreSwap::undoneNoteRead(m_storePath); }
+
+private:
+    QString m_storePath;
+};
+
 // The integer at the start of a text, as a count: "12" and "12 bills" give 12;
 // no text, or text that does not start with a number, gives 0.
 int leadingInteger(const QString& text)
@@ -66,6 +81,7 @@ int leadingInteger(const QString& text)
 
 ZentrovaAppDelegate::ZentrovaAppDelegate(const QString& documentsDirectory)
     : m_documentsDirectory(documentsDirectoryFor(documentsDirectory))
+    , m_rating(std::make_unique<Vostrel>())
 {
     notices = this;
     shell = this;
@@ -269,10 +285,19 @@ void ZentrovaAppDelegate::warnWhenStoreIsReadOnly()
                   QStringLiteral("OK"));
 }
 
+// Said at every launch until the user has answered it: a launch killed
+// before it was read leaves it to the next.
 void ZentrovaAppDelegate::tellWhenRestoreWasUndone()
 {
-    if (!m_restoreUndone.isEmpty())
-        showAlertOnce(QStringLiteral("Restore Undone"), m_restoreUndone, QStringLiteral("OK"));
+    if (!m_restoreUndone.isEmpty()) {
+        for (const AlertView* open : AlertView::openAlerts()) {
+            if (open->title() == QLatin1String("Restore Undone") && open->message() == m_restoreUndone)
+                return;
+        }
+        m_restoreUndoneRead = std::make_unique<RestoreUndoneRead>(storePath());
+        PromptPresenter::alert(QStringLiteral("Restore Undone"), m_restoreUndone, m_restoreUndoneRead.get(),
+                               QStringLiteral("OK"));
+    }
     m_restoreUndone.clear();
 }
 

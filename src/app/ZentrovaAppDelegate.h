@@ -17,6 +17,7 @@ class ObjectModel;
 class QWidget;
 class StoreOpening;
 class TabBarController;
+class Vostrel;
 class ipad_PasscodeEnterViewController;
 
 // The holder of everything more than one screen shares: the store and its one
@@ -27,6 +28,8 @@ class ipad_PasscodeEnterViewController;
 //
 // It is also where the data maintenance and the screens tell the user
 // something: their notes and every failed save become alerts.
+class AlertViewDelegate;
+
 class ZentrovaAppDelegate : public MaintenanceNotices, public Session, public ShellActions
 {
 public:
@@ -111,6 +114,9 @@ protected:
     // the bodies of their HTML exports.
     static void removeLeftoversOfEndedRuns();
 
+    // The rating prompt, told of each start; it lives as long as this delegate.
+    Vostrel& rating() { return *m_rating; }
+
 private:
     // The settings row and the seeded rows; true when the store held data.
     static bool setUpStore(Context& context, ZVDataBaseModifyClass& zvdc, DeviceFamily device, Setting*& row);
@@ -125,10 +131,12 @@ private:
     std::unique_ptr<StoreOpening> m_opening; // until the context is first needed
     DeviceFamily m_device = DeviceFamily::Phone; // the launch's
     QString m_restoreUndone; // why the opening brought the store from before a restore back
+    std::unique_ptr<AlertViewDelegate> m_restoreUndoneRead; // forgets why, once the user has read it
     std::unique_ptr<Context> m_context;
     std::unique_ptr<LocalNotifications> m_notifications;
     std::unique_ptr<ZVNormalClass> m_zvnc;
     std::unique_ptr<ZVDataBaseModifyClass> m_zvdc;
     AppScreenOpeners m_openers{*this};
+    std::unique_ptr<Vostrel> m_rating;
 };
 

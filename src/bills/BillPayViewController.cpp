@@ -400,7 +400,12 @@ void BillPayViewController::save()
 
 void BillPayViewController::cancel()
 {
-    if (NavigationController* navigation = navigationController())
+    NavigationController* navigation = navigationController();
+    if (iRemindViewController && navigation) {
+        navigation->pop(true);
+        return;
+    }
+    if (navigation)
         navigation->dismissModal(true);
     else
         dismissModal(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "bills/BillPayForm.h"
 #include "kit/PickerViewDataSource.h"
 #include "kit/PickerViewDelegate.h"
@@ -34,6 +36,9 @@ public:
 
     // The opener sets form.billItem.
     BillPayForm form;
+    // The reminder list that pushed this screen onto its own navigation
+    // stack, if one did: the screen then closes by going back to it.
+    QPointer<ViewController> iRemindViewController;
 
     // Which input shows: 0 the amount, 1 the account wheel, 2 the date wheel.
     int rowCount = 0;

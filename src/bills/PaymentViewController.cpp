@@ -186,12 +186,23 @@ void PaymentViewController::add()
         return;
     auto* pay = new BillPayViewController(m_session);
     pay->form.billItem = billItem;
+    NavigationController* navigation = navigationController();
+    if (iRemindViewController && navigation) {
+        pay->iRemindViewController = iRemindViewController;
+        navigation->push(pay, true);
+        return;
+    }
     presentModal(new NavigationController(pay));
 }
 
 void PaymentViewController::cancel()
 {
-    if (NavigationController* navigation = navigationController())
+    NavigationController* navigation = navigationController();
+    if (iRemindViewController && navigation) {
+        navigation->pop(true);
+        return;
+    }
+    if (navigation)
         navigation->dismissModal(true);
     else
         dismissModal(true);

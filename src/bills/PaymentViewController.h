@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <optional>
 
 #include "bills/BillListFollower.h"
@@ -28,6 +30,10 @@ public:
 
     // Set by the opener.
     std::optional<BillItemClass> billItem;
+    // The reminder list that pushed this screen onto its own navigation
+    // stack, if one did: the screen then closes by going back to it, and the
+    // phone's Pay pushes the pay screen onto the same stack.
+    QPointer<ViewController> iRemindViewController;
 
     // The record's payments, oldest first.
     QList<PaymentHistory::Row> paymentList;

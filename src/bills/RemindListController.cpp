@@ -1,12 +1,13 @@
 #include "bills/RemindListController.h"
 
 #include "bills/BillMonth.h"
+#include "bills/BillPayViewController.h"
+#include "bills/PaymentViewController.h"
 #include "bills/BillsArt.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
 #include "model/BillRule.h"
 #include "screens/Session.h"
-#include "screens/TabletArt.h"
 #include "screens/ShellActions.h"
 #include "services/BillReminderCount.h"
 
@@ -51,18 +52,22 @@ void RemindListController::openEntry(int row)
     const BillItemClass& entry = remindList.at(row);
     if (!entry.billRule || entry.billRule->isDeleted())
         return;
-    // The pay and history screens close themselves by dismissal, so they come
-    // over this screen in a navigation controller of their own; closing them
-    // shows this screen again, which reads the list anew.
+    // The pay and history screens are pushed onto this screen's own stack
+    // (on the tablet, inside the reminder's sheet) and close by going back to
+    // it, which shows this screen again and reads the list anew.
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
     const bool tablet = m_device == RemindCell::Device::Tablet;
     ViewController* screen = BillMonth::occurrenceScreen(m_session, entry, tablet ? BillMonth::Device::Tablet
                                                                                  : BillMonth::Device::Phone);
     if (!screen)
         return;
-    auto* navigation = new NavigationController(screen);
-    if (tablet)
-        TabletArt::styleTabletBar(navigation);
-    presentModal(navigation);
+    if (auto* pay = qobject_cast<BillPayViewController*>(screen))
+        pay->iRemindViewController = this;
+    else if (auto* history = qobject_cast<PaymentViewController*>(screen))
+        history->iRemindViewController = this;
+    navigation->push(screen, true);
 }
 
 int RemindListController::numberOfRowsInSection(TableView*, int)

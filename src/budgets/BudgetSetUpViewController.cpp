@@ -129,7 +129,6 @@ TableViewCell* BudgetSetUpViewController::cellForRowAtIndexPath(TableView* table
         cell = new SplitCategoryCell(*m_session.zvnc, pageWidth(), nameWidth());
         TextField* field = cell->amountText;
         connect(field, &TextField::editingDidBegin, this, [this, field] { amountEditingBegan(field); });
-        connect(field, &TextField::editingDidEnd, this, &BudgetSetUpViewController::amountEditingEnded);
     }
     cell->fill(m_form->selectCategoryArray.at(indexPath.row));
     return cell;
@@ -144,16 +143,13 @@ TextField* BudgetSetUpViewController::amountFieldOfRow(int row) const
 void BudgetSetUpViewController::amountEditingBegan(TextField* field)
 {
     lastTextField = field;
-    // Room for the keyboard, the edited row at the top.
-    myTableView->setGeometry(0, kTableTop, pageWidth(), 129);
+    // No keyboard comes up over the rows on a desktop: the table keeps its
+    // height, so every other row's field stays there to be clicked, and the
+    // edited row is only brought into view (a field reached by Tab may lie
+    // below it).
     for (TableViewCell* cell : myTableView->visibleCells())
         if (static_cast<SplitCategoryCell*>(cell)->amountText == field)
-            myTableView->scrollToRowAtIndexPath(myTableView->indexPathForCell(cell), TableView::ScrollPosition::Top, true);
-}
-
-void BudgetSetUpViewController::amountEditingEnded()
-{
-    myTableView->setGeometry(0, kTableTop, pageWidth(), 358);
+            myTableView->scrollToRowAtIndexPath(myTableView->indexPathForCell(cell), TableView::ScrollPosition::None, true);
 }
 
 void BudgetSetUpViewController::didSelectRowAtIndexPath(TableView* tableView, IndexPath indexPath)

@@ -71,7 +71,6 @@ protected:
 
 private:
     void amountEditingBegan(TextField* field);
-    void amountEditingEnded();
 
     std::unique_ptr<BudgetSetUpForm> m_form;
     // Last: it goes first (see TableViewLink).

@@ -181,9 +181,15 @@ void ipad_BudgetViewController::connectPanels()
 void ipad_BudgetViewController::reloadFromStore()
 {
     view();
+    const bool wasNewStyle = isNewBudgetStyle;
     isNewBudgetStyle = m_session.settings && m_session.settings->budgetNewStyle();
     sNewBudgetView->setVisible(isNewBudgetStyle);
     oldBudgetView->setVisible(!isNewBudgetStyle);
+    // A switch of style shows panels laid out for the other one (the new
+    // style's transactions header was set aside): they are placed again at
+    // the orientation of the moment, not only at the next turn.
+    if (isNewBudgetStyle != wasNewStyle)
+        layOutPanels(!isV);
     if (isNewBudgetStyle) {
         showMonth();
         return;
@@ -559,16 +565,21 @@ void ipad_BudgetViewController::reSetViewFrameByOrientation(Orientation orientat
     // Portrait takes the whole width right of the button column, so the
     // header's right-hand buttons stay whole.
     view()->setGeometry(landscape ? QRect(50, 44, 974, 704) : QRect(50, 44, 718, 960));
-    listPanel.layOut(landscape);
-    periodPanel.layOut(landscape, isNewBudgetStyle);
-    if (isNewBudgetStyle)
-        monthPanel.layOut(landscape);
-    monthRowsPanel.layOut(landscape, isNewBudgetStyle);
+    layOutPanels(landscape);
 
     const int code = popoverCode();
     Popover* open = openFirstLevelPopover();
     if (open && (code == kTransferPopover || (code == kBudgetRowPopover && isCurrentView)))
         open->dismissPopoverAnimated(true);
+}
+
+void ipad_BudgetViewController::layOutPanels(bool landscape)
+{
+    listPanel.layOut(landscape);
+    periodPanel.layOut(landscape, isNewBudgetStyle);
+    if (isNewBudgetStyle)
+        monthPanel.layOut(landscape);
+    monthRowsPanel.layOut(landscape, isNewBudgetStyle);
 }
 
 void ipad_BudgetViewController::showBudgetListBtn_VAction()

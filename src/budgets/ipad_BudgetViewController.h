@@ -115,6 +115,9 @@ protected:
     void reloadFromStore() override;
 
 private:
+    // The panels of both styles at that orientation: the hidden style's
+    // are set aside, the shown style's placed.
+    void layOutPanels(bool landscape);
     void initMemoryDefine();
     void connectPanels();
     // The old style's right side for the chosen budget: its periods in the

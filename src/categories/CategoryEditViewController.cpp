@@ -154,6 +154,7 @@ void CategoryEditViewController::installBarButtons()
         break;
     case Editor::TabletSettings:
         item->setTitleView(CategoryArt::tabletSettingsTitle(title));
+        left = CategoryArt::lightBarBackButton();
         right = BarButton::withText(QStringLiteral("Save"));
         break;
     }

@@ -41,12 +41,10 @@ void CategoryIconViewController::viewDidLoad()
 {
     const QString text = QStringLiteral("Category Icons");
     QLabel* title = isTablet() ? CategoryArt::tabletSettingsTitle(text) : AccountsArt::titleLabel(text, 180);
-    if (!isTablet()) {
-        BarButton* back = BarButton::withImage(QStringLiteral("btn_back.png"));
-        connect(back, &BarButton::clicked, this, &CategoryIconViewController::back);
-        navigationItem()->setLeftBarButton(back);
-        navigationItem()->setHidesBackButton(true);
-    }
+    BarButton* back = isTablet() ? CategoryArt::lightBarBackButton() : BarButton::withImage(QStringLiteral("btn_back.png"));
+    connect(back, &BarButton::clicked, this, &CategoryIconViewController::back);
+    navigationItem()->setLeftBarButton(back);
+    navigationItem()->setHidesBackButton(true);
     navigationItem()->setTitleView(title);
 }
 

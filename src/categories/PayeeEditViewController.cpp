@@ -205,6 +205,7 @@ void PayeeEditViewController::installBarButtons()
         break;
     case Editor::TabletSettings:
         item->setTitleView(CategoryArt::tabletSettingsTitle(title, 200));
+        left = CategoryArt::lightBarBackButton();
         right = BarButton::withText(QStringLiteral("Save"));
         break;
     }

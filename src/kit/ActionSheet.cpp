@@ -28,6 +28,7 @@ ActionSheet::ActionSheet(const QString& title, ActionSheetDelegate* delegate, co
                  cancelButtonTitle.isEmpty() ? -1 : int(otherButtonTitles.size()) + (destructiveButtonTitle.isEmpty() ? 0 : 1))
     , m_destructiveIndex(destructiveButtonTitle.isEmpty() ? -1 : 0)
     , m_delegate(delegate)
+    , m_askedSomeone(delegate != nullptr)
 {
 }
 
@@ -69,6 +70,11 @@ void ActionSheet::buildPanel()
     // A column of the phone's width: the whole width of a phone, centred
     // along the bottom of a wider window.
     panel->setFixedWidth(Window::phoneSize().width());
+    // A title of several lines takes their height at this width: the window's
+    // layout would give the panel the height of its usual size and cut the
+    // title's lines at the top and the bottom.
+    if (column->hasHeightForWidth())
+        panel->setFixedHeight(column->totalHeightForWidth(panel->width()));
     auto* bottom = new QVBoxLayout(this);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addStretch();

@@ -24,8 +24,10 @@ public:
 protected:
     void buildPanel() override;
     void answer(int index) override;
+    bool answersNoOne() const override { return m_askedSomeone && !m_delegate.get(); }
 
 private:
     int m_destructiveIndex;
     DelegatePointer<ActionSheetDelegate> m_delegate;
+    bool m_askedSomeone;
 };

@@ -41,6 +41,7 @@ AlertView::AlertView(const QString& title, const QString& message, AlertViewDele
     : PromptView(title, buttonList(cancelButtonTitle, otherButtonTitles), cancelButtonTitle.isEmpty() ? -1 : 0)
     , m_message(message)
     , m_delegate(delegate)
+    , m_askedSomeone(delegate != nullptr)
 {
 }
 

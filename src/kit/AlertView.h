@@ -32,6 +32,7 @@ public:
 protected:
     void buildPanel() override;
     void answer(int index) override;
+    bool answersNoOne() const override { return m_askedSomeone && !m_delegate.get(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -42,4 +43,5 @@ private:
     QScrollArea* m_texts = nullptr;
     QBoxLayout* m_buttons = nullptr;
     DelegatePointer<AlertViewDelegate> m_delegate;
+    bool m_askedSomeone;
 };

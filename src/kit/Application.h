@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "kit/ApplicationDelegate.h"
+#include "kit/DelegatePointer.h"
 
 class SessionLockWatcher;
 class Window;
@@ -51,7 +52,7 @@ public slots:
     void terminate();
 
 private:
-    ApplicationDelegate* m_delegate;
+    DelegatePointer<ApplicationDelegate> m_delegate; // a delegate gone first hears nothing more
     State m_state = State::Active;
     QPointer<SessionLockWatcher> m_lockWatcher;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kit/GuardedDelegate.h"
+
 class Application;
 
 // The program's side of its life cycle. Launch comes as two events (the phone
 // works in both); the rest follow what happens to the window and the session.
 // Every event has an empty default.
-class ApplicationDelegate
+class ApplicationDelegate : public GuardedDelegate
 {
 public:
     virtual ~ApplicationDelegate() = default;

@@ -36,6 +36,13 @@ QList<PromptView*> PromptView::openPrompts()
     return openList();
 }
 
+void PromptView::closeThoseAnsweringNoOne()
+{
+    for (PromptView* prompt : openPrompts())
+        if (prompt->answersNoOne())
+            prompt->dismiss();
+}
+
 void PromptView::open(Window* window)
 {
     if (m_open)

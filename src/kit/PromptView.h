@@ -37,6 +37,10 @@ public:
     void dismiss();
 
     static QList<PromptView*> openPrompts();
+    // Closes every open prompt whose delegate was given and has gone since
+    // (its screen was closed while it was open): its answer could reach no
+    // one, so it goes with its screen rather than take an answer it ignores.
+    static void closeThoseAnsweringNoOne();
 
 signals:
     // Closed for good: after the delegate has heard the answer, or dismissed.
@@ -47,6 +51,8 @@ protected:
 
     virtual void buildPanel() = 0;
     virtual void answer(int index) = 0;
+    // Whether the prompt was given a delegate that has gone.
+    virtual bool answersNoOne() const = 0;
 
     QWidget* makeButton(int index, QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "kit/ViewController.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QWidget>
@@ -179,10 +180,7 @@ void ViewController::presentModal(ViewController* controller, bool animated)
         return;
     }
 
-    if (!controller->parent()) {
-        controller->setParent(host);
-        controller->m_ownedByContainer = true;
-    }
+    adopt(*host, controller);
     host->m_presented = controller;
     controller->m_presenting = host;
     controller->m_window = window;
@@ -242,8 +240,12 @@ void ViewController::dismissPresented(bool animated)
         shown->endAppearanceTransition();
     if (uncovers)
         endAppearanceTransition();
-    for (ViewController* shown : chain)
-        shown->releaseSelf();
+    // Each presented screen that had no owner of its own is owned by the
+    // screen it was presented over.
+    for (ViewController* shown : chain) {
+        if (QObject* owner = shown->parent())
+            letGo(*owner, shown);
+    }
 }
 
 ViewController* ViewController::outermostContainer()
@@ -261,13 +263,28 @@ void ViewController::dropRefused(ViewController* controller)
         controller->deleteLater();
 }
 
-void ViewController::releaseSelf()
+void ViewController::adopt(QObject& owner, ViewController* screen)
 {
-    // Later, not now: the screen is often the one whose action let it go.
-    if (m_ownedByContainer) {
-        m_ownedByContainer = false;
-        deleteLater();
+    if (screen->m_letGo) {
+        // Let go of earlier in this turn and not yet deleted: taken up again.
+        QCoreApplication::removePostedEvents(screen, QEvent::DeferredDelete);
+        screen->m_letGo = false;
+        screen->setParent(nullptr);
     }
+    if (!screen->parent()) {
+        screen->setParent(&owner);
+        screen->m_ownedByContainer = true;
+    }
+}
+
+void ViewController::letGo(QObject& owner, ViewController* screen)
+{
+    if (!screen->m_ownedByContainer || screen->parent() != &owner)
+        return;
+    // Later, not now: the screen is often the one whose action let it go.
+    screen->m_ownedByContainer = false;
+    screen->m_letGo = true;
+    screen->deleteLater();
 }
 
 void ViewController::removeFromParentViewController()
@@ -281,10 +298,7 @@ void ViewController::removeFromParentViewController()
 void ViewController::adoptChild(ViewController* child)
 {
     child->m_parentController = this;
-    if (!child->parent()) {
-        child->setParent(this);
-        child->m_ownedByContainer = true;
-    }
+    adopt(*this, child);
     m_children.append(child);
 }
 
@@ -297,7 +311,7 @@ void ViewController::releaseChild(ViewController* child)
     takeOutView(child);
     child->m_parentController = nullptr;
     m_children.removeAll(child);
-    child->releaseSelf();
+    letGo(*this, child);
 }
 
 void ViewController::relayoutParent()

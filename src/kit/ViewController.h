@@ -119,7 +119,13 @@ private:
     ViewController* outermostContainer();
     void dismissPresented(bool animated);
     void dropRefused(ViewController* controller);
-    void releaseSelf();
+    // The owner's side of a screen handed over without one: `owner` (a
+    // container, the screen it is presented over, the window) takes it, and
+    // when it lets go of it, deletes it on the next turn of the event loop;
+    // a screen taken up again before then is kept. A screen that came with
+    // an owner of its own stays with that owner.
+    static void adopt(QObject& owner, ViewController* screen);
+    static void letGo(QObject& owner, ViewController* screen);
 
     // The item goes before the view (members go in reverse order).
     OwnedWidget<QWidget> m_view;
@@ -132,7 +138,8 @@ private:
 
     QPointer<ViewController> m_parentController;
     QList<QPointer<ViewController>> m_children;
-    bool m_ownedByContainer = false;
+    bool m_ownedByContainer = false; // by its Qt parent, which adopted it
+    bool m_letGo = false;            // by that owner, to be deleted on the next turn
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
     ModalPresentationStyle m_modalStyle = ModalPresentationStyle::FullScreen;

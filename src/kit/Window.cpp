@@ -2,6 +2,7 @@
 
 #include "kit/Palette.h"
 #include "kit/PromptView.h"
+#include "kit/WindowLocks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,10 +111,7 @@ void Window::setRootViewController(ViewController* controller)
     }
     m_root = controller;
     if (controller) {
-        if (!controller->parent()) {
-            controller->setParent(this);
-            controller->m_ownedByContainer = true;
-        }
+        ViewController::adopt(*this, controller);
         controller->m_window = this;
         QWidget* view = controller->view();
         view->setParent(this);
@@ -126,7 +124,7 @@ void Window::setRootViewController(ViewController* controller)
     if (live && controller)
         controller->endAppearanceTransition();
     if (old)
-        old->releaseSelf();
+        ViewController::letGo(*this, old);
 }
 
 void Window::addOverlay(QWidget* overlay)
@@ -392,6 +390,7 @@ void Window::followLock()
 {
     const bool up = m_lockView && m_lockView->window() == this && m_lockView->isVisibleTo(this);
     if (up) {
+        const bool came = !m_locked;
         m_locked = true;
         for (QWidget* covered : coveredByLock()) {
             if (covered->isHidden())
@@ -399,6 +398,8 @@ void Window::followLock()
             covered->hide();
             m_hiddenByLock.append(covered);
         }
+        if (came)
+            emit WindowLocks::shared().lockChanged(this, true);
     } else if (m_locked) {
         m_locked = false;
         for (const QPointer<QWidget>& hidden : std::exchange(m_hiddenByLock, {})) {
@@ -406,6 +407,7 @@ void Window::followLock()
                 hidden->show();
         }
         showTopPromptOnly();
+        emit WindowLocks::shared().lockChanged(this, false);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QThread>
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 
 #include "reports/PdfJoin.h"
@@ -98,7 +98,13 @@ PageWriters::~PageWriters()
 
 int PageWriters::sharesOfThisMachine()
 {
-    return std::clamp(QThread::idealThreadCount(), 2, 4);
+    // The cores this process may run on (a program started under taskset or
+    // in a container with fewer CPUs may use fewer than the machine has): one
+    // writer for each, as the report itself is light beside them.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return std::clamp(usable, 1, 4);
 }
 
 void PageWriters::add(PageSketch page)

@@ -36,7 +36,9 @@ public:
     // `out` would not take it, with the reason in its error.
     bool finish(QIODevice& out, QString* failure);
 
-    // As many writers as the cores this program may use, two to four.
+    // As many writers as the cores this program may use (its affinity), one
+    // to four. With one the pages are best drawn where they are made, with no
+    // thread (ReportPage does so).
     static int sharesOfThisMachine();
 
 private:

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <malloc.h>
 #include <utility>
 
 #include "reports/LaidOutText.h"
@@ -16,28 +15,10 @@
 #include "reports/ReportArt.h"
 #include "services/MediumDateStyle.h"
 #include "store/Clock.h"
+#include "store/ProcessHeap.h"
 #include "textfit/TextFit.h"
 
-namespace {
-
-// The PDF writer compresses each page with buffers of about a megabyte that
-// it makes and frees for every page. By default the C library hands such
-// memory back to the system at once and takes it again for the next page,
-// which costs more than drawing the page. Large blocks are kept for reuse
-// instead, once per process.
-void keepLargeBlocksForReuse()
-{
-    static const bool once = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(once);
-}
-
-} // namespace
-
-ReportPage::ReportPage(const QString& path, ImageSource images)
+ReportPage::ReportPage(const QString& path, ImageSource images, int writers)
     : m_images(std::move(images))
 {
     // The document goes to a scratch file beside `path` and replaces the file
@@ -51,16 +32,24 @@ ReportPage::ReportPage(const QString& path, ImageSource images)
     }
     m_file = std::move(file);
 
-    keepLargeBlocksForReuse();
-    m_measureBuffer = std::make_unique<QBuffer>();
-    m_measureBuffer->open(QIODevice::WriteOnly);
-    auto measure = std::make_unique<PdfPages>(m_measureBuffer.get());
+    // One writer draws each page on the document itself as the page ends:
+    // no thread to hand it to, no second document to measure on, no join.
+    if (writers <= 0)
+        writers = PageWriters::sharesOfThisMachine();
+    QIODevice* measured = m_file.get();
+    if (writers > 1) {
+        m_measureBuffer = std::make_unique<QBuffer>();
+        m_measureBuffer->open(QIODevice::WriteOnly);
+        measured = m_measureBuffer.get();
+    }
+    auto measure = std::make_unique<PdfPages>(measured);
     if (!measure->isOpen()) {
         m_failure = QStringLiteral("The PDF document could not be started.");
         return;
     }
     m_measure = std::move(measure);
-    m_writers = std::make_unique<PageWriters>();
+    if (writers > 1)
+        m_writers = std::make_unique<PageWriters>(writers);
     m_pageCount = 1;
 }
 
@@ -73,10 +62,18 @@ void ReportPage::newPage()
 {
     if (!isOpen())
         return;
-    const std::size_t marks = m_sketch.marks.size();
-    m_sketch.fonts = m_fonts;
-    m_writers->add(std::exchange(m_sketch, {}));
-    m_sketch.marks.reserve(marks); // a report's pages are much alike
+    if (m_writers) {
+        const std::size_t marks = m_sketch.marks.size();
+        m_sketch.fonts = m_fonts;
+        m_writers->add(std::exchange(m_sketch, {}));
+        m_sketch.marks.reserve(marks); // a report's pages are much alike
+    } else {
+        // The document has the page's fonts already: the measures gave them.
+        m_measure->draw(m_sketch);
+        m_measure->newPage();
+        m_sketch.marks.clear();
+        m_sketch.images.clear();
+    }
     ++m_pageCount;
     m_strokeGrey = kRuleGrey;
 }
@@ -228,19 +225,29 @@ bool ReportPage::finish()
 {
     if (!isOpen())
         return false;
-    m_sketch.fonts = m_fonts;
-    m_writers->add(std::exchange(m_sketch, {}));
-    m_measure.reset();
-    m_measureBuffer.reset();
-    const bool joined = m_writers->finish(*m_file, &m_failure);
-    m_writers.reset();
+    bool ended = false;
+    if (m_writers) {
+        m_sketch.fonts = m_fonts;
+        m_writers->add(std::exchange(m_sketch, {}));
+        m_measure.reset();
+        m_measureBuffer.reset();
+        ended = m_writers->finish(*m_file, &m_failure);
+        m_writers.reset();
+    } else {
+        m_measure->draw(std::exchange(m_sketch, {}));
+        ended = m_measure->end();
+        m_measure.reset();
+    }
     // Without the rename the scratch file goes and the last report stays.
     // (The flush is checked on its own: a commit whose last flush fails, the
     // disk full, would still rename the cut file into place.)
-    const bool written = joined && m_file->flush() && m_file->commit();
+    const bool written = ended && m_file->flush() && m_file->commit();
     if (!written && m_failure.isEmpty())
         m_failure = m_file->errorString();
     m_file.reset();
+    // What the report's pages and their writers took from the heaps is free
+    // now: it goes back to the system, not kept for a report that may never come.
+    ProcessHeap::giveBackFreed();
     return written;
 }
 

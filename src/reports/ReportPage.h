@@ -22,9 +22,11 @@ class QSaveFile;
 // word-wrapped text, rules and images of the reports, the page count and the
 // page break at y >= 800. The drawers keep their own cursor and ask the frame
 // to break when they reach a test point; the frame never moves a block.
-// Each page is kept as a sketch of what was drawn on it and written by
-// PageWriters while the drawer goes on; texts are measured on a document of
-// the same fonts that is never drawn on.
+// Each page is kept as a sketch of what was drawn on it. With several
+// writers the sketches are written by PageWriters while the drawer goes on,
+// and texts are measured on a document of the same fonts that is never drawn
+// on; with one, each page is drawn on the document itself as it ends, on this
+// thread, and the texts are measured there.
 class ReportPage
 {
 public:
@@ -48,8 +50,10 @@ public:
 
     // Opens the document for `path` and begins page 1; finish() puts it in
     // place of a file of that name. When the file cannot be written isOpen()
-    // is false and every drawing call does nothing.
-    explicit ReportPage(const QString& path, ImageSource images = {});
+    // is false and every drawing call does nothing. `writers` threads write
+    // the pages (0: as many as the cores this program may use, up to four);
+    // one draws them on this thread instead.
+    explicit ReportPage(const QString& path, ImageSource images = {}, int writers = 0);
     ~ReportPage();
     ReportPage(const ReportPage&) = delete;
     ReportPage& operator=(const ReportPage&) = delete;
@@ -110,8 +114,10 @@ private:
 
     std::unique_ptr<QSaveFile> m_file; // the document until it replaces the file
     std::unique_ptr<QBuffer> m_measureBuffer;
-    std::unique_ptr<PdfPages> m_measure; // a document never drawn on: the fonts and measures of the pages
-    std::unique_ptr<PageWriters> m_writers;
+    // The fonts and measures of the pages: with writers, a document never
+    // drawn on; without, the document itself, drawn page by page.
+    std::unique_ptr<PdfPages> m_measure;
+    std::unique_ptr<PageWriters> m_writers; // none: one writer, this thread
     PageSketch m_sketch; // the page being drawn
     ImageSource m_images;
     QString m_failure;

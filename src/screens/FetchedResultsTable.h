@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "kit/IndexPath.h"
 #include "kit/TableView.h"
+#include "screens/StoreFollower.h"
 #include "store/FetchedResults.h"
 
 // Replays a fetched-results list's change steps on a table, row by row, in
@@ -21,6 +23,8 @@ void replayResultsChanges(TableView* table, const std::vector<ResultsChange>& st
 //   int numberOfRowsInSection(TableView*, int s) override { return rows.numberOfRows(s); }
 //   ... Payee* payee = rows.objectAtIndexPath(path); ...
 // `changed` is told after the table followed (for totals or an empty view).
+// A change of the settings row (the currency) refills the rows on show, as
+// the rows scrolled in later are filled with it.
 template <class T>
 class FetchedResultsTable
 {
@@ -32,14 +36,14 @@ public:
                         const SectionKey& sectionKey = {}, const Candidates& candidates = {})
         : m_results(context, predicate, order, sectionKey, candidates)
     {
-        follow();
+        follow(context);
     }
     // A long list (a register): sorted by one key per row.
     FetchedResultsTable(Context& context, const Predicate<T>& predicate, const SortKey<T>& order,
                         const SectionKey& sectionKey = {}, const Candidates& candidates = {})
         : m_results(context, predicate, order, sectionKey, candidates)
     {
-        follow();
+        follow(context);
     }
     FetchedResultsTable(const FetchedResultsTable&) = delete;
     FetchedResultsTable& operator=(const FetchedResultsTable&) = delete;
@@ -63,8 +67,14 @@ public:
     }
 
 private:
-    void follow()
+    void follow(Context& context)
     {
+        m_settings = std::make_unique<StoreFollower>(context, QSet<QString>{QStringLiteral("Setting")},
+                                                     [this](const ContextChanges&) {
+                                                         if (m_table)
+                                                             m_table->reloadRowsAtIndexPaths(
+                                                                 m_table->indexPathsForVisibleRows());
+                                                     });
         m_results.setObserver([this](const std::vector<ResultsChange>& steps) {
             if (m_table)
                 replayResultsChanges(m_table, steps);
@@ -76,4 +86,5 @@ private:
     FetchedResultsController<T> m_results;
     QPointer<TableView> m_table;
     std::function<void()> m_changed;
+    std::unique_ptr<StoreFollower> m_settings;
 };

@@ -27,7 +27,7 @@ bool touchesAnyOf(const ContextChanges& changes, const QSet<QString>& entityName
 {
     if (changes.isEmpty())
         return false;
-    if (entityNames.isEmpty())
+    if (entityNames.isEmpty() || changes.touches(QStringLiteral("Setting")))
         return true;
     for (const QString& name : entityNames)
         if (changes.touches(name))

@@ -10,6 +10,8 @@
 class Context;
 
 // Whether an announcement changed any of these entities (none named: any).
+// A change of the settings row touches every list, whatever it names: what
+// the rows show is written with it (the currency sign, the budget style).
 bool touchesAnyOf(const ContextChanges& changes, const QSet<QString>& entityNames);
 
 // A list that is not one fetch (balances, figures, groups) follows the store

@@ -172,11 +172,6 @@ QString BackupArchive::archivePath(const QString& storePath)
     return QFileInfo(storePath).dir().filePath(QString::fromLatin1(kArchiveName));
 }
 
-QString BackupArchive::scratchFolder(const QString& documentsFolder)
-{
-    return QDir(documentsFolder).filePath(QString::fromLatin1(kScratchFolder));
-}
-
 bool BackupArchive::rebuild(Context& context, QString* error)
 {
     const auto snapshot = [&context](const QString& path, QString* failure) {

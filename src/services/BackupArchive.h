@@ -18,10 +18,6 @@ class BackupArchive
 public:
     static constexpr const char* kArchiveName = "ZentrovaBak.zip";
     static constexpr const char* kEntrySuffix = ".p";
-    // A folder of the documents folder that restores and archive builds use
-    // for their scratch files (see ScratchFolder); as a folder, never part of
-    // an archive.
-    static constexpr const char* kScratchFolder = ".backup-scratch";
 
     // Asked between the pieces of a build: true gives it up.
     using Cancelled = std::function<bool()>;
@@ -29,7 +25,6 @@ public:
     // The archive's path in the documents folder of the context's store.
     static QString archivePath(const Context& context);
     static QString archivePath(const QString& storePath);
-    static QString scratchFolder(const QString& documentsFolder);
 
     // Rebuilds the archive from the live data: written beside, then moved over
     // the last one, so a download never sees half an archive. False (the last

@@ -3,22 +3,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSet>
 #include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <fcntl.h>
 #include <initializer_list>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 #include <minizip/unzip.h>
 #include <sqlite3.h>
 
 #include "services/BackupArchive.h"
 #include "services/ScratchFolder.h"
-#include "services/StoreSwap.h"
 #include "store/Context.h"
 #include "store/SqliteStore.h"
 #include "store/StoreFailures.h"
@@ -29,6 +32,76 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 16;
 const QString kPhotoEntry = QStringLiteral(".jpg.p");
+const QString kStopped = QStringLiteral("The restore was stopped.");
+
+// The folders of restores that may be stopped, each with its request: every
+// SQLite connection opened on a file inside one, by whatever code (the
+// checks, the launch rehearsal's readers), looks at the request every few
+// thousand steps of its statements and is interrupted once it is made.
+struct StoppableFolder
+{
+    QByteArray path; // with a slash at its end
+    const std::atomic<bool>* stop;
+};
+std::mutex stoppableMutex;
+std::vector<StoppableFolder>& stoppableFolders()
+{
+    static std::vector<StoppableFolder> folders;
+    return folders;
+}
+
+int stopWhenAsked(void* stop)
+{
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+// Run by SQLite on every connection it opens.
+int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return SQLITE_OK;
+    const std::lock_guard lock(stoppableMutex);
+    for (const StoppableFolder& folder : stoppableFolders()) {
+        if (qstrncmp(file, folder.path.constData(), size_t(folder.path.size())) == 0) {
+            sqlite3_progress_handler(db, 1000, stopWhenAsked, const_cast<std::atomic<bool>*>(folder.stop));
+            break;
+        }
+    }
+    return SQLITE_OK;
+}
+
+// The connections opened inside `folder` for as long as this lives stop when `stop` is set.
+class StoppableConnections
+{
+public:
+    StoppableConnections(const QString& folder, const std::atomic<bool>& stop)
+    {
+        static std::once_flag watching;
+        // The one signature SQLite takes for any entry point.
+        std::call_once(watching, [] { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watchConnection)); });
+        const std::lock_guard lock(stoppableMutex);
+        // SQLite names a file by its absolute path, its links resolved.
+        for (const QString& path : {QFileInfo(folder).absoluteFilePath(), QFileInfo(folder).canonicalFilePath()}) {
+            if (!path.isEmpty()) {
+                m_paths << QFile::encodeName(path) + '/';
+                stoppableFolders().push_back({m_paths.last(), &stop});
+            }
+        }
+    }
+    ~StoppableConnections()
+    {
+        const std::lock_guard lock(stoppableMutex);
+        std::erase_if(stoppableFolders(), [this](const StoppableFolder& folder) {
+            return m_paths.contains(folder.path);
+        });
+    }
+    StoppableConnections(const StoppableConnections&) = delete;
+    StoppableConnections& operator=(const StoppableConnections&) = delete;
+
+private:
+    QList<QByteArray> m_paths;
+};
 
 // An entry name that can only name a file directly in the scratch folder.
 bool isPlainEntryName(const QByteArray& name, uLong declaredLength)
@@ -53,6 +126,79 @@ bool isSpecialEntry(const unz_file_info64& info)
     constexpr uLong kRegularFile = 0100000;
     const uLong mode = (info.external_fa >> 16) & kTypeMask;
     return (info.version >> 8) == kMadeOnUnix && mode != 0 && mode != kRegularFile;
+}
+
+// The header of the archive's current entry: its name, and the size it
+// declares unpacked, read as the archive writes it. The zip reader in use
+// does not follow a size of 0xffffffff to its 64-bit value in the entry's
+// zip64 field, so that is read here; an entry that declares such a size
+// without the field has no size to trust. False when the header cannot be read.
+bool readEntryHeader(unzFile archive, unz_file_info64* info, QByteArray* name, quint64* declared, bool* sizeKnown)
+{
+    char rawName[1024] = {};
+    QByteArray extra(0xffff, Qt::Uninitialized);
+    if (unzGetCurrentFileInfo64(archive, info, rawName, sizeof rawName - 1, extra.data(), uLong(extra.size()), nullptr, 0)
+            != UNZ_OK
+        || info->size_filename >= sizeof rawName)
+        return false;
+    *name = QByteArray(rawName);
+    extra.truncate(qsizetype(std::min<uLong>(info->size_file_extra, uLong(extra.size()))));
+    constexpr quint64 kSeeZip64 = 0xffffffff;
+    *declared = info->uncompressed_size;
+    *sizeKnown = true;
+    if (info->uncompressed_size != kSeeZip64)
+        return true;
+    const auto u16 = [&extra](qsizetype at) { return quint16(quint8(extra[at]) | quint8(extra[at + 1]) << 8); };
+    for (qsizetype at = 0; at + 4 <= extra.size();) {
+        const quint16 id = u16(at);
+        const quint16 length = u16(at + 2);
+        if (at + 4 + length > extra.size())
+            break;
+        if (id == 0x0001) {
+            // The unpacked size comes first in the field when the header defers it there.
+            if (length < 8)
+                break;
+            quint64 size = 0;
+            for (int i = 7; i >= 0; --i)
+                size = size << 8 | quint8(extra[at + 4 + i]);
+            *declared = size;
+            return true;
+        }
+        at += 4 + length;
+    }
+    *sizeKnown = false;
+    return true;
+}
+
+// The zip's checksum (CRC-32) of `length` bytes, going on from `crc`.
+quint32 zipChecksum(quint32 crc, const char* data, qsizetype length)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c & 1) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            entries[i] = c;
+        }
+        return entries;
+    }();
+    crc = ~crc;
+    for (qsizetype i = 0; i < length; ++i)
+        crc = table[(crc ^ quint8(data[i])) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Megabytes, to the nearest.
+qint64 megabytes(qint64 bytes)
+{
+    return (bytes + (1 << 19)) >> 20;
+}
+
+// Megabytes, a part counted whole.
+quint64 megabytesUp(quint64 bytes)
+{
+    return (bytes >> 20) + ((bytes & 0xfffff) != 0 ? 1 : 0);
 }
 
 bool meansFullDisk(int error)
@@ -108,17 +254,28 @@ BackupRestore::LaunchRehearsal BackupRestore::launchRehearsal;
 
 BackupRestore::BackupRestore(Context& context, Limits limits)
     : m_context(context)
+    , m_storePath(context.path())
     , m_limits(limits)
     , m_documents(QFileInfo(context.path()).absolutePath())
-    , m_staging(QDir(BackupArchive::scratchFolder(m_documents)).filePath(QStringLiteral("restore")))
+    , m_staging(QDir(ScratchFolder::pathIn(m_documents)).filePath(QStringLiteral("restore")))
 {
 }
 
-BackupRestore::~BackupRestore() = default;
+BackupRestore::~BackupRestore()
+{
+    cancel();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void BackupRestore::cancel()
+{
+    m_cancelled = true;
+}
 
 BackupRestore::Outcome BackupRestore::refuse(const QString& reason)
 {
-    m_reason = reason;
+    m_reason = m_cancelled ? kStopped : reason;
     QDir(m_staging).removeRecursively();
     m_scratch.reset();
     return m_noRoom ? Outcome::NoRoom : Outcome::Refused;
@@ -143,14 +300,19 @@ BackupRestore::Outcome BackupRestore::prepare(const QString& archivePath)
     m_reason.clear();
     m_entries.clear();
     m_staged.clear();
+    m_photos.clear();
     m_noRoom = false;
+    m_died = false;
+    if (m_cancelled)
+        return refuse(kStopped);
     m_scratch = std::make_unique<ScratchFolder>(m_documents); // goes, with the staging, when the restore ends
     QDir(m_staging).removeRecursively();
     if (!m_scratch->isReady() || !QDir().mkpath(m_staging))
         return refuse(QStringLiteral("The scratch folder cannot be made: %1").arg(m_staging));
+    const StoppableConnections stoppable(m_staging, m_cancelled);
     if (!extract(archivePath))
         return refuse(m_reason);
-    const QString storeName = QFileInfo(m_context.path()).fileName();
+    const QString storeName = QFileInfo(m_storePath).fileName();
     const QString suffix = QString::fromLatin1(BackupArchive::kEntrySuffix);
     if (!m_entries.contains(storeName + suffix))
         return refuse(QStringLiteral("The archive holds no store."));
@@ -161,28 +323,76 @@ BackupRestore::Outcome BackupRestore::prepare(const QString& archivePath)
     StoreSwap::moveFile(staging.filePath(storeName + suffix), staged);
     if (m_entries.contains(storeName + QStringLiteral("-wal") + suffix))
         StoreSwap::moveFile(staging.filePath(storeName + QStringLiteral("-wal") + suffix), staged + QStringLiteral("-wal"));
-    if (!checkStagedStore(staged) || !checkLoadCost(staged) || !rehearseLaunch(staged))
+    if (!checkStagedStore(staged) || m_cancelled || !checkLoadCost(staged) || m_cancelled || !dropStatistics(staged)
+        || m_cancelled || !rehearseLaunch(staged) || m_cancelled || !stagePhotos())
         return refuse(m_reason);
+    // On the disk now, so that the swap has little left to wait for.
+    StoreSwap::makePrivate(staged);
+    StoreSwap::flushToDisk(staged);
     m_staged = staged;
-    return Outcome::Restored;
+    return m_cancelled ? refuse(kStopped) : Outcome::Restored;
+}
+
+// The photos of the archive that the documents folder does not hold yet, in
+// a folder of their own under their own names, for the swap to add.
+bool BackupRestore::stagePhotos()
+{
+    const QDir staging(m_staging);
+    const QDir documents(m_documents);
+    const QString photos = staging.filePath(QStringLiteral("photos"));
+    if (!QDir().mkpath(photos))
+        return failForDisk(0, QStringLiteral("The scratch folder cannot be made: %1").arg(photos));
+    for (const QString& entry : std::as_const(m_entries)) {
+        if (!entry.endsWith(kPhotoEntry) || entry.size() <= kPhotoEntry.size())
+            continue;
+        const QString name = entry.chopped(2);
+        if (QFileInfo::exists(documents.filePath(name)))
+            continue; // the live photo stays as it is
+        const QString photo = QDir(photos).filePath(name);
+        if (!StoreSwap::moveFile(staging.filePath(entry), photo))
+            return failForDisk(errno, QStringLiteral("The photo %1 cannot be set out.").arg(name));
+        StoreSwap::flushToDisk(photo);
+    }
+    m_photos = photos;
+    return true;
 }
 
 BackupRestore::Outcome BackupRestore::finish()
 {
     if (m_staged.isEmpty() || !m_scratch)
         return refuse(QStringLiteral("No restore was prepared."));
-    if (!swapStore(m_staged)) {
-        QDir(m_staging).removeRecursively();
-        m_scratch.reset();
-        return Outcome::SwapFailed;
-    }
-    addPhotos();
-    QDir(m_staging).removeRecursively();
-    m_scratch.reset();
-    QDir documents(m_documents);
-    documents.remove(QString::fromLatin1(BackupArchive::kArchiveName)); // a backup of the data just replaced
-    documents.remove(QStringLiteral("Update.zip"));
-    return Outcome::Restored;
+    closeLiveStore();
+    return afterSwap(swapFiles());
+}
+
+void BackupRestore::start(const QString& archivePath, QObject* receiver, Ended ended)
+{
+    // Each report runs on the receiver's thread, and only while this object lives.
+    const std::weak_ptr<int> alive = m_alive;
+    const auto report = [receiver, alive](std::function<void()> step) {
+        QMetaObject::invokeMethod(receiver, [alive, step = std::move(step)] {
+            if (!alive.expired())
+                step();
+        }, Qt::QueuedConnection);
+    };
+    m_thread = std::thread([this, archivePath, report, ended = std::move(ended)] {
+        const Outcome prepared = prepare(archivePath);
+        report([this, prepared, report, ended] {
+            m_thread.join();
+            if (prepared != Outcome::Restored || m_cancelled) {
+                ended(prepared != Outcome::Restored ? prepared : refuse(kStopped));
+                return;
+            }
+            closeLiveStore();
+            m_thread = std::thread([this, report, ended] {
+                const bool swapped = swapFiles();
+                report([this, swapped, ended] {
+                    m_thread.join();
+                    ended(afterSwap(swapped));
+                });
+            });
+        });
+    });
 }
 
 // Reads every entry's header before anything is written: the names, and the
@@ -203,29 +413,44 @@ bool BackupRestore::extract(const QString& archivePath)
     QSet<QByteArray> names;
     qint64 declared = 0;
     qint64 storeDeclared = 0; // the store and its journal, which the launch rehearsal copies
-    const QString storeName = QFileInfo(m_context.path()).fileName();
+    const QString storeName = QFileInfo(m_storePath).fileName();
     int rc = unzGoToFirstFile(archive);
     for (; rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
         if (names.size() >= m_limits.maxEntries)
             return fail(QStringLiteral("The archive holds too many entries."));
         unz_file_info64 info{};
-        char rawName[1024] = {};
-        if (unzGetCurrentFileInfo64(archive, &info, rawName, sizeof rawName - 1, nullptr, 0, nullptr, 0) != UNZ_OK
-            || info.size_filename >= sizeof rawName)
+        QByteArray name;
+        quint64 size = 0;
+        bool sizeKnown = false;
+        if (!readEntryHeader(archive, &info, &name, &size, &sizeKnown))
             return fail(QStringLiteral("An entry of the archive cannot be read."));
-        const QByteArray name(rawName);
         if (!isPlainEntryName(name, info.size_filename) || isSpecialEntry(info) || (info.flag & 1) != 0)
             return fail(QStringLiteral("The archive holds an entry that is not a plain backup file: %1")
                             .arg(QString::fromUtf8(name)));
         if (names.contains(name))
             return fail(QStringLiteral("The archive holds the entry %1 twice.").arg(QString::fromUtf8(name)));
         names.insert(name);
-        if (info.uncompressed_size > quint64(m_limits.maxUnpackedBytes - declared))
+        if (!sizeKnown)
+            return fail(QStringLiteral("The entry %1 is damaged: it declares no size.").arg(QString::fromUtf8(name)));
+        if (size > quint64(m_limits.maxEntryBytes))
+            return fail(QStringLiteral("The entry %1 unpacks to %2 MB, more than the %3 MB that Zentrova restores of "
+                                       "one file.")
+                            .arg(QString::fromUtf8(name))
+                            .arg(megabytesUp(size))
+                            .arg(m_limits.maxEntryBytes >> 20));
+        // The reader in use takes the 32-bit fields' 0xffffffff for the size
+        // when it reads, and reads past the entry: one whose size is within
+        // the caps yet kept in its zip64 field is refused as well (this
+        // program writes such fields only for files past the cap).
+        if (info.uncompressed_size == 0xffffffff || info.compressed_size == 0xffffffff)
+            return fail(QStringLiteral("The entry %1 keeps its size in a zip64 field, which Zentrova does not restore.")
+                            .arg(QString::fromUtf8(name)));
+        if (size > quint64(m_limits.maxUnpackedBytes - declared))
             return fail(QStringLiteral("The archive would unpack to more than %1 bytes.").arg(m_limits.maxUnpackedBytes));
-        declared += qint64(info.uncompressed_size);
+        declared += qint64(size);
         const QString entry = QString::fromUtf8(name).chopped(2);
         if (entry == storeName || entry == storeName + QStringLiteral("-wal"))
-            storeDeclared += qint64(info.uncompressed_size);
+            storeDeclared += qint64(size);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE)
         return fail(QStringLiteral("The archive is damaged."));
@@ -243,11 +468,15 @@ bool BackupRestore::extract(const QString& archivePath)
     qint64 unpacked = 0;
     QByteArray chunk(kChunk, Qt::Uninitialized);
     for (rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+        if (m_cancelled)
+            return fail(kStopped);
         unz_file_info64 info{};
-        char rawName[1024] = {};
-        if (unzGetCurrentFileInfo64(archive, &info, rawName, sizeof rawName - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+        QByteArray name;
+        quint64 size = 0;
+        bool sizeKnown = false;
+        if (!readEntryHeader(archive, &info, &name, &size, &sizeKnown) || !sizeKnown)
             return fail(QStringLiteral("An entry of the archive cannot be read."));
-        const QString entry = QString::fromUtf8(rawName);
+        const QString entry = QString::fromUtf8(name);
         if (unzOpenCurrentFile(archive) != UNZ_OK)
             return fail(QStringLiteral("The entry %1 cannot be extracted.").arg(entry));
         PrivateFile out(QDir(m_staging).filePath(entry));
@@ -257,23 +486,36 @@ bool BackupRestore::extract(const QString& archivePath)
             return failForDisk(out.error(), QStringLiteral("The entry %1 cannot be written: %2")
                                                  .arg(entry, QString::fromLocal8Bit(std::strerror(out.error()))));
         };
-        // Never more than the entry declared: a byte past it ends the restore before it is written.
-        qint64 left = qint64(info.uncompressed_size);
-        int read;
-        while ((read = unzReadCurrentFile(archive, chunk.data(), unsigned(std::min<qint64>(chunk.size(), left + 1)))) > 0) {
+        // Never more than the entry declared: a byte past it ends the restore
+        // before it is written, whatever the reader would go on giving.
+        qint64 left = qint64(size);
+        quint32 crc = 0;
+        // A stored entry's bytes are its declared size, no more: the reader,
+        // which may have taken a wrong size of it, is asked for no byte past
+        // them. Any other is asked for one more, which must not come.
+        const qint64 over = info.compression_method == 0 ? 0 : 1;
+        int read = 0;
+        while ((left + over > 0)
+               && (read = unzReadCurrentFile(archive, chunk.data(), unsigned(std::min<qint64>(chunk.size(), left + over)))) > 0) {
             unpacked += read;
             if (read > left || unpacked > m_limits.maxUnpackedBytes) {
                 unzCloseCurrentFile(archive);
                 return fail(QStringLiteral("The entry %1 unpacks to more than the archive declares.").arg(entry));
             }
+            if (m_cancelled) {
+                unzCloseCurrentFile(archive);
+                return fail(kStopped);
+            }
             left -= read;
+            crc = zipChecksum(crc, chunk.constData(), read);
             if (!out.write(chunk.constData(), read))
                 return cannotWrite();
         }
         if (!out.close())
             return cannotWrite();
-        // A damaged entry fails its read, its size or its checksum when it is closed.
-        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0 || left != 0)
+        // A damaged entry fails its read, its size or its checksum (checked
+        // here too: the reader skips it for an entry it took a wrong size of).
+        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0 || left != 0 || crc != quint32(info.crc))
             return fail(QStringLiteral("The entry %1 is damaged.").arg(entry));
         m_entries << entry;
     }
@@ -368,19 +610,31 @@ bool integersOf(sqlite3* db, const QByteArray& sql, const QString& bound, std::i
     return ok;
 }
 
+// The columns of a table, as its schema names them.
+QStringList columnsOf(sqlite3* db, const QString& table)
+{
+    QStringList columns;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA table_info(%1)").arg(StoreSchema::quoted(table)).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    }
+    sqlite3_finalize(statement);
+    return columns;
+}
+
 // The rows and texts are counted by their types, which SQLite reads without
 // the values; the bytes are the sizes SQLite keeps of the table's pages (the
 // dbstat table), or, where this SQLite has no such table, the lengths of the
-// texts.
-bool sizeOf(sqlite3* db, const EntityDescription& entity, TableSize* size)
+// values in `columns`.
+bool sizeOf(sqlite3* db, const QString& name, const QStringList& columns, TableSize* size)
 {
-    const QString table = StoreSchema::quoted(entity.name());
+    const QString table = StoreSchema::quoted(name);
     QStringList texts{QStringLiteral("0")};
     QStringList lengths{QStringLiteral("0")};
-    for (const AttributeDescription& attribute : entity.attributes()) {
-        if (attribute.type != AttributeType::Text)
-            continue;
-        const QString column = StoreSchema::quoted(attribute.name);
+    for (const QString& columnName : columns) {
+        const QString column = StoreSchema::quoted(columnName);
         texts << QStringLiteral("coalesce(sum(typeof(%1) = 'text'), 0)").arg(column);
         lengths << QStringLiteral("coalesce(length(CAST(%1 AS BLOB)), 0)").arg(column);
     }
@@ -389,41 +643,63 @@ bool sizeOf(sqlite3* db, const EntityDescription& entity, TableSize* size)
         return false;
     if (integersOf(db, "SELECT coalesce(sum(payload), 0), coalesce(max(mx_payload), 0) FROM dbstat "
                        "WHERE name = ?1 AND aggregate = TRUE",
-                   entity.name(), {&size->bytes, &size->largestRow}))
+                   name, {&size->bytes, &size->largestRow}))
         return true;
     const QString row = lengths.join(QLatin1String(" + "));
     return integersOf(db, QStringLiteral("SELECT coalesce(sum(%1), 0), coalesce(max(%1), 0) FROM %2").arg(row, table).toUtf8(),
                       QString(), {&size->bytes, &size->largestRow});
 }
 
-// Megabytes, to the nearest.
-qint64 megabytes(qint64 bytes)
+// The tables a store holds, SQLite's own among them.
+QStringList tablesOf(sqlite3* db, bool* ok)
 {
-    return (bytes + (1 << 19)) >> 20;
+    QStringList tables;
+    sqlite3_stmt* statement = nullptr;
+    *ok = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr) == SQLITE_OK;
+    int rc = SQLITE_DONE;
+    while (*ok && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    *ok = *ok && rc == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return tables;
 }
 
 } // namespace
 
-qint64 BackupRestore::loadCost(const EntityDescription& entity, qint64 rows, qint64 texts, qint64 bytes)
+qint64 BackupRestore::loadCost(const EntityDescription* entity, qint64 rows, qint64 texts, qint64 bytes)
 {
     // Each record: its block, its places in the entity's lists and indexes;
-    // each text an object of its own, each byte of it two in memory.
+    // each text an object of its own, each byte of it two in memory. A table
+    // of no entity (the metadata, SQLite's own) is read at the open too, as
+    // rows of values.
     constexpr qint64 kPerRecord = 64;
     constexpr qint64 kPerText = 48;
-    return rows * (entity.blockSize() + kPerRecord) + texts * kPerText + 2 * bytes;
+    return rows * ((entity ? entity->blockSize() : 0) + kPerRecord) + texts * kPerText + 2 * bytes;
 }
 
-// What loading the store would take, from what SQL reports of its tables
-// before anything is loaded: a store whose load would pass the ceiling, or
-// that holds a row longer than any this program writes, is refused.
+// What loading the store would take, from what SQL reports of every table it
+// holds before anything is loaded: a store whose load would pass the ceiling,
+// or that holds a row longer than any this program writes, is refused.
+// SQLite's own tables count: it reads its statistics whenever it opens a store.
 bool BackupRestore::checkLoadCost(const QString& path)
 {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    const QStringList tables = ok ? tablesOf(db, &ok) : QStringList();
     qint64 cost = 0;
-    for (const EntityDescription& entity : m_context.model().entities()) {
+    for (const QString& table : tables) {
+        const EntityDescription* entity = m_context.model().entity(table);
+        QStringList texts;
+        if (entity) {
+            for (const AttributeDescription& attribute : entity->attributes()) {
+                if (attribute.type == AttributeType::Text)
+                    texts << attribute.name;
+            }
+        } else {
+            texts = columnsOf(db, table);
+        }
         TableSize size;
-        ok = ok && sizeOf(db, entity, &size);
+        ok = ok && sizeOf(db, table, texts, &size);
         if (!ok)
             break;
         if (size.largestRow > m_limits.longestRowBytes) {
@@ -431,7 +707,7 @@ bool BackupRestore::checkLoadCost(const QString& path)
             m_reason = QStringLiteral("The archive's store holds a text of about %1 MB in its %2 table, far longer "
                                       "than any Zentrova writes.")
                            .arg(std::max<qint64>(1, megabytes(size.largestRow)))
-                           .arg(entity.name());
+                           .arg(table);
             return false;
         }
         cost += loadCost(entity, size.rows, size.texts, size.bytes);
@@ -451,6 +727,32 @@ bool BackupRestore::checkLoadCost(const QString& path)
     return true;
 }
 
+// SQLite's statistics (ANALYZE's tables) are never made by this program, and
+// SQLite reads them at every open and plans by them: a restored store comes
+// without them, as the program would have made it.
+bool BackupRestore::dropStatistics(const QString& path)
+{
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const QStringList tables = ok ? tablesOf(db, &ok) : QStringList();
+    for (const QString& table : tables) {
+        if (ok && table.startsWith(QLatin1String("sqlite_stat"), Qt::CaseInsensitive))
+            ok = sqlite3_exec(db, QStringLiteral("DROP TABLE %1").arg(StoreSchema::quoted(table)).toUtf8().constData(),
+                              nullptr, nullptr, nullptr)
+                 == SQLITE_OK;
+    }
+    // Into the store file itself, which alone moves on.
+    ok = ok && sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int code = sqlite3_extended_errcode(db);
+    sqlite3_close(db);
+    if (ok)
+        return true;
+    m_noRoom = StoreFailures::meansNoSpace(code);
+    m_reason = m_noRoom ? QStringLiteral("The disk has no room for the restore: the archive's store cannot be written.")
+                        : QStringLiteral("The archive's store is damaged.");
+    return false;
+}
+
 // A launch of the program opens the staged store, on a copy: what it would
 // fail on is found before the user's store is replaced.
 bool BackupRestore::rehearseLaunch(const QString& stagedStore)
@@ -463,13 +765,15 @@ bool BackupRestore::rehearseLaunch(const QString& stagedStore)
     {
         PrivateFile out(copy);
         QByteArray chunk(kChunk, Qt::Uninitialized);
-        qint64 read;
-        while ((read = staged.read(chunk.data(), chunk.size())) > 0 && out.write(chunk.constData(), read)) {
+        qint64 read = 0;
+        while (!m_cancelled && (read = staged.read(chunk.data(), chunk.size())) > 0 && out.write(chunk.constData(), read)) {
         }
         if (!out.close() || read < 0)
             return failForDisk(out.error(), QStringLiteral("The archive's store cannot be copied: %1")
                                                 .arg(QString::fromLocal8Bit(std::strerror(out.error()))));
     }
+    if (m_cancelled)
+        return false;
     StoreError error;
     bool opened = false;
     if (launchRehearsal) {
@@ -488,30 +792,43 @@ bool BackupRestore::rehearseLaunch(const QString& stagedStore)
     return false;
 }
 
-// Closes the live store and swaps the new one in, the old files kept as
-// "*.pre-restore"; on a failure the old files go back and the store opens again.
-bool BackupRestore::swapStore(const QString& stagedStore)
+// The live store's files are closed before they are set aside.
+void BackupRestore::closeLiveStore()
 {
     m_context.closeStore();
-    StoreSwap swap(m_context.path());
-    if (swap.swapIn(stagedStore))
-        return true;
-    m_reason = swap.reason();
-    StoreError error;
-    if (!m_context.reopenStore(&error))
-        m_reason += QStringLiteral(" The store cannot be opened again (%1); restart Zentrova.").arg(error.message);
-    return false;
 }
 
-void BackupRestore::addPhotos()
+// Swaps the new store and its photos in, the old files kept as
+// "*.pre-restore": no context is touched, so this runs on any thread.
+bool BackupRestore::swapFiles()
 {
-    const QDir staging(m_staging);
-    const QDir documents(m_documents);
-    for (const QString& entry : std::as_const(m_entries)) {
-        if (!entry.endsWith(kPhotoEntry) || entry.size() <= kPhotoEntry.size())
-            continue;
-        const QString photo = documents.filePath(entry.chopped(2));
-        if (!QFileInfo::exists(photo))
-            StoreSwap::moveFile(staging.filePath(entry), photo);
+    StoreSwap swap(m_storePath);
+    if (afterSwapStep)
+        swap.afterStep = afterSwapStep;
+    const bool swapped = swap.swapIn(m_staged, m_photos);
+    if (!swapped && swap.reason().isEmpty()) {
+        m_died = true; // the files stay as the program dying there would leave them
+        return false;
     }
+    m_reason = swap.reason();
+    QDir(m_staging).removeRecursively();
+    if (swapped) {
+        QDir documents(m_documents);
+        documents.remove(QString::fromLatin1(BackupArchive::kArchiveName)); // a backup of the data just replaced
+        documents.remove(QStringLiteral("Update.zip"));
+    }
+    return swapped;
+}
+
+// On a failed swap the old files are back: the store opens on them again.
+BackupRestore::Outcome BackupRestore::afterSwap(bool swapped)
+{
+    if (!swapped && !m_died) {
+        StoreError error;
+        if (!m_context.reopenStore(&error))
+            m_reason += QStringLiteral(" The store cannot be opened again (%1); restart Zentrova.").arg(error.message);
+    }
+    if (!m_died)
+        m_scratch.reset();
+    return swapped ? Outcome::Restored : Outcome::SwapFailed;
 }

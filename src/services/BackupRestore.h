@@ -3,29 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include "services/RestoreLimits.h"
+#include "services/StoreSwap.h"
 
 class Context;
 class EntityDescription;
+class QObject;
 class ScratchFolder;
 struct StoreError;
-
-// What a restore takes from an archive at most.
-struct BackupRestoreLimits
-{
-    int maxEntries = 100000;
-    qint64 maxUnpackedBytes = qint64(8) << 30;
-    // Free space a restore leaves on the disk, beyond what it writes, so
-    // that the store's own saves go on meanwhile.
-    qint64 freeSpaceReserve = qint64(64) << 20;
-    // The memory the store's load may take at most, estimated before it is
-    // loaded; a ledger of 100,000 transactions takes a few tens of MB.
-    qint64 mostLoadBytes = qint64(1) << 30;
-    // No row of a store this program writes comes near this: its longest
-    // texts are memos of 5,000 characters and names of 100.
-    qint64 longestRowBytes = qint64(1) << 20;
-};
 
 // Replaces the live store (and adds the photos) from a backup archive, without
 // ever putting the live data at risk:
@@ -45,16 +35,21 @@ struct BackupRestoreLimits
 //   3. a copy of it must open as a launch opens a store, every upgrade step
 //      and repair saved (the launch rehearsal);
 //   4. only then is the live store closed, its files kept as "*.pre-restore",
-//      and the new store moved in (StoreSwap: a launch after a crash finds
-//      one whole store); should a step fail, the old files come back and the
+//      and the new store moved in with the photos ("*.jpg") of the archive
+//      that the documents folder does not hold yet; a photo that exists stays
+//      as it is (StoreSwap: a launch after a crash finds one whole store with
+//      its photos); should a step fail, the old files come back and the
 //      store is opened again.
-// Photos ("*.jpg") of the archive are added; a photo that exists stays as it is.
 // After a restore the context stays closed: its records are the old data, and
 // the program is to end.
+//
+// A restore under way can be stopped (cancel(), or the object's end) until
+// its swap begins: the extraction, the copies and every SQLite statement on
+// its files look at the request as they go.
 class BackupRestore
 {
 public:
-    using Limits = BackupRestoreLimits;
+    using Limits = RestoreLimits;
     // Opens the store at `path` as a launch of the program does and saves what
     // the launch changes; false, with the reason, when a launch could not.
     using LaunchRehearsal = std::function<bool(const QString& path, StoreError* error)>;
@@ -65,8 +60,12 @@ public:
         NoRoom,    // the disk had no room for the restore's files; nothing changed
         SwapFailed // the files could not be swapped; the old store is back
     };
+    // Told how a restore run by start() ended, on the thread that started it.
+    using Ended = std::function<void(Outcome outcome)>;
 
     explicit BackupRestore(Context& context, Limits limits = {});
+    // Stops a restore under way and waits for its thread; a swap that began
+    // is finished first.
     ~BackupRestore();
     BackupRestore(const BackupRestore&) = delete;
     BackupRestore& operator=(const BackupRestore&) = delete;
@@ -77,10 +76,24 @@ public:
     // and may run on any thread while the window goes on: Restored when the
     // new store is ready for finish(). Nothing live is touched.
     Outcome prepare(const QString& archivePath);
-    // Step 4 and the photos, on the context's thread, after prepare().
+    // Step 4, on the context's thread, after prepare().
     Outcome finish();
+    // The whole restore without holding the calling thread, which must run
+    // an event loop: prepare() and the swap's file work run on a thread of
+    // their own, the store is closed (and, should the swap fail, opened
+    // again) on this one, where `ended` is then called. Not called once this
+    // object has gone.
+    void start(const QString& archivePath, QObject* receiver, Ended ended);
+    // Asks a restore under way to stop before its swap: prepare() then
+    // refuses at its next look, within a fraction of a second.
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
     // Why the last restore was refused or failed.
     QString reason() const { return m_reason; }
+
+    // Called after each step of the swap; false ends the restore there, as
+    // the program dying would, and leaves the files so (tests).
+    std::function<bool(StoreSwap::Step step)> afterSwapStep;
 
     // The program's launch, rehearsed on a copy of every store before it is
     // restored; the application sets it. Without it, the copy is opened.
@@ -90,22 +103,32 @@ private:
     bool extract(const QString& archivePath);
     bool checkStagedStore(const QString& path);
     bool checkLoadCost(const QString& path);
-    // The memory loading `rows` rows of `entity`, holding `texts` texts in
-    // `bytes` bytes, takes, about.
-    static qint64 loadCost(const EntityDescription& entity, qint64 rows, qint64 texts, qint64 bytes);
+    // The memory loading `rows` rows of `entity` (none for a table of no
+    // entity), holding `texts` texts in `bytes` bytes, takes, about.
+    static qint64 loadCost(const EntityDescription* entity, qint64 rows, qint64 texts, qint64 bytes);
+    bool dropStatistics(const QString& path);
     bool rehearseLaunch(const QString& stagedStore);
-    bool swapStore(const QString& stagedStore);
-    void addPhotos();
+    bool stagePhotos();
+    // finish() in its three parts: the first and last on the context's thread.
+    void closeLiveStore();
+    bool swapFiles();
+    Outcome afterSwap(bool swapped);
     Outcome refuse(const QString& reason);
     bool failForDisk(int error, const QString& reason);
 
     Context& m_context;
+    const QString m_storePath;
     Limits m_limits;
     std::unique_ptr<ScratchFolder> m_scratch; // from prepare() until the restore ends
     QString m_staged; // the store prepare() made ready
+    QString m_photos; // the folder of photos prepare() made ready to add
     QString m_documents;
     QString m_staging;
     QStringList m_entries; // names of the extracted entries
     QString m_reason;
     bool m_noRoom = false; // the last failure was the disk's
+    bool m_died = false; // afterSwapStep ended the swap
+    std::atomic<bool> m_cancelled{false};
+    std::thread m_thread;                                    // runs start()'s work
+    std::shared_ptr<int> m_alive = std::make_shared<int>(); // what start()'s reports look for
 };

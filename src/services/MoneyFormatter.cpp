@@ -91,6 +91,18 @@ QString MoneyFormatter::format(Money amount) const
            + QChar(kPopDirectionalIsolate);
 }
 
+QString MoneyFormatter::plainText(const QString& moneyText)
+{
+    QString plain;
+    plain.reserve(moneyText.size());
+    for (const QChar c : moneyText) {
+        if (c == QChar(kLeftToRightIsolate) || c == QChar(kRightToLeftIsolate) || c == QChar(kPopDirectionalIsolate))
+            continue;
+        plain += c == QChar::Nbsp ? QChar(u' ') : c;
+    }
+    return plain;
+}
+
 // Formats the exact decimal of the cents, so ICU has nothing left to round.
 QString MoneyFormatter::formatSize(Money size) const
 {

@@ -25,9 +25,15 @@ public:
     // it is isolated left to right and the symbol inside it right to left,
     // by Unicode's invisible isolate marks, so the minus stays in front, the
     // digits stay after the symbol and a right-aligned column stays aligned
-    // wherever the text is drawn or read (screens, report pages, exports).
+    // wherever the text is drawn (screens, report pages, the mail's HTML).
     QString format(Money amount) const;
     QString format(double amount) const { return format(Money::fromAmount(amount)); }
+
+    // A money text as a file for other programs carries it (a CSV read by a
+    // spreadsheet): without the invisible direction marks, which only
+    // painting needs, and with a plain blank for the no-break space that
+    // keeps a symbol on the line of its digits.
+    static QString plainText(const QString& moneyText);
 
 private:
     struct IcuFormat; // keeps the ICU headers out of every caller

@@ -9,8 +9,6 @@
 #include <mutex>
 #include <sys/stat.h>
 
-#include "services/BackupArchive.h"
-
 namespace {
 
 // The uses of each scratch folder; the mutex also orders making and removing it.
@@ -38,7 +36,7 @@ bool makePrivateFolder(const QString& path)
 } // namespace
 
 ScratchFolder::ScratchFolder(const QString& documentsFolder)
-    : m_path(BackupArchive::scratchFolder(documentsFolder))
+    : m_path(pathIn(documentsFolder))
 {
     std::lock_guard lock(usesMutex);
     ++uses()[m_path];
@@ -54,6 +52,11 @@ ScratchFolder::~ScratchFolder()
     QDir(m_path).removeRecursively();
 }
 
+QString ScratchFolder::pathIn(const QString& documentsFolder)
+{
+    return QDir(documentsFolder).filePath(QString::fromLatin1(kFolderName));
+}
+
 QString ScratchFolder::filePath(const QString& name) const
 {
     return QDir(m_path).filePath(name);
@@ -61,7 +64,7 @@ QString ScratchFolder::filePath(const QString& name) const
 
 void ScratchFolder::removeLeftover(const QString& documentsFolder)
 {
-    const QString path = BackupArchive::scratchFolder(documentsFolder);
+    const QString path = pathIn(documentsFolder);
     std::lock_guard lock(usesMutex);
     if (!uses().contains(path))
         QDir(path).removeRecursively();

@@ -16,6 +16,12 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    // The folder's name in the documents folder: never part of an archive,
+    // which takes files only.
+    static constexpr const char* kFolderName = ".backup-scratch";
+    // The scratch folder of a documents folder.
+    static QString pathIn(const QString& documentsFolder);
+
     // The folder could be made.
     bool isReady() const { return m_ready; }
     QString path() const { return m_path; }

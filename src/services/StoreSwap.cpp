@@ -1,5 +1,6 @@
 #include "services/StoreSwap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +15,8 @@ const QString kKept = QStringLiteral(".pre-restore");
 const QString kMarker = QStringLiteral(".swapping");
 const QString kRestored = QStringLiteral(".restored");
 const QString kRefused = QStringLiteral(".restore-refused");
+const QString kPhotos = QStringLiteral(".restore-photos");
+const QString kUndone = QStringLiteral(".restore-undone");
 // The store's companions, in the order they are set aside: the store last.
 const QStringList kCompanions{QStringLiteral("-wal"), QStringLiteral("-shm"), QString()};
 
@@ -45,6 +48,31 @@ void undo(const QString& store)
         if (exists(StoreSwap::keptPath(live)) && !exists(live))
             StoreSwap::moveFile(StoreSwap::keptPath(live), live);
     }
+}
+
+// Moves each photo waiting beside the store into the documents folder,
+// where its name is free, and removes their folder once nothing of it is
+// left to move; `afterEach` false stops the moves there.
+bool movePhotos(const QString& store, const std::function<bool()>& afterEach)
+{
+    const QDir waiting(store + kPhotos);
+    if (!waiting.exists())
+        return true;
+    const QDir documents = QFileInfo(store).absoluteDir();
+    bool allMoved = true;
+    for (const QString& name : waiting.entryList(QDir::Files | QDir::Hidden)) {
+        const QString photo = documents.filePath(name);
+        if (exists(photo))
+            QFile::remove(waiting.filePath(name)); // the live photo stays as it is
+        else if (!StoreSwap::moveFile(waiting.filePath(name), photo))
+            allMoved = false; // kept where it is rather than lost with the folder
+        else if (!afterEach())
+            return false;
+    }
+    syncFolderOf(store); // the photos are in before their folder goes
+    if (allMoved)
+        QDir(waiting).removeRecursively();
+    return true;
 }
 
 void removeMarker(const QString& marker)
@@ -93,7 +121,8 @@ QString StoreSwap::refusedPath(const QString& storePath)
 
 QStringList StoreSwap::ownFileNames(const QString& storeName)
 {
-    QStringList names{storeName + kMarker, storeName + kRestored, storeName + kKept, storeName + kRefused};
+    QStringList names{storeName + kMarker, storeName + kRestored, storeName + kKept, storeName + kRefused,
+                      storeName + kPhotos, storeName + kUndone};
     for (const QString& companion : {QStringLiteral("-wal"), QStringLiteral("-shm")})
         names << storeName + companion + kKept << storeName + kKept + companion << storeName + kRefused + companion;
     return names;
@@ -102,6 +131,28 @@ QStringList StoreSwap::ownFileNames(const QString& storeName)
 bool StoreSwap::moveFile(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void StoreSwap::flushToDisk(const QString& path)
+{
+    syncToDisk(path, O_RDONLY);
+}
+
+QString StoreSwap::undoneNote(const QString& storePath)
+{
+    QFile note(storePath + kUndone);
+    return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.read(64 * 1024)).trimmed() : QString();
+}
+
+bool StoreSwap::writeUndoneNote(const QString& storePath, const QString& why)
+{
+    return writeMark(storePath + kUndone, why.toUtf8() + '\n');
+}
+
+void StoreSwap::undoneNoteRead(const QString& storePath)
+{
+    if (exists(storePath + kUndone))
+        removeMarker(storePath + kUndone);
 }
 
 void StoreSwap::makePrivate(const QString& path)
@@ -115,16 +166,19 @@ bool StoreSwap::fail(const QString& reason)
     return false;
 }
 
-bool StoreSwap::swapIn(const QString& newStore)
+bool StoreSwap::swapIn(const QString& newStore, const QString& newPhotos)
 {
     m_reason.clear();
     const QString marker = m_store + kMarker;
+    const QString photos = m_store + kPhotos;
     // What an earlier restore kept: what is kept from now on must be this store's alone.
     for (const QString& companion : kCompanions) {
         const QString kept = keptPath(m_store + companion);
         if (exists(kept) && !QFile::remove(kept))
             return fail(QStringLiteral("The store cannot be set aside: %1 cannot be removed.").arg(kept));
     }
+    if (exists(photos) && !QDir(photos).removeRecursively())
+        return fail(QStringLiteral("The photos cannot be set out: %1 cannot be removed.").arg(photos));
     if (!afterStep(Step::KeptFilesRemoved))
         return false;
 
@@ -134,6 +188,16 @@ bool StoreSwap::swapIn(const QString& newStore)
     if (!writeMark(marker, "A restore is swapping the store; the next launch finishes or undoes it.\n"))
         return fail(QStringLiteral("The store cannot be set aside: %1 cannot be written.").arg(marker));
     if (!afterStep(Step::MarkerWritten))
+        return false;
+
+    if (!newPhotos.isEmpty() && exists(newPhotos)) {
+        if (!moveFile(newPhotos, photos)) {
+            recover(m_store);
+            return fail(QStringLiteral("The photos cannot be set out: %1").arg(photos));
+        }
+        syncFolderOf(m_store);
+    }
+    if (!afterStep(Step::PhotosStaged))
         return false;
 
     const Step setAside[] = {Step::WalSetAside, Step::ShmSetAside, Step::StoreSetAside};
@@ -155,6 +219,10 @@ bool StoreSwap::swapIn(const QString& newStore)
     if (!afterStep(Step::NewStoreMovedIn))
         return false;
 
+    // From here on the swap is done whatever happens: a launch finishes it.
+    if (!movePhotos(m_store, [this] { return afterStep(Step::PhotoMovedIn); }) || !afterStep(Step::PhotosMovedIn))
+        return false;
+
     writeRestoredMark(m_store + kRestored, 0);
     removeMarker(marker);
     return afterStep(Step::MarkerRemoved);
@@ -165,7 +233,8 @@ void StoreSwap::recover(const QString& storePath)
     const QString marker = storePath + kMarker;
     const bool swapping = exists(marker);
     if (swapping && exists(storePath) && exists(keptPath(storePath))) {
-        // Only the marker was left: the new store is in, not yet opened.
+        // The new store is in: its photos follow it, then the mark.
+        movePhotos(storePath, [] { return true; });
         if (!exists(storePath + kRestored))
             writeRestoredMark(storePath + kRestored, 0);
         removeMarker(marker);
@@ -174,6 +243,8 @@ void StoreSwap::recover(const QString& storePath)
     if (!swapping && exists(storePath))
         return; // no swap: a kept store beside the live one is the safety copy
     undo(storePath);
+    // None of the photos that were to come with the new store was moved in yet.
+    QDir(storePath + kPhotos).removeRecursively();
     syncFolderOf(storePath); // the files are back on the disk before the marker goes
     QFile::remove(storePath + kRestored); // the store in place is not a restored one
     if (swapping)

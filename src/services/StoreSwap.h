@@ -6,24 +6,32 @@
 #include <functional>
 
 // Puts a new store file in the place of the live one, whose context is
-// closed, and keeps the old files as "<name>.pre-restore". The program may
-// die at any moment of it: the next launch (recover()) turns what it left
-// back into one whole store, the old one or the new one, never none.
+// closed, keeps the old files as "<name>.pre-restore", and adds the photos
+// that came with the new store. The store and its photos are one swap: the
+// program may die at any moment of it, and the next launch (recover()) turns
+// what it left back into one whole store with its photos, the old store with
+// its own or the new one with all of its own, never none and never a mix.
 //
 // The steps, in order:
 //   1. kept files of an earlier swap are removed;
 //   2. the marker "<store>.swapping" is written and flushed to disk;
-//   3. the live "-wal", "-shm" and store are renamed to their kept names;
-//   4. the new store is renamed into the live store's place;
-//   5. the mark "<store>.restored" is written, and the marker removed.
-// With the marker there, a live store beside a kept one means step 4 was done
-// and the swap is finished; anything else is undone.
+//   3. the folder of photos to add is moved beside the store
+//      ("<store>.restore-photos"), where the swap finds them after a crash;
+//   4. the live "-wal", "-shm" and store are renamed to their kept names;
+//   5. the new store is renamed into the live store's place;
+//   6. the photos are moved into the documents folder one by one (a photo
+//      whose name is taken stays as it is), and their folder removed;
+//   7. the mark "<store>.restored" is written, and the marker removed.
+// With the marker there, a live store beside a kept one means step 5 was done
+// and the swap is finished, photos included; anything else is undone, and
+// the photos that were to come are removed with their folder.
 //
 // The mark stays until a launch has finished on the restored store, and
 // counts the launches that began on it: a launch that cannot open it, or
 // that finds a launch before it began and never finished (killed while it
 // loaded: out of memory, power, kill -9), brings the kept store back
-// (undoRestore()).
+// (undoRestore()) and leaves a note of why ("<store>.restore-undone") for
+// every launch to show until the user has read it.
 class StoreSwap
 {
 public:
@@ -33,15 +41,20 @@ public:
         WalSetAside,
         ShmSetAside,
         StoreSetAside,
+        PhotosStaged,
         NewStoreMovedIn,
+        PhotoMovedIn, // after each photo
+        PhotosMovedIn,
         MarkerRemoved
     };
 
     explicit StoreSwap(const QString& storePath);
 
-    // False, with the reason, when a step failed: the live files are then
-    // back in place and the new store where it was.
-    bool swapIn(const QString& newStore);
+    // `newPhotos`, when given, is a folder of photos named as in the
+    // documents folder, on the store's disk, that the swap adds. False, with
+    // the reason, when a step failed: the live files are then back in place,
+    // the new store where it was and no photo added.
+    bool swapIn(const QString& newStore, const QString& newPhotos = QString());
     QString reason() const { return m_reason; }
 
     // At launch, before the store opens: finishes or undoes a swap that did
@@ -64,11 +77,19 @@ public:
     // False when the kept store could not be brought back.
     static bool undoRestore(const QString& storePath);
     static QString refusedPath(const QString& storePath);
+    // Why the last launch undid a restore, until the user has read it; empty
+    // when none did.
+    static QString undoneNote(const QString& storePath);
+    static bool writeUndoneNote(const QString& storePath, const QString& why);
+    static void undoneNoteRead(const QString& storePath);
 
     // Renames a file over any file of the new name, in one step.
     static bool moveFile(const QString& from, const QString& to);
     // Makes a file the user's alone (mode 0600), however it was made.
     static void makePrivate(const QString& path);
+    // Flushes a file that is to be swapped in to the disk, so that the swap
+    // itself has little left to wait for.
+    static void flushToDisk(const QString& path);
 
     // The names of the files a swap keeps or writes beside the store named
     // `storeName`, SQLite's companions of the kept store among them.
@@ -81,6 +102,7 @@ public:
 
 private:
     bool fail(const QString& reason);
+    bool movePhotosIn();
 
     QString m_store;
     QString m_reason;

@@ -17,6 +17,7 @@
 #include "model/Transaction.h"
 #include "services/LargeText.h"
 #include "services/Money.h"
+#include "services/MoneyFormatter.h"
 
 namespace {
 
@@ -304,14 +305,23 @@ QString TransactionExport::moneyText(double amount) const
     return m_moneyTexts.of(Money::fromAmount(amount));
 }
 
-TransactionExport::RowValues TransactionExport::rowValues(const Transaction* t) const
+QString TransactionExport::plainMoneyText(double amount) const
+{
+    const Money money = Money::fromAmount(amount);
+    auto text = m_plainMoneyTexts.constFind(money.cents());
+    if (text == m_plainMoneyTexts.constEnd())
+        text = m_plainMoneyTexts.insert(money.cents(), MoneyFormatter::plainText(m_moneyTexts.of(money)));
+    return *text;
+}
+
+TransactionExport::RowValues TransactionExport::rowValues(const Transaction* t, MoneyText money) const
 {
     const Accounts* account = t->transactionType() == kExpense ? t->expenseAccount() : t->incomeAccount();
     return {
         dateTimeText(t),
         account ? account->accName() : QString(),
         t->category() ? t->category()->categoryName() : QString(),
-        moneyText(t->amount()),
+        money == MoneyText::Plain ? plainMoneyText(t->amount()) : moneyText(t->amount()),
         t->transactionType(),
         t->payee() ? t->payee()->name() : QString(),
         t->notes(),
@@ -332,7 +342,7 @@ QByteArray TransactionExport::csvText(const QList<Transaction*>& transactions) c
     reserveLargeText(text, header.size() + transactions.size() * kCsvBytesPerRow);
     text += header;
     for (const Transaction* t : transactions)
-        appendRow(text, kCsvRowPieces, rowValues(t), kMostCsvBytes, writeCsv);
+        appendRow(text, kCsvRowPieces, rowValues(t, MoneyText::Plain), kMostCsvBytes, writeCsv);
     return text;
 }
 

@@ -77,7 +77,10 @@ public:
 
 private:
     using RowValues = std::array<QString, kColumns>;
-    RowValues rowValues(const Transaction* transaction) const;
+    // For the CSV, the money text is plain (MoneyFormatter::plainText): the
+    // file is read by other programs. The HTML body keeps the painted text.
+    enum class MoneyText { Painted, Plain };
+    RowValues rowValues(const Transaction* transaction, MoneyText money = MoneyText::Painted) const;
 
     // The local days of the records and their QIF texts, worked out once for
     // all the files of an export.
@@ -96,6 +99,7 @@ private:
     // a ledger repeats its days and amounts many times over.
     QString dateTimeText(const Transaction* t) const;
     QString moneyText(double amount) const;
+    QString plainMoneyText(double amount) const;
 
     QString m_documentsPath;
     mutable PeriodSeconds::LocalDays m_days;
@@ -103,5 +107,6 @@ private:
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
     mutable QString m_dateTime;                  // the last row's
     mutable MoneyTexts m_moneyTexts;
+    mutable QHash<qint64, QString> m_plainMoneyTexts; // by cents
     mutable QifDays m_qifDays;
 };

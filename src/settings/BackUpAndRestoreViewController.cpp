@@ -1,6 +1,9 @@
 #include "settings/BackUpAndRestoreViewController.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "kit/BarButton.h"
@@ -11,9 +14,12 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Palette.h"
+#include "kit/Window.h"
+#include "kit/WindowLocks.h"
 #include "model/Setting.h"
 #include "screens/Session.h"
 #include "screens/common/CategoryArt.h"
+#include "settings/MyHTTPConnection.h"
 
 namespace {
 
@@ -98,6 +104,24 @@ QWidget* BackUpAndRestoreViewController::loadView()
     failureLabel->setAlignment(Qt::AlignCenter);
     failureLabel->hide();
     column->addWidget(failureLabel);
+    // An upload being received, and the button that refuses it.
+    auto* receiving = new QHBoxLayout;
+    receiving->setSpacing(layout.margin / 2);
+    uploadLabel = paragraph(QString(), Fonts::named(QStringLiteral("HelveticaNeue-Bold"), layout.textPoints),
+                            Palette::warningText, page);
+    uploadLabel->hide();
+    receiving->addWidget(uploadLabel, 1);
+    BarButton* refuse = BarButton::withText(QStringLiteral("Refuse"), page);
+    refuse->setFixedSize(70, 36);
+    refuse->hide();
+    connect(refuse, &BarButton::clicked, this, [this] {
+        if (http)
+            http->connection().refuseUploadInProgress();
+        showUploads();
+    });
+    refuseButton = refuse;
+    receiving->addWidget(refuseButton, 0, Qt::AlignVCenter);
+    column->addLayout(receiving);
     column->addWidget(paragraph(QStringLiteral("Backup: click \"ZentrovaBak.zip\" on the page to download every "
                                                "account, transaction and photo in one file."),
                                 regular, text, page));
@@ -114,6 +138,15 @@ void BackUpAndRestoreViewController::viewDidLoad()
     http = std::make_unique<Http>(m_session, listen, limits);
     http->delegate = this;
     http->displayInfoUpdate(std::nullopt); // why it did not start, if it did not
+    m_uploadTimer = new QTimer(this);
+    m_uploadTimer->setInterval(250);
+    connect(m_uploadTimer, &QTimer::timeout, this, &BackUpAndRestoreViewController::showUploads);
+    connect(&http->connection(), &MyHTTPConnection::uploadsChanged, this, &BackUpAndRestoreViewController::showUploads);
+    connect(&WindowLocks::shared(), &WindowLocks::lockChanged, this, [this](Window* window, bool locked) {
+        if (window == m_lockWindow && http)
+            http->connection().setLocked(locked);
+    });
+    followLockOf(Window::of(view()));
 
     NavigationItem* item = navigationItem();
     if (isIpad) {
@@ -142,6 +175,42 @@ void BackUpAndRestoreViewController::viewWillAppear(bool animated)
         CategoryArt::useTabletSettingsBar(this);
     else if (navigation && Images::provides(QStringLiteral("nav_bar.png")))
         navigation->navigationBar()->setBackgroundImage(Images::named(QStringLiteral("nav_bar.png")));
+}
+
+void BackUpAndRestoreViewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    followLockOf(Window::of(view()));
+}
+
+void BackUpAndRestoreViewController::followLockOf(Window* window)
+{
+    if (!window || window == m_lockWindow || !http)
+        return;
+    m_lockWindow = window;
+    http->connection().setLocked(window->isLocked());
+}
+
+void BackUpAndRestoreViewController::showUploads()
+{
+    const std::optional<MyHTTPConnection::UploadInProgress> upload =
+        http ? http->connection().uploadInProgress() : std::nullopt;
+    if (m_uploadTimer && upload)
+        m_uploadTimer->start();
+    else if (m_uploadTimer)
+        m_uploadTimer->stop();
+    if (!uploadLabel)
+        return;
+    if (upload) {
+        const QLocale locale;
+        const auto size = [&locale](qint64 bytes) {
+            return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+        };
+        uploadLabel->setText(QStringLiteral("Receiving an upload from %1: %2 of %3.")
+                                 .arg(upload->from, size(upload->received), size(upload->declared)));
+    }
+    uploadLabel->setVisible(upload.has_value());
+    refuseButton->setVisible(upload.has_value());
 }
 
 void BackUpAndRestoreViewController::displayInfo(const QString& text)

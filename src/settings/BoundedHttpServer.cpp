@@ -20,10 +20,6 @@ namespace {
 // start to end.
 thread_local BoundedSocketStream* t_serving = nullptr;
 
-// Threads beyond the most connections served: with every served connection
-// holding one, these still turn the next connections away at once.
-constexpr size_t kSpareThreads = 4;
-
 // The server's workers, each named and below the window's priority.
 class ServerWorkers : public httplib::TaskQueue
 {
@@ -109,7 +105,9 @@ void answerBusy(int socket)
 BoundedHttpServer::BoundedHttpServer(const HttpLimits& limits)
     : m_limits(limits)
 {
-    const auto workers = size_t(std::max(1, limits.mostConnections)) + kSpareThreads;
+    // Threads beyond the most connections served: with every served
+    // connection holding one, the spare ones still turn the next away at once.
+    const auto workers = size_t(std::max(1, limits.mostConnections)) + size_t(std::max(1, limits.spareThreads));
     // The library takes the queue it is given and deletes it when it stops.
     new_task_queue = [workers] { return new ServerWorkers(workers); };
     // The library's own default would let a second program listen on the
@@ -128,6 +126,11 @@ void BoundedHttpServer::closeAfterAnswer()
 {
     if (t_serving)
         t_serving->closeAfterAnswer();
+}
+
+int BoundedHttpServer::servingSocket()
+{
+    return t_serving ? t_serving->socket() : -1;
 }
 
 int BoundedHttpServer::bind(const std::string& host, int port)
@@ -163,11 +166,36 @@ BoundedHttpServer::Admission BoundedHttpServer::admit(int socket, const std::str
     const int open = int(m_open.size());
     const auto held = m_byAddress.find(address);
     const int fromAddress = held == m_byAddress.end() ? 0 : held->second;
-    if (open >= most || fromAddress >= m_limits.mostConnectionsPerAddress || (fromAddress > 0 && open >= most - kept))
+    if (fromAddress >= m_limits.mostConnectionsPerAddress)
         return Admission::Busy;
-    m_open.emplace(socket, address);
+    const bool room = open < most && (fromAddress == 0 || open < most - kept);
+    if (!room && !makeRoom(fromAddress + 2))
+        return Admission::Busy;
+    m_open.emplace(socket, Served{address, ++m_admitted});
     ++m_byAddress[address];
     return Admission::Served;
+}
+
+bool BoundedHttpServer::makeRoom(int atLeast)
+{
+    const auto heaviest = std::max_element(m_byAddress.begin(), m_byAddress.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (heaviest == m_byAddress.end() || heaviest->second < atLeast)
+        return false;
+    auto oldest = m_open.end();
+    for (auto open = m_open.begin(); open != m_open.end(); ++open)
+        if (open->second.address == heaviest->first && (oldest == m_open.end() || open->second.order < oldest->second.order))
+            oldest = open;
+    if (oldest == m_open.end())
+        return false;
+    // Its worker sees the socket shut and ends the connection; the place is
+    // the newcomer's from now on (the socket is closed only after its
+    // worker has untracked it, so its number is not reused meanwhile).
+    ::shutdown(oldest->first, SHUT_RDWR);
+    if (--heaviest->second <= 0)
+        m_byAddress.erase(heaviest);
+    m_open.erase(oldest);
+    return true;
 }
 
 void BoundedHttpServer::untrack(int socket)
@@ -176,7 +204,7 @@ void BoundedHttpServer::untrack(int socket)
     const auto open = m_open.find(socket);
     if (open == m_open.end())
         return;
-    const auto held = m_byAddress.find(open->second);
+    const auto held = m_byAddress.find(open->second.address);
     if (held != m_byAddress.end() && --held->second <= 0)
         m_byAddress.erase(held);
     m_open.erase(open);

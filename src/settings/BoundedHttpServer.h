@@ -12,9 +12,11 @@
 // BoundedSocketStream, so a slow or idle client is let go within the limits.
 // No one client and no crowd of them takes the server from the person using
 // it: an address holds at most a few connections at once, the last workers
-// are kept for an address that holds none, and a connection beyond those is
-// answered 503 at once by a few spare threads instead of waiting in a queue
-// behind slow clients. stopNow() shuts every open connection down, so no
+// are kept for an address that holds none, and when every worker is taken
+// a connection from an address that holds fewer than another takes the
+// place of that one's oldest (so a crowd from many addresses never shuts a
+// new one out); a connection beyond those is answered 503 at once by a few
+// spare threads instead of waiting in a queue behind slow clients. stopNow() shuts every open connection down, so no
 // worker waits for a client and the server stops at once. The listening
 // socket is the program's alone: a port another program listens on is not
 // shared. Every thread of the server runs below the window's priority.
@@ -35,6 +37,8 @@ public:
     // From a handler: the connection of the request being answered closes
     // after the answer, and nothing more of it is read.
     static void closeAfterAnswer();
+    // From a handler: the socket of the connection being served, -1 outside one.
+    static int servingSocket();
 
 private:
     enum class Admission { Served, Busy, Stopping };
@@ -44,9 +48,20 @@ private:
     Admission admit(int socket, const std::string& address);
     void untrack(int socket);
 
+    // Ends the oldest connection of the address that holds the most, when it
+    // holds at least `atLeast`; false when none does.
+    bool makeRoom(int atLeast);
+
+    struct Served
+    {
+        std::string address;
+        unsigned long long order; // when it was admitted: the lower, the older
+    };
+
     const HttpLimits m_limits;
     std::mutex m_mutex;
-    std::map<int, std::string> m_open; // served connections and their addresses
+    std::map<int, Served> m_open; // served connections, by socket
     std::map<std::string, int> m_byAddress;
+    unsigned long long m_admitted = 0;
     bool m_stopping = false;
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -26,11 +27,19 @@ void ipAndPort(const sockaddr_storage& address, socklen_t length, std::string& i
     }
 }
 
+std::string closingAnswer(const char* status, const std::string& text)
+{
+    return std::string("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
+           + std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+}
+
 } // namespace
 
 BoundedSocketStream::BoundedSocketStream(int socket, const HttpLimits& limits)
     : m_socket(socket)
     , m_limits(limits)
+    , m_body(limits.bodyGraceTime, limits.bodyRateWindow, limits.leastBodyBytesPerSecond)
+    , m_answer(limits.answerGraceTime, limits.answerRateWindow, limits.leastAnswerBytesPerSecond)
 {
     beginRequest();
 }
@@ -38,10 +47,12 @@ BoundedSocketStream::BoundedSocketStream(int socket, const HttpLimits& limits)
 void BoundedSocketStream::beginRequest()
 {
     m_requestStart = m_lastByte = Clock::now();
-    m_inBody = false;
-    m_bodyBytes = 0;
-    m_arrivals.clear();
     m_lastFour = 0;
+    m_headBytes = m_lineBytes = 0;
+    m_headLines = 0;
+    m_inBody = false;
+    m_body.clear();
+    m_answer.clear();
 }
 
 bool BoundedSocketStream::awaitNextRequest()
@@ -59,40 +70,13 @@ BoundedSocketStream::Clock::time_point BoundedSocketStream::readDeadline() const
     const Clock::time_point quietEnd = m_lastByte + m_limits.quietTime;
     if (!m_inBody)
         return std::min(m_requestStart + m_limits.headerTime, quietEnd);
-    return std::min(rateDeadline(), quietEnd);
+    return std::min(m_body.deadline(), quietEnd);
 }
 
-BoundedSocketStream::Clock::time_point BoundedSocketStream::rateDeadline() const
+BoundedSocketStream::Clock::time_point BoundedSocketStream::writeDeadline() const
 {
-    const Clock::duration window = m_limits.bodyRateWindow;
-    const auto windowMs = std::uint64_t(std::max<long long>(1, std::chrono::milliseconds(m_limits.bodyRateWindow).count()));
-    const std::uint64_t needed = std::uint64_t(std::max(0LL, m_limits.leastBodyBytesPerSecond)) * windowMs / 1000;
-    // Nothing is asked of a body before its grace time and a whole window
-    // have passed.
-    Clock::time_point end = m_bodyStart + std::max<Clock::duration>(m_limits.bodyGraceTime, window);
-    // Without more bytes, the window falls below the least rate once it no
-    // longer reaches back to a moment with fewer than `needed` bytes less
-    // than now.
-    for (const Arrived& arrived : m_arrivals)
-        if (arrived.bytes + needed > m_bodyBytes)
-            return std::max(end, arrived.at + window);
-    return end;
-}
-
-void BoundedSocketStream::bodyArrived(std::uint64_t count)
-{
-    m_bodyBytes += count;
-    const Clock::time_point now = Clock::now();
-    // A few moments per window are enough to measure it: bytes that come
-    // within one step of the last moment count at that moment, which asks
-    // a little more of the client, never less.
-    const Clock::duration step = m_limits.bodyRateWindow / 50;
-    if (!m_arrivals.empty() && now - m_arrivals.back().at < step)
-        m_arrivals.back().bytes = m_bodyBytes;
-    else
-        m_arrivals.push_back({now, m_bodyBytes});
-    while (m_arrivals.size() > 1 && m_arrivals[1].at + m_limits.bodyRateWindow <= now)
-        m_arrivals.pop_front();
+    const Clock::time_point sendEnd = Clock::now() + m_limits.sendTime;
+    return m_answer.started() ? std::min(sendEnd, m_answer.deadline()) : sendEnd;
 }
 
 bool BoundedSocketStream::waitFor(short events, Clock::time_point deadline) const
@@ -112,16 +96,18 @@ bool BoundedSocketStream::waitFor(short events, Clock::time_point deadline) cons
 
 bool BoundedSocketStream::is_readable() const
 {
-    return m_bufferBegin < m_bufferEnd || (!m_timedOut && waitFor(POLLIN, readDeadline()));
+    return m_bufferBegin < m_bufferEnd || (!m_timedOut && !m_headRefused && waitFor(POLLIN, readDeadline()));
 }
 
 bool BoundedSocketStream::is_writable() const
 {
-    return waitFor(POLLOUT, Clock::now() + m_limits.sendTime);
+    return !m_headRefused && waitFor(POLLOUT, writeDeadline());
 }
 
 ssize_t BoundedSocketStream::read(char* ptr, size_t size)
 {
+    if (m_headRefused)
+        return -1;
     if (m_bufferBegin == m_bufferEnd) {
         if (m_timedOut)
             return -1;
@@ -140,37 +126,67 @@ ssize_t BoundedSocketStream::read(char* ptr, size_t size)
         m_bufferEnd = size_t(received);
     }
     const size_t count = std::min(size, m_bufferEnd - m_bufferBegin);
-    std::memcpy(ptr, m_buffer.data() + m_bufferBegin, count);
+    const char* bytes = m_buffer.data() + m_bufferBegin;
+    if (m_inBody) {
+        m_body.passed(count, Clock::now());
+    } else if (!takeHead(bytes, count)) {
+        refuseHead();
+        return -1;
+    }
+    std::memcpy(ptr, bytes, count);
     m_bufferBegin += count;
-    delivered(ptr, count);
     return ssize_t(count);
 }
 
-void BoundedSocketStream::delivered(const char* bytes, size_t count)
+bool BoundedSocketStream::takeHead(const char* bytes, size_t count)
 {
-    if (m_inBody) {
-        bodyArrived(count);
-        return;
-    }
     for (size_t i = 0; i < count; ++i) {
-        m_lastFour = (m_lastFour << 8) | std::uint8_t(bytes[i]);
+        const auto byte = std::uint8_t(bytes[i]);
+        m_lastFour = (m_lastFour << 8) | byte;
         if (m_lastFour == kHeadersEnd) {
             m_inBody = true;
-            m_bodyStart = Clock::now();
-            m_arrivals.push_back({m_bodyStart, 0});
-            bodyArrived(count - i - 1);
-            return;
+            const Clock::time_point now = Clock::now();
+            m_body.start(now);
+            m_body.passed(count - i - 1, now);
+            return true;
         }
+        ++m_headBytes;
+        if (byte == '\n') {
+            ++m_headLines;
+            m_lineBytes = 0;
+            continue;
+        }
+        ++m_lineBytes;
+        const size_t mostLine = m_headLines == 0 ? m_limits.mostRequestLineBytes : m_limits.mostHeaderLineBytes;
+        if (m_lineBytes > mostLine || m_headBytes > m_limits.mostHeadBytes)
+            return false;
+    }
+    return true;
+}
+
+void BoundedSocketStream::refuseHead()
+{
+    const std::string answer = m_headLines == 0
+                                   ? closingAnswer("414 URI Too Long", "The request's address is too long.")
+                                   : closingAnswer("431 Request Header Fields Too Large",
+                                                   "The request's headers are too long.");
+    m_headRefused = true;
+    m_closing = true;
+    const Clock::time_point end = Clock::now() + m_limits.sendTime;
+    for (size_t sent = 0; sent < answer.size() && waitFor(POLLOUT, end);) {
+        const ssize_t now = ::send(m_socket, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (now > 0)
+            sent += size_t(now);
+        else if (now < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+            return;
     }
 }
 
 void BoundedSocketStream::lingerBeforeClose()
 {
-    constexpr auto kLinger = std::chrono::seconds(1);
-    constexpr size_t kMostDropped = 1 << 20;
     ::shutdown(m_socket, SHUT_WR);
-    const auto end = Clock::now() + std::min<Clock::duration>(kLinger, m_limits.quietTime);
-    for (size_t dropped = 0; dropped < kMostDropped && waitFor(POLLIN, end);) {
+    const auto end = Clock::now() + std::min<Clock::duration>(m_limits.lingerTime, m_limits.quietTime);
+    for (size_t dropped = 0; dropped < m_limits.mostLingerBytes && waitFor(POLLIN, end);) {
         const ssize_t received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
         if (received <= 0 && !(received < 0 && errno == EINTR))
             return;
@@ -180,13 +196,30 @@ void BoundedSocketStream::lingerBeforeClose()
 
 ssize_t BoundedSocketStream::write(const char* ptr, size_t size)
 {
-    if (!is_writable())
+    // A read that timed out is still answered (400); a head refused here
+    // was answered already.
+    if (m_headRefused)
         return -1;
-    ssize_t sent;
-    do
-        sent = ::send(m_socket, ptr, size, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
-    return sent;
+    if (!m_answer.started())
+        m_answer.start(Clock::now());
+    // Whole, as the library expects of one call, but a piece at a time as
+    // the socket takes it, so that a client who takes little is measured by
+    // its rate between the pieces and let go.
+    size_t sent = 0;
+    while (sent < size) {
+        if (!is_writable()) {
+            m_timedOut = true;
+            return -1;
+        }
+        const ssize_t now = ::send(m_socket, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (now > 0) {
+            sent += size_t(now);
+            m_answer.passed(std::uint64_t(now), Clock::now());
+        } else if (now < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+            return -1;
+        }
+    }
+    return ssize_t(sent);
 }
 
 void BoundedSocketStream::get_remote_ip_and_port(std::string& ip, int& port) const

@@ -3,20 +3,23 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 
 #include <httplib.h>
 
 #include "settings/HttpLimits.h"
+#include "settings/LeastRate.h"
 
 // One accepted connection of the backup server as the HTTP library reads and
-// writes it, with every read bounded: a request's line and headers must
-// arrive within their time, its body must keep to the least rate over the
-// last rate window once its grace time is over (measured on the bytes that
-// arrive, whatever length it declared), and no byte may be more than the
-// quiet time in coming, or the read fails and the connection is to be
-// closed. Waits end at once when the socket is shut down, so a server that
-// stops never waits for a client.
+// writes it, with every read and write bounded: a request's line and headers
+// must arrive within their time and keep within their bytes (the library
+// would keep a line of any length: a longer one is answered here, 414 or
+// 431, before more of it is read), its body must keep to the least rate over
+// the last rate window once its grace time is over (measured on the bytes
+// that arrive, whatever length it declared), and no byte may be more than
+// the quiet time in coming, or the read fails and the connection is to be
+// closed. An answer must be taken at its own least rate in the same way.
+// Waits end at once when the socket is shut down, so a server that stops
+// never waits for a client.
 class BoundedSocketStream : public httplib::Stream
 {
 public:
@@ -34,7 +37,7 @@ public:
     // Waits for the next request on a connection kept alive; false when none
     // began within the keep-alive time.
     bool awaitNextRequest();
-    // A read failed for lack of time: the connection is done.
+    // A read or a write failed for lack of time: the connection is done.
     bool timedOut() const { return m_timedOut; }
 
     bool is_readable() const override;
@@ -49,20 +52,15 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point readDeadline() const;
+    Clock::time_point writeDeadline() const;
     // Whether the socket became ready for `events` before `deadline`.
     bool waitFor(short events, Clock::time_point deadline) const;
-    void delivered(const char* bytes, size_t count);
-    void bodyArrived(std::uint64_t count);
-    // When the body falls below the least rate if nothing more comes.
-    Clock::time_point rateDeadline() const;
-
-    // The body's bytes so far, as they stood at a few moments of the last
-    // rate window (and the last moment before it).
-    struct Arrived
-    {
-        Clock::time_point at;
-        std::uint64_t bytes;
-    };
+    // Follows the bytes of a request's head about to be handed to the
+    // library; false when they pass a limit of the head.
+    bool takeHead(const char* bytes, size_t count);
+    // Answers a head past its limits itself; the connection then closes and
+    // the library's own answer is dropped.
+    void refuseHead();
 
     int m_socket;
     HttpLimits m_limits;
@@ -70,12 +68,16 @@ private:
     size_t m_bufferBegin = 0;
     size_t m_bufferEnd = 0;
     Clock::time_point m_requestStart;
-    bool m_inBody = false;
-    Clock::time_point m_bodyStart;
-    std::uint64_t m_bodyBytes = 0;
-    std::deque<Arrived> m_arrivals;
     Clock::time_point m_lastByte;
-    std::uint32_t m_lastFour = 0; // the last bytes of the headers, to find their end
+    // The head of the request being read.
+    std::uint32_t m_lastFour = 0; // its last bytes, to find its end
+    size_t m_headBytes = 0;
+    size_t m_lineBytes = 0;
+    int m_headLines = 0; // the lines ended so far: the first is the request line
+    bool m_inBody = false;
+    LeastRate m_body;
+    LeastRate m_answer;
     bool m_timedOut = false;
     bool m_closing = false;
+    bool m_headRefused = false;
 };

@@ -18,22 +18,18 @@
 
 namespace {
 
-// Room for the form's boundaries and headers around the largest upload.
-constexpr std::uint64_t kMultipartRoom = 64 * 1024;
-
 // A server from the HTTP module; none, and the reason, when it cannot be loaded.
-std::unique_ptr<HttpServer> makeServer(HttpHandler& handler, const HttpLimits& limits, std::uint64_t mostBodyBytes,
-                                       QString* error)
+std::unique_ptr<HttpServer> makeServer(HttpHandler& handler, const HttpLimits& limits, QString* error)
 {
     const HttpServerFactory make = HttpServerLoader::find(error);
-    return std::unique_ptr<HttpServer>(make ? make(handler, limits, mostBodyBytes) : nullptr);
+    return std::unique_ptr<HttpServer>(make ? make(handler, limits) : nullptr);
 }
 
 } // namespace
 
 Http::Http(Session& session, const Listen& listen, const Limits& limits, QObject* parent)
     : QObject(parent)
-    , m_connection(std::make_unique<MyHTTPConnection>(session))
+    , m_connection(std::make_unique<MyHTTPConnection>(session, limits))
 {
     m_lookup = std::thread([this] {
         ServerThread::lowerCallingThread();
@@ -41,11 +37,12 @@ Http::Http(Session& session, const Listen& listen, const Limits& limits, QObject
         QMetaObject::invokeMethod(this, [this, found] { displayInfoUpdate(found); }, Qt::QueuedConnection);
     });
 
-    m_connection->leastFreeBytesLeft = limits.leastFreeBytesLeft;
     QString failure;
-    m_server = makeServer(*m_connection, limits, std::uint64_t(m_connection->mostUploadBytes) + kMultipartRoom, &failure);
+    m_server = makeServer(*m_connection, limits, &failure);
     const int bound = m_server ? m_server->bind(listen.host.toStdString(), listen.port) : 0;
     m_port = std::max(bound, 0);
+    // Until the machine's addresses are known, only the loopback is answered.
+    m_connection->setShownAddress(QString(), m_port);
     if (m_port > 0) {
         // The serving thread and the workers it makes run below the window.
         m_serving = std::thread([server = m_server.get()] {
@@ -91,8 +88,10 @@ void Http::stop()
 
 void Http::displayInfoUpdate(const std::optional<Addresses>& found)
 {
-    if (found)
+    if (found) {
         addresses = *found;
+        m_connection->setShownAddress(addresses.isEmpty() ? QString() : addresses.constFirst().second, m_port);
+    }
     // An address where this server does not listen would lead the browser
     // to whatever else does.
     if (!m_failure.isEmpty()) {

@@ -36,6 +36,17 @@ struct HttpAnswer
     }
 };
 
+// What a request says of itself before anything else of it is read.
+struct HttpRequestHead
+{
+    std::string method;
+    std::string path;
+    // The Host header as the client sent it, when it sent one (once).
+    std::optional<std::string> host;
+    // The address the request came from, as a number ("192.168.1.20").
+    std::string peer;
+};
+
 // The body of a POST as it streams in.
 class HttpUpload
 {
@@ -56,6 +67,9 @@ public:
     // The body is not wanted: nothing more of it is read, and the connection
     // closes after the answer. (So does one whose reading stopped short.)
     virtual void discard() = 0;
+    // From any thread while readParts() runs: the body is cut off at once,
+    // whatever its client is doing; readParts() then ends short.
+    virtual void cutOff() = 0;
 };
 
 // Answers the requests, on the server's threads. Only a POST may carry a
@@ -65,16 +79,25 @@ class HttpHandler
 {
 public:
     virtual ~HttpHandler() = default;
+    // Before anything else is done for a request: an answer that refuses it
+    // (the connection then closes), or none to go on.
+    virtual std::optional<HttpAnswer> refuseRequest(const HttpRequestHead& head)
+    {
+        (void)head;
+        return std::nullopt;
+    }
     virtual HttpAnswer handleGet(const std::string& path) = 0;
     // Before a POST's body of `declaredLength` bytes is read: an answer that
     // refuses it (the connection then closes unread), or none to go on to
     // handlePost().
-    virtual std::optional<HttpAnswer> refuseUpload(std::uint64_t declaredLength)
+    virtual std::optional<HttpAnswer> refuseUpload(const HttpRequestHead& head, std::uint64_t declaredLength)
     {
+        (void)head;
         (void)declaredLength;
         return std::nullopt;
     }
-    virtual HttpAnswer handlePost(HttpUpload& upload) = 0;
+    // `head` is the POST's own.
+    virtual HttpAnswer handlePost(const HttpRequestHead& head, HttpUpload& upload) = 0;
 };
 
 // The server the module makes.
@@ -92,11 +115,11 @@ public:
     virtual void stopNow() = 0;
 };
 
-// The module's one entry: a server over `handler`, which outlives it, taking
-// bodies of at most `mostBodyBytes`. The caller owns the server.
+// The module's one entry: a server over `handler`, which outlives it, within
+// `limits` (bodies of at most their most body bytes). The caller owns the
+// server.
 extern "C" [[gnu::visibility("default")]] HttpServer* zentrovaMakeHttpServer(HttpHandler& handler,
-                                                                          const HttpLimits& limits,
-                                                                          std::uint64_t mostBodyBytes);
+                                                                          const HttpLimits& limits);
 
 using HttpServerFactory = decltype(&zentrovaMakeHttpServer);
 inline constexpr const char* kHttpServerFactoryName = "zentrovaMakeHttpServer";

@@ -4,6 +4,8 @@
 
 #include "settings/HttpModule.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -15,13 +17,15 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-// A POST's body as the library reads it.
+// A POST's body as the library reads it, on the connection the calling
+// worker serves.
 class LibraryUpload : public HttpUpload
 {
 public:
     LibraryUpload(const httplib::Request& request, const httplib::ContentReader& content)
         : m_request(request)
         , m_content(content)
+        , m_socket(BoundedHttpServer::servingSocket())
     {
     }
 
@@ -40,6 +44,13 @@ public:
 
     void discard() override {}
 
+    // The reading side only: the answer still goes out.
+    void cutOff() override
+    {
+        if (m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RD);
+    }
+
     // Whether the body was read to its end: otherwise the rest of it is still
     // on the connection, and the connection is not to be read on.
     bool readWhole() const { return m_readWhole; }
@@ -47,8 +58,21 @@ public:
 private:
     const httplib::Request& m_request;
     const httplib::ContentReader& m_content;
+    const int m_socket;
     bool m_readWhole = false;
 };
+
+HttpRequestHead headOf(const httplib::Request& request)
+{
+    HttpRequestHead head;
+    head.method = request.method;
+    head.path = request.path;
+    // Two Host headers name no one host.
+    if (request.get_header_value_count("Host") == 1)
+        head.host = request.get_header_value("Host");
+    head.peer = request.remote_addr;
+    return head;
+}
 
 // The declared length, when it is one plain number within 64 bits.
 std::optional<std::uint64_t> declaredLength(const httplib::Request& request)
@@ -67,6 +91,9 @@ std::optional<std::uint64_t> declaredLength(const httplib::Request& request)
 std::optional<HttpAnswer> refusalBeforeBody(const httplib::Request& request, std::uint64_t mostBodyBytes,
                                             HttpHandler& handler)
 {
+    const HttpRequestHead head = headOf(request);
+    if (std::optional<HttpAnswer> refused = handler.refuseRequest(head))
+        return refused;
     const bool chunked = request.has_header("Transfer-Encoding");
     const bool declared = request.has_header("Content-Length");
     if (request.method != "POST") {
@@ -81,7 +108,7 @@ std::optional<HttpAnswer> refusalBeforeBody(const httplib::Request& request, std
         return HttpAnswer::plainText(400, "The upload's length is not a number.");
     if (*length > mostBodyBytes)
         return HttpAnswer::plainText(413, "The upload is too large.");
-    return handler.refuseUpload(*length);
+    return handler.refuseUpload(head, *length);
 }
 
 // Streams the file to download; false when it cannot be opened.
@@ -120,9 +147,10 @@ void writeAnswer(const HttpAnswer& answer, httplib::Response& response)
 class LibraryServer : public HttpServer
 {
 public:
-    LibraryServer(HttpHandler& handler, const HttpLimits& limits, std::uint64_t mostBodyBytes)
+    LibraryServer(HttpHandler& handler, const HttpLimits& limits)
         : m_server(limits)
     {
+        const std::uint64_t mostBodyBytes = limits.mostBodyBytes();
         m_server.set_payload_max_length(std::size_t(mostBodyBytes));
         m_server.set_pre_routing_handler([&handler, mostBodyBytes](const httplib::Request& request,
                                                                    httplib::Response& response) {
@@ -139,7 +167,7 @@ public:
         m_server.Post(".*", [&handler](const httplib::Request& request, httplib::Response& response,
                                        const httplib::ContentReader& content) {
             LibraryUpload upload(request, content);
-            writeAnswer(handler.handlePost(upload), response);
+            writeAnswer(handler.handlePost(headOf(request), upload), response);
             if (!upload.readWhole())
                 BoundedHttpServer::closeAfterAnswer();
         });
@@ -156,8 +184,7 @@ private:
 
 } // namespace
 
-extern "C" HttpServer* zentrovaMakeHttpServer(HttpHandler& handler, const HttpLimits& limits,
-                                              std::uint64_t mostBodyBytes)
+extern "C" HttpServer* zentrovaMakeHttpServer(HttpHandler& handler, const HttpLimits& limits)
 {
-    return new LibraryServer(handler, limits, mostBodyBytes);
+    return new LibraryServer(handler, limits);
 }

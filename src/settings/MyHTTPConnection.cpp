@@ -5,14 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "kit/AlertView.h"
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
+#include "services/BackupNewestDate.h"
 #include "services/ScratchFolder.h"
 #include "store/Context.h"
 
@@ -24,12 +28,21 @@ const QString kRestoreCancelledMessage = QStringLiteral(
     "The current database and the backup should be the same file. Modifying data is always risky so the restore "
     "process has been cancelled as a safety measure.");
 const char* const kHtml = "text/html; charset=utf-8";
-// How often the free space is looked at while an upload is written.
-constexpr qint64 kRoomCheckBytes = 1 << 20;
+const std::string kArchivePath = std::string("/").append(BackupArchive::kArchiveName);
 
 HttpAnswer anotherUploadIsReceived()
 {
     return HttpAnswer::plainText(409, "Another upload is being received. Try again once it is done.");
+}
+
+HttpAnswer lockedAnswer()
+{
+    return HttpAnswer::plainText(403, "Zentrova is locked. Enter the passcode on the device, then try again.");
+}
+
+HttpAnswer refusedAddress()
+{
+    return HttpAnswer::plainText(403, "Uploads from this address were refused on the device.");
 }
 
 HttpAnswer noRoomForUpload()
@@ -63,7 +76,10 @@ struct Upload
     QString path;
     qint64 mostBytes = 0;
     qint64 declaredBytes = 0;
+    qint64 roomCheckBytes = 0; // how often the free space is looked at
     const std::atomic<bool>* stopping = nullptr;
+    const std::atomic<bool>* refused = nullptr;
+    std::atomic<qint64>* received = nullptr; // the body's bytes so far, for the screen
     // Whether this many bytes more still leave the disk its free space.
     std::function<bool(qint64 stillToCome)> hasRoom;
 
@@ -97,11 +113,12 @@ struct Upload
     {
         const qint64 before = bytes;
         bytes += qint64(length);
+        *received = bytes;
         if (bytes > mostBytes) {
             tooLarge = true;
             return false;
         }
-        if (*stopping)
+        if (*stopping || *refused)
             return false;
         if (!inFile)
             return true;
@@ -112,7 +129,7 @@ struct Upload
                 noRoom = true;
                 return false;
             }
-            nextRoomCheck = before + kRoomCheckBytes;
+            nextRoomCheck = before + roomCheckBytes;
         }
         return out.write(data, qint64(length)) == qint64(length);
     }
@@ -159,22 +176,22 @@ static void registerBackupResources()
 
 std::function<void(int)> MyHTTPConnection::endProcess = [](int status) { QCoreApplication::exit(status); };
 
-MyHTTPConnection::MyHTTPConnection(Session& session, QObject* parent)
+MyHTTPConnection::MyHTTPConnection(Session& session, const HttpLimits& limits, QObject* parent)
     : QObject(parent)
     , m_session(session)
+    , m_limits(limits)
     , m_documents(session.context ? QFileInfo(session.context->path()).absolutePath() : session.documentsPath)
-    , m_uploadPath(QDir(BackupArchive::scratchFolder(m_documents)).filePath(QStringLiteral("upload.zip")))
+    , m_uploadPath(QDir(ScratchFolder::pathIn(m_documents)).filePath(QStringLiteral("upload.zip")))
 {
     if (session.context && session.context->isOpen())
         m_archives = std::make_unique<BackupArchiveCache>(*session.context);
 }
 
 // An upload that was never restored goes with the server; a restore still
-// checking it ends first, and its store is never put in place.
+// checking it is stopped, and its store is never put in place (one already
+// being swapped in is finished first).
 MyHTTPConnection::~MyHTTPConnection()
 {
-    if (m_restoreThread.joinable())
-        m_restoreThread.join();
     m_restore.reset();
     dropUpload();
 }
@@ -195,9 +212,46 @@ QByteArray MyHTTPConnection::startPage()
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
+void MyHTTPConnection::setShownAddress(const QString& address, int port)
+{
+    std::lock_guard lock(m_hostMutex);
+    m_shownHost = address.toLower().toStdString();
+    m_port = std::to_string(port);
+}
+
+// "name", "name:port", "[v6]" or "[v6]:port", the name one of the loopback's
+// or the one the screen shows, the port the server's.
+bool MyHTTPConnection::hostAllowed(const std::optional<std::string>& sent) const
+{
+    if (!sent)
+        return false;
+    std::string host = *sent;
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    // The port follows the name's last colon; an IPv6 address is bracketed.
+    const size_t nameEnd = host.rfind(':');
+    const bool hasPort = nameEnd != std::string::npos && (host.front() == '[' ? host[nameEnd - 1] == ']'
+                                                                             : host.find(':') == nameEnd);
+    const std::string name = hasPort ? host.substr(0, nameEnd) : host;
+    std::lock_guard lock(m_hostMutex);
+    if (hasPort && host.substr(nameEnd + 1) != m_port)
+        return false;
+    return name == "127.0.0.1" || name == "localhost" || name == "[::1]" || (!m_shownHost.empty() && name == m_shownHost);
+}
+
+std::optional<HttpAnswer> MyHTTPConnection::refuseRequest(const HttpRequestHead& head)
+{
+    if (!hostAllowed(head.host))
+        return HttpAnswer::plainText(403, "This server answers only requests for the address its screen shows.");
+    if (m_locked && (head.method == "POST" || head.path == kArchivePath))
+        return lockedAnswer();
+    return std::nullopt;
+}
+
 HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
 {
-    if (path == std::string("/").append(BackupArchive::kArchiveName)) {
+    if (path == kArchivePath) {
+        if (m_locked)
+            return lockedAnswer();
         const BackupArchiveCache::Archive archive = createZipFile();
         if (std::optional<HttpAnswer> file = archive.path.isEmpty() ? std::nullopt : download(archive.path))
             return *file;
@@ -208,7 +262,7 @@ HttpAnswer MyHTTPConnection::handleGet(const std::string& path)
     }
     // The start page proper brings the archive up to date; any other path (a
     // browser's icon, a mistyped name) is only shown the page.
-    return htmlPage(path == "/" ? createBrowseableIndex() : startPage());
+    return htmlPage(path == "/" && !m_locked ? createBrowseableIndex() : startPage());
 }
 
 qint64 MyHTTPConnection::systemFreeBytes(const QString& folder)
@@ -220,11 +274,16 @@ qint64 MyHTTPConnection::systemFreeBytes(const QString& folder)
 bool MyHTTPConnection::hasRoomFor(std::uint64_t stillToCome) const
 {
     const qint64 free = freeBytesOn(m_documents);
-    return free < 0 || std::uint64_t(free) >= stillToCome + leastFreeBytesLeft;
+    return free < 0 || std::uint64_t(free) >= stillToCome + m_limits.leastFreeBytesLeft;
 }
 
-std::optional<HttpAnswer> MyHTTPConnection::refuseUpload(std::uint64_t declaredLength)
+std::optional<HttpAnswer> MyHTTPConnection::refuseUpload(const HttpRequestHead& head, std::uint64_t declaredLength)
 {
+    {
+        std::lock_guard lock(m_uploadMutex);
+        if (m_refusedPeers.count(head.peer) != 0)
+            return refusedAddress();
+    }
     if (restoreClaimed())
         return HttpAnswer::plainText(409, "A restore is already under way.");
     if (m_receiving)
@@ -234,7 +293,7 @@ std::optional<HttpAnswer> MyHTTPConnection::refuseUpload(std::uint64_t declaredL
     return std::nullopt;
 }
 
-HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
+HttpAnswer MyHTTPConnection::handlePost(const HttpRequestHead& head, HttpUpload& body)
 {
     // One at a time: of two that passed refuseUpload() together, the second
     // is refused here, still unread.
@@ -242,8 +301,31 @@ HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
         body.discard();
         return anotherUploadIsReceived();
     }
-    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> received(
-        &m_receiving, [](std::atomic<bool>* receiving) { *receiving = false; });
+    {
+        std::lock_guard lock(m_uploadMutex);
+        if (m_refusedPeers.count(head.peer) != 0) {
+            m_receiving = false;
+            body.discard();
+            return refusedAddress();
+        }
+        m_body = &body;
+        m_uploadPeer = head.peer;
+        m_uploadDeclared = qint64(std::min<std::uint64_t>(body.declaredLength(), std::uint64_t(1) << 62));
+        m_uploadBytes = 0;
+        m_uploadRefused = false;
+    }
+    announceUploads();
+    // Whatever way this ends, the upload is no longer received.
+    const auto ended = [this](MyHTTPConnection*) {
+        {
+            std::lock_guard lock(m_uploadMutex);
+            m_body = nullptr;
+        }
+        m_receiving = false;
+        announceUploads();
+    };
+    const std::unique_ptr<MyHTTPConnection, decltype(ended)> receiving(this, ended);
+
     if (!hasRoomFor(body.declaredLength())) {
         body.discard();
         return noRoomForUpload();
@@ -251,14 +333,27 @@ HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
     auto scratch = std::make_unique<ScratchFolder>(m_documents);
     Upload upload;
     upload.path = scratch->filePath(QStringLiteral("upload-%1.part").arg(++m_uploadsReceived));
-    upload.mostBytes = mostUploadBytes;
+    upload.mostBytes = qint64(std::min<std::uint64_t>(m_limits.mostUploadBytes, std::uint64_t(1) << 62));
     upload.declaredBytes = qint64(std::min<std::uint64_t>(body.declaredLength(), std::uint64_t(1) << 62));
+    upload.roomCheckBytes = qint64(std::max<std::uint64_t>(m_limits.freeSpaceCheckBytes, 1));
     upload.stopping = &m_stopping;
+    upload.refused = &m_uploadRefused;
+    upload.received = &m_uploadBytes;
     upload.hasRoom = [this](qint64 stillToCome) { return hasRoomFor(std::uint64_t(std::max<qint64>(stillToCome, 0))); };
     const bool read = body.isMultipart()
                       && body.readParts([&upload](const std::string& fileName) { return upload.header(fileName); },
                                         [&upload](const char* data, size_t length) { return upload.content(data, length); });
     const bool written = upload.finish();
+    // Read before the person is asked, off the window's thread; the person
+    // may still refuse it meanwhile.
+    const QString sender = read && written && upload.restorable && !m_uploadRefused
+                               ? describeUpload(upload.path, head.peer, scratch->path())
+                               : QStringLiteral("Sent from %1.").arg(QString::fromStdString(head.peer));
+    if (m_uploadRefused) {
+        QFile::remove(upload.path);
+        body.discard();
+        return HttpAnswer::plainText(403, "The upload was refused on the device.");
+    }
     if (!read || !upload.sawPart || !written) {
         QFile::remove(upload.path);
         body.discard();
@@ -282,8 +377,54 @@ HttpAnswer MyHTTPConnection::handlePost(HttpUpload& body)
         m_uploadScratch = std::move(scratch);
     }
     const bool restorable = upload.restorable;
-    QMetaObject::invokeMethod(this, [this, restorable] { uploadReceived(restorable); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, restorable, sender] { uploadReceived(restorable, sender); },
+                              Qt::QueuedConnection);
     return htmlPage(startPage());
+}
+
+// "Sent from 192.168.1.20: 1.2 MB, newest transaction Dec 14, 2026."
+QString MyHTTPConnection::describeUpload(const QString& path, const std::string& peer, const QString& folder) const
+{
+    const QLocale locale;
+    const QString size = locale.formattedDataSize(QFileInfo(path).size(), 1, QLocale::DataSizeTraditionalFormat);
+    const QString storeName = m_session.context ? QFileInfo(m_session.context->path()).fileName() : QString();
+    // The copy of its store is held to the restore's cap and to the room
+    // the disk has above its reserve.
+    const qint64 free = freeBytesOn(m_documents);
+    const qint64 reserve = qint64(std::min<std::uint64_t>(m_limits.leastFreeBytesLeft, std::uint64_t(1) << 62));
+    const qint64 room = free < 0 ? restoreLimits.maxUnpackedBytes
+                                 : std::min(restoreLimits.maxUnpackedBytes, free - reserve);
+    const std::optional<QDateTime> newest = storeName.isEmpty() || room <= 0
+                                                ? std::nullopt
+                                                : BackupNewestDate::read(path, storeName, folder, room);
+    const QString what = !newest          ? QStringLiteral("no store that can be read")
+                         : newest->isValid() ? QStringLiteral("newest transaction %1")
+                                                   .arg(locale.toString(newest->date(), QStringLiteral("MMM dd, yyyy")))
+                                             : QStringLiteral("no transactions");
+    return QStringLiteral("Sent from %1: %2, %3.").arg(QString::fromStdString(peer), size, what);
+}
+
+std::optional<MyHTTPConnection::UploadInProgress> MyHTTPConnection::uploadInProgress() const
+{
+    std::lock_guard lock(m_uploadMutex);
+    if (!m_body)
+        return std::nullopt;
+    return UploadInProgress{QString::fromStdString(m_uploadPeer), m_uploadBytes, m_uploadDeclared};
+}
+
+void MyHTTPConnection::refuseUploadInProgress()
+{
+    std::lock_guard lock(m_uploadMutex);
+    if (!m_body)
+        return;
+    m_refusedPeers.insert(m_uploadPeer);
+    m_uploadRefused = true;
+    m_body->cutOff();
+}
+
+void MyHTTPConnection::announceUploads()
+{
+    QMetaObject::invokeMethod(this, [this] { emit uploadsChanged(); }, Qt::QueuedConnection);
 }
 
 void MyHTTPConnection::stopServing()
@@ -336,19 +477,23 @@ QByteArray MyHTTPConnection::createBrowseableIndex()
     return startPage();
 }
 
-void MyHTTPConnection::uploadReceived(bool restorable)
+void MyHTTPConnection::uploadReceived(bool restorable, const QString& sender)
 {
     setRestoreState(RestoreState::Asking);
     m_restorable = restorable;
+    m_sender = sender;
     writeSqliteFile();
 }
 
+// The person tells their own backup from another's by where it came from,
+// its size and its newest date.
 void MyHTTPConnection::writeSqliteFile()
 {
+    const QString question = QStringLiteral("Do you want to restore Zentrova with the uploaded backup? All current "
+                                            "data will be ERASED and REPLACED with the backup, this cannot be undone.");
     PromptPresenter::alert(QStringLiteral("Confirm restore"),
-                           QStringLiteral("Do you want to restore Zentrova with the uploaded backup? All current data "
-                                          "will be ERASED and REPLACED with the backup, this cannot be undone."),
-                           this, QStringLiteral("Cancel"), {QStringLiteral("Restore")})
+                           m_sender.isEmpty() ? question : QStringLiteral("%1\n\n%2").arg(question, m_sender), this,
+                           QStringLiteral("Cancel"), {QStringLiteral("Restore")})
         .setTag(kConfirmTag);
 }
 
@@ -364,9 +509,9 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
     restoreFromUpload();
 }
 
-// The restore's checks and its launch rehearsal run on a thread of their
-// own while the window goes on answering, an alert saying that it works; only
-// the swap of the store's files, which closes the context, runs here.
+// The restore's checks, its launch rehearsal and the swap of the store's
+// files run on a thread of their own while the window goes on answering, an
+// alert saying that it works; only the context is closed here.
 void MyHTTPConnection::restoreFromUpload()
 {
     setRestoreState(RestoreState::Restoring);
@@ -384,16 +529,11 @@ void MyHTTPConnection::restoreFromUpload()
                                         QStringLiteral("Zentrova is checking the backup before it replaces your data. "
                                                        "This can take a while."),
                                         nullptr, QString());
-    m_restoreThread = std::thread([this] {
-        const BackupRestore::Outcome prepared = m_restore->prepare(m_uploadPath);
-        QMetaObject::invokeMethod(this, [this, prepared] { restorePrepared(prepared); }, Qt::QueuedConnection);
-    });
+    m_restore->start(m_uploadPath, this, [this](BackupRestore::Outcome outcome) { restoreDone(outcome); });
 }
 
-void MyHTTPConnection::restorePrepared(BackupRestore::Outcome prepared)
+void MyHTTPConnection::restoreDone(BackupRestore::Outcome outcome)
 {
-    m_restoreThread.join();
-    const BackupRestore::Outcome outcome = prepared == BackupRestore::Outcome::Restored ? m_restore->finish() : prepared;
     const QString reason = m_restore->reason();
     m_restore.reset();
     if (m_working)

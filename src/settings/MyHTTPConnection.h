@@ -11,11 +11,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "kit/AlertViewDelegate.h"
 #include "services/BackupArchiveCache.h"
 #include "services/BackupRestore.h"
+#include "settings/HttpLimits.h"
 #include "settings/HttpModule.h"
 
 class AlertView;
@@ -32,31 +35,59 @@ class Session;
 // start page. A POST to any path is an upload. One upload is received at a
 // time, and a whole one claims the restore; while one is received or a
 // restore is claimed, later uploads are refused (409) before their bodies
-// are read. An upload that would leave less than the least free space on
-// the store's disk is refused (507) before it is read, and ended while it
-// is, so the store's own saves always find room.
+// are read. The person sees an upload being received, from where and how
+// much of it, and may refuse it: it is cut off, and its address sends no
+// more while the server runs (403). An upload that would leave less than
+// the least free space on the store's disk is refused (507) before it is
+// read, and ended while it is, so the store's own saves always find room.
+//
+// Only requests that name this machine as the screen shows it (or the
+// loopback) are answered, so that a web page whose name was pointed at
+// this machine cannot read the data through the person's own browser; and
+// while the passcode lock is shown, nothing of the data is handed out or
+// taken in (403).
 class MyHTTPConnection : public QObject, public AlertViewDelegate, public HttpHandler
 {
     Q_OBJECT
 public:
-    static constexpr qint64 kMostUploadBytes = qint64(2) << 30;
     static constexpr int kConfirmTag = 0;
     static constexpr int kCompleteTag = 1;
 
-    explicit MyHTTPConnection(Session& session, QObject* parent = nullptr);
+    // An upload being received.
+    struct UploadInProgress
+    {
+        QString from; // the sender's address
+        qint64 received = 0;
+        qint64 declared = 0; // the length its request declared, form included
+    };
+
+    explicit MyHTTPConnection(Session& session, const HttpLimits& limits = {}, QObject* parent = nullptr);
     ~MyHTTPConnection() override;
 
     // On a server thread.
+    std::optional<HttpAnswer> refuseRequest(const HttpRequestHead& head) override;
     HttpAnswer handleGet(const std::string& path) override;
-    std::optional<HttpAnswer> refuseUpload(std::uint64_t declaredLength) override;
-    HttpAnswer handlePost(HttpUpload& upload) override;
+    std::optional<HttpAnswer> refuseUpload(const HttpRequestHead& head, std::uint64_t declaredLength) override;
+    HttpAnswer handlePost(const HttpRequestHead& head, HttpUpload& upload) override;
     // Brings "ZentrovaBak.zip" up to date with the store; the archive, or why
     // there is none.
     BackupArchiveCache::Archive createZipFile();
     // Brings the archive up to date and returns the start page.
     QByteArray createBrowseableIndex();
 
+    // Any thread.
+    // The address the screen shows (empty: none) and the port the server
+    // listens on: a request must name one of them, or the loopback.
+    void setShownAddress(const QString& address, int port);
+    // While the passcode lock is shown: no download and no upload.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool isLocked() const { return m_locked; }
+    std::optional<UploadInProgress> uploadInProgress() const;
+
     // On the main thread.
+    // Cuts the upload being received off, and refuses its address's later
+    // uploads while the server runs.
+    void refuseUploadInProgress();
     // The server stops: uploads under way give up and no archive is built.
     void stopServing();
     bool hasZipFile() const;
@@ -70,12 +101,8 @@ public:
     static QByteArray startPage();
     QString uploadPath() const { return m_uploadPath; }
 
-    // Limits; tests make them small.
-    std::atomic<qint64> mostUploadBytes{kMostUploadBytes};
+    // The restore's limits; tests make them small.
     BackupRestore::Limits restoreLimits;
-    // The free space an upload leaves on the disk of the store (the server
-    // sets it from its limits).
-    std::atomic<std::uint64_t> leastFreeBytesLeft{std::uint64_t(256) << 20};
     // The bytes free on the disk that holds `folder`, or -1 when unknown;
     // tests put a disk of their own in its place. Called on server threads.
     std::function<qint64(const QString& folder)> freeBytesOn = systemFreeBytes;
@@ -83,6 +110,10 @@ public:
     // Ends the program once the user has read that the restore is complete
     // (status 1); tests record the call instead.
     static std::function<void(int status)> endProcess;
+
+signals:
+    // An upload began to be received, or ended.
+    void uploadsChanged();
 
 private:
     enum class RestoreState { Idle, Asking, Restoring, Restored };
@@ -93,16 +124,22 @@ private:
     bool hasRoomFor(std::uint64_t stillToCome) const;
     void releaseRestore();
     void setRestoreState(RestoreState state);
-    void uploadReceived(bool restorable);
+    // `sender` names where it came from, its size and its newest date.
+    void uploadReceived(bool restorable, const QString& sender);
+    bool hostAllowed(const std::optional<std::string>& host) const;
+    // What the confirmation adds about the upload at `path`, from `peer`.
+    QString describeUpload(const QString& path, const std::string& peer, const QString& folder) const;
+    void announceUploads();
     // Removes the upload and ends its use of the scratch folder.
     void dropUpload();
-    // Checks the upload off this thread; restorePrepared() swaps the store in
-    // here, and restoreEnded() tells the user how it ended.
+    // Restores from the upload off this thread; restoreEnded() tells the
+    // user how it ended.
     void restoreFromUpload();
-    void restorePrepared(BackupRestore::Outcome prepared);
+    void restoreDone(BackupRestore::Outcome outcome);
     void restoreEnded(BackupRestore::Outcome outcome, const QString& reason);
 
     Session& m_session;
+    const HttpLimits m_limits;
     QString m_documents;
     QString m_uploadPath;
     std::unique_ptr<ScratchFolder> m_uploadScratch; // while an upload is kept
@@ -111,9 +148,21 @@ private:
     std::mutex m_stateMutex;
     RestoreState m_state = RestoreState::Idle;
     bool m_restorable = false; // the upload was a file named "ZentrovaBak.zip"
+    QString m_sender;          // where it came from, as the confirmation says
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_locked{false};
     std::atomic<bool> m_receiving{false}; // an upload's body is being read
+    mutable std::mutex m_hostMutex;
+    std::string m_shownHost;
+    std::string m_port;
+    // The upload being received, while its body is read.
+    mutable std::mutex m_uploadMutex;
+    HttpUpload* m_body = nullptr;
+    std::string m_uploadPeer;
+    qint64 m_uploadDeclared = 0;
+    std::atomic<qint64> m_uploadBytes{0};
+    std::atomic<bool> m_uploadRefused{false};
+    std::set<std::string> m_refusedPeers;
     std::unique_ptr<BackupRestore> m_restore; // while a restore is under way
-    std::thread m_restoreThread;              // checks it
     QPointer<AlertView> m_working;            // says that it does
 };

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "kit/Fonts.h"
+#include "kit/Palette.h"
 #include "settings/PasscodeForm.h"
 
 QLineEdit* PasscodeEntry::makeHiddenField(QWidget* parent)
@@ -17,6 +19,34 @@ QLineEdit* PasscodeEntry::makeHiddenField(QWidget* parent)
     field->setContextMenuPolicy(Qt::NoContextMenu);
     field->lower();
     return field;
+}
+
+QLineEdit* PasscodeEntry::makeBox(const BoxLook& look, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setFixedSize(look.side, look.side);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setEchoMode(QLineEdit::Password);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(Fonts::bold(look.digitSize));
+    const QString border = look.framed ? QStringLiteral("1px solid %1").arg(Palette::css(Palette::passcodeBorder))
+                                       : QStringLiteral("none");
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: %3; border-radius: %4px; }")
+                           .arg(Palette::css(look.fill), Palette::css(Palette::slate), border)
+                           .arg(look.corner));
+    return box;
+}
+
+QLabel* PasscodeEntry::makeLabel(const QString& text, const QFont& font, const QColor& color, bool wraps,
+                                 QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(wraps);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return label;
 }
 
 PasscodeEntry::PasscodeEntry(QLineEdit* field, const QList<QLineEdit*>& boxes, QLabel* notice)

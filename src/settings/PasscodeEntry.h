@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
+class QFont;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -18,6 +20,24 @@ public:
     // typed or pasted, makes it longer than four: a paste that would is
     // refused whole. It is kept beneath its siblings so that the boxes hide it.
     static QLineEdit* makeHiddenField(QWidget* parent);
+
+    // How a screen's digit boxes look: their side and digit size in points,
+    // their corner's radius, their fill, and whether a border frames them.
+    struct BoxLook
+    {
+        int side;
+        int digitSize;
+        int corner;
+        QColor fill;
+        bool framed = true;
+    };
+    // One of the four boxes: shows its digit as a dot, centred, and never
+    // takes the keys (the hidden field does).
+    static QLineEdit* makeBox(const BoxLook& look, QWidget* parent = nullptr);
+    // A centred text of a passcode screen (its prompt, its notice) over the
+    // screen's own background; `wraps` breaks it at words.
+    static QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, bool wraps = false,
+                             QWidget* parent = nullptr);
 
     PasscodeEntry(QLineEdit* field, const QList<QLineEdit*>& boxes, QLabel* notice);
 

@@ -13,32 +13,6 @@ namespace {
 
 const QColor kSlate = Palette::slate;
 
-QLineEdit* makeBox(int side)
-{
-    auto* box = new QLineEdit;
-    box->setFixedSize(side, side);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setEchoMode(QLineEdit::Password);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(Fonts::bold(24));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
-                                      " border: 1px solid %3; border-radius: 6px; }")
-                           .arg(Palette::css(Palette::surface), Palette::css(Palette::slate),
-                                Palette::css(Palette::passcodeBorder)));
-    return box;
-}
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color)
-{
-    auto* label = new QLabel(text);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
-}
-
 } // namespace
 
 PasscodeEntryScreen::PasscodeEntryScreen(Session& session, Device device, QObject* parent)
@@ -91,20 +65,21 @@ QWidget* PasscodeEntryScreen::makeStepView(const QString& prompt, const QString&
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(16, isPhone() ? 40 : 60, 16, 16);
     column->setSpacing(18);
-    column->addWidget(makeLabel(prompt, Fonts::bold(isPhone() ? 17 : 19), kSlate));
+    column->addWidget(PasscodeEntry::makeLabel(prompt, Fonts::bold(isPhone() ? 17 : 19), kSlate, true));
     auto* row = new QHBoxLayout;
     row->setSpacing(isPhone() ? 15 : 18);
     row->addStretch(1);
-    txtP1 = makeBox(isPhone() ? 50 : 56);
-    txtP2 = makeBox(isPhone() ? 50 : 56);
-    txtP3 = makeBox(isPhone() ? 50 : 56);
-    txtP4 = makeBox(isPhone() ? 50 : 56);
+    const PasscodeEntry::BoxLook look{isPhone() ? 50 : 56, 24, 6, Palette::surface};
+    txtP1 = PasscodeEntry::makeBox(look);
+    txtP2 = PasscodeEntry::makeBox(look);
+    txtP3 = PasscodeEntry::makeBox(look);
+    txtP4 = PasscodeEntry::makeBox(look);
     for (QLineEdit* box : boxes())
         row->addWidget(box);
     row->addStretch(1);
     column->addLayout(row);
     if (!notice.isEmpty()) {
-        lblNotification = makeLabel(notice, Fonts::system(15), Palette::warningText);
+        lblNotification = PasscodeEntry::makeLabel(notice, Fonts::system(15), Palette::warningText, true);
         lblNotification->setFixedHeight(40);
         lblNotification->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         lblNotification->setVisible(false);

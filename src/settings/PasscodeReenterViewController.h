@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/DelegatePointer.h"
 #include "settings/PasscodeEntryScreen.h"
 
 class PasscodeReenterDelegate;
@@ -12,7 +13,7 @@ class PasscodeReenterViewController : public PasscodeEntryScreen
 public:
     explicit PasscodeReenterViewController(Session& session, QObject* parent = nullptr);
 
-    PasscodeReenterDelegate* delegate = nullptr; // the set step below it
+    DelegatePointer<PasscodeReenterDelegate> delegate; // the set step below it; null once it has gone
 
 protected:
     PasscodeReenterViewController(Session& session, Device device, QObject* parent);

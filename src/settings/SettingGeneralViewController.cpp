@@ -149,7 +149,11 @@ void SettingGeneralViewController::fillControls()
     if (m_tablet) {
         currencyLabel->setText(currency);
     } else {
-        symbolLabel->setText(QStringLiteral("%1 -").arg(CurrencyTable::symbolOf(currency)));
+        // A sign written right to left would take the " -" to its left side:
+        // the label reads left to right, sign first, as the currency list does.
+        const QString symbol = CurrencyTable::symbolOf(currency);
+        symbolLabel->setText(symbol.isRightToLeft() ? QChar(0x200E) + symbol + QStringLiteral(" -")
+                                                    : QStringLiteral("%1 -").arg(symbol));
         currencyLabel->setText(CurrencyTable::nameOf(currency));
     }
     tranAlertSwitch->setOn(form.flag(Flag::Notification));

@@ -32,31 +32,6 @@ DrawnImageView* makeBackground(const QString& imageName, QWidget* parent)
     return background;
 }
 
-QLineEdit* makeBox()
-{
-    auto* box = new QLineEdit;
-    box->setFixedSize(60, 60);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setEchoMode(QLineEdit::Password);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(Fonts::bold(26));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
-                                      " border: 1px solid %3; border-radius: 8px; }")
-                           .arg(Palette::css(Palette::passcodeBackground), Palette::css(Palette::slate),
-                                Palette::css(Palette::passcodeBorder)));
-    return box;
-}
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color)
-{
-    auto* label = new QLabel(text);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
-}
-
 } // namespace
 
 ipad_PasscodeEnterViewController::ipad_PasscodeEnterViewController(Session& session, QObject* parent)
@@ -84,20 +59,21 @@ QWidget* ipad_PasscodeEnterViewController::loadView()
     auto* column = new QVBoxLayout(passcodeBGView);
     column->setSpacing(18);
     column->addStretch(1);
-    column->addWidget(makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(22), kSlate));
+    column->addWidget(PasscodeEntry::makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(22), kSlate));
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     row->addStretch(1);
-    txtP1 = makeBox();
-    txtP2 = makeBox();
-    txtP3 = makeBox();
-    txtP4 = makeBox();
+    const PasscodeEntry::BoxLook look{60, 26, 8, Palette::passcodeBackground};
+    txtP1 = PasscodeEntry::makeBox(look);
+    txtP2 = PasscodeEntry::makeBox(look);
+    txtP3 = PasscodeEntry::makeBox(look);
+    txtP4 = PasscodeEntry::makeBox(look);
     for (QLineEdit* box : boxes())
         row->addWidget(box);
     row->addStretch(1);
     column->addLayout(row);
-    lblNotification = makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(15),
-                                Palette::warningText);
+    lblNotification = PasscodeEntry::makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(15),
+                                               Palette::warningText);
     lblNotification->setFixedHeight(22);
     lblNotification->setVisible(false);
     lblNotification->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -15,28 +15,12 @@ namespace {
 
 const QColor kBackground = Palette::slate;
 
+// One of the four boxes, in the row of the phone's lock.
 QLineEdit* makeBox(QWidget* parent, int x)
 {
-    auto* box = new QLineEdit(parent);
-    box->setGeometry(x, 170, 50, 50);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setEchoMode(QLineEdit::Password);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(Fonts::bold(24));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2;"
-                                      " border: none; border-radius: 6px; }")
-                           .arg(Palette::css(Palette::surface), Palette::css(Palette::slate)));
+    QLineEdit* box = PasscodeEntry::makeBox({50, 24, 6, Palette::surface, false}, parent);
+    box->move(x, 170);
     return box;
-}
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
 }
 
 } // namespace
@@ -54,14 +38,15 @@ QWidget* passcodeEnterViewController::loadView()
     palette.setColor(QPalette::Window, kBackground);
     view->setPalette(palette);
 
-    QLabel* title = makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(20), Palette::textOnColour, view);
+    QLabel* title = PasscodeEntry::makeLabel(QStringLiteral("Enter Passcode"), Fonts::bold(20), Palette::textOnColour,
+                                             false, view);
     title->setGeometry(0, 110, 320, 30);
     txtP1 = makeBox(view, 37);
     txtP2 = makeBox(view, 102);
     txtP3 = makeBox(view, 167);
     txtP4 = makeBox(view, 232);
-    lblNotification = makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(14),
-                                Palette::warningOnDark, view);
+    lblNotification = PasscodeEntry::makeLabel(QStringLiteral("Wrong passcode. Please try again."), Fonts::system(14),
+                                               Palette::warningOnDark, false, view);
     lblNotification->setGeometry(0, 236, 320, 24);
     lblNotification->hide();
 

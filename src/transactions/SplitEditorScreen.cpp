@@ -35,18 +35,20 @@ const char* const kRowProperty = "splitRow";
 constexpr int kPhoneRowHeight = 60;
 constexpr int kTabletRowHeight = 44;
 
+// The table keeps its frame while a field is edited: a desktop shows no
+// keyboard over it, so there is no room to make.
 struct Frames
 {
-    QRect tableEditing, tableFull, selectButton, clearButton, cancelButton;
+    QRect table, selectButton, clearButton, cancelButton;
     int totalsTop, width;
 };
 
 const Frames& framesFor(bool tablet)
 {
-    static const Frames phone{QRect(0, 58, 320, 147), QRect(0, 58, 320, 294), QRect(10, 8, 196, 42),
-                              QRect(214, 8, 96, 42),  QRect(10, 438, 300, 40), 358, 320};
-    static const Frames pad{QRect(14, 66, 476, 185), QRect(14, 66, 476, 370), QRect(14, 12, 260, 42),
-                            QRect(284, 12, 98, 42),  QRect(392, 12, 98, 42),  442, 502};
+    static const Frames phone{QRect(0, 58, 320, 294), QRect(10, 8, 196, 42), QRect(214, 8, 96, 42),
+                              QRect(10, 438, 300, 40), 358, 320};
+    static const Frames pad{QRect(14, 66, 476, 370), QRect(14, 12, 260, 42), QRect(284, 12, 98, 42),
+                            QRect(392, 12, 98, 42),  442, 502};
     return tablet ? pad : phone;
 }
 
@@ -129,7 +131,7 @@ QWidget* SplitEditorScreen::loadView()
     cancelBtn = makeButton(view, QStringLiteral("Cancel"), f.cancelButton, Palette::cancelRed);
 
     myTableView = new TableView(TableView::Style::Plain, view);
-    myTableView->setGeometry(f.tableFull);
+    myTableView->setGeometry(f.table);
     myTableView->setFrameShape(QFrame::NoFrame);
     QPalette list = myTableView->viewport()->palette();
     list.setColor(QPalette::Base, PickerArt::kListBackground);
@@ -137,8 +139,8 @@ QWidget* SplitEditorScreen::loadView()
     myTableView->setDataSource(this);
     myTableView->setDelegate(this);
 
-    const int lineWidth = f.width - 2 * f.tableFull.x() - 20;
-    const int left = f.tableFull.x() + 10;
+    const int lineWidth = f.width - 2 * f.table.x() - 20;
+    const int left = f.table.x() + 10;
     totalLabel = totalLine(view, QRect(left, f.totalsTop, lineWidth, 22));
     splitLabel = totalLine(view, QRect(left, f.totalsTop + 24, lineWidth, 22));
     remainLabel = totalLine(view, QRect(left, f.totalsTop + 48, lineWidth, 22));
@@ -255,8 +257,8 @@ void SplitEditorScreen::didSelectRowAtIndexPath(TableView*, IndexPath)
 void SplitEditorScreen::fieldBegan(TextField* field)
 {
     lastTextField = field;
-    myTableView->setGeometry(framesFor(m_tablet).tableEditing);
-    myTableView->scrollToRowAtIndexPath(IndexPath{0, rowOf(field)}, TableView::ScrollPosition::Top, true);
+    // Only into view: the other rows stay where they were clicked.
+    myTableView->scrollToRowAtIndexPath(IndexPath{0, rowOf(field)}, TableView::ScrollPosition::None, true);
     if (m_tablet) {
         auto* cell = static_cast<SplitCategoryCell*>(myTableView->cellForRowAtIndexPath(IndexPath{0, rowOf(field)}));
         if (cell)
@@ -281,19 +283,18 @@ void SplitEditorScreen::amountEnded(TextField* field)
     if (const auto line = splitCategorySelectedArray.value(rowOf(field)))
         field->setText(money(line->amount));
     setControlValueByTransaction();
-    restoreTableFrame();
+    showFieldsUnedited();
 }
 
 void SplitEditorScreen::memoEnded(TextField* field)
 {
     if (const auto line = splitCategorySelectedArray.value(rowOf(field)))
         line->memo = field->text();
-    restoreTableFrame();
+    showFieldsUnedited();
 }
 
-void SplitEditorScreen::restoreTableFrame()
+void SplitEditorScreen::showFieldsUnedited()
 {
-    myTableView->setGeometry(framesFor(m_tablet).tableFull);
     if (m_tablet) {
         for (int row = 0; row < splitCategorySelectedArray.size(); ++row) {
             if (auto* cell = static_cast<SplitCategoryCell*>(myTableView->cellForRowAtIndexPath(IndexPath{0, row}))) {

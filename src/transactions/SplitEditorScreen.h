@@ -83,7 +83,8 @@ private:
     void amountEnded(TextField* field);
     void memoEnded(TextField* field);
     void fieldBegan(TextField* field);
-    void restoreTableFrame();
+    // The tablet's field backgrounds as when no field is edited.
+    void showFieldsUnedited();
     void endEditing();
     void returnToOpener();
 

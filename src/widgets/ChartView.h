@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "kit/DelegatePointer.h"
+
 class CVButton;
 class CVScrollView;
 class ChartViewDelegate;
@@ -25,7 +27,9 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
     ChartView(const QRect& frame, QWidget* parent = nullptr);
 
-    ChartViewDelegate* delegate = nullptr;
+    // Reads as null once its delegate has gone, so a chart that outlives the
+    // screen that fed it (its widgets go after the screen) asks no one.
+    DelegatePointer<ChartViewDelegate> delegate;
     // 0: bars at every point (drawLineChart), 1: bar chart (drawBarChart), other: no plot.
     int chartType = 0;
     // The value axis may start at the smallest non-zero value instead of 0.

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "kit/GuardedDelegate.h"
 #include "widgets/CVMetaData.h"
 
 class ChartView;
@@ -11,7 +12,7 @@ class ChartView;
 // from 0. The operations below the required ones may be left out: the chart
 // uses one only when respondsTo() names it, so a delegate overrides both the
 // operation and respondsTo().
-class ChartViewDelegate
+class ChartViewDelegate : public GuardedDelegate
 {
 public:
     enum class Optional {

@@ -9,6 +9,7 @@
 #include "AccountsScreenFixture.h"
 #include "WindowKeyboard.h"
 #include "AmountFieldProbe.h"
+#include "DrawnTexts.h"
 #include "RefusedWrites.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTypeEditViewController.h"
@@ -253,6 +254,41 @@ TEST_F(AccountEditViewControllerTest, ASignButtonOverThePhonesCurrencyTextKeepsT
     QTest::mouseClick(editor->navigationItem()->rightBarButton(), Qt::LeftButton);
     settle();
     EXPECT_DOUBLE_EQ(cash->amount(), -25.37);
+}
+
+// A balance in the millions below zero shows whole in the phone's field, its
+// minus and sign included, clear of the sign buttons beside it: as it opens
+// and as its money text once an edit ends.
+TEST_F(AccountEditViewControllerTest, ANegativeBalanceInTheMillionsShowsWholeClearOfTheSignButtons)
+{
+    Accounts* card = account("Card", -1234567.89, 0);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("EDIT"), card);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QRect buttons(editor->negativeBtn->mapTo(&window, QPoint()), editor->negativeBtn->size());
+    auto expectWhole = [&](const QString& shown) {
+        settle();
+        QString read;
+        QRectF line;
+        QRectF clip;
+        for (const DrawnText& drawn : drawnTexts(&window)) {
+            if (drawn.painter != editor->amountText)
+                continue;
+            read += drawn.text;
+            line |= drawn.line;
+            clip = drawn.shown;
+        }
+        EXPECT_EQ(read, shown);
+        EXPECT_GE(line.left(), clip.left() - 0.5) << "the field cuts the start of " << shown.toStdString();
+        EXPECT_LE(line.right(), clip.right() + 0.5) << "the field cuts the end of " << shown.toStdString();
+        EXPECT_GT(line.left(), buttons.right()) << shown.toStdString() << " runs under the sign buttons";
+    };
+    expectWhole(QStringLiteral("-1234567.89"));
+    QTest::mouseClick(editor->amountText, Qt::LeftButton);
+    QTest::mouseClick(editor->nameText, Qt::LeftButton); // the edit ends on the money text
+    ASSERT_EQ(editor->amountText->text(), QStringLiteral("- $1,234,567.89"));
+    expectWhole(QStringLiteral("- $1,234,567.89"));
 }
 
 TEST_F(AccountEditViewControllerTest, ProblemsAreAlertsAndTheFormStays)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "DrawnTexts.h"
 #include "FinishFades.h"
@@ -34,6 +35,8 @@
 #include "services/ZVNormalClass.h"
 #include "settings/CurrencyTable.h"
 #include "settings/CurrencyTypeViewController.h"
+#include "settings/SettingGeneralViewController.h"
+#include "settings/SettingViewController.h"
 #include "settings/VRSplitViewController.h"
 #include "settings/ipad_SettingGeneralViewController.h"
 #include "settings/ipad_SettingViewController.h"
@@ -340,6 +343,83 @@ TEST_F(PhoneCurrencySigns, SignsInOtherScriptsReadLeftToRightInTheRegisterAndThe
         expectRegisterReads(account->mytableview, zvnc, {-80.0, 1234.5, -500.0});
         accounts->pop(false);
         settle();
+    }
+}
+
+// The texts of the row whose first text is `caption`, from left to right.
+QString rowRead(QWidget* shown, const QString& caption)
+{
+    const QList<ReadLine> lines = readLines(shown);
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const ReadLine& l) { return l.text == caption; });
+    if (first == lines.end())
+        return QString();
+    QList<ReadLine> row;
+    for (const ReadLine& line : lines)
+        if (std::abs(line.line.center().y() - first->line.center().y()) < first->line.height() / 2)
+            row << line;
+    std::sort(row.begin(), row.end(), [](const ReadLine& a, const ReadLine& b) { return a.line.left() < b.line.left(); });
+    QStringList texts;
+    for (const ReadLine& line : row)
+        texts << line.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+// On the phone the register stays open under the settings while the currency
+// is changed there: its rows on show come back in the new sign, as its header
+// does, not only the rows scrolled in later. The settings' currency row reads
+// the sign and the name in the order the currency list shows them.
+TEST_F(PhoneCurrencySigns, ACurrencyChosenInTheSettingsReachesTheRegisterRowsOnShow)
+{
+    makeEarlierStore();
+    AppDelegate_iPhone& app = launch();
+    app.cusAccountBtn->click();
+    settle();
+    ASSERT_TRUE(app.accountsViewController->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    settle();
+    NavigationController* accounts = app.accountsViewController->navigationController();
+    auto* account = qobject_cast<AccountTranscationViewController*>(accounts->topViewController());
+    ASSERT_TRUE(account);
+    for (GuideOverlay* guide : window().findChildren<GuideOverlay*>())
+        if (guide->isVisible())
+            guide->button()->click();
+    finishFades(&window());
+    expectRegisterReads(account->mytableview, *app.zvnc, {-80.0, 1234.5, -500.0});
+
+    for (const QString& currency : {QStringLiteral("ل.د - Libyan Dinar"), QStringLiteral("﷼ - Iranian Rial"),
+                                   QStringLiteral("￥ - Japanese Yen")}) {
+        SCOPED_TRACE(currency.toStdString());
+        app.cusBudgetBtn->click();
+        settle();
+        NavigationController* menu = openSettingsRow(0);
+        ASSERT_TRUE(menu);
+        auto* general = qobject_cast<SettingGeneralViewController*>(menu->topViewController());
+        ASSERT_TRUE(general);
+        clickRowThroughTheWindow(general->mytableView, IndexPath::forRow(1, 0));
+        settle();
+        auto* list = qobject_cast<CurrencyTypeViewController*>(menu->topViewController());
+        ASSERT_TRUE(list);
+        clickRowThroughTheWindow(list->tableView, IndexPath::forRow(CurrencyTable::shared().rowOf(currency), 0));
+        settle();
+        ASSERT_EQ(app.settings->currency(), currency);
+        ASSERT_EQ(menu->topViewController(), general);
+        finishFades(&window());
+        const QString row = CurrencyTable::symbolOf(currency) + QStringLiteral(" - ") + CurrencyTable::nameOf(currency);
+        EXPECT_EQ(rowRead(general->mytableView, QStringLiteral("Currency")),
+                  QStringLiteral("Currency ") + CurrencyTable::symbolOf(currency) + QStringLiteral(" - ")
+                      + CurrencyTable::nameOf(currency));
+
+        auto* settings = qobject_cast<SettingViewController*>(menu->viewControllers().first());
+        ASSERT_TRUE(settings);
+        menu->popToRoot(false);
+        settle();
+        clickThroughTheWindow(settings->navigationItem()->leftBarButton());
+        settle();
+        ASSERT_TRUE(presented().isEmpty());
+        app.cusAccountBtn->click();
+        settle();
+        ASSERT_EQ(accounts->topViewController(), account);
+        finishFades(&window());
+        expectRegisterReads(account->mytableview, *app.zvnc, {-80.0, 1234.5, -500.0});
     }
 }
 

@@ -67,7 +67,7 @@ public:
         answer.body = "served " + path;
         return answer;
     }
-    HttpAnswer handlePost(HttpUpload& upload) override
+    HttpAnswer handlePost(const HttpRequestHead&, HttpUpload& upload) override
     {
         upload.discard();
         return {};
@@ -137,7 +137,7 @@ TEST_F(HttpModuleLoadingTest, TheModuleBesideTheProgramLoadsAndServes)
         << "the module brings the library";
 
     PathEcho handler;
-    const std::unique_ptr<HttpServer> server(make(handler, HttpLimits{}, 1024));
+    const std::unique_ptr<HttpServer> server(make(handler, HttpLimits{}));
     const int port = server->bind("127.0.0.1", 0);
     ASSERT_GT(port, 0);
     std::thread serving([&server] { server->listen(); });

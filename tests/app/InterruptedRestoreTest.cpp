@@ -3,6 +3,7 @@
 // empty store.
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "app/StoreOpening.h"
 #include "model/Accounts.h"
 #include "services/BackupArchive.h"
+#include "services/BackupRestore.h"
+#include "services/ScratchFolder.h"
 #include "services/StoreSwap.h"
 #include "store/UnitOfWork.h"
 
@@ -57,6 +60,25 @@ void breakMetadata(const QString& path)
     sqlite3_close(db);
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The photos of a documents folder, each with its bytes.
+QMap<QString, QByteArray> photosIn(const QString& folder)
+{
+    QMap<QString, QByteArray> photos;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        photos[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    return photos;
+}
+
 class InterruptedRestoreTest : public PhoneShellTest
 {
 protected:
@@ -88,7 +110,7 @@ protected:
     // The store a restore has checked, staged in the scratch folder.
     void writeNewStore()
     {
-        const QString staging = QDir(BackupArchive::scratchFolder(documents())).filePath(QStringLiteral("restore"));
+        const QString staging = QDir(ScratchFolder::pathIn(documents())).filePath(QStringLiteral("restore"));
         ASSERT_TRUE(QDir().mkpath(staging));
         newStore = QDir(staging).filePath(QStringLiteral("Zentrova1.0.0.sqlite"));
         Context other(ZentrovaModel::shared());
@@ -132,7 +154,7 @@ TEST_P(InterruptedSwapTest, TheNextLaunchFindsTheOldOrTheNewDataWhole)
     EXPECT_EQ(launchedAccounts(), newStoreWasIn ? kNewAccounts : kOldAccounts);
     const QStringList files = documentFiles();
     EXPECT_FALSE(files.contains(QStringLiteral("Zentrova1.0.0.sqlite.swapping")));
-    EXPECT_FALSE(files.contains(QString::fromLatin1(BackupArchive::kScratchFolder)));
+    EXPECT_FALSE(files.contains(QString::fromLatin1(ScratchFolder::kFolderName)));
     EXPECT_EQ(files.contains(QStringLiteral("Zentrova1.0.0.sqlite.pre-restore")), newStoreWasIn);
 
     // And the launch after that finds the same.
@@ -149,6 +171,70 @@ const std::pair<Step, const char*> kSteps[] = {
 
 INSTANTIATE_TEST_SUITE_P(DiesAfter, InterruptedSwapTest, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.second); });
+
+// The program's own restore of a real archive of a store and its photos,
+// killed after each step of its swap (the photos' moves among them): the
+// next launch finds the old store with its photos, or the new store with
+// every photo of its own, never a mix; and the launch after it the same.
+TEST(InterruptedPhotoRestoreTest, AKillAtAnyStepLeavesTheOldStoreWithItsPhotosOrTheNewWithAllOfItsOwn)
+{
+    const QString storeName = QStringLiteral("Zentrova1.0.0.sqlite");
+    QTemporaryDir otherFolder;
+    Context other(ZentrovaModel::shared());
+    ASSERT_TRUE(other.open(QDir(otherFolder.path()).filePath(storeName)));
+    addAccount(other, kNewAccounts.at(0));
+    for (const char* name : {"New1.jpg", "New2.jpg", "New3.jpg", "Shared.jpg"})
+        writeFile(QDir(otherFolder.path()).filePath(QLatin1String(name)), QByteArray("archived ") + name);
+    ASSERT_TRUE(BackupArchive::rebuild(other));
+    const QString archive = BackupArchive::archivePath(other);
+    const QMap<QString, QByteArray> oldPhotos{{QStringLiteral("Old1.jpg"), "old"}, {QStringLiteral("Shared.jpg"), "live"}};
+    QMap<QString, QByteArray> newPhotos = oldPhotos; // a photo that exists keeps the live one
+    for (const char* name : {"New1.jpg", "New2.jpg", "New3.jpg"})
+        newPhotos[QLatin1String(name)] = QByteArray("archived ") + name;
+
+    int steps = 0;
+    // The first run dies nowhere: it counts the steps.
+    for (int diesAfter = 0; diesAfter <= steps; ++diesAfter) {
+        const std::string what = "dies after step " + std::to_string(diesAfter);
+        QTemporaryDir documents;
+        const QString store = QDir(documents.path()).filePath(storeName);
+        for (auto it = oldPhotos.cbegin(); it != oldPhotos.cend(); ++it)
+            writeFile(QDir(documents.path()).filePath(it.key()), it.value());
+        {
+            Context live(ZentrovaModel::shared());
+            ASSERT_TRUE(live.open(store));
+            for (const QString& name : kOldAccounts)
+                addAccount(live, name);
+            BackupRestore restore(live);
+            int step = 0;
+            restore.afterSwapStep = [&](StoreSwap::Step) { return ++step != diesAfter; };
+            restore.restore(archive);
+            if (diesAfter == 0)
+                steps = step; // 12 with three photos to add
+        }
+        bool isNew = false;
+        for (int launch = 0; launch < 2; ++launch) {
+            const OpenedStore opened = StoreOpening::open(ZentrovaModel::shared(), store, QString());
+            ASSERT_TRUE(opened.context) << what;
+            QStringList names;
+            for (Accounts* account : opened.context->fetch<Accounts>(nullptr, sortBy(&Accounts::accName)))
+                names << account->accName();
+            if (launch == 0)
+                isNew = names == kNewAccounts;
+            EXPECT_EQ(names, isNew ? kNewAccounts : kOldAccounts) << what << ", launch " << launch;
+            EXPECT_EQ(photosIn(documents.path()), isNew ? newPhotos : oldPhotos) << what << ", launch " << launch;
+            const QStringList left = QDir(documents.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString& name : left)
+                EXPECT_FALSE(name.endsWith(QLatin1String(".swapping")) || name.endsWith(QLatin1String(".restore-photos"))
+                             || name == QLatin1String(ScratchFolder::kFolderName))
+                    << what << ": " << name.toStdString();
+            StoreSwap::restoreOpened(store); // the launch finished
+        }
+        // Up to the new store's move the old one stays; from it on the new one is the user's.
+        EXPECT_EQ(isNew, diesAfter == 0 || diesAfter >= 7) << what;
+    }
+    EXPECT_EQ(steps, 12);
+}
 
 // A store that a restore put in place and no launch can open (let in by an
 // earlier version, or broken since) is put aside, and the user's data from
@@ -190,6 +276,32 @@ TEST_F(InterruptedRestoreTest, TheLaunchAfterOneThatDiedOnARestoredStoreBringsTh
     EXPECT_EQ(accountsIn(StoreSwap::refusedPath(storePath())), kNewAccounts);
     quit();
     EXPECT_EQ(launchedAccounts(), kOldAccounts) << "and the launch after that";
+}
+
+// A launch that brings the kept store back and is itself killed before the
+// user reads why leaves "Restore Undone" to the next launch, which shows it
+// until it is answered.
+TEST_F(InterruptedRestoreTest, RestoreUndoneIsShownByTheLaunchAfterOneKilledBeforeItWasRead)
+{
+    breakMetadata(newStore);
+    ASSERT_TRUE(StoreSwap(storePath()).swapIn(newStore));
+    {
+        // The launch that undoes the restore dies before its window shows.
+        const OpenedStore died = StoreOpening::open(ZentrovaModel::shared(), storePath(), QString());
+        ASSERT_TRUE(died.context);
+        ASSERT_FALSE(died.restoreUndone.isEmpty());
+    }
+    EXPECT_EQ(launchedAccounts(), kOldAccounts);
+    AlertView* alert = AlertView::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Restore Undone"));
+    EXPECT_TRUE(alert->message().contains(StoreSwap::refusedPath(storePath()))) << alert->message().toStdString();
+    ASSERT_TRUE(alert->tapButton(QStringLiteral("OK")));
+
+    quit();
+    EXPECT_EQ(launchedAccounts(), kOldAccounts);
+    for (const AlertView* open : AlertView::openAlerts())
+        EXPECT_NE(open->title(), QStringLiteral("Restore Undone")) << "once read, it is not said again";
 }
 
 // The built program after a restore: a store it cannot open right after the

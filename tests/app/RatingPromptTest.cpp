@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "UrlRecorder.h"
 #include "app/Vostrel.h"
 #include "kit/AlertView.h"
@@ -50,7 +52,7 @@ protected:
     // One start of the program, with everything it queued carried out.
     AlertView* start()
     {
-        Vostrel::appLaunched();
+        rating.appLaunched();
         return answer();
     }
 
@@ -73,6 +75,7 @@ protected:
 
     bool m_networkUp = true;
     UrlRecorder urls;
+    Vostrel rating; // as the application's delegate holds it
 
 private:
     QTemporaryDir m_folder;
@@ -195,7 +198,7 @@ TEST_F(RatingPromptTest, TheProbeIsSentOnlyWhenAnAddressIsSet)
         prompt->dismiss();
 
     defaults().setValue(key(Vostrel::kProbeAddress), QStringLiteral("http://127.0.0.1:%1/ping").arg(server.serverPort()));
-    Vostrel::appLaunched();
+    rating.appLaunched();
     // The test's thread waits for the probe's answer, which this thread gives.
     QElapsedTimer clock;
     clock.start();
@@ -203,4 +206,25 @@ TEST_F(RatingPromptTest, TheProbeIsSentOnlyWhenAnAddressIsSet)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(AlertView::topAlert());
     EXPECT_TRUE(request.startsWith("HEAD /ping HTTP/1.1")) << request.constData();
+}
+
+// The prompt lives as long as its owner (the application's delegate): a
+// network test that answers after the owner has gone shows nothing, and an
+// open prompt answered after it has gone tells no one.
+TEST_F(RatingPromptTest, WhatComesAfterItsOwnerHasGoneAsksAndTellsNoOne)
+{
+    defaults().setValue(key(Vostrel::kCurrentVersion), QStringLiteral("4.5.1"));
+    defaults().setValue(key(Vostrel::kLaunchCount), 5);
+    auto owner = std::make_unique<Vostrel>();
+    owner->appLaunched();
+    owner.reset();
+    EXPECT_EQ(answer(), nullptr) << "the network test's answer came to no one";
+
+    owner = std::make_unique<Vostrel>();
+    owner->appLaunched();
+    AlertView* prompt = answer();
+    ASSERT_TRUE(prompt);
+    owner.reset();
+    tap(prompt, "No, Thanks");
+    EXPECT_FALSE(defaults().boolean(key(Vostrel::kDeclinedToRate)));
 }

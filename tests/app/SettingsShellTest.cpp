@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DrawnTexts.h"
+#include "FinishFades.h"
 #include "PhoneShellFixture.h"
 #include "WindowClicks.h"
 #include "WindowKeyboard.h"
@@ -194,41 +196,76 @@ TEST_F(PhoneSettingsTest, TheBudgetStyleQuestionAnsweredAfterAMinimiseReachesThe
 }
 
 // Minimised with the budget style's question open, the tablet closes the
-// settings sheet and its General page goes; the question stays, and answered
-// after the restore it closes and does nothing, whichever the answer.
-TEST_F(TabletSettingsTest, TheBudgetStyleQuestionAnsweredAfterAMinimiseDoesNothing)
+// settings sheet and its General page goes; the question goes with it, so no
+// "Yes" is left on screen that would do nothing, and the style stays.
+TEST_F(TabletSettingsTest, TheBudgetStyleQuestionGoesWithItsPageWhenAMinimiseClosesTheSheet)
 {
-    for (const QString& answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
-        SCOPED_TRACE(answer.toStdString());
+    launch(Orientation::Landscape);
+    clickThroughTheWindow(root().settingModuleBtn);
+    settle();
+    ASSERT_TRUE(root().splitViewController);
+    auto* list = qobject_cast<ipad_SettingViewController*>(
+        qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
+    ASSERT_TRUE(list);
+    QPointer<ipad_SettingGeneralViewController> general = list->generalController;
+    ASSERT_TRUE(general);
+    const bool newStyleBefore = delegate->settings->budgetNewStyle();
+    general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
+                                                 TableView::ScrollPosition::None);
+    clickThroughTheWindow(general->budgetNewSwitch);
+    settle();
+    ASSERT_TRUE(AlertView::topAlert());
+    ASSERT_EQ(AlertView::topAlert()->title(), "Warning");
+
+    window().setWindowState(Qt::WindowMinimized);
+    settle();
+    EXPECT_TRUE(presented().isEmpty());
+    EXPECT_FALSE(general) << "the page went with its sheet";
+    window().setWindowState(Qt::WindowNoState);
+    settle();
+
+    EXPECT_TRUE(PromptView::openPrompts().isEmpty()) << "the question outlived its page";
+    EXPECT_EQ(delegate->settings->budgetNewStyle(), newStyleBefore);
+    EXPECT_TRUE(presented().isEmpty());
+}
+
+// Switched from the old budget style to the new one in landscape, from the
+// budgets module or from another, the budgets' right panel shows its header
+// ("+ Add") at once, not only after the tablet is turned.
+TEST_F(TabletSettingsTest, TheNewBudgetStylesHeaderShowsRightAfterTheSwitch)
+{
+    for (const bool fromBudgets : {true, false}) {
+        SCOPED_TRACE(fromBudgets ? "from the budgets module" : "from the accounts module");
+        makeEarlierStore([](Context&, Setting& settings) { settings.setBudgetNewStyle(false); });
         launch(Orientation::Landscape);
+        clickThroughTheWindow(fromBudgets ? root().budgetModuleBtn : root().accountModuleBtn);
+        settle();
         clickThroughTheWindow(root().settingModuleBtn);
         settle();
-        ASSERT_TRUE(root().splitViewController);
         auto* list = qobject_cast<ipad_SettingViewController*>(
             qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
         ASSERT_TRUE(list);
-        QPointer<ipad_SettingGeneralViewController> general = list->generalController;
+        ipad_SettingGeneralViewController* general = list->generalController;
         ASSERT_TRUE(general);
-        const bool newStyleBefore = delegate->settings->budgetNewStyle();
         general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
                                                      TableView::ScrollPosition::None);
         clickThroughTheWindow(general->budgetNewSwitch);
         settle();
-        ASSERT_TRUE(AlertView::topAlert());
-        ASSERT_EQ(AlertView::topAlert()->title(), "Warning");
-
-        window().setWindowState(Qt::WindowMinimized);
+        answerTheAlert(QStringLiteral("Yes"));
         settle();
-        EXPECT_TRUE(presented().isEmpty());
-        EXPECT_FALSE(general) << "the page went with its sheet";
-        window().setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(delegate->settings->budgetNewStyle());
+        list->cancel();
         settle();
-        answerTheAlert(answer);
-        settle();
-
-        EXPECT_TRUE(PromptView::openPrompts().isEmpty());
-        EXPECT_EQ(delegate->settings->budgetNewStyle(), newStyleBefore);
-        EXPECT_TRUE(presented().isEmpty());
+        if (!fromBudgets) {
+            clickThroughTheWindow(root().budgetModuleBtn);
+            settle();
+        }
+        finishFades(&window());
+        QStringList read;
+        for (const ReadLine& line : readLines(&window()))
+            read << line.text;
+        EXPECT_TRUE(read.contains(QStringLiteral("+ Add"))) << "the module reads:\n  "
+                                                            << read.join(QStringLiteral("\n  ")).toStdString();
     }
 }
 

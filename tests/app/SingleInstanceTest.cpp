@@ -2,6 +2,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include <csignal>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -208,6 +210,48 @@ TEST_F(SingleInstanceTest, ALaunchThroughALinkedFolderFindsTheRunningProgram)
     EXPECT_FALSE(later.claim());
     EXPECT_TRUE(later.activateRunning());
     EXPECT_TRUE(waitFor([&activations] { return activations == 1; }, 5000));
+}
+
+// A program on the store that does not answer (ending, its window gone, or
+// stopped) is not taken for one that showed its window: a launch meanwhile
+// waits for it, and opens once it has gone.
+TEST_F(SingleInstanceTest, ALaunchWhileTheProgramOnTheStoreDoesNotAnswerWaitsForItAndOpens)
+{
+    start(m_first);
+    waitForLaunch();
+    ASSERT_EQ(::kill(pid_t(m_first.processId()), SIGSTOP), 0);
+
+    start(m_second);
+    EXPECT_FALSE(m_second.waitForFinished(5000))
+        << "the second launch ended without a window: " << m_second.exitCode() << " "
+        << m_second.readAllStandardError().toStdString();
+
+    // Gone without a word: a stopped program could still answer once woken.
+    m_first.kill();
+    ASSERT_TRUE(m_first.waitForFinished(10000));
+    // The second launch takes the store once the first has let go of it.
+    QLockFile lock(storePath() + QStringLiteral(".lock"));
+    qint64 owner = 0;
+    QString host;
+    QString app;
+    EXPECT_TRUE(waitFor([&] { return lock.getLockInfo(&owner, &host, &app) && owner == m_second.processId(); }, 30000));
+    EXPECT_EQ(m_second.state(), QProcess::Running);
+}
+
+// The same in one process: a holder that has stopped answering is waited
+// for, and the store is claimed once it has let go.
+TEST_F(SingleInstanceTest, AHolderThatStoppedAnsweringIsWaitedForUntilItLetsGo)
+{
+    auto running = std::make_unique<SingleInstance>(storePath());
+    ASSERT_TRUE(running->claim());
+    running->stopAnswering();
+
+    SingleInstance later(storePath());
+    EXPECT_FALSE(later.claim());
+    EXPECT_FALSE(later.activateRunning());
+    EXPECT_EQ(later.waitForStore(300), SingleInstance::Wait::StillHeld);
+    running.reset();
+    EXPECT_EQ(later.waitForStore(5000), SingleInstance::Wait::Claimed);
 }
 
 // The lock names the process, its host and its machine: only the user may

@@ -2,14 +2,18 @@
 // the list popover and the custom range popover across turns, the register
 // after the module's own actions, and pictures of it on a year of a ledger.
 #include "CLocaleScope.h"
+#include "DrawnTexts.h"
 #include "TabletShellFixture.h"
 
 #include "RefusedWrites.h"
 #include "WindowKeyboard.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextLayout>
 #include <algorithm>
@@ -362,6 +366,51 @@ TEST_F(TabletAccountsModuleTest, EditModeOpensTheAccountEditorAndDeletesAnAccoun
     EXPECT_EQ(context().count<Accounts>(), 2);
 }
 
+// The question before an account is deleted reads whole: however many lines
+// a long name wraps it to, none is cut at the top or the bottom of the sheet.
+TEST_F(TabletAccountsModuleTest, TheDeleteAccountQuestionShowsEveryLineWhole)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        fillLedger(c, settings);
+        for (Accounts* a : c.fetch<Accounts>())
+            if (a->accName() == QLatin1String("Visa"))
+                a->setAccName(QStringLiteral("Platinum Rewards Credit Card of the Northwind Cooperative Bank"));
+    });
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        ipad_AccountViewController& accounts = module();
+        accounts.editAccountModuleBtnAction();
+        settle();
+        const int rows = accounts.listPanel.leftTableView->numberOfRowsInSection(0);
+        int visa = -1;
+        for (int row = 1; row < rows && visa < 0; ++row)
+            if (accounts.state.accountArray.value(row).accountsItem
+                && accounts.state.accountArray.value(row).accountsItem->accName().startsWith(QLatin1String("Platinum")))
+                visa = row;
+        ASSERT_GE(visa, 1);
+        accounts.listPanel.leftTableView->tapEditingControl(IndexPath::forRow(visa, 0));
+        accounts.listPanel.leftTableView->tapSwipeButton(QStringLiteral("Delete"));
+        settle();
+        ASSERT_EQ(ActionSheet::openSheets().size(), 1);
+        ActionSheet* sheet = ActionSheet::openSheets().first();
+        const QList<QLabel*> labels = sheet->findChildren<QLabel*>();
+        const auto question = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == sheet->title(); });
+        ASSERT_NE(question, labels.end());
+        int lines = 0;
+        for (const DrawnText& drawn : drawnTexts(&window())) {
+            if (drawn.painter != *question)
+                continue;
+            ++lines;
+            EXPECT_GE(drawn.line.top(), drawn.shown.top() - 0.5) << "cut at the top: " << drawn.text.toStdString();
+            EXPECT_LE(drawn.line.bottom(), drawn.shown.bottom() + 0.5) << "cut at the bottom: " << drawn.text.toStdString();
+        }
+        EXPECT_GE(lines, 3);
+        sheet->tapButton(QStringLiteral("Cancel"));
+        settle();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -438,7 +487,8 @@ namespace {
 // turning.
 // Where the locale's short date is long ("5 Mar 2015" in the C locale), the
 // register's date column still shows it whole and clear of the payee beside
-// it, in the rows and the start balance row, in both orientations.
+// it, in the rows and the start balance row, in both orientations; a short
+// date is drawn at the size of the long ones.
 TEST_F(TabletAccountsModuleTest, ALongShortDateFitsTheDateColumnWhole)
 {
     makeEarlierStore(fillLedger);
@@ -465,6 +515,21 @@ TEST_F(TabletAccountsModuleTest, ALongShortDateFitsTheDateColumnWhole)
             EXPECT_LE(dateEnd, cell->payeeLabel->x() - 4) << cell->timeLabel->text().toStdString();
             EXPECT_EQ(cell->payeeLabel->x(), 125);
         }
+        // One size for the column, as painted: "1 Mar 2015" as "10 Mar 2015".
+        QSet<const QWidget*> dateLabels;
+        for (TableViewCell* row : rows)
+            dateLabels.insert(static_cast<iPad_Account_TransactionCell*>(row)->timeLabel);
+        QMap<QString, qreal> sizes;
+        for (const DrawnText& drawn : drawnTexts(accounts.registerPanel.rightTableView))
+            if (dateLabels.contains(drawn.painter))
+                sizes.insert(drawn.text, QFontInfo(drawn.font).pixelSize());
+        ASSERT_GE(sizes.size(), 3);
+        EXPECT_EQ(QSet<qreal>(sizes.cbegin(), sizes.cend()).size(), 1) << [&] {
+            QStringList read;
+            for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+                read << QStringLiteral("%1: %2 px").arg(it.key()).arg(it.value());
+            return read.join(QStringLiteral(", ")).toStdString();
+        }();
         const std::unique_ptr<QWidget> footer(
             accounts.registerPanel.viewForFooterInSection(accounts.registerPanel.rightTableView, 0));
         ASSERT_TRUE(footer);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "BillsScreenFixture.h"
+#include "WindowClicks.h"
 #include "bills/BillPayViewController.h"
 #include "bills/BillsViewController.h"
 #include "bills/PaymentViewController.h"
@@ -195,10 +196,9 @@ TEST_F(RemindScreensTest, PayingTheOnlyBillInFullFromThePhoneListClearsTheCountA
 
     ASSERT_TRUE(list->myTableView->tapRow({0, 0}));
     settle();
-    auto* payNav = qobject_cast<NavigationController*>(list->navigationController()->presentedViewController());
-    ASSERT_TRUE(payNav);
-    auto* pay = qobject_cast<BillPayViewController*>(payNav->topViewController());
-    ASSERT_TRUE(pay);
+    auto* pay = qobject_cast<BillPayViewController*>(list->navigationController()->topViewController());
+    ASSERT_TRUE(pay) << "pushed onto the reminder's own stack";
+    EXPECT_FALSE(list->navigationController()->presentedViewController());
     pay->payFullBtnPressed();
     pay->accountBtnPressed();
     ASSERT_TRUE(pay->payButton->isEnabled());
@@ -220,9 +220,38 @@ TEST_F(RemindScreensTest, ABillWithPaymentsOpensItsHistory)
     auto* list = present(new ipad_RemindViewController(session));
     ASSERT_TRUE(list->myTableView->tapRow({0, 0}));
     settle();
-    auto* nav = qobject_cast<NavigationController*>(list->navigationController()->presentedViewController());
-    ASSERT_TRUE(nav);
-    EXPECT_TRUE(qobject_cast<PaymentViewController*>(nav->topViewController()));
+    NavigationController* sheet = list->navigationController();
+    EXPECT_FALSE(sheet->presentedViewController());
+    auto* history = qobject_cast<PaymentViewController*>(sheet->topViewController());
+    ASSERT_TRUE(history) << "pushed onto the reminder sheet's own stack";
+    history->cancel();
+    settle(400);
+    EXPECT_EQ(sheet->topViewController(), list);
+}
+
+// On the tablet a row opens Pay Bill inside the reminder's sheet, pushed onto
+// its stack, not over the whole window; Cancel goes back to the list.
+TEST_F(RemindScreensTest, TheTabletListOpensPayBillInsideItsSheet)
+{
+    reminded("Water", "Only Once", "2016-03-12 09:00:00", "2 days before", 45);
+    save();
+    auto* list = present(new ipad_RemindViewController(session));
+    NavigationController* sheet = list->navigationController();
+    ASSERT_TRUE(sheet);
+    const QRect sheetArea(sheet->view()->mapTo(&window, QPoint()), sheet->view()->size());
+    clickRowThroughTheWindow(list->myTableView, IndexPath::forRow(0, 0));
+    settle(400);
+
+    EXPECT_FALSE(sheet->presentedViewController()) << "Pay Bill came over the whole window";
+    auto* pay = qobject_cast<BillPayViewController*>(sheet->topViewController());
+    ASSERT_TRUE(pay);
+    EXPECT_EQ(pay->form.title(), QStringLiteral("Pay Bill"));
+    const QRect payArea(pay->view()->mapTo(&window, QPoint()), pay->view()->size());
+    EXPECT_TRUE(sheetArea.contains(payArea)) << "the pay screen lies outside the reminder's sheet";
+    pay->cancel();
+    settle(400);
+    EXPECT_EQ(sheet->topViewController(), list);
+    EXPECT_EQ(list->remindList.size(), 1);
 }
 
 TEST_F(RemindScreensTest, WithNothingToRemindOfEitherListClosesItself)

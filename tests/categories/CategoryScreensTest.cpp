@@ -13,6 +13,7 @@
 #include "categories/SettingCategoryEditViewController.h"
 #include "categories/SettingCategoryViewController.h"
 #include "categories/SettingParentCategorySelectViewController.h"
+#include "categories/SettingPayeeViewController.h"
 #include "categories/SettingPayeePickers.h"
 #include "categories/ipad_CategoryEditViewController.h"
 #include "categories/ipad_ParentCategorySelectViewController.h"
@@ -22,6 +23,7 @@
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
 #include "kit/ImageButton.h"
+#include "kit/NavigationBar.h"
 #include "kit/NavigationItem.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TableView.h"
@@ -317,6 +319,45 @@ TEST_F(CategoryScreensTest, TabletEntryScreensCastTheBarShadowAndSettingsScreens
         const NavigationBar* bar = navigation->navigationBar();
         EXPECT_EQ(showsTabletBarWithShadow(bar), c.shadow) << c.name;
         EXPECT_EQ(bar->shadowImage().isNull(), !c.shadow) << c.name;
+    }
+}
+
+// The tablet settings' bar is light: the way back from a new category or
+// payee shows on it, not white on near white.
+TEST_F(CategoryScreensTest, TheTabletSettingsEditorsWayBackShowsOnTheLightBar)
+{
+    openers.pickerEditors = true;
+    const QSize tabletPage(329, 620);
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"new category", [&] {
+             auto* list = show(new ipad_SettingCategoryViewController(session), tabletPage);
+             settle();
+             QTest::mouseClick(qobject_cast<QAbstractButton*>(list->navigationItem()->rightBarButton()), Qt::LeftButton);
+         }},
+        {"new payee", [&] {
+             show(new ipad_SettingPayeeViewController(session), tabletPage)->add();
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.open();
+        settle();
+        ASSERT_GE(navigation->viewControllers().size(), 2) << "nothing was pushed";
+        NavigationBar* bar = navigation->navigationBar();
+        const QImage shown = window->grab().toImage();
+        const QRect backArea = QRect(bar->mapTo(window.get(), QPoint()), QSize(110, bar->height()));
+        const QColor background = shown.pixelColor(bar->mapTo(window.get(), QPoint(bar->width() / 2, 2)));
+        int standingOut = 0;
+        for (int y = backArea.top(); y <= backArea.bottom(); ++y)
+            for (int x = backArea.left(); x <= backArea.right(); ++x)
+                standingOut += std::abs(qGray(shown.pixel(x, y)) - qGray(background.rgb())) > 80;
+        EXPECT_GT(standingOut, 60) << "the way back hardly shows on the bar";
+        window.reset();
+        settle();
     }
 }
 

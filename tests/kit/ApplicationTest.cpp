@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "kit/Application.h"
 #include "kit/Window.h"
 
@@ -141,4 +143,21 @@ TEST_F(ApplicationTest, AScrollBarOpensNoMenuThatWaitsForItsChoice)
     QCoreApplication::processEvents();
     EXPECT_FALSE(nested);
     EXPECT_FALSE(sawMenu);
+}
+
+// The program's delegate may go before the life-cycle object (the window
+// closing ends it while the events of the end still come): what comes after
+// it has gone is told to no one.
+TEST(ApplicationDelegateGone, EventsAfterTheDelegateHasGoneAreToldToNoOne)
+{
+    auto gone = std::make_unique<RecordingAppDelegate>();
+    Application application(gone.get());
+    application.enterBackground();
+    ASSERT_EQ(gone->events, background);
+    gone.reset();
+
+    ASSERT_EQ(application.delegate(), nullptr);
+    application.enterForeground();
+    application.terminate();
+    EXPECT_EQ(application.state(), Application::State::Terminated);
 }

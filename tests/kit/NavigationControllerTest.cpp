@@ -91,6 +91,35 @@ TEST_F(NavigationControllerTest, PoppedScreenIsDeletedUnlessSomeoneKeepsIt)
     EXPECT_EQ(log, QStringList({"A willDisappear", "K willAppear", "A didDisappear", "K didAppear"}));
 }
 
+// A screen its container let go of is deleted on the next turn unless it is
+// taken up again before then: popped and pushed back in one turn, or popped
+// from one stack and presented over another screen, it stays.
+TEST_F(NavigationControllerTest, AScreenLetGoAndTakenUpAgainInTheSameTurnStays)
+{
+    auto* navigation = new NavigationController(screen("A"));
+    showWithRoot(navigation);
+    QPointer<RecordingController> again = screen("B");
+    navigation->push(again);
+    navigation->pop();
+    navigation->push(again);
+    flushDeletes();
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ(navigation->topViewController(), again);
+
+    QPointer<RecordingController> moved = screen("C");
+    navigation->push(moved);
+    navigation->pop();
+    navigation->topViewController()->presentModal(moved);
+    flushDeletes();
+    ASSERT_FALSE(moved.isNull());
+    EXPECT_EQ(moved->presentingViewController(), navigation);
+
+    // Let go of for good, it goes.
+    moved->dismissModal();
+    flushDeletes();
+    EXPECT_TRUE(moved.isNull());
+}
+
 TEST_F(NavigationControllerTest, KeptScreenKeepsItsViewWhenItsNavigationControllerGoes)
 {
     QObject keeper;

@@ -1,11 +1,15 @@
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <sched.h>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "ReportTestSupport.h"
@@ -198,49 +202,131 @@ TEST(PageWriters, EveryShareCountPutsThePagesBackInTheirOrder)
 
 namespace {
 
+// The threads of this process.
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 // A report whose drawers bring new fonts on later pages, long enough for
-// several writers: every page has its own text in its own size.
+// several writers: every page has its own text in its own size, whether
+// four threads write the pages or the report draws them itself, with no
+// thread of its own.
 TEST(ReportPageWriters, ALongReportWithFontsNewOnLaterPagesReadsBackPageForPage)
 {
+    for (int writers : {1, 4}) {
+        SCOPED_TRACE(writers);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.pdf"));
+        const int pages = PageWriters::kRun * 4 + 1;
+        {
+            const int threadsBefore = threadsOfThisProcess();
+            ReportPage page(path, {}, writers);
+            ASSERT_TRUE(page.isOpen());
+            for (int i = 0; i < pages; ++i) {
+                if (i > 0)
+                    page.newPage();
+                const QFont font =
+                    ReportFonts::font(i % 2 ? ReportFonts::Face::ArialBold : ReportFonts::Face::Arial, 10 + i);
+                page.setFillGrey(i % 200);
+                page.text(QRectF(40, 40, 550, 200), QStringLiteral("Page %1 of the report.").arg(i + 1), font);
+                page.rule(40, 300, 590, 300);
+            }
+            EXPECT_EQ(page.pageCount(), pages);
+            if (writers == 1) {
+                EXPECT_EQ(threadsOfThisProcess(), threadsBefore) << "one writer is this thread";
+            }
+            ASSERT_TRUE(page.finish()) << page.failure().toStdString();
+        }
+        const PdfText text = readPdf(path);
+        ASSERT_EQ(text.pageCount(), pages);
+        for (int i = 0; i < pages; ++i)
+            EXPECT_TRUE(text.pages.at(i).simplified().contains(QStringLiteral("Page %1 of the report.").arg(i + 1)))
+                << i << text.pages.at(i).toStdString();
+
+        // A disk that fills up while the pages are written: the report says
+        // why and the last one stays whole.
+        QFile last(path);
+        ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+        const QByteArray whole = last.readAll();
+        last.close();
+        {
+            ReportPage page(path, {}, writers);
+            for (int i = 1; i < pages; ++i)
+                page.newPage();
+            FileSizeLimit fillsUp(4096);
+            EXPECT_FALSE(page.finish());
+            EXPECT_EQ(page.failure(), QStringLiteral("File too large"));
+        }
+        ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+        EXPECT_EQ(last.readAll(), whole);
+    }
+}
+
+// As many writers as the cores the program may run on (a program started on
+// fewer cores than the machine has, by taskset or in a container, gets
+// fewer), one at least and four at most.
+TEST(ReportPageWriters, TheirCountFollowsTheCoresThisProgramMayUse)
+{
+    cpu_set_t mine;
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE && int(cores.size()) < 5; ++cpu)
+        if (CPU_ISSET(cpu, &mine))
+            cores.push_back(cpu);
+    for (std::size_t allowed = 1; allowed <= cores.size(); ++allowed) {
+        SCOPED_TRACE(allowed);
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t i = 0; i < allowed; ++i)
+            CPU_SET(cores[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(PageWriters::sharesOfThisMachine(), std::min(int(allowed), 4));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
+}
+
+// The resident memory of this process, in kB.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// A long report takes tens of MB from the heaps while its writers work (the
+// PDF writer's buffers, the documents of each writer's pages); once it has
+// ended, that goes back to the system, so three of them in a row leave the
+// program holding no more than it held before them, give or take a few MB.
+TEST(ReportPageWriters, ThreeLongReportsLeaveTheProgramHoldingWhatItHeldBefore)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator keeps what is freed in its quarantine, not in the C library's heaps";
+#endif
     const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("long.pdf"));
-    const int pages = PageWriters::kRun * 4 + 1;
-    {
-        ReportPage page(path);
-        ASSERT_TRUE(page.isOpen());
+    const auto report = [&](int pages) {
+        ReportPage page(folder.filePath(QStringLiteral("long.pdf")), {}, 4);
+        const QFont font = ReportFonts::font(ReportFonts::Face::Arial, 9);
         for (int i = 0; i < pages; ++i) {
             if (i > 0)
                 page.newPage();
-            const QFont font = ReportFonts::font(i % 2 ? ReportFonts::Face::ArialBold : ReportFonts::Face::Arial, 10 + i);
-            page.setFillGrey(i % 200);
-            page.text(QRectF(40, 40, 550, 200), QStringLiteral("Page %1 of the report.").arg(i + 1), font);
-            page.rule(40, 300, 590, 300);
+            for (int row = 0; row < 40; ++row)
+                page.text(QRectF(40, 30 + row * 19, 550, 18),
+                          QStringLiteral("Page %1, row %2: a payee, a category and a memo %3").arg(i).arg(row).arg(i * row),
+                          font);
         }
-        EXPECT_EQ(page.pageCount(), pages);
-        ASSERT_TRUE(page.finish()) << page.failure().toStdString();
-    }
-    const PdfText text = readPdf(path);
-    ASSERT_EQ(text.pageCount(), pages);
-    for (int i = 0; i < pages; ++i)
-        EXPECT_TRUE(text.pages.at(i).simplified().contains(QStringLiteral("Page %1 of the report.").arg(i + 1)))
-            << i << text.pages.at(i).toStdString();
-
-    // A disk that fills up while the joined pages are written: the report
-    // says why and the last one stays whole.
-    QFile last(path);
-    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
-    const QByteArray whole = last.readAll();
-    last.close();
-    {
-        ReportPage page(path);
-        for (int i = 1; i < pages; ++i)
-            page.newPage();
-        FileSizeLimit fillsUp(4096);
-        EXPECT_FALSE(page.finish());
-        EXPECT_EQ(page.failure(), QStringLiteral("File too large"));
-    }
-    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
-    EXPECT_EQ(last.readAll(), whole);
+        EXPECT_TRUE(page.finish()) << page.failure().toStdString();
+    };
+    report(PageWriters::kRun * 4); // what stays for the process: fonts, the PDF writer's own tables
+    const long before = residentKb();
+    for (int i = 0; i < 3; ++i)
+        report(300);
+    const long after = residentKb();
+    EXPECT_LT(after - before, 6 * 1024) << "before " << before << " kB, after " << after << " kB";
 }
 
 } // namespace

@@ -150,6 +150,7 @@ TEST_F(FetchedResultsTableTest, ManyChangesAtOnceShowTheListAnewAndAGoneTableIsL
 
 TEST_F(FetchedResultsTableTest, AFollowerHearsOnlyItsEntitiesAndStopsWhenItEnds)
 {
+    save(); // the settings row, which every follower hears
     const int observersBefore = context.changeObserverCount();
     int heard = 0;
     {

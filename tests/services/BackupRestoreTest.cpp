@@ -3,8 +3,14 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
@@ -172,7 +178,7 @@ protected:
     {
         EXPECT_TRUE(live.isOpen()) << what;
         EXPECT_FALSE(QFileInfo::exists(documentsFile(kStore + QStringLiteral(".pre-restore")))) << what;
-        EXPECT_FALSE(QFileInfo::exists(BackupArchive::scratchFolder(documents()))) << what;
+        EXPECT_FALSE(QFileInfo::exists(ScratchFolder::pathIn(documents()))) << what;
         Context reread(ZentrovaModel::shared());
         ASSERT_TRUE(reread.open(documentsFile(kStore))) << what;
         EXPECT_EQ(accountNames(reread), QStringList({"Checking"})) << what;
@@ -198,7 +204,7 @@ TEST_F(BackupRestoreTest, AStoreThatCannotBeSetAsideComesBackOpenAndKeepsSaving)
     Context reread(ZentrovaModel::shared());
     ASSERT_TRUE(reread.open(documentsFile(kStore)));
     EXPECT_EQ(accountNames(reread), QStringList({"Checking", "Savings"}));
-    EXPECT_FALSE(QDir(BackupArchive::scratchFolder(documents())).exists(QStringLiteral("restore")));
+    EXPECT_FALSE(QDir(ScratchFolder::pathIn(documents())).exists(QStringLiteral("restore")));
 }
 
 TEST_F(BackupRestoreTest, ARestoredStoreIsTheArchivesAndTheClosedContextWritesNothingMore)
@@ -221,7 +227,7 @@ TEST_F(BackupRestoreTest, ARestoredStoreIsTheArchivesAndTheClosedContextWritesNo
 
 TEST_F(BackupRestoreTest, ArchivesAfterARestoreLeaveTheKeptStoreOutAndNoScratchFolderStays)
 {
-    const QString scratch = BackupArchive::scratchFolder(documents());
+    const QString scratch = ScratchFolder::pathIn(documents());
     ASSERT_TRUE(BackupArchive::rebuild(live));
     EXPECT_FALSE(QFileInfo::exists(scratch)) << "after an archive is built";
     BackupRestore restore(live);
@@ -439,7 +445,7 @@ TEST_F(BackupRestoreTest, AStoreTooCostlyToLoadIsRefusedBeforeItIsLoaded)
 TEST_F(BackupRestoreTest, TheScratchFolderIsTheUsersAlone)
 {
     const UsualFileMask mask;
-    const QString path = BackupArchive::scratchFolder(documents());
+    const QString path = ScratchFolder::pathIn(documents());
     {
         const ScratchFolder scratch(documents());
         ASSERT_TRUE(scratch.isReady());
@@ -450,6 +456,183 @@ TEST_F(BackupRestoreTest, TheScratchFolderIsTheUsersAlone)
     const ScratchFolder scratch(documents());
     ASSERT_TRUE(scratch.isReady());
     EXPECT_EQ(UsualFileMask::modeOf(path), 0700) << "there before";
+}
+
+// SQLite reads its statistics whenever it opens a store, and plans by them:
+// statistics that would make every launch slow count against the store's
+// load, and whatever statistics pass are left out of the restored store,
+// since this program never makes any.
+TEST_F(BackupRestoreTest, SqlitesStatisticsCountAgainstTheLoadAndNeverReachTheRestoredStore)
+{
+    {
+        BackupRestore restore(live);
+        EXPECT_EQ(restore.restore(hostileArchive(running(
+                      "ANALYZE; INSERT INTO sqlite_stat1 VALUES ('Payee', NULL, hex(zeroblob(1048576)));"))),
+                  BackupRestore::Outcome::Refused);
+        EXPECT_TRUE(restore.reason().contains(QLatin1String("a text of about 2 MB in its sqlite_stat1 table")))
+            << restore.reason().toStdString();
+        expectLiveUntouched("a statistic of 2 MB");
+    }
+    {
+        BackupRestore::Limits small;
+        small.mostLoadBytes = 4 << 20;
+        BackupRestore restore(live, small);
+        EXPECT_EQ(restore.restore(hostileArchive(running(
+                      "ANALYZE; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+                      "INSERT INTO sqlite_stat1 SELECT 'Payee', 'i' || i, '1 1' FROM n;"))),
+                  BackupRestore::Outcome::Refused);
+        EXPECT_TRUE(restore.reason().contains(QLatin1String("Opening the archive's store would take about")))
+            << restore.reason().toStdString();
+        expectLiveUntouched("many statistics");
+    }
+    BackupRestore restore(live);
+    ASSERT_EQ(restore.restore(hostileArchive(running("ANALYZE;"))), BackupRestore::Outcome::Restored)
+        << restore.reason().toStdString();
+    EXPECT_EQ(tableSql(documentsFile(kStore), "sqlite_stat1"), QString());
+    Context reread(ZentrovaModel::shared());
+    ASSERT_TRUE(reread.open(documentsFile(kStore)));
+    EXPECT_EQ(accountNames(reread), QStringList({"Brokerage"}));
+}
+
+// An archive's entry may defer its sizes to its zip64 field: the sizes are
+// read from there as they are, and a true size past what the program
+// restores is refused before anything is written; an entry that declares a
+// deferred size without the field has no size, and one within the caps is
+// refused plainly too, since the zip reader in use would read past it.
+TEST_F(BackupRestoreTest, EntriesWithZip64SizesAreRefusedByTheirTrueSizesBeforeAnythingIsWritten)
+{
+    // The other store, as its archive holds it.
+    const QString otherStore = QDir(hostileFolder.path()).filePath(kStore);
+    ASSERT_TRUE(other.backUpTo(otherStore));
+    QFile otherFile(otherStore);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    const QByteArray store = otherFile.readAll();
+    const QByteArray photo(3000, 'j');
+    const QString path = QDir(hostileFolder.path()).filePath(QStringLiteral("crafted.zip"));
+
+    const struct
+    {
+        const char* what;
+        CraftedEntry photo;
+        const char* reason;
+    } refused[] = {
+        {"a size of 5 GiB in the zip64 field", {"Big.jpg.p", photo, true, quint64(5) << 30},
+         "The entry Big.jpg.p unpacks to 5120 MB, more than the 4095 MB that Zentrova restores of one file."},
+        {"a deferred size without a zip64 field", {"Bomb.jpg.p", photo, true, std::nullopt},
+         "The entry Bomb.jpg.p is damaged: it declares no size."},
+        {"a true size within the caps", {"A1.jpg.p", photo, true, quint64(photo.size())},
+         "The entry A1.jpg.p keeps its size in a zip64 field, which Zentrova does not restore."},
+    };
+    for (const auto& c : refused) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(craftedZip({{"Zentrova1.0.0.sqlite.p", store, false, std::nullopt}, c.photo}));
+        }
+        BackupRestore restore(live);
+        {
+            const FileSizeLimit full(16 * 1024); // the store, larger, could not be written: nothing is
+            EXPECT_EQ(restore.restore(path), BackupRestore::Outcome::Refused) << c.what;
+        }
+        EXPECT_EQ(restore.reason(), QLatin1String(c.reason)) << c.what;
+        expectLiveUntouched(c.what);
+    }
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; returns `done`.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// A restore run without holding the window's thread: the checks and the swap
+// of the files run on a thread of their own, and the window's thread hears
+// how it ended.
+TEST_F(BackupRestoreTest, AStartedRestoreSwapsItsFilesOffTheCallersThread)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> stepsHere{0};
+    BackupRestore restore(live);
+    restore.afterSwapStep = [&](StoreSwap::Step) {
+        if (std::this_thread::get_id() == caller)
+            ++stepsHere;
+        return true;
+    };
+    std::optional<BackupRestore::Outcome> ended;
+    QObject receiver;
+    restore.start(archive, &receiver, [&](BackupRestore::Outcome outcome) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        ended = outcome;
+    });
+    ASSERT_TRUE(waitFor([&] { return ended.has_value(); }, 60000));
+    EXPECT_EQ(*ended, BackupRestore::Outcome::Restored) << restore.reason().toStdString();
+    EXPECT_EQ(stepsHere, 0);
+    Context reread(ZentrovaModel::shared());
+    ASSERT_TRUE(reread.open(documentsFile(kStore)));
+    EXPECT_EQ(accountNames(reread), QStringList({"Brokerage"}));
+}
+
+// A restore being checked stops when its owner goes (the screen or the window
+// closes): a statement of the check that would run for hours is interrupted,
+// and nothing of the live store is touched.
+TEST_F(BackupRestoreTest, ARestoreBeingCheckedStopsWhenItsOwnerGoes)
+{
+    const struct Kept
+    {
+        BackupRestore::LaunchRehearsal saved = BackupRestore::launchRehearsal;
+        ~Kept() { BackupRestore::launchRehearsal = saved; }
+    } kept;
+    std::atomic<bool> checking{false};
+    std::atomic<sqlite3*> checked{nullptr};
+    std::atomic<int> endedWith{-1};
+    // A check of the copy that would not end by itself.
+    BackupRestore::launchRehearsal = [&](const QString& path, StoreError*) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        checked = db;
+        checking = true;
+        endedWith = sqlite3_exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                     "SELECT count(*) FROM n", nullptr, nullptr, nullptr);
+        checked = nullptr;
+        sqlite3_close(db);
+        return false;
+    };
+    // Should the check not stop, it is ended here after a long while and the test fails.
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> endedByWatchdog{false};
+    std::thread watchdog([&] {
+        QDeadlineTimer deadline(60000);
+        while (!stopped && !deadline.hasExpired())
+            QThread::msleep(20);
+        if (!stopped) {
+            endedByWatchdog = true;
+            while (!stopped) {
+                if (sqlite3* db = checked.load())
+                    sqlite3_interrupt(db);
+                QThread::msleep(20);
+            }
+        }
+    });
+    bool told = false;
+    {
+        auto restore = std::make_unique<BackupRestore>(live);
+        QObject receiver;
+        restore->start(archive, &receiver, [&told](BackupRestore::Outcome) { told = true; });
+        EXPECT_TRUE(waitFor([&] { return checking.load(); }, 60000));
+        restore.reset();
+        stopped = true;
+    }
+    watchdog.join();
+    EXPECT_FALSE(endedByWatchdog) << "the check went on after its owner had gone";
+    EXPECT_EQ(endedWith, SQLITE_INTERRUPT);
+    EXPECT_FALSE(told) << "no one is told once the restore has gone";
+    QCoreApplication::processEvents();
+    expectLiveUntouched("a stopped restore");
 }
 
 // A disk too full for the restore's files is named as the reason, apart from

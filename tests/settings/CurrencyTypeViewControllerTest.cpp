@@ -112,6 +112,35 @@ TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
     }
 }
 
+// Every sign of the table draws with real glyphs on both devices, from the
+// program's faces or the fonts installed beside it for the other scripts
+// (the Bengali Taka, the Nepalese Rupee in Devanagari, the full-width Yen and
+// the Tenge's mark), never as the box of a missing glyph.
+TEST_F(CurrencyTypeViewControllerTest, EverySignDrawsWithRealGlyphs)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        std::unique_ptr<CurrencyCell> cell = tablet ? std::make_unique<ipad_CurrencyCell>(QStringLiteral("c"))
+                                                    : std::make_unique<CurrencyCell>(QStringLiteral("c"));
+        QStringList boxed;
+        for (const QString& symbol : CurrencyTable::shared().symbolArray()) {
+            QTextLayout layout(symbol, cell->symbolLabel->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            qsizetype glyphs = 0;
+            bool missing = false;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                glyphs += run.glyphIndexes().size();
+                missing = missing || run.glyphIndexes().contains(0u);
+            }
+            if (missing || glyphs == 0)
+                boxed << symbol;
+        }
+        EXPECT_TRUE(boxed.isEmpty()) << "drawn as boxes: " << boxed.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 // Every sign is drawn whole inside its label on both devices, a glyph that
 // reaches past its pen's start (the Tunisian Dinar's, the Guilder's hook)
 // included.

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@
 #include "model/Transaction.h"
 #include "screens/ScreenSessionFixture.h"
 #include "services/TransactionExport.h"
+#include "settings/CurrencyTable.h"
 #include "settings/EmailViewController.h"
 #include "settings/ipad_EmailViewController.h"
 
@@ -49,6 +53,24 @@ QStringList namesOf(const QList<MailAttachment>& attachments)
     for (const MailAttachment& a : attachments)
         names.append(a.fileName);
     return names;
+}
+
+// The files' rows as Python's csv module reads them, one list per file.
+QJsonArray csvFilesByPython(const QStringList& paths)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral("-c"),
+                             QStringLiteral("import csv, json, sys\n"
+                                            "files = []\n"
+                                            "for path in sys.argv[1:]:\n"
+                                            "    with open(path, newline='', encoding='utf-8') as f:\n"
+                                            "        files.append(list(csv.reader(f)))\n"
+                                            "print(json.dumps(files))\n")}
+                     + paths);
+    EXPECT_TRUE(reader.waitForFinished(-1)) << reader.errorString().toStdString();
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
 }
 
 // A small ledger around Sunday 13 December 2026, 10:00.
@@ -230,6 +252,49 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     QFile working(documentsFile(QStringLiteral("ZentrovaData.qif")));
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
     EXPECT_EQ(working.readAll(), expectedFile("Savings.qif"));
+}
+
+// A spreadsheet keeps every character of a field: the amounts of a CSV hold
+// the sign and the figure alone, with no invisible direction marks or
+// no-break space, whatever the script of the sign.
+TEST_F(EmailExportTest, CsvAmountsHoldOnlyTheSignAndTheFigureInEveryScript)
+{
+    zvnc.setCurrenyStrBySettings(session.settings);
+    EmailExportForm form = loadedForm();
+    const CurrencyTable& table = CurrencyTable::shared();
+    ASSERT_TRUE(QDir(documents()).mkdir(QStringLiteral("signs")));
+    QStringList symbols;
+    QStringList paths;
+    for (int row = 0; row < table.count(); ++row) {
+        const QString symbol = table.symbolArray().at(row);
+        const bool ascii = std::all_of(symbol.begin(), symbol.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii || symbols.contains(symbol))
+            continue;
+        session.settings->setCurrency(table.currencyNameArray().at(row));
+        QString error;
+        const std::optional<MailMessage> csv = form.mail(EmailExportForm::Csv, &error);
+        ASSERT_TRUE(csv && csv->attachments.size() == 1) << error.toStdString();
+        const QString path = documentsFile(QStringLiteral("signs/%1.csv").arg(paths.size()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(csv->attachments[0].data) > 0);
+        symbols.append(symbol);
+        paths.append(path);
+    }
+    ASSERT_GE(symbols.size(), 40); // the Arabic, Bengali, Cyrillic, Devanagari ... signs
+
+    const QJsonArray files = csvFilesByPython(paths);
+    ASSERT_EQ(files.size(), symbols.size());
+    for (qsizetype i = 0; i < symbols.size(); ++i) {
+        const QJsonArray rows = files[i].toArray();
+        ASSERT_EQ(rows.size(), 7) << symbols[i].toStdString();
+        const QRegularExpression amount(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(symbols[i]) + QStringLiteral(" ?\\d{1,3}(,\\d{3})*\\.\\d\\d")));
+        for (qsizetype r = 1; r < rows.size(); ++r) {
+            const QString field = rows[r].toArray().at(3).toString();
+            EXPECT_TRUE(amount.match(field).hasMatch())
+                << symbols[i].toStdString() << ": " << field.toUtf8().toHex(' ').toStdString();
+        }
+    }
 }
 
 TEST_F(EmailExportTest, QifGoesOutOneFilePerAccountEachWithItsOwnTransactions)

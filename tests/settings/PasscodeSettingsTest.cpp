@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "RefusedWrites.h"
 #include "ScreenshotPage.h"
+#include "WindowClicks.h"
 #include "WindowKeyboard.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -18,6 +20,8 @@
 #include "settings/AlertPasscodeViewController.h"
 #include "settings/PasscodeDigest.h"
 #include "settings/PasscodeForm.h"
+#include "settings/PasscodeReenterDelegate.h"
+#include "settings/PasscodeReenterViewController.h"
 #include "settings/PasscodeSettingsEntry.h"
 #include "settings/PasscodeViewController.h"
 #include "settings/ipad_PasscodeSettingViewController.h"
@@ -341,3 +345,39 @@ TEST_F(PasscodeSettingsTest, OnTheTabletAFailedSaveKeepsTheOldCode)
 }
 
 } // namespace
+
+namespace {
+
+// The set step under a re-enter step, as far as the re-enter step sees it.
+class HeardReentries : public PasscodeReenterDelegate
+{
+public:
+    void passcodeDidReentered(const QString& passcode) override { heard.append(passcode); }
+    QStringList heard;
+};
+
+} // namespace
+
+// The re-enter step holds its set step as the kit holds a delegate: once the
+// set step has gone, the digits typed and the Cancel clicked go to no one.
+TEST_F(PasscodeSettingsTest, TheReenterStepTellsNoOneOnceItsSetStepHasGone)
+{
+    auto* reenter = new PasscodeReenterViewController(session);
+    auto setStep = std::make_unique<HeardReentries>();
+    reenter->delegate = setStep.get();
+    settings = new NavigationController(reenter);
+    window.setRootViewController(settings);
+    window.show();
+    settle();
+    keyboard.emplace(&window);
+    type("2468");
+    EXPECT_EQ(setStep->heard, QStringList{"2468"});
+
+    setStep.reset();
+    EXPECT_FALSE(reenter->delegate);
+    QWidget* cancel = reenter->navigationItem()->leftBarButton();
+    ASSERT_TRUE(cancel);
+    clickThroughTheWindow(cancel);
+    settle();
+    EXPECT_EQ(settings->topViewController(), reenter);
+}

@@ -5,10 +5,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "kit/Window.h"
 #include "screens/ScreenSessionFixture.h"
 #include "settings/PasscodeDigest.h"
 #include "settings/PasscodeForm.h"
+#include "settings/PasscodeSettingViewController.h"
+#include "settings/ipad_PasscodeEnterViewController.h"
+#include "settings/ipad_PasscodeSettingViewController.h"
 #include "settings/passcodeEnterViewController.h"
 #include "store/UnitOfWork.h"
 
@@ -150,4 +156,38 @@ TEST_F(PhonePasscodeLockTest, WhileUpTheLockKeepsEveryOtherWindowAndShortcutAway
     QTest::keyClick(&otherWindow, Qt::Key_5);
     EXPECT_EQ(clicks, 1) << "unlocked, the program answers again";
     EXPECT_EQ(otherWindow.text(), "5");
+}
+
+// Every passcode screen, the locks and the settings steps of both devices,
+// makes its four boxes one way: each shows its digit as a dot, centred, at
+// the screen's size, and none takes the keys from the hidden field.
+TEST_F(PhonePasscodeLockTest, EveryPasscodeScreensBoxesShowDotsAndNeverTakeTheKeys)
+{
+    const struct
+    {
+        const char* screen;
+        std::function<std::unique_ptr<PasscodeEntryScreen>()> make;
+        int side;
+    } screens[] = {
+        {"phone lock", [this] { return std::make_unique<passcodeEnterViewController>(session); }, 50},
+        {"tablet lock", [this] { return std::make_unique<ipad_PasscodeEnterViewController>(session); }, 60},
+        {"phone set step", [this] { return std::make_unique<PasscodeSettingViewController>(session); }, 50},
+        {"tablet set step", [this] { return std::make_unique<ipad_PasscodeSettingViewController>(session); }, 56},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        const std::unique_ptr<PasscodeEntryScreen> screen = s.make();
+        screen->view();
+        screen->txtPasscode->insert(QStringLiteral("7"));
+        for (QLineEdit* box : {screen->txtP1, screen->txtP2, screen->txtP3, screen->txtP4}) {
+            EXPECT_EQ(box->size(), QSize(s.side, s.side));
+            EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+            EXPECT_TRUE(box->isReadOnly());
+            EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+        }
+        EXPECT_EQ(screen->txtP1->text(), "7");
+        EXPECT_NE(screen->txtP1->displayText(), "7") << "a dot, not the digit";
+        ASSERT_TRUE(screen->lblNotification);
+        EXPECT_EQ(screen->lblNotification->alignment(), Qt::AlignCenter);
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,4 +24,29 @@ inline void clickRowThroughTheWindow(TableView* table, IndexPath path)
     const QRect row = table->rectForRowAtIndexPath(path).translated(0, -table->contentOffset());
     QWidget* window = table->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, table->viewport()->mapTo(window, row.center()));
+}
+
+// Where a person sees a widget: the middle of it in its window, to click
+// there later whatever has moved meanwhile.
+inline QPoint placeInTheWindow(QWidget* target)
+{
+    return target->mapTo(target->window(), target->rect().center());
+}
+
+inline void clickThroughTheWindowAt(QWidget* window, QPoint at)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// A person turning the mouse wheel over a table, `notches` towards the end
+// of its rows (negative: towards the start). The window would hand the turn
+// to the widget under the pointer and on up to the table; an event sent from
+// here does not travel up, so it goes to the table's viewport itself.
+inline void turnTheWheelOverTable(TableView* table, int notches)
+{
+    QWidget* viewport = table->viewport();
+    const QPointF at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
 }

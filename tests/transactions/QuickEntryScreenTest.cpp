@@ -8,6 +8,7 @@
 #include "AmountFieldProbe.h"
 #include "EditorFixture.h"
 #include "WindowClicks.h"
+#include "WindowKeyboard.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
@@ -443,6 +444,71 @@ TEST_F(QuickEntryScreenTest, ASplitRowsMoneyTextReadsAsZeroSoTheFirstKeyStartsTh
             quick->btnCancelAction();
             settle();
         }
+    }
+}
+
+// A split of six parts on the phone, each amount typed by a click on its
+// field and keys: a field being edited leaves every row where it was, so the
+// click on the next field reaches it (the last rows after the wheel brought
+// them up), and the saved transaction holds the six parts as typed.
+TEST_F(QuickEntryScreenTest, ASplitOfSixPartsTakesAnAmountInEveryRowByClicksOnThePhone)
+{
+    const QList<Category*> parts{food, rent, category("Books", "EXPENSE"), category("Fuel", "EXPENSE"),
+                                 category("Gifts", "EXPENSE"), category("Toys", "EXPENSE")};
+    {
+        const QList<Transaction*> before = transactions();
+        QuickEntryScreen* quick = open<TranscactionQuickEditViewController>();
+        auto* split = openSplit(quick, {{parts[0], 0}, {parts[1], 0}, {parts[2], 0}, {parts[3], 0}, {parts[4], 0}, {parts[5], 0}});
+        ASSERT_TRUE(split);
+        ASSERT_EQ(split->splitCategorySelectedArray.size(), 6);
+        WindowKeyboard keyboard(&window);
+        ASSERT_TRUE(keyboard.windowIsActive());
+        TableView* rows = split->myTableView;
+        const auto amountField = [&](int row) {
+            auto* cell = static_cast<SplitCategoryCell*>(rows->cellForRowAtIndexPath(IndexPath{0, row}));
+            return cell ? cell->amountText : nullptr;
+        };
+        QMap<QString, qint64> typed;
+        const auto typeInto = [&](int row, QPoint seen) {
+            clickThroughTheWindowAt(&window, seen);
+            ASSERT_NE(amountField(row), nullptr) << "row " << row;
+            ASSERT_EQ(QApplication::focusWidget(), amountField(row)) << "the click on row " << row << " reached its field";
+            keyboard.type(QString::number((row + 1) * 100 + 5));
+            typed.insert(split->splitCategorySelectedArray[row]->category->categoryName(), (row + 1) * 100 + 5);
+        };
+        const auto fieldsInView = [&] {
+            QList<std::pair<int, QPoint>> seen;
+            for (int row = 0; row < 6; ++row) {
+                const QRect place = rows->rectForRowAtIndexPath(IndexPath{0, row}).translated(0, -rows->contentOffset());
+                if (rows->viewport()->rect().contains(place) && amountField(row))
+                    seen.append({row, placeInTheWindow(amountField(row))});
+            }
+            return seen;
+        };
+        const QList<std::pair<int, QPoint>> atFirst = fieldsInView();
+        ASSERT_GE(atFirst.size(), 4);
+        for (const auto& [row, seen] : atFirst)
+            typeInto(row, seen);
+        turnTheWheelOverTable(rows, 10);
+        settle();
+        for (const auto& [row, seen] : fieldsInView())
+            if (!typed.contains(split->splitCategorySelectedArray[row]->category->categoryName()))
+                typeInto(row, seen);
+        ASSERT_EQ(typed.size(), 6);
+
+        split->save();
+        settle();
+        ASSERT_EQ(navigation->topViewController(), quick);
+        clickThroughTheWindow(quick->btnSave);
+        settle();
+        QMap<QString, qint64> stored;
+        for (Transaction* t : transactions())
+            if (!before.contains(t) && t->parTransaction() && t->category())
+                stored.insert(t->category()->categoryName(), Money::fromAmount(t->amount()).cents());
+        EXPECT_EQ(stored, typed);
+        if (root->presentedViewController())
+            quick->btnCancelAction();
+        settle();
     }
 }
 

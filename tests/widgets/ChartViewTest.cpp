@@ -3,6 +3,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "WidgetTestSupport.h"
 #include "widgets/CVButton.h"
 #include "widgets/CVScrollView.h"
@@ -154,6 +156,27 @@ TEST(ChartViewLayout, WithoutDelegateDrawsBorderAndBaselineOnly)
     EXPECT_TRUE(sameColor(image.pixel(150, 0), Qt::black)) << "top border";
     EXPECT_TRUE(sameColor(image.pixel(150, 125), Qt::black)) << "baseline";
     EXPECT_FALSE(sameColor(image.pixel(150, 60), Qt::black)) << "nothing inside";
+    EXPECT_TRUE(chart.findChildren<CVButton*>().isEmpty());
+}
+
+// A chart outlives the screen that fed it (its widgets go after the screen):
+// once its delegate has gone it asks no one and draws an empty chart.
+TEST(ChartViewLayout, ADelegateThatHasGoneIsAskedNothing)
+{
+    ChartView chart(QRect(0, 0, 300, 150));
+    auto gone = std::make_unique<FakeChartDelegate>();
+    gone->sections = 3;
+    gone->titles = {"Day", "Week", "Month"};
+    gone->left = {twelveMonths()};
+    chart.delegate = gone.get();
+    chart.reDraw();
+    ASSERT_EQ(chart.findChildren<CVButton*>().size(), 3);
+
+    gone.reset();
+    EXPECT_FALSE(chart.delegate);
+    chart.reDraw();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chart.metaDataArray.isEmpty());
     EXPECT_TRUE(chart.findChildren<CVButton*>().isEmpty());
 }
 

@@ -43,6 +43,13 @@ void useTabletSettingsBar(ViewController* screen)
     navigation->navigationBar()->setBackgroundImage(bar);
 }
 
+BarButton* lightBarBackButton()
+{
+    BarButton* back = BarButton::withText(QStringLiteral("Back"));
+    back->setFixedSize(46, 30);
+    return back;
+}
+
 BarButton* settingsListBarButtons(ViewController* screen, bool tablet)
 {
     if (tablet)

@@ -22,6 +22,9 @@ QLabel* tabletSettingsTitle(const QString& text, int width = 180);
 void useTabletSettingsBar(ViewController* screen);
 // The bar buttons of a settings list: on the phone "Back" (the screen's back())
 // and the add image, on the tablet a text "Add". Returns the add button.
+// "Back" drawn to show on the tablet settings' light bar, where the default
+// back button, white for the dark bars, cannot be seen; 46 x 30 points.
+BarButton* lightBarBackButton();
 BarButton* settingsListBarButtons(ViewController* screen, bool tablet);
 
 // The category and payee editors' bar: `cancel` (when given) stands in for

@@ -1,0 +1,7 @@
+#include "kit/WindowLocks.h"
+
+WindowLocks& WindowLocks::shared()
+{
+    static WindowLocks locks;
+    return locks;
+}
