@@ -17,8 +17,9 @@ class Record;
 //
 // Every outcome but Saved and Waiting was already shown to the user (the
 // "Note" of a refused draft, the one failure alert, "This … no longer
-// exists."): the screen only decides whether it stays open.
-class SaveOutcome
+// exists."): the screen only decides whether it stays open. No caller may
+// drop it, so no save that wrote nothing passes for saved.
+class [[nodiscard]] SaveOutcome
 {
 public:
     enum class Status {

@@ -119,6 +119,7 @@ Record* makePayee(Context& c)
 {
     auto* p = c.insert<Payee>();
     p->setName(QStringLiteral("Corner shop"));
+    p->setTranAmount(12); // the phone's editor requires one
     p->setTranType(QStringLiteral("expense"));
     p->setCategory(category(c, "Groceries"));
     return p;
@@ -220,6 +221,15 @@ ViewController* inSheet(AppDelegate_iPad& app, ViewController* editor)
     return editor;
 }
 
+// The settings' editors, pushed onto the settings sheet's stack over its list.
+ViewController* pushedInSheet(AppDelegate_iPad& app, ViewController* editor)
+{
+    auto* sheet = new NavigationController(new ViewController());
+    app.mainViewController->presentModal(sheet, false);
+    sheet->push(editor, false);
+    return editor;
+}
+
 const QList<EditorCase<AppDelegate_iPad>>& tabletEditors()
 {
     using Case = EditorCase<AppDelegate_iPad>;
@@ -243,14 +253,14 @@ const QList<EditorCase<AppDelegate_iPad>>& tabletEditors()
              auto* editor = new ipad_SettingCategoryEditViewController(app.session());
              editor->form.editModule = QStringLiteral("EDIT");
              editor->form.categories = static_cast<Category*>(r);
-             return inSheet(app, editor);
+             return pushedInSheet(app, editor);
          }},
         {kPayee,
          [](AppDelegate_iPad& app, Record* r) -> ViewController* {
              auto* editor = new ipad_SettingPayeeEditViewController(app.session());
              editor->form.typeOftodo = editor->form.editMode();
              editor->form.payees = static_cast<Payee*>(r);
-             return inSheet(app, editor);
+             return pushedInSheet(app, editor);
          }},
         {kBill,
          [](AppDelegate_iPad& app, Record* r) -> ViewController* {
@@ -298,6 +308,7 @@ void deleteUnderTheEditorAndSave(App& app, Context& context, const QString& stor
     QPointer<ViewController> editor = each.open(app, record);
     settleEvents();
     ASSERT_TRUE(editor);
+    const QPointer<NavigationController> shownIn = editor->navigationController();
     ASSERT_EQ(editor->appearance(), ViewController::Appearance::Shown);
     ASSERT_NE(editor->navigationItem()->rightBarButton(), nullptr) << "its Save";
     const auto remove = [&] { ASSERT_TRUE(app.session().actions.perform([&] { each.record.remove(app.session(), record); })); };
@@ -319,13 +330,10 @@ void deleteUnderTheEditorAndSave(App& app, Context& context, const QString& stor
     EXPECT_EQ(each.record.count(reader), 0) << "nothing is stored back";
     if (alert)
         alert->tapButton(0);
-    if (editor && editor->navigationController()) {
-        NavigationController* shownIn = editor->navigationController();
-        if (shownIn->presentingViewController())
-            shownIn->presentingViewController()->dismissModal(false);
-        else
-            shownIn->pop(false);
-    }
+    if (shownIn && shownIn->presentingViewController())
+        shownIn->presentingViewController()->dismissModal(false);
+    else if (editor && shownIn)
+        shownIn->pop(false);
     settleEvents();
 }
 

@@ -205,9 +205,11 @@ TEST_F(BillEditFormTest, ABillDeletedMeanwhileIsNotSavedAgain)
     ASSERT_TRUE(context.save());
     form->thisBillisBeenDelete = true;
     form->categories = nullptr;
-    EXPECT_EQ(run([&] { return form->save(); }), SaveOutcome::Status::RecordGone);
-    EXPECT_EQ(run([&] { return form->editOccurrences(BillEditForm::EditChoice::Future); }),
-              SaveOutcome::Status::RecordGone);
+    // A repeating bill's changed occurrence writes nothing before the answer
+    // which occurrences; the answer's change is the one refused.
+    EXPECT_EQ(run([&] { return form->save(); }), SaveOutcome::Status::Waiting);
+    for (const auto choice : {BillEditForm::EditChoice::ThisOnly, BillEditForm::EditChoice::Future})
+        EXPECT_EQ(run([&] { return form->editOccurrences(choice); }), SaveOutcome::Status::RecordGone);
     EXPECT_EQ(bills(), 0);
     EXPECT_FALSE(context.hasChanges());
 }
