@@ -22,6 +22,7 @@
 #include "kit/TableViewCell.h"
 #include "kit/TextField.h"
 #include "kit/Window.h"
+#include "model/Accounts.h"
 #include "screens/Session.h"
 #include "screens/common/AccountsArt.h"
 #include "services/MaintenanceNotices.h"
@@ -401,14 +402,11 @@ void AccountEditViewController::tapRow(int row)
 
 void AccountEditViewController::save()
 {
-    if (!form.edited().stillExists()) {
+    const SaveOutcome outcome = m_session.actions.save(form.validate(), [&] { return form.save(); });
+    if (outcome.isSaved())
+        emit accountSaved(outcome.record<Accounts>());
+    if (outcome.closesEditor())
         close();
-        return;
-    }
-    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
-        return;
-    emit accountSaved(form.accounts);
-    close();
 }
 
 void AccountEditViewController::cancel()

@@ -117,38 +117,27 @@ QDateTime AccountForm::storedStartDate() const
     return QDateTime(startDate.date(), QTime(0, 0, 1));
 }
 
-EditedRecord AccountForm::edited() const
+SaveOutcome AccountForm::save()
 {
-    return EditedRecord(accounts, QStringLiteral("account"));
-}
-
-bool AccountForm::save()
-{
-    if (edited().isGone())
-        return false;
     Context& context = *m_session.context;
     const bool adding = !accounts;
-    Accounts* account = nullptr;
-    const bool stored = m_session.actions.perform([&] {
-        account = adding ? context.insert<Accounts>() : accounts;
-        account->setAccName(name);
-        const Money size = accAmount.abs();
-        account->setAmount((negative ? -size : size).toAmount());
-        // A type deleted while the editor held it is no type.
-        account->setAccountType(accountType && !accountType->isDeleted() ? accountType : nullptr);
-        account->setDateTime(storedStartDate());
-        account->setAutoClear(autoClear);
-        if (m_device == Device::Phone) {
-            account->setReconcile(reconcile);
-            if (adding)
-                account->setOrderIndex(accountCount);
-        }
-        // Taken once in the file: after a failed save (this one, or the
-        // action around it) the form holds no record that the rollback took
-        // away, and the next Save adds the account again.
-        context.afterSave([this, account] { accounts = account; });
-    });
-    return stored;
+    Accounts* account = adding ? context.insert<Accounts>() : accounts;
+    account->setAccName(name);
+    const Money size = accAmount.abs();
+    account->setAmount((negative ? -size : size).toAmount());
+    // A type deleted while the editor held it is no type.
+    account->setAccountType(accountType && !accountType->isDeleted() ? accountType : nullptr);
+    account->setDateTime(storedStartDate());
+    account->setAutoClear(autoClear);
+    if (m_device == Device::Phone) {
+        account->setReconcile(reconcile);
+        if (adding)
+            account->setOrderIndex(accountCount);
+    }
+    // Taken once in the file: after a failed save the form holds no record
+    // that the rollback took away, and the next Save adds the account again.
+    context.afterSave([this, account] { accounts = account; });
+    return SaveOutcome::saved(account);
 }
 
 QString AccountForm::deleteQuestion() const

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/Money.h"
 
 class AccountType;
@@ -12,15 +12,16 @@ class Session;
 
 // The account editor without its widgets, shared by the phone's
 // AccountEditViewController and the tablet's ipad_AccountEditViewController:
-// the draft, its validation with the alert texts, the save and the phone's
-// delete, each as one unit of work. Nothing reaches the record before Save,
-// and a refused or failed save leaves the draft as the user typed it.
+// the draft, its validation with the alert texts, the save (inside the
+// caller's action) and the phone's delete (one unit of work). Nothing reaches
+// the record before Save, and a refused or failed save leaves the draft as the
+// user typed it.
 //
 //   AccountForm form(session, AccountForm::Device::Phone);
 //   form.typeOftodo = "EDIT"; form.accounts = account;   // set by the opener
 //   form.fill();                                         // once, when the view loads
-//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!form.save()) ... the editor stays open (the runner reported it)
+//   const SaveOutcome outcome = session.actions.save(form.validate(), [&] { return form.save(); });
+//   if (outcome.closesEditor()) ... close; otherwise the editor stays open (the runner reported it)
 class AccountForm
 {
 public:
@@ -73,12 +74,10 @@ public:
 
     // The alert text of the first check that fails, or empty.
     QString validate() const;
-    // The account a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
-    // Writes the draft into the record (inserted when there is none) and saves.
-    // False when the store refused: nothing is kept, the draft stays; false,
-    // writing nothing, when the account was deleted meanwhile.
-    bool save();
+    // Writes the draft into the record (inserted when there is none) inside
+    // the caller's action; the account is the form's once that is saved. An
+    // account deleted meanwhile is refused by the store, and the action with it.
+    SaveOutcome save();
 
     // Phone, edit mode: the question before deleting, and the delete with
     // everything that hangs on the account.

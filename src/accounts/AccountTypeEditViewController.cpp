@@ -119,9 +119,8 @@ void AccountTypeEditViewController::selectIcon(int index)
 
 void AccountTypeEditViewController::save()
 {
-    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
-        return;
-    close();
+    if (m_session.actions.save(form.validate(), [&] { return form.save(); }).closesEditor())
+        close();
 }
 
 void AccountTypeEditViewController::cancel()

@@ -62,14 +62,11 @@ QString AccountTypeForm::validate() const
     return QString();
 }
 
-AccountType* AccountTypeForm::save()
+SaveOutcome AccountTypeForm::save()
 {
-    AccountType* type = nullptr;
-    const bool stored = m_session.actions.perform([&] {
-        type = m_session.context->insert<AccountType>();
-        type->setIsDefault(false);
-        type->setTypeName(name);
-        type->setIconName(iconName());
-    });
-    return stored ? type : nullptr;
+    auto* type = m_session.context->insert<AccountType>();
+    type->setIsDefault(false);
+    type->setTypeName(name);
+    type->setIconName(iconName());
+    return SaveOutcome::saved(type);
 }

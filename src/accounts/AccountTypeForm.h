@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "screens/SaveOutcome.h"
+
 class AccountType;
 class Session;
 template <class T>
@@ -13,7 +15,8 @@ class FetchedResultsTable;
 
 // The account types without widgets, shared by the phone's and the tablet's
 // type pickers and type editors: the list by name, which types may go, and the
-// new type's draft with its checks, each change one unit of work.
+// new type's draft with its checks. A delete is one unit of work; the save
+// runs inside the caller's action.
 class AccountTypeForm
 {
 public:
@@ -38,8 +41,8 @@ public:
 
     // "Type name is needed.", "The type was exist." or empty.
     QString validate() const;
-    // Inserts the type and saves; none when the store refused.
-    AccountType* save();
+    // Inserts the type inside the caller's action; the outcome holds it.
+    SaveOutcome save();
 
 private:
     Session& m_session;

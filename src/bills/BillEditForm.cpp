@@ -261,65 +261,50 @@ bool BillEditForm::shouleSaveWhenEidt() const
            || DateRanges::compareDays(endtime, r->endDate()) != 0;
 }
 
-EditedRecord BillEditForm::edited() const
+SaveOutcome BillEditForm::save()
 {
-    return EditedRecord(isEditMode() ? billRule : nullptr,
-                        kind() == IncomeReminder ? QStringLiteral("income reminder") : QStringLiteral("bill"));
-}
-
-BillEditForm::SaveStep BillEditForm::save()
-{
-    if (edited().isGone())
-        return SaveStep::Gone;
     if (!isEditMode() || !billRule) {
         fillDefaultCategory();
-        BillRule* inserted = nullptr;
-        if (!inOneUnit([&] { inserted = BillSeriesEdits::insertBill(*m_session.context, billType(), values()); }))
-            return SaveStep::Failed;
-        billRule = inserted;
-        realBillDueDate = starttime;
-        thisBillisBeenDelete = false;
-        return SaveStep::Saved;
-    }
-    bool saved = true;
-    if (!shouleSaveWhenEidt())
-        saved = inOneUnit([&] { edits().editBill(); });
-    else if (billRule->cycle() != kOnlyOnce)
-        return SaveStep::AskWhichOccurrences;
-    else if (!isRepeating() || billRule->isRule())
-        saved = inOneUnit([&] { edits().editBill(); });
-    else
-        saved = inOneUnit([&] { edits().editBillForCycle(); });
-    return saved ? SaveStep::Saved : SaveStep::Failed;
-}
-
-bool BillEditForm::editOccurrences(EditChoice choice)
-{
-    if (edited().isGone())
-        return false;
-    return inOneUnit(
-        [&] {
-            BillSeriesEdits series = edits();
-            if (choice == EditChoice::ThisOnly)
-                series.editBillOnly();
-            else
-                series.editBillForFuture();
+        BillRule* inserted = BillSeriesEdits::insertBill(*m_session.context, billType(), values());
+        // Taken once in the file: after a failed save the next Save adds it again.
+        m_session.context->afterSave([this, inserted, start = starttime] {
+            billRule = inserted;
+            realBillDueDate = start;
+            thisBillisBeenDelete = false;
         });
+        return SaveOutcome::saved(inserted);
+    }
+    if (!shouleSaveWhenEidt())
+        edits().editBill();
+    else if (billRule->cycle() != kOnlyOnce)
+        return SaveOutcome::waiting();
+    else if (!isRepeating() || billRule->isRule())
+        edits().editBill();
+    else
+        edits().editBillForCycle();
+    return SaveOutcome::saved(billRule);
 }
 
-bool BillEditForm::deleteOccurrences(DeleteChoice choice)
+SaveOutcome BillEditForm::editOccurrences(EditChoice choice)
+{
+    BillSeriesEdits series = edits();
+    if (choice == EditChoice::ThisOnly)
+        series.editBillOnly();
+    else
+        series.editBillForFuture();
+    return SaveOutcome::saved(billRule);
+}
+
+void BillEditForm::deleteOccurrences(DeleteChoice choice)
 {
     if (recordIsGone())
-        return true;
-    return inOneUnit(
-        [&] {
-            BillSeriesEdits series = edits();
-            switch (choice) {
-            case DeleteChoice::Bill: series.deleteBillRule(); break;
-            case DeleteChoice::ThisOnly: series.deleteBillOnly(); break;
-            case DeleteChoice::Future: series.deleteBillFuture(); break;
-            }
-        });
+        return;
+    BillSeriesEdits series = edits();
+    switch (choice) {
+    case DeleteChoice::Bill: series.deleteBillRule(); break;
+    case DeleteChoice::ThisOnly: series.deleteBillOnly(); break;
+    case DeleteChoice::Future: series.deleteBillFuture(); break;
+    }
 }
 
 BillEditForm::Sheet BillEditForm::saveSheet()
@@ -384,12 +369,6 @@ QString BillEditForm::billType() const
     case IncomeReminder: return QStringLiteral("income");
     default: return QStringLiteral("expense");
     }
-}
-
-template <class Change>
-bool BillEditForm::inOneUnit(Change change)
-{
-    return m_session.actions.perform(change);
 }
 
 BillSeriesEdits BillEditForm::edits() const

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/BillSeriesEdits.h"
 #include "services/Money.h"
 
@@ -18,14 +18,14 @@ class Session;
 // editor: the bill being edited (a new one, or one occurrence of a record),
 // the rows its kind and cycle show, what the rows read, whether anything
 // differs from the record, the validation with its alert texts, and the save
-// and delete answers, each one unit of work.
+// and delete answers, each made inside the caller's action.
 //
 //   BillEditForm form(session, BillEditForm::Device::Phone);
 //   form.setOccurrenceToEdit(record, dueDate, "EDIT");  // or set the ADD inputs
 //   form.fill();                       // once, when the screen loads
 //   form.rows();                       // row tags, top to bottom
-//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   switch (form.save()) ...           // saved, ask which occurrences, failed
+//   const SaveOutcome outcome = session.actions.save(form.validate(), [&] { return form.save(); });
+//   outcome.status() == SaveOutcome::Status::Waiting ... ask which occurrences
 //
 // Pickers write their choices into the public fields (named as the screens'
 // properties) and the screen then shows them again.
@@ -103,21 +103,19 @@ public:
     // Something differs from the record (always for a new bill).
     bool shouleSaveWhenEidt() const;
 
-    // The bill a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
+    // Writes a new bill or the edited one inside the caller's action; a
+    // changed occurrence of a repeating record writes nothing and is Waiting
+    // for the answer which occurrences it changes. A new bill is the form's
+    // once saved; a failed save leaves the form as typed. A record deleted
+    // meanwhile is refused by the store, and the action with it.
+    SaveOutcome save();
 
-    enum class SaveStep { Saved, AskWhichOccurrences, Failed, Gone };
-    // Stores a new bill or the edited one after validation; a changed
-    // occurrence of a repeating record first asks which occurrences. A failed
-    // save (reported by the session's runner) leaves the store as it was and
-    // the form as typed. A record deleted meanwhile is Gone: nothing is saved.
-    SaveStep save();
-
-    // The save sheet's and the delete sheet's answers.
+    // The save sheet's and the delete sheet's answers, inside the caller's
+    // action. Deleting a record already gone changes nothing.
     enum class EditChoice { ThisOnly, Future };
-    bool editOccurrences(EditChoice choice);
+    SaveOutcome editOccurrences(EditChoice choice);
     enum class DeleteChoice { Bill, ThisOnly, Future };
-    bool deleteOccurrences(DeleteChoice choice);
+    void deleteOccurrences(DeleteChoice choice);
 
     // The sheets: their titles and buttons, and what each button does.
     struct Sheet
@@ -139,8 +137,6 @@ private:
     QString datesProblem() const;
     bool recordIsGone() const;
     QString billType() const;
-    template <class Change>
-    bool inOneUnit(Change change);
     BillSeriesEdits edits() const;
 
     Session& m_session;

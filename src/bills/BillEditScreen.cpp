@@ -190,19 +190,14 @@ void BillEditScreen::save()
 {
     view();
     m_panel->hideKeyBoard();
-    if (!form.edited().stillExists()) {
-        dismissModal(true);
-        return;
-    }
-    BillEditForm::SaveStep step = BillEditForm::SaveStep::Saved;
-    if (!m_session.actions.perform(form.validate(), [&] { step = form.save(); }))
-        return;
-    if (step == BillEditForm::SaveStep::AskWhichOccurrences) {
+    const SaveOutcome outcome = m_session.actions.save(form.validate(), [&] { return form.save(); });
+    if (outcome.status() == SaveOutcome::Status::Waiting) {
         form.isDelete = false;
         showSheet(BillEditForm::saveSheet());
         return;
     }
-    dismissModal(true);
+    if (outcome.closesEditor())
+        dismissModal(true);
 }
 
 void BillEditScreen::deleteBtnPressed()
@@ -226,24 +221,24 @@ void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
     if (deleting) {
         BillEditForm::DeleteChoice choice;
         if (form.deleteChoiceAt(buttonIndex, &choice))
-            finish([&] { form.deleteOccurrences(choice); });
-        return;
-    }
-    if ((buttonIndex == 0 || buttonIndex == 1) && !form.edited().stillExists()) {
-        dismissModal(true);
+            finish([&] {
+                form.deleteOccurrences(choice);
+                return SaveOutcome::saved();
+            });
         return;
     }
     if (buttonIndex == 0)
-        finish([&] { form.editOccurrences(BillEditForm::EditChoice::ThisOnly); });
+        finish([&] { return form.editOccurrences(BillEditForm::EditChoice::ThisOnly); });
     else if (buttonIndex == 1)
-        finish([&] { form.editOccurrences(BillEditForm::EditChoice::Future); });
+        finish([&] { return form.editOccurrences(BillEditForm::EditChoice::Future); });
 }
 
 // A failed save was reported and rolled back by the runner; the form keeps what
-// was typed and the screen stays open.
-void BillEditScreen::finish(const std::function<void()>& change)
+// was typed and the screen stays open. One whose bill was deleted meanwhile
+// was said to be gone, and closes.
+void BillEditScreen::finish(const std::function<SaveOutcome()>& change)
 {
-    if (m_session.actions.perform(change))
+    if (m_session.actions.save(change).closesEditor())
         dismissModal(true);
 }
 

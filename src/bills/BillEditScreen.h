@@ -80,7 +80,7 @@ private:
     void clickedButtonAtIndex(ActionSheet* actionSheet, int buttonIndex) override;
     void showSheet(const BillEditForm::Sheet& sheet);
     // Runs the change as one action and closes once it is stored.
-    void finish(const std::function<void()>& change);
+    void finish(const std::function<SaveOutcome()>& change);
 
     BillEditPanel* m_panel = nullptr;
 };

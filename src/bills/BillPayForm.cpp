@@ -103,11 +103,11 @@ QString BillPayForm::validate() const
     return QString();
 }
 
-bool BillPayForm::save()
+SaveOutcome BillPayForm::save()
 {
     BillRule* record = bill();
-    if (!record || record->isDeleted() || !m_session.context || !validate().isEmpty() || !canPay())
-        return false;
+    if (!record || !m_session.context || !validate().isEmpty() || !canPay())
+        return SaveOutcome::refused();
     Context& context = *m_session.context;
     const QString billType = record->billType();
 
@@ -127,24 +127,22 @@ bool BillPayForm::save()
     draft.recurringType = TransactionSaver::noRecurring();
 
     // The transaction, the cut and the paid amount are stored together or
-    // not at all.
-    BillRule* paidHere = nullptr;
-    const bool stored = m_session.actions.perform([&] {
-        Transaction* payment = TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr).transaction;
-        // The bill's payee as it is: a payment does not change what the payee remembers.
-        payment->setPayee(record->payees());
-        if (draft.type == TransactionDraft::Transfer && draft.category) {
-            // A transfer counts in no budget, but keeps the bill's category.
-            payment->setCategory(draft.category);
-            draft.category->setOthers(QStringLiteral("HASUSE"));
-        }
-        paidHere = BillPaymentRecords::recordForOccurrence(context, record, billItem->dueDate);
-        BillPaymentRecords::addPayment(paidHere, payment, amountNum, payDate);
-    });
-    if (!stored)
-        return false;
-    paidRecord = paidHere;
-    return true;
+    // not at all: in the caller's action. A bill deleted meanwhile is refused
+    // by the store, and the action with it.
+    Transaction* payment = TransactionSaver(context, *m_session.zvnc, *m_session.zvdc).save(draft, nullptr).transaction;
+    if (!payment)
+        return SaveOutcome::failed(); // outside any action: nothing written
+    // The bill's payee as it is: a payment does not change what the payee remembers.
+    payment->setPayee(record->payees());
+    if (draft.type == TransactionDraft::Transfer && draft.category) {
+        // A transfer counts in no budget, but keeps the bill's category.
+        payment->setCategory(draft.category);
+        draft.category->setOthers(QStringLiteral("HASUSE"));
+    }
+    BillRule* paidHere = BillPaymentRecords::recordForOccurrence(context, record, billItem->dueDate);
+    BillPaymentRecords::addPayment(paidHere, payment, amountNum, payDate);
+    context.afterSave([this, paidHere] { paidRecord = paidHere; });
+    return SaveOutcome::saved(paidHere);
 }
 
 Money BillPayForm::leftToPay(const BillRule* record)

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "screens/SaveOutcome.h"
 #include "services/BillItemClass.h"
 #include "services/Money.h"
 
@@ -17,16 +18,16 @@ class Session;
 // The pay screen without its widgets, for either device: one payment (or
 // receipt) of one occurrence of a bill, full or partial. Saving inserts the
 // payment's transaction, cuts a series at the paid due date and adds the
-// amount to the paid record, all as one unit of work: a failed save leaves
-// the store as it was and the form as typed.
+// amount to the paid record, all inside the caller's action: a failed save
+// leaves the store as it was and the form as typed.
 //
 //   BillPayForm form(session);
 //   form.billItem = occurrence;
 //   form.fill();                        // when the screen loads
 //   form.readAccounts();                // each time it shows
 //   ... form.amountNum, form.accounts, form.payDate from the inputs ...
-//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   if (!form.save()) ... stay open (the session's runner reported it)
+//   if (!session.actions.save(form.validate(), [&] { return form.save(); }).closesEditor())
+//       ... stay open (the session's runner reported it)
 class BillPayForm
 {
 public:
@@ -75,10 +76,10 @@ public:
     bool canPay() const;
     // The alert message, or "" when the payment can be saved.
     QString validate() const;
-    // Records the payment as one action of the session's runner; answers
-    // false when nothing was paid (a failed save is reported by the runner).
-    bool save();
-    // The record that holds the payment after a save.
+    // Records the payment inside the caller's action; Refused, writing
+    // nothing, when the form cannot pay.
+    SaveOutcome save();
+    // The record that holds the payment once it is saved.
     BillRule* paidRecord = nullptr;
 
     // What is left to pay of `record`: the amount due less what is paid.

@@ -393,11 +393,9 @@ void BillPayViewController::save()
 {
     if (memoText)
         form.memo = memoText->text();
-    bool paid = false;
-    if (!m_session.actions.perform(form.validate(), [&] { paid = form.save(); }) || !paid)
-        return;
     // The lists that show the payment follow the store.
-    cancel();
+    if (m_session.actions.save(form.validate(), [&] { return form.save(); }).closesEditor())
+        cancel();
 }
 
 void BillPayViewController::cancel()

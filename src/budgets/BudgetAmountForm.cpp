@@ -20,15 +20,10 @@ QString BudgetAmountForm::validate(bool categoryRequired) const
     return QString();
 }
 
-EditedRecord BudgetAmountForm::edited() const
+SaveOutcome BudgetAmountForm::save()
 {
-    return EditedRecord(budgetTemplate, QStringLiteral("budget"));
-}
-
-bool BudgetAmountForm::save()
-{
-    if (!budgetTemplate || budgetAmount.isZero() || edited().isGone())
-        return false;
+    if (!budgetTemplate || budgetAmount.isZero())
+        return SaveOutcome::refused();
     budgetTemplate->setCycleType(QStringLiteral("No Cycle"));
     budgetTemplate->setStartDate(Clock::now());
     budgetTemplate->setIsRollover(false);
@@ -37,5 +32,5 @@ bool BudgetAmountForm::save()
         budgetTemplate->setCategory(tmpCategory);
     if (!budgetTemplate->budgetItems().isEmpty())
         budgetTemplate->budgetItems().at(0)->setAmount(budgetTemplate->amount());
-    return true;
+    return SaveOutcome::saved(budgetTemplate);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/Money.h"
 
 class BudgetTemplate;
@@ -24,10 +24,8 @@ public:
     // then "Amount is required." for 0; empty when it can be saved.
     QString validate(bool categoryRequired = false) const;
 
-    // The budget a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
     // Writes the amount into the caller's action (the session's runner saves
-    // it); false, writing nothing, without a budget or an amount, or when the
-    // budget was deleted meanwhile.
-    bool save();
+    // it); Refused, writing nothing, without a budget or an amount. A budget
+    // deleted meanwhile is refused by the store, and the action with it.
+    SaveOutcome save();
 };

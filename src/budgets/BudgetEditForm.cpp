@@ -55,15 +55,10 @@ QString BudgetEditForm::validate() const
     return QString();
 }
 
-EditedRecord BudgetEditForm::edited() const
+SaveOutcome BudgetEditForm::save()
 {
-    return EditedRecord(typeOftodo == Mode::Edit ? budgetTemplate : nullptr, QStringLiteral("budget"));
-}
-
-bool BudgetEditForm::save()
-{
-    if (!validate().isEmpty() || edited().isGone())
-        return false;
+    if (!validate().isEmpty())
+        return SaveOutcome::refused();
     BudgetTemplate* budget = budgetTemplate;
     const bool isNewBudget = !budget;
     if (budget && budget->category() && budget->category() != tmpCategory)
@@ -84,7 +79,7 @@ bool BudgetEditForm::save()
     m_zvdc.ReCountBudgetRollover(budget);
     budgetTemplate = budget;
     typeOftodo = Mode::Edit;
-    return true;
+    return SaveOutcome::saved(budget);
 }
 
 void BudgetEditForm::forgetUnsavedBudget()

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/Money.h"
 
 class BudgetTemplate;
@@ -71,12 +71,10 @@ public:
     // can be saved.
     QString validate() const;
 
-    // The budget a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
     // Writes a valid draft in the caller's action (the session's runner
-    // saves it). False, writing nothing, when the draft is not valid or the
-    // budget was deleted meanwhile.
-    bool save();
+    // saves it); Refused, writing nothing, when the draft is not valid. A
+    // budget deleted meanwhile is refused by the store, and the action with it.
+    SaveOutcome save();
     // After an action around save() failed: the budget it made was undone
     // with the rest, so the draft is a new budget again.
     void forgetUnsavedBudget();

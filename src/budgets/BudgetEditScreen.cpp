@@ -287,10 +287,6 @@ void BudgetEditScreen::dateSelected()
 void BudgetEditScreen::save()
 {
     amountText->resignFirstResponder();
-    if (!m_form->edited().stillExists()) {
-        dismissModal(true);
-        return;
-    }
     if (!m_session.actions.checked(m_form->validate()))
         return;
     if (!onPhone()) {
@@ -303,15 +299,17 @@ void BudgetEditScreen::save()
 
 void BudgetEditScreen::saveAction()
 {
-    const bool saved = m_session.actions.perform([&] { m_form->save(); });
+    // A budget deleted since Save was pressed (in the turn before this one
+    // too) fails the save itself: the runner says so and the editor closes.
+    const SaveOutcome outcome = m_session.actions.save([&] { return m_form->save(); });
     if (indicatorView)
         indicatorView->stopAnimating();
-    if (!saved) {
+    if (outcome.isSaved())
+        afterSave();
+    else
         m_form->forgetUnsavedBudget();
-        return;
-    }
-    afterSave();
-    dismissModal(true);
+    if (outcome.closesEditor())
+        dismissModal(true);
 }
 
 void BudgetEditScreen::cancel()

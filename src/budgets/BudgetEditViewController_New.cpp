@@ -94,14 +94,11 @@ void BudgetEditViewController_New::didSelectRowAtIndexPath(TableView* tableView,
 void BudgetEditViewController_New::save()
 {
     amountText->resignFirstResponder();
-    if (!m_form->edited().stillExists()) {
+    const SaveOutcome outcome = m_session.actions.save(m_form->validate(categoryRequired()), [&] { return m_form->save(); });
+    if (outcome.isSaved())
+        didSave();
+    if (outcome.closesEditor())
         dismissModal(true);
-        return;
-    }
-    if (!m_session.actions.perform(m_form->validate(categoryRequired()), [&] { m_form->save(); }))
-        return;
-    didSave();
-    dismissModal(true);
 }
 
 void BudgetEditViewController_New::cancel()

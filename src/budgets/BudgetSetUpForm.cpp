@@ -44,9 +44,12 @@ QString BudgetSetUpForm::summaryText() const
     return QStringLiteral("%1 Categories").arg(ticked);
 }
 
-void BudgetSetUpForm::save()
+SaveOutcome BudgetSetUpForm::save()
 {
+    // A category deleted since it was ticked is no longer offered: the others
+    // get their budgets.
     for (const auto& choice : selectCategoryArray)
         if (choice->amount.isPositive() && !choice->category->isDeleted())
             NewStyleBudgets::create(m_context, m_zvdc, m_zvnc, choice->category, choice->amount);
+    return SaveOutcome::saved();
 }

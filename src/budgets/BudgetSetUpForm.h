@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "screens/SaveOutcome.h"
 #include "services/CategorySelect.h"
 
 class Context;
@@ -31,7 +32,7 @@ public:
 
     // Makes the budgets in the caller's action (the session's runner saves
     // them; when that fails nothing was made and the choices are kept).
-    void save();
+    SaveOutcome save();
 
 private:
     Context& m_context;

@@ -177,7 +177,7 @@ void BudgetSetUpViewController::save()
 {
     if (lastTextField)
         lastTextField->resignFirstResponder();
-    if (!m_session.actions.perform([&] { m_form->save(); }))
+    if (!m_session.actions.save([&] { return m_form->save(); }))
         return;
     didSave();
     dismissModal(true);

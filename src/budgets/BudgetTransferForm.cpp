@@ -32,7 +32,6 @@ BudgetTransferForm::BudgetTransferForm(Context& context, Style style)
 void BudgetTransferForm::fillFromTransfer(BudgetTransfer* transfer)
 {
     budgetTransfer = transfer;
-    m_openedOn = transfer;
     from = {};
     to = {};
     amountNum = Money();
@@ -102,19 +101,14 @@ QString BudgetTransferForm::validate(const QDateTime& today) const
     return QString();
 }
 
-EditedRecord BudgetTransferForm::edited() const
-{
-    return EditedRecord(m_openedOn, QStringLiteral("budget transfer"));
-}
-
-bool BudgetTransferForm::save()
+SaveOutcome BudgetTransferForm::save()
 {
     const QDateTime now = Clock::now();
-    if (!validate(now).isEmpty() || edited().isGone())
-        return false;
+    if (!validate(now).isEmpty())
+        return SaveOutcome::refused();
     BudgetsToRecount touched;
     BudgetTransfer* transfer = budgetTransfer;
-    if (!transfer || transfer->isDeleted()) {
+    if (!transfer) {
         transfer = m_context.insert<BudgetTransfer>();
     } else {
         touched.note(budgetOf(transfer->fromBudget()));
@@ -128,6 +122,6 @@ bool BudgetTransferForm::save()
     touched.note(from.budget);
     touched.note(to.budget);
     touched.recountAll();
-    budgetTransfer = transfer;
-    return true;
+    m_context.afterSave([this, transfer] { budgetTransfer = transfer; });
+    return SaveOutcome::saved(transfer);
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/BudgetCountClass.h"
 #include "services/BudgetFigures.h"
 #include "services/Money.h"
@@ -64,13 +64,11 @@ public:
     // Stores the transfer on the current periods of both budgets, dated now;
     // an edited one leaves its old periods. Every budget on either side, old
     // and new, is recounted, in the caller's action (the session's runner
-    // saves it). False, writing nothing, when the draft is not valid or the
-    // edited transfer was deleted meanwhile. A new transfer that a failed
-    // save undid is made anew on the next try.
-    bool save();
-    // The transfer the editor was opened on (none for a new one); a deleted
-    // one is never saved again.
-    EditedRecord edited() const;
+    // saves it); Refused, writing nothing, when the draft is not valid. A
+    // transfer deleted meanwhile is refused by the store, and the action with
+    // it. A new transfer is the form's once saved, so one that a failed save
+    // undid is made anew on the next try.
+    SaveOutcome save();
 
     BudgetTransfer* budgetTransfer = nullptr;
     Side from;
@@ -80,8 +78,6 @@ public:
     QList<BudgetCountClass> selectBudgetArray;
 
 private:
-    BudgetTransfer* m_openedOn = nullptr;
-
     Side& activeSide() { return selectFromBudget ? from : to; }
     const Side& otherSide() const { return selectFromBudget ? to : from; }
     static Side sideOf(const BudgetCountClass& row);

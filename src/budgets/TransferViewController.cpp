@@ -167,14 +167,11 @@ void TransferViewController::btnToBudgetAction()
 void TransferViewController::save()
 {
     amountText->resignFirstResponder();
-    if (!m_form->edited().stillExists()) {
+    const SaveOutcome outcome = m_session.actions.save(m_form->validate(Clock::now()), [&] { return m_form->save(); });
+    if (outcome.isSaved())
+        budgetTransfer = m_form->budgetTransfer;
+    if (outcome.closesEditor())
         close();
-        return;
-    }
-    if (!m_session.actions.perform(m_form->validate(Clock::now()), [&] { m_form->save(); }))
-        return;
-    budgetTransfer = m_form->budgetTransfer;
-    close();
 }
 
 void TransferViewController::cancel()

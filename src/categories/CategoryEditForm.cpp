@@ -126,22 +126,9 @@ QString CategoryEditForm::validate() const
     return QString();
 }
 
-EditedRecord CategoryEditForm::edited() const
+SaveOutcome CategoryEditForm::save()
 {
-    return EditedRecord(isAdding() ? nullptr : categories, QStringLiteral("category"));
-}
-
-Category* CategoryEditForm::save()
-{
-    if (edited().isGone())
-        return nullptr;
     Category* category = categories;
-    const bool stored = m_session.actions.perform([&] { category = apply(category); });
-    return stored ? category : nullptr;
-}
-
-Category* CategoryEditForm::apply(Category* category) const
-{
     Context& context = *m_session.context;
     if (isAdding() || !category) {
         category = context.insert<Category>();
@@ -159,7 +146,7 @@ Category* CategoryEditForm::apply(Category* category) const
     category->setIconName(iconName);
     if (isTablet())
         category->setCategoryType(isIncome ? QStringLiteral("INCOME") : QStringLiteral("EXPENSE"));
-    return category;
+    return SaveOutcome::saved(category);
 }
 
 void CategoryEditForm::renameChildren(const Category* parent, const QString& newOwnName) const

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 
 class Category;
 class Session;
@@ -12,8 +12,8 @@ class Session;
 // One category being added or edited, without widgets: shared by the phone's
 // and the tablet's category editors of transaction entry and of the settings.
 // It holds what the user entered (own name, parent, icon, type), the rows the
-// editor shows, the checks with their alert texts, and the save as one unit
-// of work, which renames a renamed parent's children with it.
+// editor shows, the checks with their alert texts, and the save inside the
+// caller's action, which renames a renamed parent's children with it.
 class CategoryEditForm
 {
 public:
@@ -65,16 +65,12 @@ public:
     QString newFullName() const;
     // "Category Name is required.", "Category already exists." or empty.
     QString validate() const;
-    // The category a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
-    // Writes the category (and renames the children of a renamed parent) as
-    // one action of the session's runner; null when the store refused or the
-    // category was deleted meanwhile.
-    Category* save();
+    // Writes the category (and renames the children of a renamed parent)
+    // inside the caller's action; the outcome holds the category. A category
+    // deleted meanwhile is refused by the store, and the action with it.
+    SaveOutcome save();
 
 private:
-    // The changes of save(), made inside its action.
-    Category* apply(Category* category) const;
     bool hasPlaceholderParent() const { return suCategoryNameLabel == placeholder(); }
     bool hasChosenParent() const;
     void renameChildren(const Category* parent, const QString& newOwnName) const;

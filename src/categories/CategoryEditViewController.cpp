@@ -242,7 +242,7 @@ void CategoryEditViewController::selectBtnAction(int tag)
 
 void CategoryEditViewController::save()
 {
-    EditorPlacement::saveThenClose(this, m_session.actions, form.edited(), form.validate(), [&] { form.save(); },
+    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { return form.save(); },
                                    presentedAlone());
 }
 

@@ -118,32 +118,21 @@ QString PayeeEditForm::validate() const
     return QString();
 }
 
-EditedRecord PayeeEditForm::edited() const
+SaveOutcome PayeeEditForm::save()
 {
-    return EditedRecord(payees, QStringLiteral("payee"));
-}
-
-bool PayeeEditForm::save()
-{
-    if (edited().isGone())
-        return false;
     Context& context = *m_session.context;
-    Payee* payee = nullptr;
-    const bool stored = m_session.actions.perform([&] {
-        payee = payees ? payees : context.insert<Payee>();
-        payee->setTranAmount(amountNum.toAmount());
-        payee->setMemo(noteText);
-        payee->setName(nameText);
-        if (transcationClassType == Transfer)
-            payee->setCategory(nullptr);
-        else if (hasLiveCategory())
-            payee->setCategory(categories);
-        payee->setTranType(tranTypeText(transcationClassType));
-        payee->setTranCleared(isClear);
-        // Taken once in the file: after a failed save (this one, or the
-        // action around it) the form holds no record that the rollback took
-        // away, and the next Save adds the payee again.
-        context.afterSave([this, payee] { payees = payee; });
-    });
-    return stored;
+    Payee* payee = payees ? payees : context.insert<Payee>();
+    payee->setTranAmount(amountNum.toAmount());
+    payee->setMemo(noteText);
+    payee->setName(nameText);
+    if (transcationClassType == Transfer)
+        payee->setCategory(nullptr);
+    else if (hasLiveCategory())
+        payee->setCategory(categories);
+    payee->setTranType(tranTypeText(transcationClassType));
+    payee->setTranCleared(isClear);
+    // Taken once in the file: after a failed save the form holds no record
+    // that the rollback took away, and the next Save adds the payee again.
+    context.afterSave([this, payee] { payees = payee; });
+    return SaveOutcome::saved(payee);
 }

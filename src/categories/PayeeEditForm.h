@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/Money.h"
 
 class Category;
@@ -14,15 +14,15 @@ class Session;
 // editors (transaction entry's and the settings', on the phone and on the
 // tablet). It holds the values the payee remembers for new transactions (type,
 // name, category, memo, amount, cleared), the checks with their alert texts in
-// order, and the save as one unit of work. Nothing reaches the record before
+// order, and the save inside the caller's action. Nothing reaches the record before
 // the save; a refused or failed save leaves the form as the user typed it.
 //
 //   PayeeEditForm form(session, PayeeEditForm::Editor::PhoneSettings);
 //   form.typeOftodo = "Edit"; form.payees = payee;  // set by the opener
 //   form.fill();                                    // once, when the view loads
 //   form.fillDefaultCategory();                     // each time it is shown
-//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!form.save()) ... the editor stays open (the runner reported it)
+//   const SaveOutcome outcome = session.actions.save(form.validate(), [&] { return form.save(); });
+//   if (outcome.closesEditor()) ... close; otherwise the editor stays open (the runner reported it)
 class PayeeEditForm
 {
 public:
@@ -78,13 +78,10 @@ public:
     // (where required), the name, the category (not for a transfer), then a
     // payee of the same name in the same category.
     QString validate() const;
-    // The payee a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
-    // Writes the form into the payee (inserted when there is none) as one
-    // action of the session's runner. False when the store refused: nothing is
-    // kept, the form stays; false, writing nothing, when the payee was
-    // deleted meanwhile.
-    bool save();
+    // Writes the form into the payee (inserted when there is none) inside the
+    // caller's action; the payee is the form's once that is saved. A payee
+    // deleted meanwhile is refused by the store, and the action with it.
+    SaveOutcome save();
 
     // "expense", "income" or "transfer", as the payee stores its type.
     static QString tranTypeText(int type);

@@ -352,7 +352,7 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    EditorPlacement::saveThenClose(this, m_session.actions, form.edited(), form.validate(), [&] { form.save(); },
+    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { return form.save(); },
                                    presentedAlone());
 }
 

@@ -3,16 +3,24 @@
 #include <QString>
 #include <functional>
 
+#include "screens/SaveOutcome.h"
+
 class Context;
 class MaintenanceNotices;
+class Record;
+struct StoreError;
 
 // One user action is one unit of work: the runner opens the outermost scope,
 // runs the action, and saves once. When the save fails the store is rolled
 // back and the one failure alert is shown through the session's notices; the
 // screen stays open with what the user typed (its form holds it, not the
-// context). Every screen action that changes the store goes through here.
+// context). When the action changed a record that was deleted meanwhile (the
+// store refuses that) nothing is saved either, and the runner says "This
+// <kind> no longer exists." instead. Every screen action that changes the
+// store goes through here.
 //
-//     if (session.actions.perform(form.validate(), [&] { form.save(); }))
+//     const SaveOutcome outcome = session.actions.save(form.validate(), [&] { return form.save(); });
+//     if (outcome.closesEditor())
 //         close();
 class ActionRunner
 {
@@ -21,20 +29,32 @@ public:
     // application sets them after the session is made).
     ActionRunner(Context* const& context, MaintenanceNotices* const& notices);
 
-    // Runs `action` and saves what it changed. True when the changes are in
-    // the file; false when the save failed (already reported and undone).
+    // A form's save in one action: a non-empty `problem` (the form's
+    // validation text) is shown as the "Note" alert and nothing runs
+    // (Refused). Otherwise the form's save runs and, when it answers Saved,
+    // its changes are saved; a save that wrote nothing is never Saved.
     // Called from inside another action, it joins that one, which saves once.
-    bool perform(const std::function<void()>& action);
+    SaveOutcome save(const QString& problem, const std::function<SaveOutcome()>& formSave);
+    SaveOutcome save(const std::function<SaveOutcome()>& formSave) { return save(QString(), formSave); }
 
-    // An editor's Save: a non-empty `problem` (the form's validation text) is
-    // shown as the "Note" alert and nothing runs; otherwise as perform().
-    bool perform(const QString& problem, const std::function<void()>& action);
+    // Runs `action` and saves what it changed. True when the changes are in
+    // the file; false when the save failed or a deleted record was changed
+    // (already said and undone). Called from inside another action, it joins
+    // that one, which saves once.
+    bool perform(const std::function<void()>& action);
 
     // True when `problem` is empty; otherwise shows it as the "Note" alert.
     // For a screen that checks its form before the action runs later.
     bool checked(const QString& problem);
 
+    // "This transaction no longer exists.", for the kind of a deleted record.
+    static QString goneMessage(const QString& kind);
+    // How the user calls a record of this kind: "transaction", "account", …
+    static QString kindOf(const Record& record);
+
 private:
+    SaveOutcome reported(const StoreError& error);
+
     Context* const& m_context;
     MaintenanceNotices* const& m_notices;
 };

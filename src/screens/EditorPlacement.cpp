@@ -2,7 +2,6 @@
 
 #include "kit/NavigationController.h"
 #include "screens/ActionRunner.h"
-#include "screens/EditedRecord.h"
 
 namespace EditorPlacement {
 
@@ -22,10 +21,10 @@ void close(ViewController* editor, bool presented)
         navigation->pop(true);
 }
 
-void saveThenClose(ViewController* editor, ActionRunner& actions, const EditedRecord& edited, const QString& problem,
-                   const std::function<void()>& save, bool presented)
+void saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
+                   const std::function<SaveOutcome()>& save, bool presented)
 {
-    if (!edited.stillExists() || actions.perform(problem, save))
+    if (actions.save(problem, save).closesEditor())
         close(editor, presented);
 }
 

@@ -7,8 +7,8 @@
 #include "kit/Orientation.h"
 
 class ActionRunner;
-class EditedRecord;
 class QString;
+class SaveOutcome;
 class ViewController;
 
 // Where editors open.
@@ -22,10 +22,10 @@ void open(ViewController* opener, ViewController* editor, bool presented);
 void close(ViewController* editor, bool presented);
 // Such an editor's Save: the form's check and its save as one action. The
 // editor closes once the change is in the file and stays open with what was
-// typed otherwise. When its record was deleted meanwhile it says so and
-// closes, having saved nothing.
-void saveThenClose(ViewController* editor, ActionRunner& actions, const EditedRecord& edited, const QString& problem,
-                   const std::function<void()>& save, bool presented);
+// typed otherwise. When its record was deleted meanwhile the runner says so
+// and it closes, having saved nothing.
+void saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
+                   const std::function<SaveOutcome()>& save, bool presented);
 
 // Where a module's sheet stands on the tablet: at (134, 200) in portrait and
 // (264, 100) in landscape, moving when the tablet turns, unless its opener

@@ -69,9 +69,6 @@ SavedTransaction TransactionSaver::save(const TransactionDraft& draft, const Set
 {
     if (!m_context.requireUnitOfWork("TransactionSaver::save"))
         return {};
-    // A transaction deleted while it was edited stays deleted.
-    if (draft.transaction && draft.transaction->isDeleted())
-        return {};
     const bool isNew = !draft.transaction;
     const bool split = draft.isSplit();
     const bool transfer = draft.type == TransactionDraft::Transfer;

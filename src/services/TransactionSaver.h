@@ -21,7 +21,7 @@ struct TransactionDraft
 {
     enum Type { Expense = 0, Income = 1, Transfer = 2 };
 
-    Transaction* transaction = nullptr; // the record to update; none saves a new one; a deleted one saves nothing
+    Transaction* transaction = nullptr; // the record to update; none saves a new one; a deleted one fails the action
     int type = Expense;
     Accounts* account = nullptr;         // of an expense or an income
     Accounts* fromAccount = nullptr;     // of a transfer
@@ -55,7 +55,8 @@ struct SavedTransaction
 // bill it pays, its recurring copies and the budgets whose rollover it
 // changes. Once that unit of work is saved, a transaction dated after today
 // is announced when the settings ask for it. Outside any unit of work it is
-// refused and writes nothing.
+// refused and writes nothing. A transaction deleted while it was edited stays
+// deleted: the store refuses the changes to it, and so the whole unit of work.
 class TransactionSaver
 {
 public:

@@ -175,6 +175,13 @@ void Context::noteChangeOutsideScope(const Record& record)
     Q_ASSERT_X(false, "Context", "a change made outside any unit of work");
 }
 
+void Context::noteChangeToDeleted(const Record& record)
+{
+    qWarning().noquote() << "A change to a deleted" << record.entity().name() << "was refused";
+    if (!m_changedDeleted)
+        m_changedDeleted = &record;
+}
+
 bool Context::requireUnitOfWork(const char* service)
 {
     if (isInUnitOfWork())
@@ -203,6 +210,13 @@ void Context::runEffectsAfterSave()
 
 bool Context::save(StoreError* error)
 {
+    // Checked first: the refused change itself left nothing to write.
+    if (m_changedDeleted) {
+        if (error)
+            *error = {QStringLiteral("A deleted %1 was changed.").arg(m_changedDeleted->entity().name()), QString(),
+                      m_changedDeleted};
+        return false;
+    }
     if (m_changes.empty())
         return true;
     if (m_holdsChangeOutsideScope) {
@@ -249,6 +263,7 @@ void Context::rollback()
     }
     m_changes.clear();
     m_holdsChangeOutsideScope = false;
+    m_changedDeleted = nullptr;
     dropEffectsAfterSave();
     dropDeletedFromLive();
     // The lists follow the restored to-one ends.

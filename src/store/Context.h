@@ -47,6 +47,9 @@ struct StoreError
 {
     QString message;
     QString detail;
+    // When the save was refused because the unit of work changed a record
+    // that was already deleted (or linked one to it): that record.
+    const Record* deletedRecord = nullptr;
 };
 
 // The line logged for every store failure: "Unresolved error <message>, <detail>".
@@ -121,6 +124,14 @@ public:
     // test's fixture: its changes are then taken as made and saved as usual.
     void allowChangesOutsideScope(bool allow) { m_outsideScopeAllowed = allow; }
 
+    // A deleted record stays deleted: a change to one (an attribute, a link
+    // from or to it) is refused and fails the unit of work it was made in,
+    // which saves nothing of it and rolls back; the error names the record
+    // (StoreError::deletedRecord). What a delete itself clears is no such
+    // change. The first deleted record written to since the last save or
+    // rollback; none when there was none.
+    const Record* changedDeletedRecord() const { return m_changedDeleted; }
+
     // For a service, which changes records only inside its caller's unit of
     // work and never opens or saves one. Outside any it is refused as a change
     // made there is (logged, counted, stopping a debug build), even where a
@@ -184,6 +195,7 @@ private:
     void adopt(RecordBatch& batch);
     void noteChanged(Record* record) { m_changes.push_back(record); }
     void noteChangeOutsideScope(const Record& record);
+    void noteChangeToDeleted(const Record& record);
     // The effects waiting for the unit of work that just ended.
     void runEffectsAfterSave();
     void dropEffectsAfterSave() { m_effectsAfterSave.clear(); }
@@ -224,6 +236,7 @@ private:
     bool m_outsideScopeAllowed = false;
     int m_changesOutsideScope = 0;
     bool m_holdsChangeOutsideScope = false; // until the next rollback
+    const Record* m_changedDeleted = nullptr; // until the next save or rollback
     std::vector<std::function<void()>> m_effectsAfterSave;
     std::map<int, ChangeObserver> m_observers;
     int m_nextObserverId = 1;

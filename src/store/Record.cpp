@@ -55,9 +55,17 @@ void Record::willChange()
     m_context->noteChanged(this);
 }
 
+bool Record::acceptsChange()
+{
+    if (!m_deleted)
+        return true;
+    m_context->noteChangeToDeleted(*this);
+    return false;
+}
+
 void Record::clearAttribute(int a)
 {
-    if (!hasValue(a))
+    if (!acceptsChange() || !hasValue(a))
         return;
     willChange();
     setPresent(a, false);
@@ -76,6 +84,8 @@ const QString& Record::text(int a) const
 
 void Record::setTextValue(int a, const QString& value)
 {
+    if (!acceptsChange())
+        return;
     if (hasValue(a) && text(a) == value)
         return;
     willChange();
@@ -90,6 +100,8 @@ double Record::decimalValue(int a) const
 
 void Record::setDecimalValue(int a, double value)
 {
+    if (!acceptsChange())
+        return;
     if (hasValue(a) && number(a).decimal == value)
         return;
     willChange();
@@ -104,6 +116,8 @@ qint64 Record::integerValue(int a) const
 
 void Record::setIntegerValue(int a, qint64 value)
 {
+    if (!acceptsChange())
+        return;
     if (hasValue(a) && number(a).integer == value)
         return;
     willChange();
@@ -146,10 +160,8 @@ void Record::setToOneValue(int relationship, Record* target)
     Q_ASSERT(!target || target->entity().index() == r.destinationEntity);
     // A deleted record links to nothing, and nothing links to it: either would
     // leave the graph holding a record that the file no longer has.
-    if (m_deleted || (target && target->isDeleted())) {
-        qWarning("Ignored a link %s.%s involving a deleted record", qPrintable(m_entity->name()), qPrintable(r.name));
+    if (!acceptsChange() || (target && !target->acceptsChange()))
         return;
-    }
     Record* old = oneSlot(r.slot);
     if (old == target)
         return;
@@ -172,6 +184,8 @@ void Record::removeToManyValue(int relationship, Record* member)
 {
     const RelationshipDescription& r = m_entity->relationships()[relationship];
     Q_ASSERT(r.toMany);
+    if (!acceptsChange())
+        return;
     if (member->toOneValue(r.inverseIndex) == this)
         member->setToOneValue(r.inverseIndex, nullptr);
 }

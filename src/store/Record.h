@@ -139,6 +139,9 @@ private:
     // object (see EntityDescription::make), for its values.
     void attach(Context* context, const EntityDescription* entity, qint64 id, quint32 ordinal);
     void willChange();
+    // False for a deleted record, which takes no change: the write is refused
+    // and fails the unit of work it was made in (Context::changedDeletedRecord).
+    bool acceptsChange();
     void clearAttribute(int a);
     void linkInverse(const RelationshipDescription& r, Record* target);
     void unlinkInverse(const RelationshipDescription& r, Record* target);

@@ -24,7 +24,7 @@ UnitOfWork::~UnitOfWork()
     if (!m_outermost)
         return;
     m_context.dropEffectsAfterSave();
-    if (m_context.hasChanges()) {
+    if (m_context.hasChanges() || m_context.changedDeletedRecord()) {
         if (std::uncaught_exceptions() == m_uncaughtAtStart)
             qWarning().noquote() << "A unit of work ended without its save; its changes were rolled back";
         m_context.rollback();

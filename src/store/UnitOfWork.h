@@ -14,7 +14,9 @@ class Context;
 //
 // A failed save logs "Unresolved error <message>, <detail>" and returns the
 // context to its last saved state: no half of an action is ever written, and
-// none is left behind for a later save. What waits for the save
+// none is left behind for a later save. A change to a record that was already
+// deleted fails the save the same way, naming that record
+// (StoreError::deletedRecord). What waits for the save
 // (Context::afterSave) runs after a successful one only. An outermost scope
 // that ends without save() (an early return, an exception) rolls its changes
 // back; an inner one leaves that to the outermost.

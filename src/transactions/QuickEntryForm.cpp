@@ -9,6 +9,7 @@
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "model/Setting.h"
+#include "model/Transaction.h"
 #include "screens/Session.h"
 #include "services/CategoryTree.h"
 #include "services/TransactionSaver.h"
@@ -295,7 +296,7 @@ QString QuickEntryForm::validate() const
         .problem();
 }
 
-bool QuickEntryForm::save()
+SaveOutcome QuickEntryForm::save()
 {
     calculator.inputDoubleOperator(kEquals);
     TransactionDraft draft = entryDraft(*this);
@@ -307,14 +308,14 @@ bool QuickEntryForm::save()
 
     const SavedTransaction saved = saveEntry(m_session, draft);
     if (!saved.transaction)
-        return false;
+        return SaveOutcome::failed();
     // Taken once stored: after a failed save the form holds no record that
     // the rollback took away.
     m_session.context->afterSave([this, saved] {
         transaction = saved.transaction;
         payees = saved.payee;
     });
-    return true;
+    return SaveOutcome::saved(saved.transaction);
 }
 
 // --- "More"

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include "screens/SaveOutcome.h"
 #include "services/Money.h"
 #include "transactions/KeypadCalculator.h"
 #include "transactions/SplitCategoryMemory.h"
@@ -26,8 +27,7 @@ class Transaction;
 //   form.accounts = preset;                 // what the opener sets
 //   form.load();                            // once, when the screen loads
 //   form.calculator.calculateBtnPressed(tag, title);
-//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!session.actions.perform([&] { form.save(); })) ... the form keeps what was typed
+//   if (!session.actions.save(form.validate(), [&] { return form.save(); })) ... the form keeps what was typed
 class QuickEntryForm : public SplitCategoryMemory
 {
 public:
@@ -115,8 +115,8 @@ public:
     // Presses "=" and writes the new transaction into the caller's action
     // (the session's runner saves it); the saved record and payee are taken
     // once it is stored, so after a failed save the form keeps every value.
-    // False when refused outside an action.
-    bool save();
+    // Not saved when refused outside an action.
+    SaveOutcome save();
 
     // --- "More": the full editor takes over what was entered.
     void handOver(TransactionEditForm& editor);

@@ -616,7 +616,9 @@ void QuickEntryScreen::btnSaveAction()
     form.noteText = noteLabel->text();
     form.calculator.inputDoubleOperator(kEquals);
     showValues();
-    if (!m_session.actions.perform(form.validate(), [&] { form.save(); }))
+    // Nothing of its own can be gone: when a chosen account or category was
+    // deleted meanwhile, the runner says so and the sheet stays for another.
+    if (!m_session.actions.save(form.validate(), [&] { return form.save(); }))
         return;
     if (isTablet() && m_session.shell)
         m_session.shell->presenter().markClosed();

@@ -55,6 +55,9 @@ void TransacationEditViewController::save()
 
 void TransacationEditViewController::saveAction()
 {
-    if (m_panel->saveWithAlert())
+    const SaveOutcome outcome = m_panel->saveWithAlert();
+    if (outcome.isSaved())
         close();
+    else if (outcome.recordIsGone())
+        closeGone();
 }

@@ -22,7 +22,9 @@ public slots:
     // Checks the form ("Note" alert on a problem), then saves on the next
     // turn of the run loop.
     void save() override;
-    // Saves and closes; on a failure shows an alert and stays open.
+    // Saves and closes; on a failure shows an alert and stays open. A
+    // transaction deleted meanwhile, in that turn too, fails the save itself:
+    // the runner says so and the editor closes.
     void saveAction();
 
 protected:

@@ -345,15 +345,8 @@ QString TransactionEditForm::validate() const
     return QString();
 }
 
-EditedRecord TransactionEditForm::edited() const
+SaveOutcome TransactionEditForm::save()
 {
-    return EditedRecord(transaction, QStringLiteral("transaction"));
-}
-
-bool TransactionEditForm::save()
-{
-    if (edited().isGone())
-        return false;
     TransactionDraft draft = entryDraft(*this);
     draft.transaction = transaction;
     draft.payeeName = payeeString;
@@ -365,7 +358,7 @@ bool TransactionEditForm::save()
 
     const SavedTransaction saved = saveEntry(m_session, draft);
     if (!saved.transaction)
-        return false;
+        return SaveOutcome::failed();
     // Taken once stored: after a failed save the form holds no record that
     // the rollback took away.
     m_session.context->afterSave([this, saved] {
@@ -378,5 +371,5 @@ bool TransactionEditForm::save()
         isRule = hasRecurrence();
         bgdate = transaction->dateTime();
     });
-    return true;
+    return SaveOutcome::saved(saved.transaction);
 }

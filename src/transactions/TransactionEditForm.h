@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "screens/EditedRecord.h"
+#include "screens/SaveOutcome.h"
 #include "services/Money.h"
 #include "transactions/SplitCategoryMemory.h"
 
@@ -25,8 +25,8 @@ class Transaction;
 //   form.setTransactionToEdit(t, "EDIT");      // or set the fields of a mode
 //   form.fill();                               // once, when the screen loads
 //   form.rows();                               // captions of the rows shown
-//   if (QString problem = form.validate(); !problem.isEmpty()) ... "Note" alert
-//   else if (!session.actions.perform([&] { form.save(); })) ... the form keeps what was typed
+//   const SaveOutcome outcome = session.actions.save(form.validate(), [&] { return form.save(); });
+//   if (outcome.closesEditor()) ... close; otherwise the form keeps what was typed
 //
 // Pickers and the split editor write their choices into the public fields
 // (named as the screens' properties) and the screen then reloads its rows.
@@ -82,8 +82,6 @@ public:
     void setTransactionToEdit(Transaction* t, const QString& mode);
     bool isEditMode() const;
     QString title() const; // "Edit Transaction" or "Add Transaction"
-    // The transaction a save would change; a deleted one is never saved again.
-    EditedRecord edited() const;
 
     // --- Filling
     // Fills the draft once, when the screen loads (setControlShowTextWithTranscation).
@@ -133,9 +131,9 @@ public:
     // Writes the transaction into the caller's action (the session's runner
     // saves it). Once stored, `transaction` is the saved record, `payees` its
     // payee and the form stays on it in edit mode; after a failed save the
-    // form keeps every value. False, writing nothing, when refused outside an
-    // action or when the edited transaction was deleted meanwhile.
-    bool save();
+    // form keeps every value. A transaction deleted meanwhile is refused by
+    // the store, and the action with it.
+    SaveOutcome save();
 
 protected:
     Context* splitContext() const override;

@@ -344,24 +344,25 @@ bool TransactionEditPanel::validateWithAlert()
     return false;
 }
 
-bool TransactionEditPanel::saveWithAlert()
+SaveOutcome TransactionEditPanel::saveWithAlert()
 {
     hideKeyBoard();
     // What a save changes in the form; a failed action has undone the records
     // it points at, so the form goes back to what it held before.
-    auto outcome = [this] {
+    auto changedBySave = [this] {
         return std::tie(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees, m_form.payeeString,
                         m_form.recurringType, m_form.isRule, m_form.bgdate);
     };
     const auto before = std::tuple(m_form.transaction, m_form.thisTransisBeenDelete, m_form.payees,
                                    m_form.payeeString, m_form.recurringType, m_form.isRule, m_form.bgdate);
-    if (!m_form.session().actions.perform([&] { m_form.save(); })) {
-        outcome() = before;
-        return false;
+    const SaveOutcome outcome = m_form.session().actions.save([&] { return m_form.save(); });
+    if (!outcome) {
+        changedBySave() = before;
+        return outcome;
     }
     showValues();
     emit saved();
-    return true;
+    return outcome;
 }
 
 // --- Layout

@@ -11,6 +11,7 @@
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/TextFieldDelegate.h"
+#include "screens/SaveOutcome.h"
 
 class CashRegisterField;
 class DatePicker;
@@ -61,9 +62,9 @@ public:
 
     // Shows the first problem of the form in a "Note" alert; true when none.
     bool validateWithAlert();
-    // Saves the form; a failure is shown in an alert and the form keeps
-    // every value. True when saved.
-    bool saveWithAlert();
+    // Saves the form in one action of the session's runner; a failure is
+    // shown in an alert and the form keeps every value.
+    SaveOutcome saveWithAlert();
 
     // What the user does, for tests and scripted use.
     bool tapRow(const QString& caption);

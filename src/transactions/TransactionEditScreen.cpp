@@ -41,10 +41,6 @@ bool TransactionEditScreen::checkedForSave()
 {
     view();
     m_panel->hideKeyBoard();
-    if (!form.edited().stillExists()) {
-        closeGone();
-        return false;
-    }
     // A photo still being written: the save waits for it and comes again
     // once it has landed (one that cannot be kept says so, and stops it).
     for (TransactionPhotoRow* photo : findChildren<TransactionPhotoRow*>(Qt::FindDirectChildrenOnly)) {

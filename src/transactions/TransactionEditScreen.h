@@ -32,11 +32,11 @@ protected:
     // the lock and the rows.
     void viewWillAppear(bool animated) override;
     // Ends the typing and checks the form, the problem shown as the "Note"
-    // alert. A transaction deleted meanwhile is said to be gone and the
-    // editor closes without saving. While a picked photo is still being
-    // written it answers false and save() runs again once the photo has landed.
+    // alert. While a picked photo is still being written it answers false and
+    // save() runs again once the photo has landed.
     bool checkedForSave();
-    // How the twin closes when its transaction is gone.
+    // How the twin closes when a save found its transaction (or a record the
+    // form names) deleted meanwhile: the runner has said so, nothing was saved.
     virtual void closeGone() = 0;
 
     Session& m_session;

@@ -97,7 +97,10 @@ void ipad_TransacationEditViewController::save()
 
 void ipad_TransacationEditViewController::saveAction()
 {
-    if (!m_panel->saveWithAlert())
+    const SaveOutcome outcome = m_panel->saveWithAlert();
+    if (outcome.recordIsGone())
+        closeGone();
+    if (!outcome)
         return;
     ShellActions* shell = m_session.shell; // closing may end this screen
     closeAfterSave();

@@ -110,7 +110,7 @@ TEST_F(AccountFormTest, PhoneAddStoresSignedAmountDayAtOneSecondBothSwitchesAndO
     f.accountType = cash;
     f.reconcile = false;
     ASSERT_TRUE(f.validate().isEmpty());
-    ASSERT_TRUE(f.save());
+    ASSERT_TRUE(savedByRunner(f));
 
     Accounts* saved = f.accounts;
     ASSERT_TRUE(saved);
@@ -129,7 +129,7 @@ TEST_F(AccountFormTest, TabletAddStoresMidnightAndLeavesOrderAndReconcileUnwritt
     f.name = QStringLiteral("Wallet");
     f.accAmount = Money::fromCents(2537);
     f.selectSign(false);
-    ASSERT_TRUE(f.save());
+    ASSERT_TRUE(savedByRunner(f));
     EXPECT_DOUBLE_EQ(f.accounts->amount(), 25.37);
     EXPECT_EQ(f.accounts->dateTime(), at("2015-03-03 00:00:00"));
     EXPECT_FALSE(f.accounts->hasValue(Accounts::Attr::orderIndex));
@@ -147,13 +147,13 @@ TEST_F(AccountFormTest, ANegativeOpeningReadsBackPerDeviceAndSavesUnchanged)
     EXPECT_TRUE(phone.negative);
     EXPECT_EQ(phone.title(), QStringLiteral("Edit Account"));
     EXPECT_EQ(phone.startDateText(), QStringLiteral("Jan 05, 2014"));
-    ASSERT_TRUE(phone.save());
+    ASSERT_TRUE(savedByRunner(phone));
     EXPECT_DOUBLE_EQ(debt->amount(), -25.37);
 
     AccountForm tablet = form(Device::Tablet, AccountForm::kIpadEdit, debt);
     EXPECT_EQ(tablet.accAmount, Money::fromCents(2537));
     EXPECT_TRUE(tablet.negative);
-    ASSERT_TRUE(tablet.save());
+    ASSERT_TRUE(savedByRunner(tablet));
     EXPECT_DOUBLE_EQ(debt->amount(), -25.37);
 }
 
@@ -164,7 +164,7 @@ TEST_F(AccountFormTest, SwitchesWithoutAStoredValueShowAndSaveAsOn)
     AccountForm f = form(Device::Phone, AccountForm::kEdit, old);
     EXPECT_TRUE(f.reconcile);
     EXPECT_TRUE(f.autoClear);
-    ASSERT_TRUE(f.save());
+    ASSERT_TRUE(savedByRunner(f));
     EXPECT_TRUE(old->hasValue(Accounts::Attr::reconcile) && old->reconcile());
     EXPECT_TRUE(old->hasValue(Accounts::Attr::autoClear) && old->autoClear());
 }
@@ -179,7 +179,7 @@ TEST_F(AccountFormTest, ATypeDeletedWhileChosenIsSavedAsNone)
     AccountTypeForm types(session);
     ASSERT_TRUE(types.deleteType(mine));
     EXPECT_EQ(f.typeName(), QString());
-    ASSERT_TRUE(f.save());
+    ASSERT_TRUE(savedByRunner(f));
     EXPECT_EQ(f.accounts->accountType(), nullptr);
 }
 
@@ -189,7 +189,7 @@ TEST_F(AccountFormTest, TheTabletPayScreenLeavesNoAccountBehindUntilSaved)
     EXPECT_EQ(f.title(), QStringLiteral("Add Account"));
     EXPECT_EQ(context.count<Accounts>(), 0); // a cancel now leaves the store as it was
     f.name = QStringLiteral("Bills");
-    ASSERT_TRUE(f.save());
+    ASSERT_TRUE(savedByRunner(f));
     EXPECT_EQ(context.count<Accounts>(), 1);
 }
 
@@ -201,7 +201,7 @@ TEST_F(AccountFormTest, AFailedSaveStoresNothingAndKeepsTheDraft)
     AccountForm f = form(Device::Phone, AccountForm::kAdd);
     f.name = QStringLiteral("Wallet");
     f.accAmount = Money::fromCents(500);
-    EXPECT_FALSE(f.save());
+    EXPECT_FALSE(savedByRunner(f));
     EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(f.accounts, nullptr);
     EXPECT_EQ(f.name, QStringLiteral("Wallet"));
@@ -209,7 +209,7 @@ TEST_F(AccountFormTest, AFailedSaveStoresNothingAndKeepsTheDraft)
     EXPECT_FALSE(context.hasChanges());
 
     refuseNewRows(documentsFile(QStringLiteral("screens.sqlite")), QStringLiteral("Accounts"), false);
-    ASSERT_TRUE(f.save());
+    ASSERT_TRUE(savedByRunner(f));
     EXPECT_EQ(context.count<Accounts>(), 2);
     EXPECT_DOUBLE_EQ(cash->amount(), 10);
 }
@@ -257,7 +257,7 @@ TEST_F(AccountFormTest, NewTypeChecksAndSavesWithItsIcon)
         EXPECT_EQ(types.validate(), QString::fromLatin1(problem)) << name;
     }
     types.name = QStringLiteral("Boat");
-    AccountType* boat = types.save();
+    auto* boat = recordSavedBy<AccountType>(types);
     ASSERT_TRUE(boat);
     EXPECT_EQ(boat->iconName(), QStringLiteral("asset.png"));
     EXPECT_FALSE(boat->isDefault());
@@ -265,7 +265,7 @@ TEST_F(AccountFormTest, NewTypeChecksAndSavesWithItsIcon)
 
     types.name = QStringLiteral("Car");
     types.selectIndex = 7;
-    EXPECT_EQ(types.save()->iconName(), QStringLiteral("Saving.png"));
+    EXPECT_EQ(recordSavedBy<AccountType>(types)->iconName(), QStringLiteral("Saving.png"));
 }
 
 } // namespace

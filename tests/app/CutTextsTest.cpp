@@ -77,7 +77,7 @@ protected:
                 budget.budgetAmount = Money::fromAmount(250);
                 budget.lastBudgetCycleType = QStringLiteral("Monthly");
                 budget.budgetStartDate = at("2015-01-01 00:00:00");
-                budget.save();
+                EXPECT_TRUE(budget.save());
                 for (BudgetItem* period : category->budgetTemplate()->budgetItems())
                     if (period->startDate() <= at("2015-03-07 09:00:00") && at("2015-03-07 09:00:00") <= period->endDate())
                         periods.append(period); // March's period

@@ -1,19 +1,28 @@
 // An editor whose record was deleted while it was open (by another tab's
 // screen, in a unit of work of its own) never saves it back as a new one:
-// Save says the record no longer exists and the editor closes.
+// Save says the record no longer exists and the editor closes. The store
+// refuses the change, so it holds also when the record goes in the turn
+// between the editor's check and its save.
 #include "PhoneShellFixture.h"
+#include "TabletShellFixture.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 #include "WindowClicks.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountsViewController.h"
+#include "accounts/ipad_AccountEditViewController.h"
 #include "bills/BillEditViewController.h"
+#include "bills/ipad_BillEditViewController.h"
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetEditViewController_New.h"
+#include "budgets/ipad_BudgetEditViewController.h"
+#include "budgets/ipad_BudgetEditViewController_New.h"
 #include "categories/PayeeEditViewController.h"
 #include "categories/SettingCategoryEditViewController.h"
+#include "categories/ipad_SettingCategoryEditViewController.h"
 #include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -26,21 +35,28 @@
 #include "screens/common/ScreenOpeners.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "store/UnitOfWork.h"
+#include "transactions/ipad_TransacationEditViewController.h"
 
 namespace {
 
-// One kind of record and its editor.
-struct EditorCase
+// One kind of record, made, deleted and counted alike on either device.
+struct RecordKind
 {
     const char* kind; // as the alert names it
-    // Makes and saves the record; answers it.
+    // Makes the record (saved by the caller); answers it.
     std::function<Record*(Context&)> make;
-    // Opens its editor the way its list does, in the selected tab.
-    std::function<ViewController*(AppDelegate_iPhone&, Record*)> open;
     // What another screen's delete does with it.
-    std::function<void(AppDelegate_iPhone&, Record*)> remove;
+    std::function<void(Session&, Record*)> remove;
     // How many records of its kind and name a store holds.
     std::function<int(Context&)> count;
+};
+
+// A kind and how a device's list opens its editor, in the screen shown.
+template <class App>
+struct EditorCase
+{
+    RecordKind record;
+    std::function<ViewController*(App&, Record*)> open;
 };
 
 Accounts* account(Context& c, const char* name)
@@ -87,139 +103,263 @@ ViewController* pushed(AppDelegate_iPhone& app, ViewController* editor)
     return editor;
 }
 
-const QList<EditorCase>& editorCases()
+Record* makeTransaction(Context& c)
 {
-    static const QList<EditorCase> cases = {
-        {"transaction",
-         [](Context& c) -> Record* {
-             Transaction* t = c.insert<Transaction>();
-             t->setAmount(42);
-             t->setTransactionType(QStringLiteral("expense"));
-             t->setDateTime(QDateTime(QDate(2015, 3, 10), QTime(11, 0)));
-             t->setRecurringType(QStringLiteral("No Recurring"));
-             t->setNotes(QStringLiteral("Lunch"));
-             t->setExpenseAccount(account(c, "Cash"));
-             return t;
-         },
+    Transaction* t = c.insert<Transaction>();
+    t->setAmount(42);
+    t->setTransactionType(QStringLiteral("expense"));
+    t->setDateTime(QDateTime(QDate(2015, 3, 10), QTime(11, 0)));
+    t->setRecurringType(QStringLiteral("No Recurring"));
+    t->setNotes(QStringLiteral("Lunch"));
+    t->setExpenseAccount(account(c, "Cash"));
+    return t;
+}
+
+Record* makePayee(Context& c)
+{
+    auto* p = c.insert<Payee>();
+    p->setName(QStringLiteral("Corner shop"));
+    p->setTranAmount(12); // the phone's editor requires one
+    p->setTranType(QStringLiteral("expense"));
+    p->setCategory(category(c, "Groceries"));
+    return p;
+}
+
+Record* makeBill(Context& c)
+{
+    BillRule* bill = c.insert<BillRule>();
+    bill->setName(QStringLiteral("Rent"));
+    bill->setBillType(QStringLiteral("expense"));
+    bill->setStartDate(QDateTime(QDate(2015, 3, 20), QTime(9, 0)));
+    bill->setCycle(QStringLiteral("Only Once"));
+    bill->setAmountDue(700);
+    return bill;
+}
+
+const RecordKind kTransaction{"transaction", makeTransaction,
+                              [](Session& s, Record* r) { s.zvdc->deleteTransactionRel(static_cast<Transaction*>(r)); },
+                              [](Context& c) { return c.count<Transaction>(); }};
+const RecordKind kAccount{"account", [](Context& c) -> Record* { return account(c, "Visa"); },
+                          [](Session& s, Record* r) { s.zvdc->deleteAccountRel(static_cast<Accounts*>(r)); },
+                          countOf<Accounts>([](const Accounts* a) { return a->accName() == QLatin1String("Visa"); })};
+const RecordKind kCategory{
+    "category", [](Context& c) -> Record* { return category(c, "Kayaking"); },
+    [](Session& s, Record* r) { s.zvdc->deleteCategoryAndDeleteRel(static_cast<Category*>(r)); },
+    countOf<Category>([](const Category* x) { return x->categoryName() == QLatin1String("Kayaking"); })};
+const RecordKind kPayee{"payee", makePayee, [](Session& s, Record* r) { s.context->deleteObject(r); },
+                        countOf<Payee>([](const Payee* p) { return p->name() == QLatin1String("Corner shop"); })};
+const RecordKind kBill{"bill", makeBill, [](Session& s, Record* r) { s.context->deleteObject(r); },
+                       countOf<BillRule>([](const BillRule* b) { return b->name() == QLatin1String("Rent"); })};
+RecordKind budgetKind(const char* categoryName, double amount)
+{
+    return {"budget", [=](Context& c) -> Record* { return budgetOf(c, categoryName, amount); },
+            [](Session& s, Record* r) { s.zvdc->deleteBudgetRel(static_cast<BudgetTemplate*>(r)); },
+            [](Context& c) { return c.count<BudgetTemplate>(); }};
+}
+
+const QList<EditorCase<AppDelegate_iPhone>>& phoneEditors()
+{
+    using Case = EditorCase<AppDelegate_iPhone>;
+    static const QList<Case> cases = {
+        {kTransaction,
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              app.cusAccountBtn->click();
              app.session().openers->openTransactionEditor(*app.accountsViewController, static_cast<Transaction*>(r),
                                                           ScreenOpeners::Device::Phone);
              return app.accountsViewController->navigationController()->topViewController();
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.session().zvdc->deleteTransactionRel(static_cast<Transaction*>(r)); },
-         [](Context& c) { return c.count<Transaction>(); }},
-        {"account", [](Context& c) -> Record* { return account(c, "Visa"); },
+         }},
+        {kAccount,
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new AccountEditViewController(app.session());
              editor->form.typeOftodo = AccountForm::kEdit;
              editor->form.accounts = static_cast<Accounts*>(r);
              return presented(app, editor);
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.session().zvdc->deleteAccountRel(static_cast<Accounts*>(r)); },
-         countOf<Accounts>([](const Accounts* a) { return a->accName() == QLatin1String("Visa"); })},
-        {"category", [](Context& c) -> Record* { return category(c, "Kayaking"); },
+         }},
+        {kCategory,
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new SettingCategoryEditViewController(app.session());
              editor->form.editModule = QStringLiteral("EDIT");
              editor->form.categories = static_cast<Category*>(r);
              return pushed(app, editor);
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.session().zvdc->deleteCategoryAndDeleteRel(static_cast<Category*>(r)); },
-         countOf<Category>([](const Category* x) { return x->categoryName() == QLatin1String("Kayaking"); })},
-        {"payee",
-         [](Context& c) -> Record* {
-             auto* p = c.insert<Payee>();
-             p->setName(QStringLiteral("Corner shop"));
-             p->setTranType(QStringLiteral("expense"));
-             p->setCategory(category(c, "Groceries"));
-             return p;
-         },
+         }},
+        {kPayee,
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new SettingPayeeEditViewController(app.session());
              editor->form.typeOftodo = editor->form.editMode();
              editor->form.payees = static_cast<Payee*>(r);
              return pushed(app, editor);
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.managedObjectContext()->deleteObject(r); },
-         countOf<Payee>([](const Payee* p) { return p->name() == QLatin1String("Corner shop"); })},
-        {"bill",
-         [](Context& c) -> Record* {
-             BillRule* bill = c.insert<BillRule>();
-             bill->setName(QStringLiteral("Rent"));
-             bill->setBillType(QStringLiteral("expense"));
-             bill->setStartDate(QDateTime(QDate(2015, 3, 20), QTime(9, 0)));
-             bill->setCycle(QStringLiteral("Only Once"));
-             bill->setAmountDue(700);
-             return bill;
-         },
+         }},
+        {kBill,
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new BillEditViewController(app.session());
              auto* bill = static_cast<BillRule*>(r);
              editor->form.setOccurrenceToEdit(bill, bill->startDate(), BillEditForm::kEdit);
              return presented(app, editor);
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.managedObjectContext()->deleteObject(r); },
-         countOf<BillRule>([](const BillRule* b) { return b->name() == QLatin1String("Rent"); })},
-        {"budget",
-         [](Context& c) -> Record* { return budgetOf(c, "Dining", 300); },
+         }},
+        {budgetKind("Dining", 300),
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new BudgetEditViewController(app.session());
              editor->typeOftodo = QStringLiteral("EDIT");
              editor->budgetTemplate = static_cast<BudgetTemplate*>(r);
              return presented(app, editor);
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.session().zvdc->deleteBudgetRel(static_cast<BudgetTemplate*>(r)); },
-         [](Context& c) { return c.count<BudgetTemplate>(); }},
-        {"budget",
-         [](Context& c) -> Record* { return budgetOf(c, "Fuel", 120); },
+         }},
+        {budgetKind("Fuel", 120),
          [](AppDelegate_iPhone& app, Record* r) -> ViewController* {
              auto* editor = new BudgetEditViewController_New(app.session());
              editor->budgetTemplate = static_cast<BudgetTemplate*>(r);
              return presented(app, editor);
-         },
-         [](AppDelegate_iPhone& app, Record* r) { app.session().zvdc->deleteBudgetRel(static_cast<BudgetTemplate*>(r)); },
-         [](Context& c) { return c.count<BudgetTemplate>(); }},
+         }},
     };
     return cases;
+}
+
+// The tablet's editors, each in a sheet over the root screen as its module
+// opens it.
+ViewController* inSheet(AppDelegate_iPad& app, ViewController* editor)
+{
+    app.mainViewController->presentModal(new NavigationController(editor), false);
+    return editor;
+}
+
+// The settings' editors, pushed onto the settings sheet's stack over its list.
+ViewController* pushedInSheet(AppDelegate_iPad& app, ViewController* editor)
+{
+    auto* sheet = new NavigationController(new ViewController());
+    app.mainViewController->presentModal(sheet, false);
+    sheet->push(editor, false);
+    return editor;
+}
+
+const QList<EditorCase<AppDelegate_iPad>>& tabletEditors()
+{
+    using Case = EditorCase<AppDelegate_iPad>;
+    static const QList<Case> cases = {
+        {kTransaction,
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_TransacationEditViewController(app.session());
+             editor->form.setTransactionToEdit(static_cast<Transaction*>(r), TransactionEditForm::kIpadEdit);
+             editor->closesSheetAfterSave = true;
+             return inSheet(app, editor);
+         }},
+        {kAccount,
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_AccountEditViewController(app.session());
+             editor->form.typeOftodo = AccountForm::kIpadEdit;
+             editor->form.accounts = static_cast<Accounts*>(r);
+             return inSheet(app, editor);
+         }},
+        {kCategory,
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_SettingCategoryEditViewController(app.session());
+             editor->form.editModule = QStringLiteral("EDIT");
+             editor->form.categories = static_cast<Category*>(r);
+             return pushedInSheet(app, editor);
+         }},
+        {kPayee,
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_SettingPayeeEditViewController(app.session());
+             editor->form.typeOftodo = editor->form.editMode();
+             editor->form.payees = static_cast<Payee*>(r);
+             return pushedInSheet(app, editor);
+         }},
+        {kBill,
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_BillEditViewController(app.session());
+             auto* bill = static_cast<BillRule*>(r);
+             editor->form.setOccurrenceToEdit(bill, bill->startDate(), BillEditForm::kIpadEdit);
+             return inSheet(app, editor);
+         }},
+        {budgetKind("Dining", 300),
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_BudgetEditViewController(app.session());
+             editor->typeOftodo = QStringLiteral("IPAD_EDIT");
+             editor->budgetTemplate = static_cast<BudgetTemplate*>(r);
+             return inSheet(app, editor);
+         }},
+        {budgetKind("Fuel", 120),
+         [](AppDelegate_iPad& app, Record* r) -> ViewController* {
+             auto* editor = new ipad_BudgetEditViewController_New(app.session());
+             editor->budgetTemplate = static_cast<BudgetTemplate*>(r);
+             return inSheet(app, editor);
+         }},
+    };
+    return cases;
+}
+
+// What waits for the next turns of the event loop, as the shell tests run it.
+void settleEvents()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Opens the editor on a saved record, has another screen delete the record
+// (before Save is clicked, or in the turn after it when `inTheTurnAfterSave`),
+// clicks Save and checks that the editor said so, closed and stored nothing.
+template <class App>
+void deleteUnderTheEditorAndSave(App& app, Context& context, const QString& storePath, const EditorCase<App>& each,
+                                 bool inTheTurnAfterSave)
+{
+    SCOPED_TRACE(each.record.kind);
+    Record* record = each.record.make(context);
+    ASSERT_TRUE(app.session().actions.perform([] {}));
+    QPointer<ViewController> editor = each.open(app, record);
+    settleEvents();
+    ASSERT_TRUE(editor);
+    const QPointer<NavigationController> shownIn = editor->navigationController();
+    ASSERT_EQ(editor->appearance(), ViewController::Appearance::Shown);
+    ASSERT_NE(editor->navigationItem()->rightBarButton(), nullptr) << "its Save";
+    const auto remove = [&] { ASSERT_TRUE(app.session().actions.perform([&] { each.record.remove(app.session(), record); })); };
+    if (inTheTurnAfterSave)
+        QTimer::singleShot(0, qApp, remove); // queued before the save the click queues
+    else
+        remove();
+
+    clickThroughTheWindow(editor->navigationItem()->rightBarButton());
+    settleEvents();
+    ASSERT_EQ(each.record.count(context), 0);
+    AlertView* alert = AlertView::topAlert();
+    EXPECT_EQ(alert ? alert->message() : QString(),
+              QStringLiteral("This %1 no longer exists.").arg(QString::fromLatin1(each.record.kind)));
+    EXPECT_TRUE(editor.isNull() || editor->appearance() != ViewController::Appearance::Shown) << "the editor closes";
+    EXPECT_FALSE(context.hasChanges());
+    Context reader(ZentrovaModel::shared());
+    ASSERT_TRUE(reader.open(storePath));
+    EXPECT_EQ(each.record.count(reader), 0) << "nothing is stored back";
+    if (alert)
+        alert->tapButton(0);
+    if (shownIn && shownIn->presentingViewController())
+        shownIn->presentingViewController()->dismissModal(false);
+    else if (editor && shownIn)
+        shownIn->pop(false);
+    settleEvents();
 }
 
 TEST_F(PhoneShellTest, AnEditorWhoseRecordWasDeletedMeanwhileSaysSoClosesAndStoresNothing)
 {
     AppDelegate_iPhone& app = launch();
-    for (const EditorCase& each : editorCases()) {
-        SCOPED_TRACE(each.kind);
-        Record* record = each.make(context());
-        ASSERT_TRUE(app.saveContext());
-        QPointer<ViewController> editor = each.open(app, record);
-        settle();
-        ASSERT_TRUE(editor);
-        ASSERT_EQ(editor->appearance(), ViewController::Appearance::Shown);
-        ASSERT_TRUE(app.session().actions.perform([&] { each.remove(app, record); }));
-        ASSERT_EQ(each.count(context()), 0);
+    for (const auto& each : phoneEditors())
+        deleteUnderTheEditorAndSave(app, context(), storePath(), each, false);
+}
 
-        clickThroughTheWindow(editor->navigationItem()->rightBarButton());
-        settle();
-        AlertView* alert = AlertView::topAlert();
-        EXPECT_EQ(alert ? alert->message() : QString(),
-                  QStringLiteral("This %1 no longer exists.").arg(QString::fromLatin1(each.kind)));
-        EXPECT_TRUE(editor.isNull()) << "the editor closes";
-        EXPECT_EQ(each.count(context()), 0);
-        EXPECT_FALSE(context().hasChanges());
-        Context reader(ZentrovaModel::shared());
-        ASSERT_TRUE(reader.open(storePath()));
-        EXPECT_EQ(each.count(reader), 0) << "nothing is stored back";
-        if (alert)
-            alert->tapButton(0);
-        if (editor && editor->navigationController()) {
-            NavigationController* shownIn = editor->navigationController();
-            if (shownIn->presentingViewController())
-                shownIn->presentingViewController()->dismissModal(false);
-            else
-                shownIn->pop(false);
-        }
-        settle();
-    }
+// The phone's transaction and budget editors check, then save one turn of the
+// event loop later: a delete in that turn is caught by the save itself.
+TEST_F(PhoneShellTest, ARecordDeletedInTheTurnBetweenTheCheckAndTheSaveIsSaidToBeGone)
+{
+    AppDelegate_iPhone& app = launch();
+    const EditorCase<AppDelegate_iPhone>& transaction = phoneEditors().at(0);
+    const EditorCase<AppDelegate_iPhone>& budget = phoneEditors().at(5);
+    for (const auto* each : {&transaction, &budget})
+        deleteUnderTheEditorAndSave(app, context(), storePath(), *each, true);
+}
+
+TEST_F(TabletShellTest, AnEditorWhoseRecordWasDeletedMeanwhileSaysSoClosesAndStoresNothing)
+{
+    AppDelegate_iPad& app = launch();
+    for (const auto& each : tabletEditors())
+        deleteUnderTheEditorAndSave(app, context(), storePath(), each, false);
 }
 
 } // namespace

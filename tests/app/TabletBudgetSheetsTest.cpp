@@ -60,7 +60,7 @@ protected:
                     choice->amount = Money::fromAmount(400);
                 }
             monthly.rebuildSelection();
-            monthly.save();
+            EXPECT_TRUE(monthly.save());
         });
     }
 

@@ -1,5 +1,5 @@
 // The bill editor's form: rows, validation texts, change detection and the
-// save and delete answers, each one unit of work.
+// save and delete answers, each in one action of the session's runner.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
         form.cycleText = QStringLiteral("Monthly");
         form.endtime = QDateTime();
         EXPECT_EQ(form.validate(), QString());
-        EXPECT_EQ(form.save(), BillEditForm::SaveStep::Saved);
+        EXPECT_EQ(run([&] { return form.save(); }), SaveOutcome::Status::Saved);
         return form.billRule;
     }
 
@@ -56,6 +56,9 @@ protected:
     }
 
     int bills() const { return context.count<BillRule>(); }
+
+    // A save or an answer as the screen runs it: one action of the runner.
+    SaveOutcome::Status run(const std::function<SaveOutcome()>& change) { return session.actions.save(change).status(); }
 
     Category* food = nullptr;
     Accounts* checking = nullptr;
@@ -136,7 +139,7 @@ TEST_F(BillEditFormTest, UnchangedSaveOfTheThirdOccurrenceKeepsTheSeries)
     EXPECT_EQ(form->cycleText, "Monthly");
     EXPECT_EQ(form->valueText(BillEditForm::kEndDateRow), "No End Date");
     EXPECT_FALSE(form->shouleSaveWhenEidt());
-    EXPECT_EQ(form->save(), BillEditForm::SaveStep::Saved);
+    EXPECT_EQ(run([&] { return form->save(); }), SaveOutcome::Status::Saved);
     EXPECT_EQ(bills(), 1);
     EXPECT_EQ(rent->startDate(), at("2016-01-01 09:00:00"));
     EXPECT_EQ(rent->cycle(), "Monthly");
@@ -148,9 +151,9 @@ TEST_F(BillEditFormTest, AChangedOccurrenceAsksWhichOccurrencesThenCutsTheSeries
     BillRule* rent = monthlyRent();
     auto form = editing(rent, "2016-03-01 09:00:00");
     form->remindText = QStringLiteral("1 day before");
-    EXPECT_EQ(form->save(), BillEditForm::SaveStep::AskWhichOccurrences);
+    EXPECT_EQ(run([&] { return form->save(); }), SaveOutcome::Status::Waiting);
     EXPECT_EQ(bills(), 1); // nothing stored while the sheet asks
-    EXPECT_TRUE(form->editOccurrences(BillEditForm::EditChoice::ThisOnly));
+    EXPECT_EQ(run([&] { return form->editOccurrences(BillEditForm::EditChoice::ThisOnly); }), SaveOutcome::Status::Saved);
     EXPECT_EQ(bills(), 3);
     EXPECT_EQ(rent->remind(), "1 day before");
     EXPECT_FALSE(rent->isRule());
@@ -163,7 +166,7 @@ TEST_F(BillEditFormTest, AOneTimeBillSwitchedToMonthlyBecomesOneSeries)
     add.fill();
     add.nameText = QStringLiteral("Gym");
     add.amountNum = Money::fromCents(3000);
-    ASSERT_EQ(add.save(), BillEditForm::SaveStep::Saved);
+    ASSERT_EQ(run([&] { return add.save(); }), SaveOutcome::Status::Saved);
     BillRule* gym = add.billRule;
     EXPECT_FALSE(gym->isRule());
     EXPECT_EQ(gym->endDate(), gym->startDate());
@@ -172,7 +175,7 @@ TEST_F(BillEditFormTest, AOneTimeBillSwitchedToMonthlyBecomesOneSeries)
     EXPECT_EQ(form->deleteSheet().destructive, "Delete this bill");
     form->cycleText = QStringLiteral("Monthly");
     form->endtime = QDateTime();
-    EXPECT_EQ(form->save(), BillEditForm::SaveStep::Saved);
+    EXPECT_EQ(run([&] { return form->save(); }), SaveOutcome::Status::Saved);
     EXPECT_EQ(bills(), 1);
     EXPECT_TRUE(gym->isRule());
     EXPECT_FALSE(gym->endDate().isValid());
@@ -188,7 +191,7 @@ TEST_F(BillEditFormTest, DeleteSheetsAndTheirAnswers)
     BillEditForm::DeleteChoice choice{};
     EXPECT_FALSE(form->deleteChoiceAt(2, &choice)); // Cancel
     ASSERT_TRUE(form->deleteChoiceAt(1, &choice));
-    EXPECT_TRUE(form->deleteOccurrences(choice));
+    EXPECT_TRUE(session.actions.perform([&] { form->deleteOccurrences(choice); }));
     EXPECT_EQ(rent->endDate().date(), QDate(2016, 2, 1));
 }
 
@@ -202,9 +205,11 @@ TEST_F(BillEditFormTest, ABillDeletedMeanwhileIsNotSavedAgain)
     ASSERT_TRUE(context.save());
     form->thisBillisBeenDelete = true;
     form->categories = nullptr;
-    EXPECT_TRUE(form->edited().isGone());
-    EXPECT_EQ(form->save(), BillEditForm::SaveStep::Gone);
-    EXPECT_FALSE(form->editOccurrences(BillEditForm::EditChoice::Future));
+    // A repeating bill's changed occurrence writes nothing before the answer
+    // which occurrences; the answer's change is the one refused.
+    EXPECT_EQ(run([&] { return form->save(); }), SaveOutcome::Status::Waiting);
+    for (const auto choice : {BillEditForm::EditChoice::ThisOnly, BillEditForm::EditChoice::Future})
+        EXPECT_EQ(run([&] { return form->editOccurrences(choice); }), SaveOutcome::Status::RecordGone);
     EXPECT_EQ(bills(), 0);
     EXPECT_FALSE(context.hasChanges());
 }
@@ -216,7 +221,8 @@ TEST_F(BillEditFormTest, AFailedSaveStoresNothingAndKeepsTheForm)
     form->amountNum = Money::fromCents(60000);
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_FALSE(form->editOccurrences(BillEditForm::EditChoice::Future));
+        EXPECT_EQ(run([&] { return form->editOccurrences(BillEditForm::EditChoice::Future); }),
+                  SaveOutcome::Status::Failed);
     }
     EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(bills(), 1);
@@ -224,6 +230,7 @@ TEST_F(BillEditFormTest, AFailedSaveStoresNothingAndKeepsTheForm)
     EXPECT_EQ(rent->amountDue(), 500);
     EXPECT_EQ(form->amountNum, Money::fromCents(60000));
     // Once the store can be written again the same answer goes through.
-    EXPECT_TRUE(form->editOccurrences(BillEditForm::EditChoice::Future));
+    EXPECT_EQ(run([&] { return form->editOccurrences(BillEditForm::EditChoice::Future); }),
+              SaveOutcome::Status::Saved);
     EXPECT_EQ(bills(), 2);
 }

@@ -80,7 +80,7 @@ protected:
         if (!form->accountIsFixed())
             form->accounts = from ? from : checking;
         form->amountNum = Money::fromCents(cents);
-        return form->save();
+        return savedByRunner(*form);
     }
 
     // Every bill record by start date: "start..end kind paid", "->" marking a
@@ -320,7 +320,7 @@ TEST_F(BillPayFormTest, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
     EXPECT_EQ(form->amountNum, Money::fromCents(4000));
     EXPECT_EQ(form->accounts, savings);
     // The same form goes through once the store can be written.
-    EXPECT_TRUE(form->save());
+    EXPECT_TRUE(savedByRunner(*form));
     EXPECT_EQ(context.count<BillRule>(), 3);
 }
 

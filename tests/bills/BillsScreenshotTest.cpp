@@ -39,7 +39,7 @@ protected:
             payment.fill();
             payment.accounts = from;
             payment.amountNum = Money::fromCents(2500);
-            ASSERT_TRUE(payment.save());
+            ASSERT_TRUE(session.actions.save([&] { return payment.save(); }));
         }
     }
 

@@ -175,7 +175,7 @@ TEST_F(ipad_BillPayViewControllerTest, TheHistorysFiguresOnBothDevices)
         form.fill();
         form.accounts = checking;
         form.amountNum = Money::fromCents(cents);
-        ASSERT_TRUE(form.save());
+        ASSERT_TRUE(savedByRunner(form));
     }
     auto* phone = open<PaymentViewController>(base, BillMonth::Device::Phone);
     ASSERT_TRUE(phone);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "screens/SaveOutcome.h"
 #include "services/MaintenanceFixture.h"
 #include "store/Clock.h"
 #include "store/UnitOfWork.h"
@@ -22,9 +23,9 @@ protected:
     // A form's save run as the session's runner runs it: in one action that
     // saves once. False when the form wrote nothing or the save failed (the
     // action is then rolled back whole).
-    bool savedInAction(const std::function<bool()>& save, StoreError* error = nullptr)
+    bool savedInAction(const std::function<SaveOutcome()>& save, StoreError* error = nullptr)
     {
         UnitOfWork action(*c);
-        return save() && action.save(error);
+        return save().isSaved() && action.save(error);
     }
 };

@@ -88,7 +88,7 @@ protected:
                     choice->amount = Money::fromAmount(amount);
                 }
         form.rebuildSelection();
-        EXPECT_TRUE(session.actions.perform([&] { form.save(); }));
+        EXPECT_TRUE(session.actions.save([&] { return form.save(); }));
     }
     Transaction* spend(const char* type, double amount, const char* when, const char* name, const char* payee = nullptr)
     {

@@ -186,8 +186,9 @@ TEST_F(BudgetTransferFormTest, ATransferDeletedMeanwhileIsNotSavedAgain)
     form.fillFromTransfer(old);
     inAction([&] { zvdc->deleteTransferRel(old); });
     ASSERT_EQ(form.validate(Clock::now()), QString());
-    EXPECT_TRUE(form.edited().isGone());
-    EXPECT_FALSE(savedInAction([&] { return form.save(); }));
+    StoreError error;
+    EXPECT_FALSE(savedInAction([&] { return form.save(); }, &error));
+    EXPECT_EQ(error.deletedRecord, old);
     EXPECT_EQ(countOf<BudgetTransfer>(), 0);
     EXPECT_FALSE(c->hasChanges());
 }

@@ -62,7 +62,7 @@ TEST_F(NewStyleBudgetFormsTest, OnlyTickedCategoriesWithAnAmountGetABudgetWithOn
     form->unBudgetCategoryArray[0]->amount = Money::fromCents(2500);
     form->unBudgetCategoryArray[3]->amount = Money::fromCents(1000);
     form->unBudgetCategoryArray[4]->amount = Money::fromCents(9900); // not ticked
-    ASSERT_TRUE(savedInAction([&] { form->save(); return true; }));
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_FALSE(c->hasChanges());
 
     const QList<BudgetTemplate*> budgets = c->fetch<BudgetTemplate>({}, sortBy(&BudgetTemplate::amount));
@@ -90,13 +90,13 @@ TEST_F(NewStyleBudgetFormsTest, AFailedSetUpMakesNothingAndKeepsTheChoices)
     form->unBudgetCategoryArray[1]->amount = Money::fromCents(500);
     {
         WriteLockHeldElsewhere lock(storePath());
-        EXPECT_FALSE(savedInAction([&] { form->save(); return true; }));
+        EXPECT_FALSE(savedInAction([&] { return form->save(); }));
     }
     EXPECT_EQ(countOf<BudgetTemplate>(), 0);
     EXPECT_EQ(countOf<BudgetItem>(), 0);
     EXPECT_FALSE(form->selectCategoryArray[0]->category->hasBudget());
     EXPECT_EQ(form->selectCategoryArray[0]->amount, Money::fromCents(500));
-    EXPECT_TRUE(savedInAction([&] { form->save(); return true; }));
+    EXPECT_TRUE(savedInAction([&] { return form->save(); }));
     EXPECT_EQ(countOf<BudgetTemplate>(), 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(NewStyleBudgetFormsTest, TheAmountEditorRestartsTheBudgetAndKeepsItsPerio
 {
     tick({0});
     form->unBudgetCategoryArray[0]->amount = Money::fromCents(2500);
-    ASSERT_TRUE(savedInAction([&] { form->save(); return true; }));
+    ASSERT_TRUE(savedInAction([&] { return form->save(); }));
     BudgetTemplate* b = c->fetch<BudgetTemplate>().first();
     const std::vector<std::string> spans = spansOf(b);
 

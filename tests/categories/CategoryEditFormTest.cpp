@@ -51,7 +51,7 @@ TEST_F(CategoryEditFormTest, AddingAChildUnderAChosenParentAndOpeningItAgain)
     form.nameText = QStringLiteral("Fu:el");
     form.chooseParent(autoCat);
     form.iconName = CategoryEditForm::iconArray().at(36);
-    Category* fuel = form.save();
+    Category* fuel = recordSavedBy<Category>(form);
     ASSERT_NE(fuel, nullptr);
     EXPECT_EQ(fuel->categoryName(), QStringLiteral("Auto: Fuel"));
     EXPECT_EQ(fuel->iconName(), QStringLiteral("interent.png"));
@@ -81,7 +81,7 @@ TEST_F(CategoryEditFormTest, RenamingAParentRenamesItsChildrenInOneSave)
     EXPECT_TRUE(form.isEditParCate);
     EXPECT_EQ(form.rows(), QList<Row>({Row::Name, Row::Type, Row::Icon}));
     form.nameText = QStringLiteral("House");
-    ASSERT_NE(form.save(), nullptr);
+    ASSERT_NE(recordSavedBy<Category>(form), nullptr);
     EXPECT_EQ(homeRent->categoryName(), QStringLiteral("House: Rent"));
     EXPECT_EQ(repairs->categoryName(), QStringLiteral("House:  Repairs")) << "a typed leading blank stays";
     EXPECT_EQ(names(), QStringList({"Auto", "Auto: Gas", "Home Office: Desk", "House", "House:  Repairs",
@@ -95,13 +95,13 @@ TEST_F(CategoryEditFormTest, ChildKeepsOrLeavesItsParent)
     saveAll();
     CategoryEditForm keep = editing(tires);
     keep.nameText = QStringLiteral("Tyres");
-    ASSERT_NE(keep.save(), nullptr);
+    ASSERT_NE(recordSavedBy<Category>(keep), nullptr);
     EXPECT_EQ(tires->categoryName(), QStringLiteral("Auto: Tyres"));
 
     CategoryEditForm leave = editing(tires, Editor::TabletSettings);
     EXPECT_EQ(leave.rows(), QList<Row>({Row::Name, Row::Parent, Row::Type, Row::Icon}));
     leave.chooseParent(nullptr);
-    ASSERT_NE(leave.save(), nullptr);
+    ASSERT_NE(recordSavedBy<Category>(leave), nullptr);
     EXPECT_EQ(tires->categoryName(), QStringLiteral("Tyres"));
     EXPECT_EQ(tires->categoryType(), QStringLiteral("EXPENSE"));
     EXPECT_FALSE(gas->isDeleted());
@@ -143,7 +143,7 @@ TEST_F(CategoryEditFormTest, TabletEditorsWriteTheTypeShown)
     CategoryEditForm income = adding(Editor::TabletEntry, false);
     EXPECT_TRUE(income.isIncome);
     income.nameText = QStringLiteral("Tips");
-    ASSERT_NE(income.save(), nullptr);
+    ASSERT_NE(recordSavedBy<Category>(income), nullptr);
     EXPECT_EQ(names().contains(QStringLiteral("Tips")), true);
     const Category* tips = context.fetch<Category>([](const Category* c) { return c->categoryName() == "Tips"; }).first();
     EXPECT_EQ(tips->categoryType(), QStringLiteral("INCOME"));
@@ -180,12 +180,12 @@ TEST_F(CategoryEditFormTest, RefusedSaveKeepsWhatWasTypedAndWritesNothing)
     form.nameText = QStringLiteral("House");
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_EQ(form.save(), nullptr);
+        EXPECT_EQ(recordSavedBy<Category>(form), nullptr);
     }
     EXPECT_EQ(notices.failedSaves, 1);
     EXPECT_EQ(home->categoryName(), QStringLiteral("Home"));
     EXPECT_EQ(homeRent->categoryName(), QStringLiteral("Home: Rent"));
     EXPECT_EQ(form.nameText, QStringLiteral("House"));
-    EXPECT_NE(form.save(), nullptr);
+    EXPECT_NE(recordSavedBy<Category>(form), nullptr);
     EXPECT_EQ(homeRent->categoryName(), QStringLiteral("House: Rent"));
 }

@@ -188,7 +188,7 @@ TEST_F(PayeeEditFormTest, EachRememberedValueIsWrittenAndReadBack)
         form.setType(c.type);
         form.isClear = c.cleared;
         ASSERT_EQ(form.validate(), QString());
-        ASSERT_TRUE(form.save());
+        ASSERT_TRUE(savedByRunner(form));
         EXPECT_FALSE(context.hasChanges());
 
         Payee* saved = form.payees;
@@ -210,7 +210,7 @@ TEST_F(PayeeEditFormTest, EachRememberedValueIsWrittenAndReadBack)
         // A transfer payee has no category: the form offers the default again.
         EXPECT_EQ(again.categories, c.stored ? c.stored : notSure);
         // Saved untouched, the payee keeps its type and values.
-        ASSERT_TRUE(again.save());
+        ASSERT_TRUE(savedByRunner(again));
         EXPECT_EQ(saved->tranType(), QString::fromUtf8(c.tranType));
         EXPECT_EQ(saved->category(), c.stored);
     }
@@ -266,8 +266,8 @@ TEST_F(PayeeEditFormTest, ARefusedSaveKeepsTheFormAndWritesNothing)
     edit.nameText = QStringLiteral("Corner Shop");
     {
         WriteLockHeldElsewhere lock(documentsFile(QStringLiteral("screens.sqlite")));
-        EXPECT_FALSE(form.save());
-        EXPECT_FALSE(edit.save());
+        EXPECT_FALSE(savedByRunner(form));
+        EXPECT_FALSE(savedByRunner(edit));
     }
     EXPECT_EQ(notices.failedSaves, 2);
     EXPECT_EQ(form.payees, nullptr);
@@ -276,8 +276,8 @@ TEST_F(PayeeEditFormTest, ARefusedSaveKeepsTheFormAndWritesNothing)
     EXPECT_EQ(form.nameText, QStringLiteral("Market"));
     EXPECT_EQ(edit.nameText, QStringLiteral("Corner Shop"));
     // Once the store can be written again the same save goes through, once.
-    ASSERT_TRUE(form.save());
-    ASSERT_TRUE(edit.save());
+    ASSERT_TRUE(savedByRunner(form));
+    ASSERT_TRUE(savedByRunner(edit));
     EXPECT_EQ(payees(), 2);
     EXPECT_EQ(shop->name(), QStringLiteral("Corner Shop"));
 }

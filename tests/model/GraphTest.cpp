@@ -203,9 +203,12 @@ TEST_F(ModelTest, ADeletedRecordCannotBeLinkedAgain)
     EXPECT_TRUE(food->transactions().isEmpty());
     EXPECT_EQ(gone->category(), nullptr);
     EXPECT_EQ(kept->category(), nullptr);
-    saveOrFail(*c);
-    auto reopened = openStore();
-    EXPECT_EQ(reopened->fetch<Transaction>().size(), 1);
+    // Each was a change to a deleted record: the save refuses them all.
+    StoreError error;
+    EXPECT_FALSE(c->save(&error));
+    EXPECT_EQ(error.deletedRecord, gone);
+    c->rollback();
+    EXPECT_TRUE(openStore()->fetch<Transaction>().isEmpty());
 }
 
 TEST_F(ModelTest, AListMadeInChangesRolledBackFollowsTheRollbackAndLaterDeletes)

@@ -2,6 +2,7 @@
 // never comes) leaves the file and the context as they were before the action.
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 #include "ModelFixture.h"
@@ -173,6 +174,72 @@ TEST_F(UnitOfWorkTest, TheContextRefusesAChangeOutsideAnyScope)
     ASSERT_TRUE(action.save());
     EXPECT_EQ(c->changesOutsideScope(), 1);
     EXPECT_EQ(amountsIn(*openStore()), QStringList{"999"});
+}
+
+// A deleted record stays deleted whoever forgets to check: a change to one (an
+// attribute, the value it already has, a link from it or to it) fails the unit
+// of work it is made in, which writes nothing and rolls back every change made
+// with it, and names the record. What a delete itself clears is no such change.
+TEST_F(UnitOfWorkTest, AChangeToADeletedRecordFailsItsUnitOfWork)
+{
+    struct Case
+    {
+        const char* what;
+        bool deletedInTheSameUnit;
+        std::function<void(Transaction*)> change;
+    };
+    const Case cases[] = {
+        {"an attribute", false, [](Transaction* gone) { gone->setAmount(900); }},
+        {"the value it has", false, [](Transaction* gone) { gone->setAmount(70); }},
+        {"an attribute cleared", false, [](Transaction* gone) { gone->setDateTime(QDateTime()); }},
+        {"a link from it", false, [this](Transaction* gone) { gone->setExpenseAccount(bank); }},
+        {"a link to it", false, [this](Transaction* gone) { c->insert<Transaction>()->setParTransaction(gone); }},
+        {"deleted earlier in the same unit", true, [](Transaction* gone) { gone->setNotes(QStringLiteral("late")); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* gone = c->insert<Transaction>();
+        gone->setAmount(70);
+        gone->setExpenseAccount(bank);
+        saveOrFail(*c);
+        if (!k.deletedInTheSameUnit) {
+            c->deleteObject(gone);
+            saveOrFail(*c);
+        }
+        StoreError error;
+        bool saved = true;
+        {
+            UnitOfWork action(*c);
+            bank->setAccName(QStringLiteral("Renamed"));
+            rent->setAmount(650);
+            if (k.deletedInTheSameUnit)
+                c->deleteObject(gone);
+            k.change(gone);
+            saved = action.save(&error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error.deletedRecord, gone);
+        EXPECT_EQ(c->changedDeletedRecord(), nullptr) << "the rollback ends the fault";
+        EXPECT_FALSE(c->hasChanges());
+        EXPECT_EQ(bank->accName(), QStringLiteral("Bank"));
+        EXPECT_EQ(rent->amount(), 500);
+        EXPECT_EQ(gone->isDeleted(), !k.deletedInTheSameUnit);
+        auto file = openStore();
+        EXPECT_EQ(file->fetch<Accounts>().first()->accName(), QStringLiteral("Bank"));
+        EXPECT_EQ(amountsIn(*file), k.deletedInTheSameUnit ? QStringList({"70", "500"}) : QStringList{"500"});
+        if (k.deletedInTheSameUnit) {
+            c->deleteObject(gone);
+            saveOrFail(*c);
+        }
+    }
+
+    // Deleting clears the links to the record, and deleting it twice is no change.
+    UnitOfWork action(*c);
+    c->deleteObject(bank);
+    c->deleteObject(bank);
+    EXPECT_TRUE(action.save());
+    EXPECT_EQ(rent->expenseAccount(), nullptr);
+    EXPECT_TRUE(openStore()->fetch<Accounts>().isEmpty());
 }
 
 TEST_F(UnitOfWorkTest, AnActionEndedByAnExceptionLeavesNothing)

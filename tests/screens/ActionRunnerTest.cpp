@@ -1,5 +1,6 @@
 // The session's action runner: one action, one save; a failed save is undone
-// whole and reported once; an action run inside another joins it.
+// whole and reported once; an action run inside another joins it; a change to
+// a deleted record fails the action, which says the record is gone.
 #include "RefusedWrites.h"
 #include "ScreenSessionFixture.h"
 #include "model/Transaction.h"
@@ -75,15 +76,80 @@ TEST_F(ActionRunnerTest, AFailedSaveIsUndoneWholeAndReportedOnce)
 TEST_F(ActionRunnerTest, AProblemShowsTheNoteAndRunsNothing)
 {
     bool ran = false;
-    EXPECT_FALSE(session.actions.perform(QStringLiteral("Amount is required."), [&] { ran = true; }));
+    const auto formSave = [&] {
+        ran = true;
+        return SaveOutcome::saved();
+    };
+    EXPECT_EQ(session.actions.save(QStringLiteral("Amount is required."), formSave).status(),
+              SaveOutcome::Status::Refused);
     EXPECT_FALSE(ran);
     EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
     AlertView::topAlert()->dismiss();
     settle();
 
-    EXPECT_TRUE(session.actions.perform(QString(), [&] { ran = true; }));
+    EXPECT_TRUE(session.actions.save(QString(), formSave));
     EXPECT_TRUE(ran);
     EXPECT_EQ(alertText(), QString());
+}
+
+// A form that wrote nothing (it waits for an answer first) is never saved,
+// and whatever it began goes with the action.
+TEST_F(ActionRunnerTest, AFormThatWroteNothingIsNotSaved)
+{
+    const SaveOutcome outcome = session.actions.save([&] {
+        bank->setAccName(QStringLiteral("Half done"));
+        return SaveOutcome::waiting();
+    });
+    EXPECT_FALSE(outcome.isSaved());
+    EXPECT_FALSE(outcome.closesEditor());
+    EXPECT_EQ(outcome.status(), SaveOutcome::Status::Waiting);
+    EXPECT_EQ(bank->accName(), QStringLiteral("Bank"));
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(alertText(), QString());
+}
+
+// Code that changes a record deleted meanwhile, having forgotten to check:
+// the store refuses it, the action saves nothing of what it did, and the
+// runner says which kind of record is gone (no failure alert, no log of a
+// broken store for the user to read).
+TEST_F(ActionRunnerTest, AnActionThatChangesADeletedRecordSaysItIsGoneAndSavesNothing)
+{
+    Accounts* cash = nullptr;
+    ASSERT_TRUE(session.actions.perform([&] { cash = account("Cash"); }));
+    ASSERT_TRUE(session.actions.perform([&] { context.deleteObject(cash); }));
+    causes.clear();
+
+    const SaveOutcome outcome = session.actions.save([&] {
+        bank->setAccName(QStringLiteral("Renamed"));
+        account("Card");
+        cash->setAccName(QStringLiteral("Cash again"));
+        return SaveOutcome::saved(cash);
+    });
+    EXPECT_TRUE(outcome.recordIsGone());
+    EXPECT_TRUE(outcome.closesEditor());
+    EXPECT_FALSE(outcome.isSaved());
+    EXPECT_EQ(outcome.goneKind(), QStringLiteral("account"));
+    EXPECT_EQ(outcome.record<Accounts>(), nullptr);
+    EXPECT_EQ(alertText(), QStringLiteral("Note: This account no longer exists."));
+    EXPECT_EQ(notices.failedSaves, 0);
+    EXPECT_EQ(causes, std::vector<ContextChanges::Cause>{ContextChanges::Cause::Rollback});
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(bank->accName(), QStringLiteral("Bank"));
+    EXPECT_TRUE(cash->isDeleted());
+    EXPECT_EQ(accountsInFile(), 1);
+    AlertView::topAlert()->dismiss();
+    settle();
+
+    // A plain action says the same and answers false; the next one saves.
+    EXPECT_FALSE(session.actions.perform([&] {
+        bank->setAutoClear(false);
+        cash->setAutoClear(false);
+    }));
+    EXPECT_EQ(alertText(), QStringLiteral("Note: This account no longer exists."));
+    AlertView::topAlert()->dismiss();
+    settle();
+    EXPECT_TRUE(session.actions.perform([&] { account("Card"); }));
+    EXPECT_EQ(accountsInFile(), 2);
 }
 
 // A change made with no action around it never reaches the file: it is

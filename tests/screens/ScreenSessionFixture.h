@@ -126,8 +126,14 @@ protected:
     template <class Form>
     bool savedByRunner(Form& form)
     {
-        bool written = false;
-        return session.actions.perform([&] { written = form.save(); }) && written;
+        return session.actions.save([&] { return form.save(); }).isSaved();
+    }
+    // The record a form's save wrote, run as savedByRunner(); none when the
+    // form wrote nothing or the save failed.
+    template <class T, class Form>
+    T* recordSavedBy(Form& form)
+    {
+        return session.actions.save([&] { return form.save(); }).template record<T>();
     }
 
     // Runs what a screen's action posted, deletions included.

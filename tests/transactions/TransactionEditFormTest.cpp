@@ -297,8 +297,9 @@ TEST_F(TransactionEditFormTest, SaveStaysOnTheSavedRecordAndASecondSaveUpdatesIt
     // another screen): it stays deleted, and the save writes nothing.
     ASSERT_TRUE(session.actions.perform([&] { session.zvdc->deleteTransactionRel(saved); }));
     form->thisTransisBeenDelete = true;
-    EXPECT_TRUE(form->edited().isGone());
-    EXPECT_FALSE(savedByRunner(*form));
+    const SaveOutcome outcome = session.actions.save([&] { return form->save(); });
+    EXPECT_TRUE(outcome.recordIsGone());
+    EXPECT_EQ(outcome.goneKind(), QStringLiteral("transaction"));
     EXPECT_EQ(form->transaction, saved);
     EXPECT_EQ(context.count<Transaction>(), 0);
     EXPECT_FALSE(context.hasChanges());
