@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -515,6 +516,15 @@ void TableView::adopt(TableViewCell* cell)
 
 void TableView::layoutSubviews()
 {
+    if (!viewport()->updatesEnabled() && !m_updatesToGiveBack) {
+        // Qt holds a widget's updates off while it hands it a resize kept
+        // from when it was hidden (whenever any part of the window is drawn
+        // into a picture: a shadow, a grab) and then turns them on again by
+        // hand, which never reaches a child taken in meanwhile: a row placed
+        // now would never paint. They are given back on the next turn.
+        m_updatesToGiveBack = true;
+        QTimer::singleShot(0, this, &TableView::giveBackUpdates);
+    }
     if (viewport()->width() != m_laidOutWidth && m_dataSource.get()) {
         // Wrapped footers and cell widths follow the width.
         rebuildLayout();
@@ -534,6 +544,17 @@ void TableView::layoutSubviews()
     const QRect area = viewport()->geometry();
     m_indexBar->setGeometry(area.right() + 1 - A::indexBarWidth, area.top(), A::indexBarWidth, area.height());
     m_indexBar->raise();
+}
+
+void TableView::giveBackUpdates()
+{
+    m_updatesToGiveBack = false;
+    if (!viewport()->updatesEnabled())
+        return; // held off on purpose: turning them on again reaches the rows
+    // Parents come before their children here, so each finds its parent's on.
+    for (QWidget* placed : viewport()->findChildren<QWidget*>())
+        if (!placed->updatesEnabled() && !placed->testAttribute(Qt::WA_ForceUpdatesDisabled))
+            placed->setUpdatesEnabled(true);
 }
 
 // --- Geometry and scrolling -----------------------------------------------------

@@ -199,6 +199,7 @@ private:
     int headerHeight(int section, const QString& title);
     int footerHeight(int section, const QString& title);
     void layoutSubviews();
+    void giveBackUpdates();
     void layoutCells(int top, int bottom);
     void layoutSwipeButtons();
     void configureCell(TableViewCell* cell, IndexPath indexPath);
@@ -238,6 +239,7 @@ private:
     bool m_reloadAtEnd = false;
     std::vector<IndexPath> m_pendingRows;
     int m_laidOutWidth = -1;
+    bool m_updatesToGiveBack = false;
 
     std::map<IndexPath, TableViewCell*> m_visibleCells;
     quint64 m_cellsGivenUp = 0; // times every row gave up its cell

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,13 +72,21 @@ BackUpAndRestoreViewController::~BackUpAndRestoreViewController() = default;
 QWidget* BackUpAndRestoreViewController::loadView()
 {
     const Layout& layout = isIpad ? kTabletLayout : kPhoneLayout;
+    // The texts take the height their lines need and the page scrolls when
+    // they need more than it has (a failure or an upload adds lines), so
+    // that no line is squeezed and cut at its foot.
+    auto* scrolling = new QScrollArea;
+    scrolling->setObjectName(isIpad ? QStringLiteral("ipad_BackUpAndRestoreViewController")
+                                    : QStringLiteral("BackUpAndRestoreViewController"));
+    scrolling->setFrameShape(QFrame::NoFrame);
+    scrolling->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolling->setWidgetResizable(true);
     auto* page = new QWidget;
-    page->setObjectName(isIpad ? QStringLiteral("ipad_BackUpAndRestoreViewController")
-                               : QStringLiteral("BackUpAndRestoreViewController"));
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, Palette::paper);
     page->setPalette(palette);
+    scrolling->setPalette(palette);
 
     const QColor text = Palette::bodyText;
     const QFont regular = Fonts::named(QStringLiteral("HelveticaNeue"), layout.textPoints);
@@ -130,7 +139,8 @@ QWidget* BackUpAndRestoreViewController::loadView()
                                                "that you can start it again."),
                                 regular, text, page));
     column->addStretch();
-    return page;
+    scrolling->setWidget(page);
+    return scrolling;
 }
 
 void BackUpAndRestoreViewController::viewDidLoad()

@@ -15,6 +15,11 @@
 #include "categories/PayeeEditViewController.h"
 #include "TabletShellFixture.h"
 #include "analysis/TodayOverViewController.h"
+#include "budgets/BudgetSetUpViewController.h"
+#include "budgets/ipad_BudgetViewController.h"
+#include "kit/Popover.h"
+#include "model/Accounts.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "ScreenshotPage.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
@@ -267,6 +272,120 @@ TEST_F(TabletSettingsTest, TheNewBudgetStylesHeaderShowsRightAfterTheSwitch)
         EXPECT_TRUE(read.contains(QStringLiteral("+ Add"))) << "the module reads:\n  "
                                                             << read.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// The budget style switched old to new and back through the settings sheet,
+// whose titles are drawn with a shadow over the window, budgets set up, the
+// tablet turned and the modules switched: every row in view of the budgets
+// and the accounts reads in what the window draws, at every step.
+TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModuleSwitches)
+{
+    const QStringList accounts{QStringLiteral("Checking"), QStringLiteral("Card"), QStringLiteral("Savings")};
+    makeEarlierStore([&](Context& c, Setting&) {
+        for (const QString& name : accounts)
+            c.insert<Accounts>()->setAccName(name);
+    });
+    launch(Orientation::Portrait);
+    const auto readNow = [&] {
+        settle();
+        finishFades(&window());
+        QStringList read;
+        for (const ReadLine& line : readLines(&window()))
+            read << line.text;
+        return read;
+    };
+    const auto expectRead = [&](const QStringList& names, const std::string& step) {
+        const QStringList read = readNow();
+        for (const QString& name : names)
+            EXPECT_TRUE(read.contains(name)) << step << ": \"" << name.toStdString() << "\" is not drawn; the window reads:\n  "
+                                             << read.join(QStringLiteral("\n  ")).toStdString();
+    };
+    const auto switchBudgetStyle = [&] {
+        clickThroughTheWindow(root().settingModuleBtn);
+        settle();
+        ASSERT_TRUE(root().splitViewController);
+        auto* list = qobject_cast<ipad_SettingViewController*>(
+            qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
+        ASSERT_TRUE(list);
+        ipad_SettingGeneralViewController* general = list->generalController;
+        ASSERT_TRUE(general);
+        general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
+                                                     TableView::ScrollPosition::None);
+        clickThroughTheWindow(general->budgetNewSwitch);
+        settle();
+        answerTheAlert(QStringLiteral("Yes"));
+        settle();
+        clickThroughTheWindow(list->navigationItem()->leftBarButton()); // Done
+        settle();
+    };
+    // The accounts' list shows beside the register in landscape only.
+    const auto turnAndRead = [&](const QStringList& names, const std::string& step, bool inPortraitToo) {
+        for (const Orientation turned : {Orientation::Landscape, Orientation::Portrait, Orientation::Landscape}) {
+            turn(turned);
+            const bool landscape = turned == Orientation::Landscape;
+            expectRead(landscape || inPortraitToo ? names : QStringList(),
+                       step + (landscape ? ", turned to landscape" : ", turned to portrait"));
+        }
+    };
+
+    ASSERT_TRUE(delegate->settings->budgetNewStyle());
+    switchBudgetStyle();
+    ASSERT_FALSE(delegate->settings->budgetNewStyle());
+    clickThroughTheWindow(root().budgetModuleBtn);
+    settle();
+    turn(Orientation::Landscape);
+    turn(Orientation::Portrait);
+    switchBudgetStyle();
+    ASSERT_TRUE(delegate->settings->budgetNewStyle());
+
+    // Set Up, three categories ticked in its popover, an amount typed into
+    // each row's field.
+    ipad_BudgetMonthPanel& month = root().iBudgetViewController->monthPanel;
+    clickThroughTheWindow(month.setUpBtn);
+    settle();
+    auto* sheet = qobject_cast<NavigationController*>(presented().value(0));
+    ASSERT_TRUE(sheet);
+    auto* setUp = dynamic_cast<BudgetSetUpViewController*>(sheet->topViewController());
+    ASSERT_TRUE(setUp);
+    clickThroughTheWindow(setUp->selectCategoryBtn);
+    settle();
+    Popover* popover = delegate->presenter().AddPopoverController();
+    ASSERT_TRUE(popover);
+    auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
+        qobject_cast<NavigationController*>(popover->contentViewController())->topViewController());
+    ASSERT_TRUE(choices);
+    for (int row = 0; row < 3; ++row) {
+        clickRowThroughTheWindow(choices->tableView(), IndexPath::forRow(row, 0));
+        settle();
+    }
+    popover->tapOutside();
+    settle();
+    ASSERT_EQ(setUp->form().selectCategoryArray.size(), 3);
+    QStringList budgets;
+    for (const auto& chosen : setUp->form().selectCategoryArray)
+        budgets << chosen->category->categoryName();
+    WindowKeyboard keyboard(&window());
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(setUp->amountFieldOfRow(row));
+        clickThroughTheWindow(setUp->amountFieldOfRow(row));
+        keyboard.type(QString::number((row + 1) * 1000));
+    }
+    clickThroughTheWindow(setUp->navigationItem()->rightBarButton()); // Save
+    settle();
+    ASSERT_TRUE(presented().isEmpty());
+    ASSERT_EQ(month.leftTableView_New->numberOfRowsInSection(0), 3);
+
+    expectRead(budgets, "set up");
+    turnAndRead(budgets, "the budgets", true);
+    clickThroughTheWindow(root().accountModuleBtn);
+    turnAndRead(accounts, "the accounts", false);
+    clickThroughTheWindow(root().budgetModuleBtn);
+    expectRead(budgets, "back to the budgets");
+    turn(Orientation::Portrait);
+    switchBudgetStyle();
+    switchBudgetStyle();
+    clickThroughTheWindow(root().accountModuleBtn);
+    turnAndRead(accounts, "the accounts after two switches", false);
 }
 
 TEST_F(TabletSettingsTest, HelpFromSupportReplacesTheSettingsSheetWithTheGuide)

@@ -2,17 +2,28 @@
 // the root screen places them, in each orientation and after a turn.
 #include "TabletShellFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMap>
+#include <QPushButton>
 
 #include "ScreenshotPage.h"
+#include "WindowClicks.h"
+#include "WindowKeyboard.h"
 
 #include "budgets/BudgetEditForm.h"
 #include "budgets/BudgetSetUpForm.h"
+#include "budgets/BudgetSetUpViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/Popover.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
 #include "model/Accounts.h"
+#include "model/BudgetTemplate.h"
+#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 
 inline void PrintTo(const QRect& r, std::ostream* out)
@@ -125,6 +136,78 @@ TEST_F(TabletBudgetSheetsTest, ATransactionOfTheBudgetOpensAtTheLandscapePlaceIn
         ASSERT_EQ(presented().size(), 1) << c.name;
         EXPECT_EQ(sheetPlace(), isPortrait(other) ? kPortraitPlace : kLandscapePlace) << c.name << ", quick entry";
         quit();
+    }
+}
+
+// Add Budgets on the tablet with ten categories ticked, in each orientation:
+// a click on the amount field of every row reaches that field (the rows the
+// sheet does not show at first after the wheel brought them up), and Save
+// makes a new-style budget of the amount typed for every one.
+TEST_F(TabletBudgetSheetsTest, AddBudgetsTakesAnAmountInEveryRowOfTenByClicksInBothOrientations)
+{
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        ipad_BudgetViewController& budgets = openBudgets(orientation, true);
+        clickThroughTheWindow(budgets.monthPanel.setUpBtn);
+        settle();
+        auto* setUp = sheetShowing<BudgetSetUpViewController>();
+        ASSERT_TRUE(setUp);
+        clickThroughTheWindow(setUp->selectCategoryBtn);
+        settle();
+        Popover* popover = delegate->presenter().AddPopoverController();
+        ASSERT_TRUE(popover);
+        auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
+            qobject_cast<NavigationController*>(popover->contentViewController())->topViewController());
+        ASSERT_TRUE(choices);
+        for (int row = 0; row < 10; ++row) {
+            clickRowThroughTheWindow(choices->tableView(), IndexPath::forRow(row, 0));
+            settle();
+        }
+        popover->tapOutside();
+        settle();
+        ASSERT_EQ(setUp->form().selectCategoryArray.size(), 10);
+
+        TableView* rows = setUp->myTableView;
+        WindowKeyboard keyboard(&window());
+        ASSERT_TRUE(keyboard.windowIsActive());
+        QMap<QString, qint64> typed;
+        const auto fieldsInView = [&] {
+            QList<std::pair<int, QPoint>> seen;
+            for (int row = 0; row < 10; ++row) {
+                const QRect place = rows->rectForRowAtIndexPath(IndexPath::forRow(row, 0)).translated(0, -rows->contentOffset());
+                if (rows->viewport()->rect().contains(place) && setUp->amountFieldOfRow(row))
+                    seen.append({row, placeInTheWindow(setUp->amountFieldOfRow(row))});
+            }
+            return seen;
+        };
+        const auto typeInto = [&](int row, QPoint seen) {
+            const QString name = setUp->form().selectCategoryArray.at(row)->category->categoryName();
+            if (typed.contains(name))
+                return;
+            clickThroughTheWindowAt(&window(), seen);
+            ASSERT_TRUE(setUp->amountFieldOfRow(row)) << "row " << row;
+            ASSERT_EQ(QApplication::focusWidget(), setUp->amountFieldOfRow(row)) << "the click on row " << row << " reached its field";
+            keyboard.type(QString::number((row + 1) * 100 + 7));
+            typed.insert(name, (row + 1) * 100 + 7);
+        };
+        const QList<std::pair<int, QPoint>> atFirst = fieldsInView();
+        ASSERT_GE(atFirst.size(), 4);
+        for (const auto& [row, seen] : atFirst)
+            typeInto(row, seen);
+        turnTheWheelOverTable(rows, 10);
+        settle();
+        for (const auto& [row, seen] : fieldsInView())
+            typeInto(row, seen);
+        ASSERT_EQ(typed.size(), 10);
+
+        clickThroughTheWindow(setUp->navigationItem()->rightBarButton()); // Save
+        settle();
+        EXPECT_TRUE(presented().isEmpty());
+        QMap<QString, qint64> stored;
+        for (BudgetTemplate* budget : context().fetch<BudgetTemplate>())
+            if (budget->isNew() && budget->category() && typed.contains(budget->category()->categoryName()))
+                stored.insert(budget->category()->categoryName(), Money::fromAmount(budget->amount()).cents());
+        EXPECT_EQ(stored, typed);
     }
 }
 

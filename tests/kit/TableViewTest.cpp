@@ -2,10 +2,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSet>
+#include <QTest>
 
 #include <functional>
 #include <utility>
 
+#include "DrawnTexts.h"
 #include "TableFixtures.h"
 #include "kit/SectionIndexBar.h"
 #include "kit/SwipeButtonsView.h"
@@ -208,6 +210,56 @@ TEST_F(TableTest, AReloadBegunByACellGoingLeavesOneCellPerRowOnScreen)
                 EXPECT_EQ(cell->isVisible(), shown.contains(cell)) << cell->text().toStdString() << " at " << offset;
         }
         EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->text(), "new 0.0");
+    }
+}
+
+// A table given a new size while hidden gets that resize from Qt only when
+// the window is next drawn into a picture (a title's shadow, a grab), with
+// the table's updates held off meanwhile. The rows it places then, in a
+// table that grew or in one made and filled while hidden, paint once it
+// shows: every row in view reads in what the window draws.
+TEST_F(TableTest, RowsPlacedWhileTheWindowIsDrawnIntoAPicturePaintOnceShown)
+{
+    const struct
+    {
+        const char* name;
+        bool madeWhileHidden;
+    } cases[] = {{"a table that grew", false}, {"a table made and filled", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(320, 640);
+        auto* title = new QLabel(QStringLiteral("Title"), &window);
+        title->setGeometry(0, 0, 320, 40);
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(0, 40, 320, 600);
+        LetteredRows source(1, 12);
+        TableView* rows = nullptr;
+        const auto makeRows = [&] {
+            rows = new TableView(TableView::Style::Plain, panel);
+            rows->setDataSource(&source);
+            rows->setDelegate(&source);
+            rows->setGeometry(0, 0, 320, 100);
+            rows->reloadData();
+        };
+        if (!c.madeWhileHidden)
+            makeRows();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        panel->hide();
+        if (c.madeWhileHidden)
+            makeRows();
+        rows->resize(320, 600);
+        title->grab();
+        panel->show();
+        QCoreApplication::processEvents();
+
+        QStringList read;
+        for (const ReadLine& line : readLines(&window))
+            read << line.text;
+        ASSERT_EQ(rows->indexPathsForVisibleRows().size(), 12);
+        for (const IndexPath& path : rows->indexPathsForVisibleRows())
+            EXPECT_TRUE(read.contains(source.name(path))) << path << " reads in: " << read.join(", ").toStdString();
     }
 }
 

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <sys/stat.h>
 
@@ -635,6 +638,67 @@ TEST_F(BackupServerTest, APortInUseIsSaidOnTheScreenInPlaceOfTheAddress)
             drawn += text.text + QLatin1Char(' ');
         EXPECT_TRUE(drawn.simplified().contains(says)) << drawn.toStdString();
         EXPECT_FALSE(drawn.contains(QStringLiteral("http://"))) << drawn.toStdString();
+    }
+    qInstallMessageHandler(previous);
+    ::close(held);
+}
+
+// The backup page of either device, with the address or with the longer
+// word that the port is in use, turned by the wheel to its end as a person
+// would: its last line shows whole, and no line of it is cut at its top or
+// foot.
+TEST_F(BackupServerTest, EveryLineOfTheBackupPageShowsWholeScrolledToItsEnd)
+{
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(held, 1), 0);
+    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    PhoneArt::registerImages();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    for (const bool tablet : {false, true}) {
+        for (const bool portHeld : {false, true}) {
+            SCOPED_TRACE(std::string(tablet ? "tablet" : "phone") + (portHeld ? ", the port held" : ", the address"));
+            auto* shown = new BackUpAndRestoreViewController(session);
+            shown->isIpad = tablet;
+            shown->listen = {QStringLiteral("127.0.0.1"), portHeld ? int(ntohs(address.sin_port)) : 0};
+            // The tablet's page is the settings sheet's detail pane.
+            Window window(tablet ? QSize(329, 620) : Window::phoneSize());
+            window.setRootViewController(new NavigationController(shown));
+            window.show();
+            shown->http->displayInfoUpdate(Http::Addresses{{"en0", "192.168.1.20"}});
+            QCoreApplication::processEvents();
+
+            // The wheel turns over the page, wherever its texts lie in it.
+            auto* scrolling = qobject_cast<QScrollArea*>(shown->view());
+            QWidget* under = scrolling ? scrolling->viewport() : shown->view();
+            const QPointF at = under->rect().center();
+            QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(under, &wheel);
+            QCoreApplication::processEvents();
+            if (scrolling)
+                EXPECT_EQ(scrolling->verticalScrollBar()->value(), scrolling->verticalScrollBar()->maximum());
+
+            QStringList cut;
+            QString whole; // the lines that show whole, in order
+            const QRectF seen(under->mapTo(&window, QPoint()), under->size());
+            for (const DrawnText& drawn : drawnTexts(&window)) {
+                const QRectF shows = drawn.shown & seen;
+                if (drawn.text.trimmed().isEmpty() || !drawn.line.intersects(seen))
+                    continue;
+                if (drawn.line.top() < shows.top() - 0.5 || drawn.line.bottom() > shows.bottom() + 0.5)
+                    cut << drawn.text;
+                else
+                    whole += drawn.text + QLatin1Char(' ');
+            }
+            EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(whole.simplified().contains(QStringLiteral("then quits so that you can start it again.")))
+                << whole.toStdString();
+        }
     }
     qInstallMessageHandler(previous);
     ::close(held);
