@@ -361,8 +361,7 @@ BackupRestore::Outcome BackupRestore::finish()
 {
     if (m_staged.isEmpty() || !m_scratch)
         return refuse(QStringLiteral("No restore was prepared."));
-    closeLiveStore();
-    return afterSwap(swapFiles());
+    return afterSwap(swapFiles(m_context.releaseStore()));
 }
 
 void BackupRestore::start(const QString& archivePath, QObject* receiver, Ended ended)
@@ -383,9 +382,11 @@ void BackupRestore::start(const QString& archivePath, QObject* receiver, Ended e
                 ended(prepared != Outcome::Restored ? prepared : refuse(kStopped));
                 return;
             }
-            closeLiveStore();
-            m_thread = std::thread([this, report, ended] {
-                const bool swapped = swapFiles();
+            // The context lets go of its file here; its connection is closed
+            // on the swap's thread, where folding a long journal into the
+            // store holds no window.
+            m_thread = std::thread([this, report, ended, live = m_context.releaseStore()]() mutable {
+                const bool swapped = swapFiles(std::move(live));
                 report([this, swapped, ended] {
                     m_thread.join();
                     ended(afterSwap(swapped));
@@ -792,16 +793,12 @@ bool BackupRestore::rehearseLaunch(const QString& stagedStore)
     return false;
 }
 
-// The live store's files are closed before they are set aside.
-void BackupRestore::closeLiveStore()
+// Closes the live store's connection, which the context let go of, and
+// swaps the new store and its photos in, the old files kept as
+// "*.pre-restore": no record is touched, so this runs on any thread.
+bool BackupRestore::swapFiles(std::unique_ptr<SqliteStore> liveStore)
 {
-    m_context.closeStore();
-}
-
-// Swaps the new store and its photos in, the old files kept as
-// "*.pre-restore": no context is touched, so this runs on any thread.
-bool BackupRestore::swapFiles()
-{
+    liveStore.reset(); // its files are closed, its journal folded in, before they are set aside
     StoreSwap swap(m_storePath);
     if (afterSwapStep)
         swap.afterStep = afterSwapStep;

@@ -15,6 +15,7 @@ class Context;
 class EntityDescription;
 class QObject;
 class ScratchFolder;
+class SqliteStore;
 struct StoreError;
 
 // Replaces the live store (and adds the photos) from a backup archive, without
@@ -79,10 +80,10 @@ public:
     // Step 4, on the context's thread, after prepare().
     Outcome finish();
     // The whole restore without holding the calling thread, which must run
-    // an event loop: prepare() and the swap's file work run on a thread of
-    // their own, the store is closed (and, should the swap fail, opened
-    // again) on this one, where `ended` is then called. Not called once this
-    // object has gone.
+    // an event loop: prepare(), the closing of the live store's file and the
+    // swap run on a thread of their own; on this one the context only lets go
+    // of its store (and, should the swap fail, opens it again), and `ended`
+    // is called. Not called once this object has gone.
     void start(const QString& archivePath, QObject* receiver, Ended ended);
     // Asks a restore under way to stop before its swap: prepare() then
     // refuses at its next look, within a fraction of a second.
@@ -109,9 +110,9 @@ private:
     bool dropStatistics(const QString& path);
     bool rehearseLaunch(const QString& stagedStore);
     bool stagePhotos();
-    // finish() in its three parts: the first and last on the context's thread.
-    void closeLiveStore();
-    bool swapFiles();
+    // finish() in two parts: the files' work, on any thread, and what
+    // follows it on the context's thread.
+    bool swapFiles(std::unique_ptr<SqliteStore> liveStore);
     Outcome afterSwap(bool swapped);
     Outcome refuse(const QString& reason);
     bool failForDisk(int error, const QString& reason);

@@ -54,10 +54,10 @@ bool Context::backUpTo(const QString& path, StoreError* error)
     return m_store->backUp(path, error);
 }
 
-void Context::closeStore()
+std::unique_ptr<SqliteStore> Context::releaseStore()
 {
-    m_store.reset();
     m_closed = true;
+    return std::move(m_store);
 }
 
 bool Context::reopenStore(StoreError* error)

@@ -80,12 +80,14 @@ public:
     // Copies the saved state of the store into a new SQLite file at `path`
     // through SQLite's backup API: one consistent file, its "-wal" folded in.
     bool backUpTo(const QString& path, StoreError* error = nullptr);
-    // Closes the store file, folding its "-wal" into it, so that the file can be
-    // replaced on disk. Until reopenStore(), a save with changes fails and
-    // writes nothing: the records in memory never reach the file that replaced
-    // theirs.
-    void closeStore();
-    // Opens the same file again after closeStore(), keeping the records in
+    // Lets go of the store file so that it can be replaced on disk. Until
+    // reopenStore(), a save with changes fails and writes nothing: the records
+    // in memory never reach the file that replaced theirs. The connection is
+    // handed back, since no record reaches it: dropped, it closes the file and
+    // folds its "-wal" into it, which for a large journal takes a while, so it
+    // may be dropped on another thread.
+    [[nodiscard]] std::unique_ptr<SqliteStore> releaseStore();
+    // Opens the same file again after releaseStore(), keeping the records in
     // memory: for a file that still holds what they were loaded from.
     bool reopenStore(StoreError* error = nullptr);
 
@@ -231,7 +233,7 @@ private:
     std::vector<Record*> m_changes;
     std::unique_ptr<SqliteStore> m_store;
     QString m_path;
-    bool m_closed = false; // closeStore() was called: saves are refused
+    bool m_closed = false; // releaseStore() was called: saves are refused
     int m_workDepth = 0;
     bool m_outsideScopeAllowed = false;
     int m_changesOutsideScope = 0;

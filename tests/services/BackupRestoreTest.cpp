@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <vector>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "services/BackupRestore.h"
 #include "services/ScratchFolder.h"
 #include "store/Context.h"
+#include "store/SqliteStore.h"
 #include "store/UnitOfWork.h"
 
 namespace {
@@ -550,12 +552,69 @@ bool waitFor(const std::function<bool()>& done, int ms)
     return done();
 }
 
-// A restore run without holding the window's thread: the checks and the swap
-// of the files run on a thread of their own, and the window's thread hears
-// how it ended.
-TEST_F(BackupRestoreTest, AStartedRestoreSwapsItsFilesOffTheCallersThread)
+// The threads on which the SQLite connections to one file, opened while this
+// lives, are closed. (A connection may outlive it: its close is then not heard.)
+class ConnectionCloses
+{
+public:
+    explicit ConnectionCloses(const QString& path)
+    {
+        const std::lock_guard lock(s_mutex);
+        s_path = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+        s_threads.clear();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~ConnectionCloses()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        const std::lock_guard lock(s_mutex);
+        s_path.clear();
+    }
+    ConnectionCloses(const ConnectionCloses&) = delete;
+    ConnectionCloses& operator=(const ConnectionCloses&) = delete;
+
+    std::vector<std::thread::id> threads() const
+    {
+        const std::lock_guard lock(s_mutex);
+        return s_threads;
+    }
+
+private:
+    static int watch(sqlite3* db, char**, const sqlite3_api_routines*)
+    {
+        const char* file = sqlite3_db_filename(db, "main");
+        const std::lock_guard lock(s_mutex);
+        if (!s_path.isEmpty() && file && s_path == file)
+            sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, &closed, nullptr);
+        return SQLITE_OK;
+    }
+    static int closed(unsigned, void*, void*, void*)
+    {
+        const std::lock_guard lock(s_mutex);
+        if (!s_path.isEmpty())
+            s_threads.push_back(std::this_thread::get_id());
+        return 0;
+    }
+
+    static inline std::mutex s_mutex;
+    static inline QByteArray s_path;
+    static inline std::vector<std::thread::id> s_threads;
+};
+
+// A restore run without holding the window's thread: the checks, the closing
+// of the live store (which folds its journal, however long, into the file)
+// and the swap of the files run on a thread of their own, and the window's
+// thread hears how it ended.
+TEST_F(BackupRestoreTest, AStartedRestoreClosesAndSwapsTheStoresFilesOffTheCallersThread)
 {
     const std::thread::id caller = std::this_thread::get_id();
+    const ConnectionCloses closes(documentsFile(kStore));
+    {
+        // The live store's connection, opened again where its closing is heard.
+        const auto closed = live.releaseStore();
+    }
+    ASSERT_TRUE(live.reopenStore());
+    const std::size_t closedBefore = closes.threads().size(); // the open's own readers
     std::atomic<int> stepsHere{0};
     BackupRestore restore(live);
     restore.afterSwapStep = [&](StoreSwap::Step) {
@@ -572,6 +631,9 @@ TEST_F(BackupRestoreTest, AStartedRestoreSwapsItsFilesOffTheCallersThread)
     ASSERT_TRUE(waitFor([&] { return ended.has_value(); }, 60000));
     EXPECT_EQ(*ended, BackupRestore::Outcome::Restored) << restore.reason().toStdString();
     EXPECT_EQ(stepsHere, 0);
+    const std::vector<std::thread::id> threads = closes.threads();
+    ASSERT_EQ(threads.size(), closedBefore + 1) << "the live store's connection is closed once";
+    EXPECT_NE(threads.back(), caller);
     Context reread(ZentrovaModel::shared());
     ASSERT_TRUE(reread.open(documentsFile(kStore)));
     EXPECT_EQ(accountNames(reread), QStringList({"Brokerage"}));
