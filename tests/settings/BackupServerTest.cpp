@@ -680,8 +680,9 @@ TEST_F(BackupServerTest, EveryLineOfTheBackupPageShowsWholeScrolledToItsEnd)
                               Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(under, &wheel);
             QCoreApplication::processEvents();
-            if (scrolling)
+            if (scrolling) {
                 EXPECT_EQ(scrolling->verticalScrollBar()->value(), scrolling->verticalScrollBar()->maximum());
+            }
 
             QStringList cut;
             QString whole; // the lines that show whole, in order
