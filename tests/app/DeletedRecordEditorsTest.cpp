@@ -18,6 +18,7 @@
 #include "bills/ipad_BillEditViewController.h"
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetEditViewController_New.h"
+#include "budgets/TransferViewController.h"
 #include "budgets/ipad_BudgetEditViewController.h"
 #include "budgets/ipad_BudgetEditViewController_New.h"
 #include "categories/PayeeEditViewController.h"
@@ -29,7 +30,9 @@
 #include "kit/NavigationItem.h"
 #include "kit/TabBarController.h"
 #include "model/Accounts.h"
+#include "model/BudgetItem.h"
 #include "model/BudgetTemplate.h"
+#include "model/BudgetTransfer.h"
 #include "model/Category.h"
 #include "model/Payee.h"
 #include "screens/common/ScreenOpeners.h"
@@ -83,6 +86,26 @@ BudgetTemplate* budgetOf(Context& c, const char* name, double amount)
     budget->setCycleType(QStringLiteral("No Cycle"));
     budget->setStartDate(QDateTime(QDate(2015, 3, 1), QTime(0, 0)));
     return budget;
+}
+
+// 20 moved between two budgets whose one period runs through today.
+Record* makeBudgetTransfer(Context& c)
+{
+    const auto runningPeriod = [&](const char* name) {
+        BudgetTemplate* budget = budgetOf(c, name, 100);
+        auto* period = c.insert<BudgetItem>();
+        period->setAmount(100);
+        period->setStartDate(QDateTime(QDate(2015, 3, 1), QTime(0, 0)));
+        period->setEndDate(QDateTime(QDate(2114, 2, 28), QTime(23, 59, 59)));
+        budget->addBudgetItemsObject(period);
+        return period;
+    };
+    auto* transfer = c.insert<BudgetTransfer>();
+    transfer->setAmount(20);
+    transfer->setDateTime(QDateTime(QDate(2015, 3, 10), QTime(12, 0)));
+    transfer->setFromBudget(runningPeriod("Books"));
+    transfer->setToBudget(runningPeriod("Games"));
+    return transfer;
 }
 
 template <class T>
@@ -157,6 +180,23 @@ RecordKind budgetKind(const char* categoryName, double amount)
             [](Context& c) { return c.count<BudgetTemplate>(); }};
 }
 
+const RecordKind kBudgetTransfer{
+    "budget transfer", makeBudgetTransfer,
+    [](Session& s, Record* r) { s.zvdc->deleteTransferRel(static_cast<BudgetTransfer*>(r)); },
+    [](Context& c) { return c.count<BudgetTransfer>(); }};
+
+// The transfer editor is one screen on both devices, pushed over the budget's
+// detail ("EDIT"); the tablet shows it in its module's popover, which its
+// Save does not reach.
+template <class App>
+ViewController* transferEditor(App& app, Record* r)
+{
+    auto* editor = new TransferViewController(app.session());
+    editor->typeOftodo = QStringLiteral("EDIT");
+    editor->budgetTransfer = static_cast<BudgetTransfer*>(r);
+    return editor;
+}
+
 const QList<EditorCase<AppDelegate_iPhone>>& phoneEditors()
 {
     using Case = EditorCase<AppDelegate_iPhone>;
@@ -209,6 +249,8 @@ const QList<EditorCase<AppDelegate_iPhone>>& phoneEditors()
              editor->budgetTemplate = static_cast<BudgetTemplate*>(r);
              return presented(app, editor);
          }},
+        {kBudgetTransfer,
+         [](AppDelegate_iPhone& app, Record* r) { return pushed(app, transferEditor(app, r)); }},
     };
     return cases;
 }
@@ -282,6 +324,8 @@ const QList<EditorCase<AppDelegate_iPad>>& tabletEditors()
              editor->budgetTemplate = static_cast<BudgetTemplate*>(r);
              return inSheet(app, editor);
          }},
+        {kBudgetTransfer,
+         [](AppDelegate_iPad& app, Record* r) { return pushedInSheet(app, transferEditor(app, r)); }},
     };
     return cases;
 }
