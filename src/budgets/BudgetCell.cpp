@@ -32,5 +32,5 @@ void BudgetCell::fill(const BudgetCountClass& row, int index, const ZVNormalClas
     avaLabel->setText(zvnc.formatterString(row.available()));
     // The figures first; the cycle's name gives way to them.
     cycleLabel->setText(row.bt->cycleType());
-    layOutSpentAndIncome(spentLabel, incomeImage, incomeLabel, cycleLabel, 124, 280);
+    layOutSpentAndIncome(spentLabel, incomeImage, incomeLabel, cycleLabel, 124, 280, 280);
 }

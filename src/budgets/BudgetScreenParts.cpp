@@ -46,7 +46,8 @@ QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& 
     return FigureText::keepWhole(label(parent, frame, points, color, alignment));
 }
 
-void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLabel* cycle, int iconX, int lineEnd)
+void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLabel* cycle, int iconX, int lineEnd,
+                          int farthestEnd)
 {
     constexpr int kIconGap = 4;
     const int top = spent->y();
@@ -67,6 +68,9 @@ void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLa
         if (left + spentWidth + around + incomeWidth <= lineEnd)
             break;
     }
+    // At the least size the income may take the row up to its farthest end
+    // rather than be cut there.
+    incomeWidth = std::min(incomeWidth, std::max(0, farthestEnd - (left + spentWidth + around)));
     spent->setGeometry(left, top, spentWidth, height);
     incomeIcon->move(left + spentWidth + kIconGap, incomeIcon->y());
     const int incomeLeft = incomeIcon->geometry().right() + 1 + kIconGap;

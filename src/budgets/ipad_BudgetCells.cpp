@@ -94,7 +94,8 @@ void ipad_BudgetCell::setBar(double width, const QString& frontImage, const QStr
 
 void ipad_BudgetCell::layOutFigures()
 {
-    BudgetScreenParts::layOutSpentAndIncome(spentLabel, incomeImage, incomeLabel, cycleLabel, 112, 245);
+    // The row is 270 wide: the income may run on to a few points before its end.
+    BudgetScreenParts::layOutSpentAndIncome(spentLabel, incomeImage, incomeLabel, cycleLabel, 112, 245, 265);
 }
 
 // --- ipad_BudgetCell_New
