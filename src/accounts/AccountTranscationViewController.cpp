@@ -40,6 +40,11 @@ QLabel* panelFigure(QGridLayout* grid, int column, const QString& caption)
     name->setText(caption);
     QLabel* figure =
         AccountsArt::figure(nullptr, QRect(), AccountsArt::bold(14), AccountsArt::kPanelText, Qt::AlignHCenter);
+    // The three columns share the width alike, whatever their texts: each
+    // figure fits its third.
+    for (QLabel* label : {name, figure})
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    grid->setColumnStretch(column, 1);
     grid->addWidget(name, 0, column);
     grid->addWidget(figure, 1, column);
     return figure;

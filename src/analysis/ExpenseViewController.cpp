@@ -8,6 +8,7 @@
 
 #include "analysis/CategoryExpenseViewController.h"
 #include "kit/DatePicker.h"
+#include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -54,6 +55,7 @@ public:
         amountLabel =
             AccountsArt::figure(content, QRect(120, 0, 110, 50), AccountsArt::bold(14), kGreyText, Qt::AlignRight);
         percentLabel = AccountsArt::label(content, QRect(240, 0, 68, 50), AccountsArt::bold(14), kGreyText, Qt::AlignRight);
+        FigureRow::keep(amountLabel, {categoryLabel});
     }
 
     QLabel* bgImageView;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 
@@ -16,7 +17,8 @@ constexpr int kGap = 6; // between the share and the amount
 
 QLabel* textLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment, const QColor& color)
 {
-    auto* label = new QLabel(parent);
+    // A name longer than its box shrinks and then ends in "…", never cut.
+    auto* label = new FittingLabel(QString(), parent);
     label->setGeometry(frame);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 12));
     label->setAlignment(alignment | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 QLabel* rowLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
+    // A name longer than its box shrinks and then ends in "…", never cut.
+    auto* label = new FittingLabel(QString(), parent);
     label->setGeometry(frame);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 10));

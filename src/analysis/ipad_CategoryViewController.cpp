@@ -11,6 +11,7 @@
 #include "analysis/ipad_DateRangeTransactionViewController.h"
 #include "kit/FigureText.h"
 #include "kit/FittedText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Images.h"
 #include "kit/MenuButton.h"
 #include "kit/NavigationBar.h"
@@ -68,7 +69,8 @@ MenuButton* menuButton(QWidget* parent)
 
 QLabel* label(QWidget* parent, const QRect& frame, const QColor& color, Qt::Alignment align, int size = 12)
 {
-    auto* l = new QLabel(parent);
+    // A name longer than its box shrinks and then ends in "…", never cut.
+    auto* l = new FittingLabel(QString(), parent);
     l->setGeometry(frame);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("color: %1; font: bold %2px; background: transparent;").arg(color.name()).arg(size));

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 #include "screens/ShellArt.h"
@@ -173,7 +174,8 @@ QStringList imageNames()
 
 QLabel* label(QWidget* parent, const QRect& frame, const QFont& font, const QColor& color, Qt::Alignment alignment)
 {
-    auto* text = new QLabel(parent);
+    // A name longer than its box shrinks and then ends in "…", never cut.
+    auto* text = new FittingLabel(QString(), parent);
     text->setGeometry(frame);
     text->setFont(font);
     text->setAlignment(alignment);

@@ -5,6 +5,7 @@
 
 #include "bills/BillCusBtn.h"
 #include "bills/BillsArt.h"
+#include "kit/FigureRow.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 #include "kit/RowText.h"
@@ -44,6 +45,7 @@ BillsCell::BillsCell(const QString& reuseIdentifier, const QColor& paper)
     amountLabel = BillsArt::figure(content, QRect(165, 0, 100, 30), BillsArt::bold(14), Palette::billAmount,
                                   Qt::AlignRight | Qt::AlignVCenter);
     dateLabel = BillsArt::label(content, QRect(60, 25, 120, 20), BillsArt::bold(12), Palette::secondaryText);
+    FigureRow::keep(amountLabel, {nameLabel});
     detailButton = new BillCusBtn(content);
     detailButton->setImage(QStringLiteral("bill_detail_button.png"));
     detailButton->setGeometry(283, 12, 32, 32);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "budgets/BudgetScreenParts.h"
+#include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "model/BudgetTemplate.h"
 #include "services/BudgetCountClass.h"
@@ -19,6 +20,7 @@ BudgetCell::BudgetCell()
     incomeImage = imageView(content, QRect(124, 35, 12, 12), QStringLiteral("icon_income.png"));
     incomeLabel = figure(content, QRect(140, 28, 60, 26), 12, kIncomeGreen);
     cycleLabel = label(content, QRect(196, 28, 84, 26), 12, kLightText, Qt::AlignRight | Qt::AlignVCenter);
+    FigureRow::keep(incomeLabel, {cycleLabel});
     editBudgetBtn->raise();
 }
 
@@ -28,5 +30,7 @@ void BudgetCell::fill(const BudgetCountClass& row, int index, const ZVNormalClas
     spentLabel->setText(zvnc.formatterString(row.btTotalExpense));
     incomeLabel->setText(zvnc.formatterString(row.btTotalIncome));
     avaLabel->setText(zvnc.formatterString(row.available()));
-    setFittedText(cycleLabel, row.bt->cycleType(), 12);
+    // The figures first; the cycle's name gives way to them.
+    cycleLabel->setText(row.bt->cycleType());
+    layOutSpentAndIncome(spentLabel, incomeImage, incomeLabel, cycleLabel, 124, 280, 280);
 }

@@ -4,6 +4,7 @@
 
 #include "budgets/BudgetBarView.h"
 #include "budgets/BudgetScreenParts.h"
+#include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "kit/RowText.h"
 #include "model/BudgetTemplate.h"
@@ -23,6 +24,7 @@ BudgetCellBase::BudgetCellBase(int barY, int barWidth)
     headImageViewb = imageView(content, QRect(5, 9, 32, 32), QString());
     nameLabel = label(content, QRect(40, 0, 170, 26), 12, kGreyText);
     avaLabel = figure(content, QRect(160, 0, 120, 26), 12, kGreyText, Qt::AlignRight | Qt::AlignVCenter);
+    FigureRow::keep(avaLabel, {nameLabel});
     bar = new BudgetBarView(content);
     bar->setGeometry(40, barY, barWidth, BudgetProgressBar::kTrackHeight);
     editBudgetBtn = new ImageButton(content);

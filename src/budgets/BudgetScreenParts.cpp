@@ -2,7 +2,10 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "kit/BarButton.h"
+#include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/FittedText.h"
 #include "kit/FittingLabel.h"
@@ -41,6 +44,41 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
 QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
 {
     return FigureText::keepWhole(label(parent, frame, points, color, alignment));
+}
+
+void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLabel* cycle, int iconX, int lineEnd,
+                          int farthestEnd)
+{
+    constexpr int kIconGap = 4;
+    const int top = spent->y();
+    const int height = spent->height();
+    const int left = spent->x();
+    const int around = kIconGap + incomeIcon->width() + kIconGap + 1;
+    const int leastSpent = iconX - kIconGap - left;
+    // The largest size at which both figures fit the line; the least
+    // readable one when none does (the cycle then gives way).
+    QFont font = spent->font();
+    int spentWidth = 0;
+    int incomeWidth = 0;
+    for (int size = font.pixelSize(); size >= FigureRow::kLeastPixelSize; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        spentWidth = std::max(leastSpent, metrics.horizontalAdvance(spent->text()) + 1);
+        incomeWidth = metrics.horizontalAdvance(income->text()) + 1;
+        if (left + spentWidth + around + incomeWidth <= lineEnd)
+            break;
+    }
+    // At the least size the income may take the row up to its farthest end
+    // rather than be cut there.
+    incomeWidth = std::min(incomeWidth, std::max(0, farthestEnd - (left + spentWidth + around)));
+    spent->setGeometry(left, top, spentWidth, height);
+    incomeIcon->move(left + spentWidth + kIconGap, incomeIcon->y());
+    const int incomeLeft = incomeIcon->geometry().right() + 1 + kIconGap;
+    income->setGeometry(incomeLeft, top, incomeWidth, height);
+    income->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The cycle takes the rest of the line after the income.
+    const int cycleLeft = incomeLeft + incomeWidth + FigureRow::kGap;
+    cycle->setGeometry(cycleLeft, top, std::max(0, lineEnd - cycleLeft), height);
 }
 
 void setFittedText(QLabel* label, const QString& text, int largestPoints)

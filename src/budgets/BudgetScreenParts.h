@@ -36,6 +36,14 @@ QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& 
 // Shows the text in the label's font at `largestPoints`, made smaller (down
 // to 7 points) until it fits the label's width, and elided past that.
 void setFittedText(QLabel* label, const QString& text, int largestPoints);
+// The second line of an old-style budget row, for the figures it holds now:
+// the spent figure from where it stands, then the income's icon and figure
+// right after it, both at their size or smaller down to a readable one; the
+// cycle takes what is left up to `lineEnd`. `iconX` is where the income's
+// icon stands after a short spent figure; where both figures cannot fit the
+// line even at the least size, the income runs on to `farthestEnd`.
+void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLabel* cycle, int iconX,
+                          int lineEnd, int farthestEnd);
 // A named image drawn scaled to the frame.
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName);
 void setImage(QLabel* view, const QString& imageName);

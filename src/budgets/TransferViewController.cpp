@@ -4,6 +4,7 @@
 
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetScreenParts.h"
+#include "kit/FigureRow.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
 #include "kit/Palette.h"
@@ -46,6 +47,7 @@ QAbstractButton* TransferViewController::makeSide(QWidget* page, int y, const QS
     label(row, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Available"));
     total = figure(row, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
+    FigureRow::keep(total, {name});
     return button;
 }
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <algorithm>
 
 #include "budgets/BudgetScreenParts.h"
 #include "kit/FigureRow.h"
@@ -95,35 +94,8 @@ void ipad_BudgetCell::setBar(double width, const QString& frontImage, const QStr
 
 void ipad_BudgetCell::layOutFigures()
 {
-    constexpr int kLineEnd = 245;
-    constexpr int kIconGap = 4;
-    constexpr int kIncomeIconX = 112; // where a short spent figure leaves it
-    const int top = spentLabel->y();
-    const int height = spentLabel->height();
-    const int left = spentLabel->x();
-    const int around = kIconGap + incomeImage->width() + kIconGap + 1;
-    const int leastSpent = kIncomeIconX - kIconGap - left;
-    // The largest size at which both figures fit the line; the least
-    // readable one when none does (the cycle then gives way).
-    QFont font = spentLabel->font();
-    int spent = 0;
-    int income = 0;
-    for (int size = font.pixelSize(); size >= FigureRow::kLeastPixelSize; --size) {
-        font.setPixelSize(size);
-        const QFontMetrics metrics(font);
-        spent = std::max(leastSpent, metrics.horizontalAdvance(spentLabel->text()) + 1);
-        income = metrics.horizontalAdvance(incomeLabel->text()) + 1;
-        if (left + spent + around + income <= kLineEnd)
-            break;
-    }
-    spentLabel->setGeometry(left, top, spent, height);
-    incomeImage->move(left + spent + kIconGap, incomeImage->y());
-    const int incomeLeft = incomeImage->geometry().right() + 1 + kIconGap;
-    incomeLabel->setGeometry(incomeLeft, top, income, height);
-    incomeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The cycle takes the rest of the line after the income.
-    const int cycleLeft = incomeLeft + income + FigureRow::kGap;
-    cycleLabel->setGeometry(cycleLeft, top, std::max(0, kLineEnd - cycleLeft), height);
+    // The row is 270 wide: the income may run on to a few points before its end.
+    BudgetScreenParts::layOutSpentAndIncome(spentLabel, incomeImage, incomeLabel, cycleLabel, 112, 245, 265);
 }
 
 // --- ipad_BudgetCell_New

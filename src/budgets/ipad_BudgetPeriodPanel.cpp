@@ -221,8 +221,7 @@ void ipad_BudgetPeriodPanel::configureTranscationCell(ipad_ExpenseCell* cell, in
             setLabelColor(cell->spentLabel, spentColour(expense));
             RowText::setElidedText(cell->accountLabel, accountName(expense ? t->expenseAccount() : t->incomeAccount()));
             cell->spentLabel->setText(zvnc.formatterString(t->amount()));
-            RowText::setElidedText(cell->payeeLabel, t->payee() ? t->payee()->name() : QStringLiteral("-"));
-            RowText::setElidedText(cell->memoLabel, t->notes());
+            cell->setPayeeAndMemo(t->payee() ? t->payee()->name() : QStringLiteral("-"), t->notes());
         }
         RowText::setElidedText(cell->categoryLabel, BudgetPeriodDetail::categoryText(entry));
         auto* toggle = new ClearCusBtn(cell->contentView());

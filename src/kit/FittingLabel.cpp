@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 FittingLabel::FittingLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
@@ -11,6 +13,14 @@ FittingLabel::FittingLabel(const QString& text, QWidget* parent)
 FittedText FittingLabel::fitted() const
 {
     return FittedText::fit(font(), text(), contentsRect().width(), kLeastPixelSize);
+}
+
+QSize FittingLabel::minimumSizeHint() const
+{
+    QSize least = QLabel::minimumSizeHint();
+    if (!wordWrap())
+        least.setWidth(std::min(least.width(), fontMetrics().horizontalAdvance(QStringLiteral("…"))));
+    return least;
 }
 
 void FittingLabel::paintEvent(QPaintEvent* event)

@@ -18,6 +18,9 @@ public:
 
     // The text and the font it is drawn in at the label's present width.
     FittedText fitted() const;
+    // In a layout it asks for no more width than an ellipsis: whatever it is
+    // given, its text fits it.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,10 @@
 #include "kit/TableViewCell.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
@@ -279,6 +282,25 @@ void TableViewCell::paintEvent(QPaintEvent*)
     drawSeparators(painter);
 }
 
+QRect TableViewCell::besideControls(const QRect& area) const
+{
+    constexpr int kGap = 8;
+    QRect room = area;
+    const QPoint offset = m_contentView->pos();
+    for (const QAbstractButton* control : m_contentView->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(m_contentView))
+            continue;
+        const QRect box = control->geometry().translated(offset);
+        if (box.bottom() < area.top() || box.top() > area.bottom())
+            continue;
+        if (box.center().x() < area.center().x())
+            room.setLeft(std::max(room.left(), box.right() + 1 + kGap));
+        else
+            room.setRight(std::min(room.right(), box.left() - 1 - kGap));
+    }
+    return room;
+}
+
 void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
 {
     QRect area = contentRect.adjusted(A::separatorInset, 0, -A::separatorInset / 2, 0);
@@ -301,9 +323,13 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
     case CellStyle::Value1: {
         painter.setFont(main);
         const QFontMetrics metrics = painter.fontMetrics();
-        const int detailWidth = RowText::valueWidth(metrics, m_text, m_detailText, area.width(), 8);
+        // A control the row puts on its line (a button beside the caption)
+        // is never drawn over: the value takes the room right of it.
+        const QRect valueArea = besideControls(area);
+        const int detailWidth = RowText::valueWidth(metrics, valueArea == area ? m_text : QString(), m_detailText,
+                                                    valueArea.width(), 8);
         painter.setPen(m_detailTextColor);
-        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter,
                          RowText::elided(metrics, m_detailText, detailWidth + 1));
         const QRect left = area.adjusted(0, 0, -detailWidth - 8, 0);
         painter.setPen(m_textColor);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -10,7 +11,7 @@
 
 ReportListCell::ReportListCell(const QString& reuseIdentifier, bool phone)
     : ImageBackedCell(reuseIdentifier)
-    , m_label(new QLabel)
+    , m_label(new FittingLabel)
 {
     setSelectionStyle(SelectionStyle::None);
     m_label->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));

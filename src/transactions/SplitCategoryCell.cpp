@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -62,7 +63,8 @@ SplitCategoryCell::SplitCategoryCell(const QString& reuseIdentifier, const Frame
     setAutoFillBackground(false);
     QWidget* content = contentView();
 
-    nameLabel = new QLabel(content);
+    // A long category shrinks and then ends in "…", never cut.
+    nameLabel = new FittingLabel(QString(), content);
     nameLabel->setGeometry(frames.name);
     nameLabel->setFont(Fonts::named(kBold, frames.nameFont));
     nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

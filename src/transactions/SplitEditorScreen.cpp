@@ -7,6 +7,7 @@
 #include "kit/BarButton.h"
 #include "kit/CashRegisterField.h"
 #include "kit/FigureText.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -115,7 +116,7 @@ QWidget* SplitEditorScreen::loadView()
     view->setPalette(palette);
 
     selectCategoryBtn = makeButton(view, QString(), f.selectButton, Palette::pickButton);
-    categoryLabel = new QLabel(selectCategoryBtn);
+    categoryLabel = new FittingLabel(QString(), selectCategoryBtn);
     categoryLabel->setGeometry(12, 0, f.selectButton.width() - 34, f.selectButton.height());
     categoryLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
     categoryLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")

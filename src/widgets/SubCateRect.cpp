@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Palette.h"
 #include "widgets/WidgetArtwork.h"
@@ -10,7 +11,8 @@ namespace {
 
 QLabel* textLabel(const QRect& frame, Qt::Alignment alignment, const QColor& color, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    // A name or a share longer than its box shrinks and then ends in "…".
+    auto* label = new FittingLabel(QString(), parent);
     label->setGeometry(frame);
     label->setFont(Fonts::bold(12));
     label->setAlignment(alignment | Qt::AlignVCenter);

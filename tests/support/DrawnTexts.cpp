@@ -380,6 +380,16 @@ int pixelsOf(const QFont& font)
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// Whether `control` belongs to the box that holds the text (the row or panel
+// the text is laid out in): one placed there over the text hides part of it
+// for good. A menu or sheet laid over the whole screen, whose buttons cover
+// part of what lies under it, is another layer, not a control of that box.
+bool sharesBox(const QWidget* control, const QWidget* painter)
+{
+    const QWidget* box = painter->parentWidget() ? painter->parentWidget() : painter;
+    return box == control || box->isAncestorOf(control);
+}
+
 } // namespace
 
 QStringList screenTextFaults(QWidget* root)
@@ -399,7 +409,7 @@ QStringList screenTextFaults(QWidget* root)
                 hidden = true;
                 break;
             }
-            if (cover == Cover::Some && isControl(above))
+            if (cover == Cover::Some && isControl(above) && sharesBox(above, drawn.painter))
                 under << QStringLiteral("under a %1 (%2): %3")
                              .arg(QString::fromLatin1(above->metaObject()->className()),
                                   above->objectName().isEmpty() ? QStringLiteral("at %1,%2")

@@ -9,6 +9,7 @@
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
+#include "kit/RowText.h"
 
 namespace {
 
@@ -101,6 +102,14 @@ void ipad_ExpenseCell::setShowOther(bool showOther)
 {
     m_showOther = showOther;
     accountLabel->setVisible(!showOther);
+}
+
+void ipad_ExpenseCell::setPayeeAndMemo(const QString& payee, const QString& memo)
+{
+    const QRect row = payeeLabel->geometry();
+    payeeLabel->setGeometry(row.x(), memo.isEmpty() ? 0 : 2, row.width(), memo.isEmpty() ? 44 : 22);
+    RowText::setElidedText(payeeLabel, payee);
+    RowText::setElidedText(memoLabel, memo);
 }
 
 ipad_ExpenseCell_NS::ipad_ExpenseCell_NS(const QString& reuseIdentifier)

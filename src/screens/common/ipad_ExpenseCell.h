@@ -28,6 +28,10 @@ public:
     QPushButton* cellDuplicateBtn = nullptr;
     QPushButton* cellDeleteBtn = nullptr;
 
+    // The payee over the memo, each on its own line; alone, the payee takes
+    // the row's height.
+    void setPayeeAndMemo(const QString& payee, const QString& memo);
+
     bool showOther() const { return m_showOther; }
     void setShowOther(bool showOther);
 
