@@ -14,12 +14,11 @@
 #include "categories/CategoryEditViewController.h"
 #include "categories/PayeeEditViewController.h"
 #include "TabletShellFixture.h"
+#include "SetUpCategoryClicks.h"
 #include "analysis/TodayOverViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
-#include "kit/Popover.h"
 #include "model/Accounts.h"
-#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "ScreenshotPage.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationBar.h"
@@ -347,20 +346,7 @@ TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModul
     ASSERT_TRUE(sheet);
     auto* setUp = dynamic_cast<BudgetSetUpViewController*>(sheet->topViewController());
     ASSERT_TRUE(setUp);
-    clickThroughTheWindow(setUp->selectCategoryBtn);
-    settle();
-    Popover* popover = delegate->presenter().AddPopoverController();
-    ASSERT_TRUE(popover);
-    auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
-        qobject_cast<NavigationController*>(popover->contentViewController())->topViewController());
-    ASSERT_TRUE(choices);
-    for (int row = 0; row < 3; ++row) {
-        clickRowThroughTheWindow(choices->tableView(), IndexPath::forRow(row, 0));
-        settle();
-    }
-    popover->tapOutside();
-    settle();
-    ASSERT_EQ(setUp->form().selectCategoryArray.size(), 3);
+    ASSERT_NO_FATAL_FAILURE(tickSetUpCategories(*delegate, setUp, 3, [this] { settle(); }));
     QStringList budgets;
     for (const auto& chosen : setUp->form().selectCategoryArray)
         budgets << chosen->category->categoryName();

@@ -1,6 +1,7 @@
 // The sheets of the tablet's Budgets module inside the tablet program: where
 // the root screen places them, in each orientation and after a turn.
 #include "TabletShellFixture.h"
+#include "SetUpCategoryClicks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,12 +19,10 @@
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/Popover.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
 #include "model/BudgetTemplate.h"
-#include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
 
 inline void PrintTo(const QRect& r, std::ostream* out)
@@ -152,20 +151,7 @@ TEST_F(TabletBudgetSheetsTest, AddBudgetsTakesAnAmountInEveryRowOfTenByClicksInB
         settle();
         auto* setUp = sheetShowing<BudgetSetUpViewController>();
         ASSERT_TRUE(setUp);
-        clickThroughTheWindow(setUp->selectCategoryBtn);
-        settle();
-        Popover* popover = delegate->presenter().AddPopoverController();
-        ASSERT_TRUE(popover);
-        auto* choices = dynamic_cast<TranscationSpliteCategorySelectViewController*>(
-            qobject_cast<NavigationController*>(popover->contentViewController())->topViewController());
-        ASSERT_TRUE(choices);
-        for (int row = 0; row < 10; ++row) {
-            clickRowThroughTheWindow(choices->tableView(), IndexPath::forRow(row, 0));
-            settle();
-        }
-        popover->tapOutside();
-        settle();
-        ASSERT_EQ(setUp->form().selectCategoryArray.size(), 10);
+        ASSERT_NO_FATAL_FAILURE(tickSetUpCategories(*delegate, setUp, 10, [this] { settle(); }));
 
         TableView* rows = setUp->myTableView;
         WindowKeyboard keyboard(&window());
