@@ -29,6 +29,7 @@ using BudgetScreenParts::label;
 namespace {
 
 const QString kNoRecurring = QStringLiteral("No Recurring");
+const QString kPeriodRow = QStringLiteral("transcationCell");
 
 QString accountName(const Accounts* account)
 {
@@ -201,6 +202,14 @@ void ipad_BudgetPeriodPanel::layOut(bool landscape, bool newStyle)
 void ipad_BudgetPeriodPanel::configureTranscationCell(ipad_ExpenseCell* cell, int row)
 {
     const BudgetDetailClassType& entry = m_state.dataSouceList[row];
+    // A reused row starts blank: a transfer row shows no payee or toggle of
+    // the transaction the row showed before.
+    ClearCusBtn* toggle = cell->contentView()->findChild<ClearCusBtn*>();
+    toggle->t = nullptr;
+    cell->clearedIcon->clear();
+    cell->accountLabel->clear();
+    cell->spentLabel->clear();
+    cell->setPayeeAndMemo(QString(), QString());
     const ZVNormalClass& zvnc = *m_session.zvnc;
     cell->cellDeleteBtn->hide();
     cell->cellDuplicateBtn->hide();
@@ -224,13 +233,10 @@ void ipad_BudgetPeriodPanel::configureTranscationCell(ipad_ExpenseCell* cell, in
             cell->setPayeeAndMemo(t->payee() ? t->payee()->name() : QStringLiteral("-"), t->notes());
         }
         RowText::setElidedText(cell->categoryLabel, BudgetPeriodDetail::categoryText(entry));
-        auto* toggle = new ClearCusBtn(cell->contentView());
-        toggle->setGeometry(0, 0, 44, 44);
         toggle->t = t;
         toggle->setSelected(t->isClear());
-        connect(toggle, &QAbstractButton::clicked, this, [this, toggle] { emit clearedToggled(toggle); });
-        toggle->show();
     }
+    toggle->setVisible(toggle->t != nullptr);
     cell->setBackgroundImage(Images::named(rowBackgroundImage(row)));
 }
 
@@ -239,12 +245,18 @@ int ipad_BudgetPeriodPanel::numberOfRowsInSection(TableView*, int)
     return int(m_state.dataSouceList.size());
 }
 
-TableViewCell* ipad_BudgetPeriodPanel::cellForRowAtIndexPath(TableView*, IndexPath indexPath)
+TableViewCell* ipad_BudgetPeriodPanel::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)
 {
-    // A new row each time: the cleared toggle is added per row.
-    auto* cell = new ipad_ExpenseCell(QStringLiteral("transcationCell"));
-    cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-    cell->setShowOther(false);
+    auto* cell = static_cast<ipad_ExpenseCell*>(tableView->dequeueReusableCellWithIdentifier(kPeriodRow));
+    if (!cell) {
+        // The cleared toggle is made with its row, once: a reused row keeps it.
+        cell = new ipad_ExpenseCell(kPeriodRow);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+        cell->setShowOther(false);
+        auto* toggle = new ClearCusBtn(cell->contentView());
+        toggle->setGeometry(0, 0, 44, 44);
+        connect(toggle, &QAbstractButton::clicked, this, [this, toggle] { emit clearedToggled(toggle); });
+    }
     configureTranscationCell(cell, indexPath.row);
     return cell;
 }

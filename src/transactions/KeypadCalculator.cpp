@@ -2,6 +2,31 @@
 
 #include <QRegularExpression>
 
+#include "store/AmountLimit.h"
+
+namespace {
+
+// Whether a number typed as digits with at most one point is an amount the
+// program can hold: two decimals at most and within AmountLimit. A digit that
+// would take the typing past it is not taken, as the amount fields refuse it,
+// so the box never shows a figure other than the one typed.
+bool isHoldable(const QString& typed)
+{
+    const qsizetype point = typed.indexOf(QLatin1Char('.'));
+    const QStringView whole = QStringView(typed).left(point < 0 ? typed.size() : point);
+    const QStringView decimals = point < 0 ? QStringView() : QStringView(typed).mid(point + 1);
+    if (decimals.size() > 2)
+        return false;
+    qint64 cents = 0;
+    for (const QChar digit : whole) {
+        cents = cents * 10 + digit.digitValue();
+        if (cents > AmountLimit::largestCents / 100)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void KeypadCalculator::calculateBtnPressed(int tag, const QString& title)
 {
@@ -22,7 +47,7 @@ void KeypadCalculator::inputNumber(const QString& digit)
     if (bBegin || display == QLatin1String("0")) {
         showFoperator.clear();
         display = digit;
-    } else {
+    } else if (isHoldable(display + digit)) {
         display += digit;
     }
     bBegin = false;

@@ -795,4 +795,37 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
         << "the period's figures follow";
 }
 
+// Rows of the shown period are reused as budgets are chosen in turn: none
+// piles up, each keeps one toggle, and a transfer row shows none of the
+// transaction the row showed before.
+TEST_F(TabletBudgetModuleTest, ThePeriodRowsAreReusedWithOneToggleEach)
+{
+    oldLedger();
+    move(BudgetFigures::currentPeriod(auto_, Clock::now()), BudgetFigures::currentPeriod(dining, Clock::now()), 40,
+         "2026-03-09 10:00:00");
+    recountAndSave();
+    ipad_BudgetViewController* m = module();
+    TableView* rows = m->periodPanel.rightTableView;
+    m->listPanel.leftTableView->tapRow(IndexPath::forRow(1, 0));
+    settle();
+    const int cellsAtFirst = rows->numberOfCellWidgets();
+    for (int turn = 0; turn < 6; ++turn) {
+        m->listPanel.leftTableView->tapRow(IndexPath::forRow(turn % 2, 0));
+        settle();
+    }
+    EXPECT_EQ(rows->numberOfCellWidgets(), cellsAtFirst);
+    ASSERT_EQ(m->state.dataSouceList.size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        auto* cell = static_cast<ipad_ExpenseCell*>(rows->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        ASSERT_NE(cell, nullptr);
+        const QList<ClearCusBtn*> toggles = cell->findChildren<ClearCusBtn*>();
+        ASSERT_EQ(toggles.size(), 1);
+        const bool transfer = m->state.dataSouceList[row].budgetTransfer != nullptr;
+        EXPECT_EQ(toggles.first()->isVisible(), !transfer);
+        if (transfer)
+            EXPECT_EQ(cell->payeeLabel->text(), QString());
+    }
+}
+
 } // namespace

@@ -62,7 +62,12 @@ TEST(KeypadCalculatorTest, SequencesGiveTheirDisplayAndAmount)
         {"9 9 C", "0", 0},                    // cleared: Save refuses the 0
         {"+ - 4 =", "-4.00", -4},             // operators in a row: only the last one is pending
         {"3 + - 4 =", "-1.00", -1},
-        {"1 2 3 4 5 6 7 8 9 0 1 2 3 4", "12345678901234", 12345678901234.0}, // no digit limit
+        // Digits the amount cannot hold are not taken: ten before the point,
+        // two after it.
+        {"1 2 3 4 5 6 7 8 9 0 1 2 3 4", "1234567890", 1234567890},
+        {"9 9 9 9 9 9 9 9 9 9 9 . 9 9 9", "9999999999.99", 9999999999.99},
+        {"0 . 0 5 5", "0.05", 0.05},
+        {"9 9 9 9 9 9 9 9 9 9 + 7 7 7 7 7 7 7 7 7 7 7", "7777777777", 9999999999 + 7777777777.0},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.keys);

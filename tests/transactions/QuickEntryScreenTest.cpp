@@ -22,6 +22,7 @@
 #include "transactions/SplitEditorScreen.h"
 #include "transactions/TransacationEditViewController.h"
 #include "transactions/TransactionEditPanel.h"
+#include "transactions/KeypadCalculator.h"
 #include "transactions/TranscactionQuickEditViewController.h"
 #include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "transactions/ipad_TransacationEditViewController.h"
@@ -135,10 +136,46 @@ TEST_F(QuickEntryScreenTest, TheAmountLabelFollowsTheKeypadAsItIsTypedOnBothDevi
     }
 }
 
+// Typed through the window, digits the amount cannot hold are not taken: the
+// amount box shows the figure the display shows, and Save stores it.
+TEST_F(QuickEntryScreenTest, TheKeypadTakesNoDigitBeyondWhatTheAmountHolds)
+{
+    struct Case
+    {
+        const char* keys;
+        const char* display;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 0 . 0 0", "9999999999.00", "$9,999,999,999.00"},
+        {"1 0 0 0 0 0 0 0 0 0 0 0", "1000000000", "$1,000,000,000.00"},
+        {"4 . 5 6 7", "4.56", "$4.56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto* quick = open<TranscactionQuickEditViewController>();
+        clickThroughTheWindow(quick->btnAmount);
+        finishFades(&window);
+        for (const QString& key : QString::fromUtf8(c.keys).split(QLatin1Char(' ')))
+            clickThroughTheWindow(quick->cusKeyboardView->key(key));
+        EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromUtf8(c.display));
+        EXPECT_EQ(quick->amountLabel->text(), QString::fromUtf8(c.label));
+        const QList<Transaction*> before = transactions();
+        clickThroughTheWindow(quick->btnSave);
+        settle();
+        EXPECT_EQ(alertText(), QString());
+        QList<Transaction*> added = transactions();
+        for (Transaction* t : before)
+            added.removeOne(t);
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_EQ(added.first()->amount(), KeypadCalculator::leadingNumber(QString::fromUtf8(c.display)));
+    }
+}
+
+// A result of the keys beyond the limit is no amount: Save refuses it.
 TEST_F(QuickEntryScreenTest, AKeypadResultBeyondTheLimitIsRefusedAtSave)
 {
-    for (const char* typed : {"9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9", "1 0 0 0 0 0 0 0 0 0 0 =",
-                              "9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 ="}) {
+    for (const char* typed : {"9 9 9 9 9 9 9 9 9 9 + 1 =", "9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 ="}) {
         SCOPED_TRACE(typed);
         auto* quick = open<TranscactionQuickEditViewController>();
         quick->btnAmount->click();
