@@ -823,8 +823,9 @@ TEST_F(TabletBudgetModuleTest, ThePeriodRowsAreReusedWithOneToggleEach)
         ASSERT_EQ(toggles.size(), 1);
         const bool transfer = m->state.dataSouceList[row].budgetTransfer != nullptr;
         EXPECT_EQ(toggles.first()->isVisible(), !transfer);
-        if (transfer)
+        if (transfer) {
             EXPECT_EQ(cell->payeeLabel->text(), QString());
+        }
     }
 }
 
