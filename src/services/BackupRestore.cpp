@@ -376,6 +376,7 @@ void BackupRestore::start(const QString& archivePath, QObject* receiver, Ended e
     };
     m_thread = std::thread([this, archivePath, report, ended = std::move(ended)] {
         const Outcome prepared = prepare(archivePath);
+        QFile::remove(archivePath); // read whole or refused: not needed again
         report([this, prepared, report, ended] {
             m_thread.join();
             if (prepared != Outcome::Restored || m_cancelled) {

@@ -83,7 +83,9 @@ public:
     // an event loop: prepare(), the closing of the live store's file and the
     // swap run on a thread of their own; on this one the context only lets go
     // of its store (and, should the swap fail, opens it again), and `ended`
-    // is called. Not called once this object has gone.
+    // is called. Not called once this object has gone. The archive, an
+    // upload's own copy of up to hundreds of MB whose removal takes the disk
+    // a while, is removed on that thread as soon as it has been read.
     void start(const QString& archivePath, QObject* receiver, Ended ended);
     // Asks a restore under way to stop before its swap: prepare() then
     // refuses at its next look, within a fraction of a second.

@@ -631,6 +631,7 @@ TEST_F(BackupRestoreTest, AStartedRestoreClosesAndSwapsTheStoresFilesOffTheCalle
     ASSERT_TRUE(waitFor([&] { return ended.has_value(); }, 60000));
     EXPECT_EQ(*ended, BackupRestore::Outcome::Restored) << restore.reason().toStdString();
     EXPECT_EQ(stepsHere, 0);
+    EXPECT_FALSE(QFile::exists(archive)) << "the upload, once read, is removed before the caller hears the end";
     const std::vector<std::thread::id> threads = closes.threads();
     ASSERT_EQ(threads.size(), closedBefore + 1) << "the live store's connection is closed once";
     EXPECT_NE(threads.back(), caller);
