@@ -600,20 +600,36 @@ TEST_F(BackupServerTest, AnotherProgramCannotListenOnTheSamePortAndSaysSo)
     other.reset();
 }
 
+// A loopback port held by a listening socket of the test's own, as another
+// program would hold it; 0 as its port when none could be had.
+struct HeldPort
+{
+    HeldPort()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(socket, 1) == 0
+            && ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~HeldPort() { ::close(socket); }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
 // The port is held by another program: the screen of either device says
 // that the server could not start and why, in place of the address, also
 // once the machine's addresses are known.
 TEST_F(BackupServerTest, APortInUseIsSaidOnTheScreenInPlaceOfTheAddress)
 {
-    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(held, 1), 0);
-    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const int heldPort = ntohs(address.sin_port);
+    const HeldPort held;
+    ASSERT_GT(held.port, 0);
+    const int heldPort = held.port;
     const QString says = QStringLiteral("The backup server could not start: port %1 is in use by another program. "
                                         "Close that program, then open this screen again.")
                              .arg(heldPort);
@@ -640,7 +656,6 @@ TEST_F(BackupServerTest, APortInUseIsSaidOnTheScreenInPlaceOfTheAddress)
         EXPECT_FALSE(drawn.contains(QStringLiteral("http://"))) << drawn.toStdString();
     }
     qInstallMessageHandler(previous);
-    ::close(held);
 }
 
 // The backup page of either device, with the address or with the longer
@@ -649,14 +664,8 @@ TEST_F(BackupServerTest, APortInUseIsSaidOnTheScreenInPlaceOfTheAddress)
 // foot.
 TEST_F(BackupServerTest, EveryLineOfTheBackupPageShowsWholeScrolledToItsEnd)
 {
-    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(held, 1), 0);
-    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const HeldPort held;
+    ASSERT_GT(held.port, 0);
     PhoneArt::registerImages();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     for (const bool tablet : {false, true}) {
@@ -664,7 +673,7 @@ TEST_F(BackupServerTest, EveryLineOfTheBackupPageShowsWholeScrolledToItsEnd)
             SCOPED_TRACE(std::string(tablet ? "tablet" : "phone") + (portHeld ? ", the port held" : ", the address"));
             auto* shown = new BackUpAndRestoreViewController(session);
             shown->isIpad = tablet;
-            shown->listen = {QStringLiteral("127.0.0.1"), portHeld ? int(ntohs(address.sin_port)) : 0};
+            shown->listen = {QStringLiteral("127.0.0.1"), portHeld ? held.port : 0};
             // The tablet's page is the settings sheet's detail pane.
             Window window(tablet ? QSize(329, 620) : Window::phoneSize());
             window.setRootViewController(new NavigationController(shown));
@@ -702,7 +711,6 @@ TEST_F(BackupServerTest, EveryLineOfTheBackupPageShowsWholeScrolledToItsEnd)
         }
     }
     qInstallMessageHandler(previous);
-    ::close(held);
 }
 
 TEST_F(BackupServerTest, ClientsAreServedWithoutTheWindowsThreadFromOneArchiveUntilTheStoreChanges)

@@ -93,6 +93,29 @@ protected:
     }
     QList<Transaction*> transactions() const { return context.fetch<Transaction>({}); }
 
+    // Opens the amount's keypad and clicks its keys, written apart by
+    // spaces, through the window.
+    void typeOnTheKeypad(QuickEntryScreen* quick, const char* keys)
+    {
+        clickThroughTheWindow(quick->btnAmount);
+        finishFades(&window);
+        for (const QString& key : QString::fromUtf8(keys).split(QLatin1Char(' ')))
+            clickThroughTheWindow(quick->cusKeyboardView->key(key));
+    }
+
+    // Clicks Save with no alert expected; the transactions it added.
+    QList<Transaction*> saveAndTakeTheAdded(QuickEntryScreen* quick)
+    {
+        const QList<Transaction*> before = transactions();
+        clickThroughTheWindow(quick->btnSave);
+        settle();
+        EXPECT_EQ(alertText(), QString());
+        QList<Transaction*> added = transactions();
+        for (Transaction* t : before)
+            added.removeOne(t);
+        return added;
+    }
+
     Category* rent = nullptr;
     Window window{Window::phoneSize()};
     NavigationController* root = new NavigationController(new ViewController);
@@ -154,19 +177,10 @@ TEST_F(QuickEntryScreenTest, TheKeypadTakesNoDigitBeyondWhatTheAmountHolds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         auto* quick = open<TranscactionQuickEditViewController>();
-        clickThroughTheWindow(quick->btnAmount);
-        finishFades(&window);
-        for (const QString& key : QString::fromUtf8(c.keys).split(QLatin1Char(' ')))
-            clickThroughTheWindow(quick->cusKeyboardView->key(key));
+        typeOnTheKeypad(quick, c.keys);
         EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromUtf8(c.display));
         EXPECT_EQ(quick->amountLabel->text(), QString::fromUtf8(c.label));
-        const QList<Transaction*> before = transactions();
-        clickThroughTheWindow(quick->btnSave);
-        settle();
-        EXPECT_EQ(alertText(), QString());
-        QList<Transaction*> added = transactions();
-        for (Transaction* t : before)
-            added.removeOne(t);
+        const QList<Transaction*> added = saveAndTakeTheAdded(quick);
         ASSERT_EQ(added.size(), 1);
         EXPECT_EQ(added.first()->amount(), KeypadCalculator::leadingNumber(QString::fromUtf8(c.display)));
     }
@@ -239,19 +253,10 @@ TEST_F(QuickEntryScreenTest, ADivisionByZeroKeepsTheAmountThatSaveStoresOnBothDe
             QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
                                             : open<ipad_TranscactionQuickEditViewController>();
             const QPointer<QuickEntryScreen> stillOpen(quick);
-            clickThroughTheWindow(quick->btnAmount);
-            finishFades(&window);
-            for (const QString& key : QString::fromUtf8(c.keys).split(QLatin1Char(' ')))
-                clickThroughTheWindow(quick->cusKeyboardView->key(key));
+            typeOnTheKeypad(quick, c.keys);
             EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromUtf8(c.display));
             EXPECT_EQ(quick->amountLabel->text(), QString::fromUtf8(c.label));
-            const QList<Transaction*> before = transactions();
-            clickThroughTheWindow(quick->btnSave);
-            settle();
-            EXPECT_EQ(alertText(), QString());
-            QList<Transaction*> added = transactions();
-            for (Transaction* t : before)
-                added.removeOne(t);
+            const QList<Transaction*> added = saveAndTakeTheAdded(quick);
             ASSERT_EQ(added.size(), 1);
             EXPECT_EQ(added.first()->amount(), c.stored);
             // The tablet's screen may still be up after the save: it is closed.
