@@ -19,6 +19,7 @@
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ std::vector<Zone> zonesFromArguments(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    ProcessHeap::keepTheRule();
     if (argc == 3 && std::strcmp(argv[1], "--measure-open") == 0)
         return measureOpen(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--measure-export") == 0)

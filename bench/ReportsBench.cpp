@@ -210,7 +210,8 @@ BENCHMARK(BM_BudgetReportWithHistoryAndTransactions)->Unit(benchmark::kMilliseco
 
 // Three long reports one after another, as a person makes them: the time of
 // each, and the memory the program holds once they have ended against what it
-// held before the first (held_MB). Run it on its own (--benchmark_filter):
+// held before the first (held_MB), split into what the first keeps for later
+// reports and what the other two add. Run it on its own (--benchmark_filter):
 // what earlier benchmarks left free in the heaps would hide what it holds.
 static void BM_ThreeLongReportsHeldMemory(benchmark::State& state)
 {
@@ -220,13 +221,21 @@ static void BM_ThreeLongReportsHeldMemory(benchmark::State& state)
     const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(l.context);
     const qint64 before = BenchSupport::residentBytes();
     ReportOutput output;
-    for (auto _ : state)
+    qint64 afterFirst = 0;
+    for (auto _ : state) {
         output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+        if (afterFirst == 0)
+            afterFirst = BenchSupport::residentBytes();
+    }
     const qint64 after = BenchSupport::residentBytes();
     constexpr double kMB = 1024.0 * 1024.0;
     state.counters["before_MB"] = double(before) / kMB;
     state.counters["after_MB"] = double(after) / kMB;
     state.counters["held_MB"] = double(after - before) / kMB;
+    // What the first report leaves for the ones after it (fonts, their glyphs,
+    // the PDF writer's tables) against what the two after it add.
+    state.counters["first_kept_MB"] = double(afterFirst - before) / kMB;
+    state.counters["later_held_MB"] = double(after - afterFirst) / kMB;
     state.counters["pages"] = output.pageCount;
 }
 BENCHMARK(BM_ThreeLongReportsHeldMemory)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,6 +17,7 @@
 #include "app/TerminationRequests.h"
 #include "kit/Application.h"
 #include "kit/Window.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ int run(QApplication& application, const QString& documents, SingleInstance& ins
 
 int main(int argc, char** argv)
 {
+    ProcessHeap::keepTheRule();
     CommandLine commandLine;
     answerHelp(argc, argv, commandLine);
     std::optional<QApplication> started;

@@ -243,6 +243,9 @@ bool ReportPage::finish()
         m_measure.reset();
         m_measureBuffer.reset();
         ended = m_writers->finish(*m_file, &m_failure);
+        // The writers' documents and what their pages took are freed into
+        // the writers' own heaps, which only a free can cut back.
+        const ProcessHeap::ReturningFrees returning;
         m_writers.reset();
     } else {
         m_measure->draw(std::exchange(m_sketch, {}));

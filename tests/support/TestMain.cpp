@@ -4,8 +4,11 @@
 
 #include <ctime>
 
+#include "store/ProcessHeap.h"
+
 int main(int argc, char** argv)
 {
+    ProcessHeap::keepTheRule();
     // Every test sees the same zone, locale and display, however it is started.
     qputenv("TZ", "Europe/Berlin");
     qputenv("LANG", "en_US.UTF-8");
