@@ -1,0 +1,331 @@
+#pragma once
+
+#include <QAbstractAnimation>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <typeinfo>
+
+#include "DrawnTexts.h"
+#include "FinishFades.h"
+#include "WindowClicks.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/Popover.h"
+#include "kit/PromptView.h"
+#include "kit/TableView.h"
+#include "kit/ViewController.h"
+#include "kit/Window.h"
+#include "screens/common/GuideOverlay.h"
+
+// What is wrong with the words of a written PDF as poppler places them, one
+// line each: two words drawn over each other, and a word that runs off its
+// page.
+inline QStringList pdfTextFaults(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {QStringLiteral("%1 cannot be read: %2").arg(path, QString::fromLocal8Bit(pdftotext.readAllStandardError()))};
+    static const QRegularExpression pageTag(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QStringList faults;
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QStringLiteral("</page>"));
+    for (int page = 0; page < pages.size(); ++page) {
+        const QRegularExpressionMatch size = pageTag.match(pages.at(page));
+        if (!size.hasMatch())
+            continue;
+        const QRectF sheet(0, 0, size.captured(1).toDouble(), size.captured(2).toDouble());
+        QList<std::pair<QString, QRectF>> words;
+        for (const QRegularExpressionMatch& m : wordTag.globalMatch(pages.at(page)))
+            words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        for (int i = 0; i < words.size(); ++i) {
+            const auto& [text, box] = words.at(i);
+            if (!sheet.contains(box))
+                faults.append(QStringLiteral("page %1: \"%2\" runs off the page").arg(page + 1).arg(text));
+            for (int j = i + 1; j < words.size(); ++j) {
+                const QRectF both = box & words.at(j).second;
+                if (both.width() > 0.5 && both.height() > 0.5 * std::min(box.height(), words.at(j).second.height()))
+                    faults.append(QStringLiteral("page %1: \"%2\" is drawn over \"%3\"")
+                                      .arg(page + 1)
+                                      .arg(text, words.at(j).first));
+            }
+        }
+    }
+    return faults;
+}
+
+// The screen classes of the program, read from its sources: every class that
+// derives from ViewController, directly or through others, with the classes
+// it derives from. A screen added to the program is in this list the moment
+// its header is.
+class ScreenClasses
+{
+public:
+    static const ScreenClasses& shared()
+    {
+        static const ScreenClasses classes(QStringLiteral(ZENTROVA_SOURCE_DIR));
+        return classes;
+    }
+
+    QStringList all() const
+    {
+        QStringList names(m_screens.begin(), m_screens.end());
+        names.sort();
+        return names;
+    }
+
+    // `name` and every screen class it derives from.
+    QSet<QString> withAncestors(const QString& name) const
+    {
+        QSet<QString> found;
+        QStringList open{name};
+        while (!open.isEmpty()) {
+            const QString next = open.takeLast();
+            if (found.contains(next))
+                continue;
+            found.insert(next);
+            for (const QString& base : m_bases.value(next))
+                if (m_screens.contains(base))
+                    open.append(base);
+        }
+        return found;
+    }
+
+private:
+    explicit ScreenClasses(const QString& sources)
+    {
+        static const QRegularExpression declaration(
+            QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*([^{;()]+)\\{"));
+        QDirIterator files(sources, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& match : declaration.globalMatch(text)) {
+                QStringList& bases = m_bases[match.captured(1)];
+                for (QString base : match.captured(2).split(u',')) {
+                    base = base.section(u'<', 0, 0).simplified().section(u' ', -1).section(QStringLiteral("::"), -1);
+                    if (!base.isEmpty())
+                        bases.append(base);
+                }
+            }
+        }
+        m_screens.insert(QStringLiteral("ViewController"));
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (auto it = m_bases.cbegin(); it != m_bases.cend(); ++it) {
+                if (m_screens.contains(it.key()))
+                    continue;
+                for (const QString& base : it.value())
+                    if (m_screens.contains(base)) {
+                        m_screens.insert(it.key());
+                        grew = true;
+                        break;
+                    }
+            }
+        }
+    }
+
+    QMap<QString, QStringList> m_bases;
+    QSet<QString> m_screens;
+};
+
+// The class of a screen as its source names it (without namespaces).
+inline QString screenClassName(const ViewController* screen)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status),
+                                                std::free);
+    const QString full = QString::fromLatin1(status == 0 ? name.get() : typeid(*screen).name());
+    return full.section(QStringLiteral("::"), -1);
+}
+
+// What a sweep saw: the screens on display at each look, and the faults of
+// the texts they showed, each named by where it was seen.
+class SweepRecord
+{
+public:
+    // The screens on display in `window` now: from the root screen and the
+    // presented ones, through their children, what they present and their
+    // open popovers.
+    // The screens a delegate keeps outside the window's screens (the lock,
+    // the reminder) are given as `kept`.
+    static QList<ViewController*> screensOnDisplay(Window& window, const QList<ViewController*>& kept = {})
+    {
+        QList<ViewController*> open;
+        if (window.rootViewController())
+            open.append(window.rootViewController());
+        open += window.presentedViewControllers();
+        open += kept;
+        QSet<ViewController*> reached;
+        QList<ViewController*> shown;
+        while (!open.isEmpty()) {
+            ViewController* screen = open.takeFirst();
+            if (!screen || reached.contains(screen))
+                continue;
+            reached.insert(screen);
+            if (screen->isViewLoaded() && screen->view()->isVisible())
+                shown.append(screen);
+            open += screen->childViewControllers();
+            open.append(screen->presentedViewController());
+            for (ViewController* owned : screen->findChildren<ViewController*>())
+                open.append(owned);
+            for (Popover* popover : screen->findChildren<Popover*>())
+                if (popover->isPopoverVisible())
+                    open.append(popover->contentViewController());
+            if (screen->isViewLoaded())
+                for (Popover* popover : screen->view()->findChildren<Popover*>())
+                    if (popover->isPopoverVisible())
+                        open.append(popover->contentViewController());
+        }
+        return shown;
+    }
+
+    // Every popover open in `window`.
+    static QList<Popover*> openPopovers(Window& window)
+    {
+        QList<Popover*> popovers;
+        QList<ViewController*> open;
+        if (window.rootViewController())
+            open.append(window.rootViewController());
+        open += window.presentedViewControllers();
+        QSet<ViewController*> reached;
+        while (!open.isEmpty()) {
+            ViewController* screen = open.takeFirst();
+            if (!screen || reached.contains(screen))
+                continue;
+            reached.insert(screen);
+            open += screen->childViewControllers();
+            open.append(screen->presentedViewController());
+            open += screen->findChildren<ViewController*>();
+            QList<Popover*> owned = screen->findChildren<Popover*>();
+            if (screen->isViewLoaded())
+                owned += screen->view()->findChildren<Popover*>();
+            for (Popover* popover : owned)
+                if (popover->isPopoverVisible() && !popovers.contains(popover)) {
+                    popovers.append(popover);
+                    open.append(popover->contentViewController());
+                }
+        }
+        return popovers;
+    }
+
+    // What a person reads now: the newest of the alerts, popovers and
+    // presented screens laid over the window (each covers what lies under
+    // it), or the whole window when none is.
+    static QWidget* topLayer(Window& window)
+    {
+        QList<QWidget*> layered;
+        for (PromptView* prompt : PromptView::openPrompts())
+            layered.append(prompt);
+        for (ViewController* screen : window.presentedViewControllers())
+            if (screen->isViewLoaded())
+                layered.append(screen->view());
+        for (Popover* popover : openPopovers(window))
+            if (popover->contentViewController() && popover->contentViewController()->isViewLoaded())
+                layered.append(popover->contentViewController()->view());
+        // The hints laid over a screen at its first showing cover it too.
+        for (GuideOverlay* guide : window.findChildren<GuideOverlay*>())
+            if (guide->isVisible())
+                layered.prepend(guide);
+        const QObjectList children = window.children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            auto* child = qobject_cast<QWidget*>(*it);
+            if (!child || !child->isVisible())
+                continue;
+            for (QWidget* shown : std::as_const(layered))
+                if (shown == child || child->isAncestorOf(shown))
+                    return qobject_cast<GuideOverlay*>(shown) ? shown : child;
+        }
+        return &window;
+    }
+
+    // Records the screens on display and the faults of what the window
+    // shows on top, once its fades have ended.
+    void look(const QString& where, Window& window, const QList<ViewController*>& kept = {})
+    {
+        finishFades(&window);
+        // A row's labels sliding aside for its edit button end where they
+        // stay, as a moment later a person sees them.
+        for (QAbstractAnimation* slide : window.findChildren<QAbstractAnimation*>())
+            if (slide->state() == QAbstractAnimation::Running && slide->totalDuration() > 0)
+                slide->setCurrentTime(slide->totalDuration());
+        QStringList names;
+        for (ViewController* screen : screensOnDisplay(window, kept)) {
+            const QString name = screenClassName(screen);
+            names.append(name);
+            for (const QString& seen : ScreenClasses::shared().withAncestors(name))
+                m_seen.insert(seen);
+        }
+        names.removeDuplicates();
+        m_visits.append(where + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+        for (const QString& fault : screenTextFaults(topLayer(window)))
+            m_faults.append(where + QStringLiteral(": ") + fault);
+    }
+
+    // Records the faults of the words of each PDF written under `folder`;
+    // returns how many there were.
+    int lookAtPdfs(const QString& folder)
+    {
+        QDirIterator files(folder, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        int count = 0;
+        while (files.hasNext()) {
+            const QString path = files.next();
+            ++count;
+            m_visits.append(QStringLiteral("report PDF: ") + QFileInfo(path).fileName());
+            for (const QString& fault : pdfTextFaults(path))
+                m_faults.append(QFileInfo(path).fileName() + QStringLiteral(": ") + fault);
+        }
+        return count;
+    }
+
+    bool saw(const QString& screenClass) const { return m_seen.contains(screenClass); }
+    const QStringList& faults() const { return m_faults; }
+    const QStringList& visits() const { return m_visits; }
+
+    // Prints where the sweep went and what it saw, fails on every fault of
+    // the texts, and on every screen class of `expected` it never saw.
+    void report(const QStringList& expected) const
+    {
+        std::cout << "Screens visited:\n";
+        for (const QString& visit : m_visits)
+            std::cout << "  " << visit.toStdString() << '\n';
+        QStringList seen(m_seen.begin(), m_seen.end());
+        seen.sort();
+        std::cout << "Screen classes seen: " << seen.join(QStringLiteral(", ")).toStdString() << '\n';
+        QStringList missed;
+        for (const QString& name : expected)
+            if (!saw(name))
+                missed.append(name);
+        EXPECT_TRUE(missed.isEmpty()) << "screens never on display: " << missed.join(QStringLiteral(", ")).toStdString();
+        QStringList faults = m_faults;
+        faults.removeDuplicates();
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults of the texts on screen:\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+private:
+    QSet<QString> m_seen;
+    QStringList m_visits;
+    QStringList m_faults;
+};

@@ -1,0 +1,1010 @@
+// The sweep of every screen of both devices over a ledger at its extremes:
+// names of 60 letters, figures of ±9,999,999.99 and currency signs in four
+// scripts. It clicks its way through each module, every row and button of
+// each screen it reaches and of the screens those open, and fails on any text
+// drawn over another, cut, or shrunk past reading. It prints where it went;
+// a screen class of the program that no walk puts on display fails it, so a
+// new screen joins the sweep.
+#include "PhoneShellFixture.h"
+#include "TabletShellFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+#include "ScreenSweep.h"
+#include "WindowClicks.h"
+#include "app/ipad_MainViewController.h"
+#include "bills/RemindViewController.h"
+#include "screens/TabletModuleViewController.h"
+#include "screens/common/GuideOverlay.h"
+#include "kit/ImageButton.h"
+#include "kit/TabBarController.h"
+#include "model/AccountType.h"
+#include "model/Accounts.h"
+#include "model/BillRule.h"
+#include "model/BudgetItem.h"
+#include "model/BudgetTemplate.h"
+#include "model/BudgetTransfer.h"
+#include "model/Category.h"
+#include "model/Payee.h"
+#include "model/Setting.h"
+#include "model/Transaction.h"
+#include "reports/ipad_ReportViewController.h"
+
+namespace {
+
+constexpr double kMost = 9999999.99;
+
+// The four signs, one per script: Latin, Arabic (written right to left, of
+// three letters), the Rial's ligature and the full-width Yen.
+const QStringList& sweepCurrencies()
+{
+    static const QStringList currencies{QStringLiteral("$ - US Dollar"), QStringLiteral("ل.د - Libyan Dinar"),
+                                        QStringLiteral("﷼ - Iranian Rial"), QStringLiteral("￥ - Japanese Yen")};
+    return currencies;
+}
+
+// `stem` made 60 letters long, as the longest name a person types.
+QString sixty(const char* stem)
+{
+    QString name = QString::fromUtf8(stem);
+    while (name.size() < 60)
+        name += QStringLiteral(" and ") + QString::fromUtf8(stem);
+    return name.left(60).trimmed().leftJustified(60, u'x');
+}
+
+QDateTime on(int day, int month = 3)
+{
+    return QDateTime(QDate(2015, month, day), QTime(9, 0));
+}
+
+// The ledger: two accounts opened at the extremes, long-named categories
+// (a parent and its child), payees, and in March 2015 (the fixed "now" is
+// March 10) expenses, incomes, a transfer and a split of the largest amount,
+// old-style budgets with a move between them and a new-style one, bills due
+// (so the reminder greets the launch) and one paid.
+void fillLedger(Context& c, Setting& settings, const QString& currency)
+{
+    settings.setCurrency(currency);
+    settings.setAccDRstring(QStringLiteral("This Month"));
+    settings.setCateDRstring(QStringLiteral("This Month"));
+    settings.setBudgetNewStyle(false);
+    const QList<AccountType*> types = c.fetch<AccountType>();
+    auto account = [&](const char* name, double opening) {
+        auto* a = c.insert<Accounts>();
+        a->setAccName(sixty(name));
+        a->setAmount(opening);
+        a->setDateTime(QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
+        a->setAccountType(types.isEmpty() ? nullptr : types.first());
+        return a;
+    };
+    Accounts* checking = account("Everyday Checking", kMost);
+    Accounts* card = account("Platinum Rewards Credit Card", -kMost);
+    auto category = [&](const char* name, const char* type, Category* parent = nullptr) {
+        auto* k = c.insert<Category>();
+        k->setCategoryName(parent ? parent->categoryName() + QStringLiteral(":") + sixty(name) : sixty(name));
+        k->setCategoryType(QString::fromLatin1(type));
+        return k;
+    };
+    Category* home = category("Household Maintenance", "EXPENSE");
+    Category* repairs = category("Repairs", "EXPENSE", home);
+    Category* food = category("Groceries and Dining Out", "EXPENSE");
+    Category* salary = category("Salary from Acme Employer Incorporated", "INCOME");
+    auto payee = [&](const char* name) {
+        auto* p = c.insert<Payee>();
+        p->setName(sixty(name));
+        return p;
+    };
+    Payee* mall = payee("Mall of the Emirates Downtown");
+    Payee* employer = payee("Acme Employer Incorporated");
+    auto add = [&](const char* kind, double amount, int day, Accounts* from, Accounts* to, Category* k, Payee* p) {
+        auto* t = c.insert<Transaction>();
+        t->setTransactionType(QString::fromLatin1(kind));
+        t->setAmount(amount);
+        t->setDateTime(on(day));
+        t->setCategory(k);
+        t->setPayee(p);
+        t->setNotes(sixty("Saving up for the summer holiday by the sea"));
+        t->setRecurringType(QStringLiteral("No Recurring"));
+        if (QLatin1String(kind) == QLatin1String("income")) {
+            t->setIncomeAccount(from);
+        } else {
+            t->setExpenseAccount(from);
+            t->setIncomeAccount(to);
+        }
+        return t;
+    };
+    add("expense", kMost, 1, checking, nullptr, food, mall);
+    add("income", kMost, 2, checking, nullptr, salary, employer);
+    add("expense", kMost, 3, card, nullptr, repairs, mall);
+    add("transfer", kMost, 4, checking, card, nullptr, nullptr);
+    Transaction* split = add("expense", kMost, 5, card, nullptr, nullptr, mall);
+    add("expense", 5000000, 5, card, nullptr, food, mall)->setParTransaction(split);
+    add("expense", 4999999.99, 5, card, nullptr, home, mall)->setParTransaction(split);
+
+    auto budget = [&](Category* k, bool isNew) {
+        auto* bt = c.insert<BudgetTemplate>();
+        bt->setCategory(k);
+        bt->setAmount(kMost);
+        bt->setIsNew(isNew);
+        bt->setCycleType(QStringLiteral("Monthly"));
+        bt->setStartDate(on(1));
+        auto* period = c.insert<BudgetItem>();
+        period->setAmount(kMost);
+        period->setStartDate(on(1));
+        period->setEndDate(QDateTime(QDate(2015, 3, 31), QTime(23, 59, 59)));
+        period->setIsCurrent(true);
+        bt->addBudgetItemsObject(period);
+        return period;
+    };
+    BudgetItem* foodBudget = budget(food, false);
+    BudgetItem* homeBudget = budget(home, false);
+    budget(repairs, true);
+    auto* moved = c.insert<BudgetTransfer>();
+    moved->setAmount(kMost);
+    moved->setDateTime(on(7));
+    moved->setFromBudget(foodBudget);
+    moved->setToBudget(homeBudget);
+
+    auto bill = [&](const char* name, const char* type, int day, const char* remind) {
+        auto* b = c.insert<BillRule>();
+        b->setName(sixty(name));
+        b->setCycle(QStringLiteral("Monthly"));
+        b->setIsRule(true);
+        b->setBillType(QString::fromLatin1(type));
+        b->setRemind(QString::fromLatin1(remind));
+        b->setStartDate(on(day));
+        b->setAmountDue(kMost);
+        b->setFromAccount(checking);
+        b->setCategory(type == QLatin1String("expense") ? home : salary);
+        b->setPayees(type == QLatin1String("expense") ? mall : employer);
+        return b;
+    };
+    BillRule* electricity = bill("Payment of Electricity and Water", "expense", 8, "None");
+    add("expense", kMost, 8, checking, nullptr, home, mall)->setBillItem(electricity);
+    bill("Refund of the Deposit", "income", 9, "None");
+    bill("Rent of the Apartment", "expense", 11, "1 day before");
+}
+
+// The screen classes each walk must put on display (with the classes they
+// derive from); every screen class of the program is on one of these lists
+// or on the short list of those nothing opens.
+const QMap<QString, QStringList>& walkScreens()
+{
+    static const QMap<QString, QStringList> walks{
+        {QStringLiteral("tablet accounts"),
+         {
+             QStringLiteral("AccountEditViewController"),
+             QStringLiteral("AccountTypeViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("NotesEditor"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("QuickEntryScreen"),
+             QStringLiteral("SplitEditorScreen"),
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("TranscationSpliteCategorySelectViewController"),
+             QStringLiteral("ViewController"),
+             QStringLiteral("ipad_AccountEditViewController"),
+             QStringLiteral("ipad_AccountTypeViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_AccountViewController_V"),
+             QStringLiteral("ipad_MainViewController"),
+             QStringLiteral("ipad_NotesViewController"),
+             QStringLiteral("ipad_TransacationEditViewController"),
+             QStringLiteral("ipad_TransacationSplitViewController"),
+             QStringLiteral("ipad_TranscactionQuickEditViewController"),
+             QStringLiteral("ipad_TranscationCategorySelectViewController"),
+             QStringLiteral("ipad_TranscationPayeeSelectViewController"),
+             QStringLiteral("ipad_TranscationSpliteCategorySelectViewController"),
+         }},
+        {QStringLiteral("tablet spending"),
+         {
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_CategoryViewController"),
+             QStringLiteral("ipad_MainViewController"),
+         }},
+        {QStringLiteral("tablet budgets"),
+         {
+             QStringLiteral("BudgetCategoryTableListSelectViewController"),
+             QStringLiteral("BudgetEditScreen"),
+             QStringLiteral("BudgetHistoryEditViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("NotesEditor"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("QuickEntryScreen"),
+             QStringLiteral("SplitEditorScreen"),
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("TranscationSpliteCategorySelectViewController"),
+             QStringLiteral("TransferViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_BudgetEditViewController"),
+             QStringLiteral("ipad_BudgetViewController"),
+             QStringLiteral("ipad_BudgetViewController_V"),
+             QStringLiteral("ipad_CategoryTableListSelectViewController"),
+             QStringLiteral("ipad_MainViewController"),
+             QStringLiteral("ipad_NotesViewController"),
+             QStringLiteral("ipad_TransacationEditViewController"),
+             QStringLiteral("ipad_TransacationSplitViewController"),
+             QStringLiteral("ipad_TranscactionQuickEditViewController"),
+             QStringLiteral("ipad_TranscationCategorySelectViewController"),
+             QStringLiteral("ipad_TranscationPayeeSelectViewController"),
+             QStringLiteral("ipad_TranscationSpliteCategorySelectViewController"),
+         }},
+        {QStringLiteral("tablet new-style budgets"),
+         {
+             QStringLiteral("BudgetSetUpViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("NotesEditor"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("QuickEntryScreen"),
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("TranscationSpliteCategorySelectViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_BudgetSelTransactionViewController"),
+             QStringLiteral("ipad_BudgetSetUpViewController"),
+             QStringLiteral("ipad_BudgetViewController"),
+             QStringLiteral("ipad_MainViewController"),
+             QStringLiteral("ipad_NotesViewController"),
+             QStringLiteral("ipad_TransacationEditViewController"),
+             QStringLiteral("ipad_TranscactionQuickEditViewController"),
+             QStringLiteral("ipad_TranscationCategorySelectViewController"),
+             QStringLiteral("ipad_TranscationPayeeSelectViewController"),
+             QStringLiteral("ipad_TranscationSpliteCategorySelectViewController"),
+         }},
+        {QStringLiteral("tablet bills"),
+         {
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_BillPayViewController"),
+             QStringLiteral("ipad_BillsViewController"),
+             QStringLiteral("ipad_MainViewController"),
+         }},
+        {QStringLiteral("tablet reports"),
+         {
+             QStringLiteral("NavigationController"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("ReportDateRangeList"),
+             QStringLiteral("ReportPickerScreen"),
+             QStringLiteral("ReportSelectAccountViewController"),
+             QStringLiteral("ReportSelectCategoryViewController"),
+             QStringLiteral("SetDateRangeViewController"),
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_MainViewController"),
+             QStringLiteral("ipad_ReportControlPanelViewController"),
+             QStringLiteral("ipad_ReportViewController"),
+         }},
+        {QStringLiteral("tablet lock, search and settings"),
+         {
+             QStringLiteral("BackUpAndRestoreViewController"),
+             QStringLiteral("CategoryEditViewController"),
+             QStringLiteral("CategoryIconViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("EmailViewController"),
+             QStringLiteral("HelpViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("NotesEditor"),
+             QStringLiteral("ParentCategoryPicker"),
+             QStringLiteral("PasscodeEntryScreen"),
+             QStringLiteral("PasscodeLockScreen"),
+             QStringLiteral("PayeeEditViewController"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("SearchResultsScreen"),
+             QStringLiteral("SettingCategoryViewController"),
+             QStringLiteral("SettingGeneralViewController"),
+             QStringLiteral("SettingPayeeViewController"),
+             QStringLiteral("TabletModuleViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("VRSplitViewController"),
+             QStringLiteral("ViewController"),
+             QStringLiteral("ipad_AccountViewController"),
+             QStringLiteral("ipad_EmailViewController"),
+             QStringLiteral("ipad_HelpViewController"),
+             QStringLiteral("ipad_MainViewController"),
+             QStringLiteral("ipad_NotesViewController"),
+             QStringLiteral("ipad_PasscodeEnterViewController"),
+             QStringLiteral("ipad_RemindViewController"),
+             QStringLiteral("ipad_SearchViewController"),
+             QStringLiteral("ipad_SettingCategoryEditViewController"),
+             QStringLiteral("ipad_SettingCategoryViewController"),
+             QStringLiteral("ipad_SettingGeneralViewController"),
+             QStringLiteral("ipad_SettingParentCategorySelectViewController"),
+             QStringLiteral("ipad_SettingPayeeCategorySelectViewController"),
+             QStringLiteral("ipad_SettingPayeeEditViewController"),
+             QStringLiteral("ipad_SettingPayeeNotesViewController"),
+             QStringLiteral("ipad_SettingPayeeViewController"),
+             QStringLiteral("ipad_SettingSupportsViewController"),
+             QStringLiteral("ipad_SettingViewController"),
+             QStringLiteral("ipad_TransacationEditViewController"),
+             QStringLiteral("ipad_TranscationCategorySelectViewController"),
+             QStringLiteral("ipad_TranscationPayeeSelectViewController"),
+         }},
+        {QStringLiteral("phone overview"),
+         {
+             QStringLiteral("BackUpAndRestoreViewController"),
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("BudgetViewController"),
+             QStringLiteral("CategoryEditViewController"),
+             QStringLiteral("CurrencyTypeViewController"),
+             QStringLiteral("EmailViewController"),
+             QStringLiteral("HelpViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("OvreDaySelMoxViewController"),
+             QStringLiteral("PasscodeEntryScreen"),
+             QStringLiteral("PasscodeSettingViewController"),
+             QStringLiteral("PayeeEditViewController"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("RemindViewController"),
+             QStringLiteral("RepFilterScreen"),
+             QStringLiteral("RepRangeFilterScreen"),
+             QStringLiteral("RepSelectAccountViewController_iPhone"),
+             QStringLiteral("RepSelectCategoryViewController_iPhone"),
+             QStringLiteral("RepTransactionFilterViewController"),
+             QStringLiteral("ReportDateRangeList"),
+             QStringLiteral("ReportPickerScreen"),
+             QStringLiteral("ReportViewController"),
+             QStringLiteral("SetDateRangeViewController_iPhone"),
+             QStringLiteral("SettingCategoryEditViewController"),
+             QStringLiteral("SettingCategoryViewController"),
+             QStringLiteral("SettingGeneralViewController"),
+             QStringLiteral("SettingPayeeEditViewController"),
+             QStringLiteral("SettingPayeeViewController"),
+             QStringLiteral("SettingViewController"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("ViewController"),
+         }},
+        {QStringLiteral("phone overview, new-style budgets"),
+         {
+             QStringLiteral("BackUpAndRestoreViewController"),
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("BudgetViewController"),
+             QStringLiteral("CategoryEditViewController"),
+             QStringLiteral("CurrencyTypeViewController"),
+             QStringLiteral("EmailViewController"),
+             QStringLiteral("HelpViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("OvreDaySelMoxViewController"),
+             QStringLiteral("PasscodeEntryScreen"),
+             QStringLiteral("PasscodeSettingViewController"),
+             QStringLiteral("PayeeEditViewController"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("RemindViewController"),
+             QStringLiteral("RepFilterScreen"),
+             QStringLiteral("RepRangeFilterScreen"),
+             QStringLiteral("RepSelectAccountViewController_iPhone"),
+             QStringLiteral("RepSelectCategoryViewController_iPhone"),
+             QStringLiteral("RepTransactionFilterViewController"),
+             QStringLiteral("ReportDateRangeList"),
+             QStringLiteral("ReportPickerScreen"),
+             QStringLiteral("ReportViewController"),
+             QStringLiteral("SetDateRangeViewController_iPhone"),
+             QStringLiteral("SettingCategoryEditViewController"),
+             QStringLiteral("SettingCategoryViewController"),
+             QStringLiteral("SettingGeneralViewController"),
+             QStringLiteral("SettingPayeeEditViewController"),
+             QStringLiteral("SettingPayeeViewController"),
+             QStringLiteral("SettingViewController"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("ViewController"),
+         }},
+        {QStringLiteral("phone accounts"),
+         {
+             QStringLiteral("AccountTranscationViewController"),
+             QStringLiteral("AccountsViewController"),
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("NotesEditor"),
+             QStringLiteral("NotesViewController"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("RemindViewController"),
+             QStringLiteral("SplitEditorScreen"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("TranOrBillCategorySelectViewController"),
+             QStringLiteral("TransacationEditViewController"),
+             QStringLiteral("TransacationSplitViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("TranscationPayeeSelectViewController"),
+             QStringLiteral("ViewController"),
+         }},
+        {QStringLiteral("phone spending"),
+         {
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("CategoryExpenseViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("ExpenseViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("NotesEditor"),
+             QStringLiteral("NotesViewController"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("RemindViewController"),
+             QStringLiteral("SplitEditorScreen"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("TranOrBillCategorySelectViewController"),
+             QStringLiteral("TransacationEditViewController"),
+             QStringLiteral("TransacationSplitViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("TranscationPayeeSelectViewController"),
+             QStringLiteral("ViewController"),
+         }},
+        {QStringLiteral("phone bills"),
+         {
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("BillsViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("RemindViewController"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("ViewController"),
+         }},
+        {QStringLiteral("phone lock and settings"),
+         {
+             QStringLiteral("AlertPasscodeViewController"),
+             QStringLiteral("BackUpAndRestoreViewController"),
+             QStringLiteral("CurrencyTypeViewController"),
+             QStringLiteral("EmailViewController"),
+             QStringLiteral("HelpViewController"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("PasscodeEntryScreen"),
+             QStringLiteral("PasscodeLockScreen"),
+             QStringLiteral("PasscodeViewController"),
+             QStringLiteral("SettingCategoryViewController"),
+             QStringLiteral("SettingGeneralViewController"),
+             QStringLiteral("SettingPayeeViewController"),
+             QStringLiteral("SettingViewController"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("ViewController"),
+             QStringLiteral("passcodeEnterViewController"),
+         }},
+        {QStringLiteral("phone new transaction"),
+         {
+             QStringLiteral("BillPayViewController"),
+             QStringLiteral("CategoryPicker"),
+             QStringLiteral("NavigationController"),
+             QStringLiteral("PayeePicker"),
+             QStringLiteral("PickerScreen"),
+             QStringLiteral("QuickEntryScreen"),
+             QStringLiteral("RemindListController"),
+             QStringLiteral("RemindViewController"),
+             QStringLiteral("TabBarController"),
+             QStringLiteral("TodayOverViewController"),
+             QStringLiteral("TranOrBillCategorySelectViewController"),
+             QStringLiteral("TransacationEditViewController"),
+             QStringLiteral("TransactionEditScreen"),
+             QStringLiteral("TranscactionQuickEditViewController"),
+             QStringLiteral("TranscationPayeeSelectViewController"),
+             QStringLiteral("ViewController"),
+         }},
+    };
+    return walks;
+}
+
+// Screens that nothing in the program opens, with the reason.
+const QMap<QString, QString>& screensNothingOpens()
+{
+    static const QMap<QString, QString> unreachable{
+        {QStringLiteral("ipad_CategoryMoveViewController"),
+         QStringLiteral("no screen opens the move to another category; it is tested on its own")},
+    };
+    return unreachable;
+}
+
+// What the sweep ever clicks: a button whose words would reach outside the
+// program (mail, the review page, feedback) is left alone.
+bool mayClick(const QAbstractButton* button)
+{
+    static const QRegularExpression outside(QStringLiteral("mail|send|review|feedback|rate"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return !outside.match(button->text()).hasMatch() && !outside.match(button->accessibleName()).hasMatch()
+        && !outside.match(button->objectName()).hasMatch();
+}
+
+template <class Fixture>
+class ScreenSweep : public Fixture
+{
+protected:
+    // The ledger, made by an earlier run; with a passcode, the lock greets
+    // the launches that follow.
+    void makeLedger(const QString& currency, const QString& passcode = QString(), bool newStyleBudgets = false)
+    {
+        this->launch();
+        Context& c = this->context();
+        Setting& settings = *this->delegate->settings;
+        ASSERT_TRUE(this->delegate->actions.perform([&] {
+            fillLedger(c, settings, currency);
+            settings.setPasscode(passcode);
+            settings.setBudgetNewStyle(newStyleBudgets);
+        }));
+        this->quit();
+    }
+
+    void look(const QString& where)
+    {
+        this->settle();
+        sweep.look(where, this->window(), this->kept());
+    }
+
+    // The screens the delegate keeps apart from the window's: the lock and
+    // the phone's reminder.
+    QList<ViewController*> kept()
+    {
+        if constexpr (std::is_same_v<Fixture, PhoneShellTest>)
+            return {this->delegate->enterView.data(), this->delegate->remindController.data()};
+        else
+            return {this->delegate->iPasscodeEnterViewController.data()};
+    }
+
+    // The hints laid over a screen at its first showing are read (looked
+    // at) and closed, as a person does before using the screen.
+    void closeGuides(const QString& where)
+    {
+        for (GuideOverlay* guide : this->window().template findChildren<GuideOverlay*>())
+            if (guide->isVisible()) {
+                look(where + QStringLiteral(", its hints"));
+                clickThroughTheWindow(guide->button());
+                this->settle();
+            }
+    }
+
+    // The notes the launch leaves open (a budget's new cycle), each looked
+    // at and answered, newest first, as a person does before going on.
+    void answerNotes(const QString& where)
+    {
+        for (int left = int(PromptView::openPrompts().size()); left > 0; --left) {
+            look(where + QStringLiteral(", a note"));
+            PromptView::openPrompts().last()->dismiss();
+            this->settle();
+        }
+    }
+
+    // Where the window stands: what is presented, the popovers open and the
+    // depth of each navigation on display, to go back to.
+    struct Mark
+    {
+        QList<QPointer<ViewController>> presented;
+        QList<QPointer<Popover>> popovers;
+        QList<QPair<QPointer<NavigationController>, int>> stacks;
+    };
+
+    Mark mark()
+    {
+        Mark m;
+        for (ViewController* screen : this->window().presentedViewControllers())
+            m.presented.append(screen);
+        for (Popover* popover : SweepRecord::openPopovers(this->window()))
+            m.popovers.append(popover);
+        for (ViewController* screen : SweepRecord::screensOnDisplay(this->window(), this->kept()))
+            if (auto* navigation = qobject_cast<NavigationController*>(screen))
+                m.stacks.append({navigation, int(navigation->viewControllers().size())});
+        return m;
+    }
+
+    // Closes what opened since `m`: prompts unanswered, popovers, presented
+    // screens, and pushed screens popped.
+    void goBack(const Mark& m)
+    {
+        for (int round = 0; round < 4; ++round) {
+            for (PromptView* prompt : PromptView::openPrompts())
+                prompt->dismiss();
+            this->settle();
+            for (Popover* popover : SweepRecord::openPopovers(this->window()))
+                if (!m.popovers.contains(popover))
+                    popover->dismissPopoverAnimated(false);
+            this->settle();
+            const QList<ViewController*> presented = this->window().presentedViewControllers();
+            for (auto it = presented.crbegin(); it != presented.crend(); ++it)
+                if (!m.presented.contains(*it))
+                    (*it)->dismissModal(false);
+            this->settle();
+            for (const auto& [navigation, depth] : m.stacks)
+                while (navigation && navigation->viewControllers().size() > depth)
+                    navigation->pop(false);
+            this->settle();
+        }
+    }
+
+    QSet<ViewController*> shownNow()
+    {
+        const QList<ViewController*> shown = SweepRecord::screensOnDisplay(this->window(), this->kept());
+        return QSet<ViewController*>(shown.begin(), shown.end());
+    }
+
+    // The things a person could click on `screen`: its rows and its visible
+    // buttons, each a function that clicks it through the window and says
+    // what it clicked.
+    QList<std::pair<QString, std::function<bool()>>> clickables(ViewController* screen, int rowsPerSection)
+    {
+        QList<std::pair<QString, std::function<bool()>>> found;
+        QWidget* view = screen->view();
+        QList<TableView*> tables = view->findChildren<TableView*>();
+        if (auto* itself = qobject_cast<TableView*>(view))
+            tables.prepend(itself);
+        for (TableView* table : tables) {
+            if (!table->isVisible())
+                continue;
+            QPointer<TableView> guarded(table);
+            for (int section = 0; section < table->numberOfSections(); ++section)
+                for (int row = 0; row < std::min(rowsPerSection, table->numberOfRowsInSection(section)); ++row)
+                    found.append({QStringLiteral("row %1.%2").arg(section).arg(row), [guarded, section, row] {
+                                      if (!guarded || !guarded->isVisible()
+                                          || section >= guarded->numberOfSections()
+                                          || row >= guarded->numberOfRowsInSection(section))
+                                          return false;
+                                      clickRowThroughTheWindow(guarded, IndexPath::forRow(row, section));
+                                      return true;
+                                  }});
+        }
+        QList<QAbstractButton*> buttons = view->findChildren<QAbstractButton*>();
+        if (NavigationController* navigation = screen->navigationController())
+            if (navigation->topViewController() == screen)
+                for (QWidget* bar : {screen->navigationItem()->leftBarButton(), screen->navigationItem()->rightBarButton()})
+                    if (auto* button = qobject_cast<QAbstractButton*>(bar))
+                        buttons.append(button);
+        // The buttons that close the screen go last, so that the others are
+        // still there to click.
+        static const QRegularExpression closing(QStringLiteral("^(Done|Cancel|Back|Save|Close|OK)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        std::stable_partition(buttons.begin(), buttons.end(),
+                              [](QAbstractButton* b) { return !closing.match(b->text()).hasMatch(); });
+        for (QAbstractButton* button : buttons) {
+            if (!button->isVisible() || !button->isEnabled() || !mayClick(button))
+                continue;
+            // Buttons inside a table's rows are the rows' own, reached by them.
+            bool inRow = false;
+            for (QWidget* up = button->parentWidget(); up && up != view; up = up->parentWidget())
+                inRow = inRow || qobject_cast<TableView*>(up);
+            if (inRow)
+                continue;
+            QPointer<QAbstractButton> guarded(button);
+            const QString name = !button->accessibleName().isEmpty() ? button->accessibleName()
+                : !button->text().isEmpty()                          ? button->text()
+                                                                     : button->objectName();
+            found.append({QStringLiteral("\"%1\"").arg(name), [guarded] {
+                              if (!guarded || !guarded->isVisible() || !guarded->isEnabled())
+                                  return false;
+                              clickThroughTheWindow(guarded);
+                              return true;
+                          }});
+        }
+        return found;
+    }
+
+    // Clicks each row and button of `screen` in turn; whatever opens (a
+    // screen, a popover, an alert) is looked at and explored `depth` - 1
+    // levels further, then closed again.
+    void explore(const QString& where, ViewController* screen, int depth, int rowsPerSection = 8, bool top = true)
+    {
+        if (depth <= 0 || !screen || !screen->isViewLoaded())
+            return;
+        closeGuides(where);
+        const Mark before = mark();
+        QPointer<ViewController> guarded(screen);
+        const auto found = clickables(screen, rowsPerSection);
+        if (qEnvironmentVariableIsSet("SWEEP_DEBUG")) {
+            std::cerr << where.toStdString() << " on " << screenClassName(screen).toStdString() << ":";
+            for (const auto& c : found)
+                std::cerr << " " << c.first.toStdString();
+            std::cerr << "\n";
+        }
+        for (const auto& [what, click] : found) {
+            if (!guarded || !guarded->view()->isVisible())
+                break;
+            const QSet<ViewController*> was = shownNow();
+            const int prompts = int(PromptView::openPrompts().size());
+            if (!click())
+                continue;
+            this->settle();
+            const QSet<ViewController*> now = shownNow();
+            const bool prompted = PromptView::openPrompts().size() > prompts;
+            QList<ViewController*> opened;
+            for (ViewController* s : SweepRecord::screensOnDisplay(this->window(), this->kept()))
+                if (!was.contains(s))
+                    opened.append(s);
+            // A click that opens nothing may still change what the screen
+            // shows (another account's register, another month): looked at
+            // on the screen the walk began from.
+            if (!opened.isEmpty() || prompted || top) {
+                const QString here = where + QStringLiteral(" › ") + what;
+                look(here);
+                closeGuides(here);
+                if (!prompted && !opened.isEmpty())
+                    explore(here, opened.last(), depth - 1, rowsPerSection, false);
+            }
+            goBack(before);
+        }
+    }
+
+    SweepRecord sweep;
+};
+
+// ---------------------------------------------------------------- tablet
+
+class TabletSweep : public ScreenSweep<TabletShellTest>, public ::testing::WithParamInterface<QString>
+{
+protected:
+    // Launches on the ledger in `orientation`, answers the reminder sheet by
+    // looking at it, and opens the module of `button`.
+    void openModule(Orientation orientation, ImageButton* ipad_MainViewController::*button)
+    {
+        launch(orientation);
+        settle();
+        look(QStringLiteral("launch"));
+        if (!presented().isEmpty()) {
+            explore(QStringLiteral("launch"), presented().last(), 1);
+            goBack(Mark{});
+        }
+        answerNotes(QStringLiteral("launch"));
+        clickThroughTheWindow(root().*button);
+        settle();
+    }
+
+    void sweepModule(const char* name, ImageButton* ipad_MainViewController::*button, int depth,
+                     bool newStyleBudgets = false)
+    {
+        makeLedger(GetParam(), QString(), newStyleBudgets);
+        for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+            const QString where = QString::fromLatin1(name) + (isPortrait(orientation) ? QStringLiteral(", portrait")
+                                                                                       : QStringLiteral(", landscape"));
+            openModule(orientation, button);
+            look(where);
+            explore(where, root().currentModule(), depth);
+            quit();
+        }
+    }
+};
+
+TEST_P(TabletSweep, Accounts)
+{
+    sweepModule("accounts", &ipad_MainViewController::accountModuleBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("tablet accounts")));
+}
+
+TEST_P(TabletSweep, Spending)
+{
+    sweepModule("spending", &ipad_MainViewController::categoryModuleBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("tablet spending")));
+}
+
+TEST_P(TabletSweep, Budgets)
+{
+    sweepModule("budgets", &ipad_MainViewController::budgetModuleBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("tablet budgets")));
+}
+
+TEST_P(TabletSweep, NewStyleBudgets)
+{
+    sweepModule("new-style budgets", &ipad_MainViewController::budgetModuleBtn, 3, true);
+    sweep.report(walkScreens().value(QStringLiteral("tablet new-style budgets")));
+}
+
+TEST_P(TabletSweep, Bills)
+{
+    sweepModule("bills", &ipad_MainViewController::billsModuleBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("tablet bills")));
+}
+
+// The walk clicks what opens a screen; a report is written by its own
+// button under the chosen kind, clicked here for every kind in landscape,
+// where the settings stand beside the pages, so its PDF is looked at too.
+TEST_P(TabletSweep, Reports)
+{
+    sweepModule("reports", &ipad_MainViewController::reportModuleBtn, 3);
+    openModule(Orientation::Landscape, &ipad_MainViewController::reportModuleBtn);
+    auto* reports = qobject_cast<ipad_ReportViewController*>(root().currentModule());
+    ASSERT_NE(reports, nullptr);
+    QPushButton* const generators[] = {reports->transcationGenReportBtn, reports->cashFlowGenReportBtn,
+                                       reports->billGenReportBtn, reports->budgetGenReportBtn};
+    for (int kind = 0; kind < 4; ++kind) {
+        clickThroughTheWindow(reports->kindButton(kind));
+        settle();
+        clickThroughTheWindow(generators[kind]);
+        settle();
+        look(QStringLiteral("reports, landscape, a report of kind %1").arg(kind));
+    }
+    quit();
+    EXPECT_GT(sweep.lookAtPdfs(documents()), 0) << "no report was written";
+    sweep.report(walkScreens().value(QStringLiteral("tablet reports")));
+}
+
+TEST_P(TabletSweep, LockSearchAndSettings)
+{
+    makeLedger(GetParam(), QStringLiteral("1234"));
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        for (ImageButton* ipad_MainViewController::*button :
+             {&ipad_MainViewController::searchModuleBtn, &ipad_MainViewController::settingModuleBtn}) {
+            launch(orientation);
+            look(QStringLiteral("the lock at launch"));
+            ASSERT_TRUE(lockIsUp());
+            typePasscode(QStringLiteral("1234"));
+            settle();
+            ASSERT_FALSE(lockIsUp());
+            look(QStringLiteral("launch"));
+            goBack(Mark{});
+            clickThroughTheWindow(root().*button);
+            settle();
+            const QString where = QStringLiteral("%1, %2")
+                                      .arg(button == &ipad_MainViewController::searchModuleBtn ? "search" : "settings",
+                                           isPortrait(orientation) ? "portrait" : "landscape");
+            look(where);
+            if (!presented().isEmpty())
+                explore(where, presented().last(), 3);
+            quit();
+        }
+    }
+    sweep.report(walkScreens().value(QStringLiteral("tablet lock, search and settings")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, TabletSweep, ::testing::ValuesIn(sweepCurrencies()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return std::string("Sign") + std::to_string(info.index);
+                         });
+
+// ---------------------------------------------------------------- phone
+
+class PhoneSweep : public ScreenSweep<PhoneShellTest>, public ::testing::WithParamInterface<QString>
+{
+protected:
+    // Launches on the ledger: the bill reminder greets it, is looked at and
+    // explored, then closed.
+    void launchPastReminder()
+    {
+        launch();
+        look(QStringLiteral("launch"));
+        if (!presented().isEmpty()) {
+            explore(QStringLiteral("launch"), topOf(presented().last()), 1);
+            for (ViewController* screen : presented())
+                screen->dismissModal(false);
+            settle();
+        }
+        answerNotes(QStringLiteral("launch"));
+    }
+
+    static ViewController* topOf(ViewController* screen)
+    {
+        auto* navigation = qobject_cast<NavigationController*>(screen);
+        return navigation && navigation->topViewController() ? navigation->topViewController() : screen;
+    }
+
+    // Opens the tab of `button` and explores its screen `depth` levels deep.
+    void sweepTab(const char* name, ImageButton* AppDelegate_iPhone::*button, int depth, bool newStyleBudgets = false)
+    {
+        makeLedger(GetParam(), QString(), newStyleBudgets);
+        launchPastReminder();
+        clickThroughTheWindow(delegate.get()->*button);
+        settle();
+        const QString where = QString::fromLatin1(name);
+        look(where);
+        explore(where, topOf(delegate->tabBarController->selectedViewController()), depth);
+    }
+};
+
+TEST_P(PhoneSweep, Overview)
+{
+    sweepTab("overview", &AppDelegate_iPhone::cusBudgetBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("phone overview")));
+}
+
+TEST_P(PhoneSweep, OverviewWithNewStyleBudgets)
+{
+    sweepTab("overview, new-style budgets", &AppDelegate_iPhone::cusBudgetBtn, 3, true);
+    sweep.report(walkScreens().value(QStringLiteral("phone overview, new-style budgets")));
+}
+
+TEST_P(PhoneSweep, Accounts)
+{
+    sweepTab("accounts", &AppDelegate_iPhone::cusAccountBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("phone accounts")));
+}
+
+TEST_P(PhoneSweep, Spending)
+{
+    sweepTab("spending", &AppDelegate_iPhone::cusTranBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("phone spending")));
+}
+
+TEST_P(PhoneSweep, Bills)
+{
+    sweepTab("bills", &AppDelegate_iPhone::cusBillBtn, 3);
+    sweep.report(walkScreens().value(QStringLiteral("phone bills")));
+}
+
+TEST_P(PhoneSweep, LockAndSettings)
+{
+    makeLedger(GetParam(), QStringLiteral("1234"));
+    launch();
+    look(QStringLiteral("the lock at launch"));
+    ASSERT_TRUE(lockIsUp());
+    typePasscode(QStringLiteral("1234"));
+    settle();
+    ASSERT_FALSE(lockIsUp());
+    for (ViewController* screen : presented())
+        screen->dismissModal(false);
+    settle();
+    clickThroughTheWindow(delegate->todayOverViewController->navigationItem()->leftBarButton());
+    settle();
+    look(QStringLiteral("settings"));
+    ASSERT_FALSE(presented().isEmpty());
+    explore(QStringLiteral("settings"), topOf(presented().last()), 3);
+    sweep.report(walkScreens().value(QStringLiteral("phone lock and settings")));
+}
+
+TEST_P(PhoneSweep, NewTransaction)
+{
+    makeLedger(GetParam());
+    launchPastReminder();
+    clickThroughTheWindow(delegate->cusAddTranBtn);
+    settle();
+    look(QStringLiteral("new transaction"));
+    ASSERT_FALSE(presented().isEmpty());
+    explore(QStringLiteral("new transaction"), topOf(presented().last()), 3);
+    sweep.report(walkScreens().value(QStringLiteral("phone new transaction")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, PhoneSweep, ::testing::ValuesIn(sweepCurrencies()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return std::string("Sign") + std::to_string(info.index);
+                         });
+
+// Every screen class of the program is on a walk's list or on the list of
+// those nothing opens, and each class those lists name is one of the
+// program's: a new screen fails here until a walk puts it on display.
+TEST(ScreenSweepCoverage, EveryScreenClassOfTheProgramIsOnAWalk)
+{
+    const QStringList program = ScreenClasses::shared().all();
+    ASSERT_TRUE(program.contains(QStringLiteral("ipad_MainViewController"))
+                && program.contains(QStringLiteral("TodayOverViewController")))
+        << "the screen classes were not read from " << ZENTROVA_SOURCE_DIR;
+    QSet<QString> named;
+    for (const QStringList& screens : walkScreens())
+        for (const QString& screen : screens)
+            named.insert(screen);
+    QStringList unknown;
+    for (const QString& screen : named)
+        if (!program.contains(screen))
+            unknown.append(screen);
+    for (auto it = screensNothingOpens().cbegin(); it != screensNothingOpens().cend(); ++it) {
+        if (!program.contains(it.key()))
+            unknown.append(it.key());
+        if (named.contains(it.key()))
+            ADD_FAILURE() << it.key().toStdString() << " is on a walk and on the list of screens nothing opens";
+        named.insert(it.key());
+    }
+    unknown.sort();
+    EXPECT_TRUE(unknown.isEmpty()) << "not screen classes of the program: " << unknown.join(QStringLiteral(", ")).toStdString();
+    QStringList missing;
+    for (const QString& screen : program)
+        if (!named.contains(screen))
+            missing.append(screen);
+    EXPECT_TRUE(missing.isEmpty()) << "screen classes no walk puts on display: "
+                                   << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
