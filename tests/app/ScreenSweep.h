@@ -177,6 +177,8 @@ public:
             open.append(window.rootViewController());
         open += window.presentedViewControllers();
         open += kept;
+        for (Popover* popover : held())
+            open.append(popover->contentViewController());
         QSet<ViewController*> reached;
         QList<ViewController*> shown;
         while (!open.isEmpty()) {
@@ -201,11 +203,31 @@ public:
         return shown;
     }
 
+    // Where the walk finds the popovers the program keeps open without a
+    // screen owning them (the tablet's popovers of the window's levels).
+    static std::function<QList<Popover*>()>& heldPopovers()
+    {
+        static std::function<QList<Popover*>()> held;
+        return held;
+    }
+
+    static QList<Popover*> held()
+    {
+        QList<Popover*> open;
+        if (heldPopovers())
+            for (Popover* popover : heldPopovers()())
+                if (popover && popover->isPopoverVisible() && popover->contentViewController())
+                    open.append(popover);
+        return open;
+    }
+
     // Every popover open in `window`.
     static QList<Popover*> openPopovers(Window& window)
     {
-        QList<Popover*> popovers;
+        QList<Popover*> popovers = held();
         QList<ViewController*> open;
+        for (Popover* popover : std::as_const(popovers))
+            open.append(popover->contentViewController());
         if (window.rootViewController())
             open.append(window.rootViewController());
         open += window.presentedViewControllers();

@@ -17,8 +17,10 @@
 #include "WindowClicks.h"
 #include "app/ipad_MainViewController.h"
 #include "bills/RemindViewController.h"
+#include "screens/ShellPresenter.h"
 #include "screens/TabletModuleViewController.h"
 #include "screens/common/GuideOverlay.h"
+#include "kit/ActionSheet.h"
 #include "kit/ImageButton.h"
 #include "kit/TabBarController.h"
 #include "model/AccountType.h"
@@ -531,6 +533,18 @@ template <class Fixture>
 class ScreenSweep : public Fixture
 {
 protected:
+    ScreenSweep()
+    {
+        SweepRecord::heldPopovers() = [this] {
+            QList<Popover*> held;
+            if (this->delegate)
+                for (int level = 0; level < ShellPresenter::LevelCount; ++level)
+                    held.append(this->delegate->presenter().popoverAt(ShellPresenter::Level(level)));
+            return held;
+        };
+    }
+    ~ScreenSweep() override { SweepRecord::heldPopovers() = nullptr; }
+
     // The ledger, made by an earlier run; with a passcode, the lock greets
     // the launches that follow.
     void makeLedger(const QString& currency, const QString& passcode = QString(), bool newStyleBudgets = false)
@@ -731,6 +745,10 @@ protected:
             // A click that opens nothing may still change what the screen
             // shows (another account's register, another month): looked at
             // on the screen the walk began from.
+            QStringList choices;
+            if (prompted)
+                if (auto* sheet = qobject_cast<ActionSheet*>(PromptView::openPrompts().last()))
+                    choices = choicesOf(sheet);
             if (!opened.isEmpty() || prompted || top) {
                 const QString here = where + QStringLiteral(" › ") + what;
                 look(here);
@@ -739,7 +757,55 @@ protected:
                     explore(here, opened.last(), depth - 1, rowsPerSection, false);
             }
             goBack(before);
+            // A menu's choices each open what they name: each is clicked
+            // after opening the menu again.
+            for (const QString& choice : std::as_const(choices)) {
+                if (!guarded || !guarded->view()->isVisible() || !click())
+                    break;
+                this->settle();
+                const QSet<ViewController*> under = shownNow();
+                if (!clickPromptButton(choice))
+                    break;
+                this->settle();
+                QList<ViewController*> chosen;
+                for (ViewController* s : SweepRecord::screensOnDisplay(this->window(), this->kept()))
+                    if (!under.contains(s))
+                        chosen.append(s);
+                const QString here = where + QStringLiteral(" › ") + what + QStringLiteral(" › \"%1\"").arg(choice);
+                look(here);
+                closeGuides(here);
+                if (!chosen.isEmpty() && PromptView::openPrompts().isEmpty())
+                    explore(here, chosen.last(), depth - 1, rowsPerSection, false);
+                goBack(before);
+            }
         }
+    }
+
+    // The choices of a menu the sweep may take: not its cancel, nor one
+    // that throws records away.
+    static QStringList choicesOf(const PromptView* sheet)
+    {
+        static const QRegularExpression discarding(QStringLiteral("delete|remove|restore|erase|reset|clear|discard"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        QStringList choices;
+        for (int i = 0; i < sheet->numberOfButtons(); ++i)
+            if (i != sheet->cancelButtonIndex() && !discarding.match(sheet->buttonTitleAtIndex(i)).hasMatch())
+                choices.append(sheet->buttonTitleAtIndex(i));
+        return choices;
+    }
+
+    // Clicks the button titled `title` of the newest prompt, as a person
+    // does.
+    static bool clickPromptButton(const QString& title)
+    {
+        if (PromptView::openPrompts().isEmpty())
+            return false;
+        for (QPushButton* button : PromptView::openPrompts().last()->findChildren<QPushButton*>())
+            if (button->text() == title && button->isVisible()) {
+                clickThroughTheWindow(button);
+                return true;
+            }
+        return false;
     }
 
     SweepRecord sweep;
@@ -908,31 +974,31 @@ protected:
 
 TEST_P(PhoneSweep, Overview)
 {
-    sweepTab("overview", &AppDelegate_iPhone::cusBudgetBtn, 3);
+    sweepTab("overview", &AppDelegate_iPhone::cusBudgetBtn, 4);
     sweep.report(walkScreens().value(QStringLiteral("phone overview")));
 }
 
 TEST_P(PhoneSweep, OverviewWithNewStyleBudgets)
 {
-    sweepTab("overview, new-style budgets", &AppDelegate_iPhone::cusBudgetBtn, 3, true);
+    sweepTab("overview, new-style budgets", &AppDelegate_iPhone::cusBudgetBtn, 4, true);
     sweep.report(walkScreens().value(QStringLiteral("phone overview, new-style budgets")));
 }
 
 TEST_P(PhoneSweep, Accounts)
 {
-    sweepTab("accounts", &AppDelegate_iPhone::cusAccountBtn, 3);
+    sweepTab("accounts", &AppDelegate_iPhone::cusAccountBtn, 4);
     sweep.report(walkScreens().value(QStringLiteral("phone accounts")));
 }
 
 TEST_P(PhoneSweep, Spending)
 {
-    sweepTab("spending", &AppDelegate_iPhone::cusTranBtn, 3);
+    sweepTab("spending", &AppDelegate_iPhone::cusTranBtn, 4);
     sweep.report(walkScreens().value(QStringLiteral("phone spending")));
 }
 
 TEST_P(PhoneSweep, Bills)
 {
-    sweepTab("bills", &AppDelegate_iPhone::cusBillBtn, 3);
+    sweepTab("bills", &AppDelegate_iPhone::cusBillBtn, 4);
     sweep.report(walkScreens().value(QStringLiteral("phone bills")));
 }
 
@@ -952,7 +1018,7 @@ TEST_P(PhoneSweep, LockAndSettings)
     settle();
     look(QStringLiteral("settings"));
     ASSERT_FALSE(presented().isEmpty());
-    explore(QStringLiteral("settings"), topOf(presented().last()), 3);
+    explore(QStringLiteral("settings"), topOf(presented().last()), 4);
     sweep.report(walkScreens().value(QStringLiteral("phone lock and settings")));
 }
 
@@ -964,7 +1030,7 @@ TEST_P(PhoneSweep, NewTransaction)
     settle();
     look(QStringLiteral("new transaction"));
     ASSERT_FALSE(presented().isEmpty());
-    explore(QStringLiteral("new transaction"), topOf(presented().last()), 3);
+    explore(QStringLiteral("new transaction"), topOf(presented().last()), 4);
     sweep.report(walkScreens().value(QStringLiteral("phone new transaction")));
 }
 
