@@ -654,13 +654,17 @@ protected:
     // The things a person could click on `screen`: its rows and its visible
     // buttons, each a function that clicks it through the window and says
     // what it clicked.
-    QList<std::pair<QString, std::function<bool()>>> clickables(ViewController* screen, int rowsPerSection)
+    QList<std::pair<QString, std::function<bool()>>> clickables(ViewController* screen, int rowsPerSection,
+                                                                bool top, bool editing)
     {
         QList<std::pair<QString, std::function<bool()>>> found;
         QWidget* view = screen->view();
         QList<TableView*> tables = view->findChildren<TableView*>();
         if (auto* itself = qobject_cast<TableView*>(view))
             tables.prepend(itself);
+        // A currency chosen would change the sign the walk is made for.
+        if (screenClassName(screen).endsWith(QLatin1String("CurrencyTypeViewController")))
+            tables.clear();
         for (TableView* table : tables) {
             if (!table->isVisible())
                 continue;
@@ -676,52 +680,77 @@ protected:
                                       return true;
                                   }});
         }
-        QList<QAbstractButton*> buttons = view->findChildren<QAbstractButton*>();
-        if (NavigationController* navigation = screen->navigationController())
-            if (navigation->topViewController() == screen)
-                for (QWidget* bar : {screen->navigationItem()->leftBarButton(), screen->navigationItem()->rightBarButton()})
-                    if (auto* button = qobject_cast<QAbstractButton*>(bar))
-                        buttons.append(button);
         // The buttons that close the screen go last, so that the others are
-        // still there to click.
+        // still there to click: those named so, and the bar's left one
+        // (mostly Back; while the screen edits, its right one, Done).
         static const QRegularExpression closing(QStringLiteral("^(Done|Cancel|Back|Save|Close|OK)$"),
                                                 QRegularExpression::CaseInsensitiveOption);
-        std::stable_partition(buttons.begin(), buttons.end(),
-                              [](QAbstractButton* b) { return !closing.match(b->text()).hasMatch(); });
-        for (QAbstractButton* button : buttons) {
-            if (!button->isVisible() || !button->isEnabled() || !mayClick(button))
-                continue;
-            // Buttons inside a table's rows are the rows' own, reached by them.
-            bool inRow = false;
-            for (QWidget* up = button->parentWidget(); up && up != view; up = up->parentWidget())
-                inRow = inRow || qobject_cast<TableView*>(up);
-            if (inRow)
-                continue;
-            QPointer<QAbstractButton> guarded(button);
-            const QString name = !button->accessibleName().isEmpty() ? button->accessibleName()
-                : !button->text().isEmpty()                          ? button->text()
-                                                                     : button->objectName();
-            found.append({QStringLiteral("\"%1\"").arg(name), [guarded] {
-                              if (!guarded || !guarded->isVisible() || !guarded->isEnabled())
-                                  return false;
-                              clickThroughTheWindow(guarded);
-                              return true;
-                          }});
+        QList<QAbstractButton*> opening;
+        QList<QAbstractButton*> closers;
+        for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+            (closing.match(button->text()).hasMatch() ? closers : opening).append(button);
+        if (NavigationController* navigation = screen->navigationController())
+            if (navigation->topViewController() == screen) {
+                QWidget* first = screen->navigationItem()->rightBarButton();
+                QWidget* last = screen->navigationItem()->leftBarButton();
+                if (editing)
+                    std::swap(first, last);
+                if (auto* button = qobject_cast<QAbstractButton*>(first))
+                    opening.append(button);
+                if (auto* button = qobject_cast<QAbstractButton*>(last))
+                    closers.append(button);
+            }
+        auto add = [&](const QList<QAbstractButton*>& buttons) {
+            for (QAbstractButton* button : buttons) {
+                if (!button->isVisible() || !button->isEnabled() || !mayClick(button))
+                    continue;
+                // Buttons inside a table's rows are the rows' own, reached by them.
+                bool inRow = false;
+                for (QWidget* up = button->parentWidget(); up && up != view; up = up->parentWidget())
+                    inRow = inRow || qobject_cast<TableView*>(up);
+                if (inRow)
+                    continue;
+                QPointer<QAbstractButton> guarded(button);
+                const QString name = !button->accessibleName().isEmpty() ? button->accessibleName()
+                    : !button->text().isEmpty()                          ? button->text()
+                                                                         : button->objectName();
+                found.append({QStringLiteral("\"%1\"").arg(name), [guarded] {
+                                  if (!guarded || !guarded->isVisible() || !guarded->isEnabled())
+                                      return false;
+                                  clickThroughTheWindow(guarded);
+                                  return true;
+                              }});
+            }
+        };
+        // On a screen opened by the walk a row often chooses and closes it
+        // (a picker): its buttons go first there.
+        if (top) {
+            add(opening);
+        } else {
+            const auto rows = found;
+            found.clear();
+            add(opening);
+            found += rows;
         }
+        add(closers);
         return found;
     }
 
     // Clicks each row and button of `screen` in turn; whatever opens (a
     // screen, a popover, an alert) is looked at and explored `depth` - 1
     // levels further, then closed again.
-    void explore(const QString& where, ViewController* screen, int depth, int rowsPerSection = 8, bool top = true)
+    // A click that opens nothing but changes the screen's bar buttons (its
+    // Edit, which brings an Add) has the screen explored again as it is
+    // then, once (`editing`).
+    void explore(const QString& where, ViewController* screen, int depth, int rowsPerSection = 8, bool top = true,
+                 bool editing = false)
     {
         if (depth <= 0 || !screen || !screen->isViewLoaded())
             return;
         closeGuides(where);
         const Mark before = mark();
         QPointer<ViewController> guarded(screen);
-        const auto found = clickables(screen, rowsPerSection);
+        const auto found = clickables(screen, rowsPerSection, top, editing);
         if (qEnvironmentVariableIsSet("SWEEP_DEBUG")) {
             std::cerr << where.toStdString() << " on " << screenClassName(screen).toStdString() << ":";
             for (const auto& c : found)
@@ -733,10 +762,11 @@ protected:
                 break;
             const QSet<ViewController*> was = shownNow();
             const int prompts = int(PromptView::openPrompts().size());
+            const QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
+            const QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
             if (!click())
                 continue;
             this->settle();
-            const QSet<ViewController*> now = shownNow();
             const bool prompted = PromptView::openPrompts().size() > prompts;
             QList<ViewController*> opened;
             for (ViewController* s : SweepRecord::screensOnDisplay(this->window(), this->kept()))
@@ -755,6 +785,13 @@ protected:
                 closeGuides(here);
                 if (!prompted && !opened.isEmpty())
                     explore(here, opened.last(), depth - 1, rowsPerSection, false);
+            }
+            if (!editing && opened.isEmpty() && !prompted && guarded && guarded->view()->isVisible()
+                && (guarded->navigationItem()->leftBarButton() != left
+                    || guarded->navigationItem()->rightBarButton() != right)) {
+                const QString here = where + QStringLiteral(" › ") + what;
+                look(here);
+                explore(here, guarded, depth, rowsPerSection, false, true);
             }
             goBack(before);
             // A menu's choices each open what they name: each is clicked
@@ -920,8 +957,16 @@ TEST_P(TabletSweep, LockSearchAndSettings)
                                       .arg(button == &ipad_MainViewController::searchModuleBtn ? "search" : "settings",
                                            isPortrait(orientation) ? "portrait" : "landscape");
             look(where);
-            if (!presented().isEmpty())
+            if (!presented().isEmpty()) {
+                // The page beside the settings' menu first: a row of the
+                // menu puts another page in its place.
+                for (ViewController* screen : SweepRecord::screensOnDisplay(window(), kept()))
+                    if (screenClassName(screen) == QLatin1String("ipad_SettingGeneralViewController")) {
+                        look(where + QStringLiteral(" › General"));
+                        explore(where + QStringLiteral(" › General"), screen, 3, 8, false);
+                    }
                 explore(where, presented().last(), 3);
+            }
             quit();
         }
     }
