@@ -33,6 +33,8 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "reports/RepFilterScreen.h"
+#include "reports/ReportViewController.h"
 #include "reports/ipad_ReportViewController.h"
 
 namespace {
@@ -775,6 +777,9 @@ protected:
             // A click that opens nothing may still change what the screen
             // shows (another account's register, another month): looked at
             // on the screen the walk began from.
+            if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
+                std::cerr << "  clicked " << what.toStdString() << " on " << (guarded ? screenClassName(guarded).toStdString() : std::string("(gone)"))
+                          << ": " << opened.size() << " opened, visible " << (guarded && guarded->view()->isVisible()) << "\n";
             QStringList choices;
             if (prompted)
                 if (auto* sheet = qobject_cast<ActionSheet*>(PromptView::openPrompts().last()))
@@ -928,6 +933,10 @@ TEST_P(TabletSweep, Reports)
     for (int kind = 0; kind < 4; ++kind) {
         clickThroughTheWindow(reports->kindButton(kind));
         settle();
+        // The walk above saw the first kind's settings; the others' (the
+        // budgets to choose, their ranges) are walked here.
+        if (kind > 0)
+            explore(QStringLiteral("reports, landscape, the settings of kind %1").arg(kind), reports, 2);
         clickThroughTheWindow(generators[kind]);
         settle();
         look(QStringLiteral("reports, landscape, a report of kind %1").arg(kind));
@@ -1004,6 +1013,55 @@ protected:
         return navigation && navigation->topViewController() ? navigation->topViewController() : screen;
     }
 
+    // The overview's reports: each kind's filter with its pickers and
+    // ranges, and the report it writes in its preview.
+    void sweepReports()
+    {
+        clickThroughTheWindow(delegate->cusBudgetBtn);
+        settle();
+        ViewController* overview = delegate->todayOverViewController;
+        QList<QAbstractButton*> buttons = overview->view()->findChildren<QAbstractButton*>();
+        for (QWidget* bar : {overview->navigationItem()->leftBarButton(), overview->navigationItem()->rightBarButton()})
+            if (auto* button = qobject_cast<QAbstractButton*>(bar))
+                buttons.append(button);
+        QAbstractButton* report = nullptr;
+        for (QAbstractButton* button : buttons)
+            if (button->text() == QLatin1String("Report") && button->isVisible())
+                report = button;
+        ASSERT_NE(report, nullptr);
+        clickThroughTheWindow(report);
+        settle();
+        ReportViewController* reports = nullptr;
+        for (ViewController* screen : SweepRecord::screensOnDisplay(window(), kept()))
+            if (auto* shown = qobject_cast<ReportViewController*>(screen))
+                reports = shown;
+        ASSERT_NE(reports, nullptr);
+        QPointer<ReportViewController> guarded(reports);
+        const Mark before = mark();
+        for (ImageButton* ReportViewController::*kind :
+             {&ReportViewController::expenseBtn, &ReportViewController::cfBtn, &ReportViewController::budgetBtn,
+              &ReportViewController::billBtn}) {
+            ASSERT_TRUE(guarded);
+            clickThroughTheWindow(guarded->moduleBtn);
+            settle();
+            clickThroughTheWindow(guarded.data()->*kind);
+            settle();
+            auto* filter = qobject_cast<RepFilterScreen*>(guarded->navigationController()->topViewController());
+            ASSERT_NE(filter, nullptr);
+            const QString where = QStringLiteral("reports › ") + screenClassName(filter);
+            look(where);
+            const Mark atFilter = mark();
+            QPointer<RepFilterScreen> shown(filter);
+            clickThroughTheWindow(filter->generateButton);
+            settle();
+            look(where + QStringLiteral(" › the report"));
+            goBack(atFilter);
+            if (shown)
+                explore(where, shown, 3, 8, false);
+            goBack(before);
+        }
+    }
+
     // Opens the tab of `button` and explores its screen `depth` levels deep.
     void sweepTab(const char* name, ImageButton* AppDelegate_iPhone::*button, int depth, bool newStyleBudgets = false)
     {
@@ -1020,6 +1078,7 @@ protected:
 TEST_P(PhoneSweep, Overview)
 {
     sweepTab("overview", &AppDelegate_iPhone::cusBudgetBtn, 4);
+    sweepReports();
     sweep.report(walkScreens().value(QStringLiteral("phone overview")));
 }
 
