@@ -15,6 +15,7 @@
 
 #include "ScreenSweep.h"
 #include "WindowClicks.h"
+#include "WindowKeyboard.h"
 #include "app/ipad_MainViewController.h"
 #include "bills/RemindViewController.h"
 #include "screens/ShellPresenter.h"
@@ -517,6 +518,8 @@ const QMap<QString, QString>& screensNothingOpens()
     static const QMap<QString, QString> unreachable{
         {QStringLiteral("ipad_CategoryMoveViewController"),
          QStringLiteral("no screen opens the move to another category; it is tested on its own")},
+        {QStringLiteral("SearchViewController"),
+         QStringLiteral("the phone's stand-alone search: no screen opens it (the tablet's search is its own class)")},
     };
     return unreachable;
 }
@@ -671,8 +674,11 @@ protected:
             if (!table->isVisible())
                 continue;
             QPointer<TableView> guarded(table);
+            // The first rows of each section and its last (a list's own
+            // row at its end: Custom, Add).
             for (int section = 0; section < table->numberOfSections(); ++section)
-                for (int row = 0; row < std::min(rowsPerSection, table->numberOfRowsInSection(section)); ++row)
+                for (int row = 0, rows = table->numberOfRowsInSection(section); row < rows;
+                     row = row + 1 < rowsPerSection || row + 1 == rows ? row + 1 : rows - 1)
                     found.append({QStringLiteral("row %1.%2").arg(section).arg(row), [guarded, section, row] {
                                       if (!guarded || !guarded->isVisible()
                                           || section >= guarded->numberOfSections()
@@ -706,12 +712,20 @@ protected:
             for (QAbstractButton* button : buttons) {
                 if (!button->isVisible() || !button->isEnabled() || !mayClick(button))
                     continue;
-                // Buttons inside a table's rows are the rows' own, reached by them.
-                bool inRow = false;
+                // Buttons inside a table's rows are the rows' own, reached by
+                // them, but for those of a table's first row (its edit button).
+                TableView* inTable = qobject_cast<TableView*>(view);
                 for (QWidget* up = button->parentWidget(); up && up != view; up = up->parentWidget())
-                    inRow = inRow || qobject_cast<TableView*>(up);
-                if (inRow)
-                    continue;
+                    if (auto* table = qobject_cast<TableView*>(up))
+                        inTable = table;
+                if (inTable && inTable->isAncestorOf(button)) {
+                    if (inTable->numberOfSections() == 0 || inTable->numberOfRowsInSection(0) == 0)
+                        continue;
+                    const QRect first = inTable->rectForRowAtIndexPath(IndexPath::forRow(0, 0))
+                                            .translated(0, -inTable->contentOffset());
+                    if (!first.contains(button->mapTo(inTable->viewport(), button->rect().center())))
+                        continue;
+                }
                 QPointer<QAbstractButton> guarded(button);
                 const QString name = !button->accessibleName().isEmpty() ? button->accessibleName()
                     : !button->text().isEmpty()                          ? button->text()
@@ -724,12 +738,17 @@ protected:
                               }});
             }
         };
-        // On a screen opened by the walk a row often chooses and closes it
-        // (a picker): its buttons go first there.
-        if (top) {
+        // A picker's row chooses and closes it: its buttons go first there.
+        const QString name = screenClassName(screen);
+        const bool picker = ScreenClasses::shared().withAncestors(name).contains(QStringLiteral("PickerScreen"))
+            || name.endsWith(QLatin1String("TypeViewController"));
+        if (top || !picker) {
             add(opening);
         } else {
-            const auto rows = found;
+            // Its rows from the last: the one that opens more (Custom…) is
+            // often there, and the first that chooses ends the picker.
+            auto rows = found;
+            std::reverse(rows.begin(), rows.end());
             found.clear();
             add(opening);
             found += rows;
@@ -887,6 +906,35 @@ protected:
             quit();
         }
     }
+
+    // Settings → General → Passcode → Change: the passcode, then a new one,
+    // each typed, each step looked at; the new one is never typed twice, so
+    // the passcode stays.
+    void changePasscodeUntilItsSecondEntry(const QString& where, ViewController* general)
+    {
+        const Mark before = mark();
+        auto* table = qobject_cast<TableView*>(general->view());
+        if (!table)
+            table = general->view()->findChild<TableView*>();
+        ASSERT_NE(table, nullptr);
+        clickRowThroughTheWindow(table, IndexPath::forRow(0, 0));
+        settle();
+        NavigationController* navigation = general->navigationController();
+        ASSERT_NE(navigation, nullptr);
+        auto* menu = navigation->topViewController();
+        auto* menuTable = menu->view()->findChild<TableView*>();
+        ASSERT_NE(menuTable, nullptr) << screenClassName(menu).toStdString();
+        clickRowThroughTheWindow(menuTable, IndexPath::forRow(0, 1));
+        settle();
+        WindowKeyboard keyboard(&window());
+        for (const char* digits : {"1234", "5678"}) {
+            look(where);
+            keyboard.type(QString::fromLatin1(digits));
+            settle();
+        }
+        look(where);
+        goBack(before);
+    }
 };
 
 TEST_P(TabletSweep, Accounts)
@@ -973,6 +1021,7 @@ TEST_P(TabletSweep, LockSearchAndSettings)
                     if (screenClassName(screen) == QLatin1String("ipad_SettingGeneralViewController")) {
                         look(where + QStringLiteral(" › General"));
                         explore(where + QStringLiteral(" › General"), screen, 3, 8, false);
+                        changePasscodeUntilItsSecondEntry(where + QStringLiteral(" › General › Passcode"), screen);
                     }
                 explore(where, presented().last(), 3);
             }
