@@ -35,6 +35,7 @@
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "reports/RepFilterScreen.h"
+#include "services/BillPaymentRecords.h"
 #include "reports/ReportViewController.h"
 #include "reports/ipad_ReportViewController.h"
 
@@ -168,7 +169,10 @@ void fillLedger(Context& c, Setting& settings, const QString& currency)
         return b;
     };
     BillRule* electricity = bill("Payment of Electricity and Water", "expense", 8, "None");
-    add("expense", kMost, 8, checking, nullptr, home, mall)->setBillItem(electricity);
+    // The electricity of March 8 is paid, as the pay screen records it.
+    BillRule* paid = BillPaymentRecords::recordForOccurrence(c, electricity, on(8));
+    BillPaymentRecords::addPayment(paid, add("expense", kMost, 8, checking, nullptr, home, mall),
+                                   Money::fromAmount(kMost), on(8));
     bill("Refund of the Deposit", "income", 9, "None");
     bill("Rent of the Apartment", "expense", 11, "1 day before");
 }
