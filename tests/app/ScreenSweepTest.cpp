@@ -18,6 +18,11 @@
 #include "WindowKeyboard.h"
 #include "app/ipad_MainViewController.h"
 #include "bills/RemindViewController.h"
+#include "bills/ipad_BillsViewController.h"
+#include "widgets/MoxGridView.h"
+#include "widgets/MoxMonthView.h"
+#include "widgets/MoxTileView.h"
+#include "widgets/MoxView.h"
 #include "screens/ShellPresenter.h"
 #include "screens/TabletModuleViewController.h"
 #include "screens/common/GuideOverlay.h"
@@ -324,15 +329,14 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("ipad_BillsViewController"),
              QStringLiteral("ipad_CategoryEditViewController"),
              QStringLiteral("ipad_DatePickerViewController"),
+             QStringLiteral("ipad_DateSelBillsViewController"),
              QStringLiteral("ipad_MainViewController"),
              QStringLiteral("ipad_NotesViewController"),
              QStringLiteral("ipad_PayeeEditViewController"),
+             QStringLiteral("ipad_PaymentViewController"),
              QStringLiteral("ipad_PickerSelectViewController"),
              QStringLiteral("ipad_TranscationCategorySelectViewController"),
              QStringLiteral("ipad_TranscationPayeeSelectViewController"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("ipad_PaymentViewController"),
-             QStringLiteral("ipad_DateSelBillsViewController"),
          }},
         {QStringLiteral("tablet reports"),
          {
@@ -573,6 +577,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("NotesViewController"),
              QStringLiteral("PayeeEditViewController"),
              QStringLiteral("PayeePicker"),
+             QStringLiteral("PaymentViewController"),
              QStringLiteral("PickerScreen"),
              QStringLiteral("PickerSelectViewController"),
              QStringLiteral("RemindListController"),
@@ -582,8 +587,6 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("TranOrBillCategorySelectViewController"),
              QStringLiteral("ViewController"),
              QStringLiteral("WheelPicker"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("PaymentViewController"),
          }},
         {QStringLiteral("phone lock and settings"),
          {
@@ -1031,8 +1034,9 @@ protected:
         settle();
     }
 
+    // `more` walks on from the module, in each orientation.
     void sweepModule(const char* name, ImageButton* ipad_MainViewController::*button, int depth,
-                     bool newStyleBudgets = false)
+                     bool newStyleBudgets = false, const std::function<void(const QString&)>& more = {})
     {
         makeLedger(GetParam(), QString(), newStyleBudgets);
         for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
@@ -1041,6 +1045,8 @@ protected:
             openModule(orientation, button);
             look(where);
             explore(where, root().currentModule(), depth);
+            if (more)
+                more(where);
             quit();
         }
     }
@@ -1101,7 +1107,22 @@ TEST_P(TabletSweep, NewStyleBudgets)
 
 TEST_P(TabletSweep, Bills)
 {
-    sweepModule("bills", &ipad_MainViewController::billsModuleBtn, 3);
+    // A day of the calendar with bills due lists them: the 11th, the rent.
+    sweepModule("bills", &ipad_MainViewController::billsModuleBtn, 3, false, [this](const QString& where) {
+        ASSERT_TRUE(root().iBillsViewController);
+        const Mark before = mark();
+        MoxTileView* day =
+            root().iBillsViewController->calendarView()->gridView()->frontMonthView()->tileForDate(
+                MoxDate::dateForDay(11, 3, 2015));
+        ASSERT_NE(day, nullptr);
+        clickThroughTheWindow(day);
+        settle();
+        look(where + QStringLiteral(" › the 11th"));
+        for (Popover* popover : SweepRecord::openPopovers(window()))
+            if (!before.popovers.contains(popover))
+                explore(where + QStringLiteral(" › the 11th"), popover->contentViewController(), 2, 8, false);
+        goBack(before);
+    });
     sweep.report(walkScreens().value(QStringLiteral("tablet bills")));
 }
 
