@@ -152,7 +152,9 @@ void fillLedger(Context& c, Setting& settings, const QString& currency)
     };
     BudgetItem* foodBudget = budget(food, false);
     BudgetItem* homeBudget = budget(home, false);
+    // Two new-style ones, so that money can move between them.
     budget(repairs, true);
+    budget(category("Transport and Commuting", "EXPENSE"), true);
     auto* moved = c.insert<BudgetTransfer>();
     moved->setAmount(kMost);
     moved->setDateTime(on(7));
@@ -289,6 +291,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("TabletModuleViewController"),
              QStringLiteral("TransactionEditScreen"),
              QStringLiteral("TranscationSpliteCategorySelectViewController"),
+             QStringLiteral("TransferViewController_NS"),
              QStringLiteral("ViewController"),
              QStringLiteral("ipad_AccountViewController"),
              QStringLiteral("ipad_BudgetEditViewController_New"),
@@ -305,8 +308,6 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("ipad_TranscationCategorySelectViewController"),
              QStringLiteral("ipad_TranscationPayeeSelectViewController"),
              QStringLiteral("ipad_TranscationSpliteCategorySelectViewController"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("TransferViewController_NS"),
          }},
         {QStringLiteral("tablet bills"),
          {
