@@ -18,6 +18,8 @@
 #include "WindowKeyboard.h"
 #include "app/ipad_MainViewController.h"
 #include "bills/RemindViewController.h"
+#include "budgets/BudgetDetailViewController.h"
+#include "budgets/BudgetViewController.h"
 #include "bills/ipad_BillsViewController.h"
 #include "widgets/MoxGridView.h"
 #include "widgets/MoxMonthView.h"
@@ -427,6 +429,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("BudgetDetailViewController"),
              QStringLiteral("BudgetEditScreen"),
              QStringLiteral("BudgetEditViewController"),
+             QStringLiteral("BudgetHistoryViewController"),
              QStringLiteral("BudgetViewController"),
              QStringLiteral("CurrencyTypeViewController"),
              QStringLiteral("CustomDateRangeViewController"),
@@ -464,8 +467,6 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("TransferViewController"),
              QStringLiteral("ViewController"),
              QStringLiteral("WheelPicker"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("BudgetHistoryViewController"),
          }},
         {QStringLiteral("phone overview, new-style budgets"),
          {
@@ -1222,9 +1223,8 @@ protected:
         return navigation && navigation->topViewController() ? navigation->topViewController() : screen;
     }
 
-    // The overview's reports: each kind's filter with its pickers and
-    // ranges, and the report it writes in its preview.
-    void sweepReports()
+    // The overview's button titled `title`, on its screen or its bar.
+    QAbstractButton* overviewButton(const QString& title)
     {
         clickThroughTheWindow(delegate->cusBudgetBtn);
         settle();
@@ -1233,10 +1233,54 @@ protected:
         for (QWidget* bar : {overview->navigationItem()->leftBarButton(), overview->navigationItem()->rightBarButton()})
             if (auto* button = qobject_cast<QAbstractButton*>(bar))
                 buttons.append(button);
-        QAbstractButton* report = nullptr;
         for (QAbstractButton* button : buttons)
-            if (button->text() == QLatin1String("Report") && button->isVisible())
-                report = button;
+            if ((button->text() == title || button->accessibleName() == title) && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+    template <class Screen>
+    Screen* shown()
+    {
+        Screen* found = nullptr;
+        for (ViewController* screen : SweepRecord::screensOnDisplay(window(), kept()))
+            if (auto* one = qobject_cast<Screen*>(screen))
+                found = one;
+        return found;
+    }
+
+    // Overview → Budgets → a budget → its history, which the walk's depth
+    // does not reach.
+    void sweepBudgetHistory()
+    {
+        const Mark before = mark();
+        QAbstractButton* budgets = overviewButton(QStringLiteral("Budgets"));
+        ASSERT_NE(budgets, nullptr);
+        clickThroughTheWindow(budgets);
+        settle();
+        auto* list = shown<BudgetViewController>();
+        ASSERT_NE(list, nullptr);
+        auto* table = list->view()->findChild<TableView*>();
+        ASSERT_TRUE(table && table->numberOfSections() > 0 && table->numberOfRowsInSection(0) > 0);
+        clickRowThroughTheWindow(table, IndexPath::forRow(0, 0));
+        settle();
+        auto* detail = shown<BudgetDetailViewController>();
+        ASSERT_NE(detail, nullptr);
+        clickThroughTheWindow(detail->historyBtn);
+        settle();
+        look(QStringLiteral("overview › Budgets › a budget › its history"));
+        if (NavigationController* navigation = detail->navigationController())
+            if (navigation->topViewController() != detail)
+                explore(QStringLiteral("overview › Budgets › a budget › its history"), navigation->topViewController(),
+                        1, 8, false);
+        goBack(before);
+    }
+
+    // The overview's reports: each kind's filter with its pickers and
+    // ranges, and the report it writes in its preview.
+    void sweepReports()
+    {
+        QAbstractButton* report = overviewButton(QStringLiteral("Report"));
         ASSERT_NE(report, nullptr);
         clickThroughTheWindow(report);
         settle();
@@ -1287,6 +1331,7 @@ protected:
 TEST_P(PhoneSweep, Overview)
 {
     sweepTab("overview", &AppDelegate_iPhone::cusBudgetBtn, 4);
+    sweepBudgetHistory();
     sweepReports();
     sweep.report(walkScreens().value(QStringLiteral("phone overview")));
 }
