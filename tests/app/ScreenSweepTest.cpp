@@ -218,6 +218,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("ipad_CategoryEditViewController"),
              QStringLiteral("ipad_MainViewController"),
              QStringLiteral("ipad_NotesViewController"),
+             QStringLiteral("ipad_ParentCategorySelectViewController"),
              QStringLiteral("ipad_PayeeEditViewController"),
              QStringLiteral("ipad_TransacationEditViewController"),
              QStringLiteral("ipad_TransacationSplitViewController"),
@@ -225,8 +226,6 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("ipad_TranscationCategorySelectViewController"),
              QStringLiteral("ipad_TranscationPayeeSelectViewController"),
              QStringLiteral("ipad_TranscationSpliteCategorySelectViewController"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("ipad_ParentCategorySelectViewController"),
          }},
         {QStringLiteral("tablet spending"),
          {
@@ -631,6 +630,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("NavigationController"),
              QStringLiteral("NotesEditor"),
              QStringLiteral("NotesViewController"),
+             QStringLiteral("ParentCategorySelectViewController"),
              QStringLiteral("PayeeEditViewController"),
              QStringLiteral("PayeePicker"),
              QStringLiteral("PickerScreen"),
@@ -648,8 +648,6 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("TranscationPayeeSelectViewController"),
              QStringLiteral("TranscationSpliteCategorySelectViewController"),
              QStringLiteral("ViewController"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("ParentCategorySelectViewController"),
          }},
     };
     return walks;
@@ -1085,7 +1083,7 @@ protected:
 
 TEST_P(TabletSweep, Accounts)
 {
-    sweepModule("accounts", &ipad_MainViewController::accountModuleBtn, 3);
+    sweepModule("accounts", &ipad_MainViewController::accountModuleBtn, 4);
     sweep.report(walkScreens().value(QStringLiteral("tablet accounts")));
 }
 
@@ -1388,7 +1386,7 @@ TEST_P(PhoneSweep, NewTransaction)
     settle();
     look(QStringLiteral("new transaction"));
     ASSERT_FALSE(presented().isEmpty());
-    explore(QStringLiteral("new transaction"), topOf(presented().last()), 4);
+    explore(QStringLiteral("new transaction"), topOf(presented().last()), 5);
     sweep.report(walkScreens().value(QStringLiteral("phone new transaction")));
 }
 
