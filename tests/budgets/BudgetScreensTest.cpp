@@ -17,6 +17,8 @@
 #include "budgets/ipad_BudgetSetUpViewController.h"
 #include "kit/Popover.h"
 #include "screens/common/TranscationSpliteCategorySelectViewController.h"
+#include "DrawnTexts.h"
+#include "FinishFades.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/TableView.h"
@@ -81,6 +83,32 @@ TEST_F(BudgetScreensTest, AnEmptyListShowsItsNoteZeroTotalsAndNoTransfer)
     root->push(new ViewController, false);
     root->pop(false);
     EXPECT_FALSE(list->bvc_budgetView->isVisible()) << "and only then";
+}
+
+// Totals in the tens of millions under a sign of several letters do not fit
+// their columns at a readable size: each takes a line beside the transfer
+// button, drawn whole and readable; small ones stand side by side again.
+TEST_F(BudgetScreensTest, TheHeadersTotalsStayReadableAtAnySize)
+{
+    session.settings->setCurrency(QStringLiteral("ل.د - Libyan Dinar"));
+    zvnc.setCurrenyStrBySettings(session.settings);
+    oldStyle("Auto", 9999999.99, "Monthly", "2026-03-01");
+    oldStyle("Dining", 9999999.99, "Monthly", "2026-03-01");
+    ASSERT_TRUE(context.save());
+    show(false);
+    finishFades(&window);
+    EXPECT_GT(list->availLabel->y(), list->totalLabel->y()) << "one line each";
+    const QStringList faults = screenTextFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    for (BudgetTemplate* budget : context.fetch<BudgetTemplate>()) {
+        budget->setAmount(10);
+        for (BudgetItem* period : budget->budgetItems().toList())
+            period->setAmount(10);
+    }
+    ASSERT_TRUE(context.save());
+    settle();
+    EXPECT_EQ(list->availLabel->y(), list->totalLabel->y()) << "side by side";
 }
 
 TEST_F(BudgetScreensTest, TransfersNeedTwoCurrentPeriodsInTheOldStyleAndTwoRowsInTheNew)
