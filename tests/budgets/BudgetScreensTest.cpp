@@ -6,6 +6,7 @@
 #include "RefusedWrites.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 #include "budgets/BudgetDetailViewController.h"
+#include "budgets/BudgetDetailViewControllerCell.h"
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
@@ -109,6 +110,18 @@ TEST_F(BudgetScreensTest, TheHeadersTotalsStayReadableAtAnySize)
     ASSERT_TRUE(context.save());
     settle();
     EXPECT_EQ(list->availLabel->y(), list->totalLabel->y()) << "side by side";
+}
+
+// A period's row: a long payee beside an amount in the millions gives way to it.
+TEST_F(BudgetScreensTest, APeriodsRowKeepsItsAmountClearOfALongPayee)
+{
+    BudgetDetailViewControllerCell row;
+    row.resize(320, BudgetDetailViewControllerCell::rowHeight);
+    row.show();
+    row.memoLabel->setText(QStringLiteral("Mall of the Emirates Downtown and the Harbour Market Hall"));
+    row.spentLabel->setText(zvnc.formatterString(Money::fromCents(-500000000)));
+    const QStringList faults = screenTextFaults(&row);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(BudgetScreensTest, TransfersNeedTwoCurrentPeriodsInTheOldStyleAndTwoRowsInTheNew)
