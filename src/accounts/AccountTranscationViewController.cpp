@@ -211,11 +211,8 @@ void AccountTranscationViewController::arrangePanel()
     const int panelWidth = Window::phoneSize().width();
     const int spacing = std::max(0, m_panelGrid->horizontalSpacing());
     const int third = (panelWidth - 2 * kPanelMargin - 2 * spacing) / 3;
-    const bool inLines = std::ranges::any_of(figures, [&](const QLabel* figure) {
-        const QFont fitted =
-            FittedText::figure(figure->font(), figure->text(), third, FigureText::kLeastPixelSize).font;
-        return (fitted.pixelSize() > 0 ? fitted.pixelSize() : fitted.pointSizeF()) < FigureText::kLeastPixelSize;
-    });
+    const bool inLines =
+        std::ranges::any_of(figures, [&](const QLabel* figure) { return !FigureText::readableIn(figure, third); });
     if (m_panelInLines == int(inLines))
         return;
     m_panelInLines = int(inLines);

@@ -219,12 +219,8 @@ void BudgetViewController::placeFigures()
 {
     const QRect totalColumn(14, 26, 100, 26);
     const QRect availColumn(116, 26, 90, 26);
-    const auto readable = [](const QLabel* figure, int width) {
-        const QFont fitted =
-            FittedText::figure(figure->font(), figure->text(), width, FigureText::kLeastPixelSize).font;
-        return (fitted.pixelSize() > 0 ? fitted.pixelSize() : fitted.pointSizeF()) >= FigureText::kLeastPixelSize;
-    };
-    const bool sideBySide = readable(totalLabel, totalColumn.width()) && readable(availLabel, availColumn.width());
+    const bool sideBySide = FigureText::readableIn(totalLabel, totalColumn.width())
+                            && FigureText::readableIn(availLabel, availColumn.width());
     if (sideBySide) {
         m_totalCaption->setGeometry(14, 10, 100, 16);
         m_availCaption->setGeometry(116, 10, 96, 16);

@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    static constexpr qreal kGap = 5; // at least between a figure and a text beside it
+    static constexpr qreal kGap = ReportPage::kGapBesideFigure;
 
     QString money(Money amount) const { return m_zvnc.formatterString(amount); }
 

@@ -88,7 +88,7 @@ public:
 
 private:
     static constexpr qreal kRight = 590; // the page's right margin
-    static constexpr qreal kGap = 5;     // at least between a figure and what follows it
+    static constexpr qreal kGap = ReportPage::kGapBesideFigure;
 
     QString money(Money amount) { return m_money.of(amount); }
 

@@ -95,7 +95,7 @@ private:
     // figure in the millions shrinks rather than run into its neighbour.
     void figure(int place, bool isTotal, qreal top, const QString& text)
     {
-        constexpr qreal kGap = 5;
+        constexpr qreal kGap = ReportPage::kGapBesideFigure;
         const qreal x = 190 + 80 * place;
         const qreal end = isTotal ? ReportPage::kRight : x + 80 - kGap;
         m_page.figure(QRectF(x, top, end - x, 20), text, m_font);

@@ -75,6 +75,8 @@ public:
     void text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
     // The least size a figure is drawn in: below it a figure cannot be read.
     static constexpr int kReadableSize = 8;
+    // The least room between a figure and a text beside it.
+    static constexpr qreal kGapBesideFigure = 5;
 
     // A figure on one line in its box, laid out before the texts beside it:
     // where it is wider than the box, its size steps down until it fits, but
