@@ -17,6 +17,7 @@
 #include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
+#include "kit/Window.h"
 #include "model/Accounts.h"
 #include "model/Transaction.h"
 #include "screens/PhoneShell.h"
@@ -33,20 +34,20 @@ namespace {
 
 const QString kCell = QStringLiteral("Cell");
 
-// One figure of the panel: its caption above its amount.
-QLabel* panelFigure(QGridLayout* grid, int column, const QString& caption)
+// The panel with its three figures side by side, and with one line each.
+constexpr int kPanelHeight = 52;
+constexpr int kPanelHeightInLines = 62;
+constexpr int kPanelMargin = 6;
+
+// One figure of the panel and its caption, placed by arrangePanel.
+QLabel* panelFigure(const QString& caption, QLabel*& name)
 {
-    QLabel* name = AccountsArt::label(nullptr, QRect(), AccountsArt::regular(11), Palette::captionOnDark, Qt::AlignHCenter);
+    name = AccountsArt::label(nullptr, QRect(), AccountsArt::regular(11), Palette::captionOnDark, Qt::AlignHCenter);
     name->setText(caption);
     QLabel* figure =
         AccountsArt::figure(nullptr, QRect(), AccountsArt::bold(14), AccountsArt::kPanelText, Qt::AlignHCenter);
-    // The three columns share the width alike, whatever their texts: each
-    // figure fits its third.
     for (QLabel* label : {name, figure})
         label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
-    grid->setColumnStretch(column, 1);
-    grid->addWidget(name, 0, column);
-    grid->addWidget(figure, 1, column);
     return figure;
 }
 
@@ -84,14 +85,12 @@ QWidget* AccountTranscationViewController::loadView()
     column->setSpacing(0);
 
     detailPanelView = new QWidget;
-    detailPanelView->setFixedHeight(52);
     AccountsArt::fillBackground(detailPanelView, Palette::darkPanelRaised);
-    auto* grid = new QGridLayout(detailPanelView);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setVerticalSpacing(2);
-    clearLabel = panelFigure(grid, 0, QStringLiteral("Cleared"));
-    outStandingLabel = panelFigure(grid, 1, QStringLiteral("Outstanding"));
-    balanceLabel = panelFigure(grid, 2, QStringLiteral("Balance"));
+    clearLabel = panelFigure(QStringLiteral("Cleared"), m_panelCaptions[0]);
+    outStandingLabel = panelFigure(QStringLiteral("Outstanding"), m_panelCaptions[1]);
+    balanceLabel = panelFigure(QStringLiteral("Balance"), m_panelCaptions[2]);
+    m_panelGrid = new QGridLayout(detailPanelView);
+    arrangePanel();
     column->addWidget(detailPanelView);
 
     GuidedListArea list(QStringLiteral("No transactions yet"));
@@ -196,7 +195,45 @@ void AccountTranscationViewController::setLabelLayoutAndValueByTransactions()
         label->setText(m_session.zvnc->formatterString(amount));
         AccountsArt::setTextColor(label, amount.isNegative() ? AccountsArt::kExpense : AccountsArt::kPanelText);
     }
+    arrangePanel();
     detailPanelView->setVisible(isReconcile);
+}
+
+// The three figures stand side by side, each over its caption in a third of
+// the panel, while each fits its third at a readable size. Where one would
+// not (balances in the tens of millions, a sign of several letters), the
+// panel takes one line for each, its caption at the left and its figure at
+// the right, a little taller: the figures never shrink past reading.
+void AccountTranscationViewController::arrangePanel()
+{
+    const std::array<QLabel*, 3> figures{clearLabel, outStandingLabel, balanceLabel};
+    // The phone's width: the panel spans it, laid out or not yet.
+    const int panelWidth = Window::phoneSize().width();
+    const int spacing = std::max(0, m_panelGrid->horizontalSpacing());
+    const int third = (panelWidth - 2 * kPanelMargin - 2 * spacing) / 3;
+    const bool inLines =
+        std::ranges::any_of(figures, [&](const QLabel* figure) { return !FigureText::readableIn(figure, third); });
+    if (m_panelInLines == int(inLines))
+        return;
+    m_panelInLines = int(inLines);
+    QGridLayout* grid = m_panelGrid;
+    const int edge = inLines ? 3 : kPanelMargin;
+    grid->setContentsMargins(kPanelMargin, edge, kPanelMargin, edge);
+    grid->setVerticalSpacing(inLines ? 0 : 2);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* caption = m_panelCaptions[std::size_t(i)];
+        QLabel* figure = figures[std::size_t(i)];
+        grid->removeWidget(caption);
+        grid->removeWidget(figure);
+        caption->setAlignment(inLines ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter);
+        figure->setAlignment(inLines ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignHCenter);
+        grid->addWidget(caption, inLines ? i : 0, inLines ? 0 : i);
+        grid->addWidget(figure, inLines ? i : 1, inLines ? 1 : i);
+        // Side by side the three share the width alike, whatever their texts;
+        // in lines the figures take the most of it.
+        grid->setColumnStretch(i, inLines ? (i == 1 ? 3 : i == 0 ? 1 : 0) : 1);
+    }
+    detailPanelView->setFixedHeight(inLines ? kPanelHeightInLines : kPanelHeight);
 }
 
 // --- Rows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QList>
 
 #include <memory>
@@ -11,12 +13,15 @@
 #include "kit/ViewController.h"
 #include "screens/FetchedResultsTable.h"
 #include "screens/StoreFollower.h"
+
+class QGridLayout;
 #include "screens/common/ExpenseCell.h"
 #include "services/AccountRegister.h"
 
 class Accounts;
 class BarButton;
 class GuideOverlay;
+class QGridLayout;
 class QLabel;
 class Session;
 class TableView;
@@ -53,6 +58,9 @@ public:
     QLabel* clearLabel = nullptr;
     QLabel* outStandingLabel = nullptr;
     QLabel* balanceLabel = nullptr;
+    std::array<QLabel*, 3> m_panelCaptions{};
+    QGridLayout* m_panelGrid = nullptr;
+    int m_panelInLines = -1; // not yet placed
     QWidget* noRecordView = nullptr;
     GuideOverlay* atvc_swipView = nullptr;
     GuideOverlay* atvc_tapOverView = nullptr;
@@ -60,6 +68,7 @@ public:
     Accounts* account() const;
     void getDataSouce();
     void setLabelLayoutAndValueByTransactions();
+    void arrangePanel();
 
     // Row actions, by row.
     void clearTranAction(int row);

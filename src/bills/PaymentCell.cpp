@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "bills/BillsArt.h"
+#include "kit/FigureRow.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
 
@@ -17,6 +18,8 @@ PaymentCell::PaymentCell(const QString& reuseIdentifier)
     amountLabel = BillsArt::figure(content, QRect(180, 5, 100, 20), BillsArt::bold(14), Palette::slateValue,
                                   Qt::AlignRight | Qt::AlignVCenter);
     dateLabel = BillsArt::label(content, QRect(10, 25, 120, 15), BillsArt::bold(12), Palette::memoText);
+    // The paid amount is laid out first; the account beside it takes the rest.
+    FigureRow::keep(amountLabel, {accountLabel});
     m_accessory = new QLabel(this);
     m_accessory->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));
     m_accessory->setAttribute(Qt::WA_TransparentForMouseEvents);

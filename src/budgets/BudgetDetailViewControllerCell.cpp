@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "budgets/BudgetScreenParts.h"
+#include "kit/FigureRow.h"
 #include "kit/Palette.h"
 #include "kit/RowText.h"
 #include "model/BudgetTransfer.h"
@@ -33,6 +34,8 @@ BudgetDetailViewControllerCell::BudgetDetailViewControllerCell()
     spentLabel = figure(content, QRect(110, 5, 200, 20), 14, Palette::textOnDark, Qt::AlignRight | Qt::AlignVCenter);
     nameLabel = label(content, QRect(8, 24, 200, 20), 12, Palette::memoText);
     timeLabel = label(content, QRect(110, 24, 200, 20), 12, Palette::memoText, Qt::AlignRight | Qt::AlignVCenter);
+    // The amount is laid out first; the payee or memo beside it takes the rest.
+    FigureRow::keep(spentLabel, {memoLabel});
 }
 
 void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int index, const ZVNormalClass& zvnc)

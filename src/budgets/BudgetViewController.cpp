@@ -14,6 +14,7 @@
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/TransferViewController_NS.h"
+#include "kit/FigureText.h"
 #include "kit/Fonts.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -72,10 +73,13 @@ QWidget* BudgetViewController::makeHeader(QWidget* page)
 {
     QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
-    label(header, QRect(14, 10, 100, 16), 11, kLightText)->setText(QStringLiteral("Total Budget"));
-    totalLabel = figure(header, QRect(14, 26, 100, 26), 17, kGreyText);
-    label(header, QRect(116, 10, 96, 16), 11, kLightText)->setText(QStringLiteral("Available"));
-    availLabel = figure(header, QRect(116, 26, 90, 26), 17, kSpentBlue);
+    m_totalCaption = label(header, QRect(), 11, kLightText);
+    m_totalCaption->setText(QStringLiteral("Total Budget"));
+    totalLabel = figure(header, QRect(), 17, kGreyText);
+    m_availCaption = label(header, QRect(), 11, kLightText);
+    m_availCaption->setText(QStringLiteral("Available"));
+    availLabel = figure(header, QRect(), 17, kSpentBlue);
+    placeFigures();
     transferButton = new ImageButton(header);
     transferButton->setImage(QString::fromLatin1(BudgetArt::kTransferButton));
     transferButton->setGeometry(212, 17, 96, 30);
@@ -202,7 +206,36 @@ void BudgetViewController::showFigures(Money total, Money available)
 {
     totalLabel->setText(m_session.zvnc->formatterString(total));
     availLabel->setText(m_session.zvnc->formatterString(available));
+    placeFigures();
     noRecordView->setVisible(budgetArray.isEmpty());
+}
+
+// The two figures stand side by side under their captions while each fits
+// its column at a readable size. Where one would not (figures in the tens of
+// millions, a sign of several letters), each takes a line of the width left
+// of the transfer button, its caption at the left and the figure at the
+// right: the figures never shrink past reading.
+void BudgetViewController::placeFigures()
+{
+    const QRect totalColumn(14, 26, 100, 26);
+    const QRect availColumn(116, 26, 90, 26);
+    const bool sideBySide = FigureText::readableIn(totalLabel, totalColumn.width())
+                            && FigureText::readableIn(availLabel, availColumn.width());
+    if (sideBySide) {
+        m_totalCaption->setGeometry(14, 10, 100, 16);
+        m_availCaption->setGeometry(116, 10, 96, 16);
+        totalLabel->setGeometry(totalColumn);
+        availLabel->setGeometry(availColumn);
+    } else {
+        m_totalCaption->setGeometry(14, 8, 72, 24);
+        m_availCaption->setGeometry(14, 32, 72, 24);
+        totalLabel->setGeometry(86, 8, 120, 24);
+        availLabel->setGeometry(86, 32, 120, 24);
+    }
+    for (QLabel* figure : {totalLabel, availLabel})
+        figure->setAlignment((sideBySide ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    for (QLabel* caption : {m_totalCaption, m_availCaption})
+        caption->setAlignment(Qt::AlignLeft | (sideBySide ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 TableViewCell* BudgetViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)

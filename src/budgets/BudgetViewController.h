@@ -41,6 +41,8 @@ public:
     QPointer<TableView> mytableView;
     QLabel* totalLabel = nullptr;
     QLabel* availLabel = nullptr;
+    QLabel* m_totalCaption = nullptr;
+    QLabel* m_availCaption = nullptr;
     ImageButton* transferButton = nullptr;
     QWidget* noRecordView = nullptr;
     QLabel* norecordString_OS = nullptr;
@@ -81,6 +83,7 @@ protected:
 private:
     void rebuild();
     void showFigures(Money total, Money available);
+    void placeFigures();
     void showMonthButtons();
     void presentInNavigation(ViewController* screen);
     QWidget* makeHeader(QWidget* page);

@@ -21,6 +21,12 @@ FittedText FigureText::fitted(const QLabel* label)
     return FittedText::figure(label->font(), label->text(), label->contentsRect().width(), kLeastPixelSize);
 }
 
+bool FigureText::readableIn(const QLabel* label, int width)
+{
+    const QFont font = FittedText::figure(label->font(), label->text(), width, kLeastPixelSize).font;
+    return (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF()) >= kLeastPixelSize;
+}
+
 bool FigureText::eventFilter(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);

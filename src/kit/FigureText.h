@@ -23,6 +23,8 @@ public:
     static QLabel* keepWhole(QLabel* label);
     // The text and the font the label is drawn in at its present width.
     static FittedText fitted(const QLabel* label);
+    // Whether the label's figure fits `width` at the least size or larger.
+    static bool readableIn(const QLabel* label, int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

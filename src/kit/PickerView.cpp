@@ -154,8 +154,14 @@ QList<QRectF> PickerView::columns() const
         else
             ++shared;
     }
-    const qreal room = width() - 2 * sideMargin - componentGap * qMax(0, count - 1);
+    const qreal room = qMax<qreal>(0, width() - 2 * sideMargin - componentGap * qMax(0, count - 1));
     const qreal share = shared > 0 ? qMax<qreal>(0, room - fixed) / shared : 0;
+    // Columns asked wider than the wheel is narrow to fit it, each in its
+    // share: a title is elided to its column, and a column past the wheel's
+    // edge would have it cut there mid-letter instead.
+    if (fixed > room)
+        for (qreal& w : widths)
+            w = w * room / fixed;
 
     QList<QRectF> result;
     qreal x = sideMargin;

@@ -1,5 +1,7 @@
 #include "reports/BudgetReportDrawing.h"
 
+#include <algorithm>
+
 #include "model/Transaction.h"
 #include "reports/BudgetReport.h"
 #include "reports/ReportPage.h"
@@ -38,11 +40,14 @@ public:
     {
         m_page.fillRect(QRectF(40, y, 550, 20), ReportPage::kBandGrey);
         m_page.setFillGrey(ReportPage::kHeaderGrey);
-        m_page.text(QRectF(50, y, 300, 20), block.categoryName, ReportFonts::font(Face::ArialBold, m_size));
         // The period's dates are wider than their 150 points in most months:
-        // they keep one line up to the rollover text, a size smaller if need be.
-        m_page.figure(QRectF(260, y, 195, 20), block.periodText, m_font);
-        m_page.text(QRectF(460, y, 150, 20), block.rolloverText, m_font);
+        // they keep one line up to the rollover text, a size smaller if need
+        // be. They are laid out first; the budget's name takes the room before them.
+        const QRectF period = m_page.figure(QRectF(260, y, 195, 20), block.periodText, m_font);
+        m_page.line(QRectF(50, y, period.left() - kGap - 50, 20), block.categoryName,
+                    ReportFonts::font(Face::ArialBold, m_size));
+        const qreal rollover = std::max<qreal>(460, period.right() + kGap);
+        m_page.line(QRectF(rollover, y, ReportPage::kRight - rollover, 20), block.rolloverText, m_font);
         y += 30;
         m_page.text(QRectF(40, y, 300, 40), QStringLiteral("Budget :"), m_font);
         leftFigure(y, block.amount);
@@ -70,7 +75,8 @@ public:
             if (y >= ReportPage::kBreakAt && i < block.rows.size() - 1) {
                 m_page.newPage();
                 m_page.setFillGrey(ReportPage::kHeaderGrey);
-                m_page.text(QRectF(50, 28, 300, 20), block.categoryName, ReportFonts::font(Face::ArialBold, 14));
+                m_page.line(QRectF(50, 28, ReportPage::kRight - 50, 20), block.categoryName,
+                            ReportFonts::font(Face::ArialBold, 14));
                 if (row.detail.dct != BudgetDetailClassType::TransactionRow)
                     m_page.rule(40, 48, 590, 48);
                 headings(48, 22);
@@ -82,7 +88,7 @@ public:
 
 private:
     static constexpr qreal kRight = 590; // the page's right margin
-    static constexpr qreal kGap = 5;     // at least between a figure and what follows it
+    static constexpr qreal kGap = ReportPage::kGapBesideFigure;
 
     QString money(Money amount) { return m_money.of(amount); }
 
@@ -113,9 +119,10 @@ private:
                          QRectF(40, y + (h - 25) / 2, 25, 25));
         m_page.setFillGrey(ReportPage::kRowGrey);
         const double top = y + (h - m_rowSize) / 2;
-        m_page.text(QRectF(80, top, 200, h), row.date, m_rowFont);
-        m_page.text(QRectF(180, top, 200, h), row.payee, m_rowFont);
-        m_page.text(QRectF(300, top, 200, h), money(row.amount), m_rowFont);
+        // The amount first, up to the memo; the payee on one line before it.
+        const QRectF amount = m_page.figure(QRectF(300, top, 420 - kGap - 300, h), money(row.amount), m_rowFont);
+        m_page.line(QRectF(80, top, 180 - kGap - 80, h), row.date, m_rowFont);
+        m_page.line(QRectF(180, top, amount.left() - kGap - 180, h), row.payee, m_rowFont);
         m_page.text(QRectF(420, y + 10, 110, h), row.text, m_rowFont);
         y += h;
         m_page.rule(40, y, 590, y);

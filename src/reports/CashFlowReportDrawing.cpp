@@ -68,23 +68,37 @@ private:
             m_page.breakIfPast(y);
             m_page.setFillGrey(ReportPage::kRowGrey);
             const QString name = m_model.categoryNames.value(row);
-            const float h = m_page.heightOfText(name, float(m_size), 150) + 20;
+            const float textHeight = m_page.heightOfText(name, float(m_size), 150);
+            const float h = textHeight + 20;
             const qreal t = y + (h - m_size) / 2;
-            m_page.text(QRectF(40, t, 150, h), name, m_font);
+            // A name of one or two lines starts on the figures' line; a
+            // longer one is centred in its row, so that its last lines stay
+            // above the next row's.
+            const qreal nameTop = t + textHeight <= y + h ? t : y + (h - textHeight) / 2;
+            m_page.text(QRectF(40, nameTop, 150, h), name, m_font);
             for (int column = first; column < end; ++column) {
                 const Money value = section.cells.at(row).value(column);
                 sums[column - first] += value;
-                const int x = 190 + 80 * (column - first);
-                m_page.text(QRectF(x, t, column == total ? 300 : 80, h), m_zvnc.formatterString(value), m_font);
+                figure(column - first, column == total, t, m_zvnc.formatterString(value));
             }
             y = int(std::floor(y + h));
         }
 
         m_page.text(QRectF(40, y + m_totalTop, 300, 20), section.totalCaption, m_font);
         for (int column = first; column < end; ++column)
-            m_page.text(QRectF(190 + 80 * (column - first), y + m_totalTop, 300, 20),
-                        m_zvnc.formatterString(sums.at(column - first)), m_font);
+            figure(column - first, column == total, y + m_totalTop, m_zvnc.formatterString(sums.at(column - first)));
         return y + 40;
+    }
+
+    // A figure of the band's `place`-th column on one line of its column, a
+    // gap before the next one (the total's column runs to the margin): a
+    // figure in the millions shrinks rather than run into its neighbour.
+    void figure(int place, bool isTotal, qreal top, const QString& text)
+    {
+        constexpr qreal kGap = ReportPage::kGapBesideFigure;
+        const qreal x = 190 + 80 * place;
+        const qreal end = isTotal ? ReportPage::kRight : x + 80 - kGap;
+        m_page.figure(QRectF(x, top, end - x, 20), text, m_font);
     }
 
     ReportPage& m_page;

@@ -115,25 +115,65 @@ void ReportPage::text(const QRectF& rect, const QString& text, const QFont& font
     mark(std::move(m));
 }
 
-void ReportPage::figure(const QRectF& box, const QString& figure, const QFont& font, Qt::Alignment align)
+namespace {
+
+// Half a point to spare, so a figure's line is never broken at its sign.
+constexpr qreal kFigureSpare = 0.5;
+
+} // namespace
+
+QFont ReportPage::figureFont(const QString& figure, const QFont& font, qreal width)
 {
-    // Half a point to spare, so the line is never broken at its sign.
-    constexpr qreal kSpare = 0.5;
-    constexpr int kSmallestSize = 6;
     const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
-    const TextFit fitted = TextFit::figure(font, figure, box.width() - kSpare, kSmallestSize, onThePage);
-    text(box, fitted.text, fitted.font, align);
+    QFont fitted = TextFit::figure(font, figure, width - kFigureSpare, kReadableSize, onThePage).font;
+    if (fitted.pixelSize() > 0 && fitted.pixelSize() < kReadableSize)
+        fitted.setPixelSize(kReadableSize);
+    return fitted;
 }
 
-void ReportPage::line(const QRectF& box, const QString& name, const QFont& font)
+QRectF ReportPage::figure(const QRectF& box, const QString& figure, const QFont& font, Qt::Alignment align)
 {
-    // Room to spare, so the line the page lays out is never broken before
-    // its last word.
+    const QFont drawn = figureFont(figure, font, box.width());
+    const qreal width = widthOfText(figure, drawn);
+    QRectF spot = box;
+    if (width + kFigureSpare > box.width()) {
+        // Whole past the box rather than unreadable: the neighbours give way.
+        if (align & Qt::AlignRight)
+            spot.setLeft(box.right() - width - kFigureSpare);
+        else
+            spot.setWidth(width + kFigureSpare);
+    }
+    text(spot, figure, drawn, align);
+    qreal left = spot.left();
+    if (align & Qt::AlignRight)
+        left = spot.right() - width;
+    else if (align & Qt::AlignHCenter)
+        left = spot.left() + (spot.width() - width) / 2;
+    return QRectF(left, box.top(), width, box.height());
+}
+
+qreal ReportPage::figureWidth(const QString& figure, const QFont& font, qreal width)
+{
+    return widthOfText(figure, figureFont(figure, font, width));
+}
+
+void ReportPage::line(const QRectF& box, const QString& name, const QFont& font, Qt::Alignment align)
+{
+    // The text fits the box by the page's own measure; it is laid out in a
+    // box wider by a spare, so the page never breaks the line before its
+    // last word for a hair of difference between measure and layout.
     constexpr qreal kSpare = 8;
     constexpr int kSmallestSize = 10;
+    if (box.width() <= 0)
+        return;
     const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
-    const TextFit fitted = TextFit::fit(font, name, box.width() - kSpare, kSmallestSize, onThePage);
-    text(box, fitted.text, fitted.font);
+    const TextFit fitted = TextFit::fit(font, name, box.width(), kSmallestSize, onThePage);
+    QRectF spot = box;
+    if (align & Qt::AlignRight)
+        spot.setLeft(box.left() - kSpare);
+    else
+        spot.setWidth(box.width() + kSpare);
+    text(spot, fitted.text, fitted.font, align);
 }
 
 qreal ReportPage::widthOfText(const QString& text, const QFont& font)

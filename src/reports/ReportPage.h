@@ -73,13 +73,23 @@ public:
 
     // Word-wrapped text in the fill grey; an empty text draws nothing.
     void text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
-    // A figure on one line in its box: where it is wider than the box, its
-    // size steps down until it fits, so it never runs into what stands beside it.
-    void figure(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+    // The least size a figure is drawn in: below it a figure cannot be read.
+    static constexpr int kReadableSize = 8;
+    // The least room between a figure and a text beside it.
+    static constexpr qreal kGapBesideFigure = 5;
+
+    // A figure on one line in its box, laid out before the texts beside it:
+    // where it is wider than the box, its size steps down until it fits, but
+    // never below kReadableSize; a figure still too wide then shows whole
+    // past the box's end (its right, or its left when aligned right). Returns
+    // the span its text takes, so that what stands beside it takes the room left.
+    QRectF figure(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+    // The width figure() gives `text` in a box `width` wide.
+    qreal figureWidth(const QString& text, const QFont& font, qreal width);
     // A name on one line of its box: smaller down to a least size where it is
     // wider than the box, then elided with "…", never wrapped onto a line
-    // the box has no room for.
-    void line(const QRectF& box, const QString& text, const QFont& font);
+    // the box has no room for. A box of no width draws nothing.
+    void line(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
     // The width of `text` on one line, as the page draws it.
     qreal widthOfText(const QString& text, const QFont& font);
     // A line in the stroke grey and line width.
@@ -113,6 +123,8 @@ public:
     static QString reportDate();
 
 private:
+    // The face figure() draws `figure` in for a box `width` wide.
+    QFont figureFont(const QString& figure, const QFont& font, qreal width);
     int fontIndex(const QFont& font);
     void mark(PageMark mark);
 

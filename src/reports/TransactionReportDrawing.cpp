@@ -96,7 +96,7 @@ public:
 
         const QFont font = ReportFonts::font(Face::Arial, m_metrics.text);
         m_page.text(QRectF(80, y + m_metrics.totalTop, 300, 20), QStringLiteral("Total:"), font);
-        m_page.text(QRectF(385, y + m_metrics.totalTop, 300, 20), money(group.total), font);
+        m_page.figure(QRectF(385, y + m_metrics.totalTop, ReportPage::kRight - 385, 20), money(group.total), font);
         y += 40;
         m_page.breakIfPast(y);
     }
@@ -117,10 +117,21 @@ private:
     }
 
     // Draws one row at y and returns the cursor under it, with its rule.
+    // The amount is laid out first, in its column up to the memo's: the memo
+    // takes the room it leaves, so a figure in the millions is never drawn
+    // over the memo's words.
     int row(const TransactionReportRow& row, int y)
     {
+        constexpr qreal kAmountLeft = 385;
+        constexpr qreal kMemoLeft = 480;
         const float size = float(m_metrics.row);
-        const float memoHeight = m_page.heightOfText(row.memo, size, 110) + 10;
+        const QFont font = ReportFonts::font(Face::Arial, m_metrics.row);
+        const QString amount = money(row.amount);
+        const qreal amountWidth = m_page.figureWidth(amount, font, kMemoLeft - kFigureGap - kAmountLeft);
+        const qreal memoLeft = std::max(kMemoLeft, kAmountLeft + amountWidth + kFigureGap);
+        const qreal memoWidth = ReportPage::kRight - memoLeft;
+
+        const float memoHeight = m_page.heightOfText(row.memo, size, float(memoWidth)) + 10;
         const float thirdHeight = m_page.heightOfText(row.third, size, 120) + 10;
         const float payeeHeight = m_page.heightOfText(row.payee, size, 70) + 10;
         const float h = std::max({memoHeight, thirdHeight, payeeHeight});
@@ -128,13 +139,12 @@ private:
         m_page.image(row.cleared ? QStringLiteral("pdf_cleared.png") : QStringLiteral("pdf_uncleared.png"),
                      QRectF(40, y + (h - 25) / 2, 25, 25));
         m_page.setFillGrey(ReportPage::kRowGrey);
-        const QFont font = ReportFonts::font(Face::Arial, m_metrics.row);
         const qreal lineTop = y + (h - size) / 2;
+        m_page.figure(QRectF(kAmountLeft, lineTop, kMemoLeft - kFigureGap - kAmountLeft, h), amount, font);
         m_page.text(QRectF(80, lineTop, 200, h), row.date, font);
         m_page.text(QRectF(180, y + (h - payeeHeight) / 2 + 5, 70, h), row.payee, font);
         m_page.text(QRectF(260, y + (h - thirdHeight) / 2 + 5, 120, h), row.third, font);
-        m_page.text(QRectF(385, lineTop, 200, h), money(row.amount), font);
-        m_page.text(QRectF(480, y + (h - memoHeight) / 2 + 5, 110, h), row.memo, font);
+        m_page.text(QRectF(memoLeft, y + (h - memoHeight) / 2 + 5, memoWidth, h), row.memo, font);
 
         m_page.setFillGrey(0);
         const int below = int(std::floor(y + h));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
+#include "DrawnTexts.h"
+#include "FinishFades.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
@@ -74,6 +76,30 @@ TEST_F(AccountTranscationViewControllerTest, OneAccountsRowsAndPanel)
     EXPECT_EQ(cell(0)->spentLabel->text(), money(-4000));
     EXPECT_TRUE(cell(2)->clearBtn->isSelected());
     EXPECT_FALSE(reg->noRecordView->isVisible());
+}
+
+// Three balances in the tens of millions under a sign of several letters do
+// not fit a third each at a readable size: the panel gives each its own line
+// and every figure is drawn whole and readable; small ones stand side by side.
+TEST_F(AccountTranscationViewControllerTest, ThePanelsFiguresStayReadableAtAnySize)
+{
+    session.settings->setCurrency(QStringLiteral("ل.د - Libyan Dinar"));
+    zvnc.setCurrenyStrBySettings(session.settings);
+    spent->setAmount(29999999.97);    // cleared
+    received->setAmount(19999999.99); // outstanding
+    save();
+    ASSERT_TRUE(open(1));
+    finishFades(&window);
+    const int inLines = reg->detailPanelView->height();
+    EXPECT_GT(inLines, 52);
+    const QStringList faults = screenTextFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    for (Transaction* t : {spent, received})
+        t->setAmount(30);
+    save();
+    settle();
+    EXPECT_EQ(reg->detailPanelView->height(), 52);
 }
 
 TEST_F(AccountTranscationViewControllerTest, AllAccountsLeaveTransfersOutOfThePanelAndHaveNoEditButton)

@@ -16,6 +16,7 @@
 #include "bills/BillPayViewController.h"
 #include "bills/BillsCell.h"
 #include "bills/BillsViewController.h"
+#include "DrawnTexts.h"
 #include "bills/PaymentCell.h"
 #include "bills/PaymentViewController.h"
 #include "kit/ImageButton.h"
@@ -354,7 +355,8 @@ TEST_F(BillsViewControllerTest, ARowsDetailButtonOpensTheEditorForItsOccurrence)
 namespace {
 
 // The payment history fills the page it is shown in: the phone's 320 points or
-// a tablet sheet's 502, with no empty band beside its figures, list or rows.
+// a tablet sheet's 502, with no empty band beside its figures, list or rows;
+// a long account name beside a payment in the millions gives way to it.
 TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidth)
 {
     for (int width : {320, 502}) {
@@ -364,6 +366,11 @@ TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidt
         row.show();
         const int amountEnd = row.amountLabel->mapTo(&row, QPoint(row.amountLabel->width(), 0)).x();
         EXPECT_EQ(amountEnd, width - 40);
+
+        row.accountLabel->setText(QStringLiteral("Everyday Checking and Everyday Savings at the Community Bank"));
+        row.amountLabel->setText(money(-999999999));
+        const QStringList faults = screenTextFaults(&row);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "RefusedWrites.h"
 #include "budgets/BudgetCategoryTableListSelectViewController.h"
 #include "budgets/BudgetDetailViewController.h"
+#include "budgets/BudgetDetailViewControllerCell.h"
 #include "budgets/BudgetEditViewController.h"
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
@@ -17,6 +18,8 @@
 #include "budgets/ipad_BudgetSetUpViewController.h"
 #include "kit/Popover.h"
 #include "screens/common/TranscationSpliteCategorySelectViewController.h"
+#include "DrawnTexts.h"
+#include "FinishFades.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/TableView.h"
@@ -81,6 +84,44 @@ TEST_F(BudgetScreensTest, AnEmptyListShowsItsNoteZeroTotalsAndNoTransfer)
     root->push(new ViewController, false);
     root->pop(false);
     EXPECT_FALSE(list->bvc_budgetView->isVisible()) << "and only then";
+}
+
+// Totals in the tens of millions under a sign of several letters do not fit
+// their columns at a readable size: each takes a line beside the transfer
+// button, drawn whole and readable; small ones stand side by side again.
+TEST_F(BudgetScreensTest, TheHeadersTotalsStayReadableAtAnySize)
+{
+    session.settings->setCurrency(QStringLiteral("ل.د - Libyan Dinar"));
+    zvnc.setCurrenyStrBySettings(session.settings);
+    oldStyle("Auto", 9999999.99, "Monthly", "2026-03-01");
+    oldStyle("Dining", 9999999.99, "Monthly", "2026-03-01");
+    ASSERT_TRUE(context.save());
+    show(false);
+    finishFades(&window);
+    EXPECT_GT(list->availLabel->y(), list->totalLabel->y()) << "one line each";
+    const QStringList faults = screenTextFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    for (BudgetTemplate* budget : context.fetch<BudgetTemplate>()) {
+        budget->setAmount(10);
+        for (BudgetItem* period : budget->budgetItems().toList())
+            period->setAmount(10);
+    }
+    ASSERT_TRUE(context.save());
+    settle();
+    EXPECT_EQ(list->availLabel->y(), list->totalLabel->y()) << "side by side";
+}
+
+// A period's row: a long payee beside an amount in the millions gives way to it.
+TEST_F(BudgetScreensTest, APeriodsRowKeepsItsAmountClearOfALongPayee)
+{
+    BudgetDetailViewControllerCell row;
+    row.resize(320, BudgetDetailViewControllerCell::rowHeight);
+    row.show();
+    row.memoLabel->setText(QStringLiteral("Mall of the Emirates Downtown and the Harbour Market Hall"));
+    row.spentLabel->setText(zvnc.formatterString(Money::fromCents(-500000000)));
+    const QStringList faults = screenTextFaults(&row);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(BudgetScreensTest, TransfersNeedTwoCurrentPeriodsInTheOldStyleAndTwoRowsInTheNew)

@@ -181,6 +181,38 @@ TEST_F(BillReportTest, ThePdfReadsBackTheSummaryAndAsksForTheStateImages)
     }
 }
 
+// Bills of 60-letter categories and notes due 9,999,999.99 (overdue,
+// upcoming and paid), in dollars and in a sign written right to left, on
+// both devices and in every grouping: the totals and amounts are laid out
+// first, and the captions, type words and names beside them keep to the
+// room left, so no word of a page is drawn over another.
+TEST_F(BillReportTest, LongNamesBesideFiguresInTheMillionsAreNeverDrawnOverEachOther)
+{
+    for (Category* k : {fitness, housing, insurance, salary, utilities})
+        k->setCategoryName(sixtyLetters("Household Maintenance") + k->categoryName());
+    for (BillRule* b : c->fetch<BillRule>()) {
+        b->setAmountDue(9999999.99);
+        b->setNotes(sixtyLetters("Payment of Electricity and Water"));
+        if (b->amountPaid() > 0)
+            b->setAmountPaid(9999999.99);
+    }
+    for (const QString& currency : extremeCurrencies()) {
+        showMoneyIn(currency);
+        for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+            for (const char* grouping : {"Status", "Category", "Date"}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3")
+                                 .arg(currency, device == ReportDevice::Tablet ? "tablet" : "phone",
+                                      QLatin1String(grouping))
+                                 .toStdString());
+                const ReportOutput output = BillReport::draw(BillReport::build(*c, settings(grouping)), target(device));
+                ASSERT_TRUE(output.written);
+                EXPECT_EQ(wordFaultsOf(output.path), "");
+                EXPECT_TRUE(readPdf(output.path).all().contains(QLatin1String("9,999,999.99")));
+            }
+        }
+    }
+}
+
 TEST_F(BillReportTest, ASectionPastThePageBottomGoesOnOnTheNextPage)
 {
     BillReportSettings s = settings("Category");

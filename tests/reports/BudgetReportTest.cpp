@@ -279,6 +279,35 @@ TEST_F(BudgetReportTest, FiguresInTheMillionsKeepClearOfWhatStandsBesideThem)
     }
 }
 
+// Budgets, payees and memos of 60 letters beside figures in the millions,
+// in dollars and in a sign written right to left, on both devices: the
+// period's dates and the amounts are laid out first, and the names beside
+// them keep to the room left, so no word of a page is drawn over another.
+TEST_F(BudgetReportTest, LongNamesBesideFiguresInTheMillionsAreNeverDrawnOverEachOther)
+{
+    food->setCategoryName(sixtyLetters("Household Maintenance"));
+    lunch->setCategoryName(food->categoryName() + QStringLiteral(":") + sixtyLetters("Repairs"));
+    Payee* mall = c->insert<Payee>();
+    mall->setName(sixtyLetters("Mall of the Emirates Downtown"));
+    for (Category* k : {food, lunch}) {
+        Transaction* t = expense(9999999.99, "2026-04-04 10:00:00", k);
+        t->setPayee(mall);
+        t->setNotes(sixtyLetters("Saving up for the summer holiday by the sea"));
+    }
+    foodApril->setAmount(9999999.99);
+    for (const QString& currency : extremeCurrencies()) {
+        showMoneyIn(currency);
+        for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(currency, device == ReportDevice::Tablet ? "tablet" : "phone")
+                             .toStdString());
+            const ReportOutput output = BudgetReport::draw(build(device, true), target(device));
+            ASSERT_TRUE(output.written);
+            EXPECT_EQ(wordFaultsOf(output.path), "");
+            EXPECT_TRUE(readPdf(output.path).all().contains(QLatin1String("9,999,999.99")));
+        }
+    }
+}
+
 TEST_F(BudgetReportTest, RowsPastThePageBottomRepeatTheNameAndHeadings)
 {
     for (int i = 0; i < 60; ++i)

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "ReportTestSupport.h"
 #include "reports/CashFlowReport.h"
 #include "reports/CashFlowReportDrawing.h"
@@ -124,6 +126,36 @@ TEST_F(CashFlowReportTest, ThePdfReadsBackItsCaptionsAndTotalsOnBothDevices)
                                      "~ Jan 10", "Category", "Total"})
             EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
         EXPECT_EQ(all.count(QStringLiteral("Total Inflow")), 3); // one total row per band
+    }
+}
+
+// Categories of 60 letters and more (a parent's name before its child's)
+// with sums in the millions, in dollars and in a sign written right to left,
+// on both devices: a name of many lines stays in its own row, and each sum
+// keeps to its column, so no word of a page is drawn over another.
+TEST_F(CashFlowReportTest, LongNamesBesideFiguresInTheMillionsAreNeverDrawnOverEachOther)
+{
+    food->setCategoryName(sixtyLetters("Household Maintenance"));
+    lunch->setCategoryName(food->categoryName() + QStringLiteral(":") + sixtyLetters("Repairs"));
+    salary->setCategoryName(sixtyLetters("Salary from Acme Employer Incorporated"));
+    income(9999999.99, "2026-03-02 08:00:00", salary);
+    expense(9999999.99, "2026-03-02 12:00:00", lunch);
+    expense(9999999.99, "2026-03-09 12:00:00", food);
+    for (const QString& currency : extremeCurrencies()) {
+        showMoneyIn(currency);
+        for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+            for (const char* columns : {"Week", "Month"}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3")
+                                 .arg(currency, device == ReportDevice::Tablet ? "tablet" : "phone",
+                                      QLatin1String(columns))
+                                 .toStdString());
+                const ReportOutput output = CashFlowReport::draw(
+                    build("2026-03-01", "2026-03-31 23:59:59", columns), QString(), target(device));
+                ASSERT_TRUE(output.written);
+                EXPECT_EQ(wordFaultsOf(output.path), "");
+                EXPECT_TRUE(readPdf(output.path).all().contains(QRegularExpression(QStringLiteral("\\d,\\d{3},\\d{3}\\.\\d\\d"))));
+            }
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "PdfTextFaults.h"
+#include "model/Setting.h"
 #include "services/MaintenanceFixture.h"
 #include "services/ZVNormalClass.h"
 #include "reports/ReportTarget.h"
@@ -58,6 +60,29 @@ inline QList<PlacedWord> wordsOfFirstPage(const QString& path)
     return words;
 }
 
+// The faults pdfTextFaults finds in a written PDF, one a line: empty when
+// no word is drawn over another or off its page.
+inline std::string wordFaultsOf(const QString& path)
+{
+    return pdfTextFaults(path).join(QLatin1Char('\n')).toStdString();
+}
+
+// `stem` repeated up to 60 letters, the longest name a person types.
+inline QString sixtyLetters(const char* stem)
+{
+    QString name = QString::fromUtf8(stem);
+    while (name.size() < 60)
+        name += QStringLiteral(" and ") + QString::fromUtf8(stem);
+    return name.left(60);
+}
+
+// The signs a ledger's extremes are drawn in: the Dollar, and the Libyan
+// Dinar's three Arabic letters, written right to left and wider.
+inline QStringList extremeCurrencies()
+{
+    return {QStringLiteral("$ - US Dollar"), QString::fromUtf8("\xD9\x84.\xD8\xAF - Libyan Dinar")};
+}
+
 // A store with the builders of the services' tests, a money text in dollars
 // and a documents folder that receives the reports.
 class ReportTest : public MaintenanceTest
@@ -76,6 +101,14 @@ protected:
         t.device = device;
         t.zvnc = &zvnc;
         return t;
+    }
+
+    // Money texts from now on in `currency`, as the settings keep it.
+    void showMoneyIn(const QString& currency)
+    {
+        Setting* row = c->insert<Setting>();
+        row->setCurrency(currency);
+        zvnc.setCurrenyStrBySettings(row);
     }
 
     QString documents() const { return m_documents.path(); }

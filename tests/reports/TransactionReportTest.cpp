@@ -337,6 +337,42 @@ TEST_F(TransactionReportTest, ASignWrittenRightToLeftKeepsTheMinusBeforeItAndThe
     }
 }
 
+// The ledger at its extremes: names, payees and memos of 60 letters and
+// rows of ±9,999,999.99, in dollars and in a sign written right to left, on
+// both devices. No word of a page is drawn over another (the amount laid
+// out first, the memo in the room it leaves) and every figure reads whole.
+TEST_F(TransactionReportTest, LongNamesBesideFiguresInTheMillionsAreNeverDrawnOverEachOther)
+{
+    checking->setAccName(sixtyLetters("Everyday Checking"));
+    food->setCategoryName(sixtyLetters("Groceries and Dining Out"));
+    Payee* mall = c->insert<Payee>();
+    mall->setName(sixtyLetters("Mall of the Emirates Downtown"));
+    for (double amount : {9999999.99, 5000000.0}) {
+        Transaction* t = expense(amount, "2026-03-06 12:00:00", food, checking);
+        t->setPayee(mall);
+        t->setNotes(sixtyLetters("Saving up for the summer holiday by the sea"));
+    }
+    income(9999999.99, "2026-03-07 12:00:00", salary, checking)->setNotes(sixtyLetters("the bonus of the year"));
+    for (const QString& currency : extremeCurrencies()) {
+        showMoneyIn(currency);
+        for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+            for (bool byAccount : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, by %3")
+                                 .arg(currency, device == ReportDevice::Tablet ? "tablet" : "phone",
+                                      byAccount ? "account" : "category")
+                                 .toStdString());
+                const ReportOutput output = TransactionReport::draw(TransactionReport::build(settings(device, byAccount)),
+                                                                    QString(), target(device));
+                ASSERT_TRUE(output.written);
+                EXPECT_EQ(wordFaultsOf(output.path), "");
+                const QString all = readPdf(output.path).all();
+                for (const char* whole : {"9,999,999.99", "5,000,000.00"})
+                    EXPECT_TRUE(all.contains(QLatin1String(whole))) << whole;
+            }
+        }
+    }
+}
+
 // Page 1 of the tablet's report with those totals, as poppler draws it, when
 // ZV_SCREENSHOT_DIR is set.
 class TransactionReportPictures : public PictureTest<TransactionReportTest> {};

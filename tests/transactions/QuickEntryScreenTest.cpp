@@ -213,7 +213,7 @@ TEST_F(QuickEntryScreenTest, AKeypadResultBeyondTheLimitIsRefusedAtSave)
 
 // A figure longer than the keypad's display shows every digit, drawn smaller
 // as the amount box draws it, and an account of a long name ends in "…" in
-// its box instead of being cut mid-letter.
+// its box and on its wheel instead of being cut mid-letter.
 TEST_F(QuickEntryScreenTest, TheKeypadShowsEveryDigitAndTheAccountBoxALongName)
 {
     cash->setAccName(QStringLiteral("Everyday Checking Account at the Community Savings Bank Branch"));
@@ -228,6 +228,17 @@ TEST_F(QuickEntryScreenTest, TheKeypadShowsEveryDigitAndTheAccountBoxALongName)
     for (const ReadLine& line : readLines(quick->cusKeyboardView))
         display += line.text;
     EXPECT_TRUE(display.contains(quick->cusKeyboardView->displayText())) << display.toStdString();
+
+    // The account wheel beside the phone's "+" is narrower than the column it
+    // asks for: a long name of wide letters ends in "…" inside the wheel, not
+    // cut at its edge.
+    cash->setAccName(QString(60, QLatin1Char('W')));
+    clickThroughTheWindow(quick->btnAccount);
+    settle();
+    finishFades(&window);
+    ASSERT_TRUE(quick->customerPick->isVisible());
+    const QStringList wheelFaults = screenTextFaults(&window);
+    EXPECT_TRUE(wheelFaults.isEmpty()) << wheelFaults.join(QLatin1Char('\n')).toStdString();
 }
 
 // A division by 0 shows "nan" and keeps the amount it would have divided:
