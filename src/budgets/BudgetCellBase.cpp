@@ -34,6 +34,12 @@ BudgetCellBase::BudgetCellBase(int barY, int barWidth)
             [this] { emit editRequested(editBudgetBtn->property("row").toInt()); });
 }
 
+void BudgetCellBase::setBarWidth(int width)
+{
+    m_barWidth = width;
+    bar->resize(width, bar->height());
+}
+
 void BudgetCellBase::fillCommon(const BudgetCountClass& row, int index)
 {
     const Category* category = row.bt->category();

@@ -34,6 +34,9 @@ protected:
     // The bar's track `width` points wide at (40, `barY`).
     BudgetCellBase(int barY, int barWidth);
     void fillCommon(const BudgetCountClass& row, int index);
+    // Makes the bar's track `width` points wide, from its left end; the next
+    // fillCommon draws its pieces in it.
+    void setBarWidth(int width);
 
 private:
     int m_barWidth;

@@ -8,6 +8,7 @@
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetScreenParts.h"
 #include "budgets/TransferViewController.h"
+#include "kit/FigureText.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -32,14 +33,36 @@ namespace {
 
 constexpr int kHeaderHeight = 64;
 
-// A figure on a soft plate: a caption over an amount.
-QWidget* figurePlate(QWidget* parent, const QRect& frame, const QString& caption, const QColor& color, QLabel*& amount)
+constexpr int kPlateCaptionWidth = 56;
+
+// A figure on a soft plate: a caption over an amount, or beside it where the
+// plate is a line (see placeFigures).
+QWidget* figurePlate(QWidget* parent, const QString& caption, const QColor& color, QLabel*& amount)
 {
     QWidget* plate = plainPanel(parent, kPageBackground);
-    plate->setGeometry(frame);
-    label(plate, QRect(10, 6, frame.width() - 20, 14), 11, kLightText)->setText(caption);
-    amount = figure(plate, QRect(10, 20, frame.width() - 20, 24), 16, color);
+    label(plate, QRect(), 11, kLightText)->setText(caption);
+    amount = figure(plate, QRect(), 16, color);
     return plate;
+}
+
+// Places a plate's caption and figure: the caption over the figure, or on
+// the left of the line with the figure at the right.
+void arrangePlate(QWidget* plate, QLabel* amount, const QRect& frame, bool captionAbove)
+{
+    plate->setGeometry(frame);
+    QLabel* caption = nullptr;
+    for (QLabel* text : plate->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (text != amount)
+            caption = text;
+    if (captionAbove) {
+        caption->setGeometry(10, 6, frame.width() - 20, 14);
+        amount->setGeometry(10, 20, frame.width() - 20, 24);
+    } else {
+        caption->setGeometry(10, 0, kPlateCaptionWidth, frame.height());
+        amount->setGeometry(10 + kPlateCaptionWidth, 0, frame.width() - 20 - kPlateCaptionWidth, frame.height());
+    }
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    amount->setAlignment((captionAbove ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -57,8 +80,8 @@ QWidget* BudgetDetailViewController::makeHeader(QWidget* page)
 {
     QWidget* header = plainPanel(page, Palette::surface);
     header->setFixedHeight(kHeaderHeight);
-    spentImageView = figurePlate(header, QRect(8, 8, 96, 48), QStringLiteral("Spent"), kSpentBlue, spentLabel);
-    incomeImageView = figurePlate(header, QRect(110, 8, 96, 48), QStringLiteral("Income"), kIncomeGreen, incomeLabel);
+    spentImageView = figurePlate(header, QStringLiteral("Spent"), kSpentBlue, spentLabel);
+    incomeImageView = figurePlate(header, QStringLiteral("Income"), kIncomeGreen, incomeLabel);
     historyBtn = new ImageButton(header);
     historyBtn->setImage(QString::fromLatin1(BudgetArt::kHistoryButton));
     historyBtn->setGeometry(214, 17, 96, 30);
@@ -101,8 +124,6 @@ void BudgetDetailViewController::viewDidLoad()
         // The figures stay readable without their plates.
         spentLabel->setParent(spentImageView->parentWidget());
         incomeLabel->setParent(incomeImageView->parentWidget());
-        spentLabel->setGeometry(18, 28, 86, 24);
-        incomeLabel->setGeometry(120, 28, 86, 24);
         spentLabel->show();
         incomeLabel->show();
     }
@@ -129,8 +150,34 @@ void BudgetDetailViewController::getDataSouce()
     dataSouceList = rows.rows;
     spentLabel->setText(m_session.zvnc->formatterString(rows.spent));
     incomeLabel->setText(m_session.zvnc->formatterString(rows.income));
+    placeFigures();
     noRecordView->setVisible(dataSouceList.isEmpty());
     mytableView->reloadData();
+}
+
+// The two plates stand side by side, caption over figure, while each figure
+// fits its plate at a readable size. Where one would not (tens of millions, a
+// sign of several letters), each plate takes a line of the width left of the
+// history button, caption at the left and figure at the right. A period of
+// the history has neither plates nor the button: its two figures share the
+// header's width.
+void BudgetDetailViewController::placeFigures()
+{
+    if (isHistory()) {
+        spentLabel->setGeometry(18, 28, 136, 24);
+        incomeLabel->setGeometry(166, 28, 136, 24);
+        return;
+    }
+    constexpr int kFigureInPlate = 96 - 20;
+    const bool sideBySide =
+        FigureText::readableIn(spentLabel, kFigureInPlate) && FigureText::readableIn(incomeLabel, kFigureInPlate);
+    if (sideBySide) {
+        arrangePlate(spentImageView, spentLabel, QRect(8, 8, 96, 48), true);
+        arrangePlate(incomeImageView, incomeLabel, QRect(110, 8, 96, 48), true);
+    } else {
+        arrangePlate(spentImageView, spentLabel, QRect(8, 5, 198, 26), false);
+        arrangePlate(incomeImageView, incomeLabel, QRect(8, 33, 198, 26), false);
+    }
 }
 
 TableViewCell* BudgetDetailViewController::cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath)

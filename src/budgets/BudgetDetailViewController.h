@@ -69,6 +69,7 @@ protected:
 private:
     bool isHistory() const { return typeOftodo == QLatin1String("history"); }
     QWidget* makeHeader(QWidget* page);
+    void placeFigures();
 
     Session& m_session;
     std::unique_ptr<StoreFollower> m_follower; // refills the list after every save that touches it

@@ -1,6 +1,7 @@
 #include "kit/TableViewCell.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -287,8 +288,9 @@ QRect TableViewCell::besideControls(const QRect& area) const
     constexpr int kGap = 8;
     QRect room = area;
     const QPoint offset = m_contentView->pos();
-    for (const QAbstractButton* control : m_contentView->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isVisibleTo(m_contentView))
+    for (const QWidget* control : m_contentView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(m_contentView) || !(qobject_cast<const QAbstractButton*>(control)
+                                                      || qobject_cast<const QLineEdit*>(control)))
             continue;
         const QRect box = control->geometry().translated(offset);
         if (box.bottom() < area.top() || box.top() > area.bottom())
@@ -314,12 +316,15 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
 
     const QFont main = Fonts::system(17);
     switch (m_style) {
-    case CellStyle::Default:
+    case CellStyle::Default: {
+        QRect text = area;
+        text.setRight(besideControls(area).right());
         painter.setFont(main);
         painter.setPen(m_textColor);
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                         RowText::elided(painter.fontMetrics(), m_text, area.width()));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         RowText::elided(painter.fontMetrics(), m_text, text.width()));
         break;
+    }
     case CellStyle::Value1: {
         painter.setFont(main);
         const QFontMetrics metrics = painter.fontMetrics();
@@ -331,7 +336,10 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
         painter.setPen(m_detailTextColor);
         painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter,
                          RowText::elided(metrics, m_detailText, detailWidth + 1));
-        const QRect left = area.adjusted(0, 0, -detailWidth - 8, 0);
+        // The caption ends before the value and before a field or button at
+        // the right of its line.
+        QRect left = area;
+        left.setRight(valueArea.right() - detailWidth - 8);
         painter.setPen(m_textColor);
         painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, RowText::elided(metrics, m_text, left.width()));
         break;

@@ -86,9 +86,9 @@ public:
 protected:
     // Draws the plain cell's image and texts in the content area.
     virtual void drawContent(QPainter& painter, const QRect& contentRect);
-    // The part of `area` between the buttons the row shows on its line (one
-    // in its left half bounds it on the left, one in its right half on the
-    // right), with a gap: a value drawn there is never under one of them.
+    // The part of `area` between the buttons and fields the row shows on its
+    // line (one in its left half bounds it on the left, one in its right half
+    // on the right), with a gap: a value drawn there is never under one of them.
     QRect besideControls(const QRect& area) const;
 
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <cstring>
 
 struct MoneyFormatter::IcuFormat
@@ -89,6 +90,32 @@ QString MoneyFormatter::format(Money amount) const
     }
     return QChar(kLeftToRightIsolate) + (amount.isNegative() ? QStringLiteral("- ") : QString()) + size
            + QChar(kPopDirectionalIsolate);
+}
+
+QString MoneyFormatter::formatInUnits(Money amount, int power, int decimals) const
+{
+    static constexpr char kUnits[] = "KMBT";
+    power = std::clamp(power, 1, 4);
+    decimals = std::clamp(decimals, 0, 1);
+    qint64 centsPerStep = decimals ? 10 : 100; // a step of the last digit shown
+    for (int n = 0; n < power; ++n)
+        centsPerStep *= 1000;
+    const qint64 size = amount.cents() < 0 ? -amount.cents() : amount.cents();
+    const qint64 steps = size / centsPerStep + (size % centsPerStep >= centsPerStep / 2 ? 1 : 0);
+    // A last cent that is not 0 makes the pattern show both decimals, so
+    // whatever the locale's pattern the last digit of the text is that cent,
+    // and the digits before it are the steps.
+    const qint64 shown = decimals ? steps * 10 + 1 : steps * 100 + 1;
+    QString text = format(Money::fromCents(amount.isNegative() && steps > 0 ? -shown : shown));
+    qsizetype last = text.size() - 1;
+    while (last >= 0 && !text.at(last).isDigit())
+        --last;
+    if (last < 2)
+        return format(amount);
+    // Drop the cent, and without decimals the tenths digit and the separator.
+    const qsizetype cut = decimals ? last : last - 2;
+    text.replace(cut, last + 1 - cut, QChar(QLatin1Char(kUnits[power - 1])));
+    return text;
 }
 
 QString MoneyFormatter::plainText(const QString& moneyText)

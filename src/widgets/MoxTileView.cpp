@@ -1,10 +1,12 @@
 #include "widgets/MoxTileView.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
+#include "services/MoneyFormatter.h"
 #include "services/ZVNormalClass.h"
 
 namespace {
@@ -12,8 +14,8 @@ namespace {
 const QColor kExpense = Palette::expense;
 const QColor kIncome = Palette::income;
 constexpr qreal kSumPoints = 10;
-// The least size a sum is made smaller to; only a sum in the millions goes
-// below it, to show whole.
+// The least size a sum is made smaller to: a sum that is not whole at it is
+// counted in larger units instead.
 constexpr int kLegibleSumPoints = 9;
 
 } // namespace
@@ -83,10 +85,22 @@ QString MoxTileView::backgroundImage() const
     return QStringLiteral("mox_cell_46_59.png");
 }
 
-FittedText MoxTileView::fittedSum(const QString& money, qreal width)
+FittedText MoxTileView::fittedSum(const MoneyFormatter& money, Money sum, qreal width)
 {
-    return FittedText::figure(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), kSumPoints), money, int(width),
-                              kLegibleSumPoints);
+    const QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), kSumPoints);
+    QFont legible = font;
+    legible.setPixelSize(kLegibleSumPoints);
+    const QFontMetricsF legibleMetrics(legible);
+    QString text = money.format(sum);
+    // Larger units while the sum still counts at least one of them.
+    qint64 unit = 100 * 1000;
+    for (int power = 1; power <= 4 && sum.abs().cents() >= unit; ++power, unit *= 1000)
+        for (int decimals : {1, 0}) {
+            if (legibleMetrics.horizontalAdvance(text) <= width)
+                return FittedText::figure(font, text, int(width), kLegibleSumPoints);
+            text = money.formatInUnits(sum, power, decimals);
+        }
+    return FittedText::figure(font, text, int(width), kLegibleSumPoints);
 }
 
 void MoxTileView::drawSums(QPainter& p) const
@@ -99,8 +113,8 @@ void MoxTileView::drawSums(QPainter& p) const
         p.fillRect(area, color);
         p.setPen(Palette::textOnColour);
         const QRectF text = area.adjusted(1, 0, -1, 0);
-        const QString money = m_zvnc ? m_zvnc->formatterString(amount) : amount.decimalText();
-        const FittedText sum = fittedSum(money, text.width());
+        static const MoneyFormatter withoutSettings(QStringLiteral("$"));
+        const FittedText sum = fittedSum(m_zvnc ? m_zvnc->numberFmt() : withoutSettings, amount, text.width());
         p.setFont(sum.font);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, sum.text);
     };

@@ -6,6 +6,7 @@
 #include "services/CalendarMarks.h"
 #include "services/MoxDate.h"
 
+class MoneyFormatter;
 class ZVNormalClass;
 
 // One day of the month calendar, drawn by itself: its background by state
@@ -38,10 +39,12 @@ public:
     void reset();
     // The icons a bill-mode tile draws, in order.
     QStringList billIcons() const;
-    // A day's sum fitted to a bar of this width: a long sum takes a smaller
-    // size, down to one that stays legible, and only a sum in the millions
-    // goes smaller still; it is never shortened.
-    static FittedText fittedSum(const QString& money, qreal width);
+    // A day's sum fitted to a bar of this width: the whole money text where
+    // it fits at a legible size, taking a smaller size down to that one;
+    // where no whole figure of the sum can be read in the bar (millions in a
+    // phone's tile), the sum counted in thousands, millions, ... ("$10.0M"),
+    // the first such text that fits.
+    static FittedText fittedSum(const MoneyFormatter& money, Money sum, qreal width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -175,8 +175,8 @@ protected:
         const QStringList faults = moneyTextFaults(shown) + cutTextFaults(shown);
         EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
         // The check sees the figures: a screen that shows none in the
-        // millions proves nothing.
-        static const QRegularExpression millions(QStringLiteral("\\d,\\d{3},\\d{3}\\.\\d\\d"));
+        // millions proves nothing. A calendar's day counts them in millions.
+        static const QRegularExpression millions(QStringLiteral("\\d,\\d{3},\\d{3}\\.\\d\\d|\\d\\.\\dM"));
         int figures = 0;
         for (const DrawnText& drawn : drawnTexts(shown))
             figures += millions.match(drawn.text).hasMatch() ? 1 : 0;

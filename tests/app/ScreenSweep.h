@@ -262,8 +262,13 @@ public:
         }
         names.removeDuplicates();
         m_visits.append(where + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
-        for (const QString& fault : screenTextFaults(topLayer(window)))
+        const QStringList faults = screenTextFaults(topLayer(window));
+        for (const QString& fault : faults)
             m_faults.append(where + QStringLiteral(": ") + fault);
+        // SWEEP_SHOTS=<folder> keeps a picture of every screen with a fault,
+        // numbered in the order of the visits, to look at.
+        if (!faults.isEmpty() && qEnvironmentVariableIsSet("SWEEP_SHOTS"))
+            window.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("SWEEP_SHOTS")).arg(m_visits.size()));
     }
 
     // Records the faults of the words of each PDF written under `folder`;

@@ -8,6 +8,7 @@
 #include "budgets/BudgetDetailViewController.h"
 #include "budgets/BudgetDetailViewControllerCell.h"
 #include "budgets/BudgetEditViewController.h"
+#include "budgets/BudgetEditViewController_New.h"
 #include "budgets/BudgetHistoryViewController.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/BudgetViewController.h"
@@ -110,6 +111,56 @@ TEST_F(BudgetScreensTest, TheHeadersTotalsStayReadableAtAnySize)
     ASSERT_TRUE(context.save());
     settle();
     EXPECT_EQ(list->availLabel->y(), list->totalLabel->y()) << "side by side";
+}
+
+// The new style's rows, a period's detail and the amount editor in the Dinar
+// and tens of millions: every figure whole and readable, no caption under
+// the amount's field; small figures keep the plates side by side.
+TEST_F(BudgetScreensTest, NewStyleRowsTheDetailsPlatesAndTheAmountEditorKeepTheirFiguresReadable)
+{
+    session.settings->setCurrency(QStringLiteral("ل.د - Libyan Dinar"));
+    zvnc.setCurrenyStrBySettings(session.settings);
+    newStyle({{"Books", 9999999.99}, {"Gifts", 10}});
+    spend("expense", 9999999.99, "2026-03-02", "Gifts");
+    spend("income", 9999999.99, "2026-03-03", "Gifts");
+    recountAndSave();
+    show(true);
+    list->guideBtnPressed();
+    finishFades(&window);
+    const auto expectReadable = [&](const char* where) {
+        const QStringList faults = screenTextFaults(&window);
+        EXPECT_TRUE(faults.isEmpty()) << where << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    };
+    expectReadable("the list");
+
+    ASSERT_EQ(list->budgetArray.size(), 2);
+    const int gifts = list->budgetArray.at(0).bt->category()->categoryName() == QLatin1String("Gifts") ? 0 : 1;
+    list->mytableView->tapRow(IndexPath::forRow(gifts, 0));
+    settle();
+    auto* detail = dynamic_cast<BudgetDetailViewController*>(root->topViewController());
+    ASSERT_NE(detail, nullptr);
+    finishFades(&window);
+    EXPECT_GT(detail->incomeLabel->mapTo(&window, QPoint()).y(), detail->spentLabel->mapTo(&window, QPoint()).y())
+        << "a plate a line";
+    expectReadable("the period's detail");
+    root->pop(false);
+    settle();
+
+    list->mytableView->tapRow(IndexPath::forRow(1 - gifts, 0));
+    settle();
+    detail = dynamic_cast<BudgetDetailViewController*>(root->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->incomeLabel->mapTo(&window, QPoint()).y(), detail->spentLabel->mapTo(&window, QPoint()).y())
+        << "side by side";
+    root->pop(false);
+    settle();
+
+    auto* editor = new BudgetEditViewController_New(session);
+    editor->budgetTemplate = list->budgetArray.at(1 - gifts).bt;
+    root->presentModal(new NavigationController(editor), false);
+    settle();
+    finishFades(&window);
+    expectReadable("the amount editor");
 }
 
 // A period's row: a long payee beside an amount in the millions gives way to it.

@@ -3,6 +3,7 @@
 #include "model/ApplicationDBVersion.h"
 #include "model/Setting.h"
 #include "model/ZentrovaModel.h"
+#include "services/MoneyFormatter.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 
@@ -99,6 +100,35 @@ TEST_F(MoneyTextTest, ASignWrittenRightToLeftIsIsolatedInsideALeftToRightText)
     // A sign written left to right, in any script, is left as it is.
     zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xD1\x80\xD1\x83\xD0\xB1. - Russian Ruble"));
     EXPECT_EQ(zvnc.formatterString(-5), QString::fromUtf8("- \xD1\x80\xD1\x83\xD0\xB1.\xC2\xA0" "5.00"));
+}
+
+// The short form counts the amount in larger units in the same pattern: the
+// symbol, the minus and the separator where the whole text puts them, the
+// last digit rounded half up.
+TEST_F(MoneyTextTest, AnAmountCountedInLargerUnitsKeepsThePatternOfItsWholeText)
+{
+    struct Case { const char* locale; const char* currency; double amount; int power; int decimals; const char* expected; };
+    const Case cases[] = {
+        {"en_US", "$ - US Dollar", 9999999.99, 2, 1, "$10.0M"},
+        {"en_US", "$ - US Dollar", 9999999.99, 2, 0, "$10M"},
+        {"en_US", "$ - US Dollar", 1449.99, 1, 1, "$1.4K"},
+        {"en_US", "$ - US Dollar", 1450, 1, 1, "$1.5K"},
+        {"en_US", "$ - US Dollar", -123456.78, 1, 0, "- $123K"},
+        {"en_US", "$ - US Dollar", 1234567890123.45, 4, 1, "$1.2T"},
+        {"en_US", "$ - US Dollar", 2500000000, 3, 0, "$3B"},
+        // A negative amount that rounds to nothing has no sign, as in the whole text.
+        {"en_US", "$ - US Dollar", -40, 1, 0, "$0K"},
+        {"de_DE", "\xE2\x82\xAC - Euro", -1234567.5, 2, 1, "- 1,2M\xC2\xA0\xE2\x82\xAC"},
+        {"en_US", "\xD9\x84.\xD8\xAF - Libyan Dinar", -9999999.99, 2, 1,
+         "\xE2\x81\xA6- \xE2\x81\xA7\xD9\x84.\xD8\xAF\xE2\x81\xA9\xC2\xA0" "10.0M\xE2\x81\xA9"},
+    };
+    for (const Case& c : cases) {
+        IcuLocaleScope::set(icu::Locale(c.locale));
+        zvnc.setCurrenyStrBySettings(settingsWithCurrency(c.currency));
+        EXPECT_EQ(zvnc.numberFmt().formatInUnits(Money::fromAmount(c.amount), c.power, c.decimals).toStdString(),
+                  c.expected)
+            << c.locale << " " << c.currency << " " << c.amount;
+    }
 }
 
 // The money text follows the settings row it was given: a currency chosen,

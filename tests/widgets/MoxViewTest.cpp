@@ -7,6 +7,7 @@
 
 #include "Moments.h"
 #include "WidgetTestSupport.h"
+#include "services/MoneyFormatter.h"
 #include "services/MoxLogic.h"
 #include "store/Clock.h"
 #include "widgets/MoxGridView.h"
@@ -142,8 +143,9 @@ TEST_F(MoxViewTest, ADaysMarksAreDrawnOnItsTile)
     month()->markTransactionSums({{MoxDate::dateForDay(12, 2, 2015), {Money::fromAmount(12.5), Money::fromAmount(100)}}});
     QImage image = renderOf(*tile);
     const int b = tile->height();
-    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 30), QColor(232, 92, 92))) << "the expense bar above";
-    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 10), QColor(66, 194, 135))) << "the income bar below";
+    // Each bar's top row, above its text.
+    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 35), QColor(232, 92, 92))) << "the expense bar above";
+    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 17), QColor(66, 194, 135))) << "the income bar below";
 
     CalendarMarks::BillStates states;
     states.unpaid = true;
@@ -168,16 +170,20 @@ TEST_F(MoxViewTest, TheWeekdayRowStartsOnTheFirstWeekday)
 }
 
 // A day's sum in a phone tile's bar (44 points for the text): a short one
-// keeps the full size, a long one gets smaller down to a legible size, and a
-// sum in the millions smaller still, but every one shows whole.
-TEST(MoxTileSums, ALongSumKeepsALegibleSizeAndEverySumShowsWhole)
+// keeps the full size, a longer one gets smaller down to a legible size, and
+// one that cannot be read whole there is counted in thousands or millions;
+// every text fits the bar at a legible size.
+TEST(MoxTileSums, EverySumIsReadableInItsBarWholeOrInLargerUnits)
 {
-    EXPECT_EQ(MoxTileView::fittedSum(QStringLiteral("$8.50"), 44).font.pixelSize(), 10);
-    EXPECT_GE(MoxTileView::fittedSum(QStringLiteral("$123.45"), 44).font.pixelSize(), 9);
-    for (const char* money : {"$1,500.00", "$123,456.78", "$9,999,999.99", "- $12,345,678.90"}) {
-        SCOPED_TRACE(money);
-        const FittedText sum = MoxTileView::fittedSum(QString::fromLatin1(money), 44);
-        EXPECT_EQ(sum.text, QString::fromLatin1(money));
+    const MoneyFormatter dollars(QStringLiteral("$"));
+    EXPECT_EQ(MoxTileView::fittedSum(dollars, Money::fromAmount(8.5), 44).font.pixelSize(), 10);
+    EXPECT_EQ(MoxTileView::fittedSum(dollars, Money::fromAmount(123.45), 44).text, QStringLiteral("$123.45"));
+    struct Case { double sum; const char* shown; };
+    for (const Case c : {Case{9999999.99, "$10.0M"}, Case{123456.78, "$123.5K"}, Case{12345678.9, "$12.3M"}}) {
+        SCOPED_TRACE(c.sum);
+        const FittedText sum = MoxTileView::fittedSum(dollars, Money::fromAmount(c.sum), 44);
+        EXPECT_EQ(sum.text, QString::fromLatin1(c.shown));
+        EXPECT_GE(sum.font.pixelSize(), 9);
         EXPECT_LE(QFontMetricsF(sum.font).horizontalAdvance(sum.text), 44);
     }
 }
