@@ -94,9 +94,9 @@ QString MoneyFormatter::format(Money amount) const
 
 QString MoneyFormatter::formatInUnits(Money amount, int power, int decimals) const
 {
-    static constexpr char kUnits[] = "KMBT";
-    power = std::clamp(power, 1, 4);
-    decimals = std::clamp(decimals, 0, 1);
+    static constexpr char kUnits[] = " KMBT";
+    power = std::clamp(power, 0, 4);
+    decimals = power == 0 ? 0 : std::clamp(decimals, 0, 1);
     qint64 centsPerStep = decimals ? 10 : 100; // a step of the last digit shown
     for (int n = 0; n < power; ++n)
         centsPerStep *= 1000;
@@ -114,7 +114,7 @@ QString MoneyFormatter::formatInUnits(Money amount, int power, int decimals) con
         return format(amount);
     // Drop the cent, and without decimals the tenths digit and the separator.
     const qsizetype cut = decimals ? last : last - 2;
-    text.replace(cut, last + 1 - cut, QChar(QLatin1Char(kUnits[power - 1])));
+    text.replace(cut, last + 1 - cut, power ? QString(QLatin1Char(kUnits[power])) : QString());
     return text;
 }
 

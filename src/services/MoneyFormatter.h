@@ -28,10 +28,11 @@ public:
     // wherever the text is drawn (screens, report pages, the mail's HTML).
     QString format(Money amount) const;
     QString format(double amount) const { return format(Money::fromAmount(amount)); }
-    // The amount counted in thousands, millions, billions or trillions
-    // (`power` 1 to 4: "$1.5K", "- $10.0M", "$10M"), rounded to `decimals`
-    // (0 or 1), in the same pattern, sign and marks as format(): the short
-    // form for a box too small for the whole text at a readable size.
+    // The amount in whole units (`power` 0: "$1,044") or counted in
+    // thousands, millions, billions or trillions (`power` 1 to 4: "$1.5K",
+    // "- $10.0M", "$10M"), rounded to `decimals` (0 or 1), in the same
+    // pattern, sign and marks as format(): the short form for a box too small
+    // for the whole text at a readable size.
     QString formatInUnits(Money amount, int power, int decimals) const;
 
     // A money text as a file for other programs carries it (a CSV read by a

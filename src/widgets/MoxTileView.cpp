@@ -92,10 +92,10 @@ FittedText MoxTileView::fittedSum(const MoneyFormatter& money, Money sum, qreal 
     legible.setPixelSize(kLegibleSumPoints);
     const QFontMetricsF legibleMetrics(legible);
     QString text = money.format(sum);
-    // Larger units while the sum still counts at least one of them.
-    qint64 unit = 100 * 1000;
-    for (int power = 1; power <= 4 && sum.abs().cents() >= unit; ++power, unit *= 1000)
-        for (int decimals : {1, 0}) {
+    // Whole units, then larger ones while the sum still counts one of them.
+    qint64 unit = 100;
+    for (int power = 0; power <= 4 && sum.abs().cents() >= unit; ++power, unit *= 1000)
+        for (int decimals = power ? 1 : 0; decimals >= 0; --decimals) {
             if (legibleMetrics.horizontalAdvance(text) <= width)
                 return FittedText::figure(font, text, int(width), kLegibleSumPoints);
             text = money.formatInUnits(sum, power, decimals);

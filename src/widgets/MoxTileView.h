@@ -42,8 +42,8 @@ public:
     // A day's sum fitted to a bar of this width: the whole money text where
     // it fits at a legible size, taking a smaller size down to that one;
     // where no whole figure of the sum can be read in the bar (millions in a
-    // phone's tile), the sum counted in thousands, millions, ... ("$10.0M"),
-    // the first such text that fits.
+    // phone's tile), the sum in whole units ("$1,044") or counted in
+    // thousands, millions, ... ("$10.0M"), the first such text that fits.
     static FittedText fittedSum(const MoneyFormatter& money, Money sum, qreal width);
 
 protected:

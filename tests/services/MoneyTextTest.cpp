@@ -102,13 +102,15 @@ TEST_F(MoneyTextTest, ASignWrittenRightToLeftIsIsolatedInsideALeftToRightText)
     EXPECT_EQ(zvnc.formatterString(-5), QString::fromUtf8("- \xD1\x80\xD1\x83\xD0\xB1.\xC2\xA0" "5.00"));
 }
 
-// The short form counts the amount in larger units in the same pattern: the
+// The short form counts the amount in whole or larger units in the same pattern: the
 // symbol, the minus and the separator where the whole text puts them, the
 // last digit rounded half up.
 TEST_F(MoneyTextTest, AnAmountCountedInLargerUnitsKeepsThePatternOfItsWholeText)
 {
     struct Case { const char* locale; const char* currency; double amount; int power; int decimals; const char* expected; };
     const Case cases[] = {
+        {"en_US", "$ - US Dollar", 1044.5, 0, 0, "$1,045"},
+        {"en_US", "$ - US Dollar", -9999.99, 0, 1, "- $10,000"},
         {"en_US", "$ - US Dollar", 9999999.99, 2, 1, "$10.0M"},
         {"en_US", "$ - US Dollar", 9999999.99, 2, 0, "$10M"},
         {"en_US", "$ - US Dollar", 1449.99, 1, 1, "$1.4K"},
