@@ -37,15 +37,17 @@ CompareColumns CompareColumns::forFigures(const QFont& font, const QList<QString
     const int figuresNeed = need[0] + need[1] + need[2] + 2 * kGap;
 
     CompareColumns columns;
-    // Beside the name the columns keep at least their usual widths, so that
-    // a table of small sums looks as it always has.
+    // Beside the name each column keeps at least its usual width (a table of
+    // small sums looks as it always has) and holds its widest figure with a
+    // gap before the next; the name takes the rest, with a gap of its own.
     const int usual[3] = {70, 70, 60};
     int width[3];
     for (int column = 0; column < 3; ++column)
-        width[column] = std::max(need[column], usual[column]);
-    const int beside = width[0] + width[1] + width[2] + 2 * kGap;
-    columns.nameOnOwnLine = line - beside - kGap < kLeastNameRoom;
+        width[column] = std::max(need[column] + kGap, usual[column]);
+    const int nameRoom = line - (width[0] + width[1] + width[2]) - kGap;
+    columns.nameOnOwnLine = nameRoom < kLeastNameRoom;
     int left = kMargin;
+    int gap = 0;
     if (columns.nameOnOwnLine) {
         // The figures share the whole line, each by what it needs; what a
         // line too short for all of them lacks is taken from each alike (the
@@ -54,16 +56,16 @@ CompareColumns CompareColumns::forFigures(const QFont& font, const QList<QString
         for (int column = 0; column < 3; ++column)
             width[column] = need[column] + spare / 3;
         width[2] = line - 2 * kGap - width[0] - width[1];
+        gap = kGap;
         columns.name = QRect(kMargin, 2, line, 18);
         columns.rowHeight = 42;
     } else {
-        const int nameWidth = line - beside - kGap;
-        columns.name = QRect(kMargin, 0, nameWidth, 30);
-        left += nameWidth + kGap;
+        columns.name = QRect(kMargin, 0, nameRoom, 30);
+        left += nameRoom + kGap;
     }
     for (int column = 0; column < 3; ++column) {
         columns.figure[column] = QRect(left, 0, width[column], 0);
-        left += width[column] + kGap;
+        left += width[column] + gap;
     }
     return columns;
 }
