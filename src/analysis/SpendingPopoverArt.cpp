@@ -33,13 +33,14 @@ void registerImages()
     Images::registerPainter(QStringLiteral("SpendingPopoverArt"), kSectionHeader, QSize(355, 22), paintSectionHeader);
 }
 
-QWidget* sectionStrip(int height)
+QWidget* sectionStrip(int height, int stripHeight)
 {
     auto* strip = new QWidget;
     strip->resize(320, height);
     auto* image = new QLabel(strip);
-    image->setGeometry(0, 0, 355, 22);
+    image->setGeometry(0, 0, 355, stripHeight);
     image->setPixmap(Images::named(kSectionHeader));
+    image->setScaledContents(stripHeight != 22);
     return strip;
 }
 

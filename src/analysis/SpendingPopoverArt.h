@@ -14,9 +14,10 @@ namespace SpendingPopoverArt {
 
 void registerImages();
 
-// A section header or footer `height` high with the strip across its top;
+// A section header or footer `height` high with the strip across its top,
+// `stripHeight` high (the image's own 22, or taller for two lines of labels);
 // its labels go on with `stripLabel`.
-QWidget* sectionStrip(int height);
+QWidget* sectionStrip(int height, int stripHeight = 22);
 // The strip's labels' face.
 QFont stripFont(int points);
 // A white bold label on the strip.

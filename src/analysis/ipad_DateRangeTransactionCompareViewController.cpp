@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "analysis/SpendingPopoverArt.h"
-#include "analysis/ipad_CategoryCmpCell.h"
 #include "kit/NavigationItem.h"
 #include "kit/RowText.h"
 #include "kit/TableView.h"
@@ -45,6 +44,23 @@ void ipad_DateRangeTransactionCompareViewController::getDataSource()
     comparison = m_session.context ? CategoryComparison::build(*m_session.context, dateRangeStr, typeSelIndex,
                                                                bcd.startDate, bcd.endDate)
                                    : CategoryComparison();
+    // Every figure a column shows, rows and totals, decides its width.
+    QList<QStringList> figures(3);
+    const auto add = [&](Money first, Money second) {
+        figures[0] << m_session.zvnc->formatterString(first);
+        figures[1] << m_session.zvnc->formatterString(second);
+        figures[2] << m_session.zvnc->formatterString(first - second);
+    };
+    if (m_session.zvnc) {
+        for (const QList<CategoryCmp>* rows : {&comparison.cateExpCmpDataArray, &comparison.cateIncCmpDataArray})
+            for (const CategoryCmp& row : *rows)
+                add(row.categoryAmount1, row.categoryAmount2);
+        if (!comparison.cateExpCmpDataArray.isEmpty())
+            add(comparison.expTotalAmount1, comparison.expTotalAmount2);
+        if (!comparison.cateIncCmpDataArray.isEmpty())
+            add(comparison.incTotalAmount1, comparison.incTotalAmount2);
+    }
+    columns = CompareColumns::forFigures(ipad_CategoryCmpCell::rowFont(), figures);
 }
 
 int ipad_DateRangeTransactionCompareViewController::numberOfSections() const
@@ -74,6 +90,7 @@ TableViewCell* ipad_DateRangeTransactionCompareViewController::cellForRowAtIndex
     cell->amount1Label->setText(zvnc.formatterString(row.categoryAmount1));
     cell->amount2Label->setText(zvnc.formatterString(row.categoryAmount2));
     cell->diffAmountLabel->setText(zvnc.formatterString(row.diffCategoryAmount()));
+    cell->layOut(columns);
     return cell;
 }
 
@@ -81,21 +98,28 @@ QWidget* ipad_DateRangeTransactionCompareViewController::sectionStrip(int sectio
 {
     using SpendingPopoverArt::stripLabel;
     const bool expenses = isExpenseSection(section);
-    QWidget* strip = SpendingPopoverArt::sectionStrip(footer ? 40 : 20);
+    // With the names on a line of their own, the strip's first line names
+    // the section and its second stands over the figures' columns.
+    const bool twoLines = columns.nameOnOwnLine;
+    const int stripHeight = twoLines ? 38 : 22;
+    QWidget* strip = SpendingPopoverArt::sectionStrip(footer ? stripHeight + 18 : (twoLines ? 38 : 20), stripHeight);
+    const QRect first = twoLines ? QRect(10, 2, 300, 18) : QRect(10, 2, columns.name.width(), 20);
+    const int top = twoLines ? 18 : 2;
+    const int lineHeight = twoLines ? 18 : 20;
+    const auto column = [&](int i) { return columns.figureAt(i, top, lineHeight); };
     if (footer) {
         const ZVNormalClass& zvnc = *m_session.zvnc;
-        const Money first = expenses ? comparison.expTotalAmount1 : comparison.incTotalAmount1;
-        const Money second = expenses ? comparison.expTotalAmount2 : comparison.incTotalAmount2;
-        stripLabel(strip, QRect(10, 2, 75, 20), QStringLiteral("Total"), 10);
-        SpendingPopoverArt::stripFigure(strip, QRect(110, 2, 70, 20), zvnc.formatterString(first), 10, Qt::AlignLeft);
-        SpendingPopoverArt::stripFigure(strip, QRect(180, 2, 70, 20), zvnc.formatterString(second), 10, Qt::AlignLeft);
-        SpendingPopoverArt::stripFigure(strip, QRect(250, 2, 60, 20), zvnc.formatterString(first - second), 10);
+        const Money one = expenses ? comparison.expTotalAmount1 : comparison.incTotalAmount1;
+        const Money two = expenses ? comparison.expTotalAmount2 : comparison.incTotalAmount2;
+        stripLabel(strip, first, QStringLiteral("Total"), 10);
+        SpendingPopoverArt::stripFigure(strip, column(0), zvnc.formatterString(one), 10, Qt::AlignLeft);
+        SpendingPopoverArt::stripFigure(strip, column(1), zvnc.formatterString(two), 10, Qt::AlignLeft);
+        SpendingPopoverArt::stripFigure(strip, column(2), zvnc.formatterString(one - two), 10);
         return strip;
     }
-    stripLabel(strip, QRect(10, 2, 75, 20), expenses ? QStringLiteral("Expense") : QStringLiteral("Income"), 10);
-    stripLabel(strip, QRect(110, 2, 70, 20), CategoryComparison::periodHeader(dateRangeStr, bcd.startDate, bcd.endDate),
-               10);
-    stripLabel(strip, QRect(180, 2, 70, 20), CategoryComparison::windowHeader(dateRangeStr, typeSelIndex), 10);
-    stripLabel(strip, QRect(250, 2, 60, 20), QStringLiteral("Difference"), 10, Qt::AlignRight);
+    stripLabel(strip, first, expenses ? QStringLiteral("Expense") : QStringLiteral("Income"), 10);
+    stripLabel(strip, column(0), CategoryComparison::periodHeader(dateRangeStr, bcd.startDate, bcd.endDate), 10);
+    stripLabel(strip, column(1), CategoryComparison::windowHeader(dateRangeStr, typeSelIndex), 10);
+    stripLabel(strip, column(2), QStringLiteral("Difference"), 10, Qt::AlignRight);
     return strip;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "analysis/ipad_CategoryCmpCell.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TableViewDelegate.h"
 #include "kit/ViewController.h"
@@ -32,6 +33,8 @@ public:
     // The rows and totals (cateExpCmpDataArray, cateIncCmpDataArray,
     // expTotalAmount1, ...), filled by getDataSource.
     CategoryComparison comparison;
+    // Where the columns stand for these figures, set with them.
+    CompareColumns columns;
     TableView* myTableView = nullptr;
 
     void getDataSource();
@@ -52,9 +55,9 @@ private:
     int numberOfRowsInSection(TableView*, int section) override { return int(rowsOf(section).size()); }
     TableViewCell* cellForRowAtIndexPath(TableView* tableView, IndexPath indexPath) override;
     // TableViewDelegate
-    int heightForRowAtIndexPath(TableView*, IndexPath) override { return 30; }
-    int heightForHeaderInSection(TableView*, int) override { return 20; }
-    int heightForFooterInSection(TableView*, int) override { return 40; }
+    int heightForRowAtIndexPath(TableView*, IndexPath) override { return columns.rowHeight; }
+    int heightForHeaderInSection(TableView*, int) override { return columns.nameOnOwnLine ? 38 : 20; }
+    int heightForFooterInSection(TableView*, int) override { return columns.nameOnOwnLine ? 56 : 40; }
     QWidget* viewForHeaderInSection(TableView*, int section) override { return sectionStrip(section, false); }
     QWidget* viewForFooterInSection(TableView*, int section) override { return sectionStrip(section, true); }
 

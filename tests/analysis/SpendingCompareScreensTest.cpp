@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "DrawnTexts.h"
 #include "Moments.h"
 #include "ScreenshotPage.h"
 #include "analysis/ipad_CategoryCmpCell.h"
@@ -101,9 +102,10 @@ protected:
     }
 
     // The bar's popover over a tablet window, and its "Compare" tapped.
-    ipad_DateRangeTransactionCompareSelectViewController* openChoices(const BarChartData& column, const QString& range)
+    ipad_DateRangeTransactionCompareSelectViewController* openChoices(const BarChartData& column, const QString& range,
+                                                                      Orientation orientation = Orientation::Landscape)
     {
-        window = std::make_unique<Window>(Window::tabletSize(Orientation::Landscape));
+        window = std::make_unique<Window>(Window::tabletSize(orientation));
         auto* root = new ViewController;
         window->setRootViewController(root);
         window->show();
@@ -113,7 +115,8 @@ protected:
         navigation = new NavigationController(transactions);
         popover = new Popover(navigation, root);
         popover->setPopoverContentSize(QSize(320, 380));
-        popover->presentPopoverFromRect(QRect(880, 420, 60, 40), root->view(), Popover::ArrowDirectionDown, false);
+        const QRect bar = orientation == Orientation::Landscape ? QRect(880, 420, 60, 40) : QRect(620, 600, 60, 40);
+        popover->presentPopoverFromRect(bar, root->view(), Popover::ArrowDirectionDown, false);
         return tapCompare();
     }
     ipad_DateRangeTransactionCompareSelectViewController* tapCompare()
@@ -265,6 +268,57 @@ TEST_F(SpendingCompareScreensTest, ChoicesFollowTheRangeAndACustomRangeOffersNon
         select.myTableView->reloadData();
         EXPECT_EQ(select.choiceTitles(), c.choices);
         EXPECT_EQ(select.myTableView->numberOfRowsInSection(0), 1 + c.choices.size());
+    }
+}
+
+// Figures in the millions, in signs of several scripts, beside names of sixty
+// letters: every figure of the rows and totals is drawn at a size that reads
+// and whole, and the names give way to them, in both orientations.
+TEST_F(SpendingCompareScreensTest, FiguresInTheMillionsReadBesideLongNames)
+{
+    const QString longName = QStringLiteral("Household Maintenance and Household Maintenance and Househol");
+    Category* home = category("", "EXPENSE");
+    home->setCategoryName(longName);
+    Category* repairs = category("", "EXPENSE");
+    repairs->setCategoryName(longName + QStringLiteral(":Repairs and Repairs and Repairs"));
+    Category* wages = category("", "INCOME");
+    wages->setCategoryName(QStringLiteral("Salary from Acme Employer Incorporated and Salary from Acme E"));
+    spend("expense", 9999999.99, "2024-03-02 12:00:00", home);
+    spend("expense", 4999999.99, "2024-03-03 12:00:00", home);
+    spend("expense", 9999999.99, "2024-02-03 12:00:00", repairs);
+    spend("income", 9999999.99, "2024-03-02 12:00:00", wages);
+    spend("income", 9999999.99, "2024-02-02 12:00:00", wages);
+    spend("income", 9999999.99, "2024-02-05 12:00:00", wages);
+    ASSERT_TRUE(context.save());
+    for (const char* currency : {"$ - US Dollar", "ل.د - Libyan Dinar", "﷼ - Iranian Rial", "￥ - Japanese Yen"}) {
+        session.settings->setCurrency(QString::fromUtf8(currency));
+        zvnc.setCurrenyStrBySettings(session.settings);
+        for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+            SCOPED_TRACE(std::string(currency) + (orientation == Orientation::Landscape ? ", landscape" : ", portrait"));
+            auto* select = openChoices(bar("Monthly", "2024-03-01 00:00:00"), QStringLiteral("Monthly"), orientation);
+            ASSERT_NE(select, nullptr);
+            auto* results = choose(select, 1);
+            ASSERT_NE(results, nullptr);
+            TableView* table = results->myTableView;
+            for (int section = 0; section < table->numberOfSections(); ++section) {
+                const int rows = table->numberOfRowsInSection(section);
+                for (const int row : {0, rows - 1}) {
+                    table->scrollToRowAtIndexPath(IndexPath::forRow(row, section), TableView::ScrollPosition::Middle);
+                    QCoreApplication::processEvents();
+                    const QStringList faults = screenTextFaults(window.get());
+                    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+                }
+            }
+            if (!screenshotDir().isEmpty()) {
+                QDir().mkpath(screenshotDir());
+                window->grab().save(QDir(screenshotDir()).filePath(
+                    QStringLiteral("spending-compare-millions-%1-%2.png")
+                        .arg(QString::fromUtf8(currency).left(1).toUtf8().toHex())
+                        .arg(orientation == Orientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))));
+            }
+            popover->dismissPopoverAnimated(false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

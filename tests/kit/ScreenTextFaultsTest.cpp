@@ -110,3 +110,40 @@ TEST(ScreenTextFaultsTest, ACleanScreenHasNone)
     EXPECT_FALSE(screenTextFaults(&window).filter(QStringLiteral("overlap")).isEmpty())
         << "without the sheet the two texts show over each other";
 }
+
+// A drop-down panel laid over a screen from outside its rows covers part of
+// a caption and of figures: they are covered by another layer, not cut. A
+// text that runs past its own box is still cut under such a panel, and one
+// that an opaque widget of its own row hides in part is cut too.
+TEST(ScreenTextFaultsTest, ATextPartlyUnderAnotherLayerIsCoveredNotCut)
+{
+    QWidget window;
+    window.resize(320, 200);
+    auto* header = new QWidget(&window);
+    header->setGeometry(0, 0, 320, 80);
+    QLabel* caption = label(header, new QLabel, QStringLiteral("Income (1)"), QRect(200, 0, 110, 30), 12);
+    label(header, FigureText::keepWhole(new QLabel), QStringLiteral("- $9,999,999.99"), QRect(150, 40, 160, 30), 14,
+          Qt::AlignRight);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 214, 120);
+    panel->setAutoFillBackground(true);
+    label(panel, new QLabel, QStringLiteral("Month"), QRect(20, 10, 150, 30), 14);
+    panel->raise();
+    EXPECT_TRUE(screenTextFaults(&window).isEmpty()) << joined(screenTextFaults(&window)).toStdString();
+
+    // Its own box too narrow for it: cut, whatever lies over it.
+    caption->setGeometry(200, 0, 40, 30);
+    const QStringList narrow = screenTextFaults(&window);
+    ASSERT_EQ(narrow.size(), 1) << joined(narrow).toStdString();
+    EXPECT_TRUE(narrow.first().startsWith(QStringLiteral("cut: \"Income (1)\""))) << narrow.first().toStdString();
+
+    // Without the panel, a patch of its own row laid over the caption cuts it.
+    caption->setGeometry(200, 0, 110, 30);
+    panel->hide();
+    auto* patch = new QWidget(header);
+    patch->setGeometry(0, 0, 214, 30);
+    patch->setAutoFillBackground(true);
+    patch->raise();
+    EXPECT_FALSE(screenTextFaults(&window).filter(QStringLiteral("cut: \"Income (1)\"")).isEmpty())
+        << joined(screenTextFaults(&window)).toStdString();
+}

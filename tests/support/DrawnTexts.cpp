@@ -57,11 +57,18 @@ public:
         const QTransform toDevice = state->transform();
         const QRectF line(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
         QRectF shown = systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : systemClip().boundingRect();
-        if (painter()->hasClipping())
-            shown &= toDevice.mapRect(painter()->clipBoundingRect());
+        DrawnText drawn;
+        if (painter()->hasClipping()) {
+            drawn.clip = toDevice.mapRect(painter()->clipBoundingRect());
+            shown &= drawn.clip;
+        }
         // A painter on a widget redirected here still names the widget.
-        const auto* widget = dynamic_cast<const QWidget*>(painter()->device());
-        texts.append({item.text(), item.font(), toDevice.mapRect(line), shown, widget});
+        drawn.painter = dynamic_cast<const QWidget*>(painter()->device());
+        drawn.text = item.text();
+        drawn.font = item.font();
+        drawn.line = toDevice.mapRect(line);
+        drawn.shown = shown;
+        texts.append(drawn);
     }
 
     QList<DrawnText> texts;
@@ -390,6 +397,43 @@ bool sharesBox(const QWidget* control, const QWidget* painter)
     return box == control || box->isAncestorOf(control);
 }
 
+// What of the root `drawn` could show were nothing laid over it: its
+// widget's own area within its ancestors, and its painter's own clip.
+QRectF reachOf(const PaintOrder& order, const DrawnText& drawn)
+{
+    return QRectF(order.areaOf(drawn.painter)) & drawn.clip;
+}
+
+// Whether the parts of the line that do not show lie in its own box, and are
+// hidden there by widgets laid over it from outside its row or panel (a
+// drop-down, a sheet): covered by another layer, not cut.
+bool coveredByALayer(PaintOrder& order, const DrawnText& drawn)
+{
+    if (!drawn.painter || !runsPast(drawn))
+        return false;
+    const QRectF reach = reachOf(order, drawn);
+    if (drawn.line.left() < reach.left() - 0.5 || drawn.line.right() > reach.right() + 0.5)
+        return false; // it runs past its own box: cut there
+    QList<QRectF> hidden;
+    if (drawn.line.left() < drawn.shown.left() - 0.5)
+        hidden << QRectF(QPointF(drawn.line.left(), drawn.line.top()),
+                         QPointF(drawn.shown.left(), drawn.line.bottom()));
+    if (drawn.line.right() > drawn.shown.right() + 0.5)
+        hidden << QRectF(QPointF(drawn.shown.right(), drawn.line.top()),
+                         QPointF(drawn.line.right(), drawn.line.bottom()));
+    return std::ranges::all_of(hidden, [&](const QRectF& part) {
+        bool layer = false;
+        for (QWidget* above : order.above(drawn.painter, part)) {
+            if (coverOf(order, above, part) == Cover::None)
+                continue;
+            if (sharesBox(above, drawn.painter))
+                return false; // its own row's widget hides it: cut
+            layer = true;
+        }
+        return layer;
+    });
+}
+
 } // namespace
 
 QStringList screenTextFaults(QWidget* root)
@@ -423,7 +467,13 @@ QStringList screenTextFaults(QWidget* root)
         faults << under;
         texts.append(drawn);
     }
-    faults << cutFaultsOf(texts) << moneyFaultsOf(texts, false);
+    // A text that a layer covers in part is judged as it is laid out, in its
+    // own box; where it meets others, by what shows of it.
+    QList<DrawnText> laidOut = texts;
+    for (DrawnText& drawn : laidOut)
+        if (coveredByALayer(order, drawn))
+            drawn.shown = reachOf(order, drawn);
+    faults << cutFaultsOf(laidOut) << moneyFaultsOf(laidOut, false);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const DrawnText& drawn = texts.at(i);
         if (!onScreen(drawn))

@@ -11,8 +11,10 @@ class QWidget;
 // A text as a widget paints it: the font it paints with, the extent of its
 // line (from the pen's start to its advance, ascent to descent) and what of
 // the window could show it (the painter's clip within the widget's own area),
-// both in the coordinates of the widget the texts were taken from; and the
-// widget that painted it.
+// both in the coordinates of the widget the texts were taken from; the
+// widget that painted it; and the clip its painter set itself (unbounded
+// when none), without what the window's own clip takes away (the parts that
+// opaque widgets above it cover).
 struct DrawnText
 {
     QString text;
@@ -20,6 +22,7 @@ struct DrawnText
     QRectF line;
     QRectF shown;
     const QWidget* painter = nullptr;
+    QRectF clip = QRectF(-1e9, -1e9, 2e9, 2e9);
 };
 
 // Every text that `root` and the visible widgets inside it paint, in the
@@ -56,7 +59,9 @@ constexpr int kReadableFigurePixels = 9;
 // - "too small": a money figure drawn below kReadableFigurePixels.
 // A text that an opaque widget above it hides wholly (a screen under a sheet)
 // is not on screen and has no fault; nor has a row scrolled partly out of
-// its list.
+// its list. A text partly covered by a widget laid over it from outside its
+// own row or panel (a drop-down, a sheet, a popover: another layer) is
+// covered, not cut: its line is judged in the box it is laid out in.
 QStringList screenTextFaults(QWidget* root);
 
 // A line of text as a person reads it: the texts drawn on one baseline that
