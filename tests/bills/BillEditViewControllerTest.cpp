@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "AmountFieldProbe.h"
+#include "DrawnTexts.h"
 #include "RefusedWrites.h"
+#include "WindowClicks.h"
 #include "WindowKeyboard.h"
 #include "bills/BillEditPanel.h"
 #include "bills/BillEditViewController.h"
@@ -16,6 +18,7 @@
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
+#include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "model/Payee.h"
 #include "screens/TabletBarCheck.h"
@@ -351,4 +354,37 @@ TEST_F(BillEditViewControllerTest, TheBillsScreenOpensTheEditorForANewIncomeRemi
     EXPECT_EQ(editor->title(), "New Income Reminder");
     editor->cancel();
     settle();
+}
+
+// The account row opens the account wheel with the chosen account's name in
+// the row above it; a name longer than that row fits it on both devices (a
+// little smaller, then ending in "…"), never cut at its edge mid-letter, and
+// the row still holds it whole.
+TEST_F(BillEditViewControllerTest, ALongAccountNameAboveTheWheelFitsItsRowOnBothDevices)
+{
+    const QString longName = QStringLiteral("Everyday Checking and Everyday Checking and Everyday Checkin");
+    bank->setAccName(longName);
+    ASSERT_TRUE(context.save());
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        window.resize(tablet ? Window::formSheetSize() : Window::phoneSize());
+        settle();
+        BillEditScreen* editor = tablet ? static_cast<BillEditScreen*>(new ipad_BillEditViewController(session))
+                                        : new BillEditViewController(session);
+        editor->form.setNewBill(Form::IncomeReminder, tablet ? Form::kIpadAdd : Form::kAdd);
+        present(editor);
+        editor->form.accounts = bank;
+        editor->refreshLabels();
+        const int accountRow = int(editor->form.rows().indexOf(Form::kAccountRow));
+        ASSERT_GE(accountRow, 0);
+        clickRowThroughTheWindow(editor->panel()->tableView(), IndexPath::forRow(accountRow, 0));
+        settle();
+        auto* wheel = dynamic_cast<WheelPicker*>(editor->navigationController()->topViewController());
+        ASSERT_TRUE(wheel);
+        EXPECT_EQ(wheel->contextLabel->text(), longName);
+        const QStringList cut = cutTextFaults(&window);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        root->dismissModal(false);
+        settle();
+    }
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -13,7 +14,9 @@ PickerRowView::PickerRowView(const QString& title, QWidget* parent)
     : QAbstractButton(parent)
 {
     setText(title);
-    m_value = new QLabel(this);
+    // A chosen name can be longer than the row: it shrinks a little, then
+    // ends in "…", never cut at the row's edge.
+    m_value = new FittingLabel(QString(), this);
     m_value->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_value->setStyleSheet(QStringLiteral("color: %1; background: transparent;")

@@ -20,14 +20,18 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
         auto* l = new FittingLabel(QString(), this);
         l->setGeometry(frame);
         l->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
-        l->setAlignment(alignment | Qt::AlignVCenter);
+        l->setAlignment(alignment);
         l->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1); background: transparent;").arg(grey));
         return l;
     };
-    payeeLabel = label(QRect(20, 0, 210, 22), 14, 220, Qt::AlignLeft);
-    memoLabel = label(QRect(20, 18, 210, 20), 12, 150, Qt::AlignLeft);
-    spentLabel = FigureText::keepWhole(label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight));
-    categoryLabel = label(QRect(250, 18, 170, 22), 14, 105, Qt::AlignRight);
+    // Two lines in a row of 40: the first hangs from the row's top and the
+    // second stands on its foot. A money line in a sign that is taller than
+    // the letters (the rial's) is then still clear of the line below it, as
+    // it would not be with both lines centred in overlapping halves.
+    payeeLabel = label(QRect(20, 0, 210, 22), 14, 220, Qt::AlignLeft | Qt::AlignTop);
+    memoLabel = label(QRect(20, 20, 210, 20), 12, 150, Qt::AlignLeft | Qt::AlignBottom);
+    spentLabel = FigureText::keepWhole(label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight | Qt::AlignTop));
+    categoryLabel = label(QRect(250, 20, 170, 20), 14, 105, Qt::AlignRight | Qt::AlignBottom);
     FigureRow::keep(spentLabel, {payeeLabel});
 }
 

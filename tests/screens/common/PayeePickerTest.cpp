@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "DrawnTexts.h"
 #include "PickerFixture.h"
 #include "kit/ActionSheet.h"
 #include "kit/TableView.h"
@@ -157,6 +158,30 @@ TEST_F(PayeePickerTest, TabletRowsShowTheRememberedAmountByType)
         EXPECT_EQ(look.category, QString::fromLatin1(c.category)) << c.type;
         EXPECT_EQ(look.shownAmount, c.shown) << c.type;
         EXPECT_EQ(look.amountColor, c.colour) << c.type;
+    }
+}
+
+// A tablet row's remembered amount sits above its category on the right; in
+// every currency, the tall sign of the rial and the Libyan dinar's included,
+// the two lines stay clear of each other and of the name and memo beside them.
+TEST_F(PayeePickerTest, TabletRowsKeepTheAmountClearOfTheCategoryInEveryCurrency)
+{
+    Payee* p = payee(QStringLiteral("Grocer"));
+    p->setMemo(QStringLiteral("weekly"));
+    p->setTranType(QStringLiteral("expense"));
+    p->setTranAmount(12.5);
+    ASSERT_TRUE(context.save());
+    for (const QString& currency : {QStringLiteral("$ - US Dollar"), QStringLiteral("ل.د - Libyan Dinar"),
+                                    QStringLiteral("﷼ - Iranian Rial"), QStringLiteral("￥ - Japanese Yen")}) {
+        SCOPED_TRACE(currency.toStdString());
+        session.settings->setCurrency(currency);
+        ASSERT_TRUE(context.save());
+        zvnc.setCurrenyStrBySettings(session.settings);
+        auto* opener = new FakeTransactionEditor;
+        showPicker(PickerDevice::Tablet, opener);
+        settle();
+        const QStringList faults = screenTextFaults(window.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
