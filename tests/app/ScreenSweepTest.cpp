@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -45,6 +46,7 @@
 #include "services/BillPaymentRecords.h"
 #include "reports/ReportViewController.h"
 #include "reports/ipad_ReportViewController.h"
+#include "transactions/TransactionPhoto.h"
 
 namespace {
 
@@ -73,12 +75,25 @@ QDateTime on(int day, int month = 3)
     return QDateTime(QDate(2015, month, day), QTime(9, 0));
 }
 
+// A photo as the editors keep one: a picture written into the documents
+// folder under its identifier, which the transaction names.
+QString storedPhoto(const QString& documentsPath)
+{
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    picture.fill(QColor(40, 110, 170));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 600, 1200, 300), QColor(210, 180, 120));
+    painter.end();
+    return TransactionPhoto::store(picture, documentsPath);
+}
+
 // The ledger: two accounts opened at the extremes, long-named categories
 // (a parent and its child), payees, and in March 2015 (the fixed "now" is
-// March 10) expenses, incomes, a transfer and a split of the largest amount,
-// old-style budgets with a move between them and a new-style one, bills due
-// (so the reminder greets the launch) and one paid.
-void fillLedger(Context& c, Setting& settings, const QString& currency)
+// March 10) expenses (the first with a photo), incomes, a transfer and a
+// split of the largest amount, old-style budgets with a move between them
+// and a new-style one, bills due (so the reminder greets the launch) and one
+// paid.
+void fillLedger(Context& c, Setting& settings, const QString& currency, const QString& photo)
 {
     settings.setCurrency(currency);
     settings.setAccDRstring(QStringLiteral("This Month"));
@@ -129,7 +144,7 @@ void fillLedger(Context& c, Setting& settings, const QString& currency)
         }
         return t;
     };
-    add("expense", kMost, 1, checking, nullptr, food, mall);
+    add("expense", kMost, 1, checking, nullptr, food, mall)->setPhotoName(photo);
     add("income", kMost, 2, checking, nullptr, salary, employer);
     add("expense", kMost, 3, card, nullptr, repairs, mall);
     add("transfer", kMost, 4, checking, card, nullptr, nullptr);
@@ -205,6 +220,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("PayeePicker"),
              QStringLiteral("PickerScreen"),
              QStringLiteral("QuickEntryScreen"),
+             QStringLiteral("SelectImageViewController"),
              QStringLiteral("SplitEditorScreen"),
              QStringLiteral("TabletModuleViewController"),
              QStringLiteral("TransactionEditScreen"),
@@ -254,6 +270,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("PayeePicker"),
              QStringLiteral("PickerScreen"),
              QStringLiteral("QuickEntryScreen"),
+             QStringLiteral("SelectImageViewController"),
              QStringLiteral("SplitEditorScreen"),
              QStringLiteral("TabletModuleViewController"),
              QStringLiteral("TransactionEditScreen"),
@@ -380,6 +397,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("PickerScreen"),
              QStringLiteral("RemindListController"),
              QStringLiteral("SearchResultsScreen"),
+             QStringLiteral("SelectImageViewController"),
              QStringLiteral("SettingCategoryViewController"),
              QStringLiteral("SettingGeneralViewController"),
              QStringLiteral("SettingPayeeViewController"),
@@ -522,6 +540,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("PickerScreen"),
              QStringLiteral("RemindListController"),
              QStringLiteral("RemindViewController"),
+             QStringLiteral("SelectImageViewController"),
              QStringLiteral("SplitEditorScreen"),
              QStringLiteral("TabBarController"),
              QStringLiteral("TodayOverViewController"),
@@ -532,8 +551,6 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("TranscationPayeeSelectViewController"),
              QStringLiteral("TranscationSpliteCategorySelectViewController"),
              QStringLiteral("ViewController"),
-             // Not reached yet: the walk fails naming them.
-             QStringLiteral("SelectImageViewController"),
          }},
         {QStringLiteral("phone spending"),
          {
@@ -551,6 +568,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("PickerScreen"),
              QStringLiteral("RemindListController"),
              QStringLiteral("RemindViewController"),
+             QStringLiteral("SelectImageViewController"),
              QStringLiteral("SplitEditorScreen"),
              QStringLiteral("TabBarController"),
              QStringLiteral("TodayOverViewController"),
@@ -698,8 +716,10 @@ protected:
         this->launch();
         Context& c = this->context();
         Setting& settings = *this->delegate->settings;
+        const QString photo = storedPhoto(this->documents());
+        ASSERT_FALSE(photo.isEmpty());
         ASSERT_TRUE(this->delegate->actions.perform([&] {
-            fillLedger(c, settings, currency);
+            fillLedger(c, settings, currency, photo);
             settings.setPasscode(passcode);
             settings.setBudgetNewStyle(newStyleBudgets);
         }));

@@ -5,6 +5,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "DrawnTexts.h"
+#include "WindowClicks.h"
 #include "WindowKeyboard.h"
 #include "categories/CategoryFixture.h"
 #include "categories/CategoryIconViewController.h"
@@ -393,6 +395,62 @@ TEST_F(CategoryScreensTest, TransactionCategoryPickersOpenTheEditors)
     adding->save();
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_TRUE(names().contains(QStringLiteral("Auto: Parking")));
+}
+
+// A category name longer than its row ends in "…" inside the row, on both
+// devices: when the list first shows it, and when the list comes back from
+// a new category's editor with its rows handed out again.
+TEST_F(CategoryScreensTest, SettingsListsEndALongNameWithAnEllipsisInsideItsRow)
+{
+    const QString longName = QStringLiteral("Transport and Commuting and Transport and Commuting and Tran");
+    category(longName);
+    saveAll();
+    const struct
+    {
+        const char* name;
+        std::function<SettingCategoryViewController*()> open;
+    } cases[] = {
+        {"phone", [&] { return show(new SettingCategoryViewController(session)); }},
+        {"tablet", [&] { return show(new ipad_SettingCategoryViewController(session), QSize(329, 620)); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        SettingCategoryViewController* list = each.open();
+        settle();
+        const int row = int(shownNames(list).indexOf(longName));
+        ASSERT_GE(row, 0);
+        auto nameEndsInItsRow = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const TableViewCell* cell = list->myTableView->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+            ASSERT_NE(cell, nullptr);
+            const QRectF rowBox(cell->mapTo(window.get(), QPoint()), cell->size());
+            QStringList drawn;
+            for (const DrawnText& text : drawnTexts(window.get()))
+                if (text.text.startsWith(QStringLiteral("Transport"))) {
+                    drawn.append(text.text);
+                    EXPECT_TRUE(text.text.endsWith(QStringLiteral("…"))) << text.text.toStdString();
+                    EXPECT_TRUE(rowBox.contains(text.line & text.shown) && text.shown.contains(text.line))
+                        << "drawn past what its row shows";
+                }
+            EXPECT_EQ(drawn.size(), 1);
+            const QStringList cut = cutTextFaults(window.get());
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        };
+        nameEndsInItsRow("at first");
+        clickThroughTheWindow(list->navigationItem()->rightBarButton());
+        settle();
+        ViewController* editor = navigation->presentedViewController()
+            ? static_cast<NavigationController*>(navigation->presentedViewController())->topViewController()
+            : navigation->topViewController();
+        ASSERT_NE(dynamic_cast<CategoryEditViewController*>(editor), nullptr) << "Add opened no editor";
+        clickThroughTheWindow(editor->navigationItem()->leftBarButton());
+        settle();
+        ASSERT_EQ(navigation->topViewController(), list);
+        ASSERT_EQ(navigation->presentedViewController(), nullptr);
+        nameEndsInItsRow("back from a new category");
+        window.reset();
+        settle();
+    }
 }
 
 TEST_F(CategoryScreensTest, TabletSettingsPageAsksForARefreshOnceAnEditorOpened)

@@ -3,8 +3,10 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "DrawnTexts.h"
 #include "IcuLocaleScope.h"
 #include "RefusedWrites.h"
+#include "WindowClicks.h"
 #include "WindowKeyboard.h"
 #include "categories/CategoryFixture.h"
 #include "categories/PayeeEditViewController.h"
@@ -331,6 +333,28 @@ TEST_F(PayeeScreensTest, TabletSettingsEditorPicksByTypeAndAsksForTheRefreshOnOp
     edit->save();
     EXPECT_EQ(employer->memo(), QStringLiteral("monthly"));
     EXPECT_EQ(employer->tranType(), QStringLiteral("income"));
+}
+
+// The tablet settings' page is narrower than the memo's usual view: the
+// memo's view keeps inside the page, so a long memo wraps at its edge
+// instead of running past it.
+TEST_F(PayeeScreensTest, TheTabletSettingsMemoKeepsInsideItsPage)
+{
+    Payee* employer = payee(QStringLiteral("Employer"), salary, QStringLiteral("income"), 1000);
+    employer->setMemo(QStringLiteral("Saving up for the summer holiday by the sea and Saving up for the"));
+    saveAll();
+    auto* page = show(new ipad_SettingPayeeViewController(session), QSize(329, 620));
+    ASSERT_TRUE(page->mytableview->tapRow(IndexPath::forRow(0, 0)));
+    auto* edit = top<ipad_SettingPayeeEditViewController>();
+    ASSERT_NE(edit, nullptr);
+    clickRowThroughTheWindow(edit->showCellTable, IndexPath::forRow(3, 0));
+    settle();
+    auto* memo = top<ipad_SettingPayeeNotesViewController>();
+    ASSERT_NE(memo, nullptr);
+    const QRect box(memo->notesText->mapTo(window.get(), QPoint()), memo->notesText->size());
+    EXPECT_TRUE(QRect(QPoint(), window->size()).contains(box)) << "the memo runs past the page";
+    const QStringList cut = cutTextFaults(window.get());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 // The phone settings picker deletes a category by a swipe; a form that

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
@@ -11,7 +12,11 @@ CategoryCell::CategoryCell(const QString& reuseIdentifier, QWidget* parent)
 {
     headImageView = new QLabel(this);
     headImageView->setScaledContents(true);
-    nameLabel = new QLabel(this);
+    // A name longer than its 200 points shrinks and then ends in "…", at
+    // whatever moment the row is drawn: the text is fitted as it is painted,
+    // so a row handed to another category, resized or laid out while hidden
+    // never shows a name cut mid-letter.
+    nameLabel = new FittingLabel(QString(), this);
     nameLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 16));
     nameLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
         .arg(Palette::css(Palette::categoryName)));

@@ -1,5 +1,9 @@
 #include "screens/common/NotesEditor.h"
 
+#include <QEvent>
+
+#include <algorithm>
+
 #include "kit/Fonts.h"
 #include "kit/NavigationController.h"
 #include "kit/Palette.h"
@@ -23,9 +27,21 @@ QWidget* NotesEditor::loadView()
     // The phone's text view sits above the keyboard; the tablet's fills the
     // one row of its form.
     notesText->setGeometry(m_device == PickerDevice::Phone ? QRect(10, 10, 300, 180) : QRect(10, 10, 480, 177));
+    // On a page narrower than that (the tablet settings' page), the view
+    // keeps its margin on the right too instead of running past the edge.
+    view->installEventFilter(this);
     notesText->setMaxLength(maxNoteLength);
     connect(notesText, &TextView::textCut, this, &NotesEditor::showCutAlert);
     return view;
+}
+
+bool NotesEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && isViewLoaded() && watched == view() && notesText) {
+        const int widest = m_device == PickerDevice::Phone ? 300 : 480;
+        notesText->resize(std::clamp(view()->width() - 2 * notesText->x(), 0, widest), notesText->height());
+    }
+    return PickerScreen::eventFilter(watched, event);
 }
 
 void NotesEditor::viewDidLoad()

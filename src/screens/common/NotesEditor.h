@@ -45,6 +45,7 @@ protected:
     bool m_writesBackOnLeaving = false;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The phone looks at the transaction, bill and payee editor in that
     // order, the tablet at the transaction, payee and bill editor.
     NotesOpener* opener() const;
