@@ -115,6 +115,19 @@ void PdfPages::image(const PageMark& mark, const QImage& picture)
 
 qreal PdfPages::widthOfText(const QString& text, int font)
 {
+    // A text being fitted is measured in one font several times running (the
+    // size it is tried in, then as it is placed): the same string answers
+    // at once, without hashing it.
+    if (font == m_lastMeasured.font && text.constData() == m_lastMeasured.text.constData()
+        && text.size() == m_lastMeasured.text.size())
+        return m_lastWidth;
+    m_lastMeasured = {text, font};
+    m_lastWidth = measuredWidth(text, font);
+    return m_lastWidth;
+}
+
+qreal PdfPages::measuredWidth(const QString& text, int font)
+{
     WidthKey key{text, font};
     const auto known = m_widths.constFind(key);
     if (known != m_widths.constEnd())

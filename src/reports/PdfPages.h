@@ -68,6 +68,7 @@ private:
     void image(const PageMark& mark, const QImage& picture);
     // The layout of `text`, good until the next text is laid out.
     const LaidOutText& laidOut(const QString& text, int font, qreal width);
+    qreal measuredWidth(const QString& text, int font);
     // Keeps a layout of one line in the generation in use.
     const LaidOutText& keptOnOneLine(WidthKey key, LaidOutText laidOut);
 
@@ -100,6 +101,8 @@ private:
     static constexpr qsizetype kWidthsPerGeneration = 8192;
     QHash<WidthKey, qreal> m_widths;
     QHash<WidthKey, qreal> m_olderWidths;
+    WidthKey m_lastMeasured{QString(), -1};
+    qreal m_lastWidth = 0;
     QList<QFont> m_fonts;     // as the drawer gave them
     QList<QFont> m_fontsUsed; // the same, as the painter holds them
 };
