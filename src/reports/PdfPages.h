@@ -91,7 +91,7 @@ private:
     // holds its line. Kept in generations as the layouts are, larger ones:
     // a line is small, and a long report's figures, each new, would
     // otherwise push out the dates and names it repeats.
-    static constexpr qsizetype kLinesPerGeneration = 8192;
+    static constexpr qsizetype kLinesPerGeneration = 4096;
     QHash<WidthKey, LaidOutText> m_lines;
     QHash<WidthKey, LaidOutText> m_olderLines;
     // The widths of the texts fitted to their boxes, kept the same way: a
