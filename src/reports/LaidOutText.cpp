@@ -38,7 +38,12 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, qreal width)
     layout.setCacheEnabled(true);
 
     // Lines stand on whole points, one leading apart, as drawText places them.
-    const qreal leading = QFontMetricsF(font).leading();
+    const QFontMetricsF metrics(font);
+    const qreal leading = metrics.leading();
+    // The line breaker counts a last glyph's overhang into the line: the
+    // font's least right bearing, or a quarter of its height where that is
+    // more, with a point to spare, bounds it for any glyph.
+    m_overhang = qMax(-metrics.minRightBearing(), metrics.height() / 4) + 1;
     qreal bottom = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -70,6 +75,11 @@ bool LaidOutText::canLayOut(const QString& text, Qt::Alignment align, Qt::Layout
 qreal LaidOutText::height() const
 {
     return m_lines.isEmpty() ? 0 : m_lines.last().bottom;
+}
+
+bool LaidOutText::holdsAt(qreal width) const
+{
+    return m_lines.size() == 1 && width >= m_lines.first().naturalWidth + m_overhang;
 }
 
 LaidOutText::Placement LaidOutText::place(const QRectF& box, Qt::Alignment align) const

@@ -29,6 +29,11 @@ public:
     // The height of every line: QFontMetricsF::boundingRect's for the width.
     qreal height() const;
 
+    // Whether laying the text out at `width` would give these very lines:
+    // so for a text on one line at any width with room for the whole line
+    // and what its last glyph may overhang, as nothing then breaks it.
+    bool holdsAt(qreal width) const;
+
     // Draws it in `colour` as drawText would in `box`, whose width is the one
     // laid out: held in `ink` with the glyphs around it, or at once on
     // `painter` where drawText would clip it.
@@ -57,5 +62,6 @@ private:
     static QPointF originOf(const Line& line, const QRectF& box, Qt::Alignment align);
 
     QList<Line> m_lines;
+    qreal m_overhang = 0; // what a last glyph may reach past its advance
     bool m_decorated = false; // underlined, overlined or struck out
 };

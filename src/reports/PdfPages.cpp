@@ -113,9 +113,32 @@ void PdfPages::image(const PageMark& mark, const QImage& picture)
     m_painter->drawImage(mark.rect, picture);
 }
 
-qreal PdfPages::widthOfText(const QString& text, int font) const
+qreal PdfPages::widthOfText(const QString& text, int font)
 {
-    return QFontMetricsF(m_fontsUsed.at(font)).horizontalAdvance(text);
+    // A text being fitted is measured in one font several times running (the
+    // size it is tried in, then as it is placed): the same string answers
+    // at once, without hashing it.
+    if (font == m_lastMeasured.font && text.constData() == m_lastMeasured.text.constData()
+        && text.size() == m_lastMeasured.text.size())
+        return m_lastWidth;
+    m_lastMeasured = {text, font};
+    m_lastWidth = measuredWidth(text, font);
+    return m_lastWidth;
+}
+
+qreal PdfPages::measuredWidth(const QString& text, int font)
+{
+    WidthKey key{text, font};
+    const auto known = m_widths.constFind(key);
+    if (known != m_widths.constEnd())
+        return *known;
+    if (m_widths.size() >= kWidthsPerGeneration)
+        m_olderWidths = std::exchange(m_widths, {});
+    const auto older = m_olderWidths.constFind(key);
+    const qreal width = older != m_olderWidths.constEnd() ? *older
+                                                           : QFontMetricsF(m_fontsUsed.at(font)).horizontalAdvance(text);
+    m_widths.insert(std::move(key), width);
+    return width;
 }
 
 qreal PdfPages::heightOfText(const QString& text, int font, qreal width)
@@ -136,8 +159,18 @@ void PdfPages::useFonts(const QList<QFont>& fonts)
 
 const LaidOutText& PdfPages::laidOut(const QString& text, int font, qreal width)
 {
+    WidthKey line{text, font};
+    const auto oneLine = m_lines.constFind(line);
+    if (oneLine != m_lines.constEnd() && oneLine->holdsAt(width))
+        return *oneLine;
+    if (oneLine == m_lines.constEnd()) {
+        auto older = m_olderLines.find(line);
+        if (older != m_olderLines.end() && older->holdsAt(width))
+            return keptOnOneLine(std::move(line), std::move(*older));
+    }
+
     LayoutKey key{text, font, width};
-    auto known = m_layouts.constFind(key);
+    const auto known = m_layouts.constFind(key);
     if (known != m_layouts.constEnd())
         return *known;
     if (m_layouts.size() >= kLayoutsPerGeneration)
@@ -145,5 +178,15 @@ const LaidOutText& PdfPages::laidOut(const QString& text, int font, qreal width)
     auto older = m_olderLayouts.find(key);
     if (older != m_olderLayouts.end())
         return *m_layouts.emplace(std::move(key), std::move(*older));
-    return *m_layouts.emplace(std::move(key), text, m_fontsUsed.at(font), width);
+    LaidOutText laidOut(text, m_fontsUsed.at(font), width);
+    if (laidOut.holdsAt(width))
+        return keptOnOneLine(std::move(line), std::move(laidOut));
+    return *m_layouts.emplace(std::move(key), std::move(laidOut));
+}
+
+const LaidOutText& PdfPages::keptOnOneLine(WidthKey key, LaidOutText laidOut)
+{
+    if (m_lines.size() >= kLinesPerGeneration)
+        m_olderLines = std::exchange(m_lines, {});
+    return *m_lines.insert(std::move(key), std::move(laidOut));
 }

@@ -137,6 +137,43 @@ TEST(TextHeight, LaidOutTextMeasuresAsTheFontMetrics)
     }
 }
 
+// A text laid out on one line is drawn from that one layout in any box
+// that holds the line: in every such width drawText too keeps it on one
+// line, glyphs that reach past their advance at the end included.
+TEST(TextHeight, AOneLineLayoutHoldsOnlyWhereDrawTextKeepsItsLine)
+{
+    const QString texts[] = {
+        QStringLiteral("Rent"),         QStringLiteral("Staff"),
+        QStringLiteral("Sheriff f"),    QStringLiteral("-$1,234,567.89"),
+        QStringLiteral("Dec 1, 2025 ~ Dec 31, 2025"), QStringLiteral("Überweisung für Miete – Oktober"),
+        QStringLiteral("trailing blanks   "),
+    };
+    for (const bool bold : {false, true}) {
+        for (const int size : {8, 10, 12, 14, 34}) {
+            const QFont font = ReportFonts::font(bold ? ReportFonts::Face::ArialBold : ReportFonts::Face::Arial, size);
+            for (const QString& text : texts) {
+                const LaidOutText wide(text, font, 600);
+                ASSERT_TRUE(wide.holdsAt(600)) << text.toStdString() << " at " << size;
+                int held = 0;
+                for (qreal width = 1; width <= 600; width += 0.25) {
+                    if (!wide.holdsAt(width))
+                        continue;
+                    ++held;
+                    const QRectF bounds =
+                        QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+                    ASSERT_DOUBLE_EQ(bounds.height(), wide.height()) << text.toStdString() << " at " << size << " in " << width;
+                    ASSERT_TRUE(LaidOutText(text, font, width).holdsAt(width)) << text.toStdString() << " in " << width;
+                }
+                EXPECT_GT(held, 0);
+            }
+        }
+    }
+    // A text of two lines, or one wrapped at its width, holds at no other.
+    EXPECT_FALSE(LaidOutText(QStringLiteral("two\nlines"), ReportFonts::systemFont(12), 600).holdsAt(600));
+    EXPECT_FALSE(LaidOutText(QStringLiteral("A long memo that cannot stand on one line"), ReportFonts::systemFont(12), 110)
+                     .holdsAt(110));
+}
+
 TEST(ReportKinds, CodesFilesTitlesAndSubjects)
 {
     const std::tuple<const char*, ReportKind, const char*, const char*> cases[] = {
