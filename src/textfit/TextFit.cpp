@@ -18,6 +18,10 @@ qreal sizeOf(const QFont& font)
 
 QFont sized(QFont font, qreal size)
 {
+    // A font set to the size it has would still be copied, and then be a
+    // new font to whoever measures it.
+    if (sizeOf(font) == size)
+        return font;
     if (font.pixelSize() > 0)
         font.setPixelSize(int(size));
     else
