@@ -317,6 +317,9 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
     const QFont main = Fonts::system(17);
     switch (m_style) {
     case CellStyle::Default: {
+        // Most custom rows leave the plain text empty: nothing to keep clear.
+        if (m_text.isEmpty())
+            break;
         QRect text = area;
         text.setRight(besideControls(area).right());
         painter.setFont(main);
