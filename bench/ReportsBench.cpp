@@ -25,6 +25,7 @@
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -223,7 +224,11 @@ static void BM_ThreeLongReportsHeldMemory(benchmark::State& state)
     ReportOutput output;
     qint64 afterFirst = 0;
     for (auto _ : state) {
-        output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+        {
+            // As the report screens hold it: the job's end is where its data is freed.
+            const ProcessHeap::LongJob report;
+            output = BudgetReport::draw(BudgetReport::build(settings), l.target());
+        }
         if (afterFirst == 0)
             afterFirst = BenchSupport::residentBytes();
     }

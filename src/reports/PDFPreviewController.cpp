@@ -37,6 +37,7 @@
 #include "screens/PhoneArt.h"
 #include "screens/Session.h"
 #include "store/Clock.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -150,6 +151,9 @@ void PDFPreviewController::drawReport()
         activityIndicatorView->stopAnimating();
         return;
     }
+    // The report's figures and pages live in the drawing functions below: once
+    // they are freed, what the whole report took goes back to the system.
+    const ProcessHeap::LongJob report;
     switch (kind) {
     case ReportKind::Transaction: drawTransactionPDF(itr); break;
     case ReportKind::CashFlow: drawCashFlowPDF(icr); break;

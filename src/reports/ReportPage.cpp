@@ -299,9 +299,6 @@ bool ReportPage::finish()
     if (!written && m_failure.isEmpty())
         m_failure = m_file->errorString();
     m_file.reset();
-    // What the report's pages and their writers took from the heaps is free
-    // now: it goes back to the system, not kept for a report that may never come.
-    ProcessHeap::giveBackFreed();
     return written;
 }
 

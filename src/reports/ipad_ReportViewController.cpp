@@ -36,6 +36,7 @@
 #include "screens/TabletArt.h"
 #include "screens/common/CustomDateRangeViewController.h"
 #include "store/Clock.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -408,6 +409,9 @@ void ipad_ReportViewController::handleGenReport(int kind)
 {
     // The page views hold the file open: they go before it is replaced.
     theScrollView->clear();
+    // What the report takes, its figures and pages freed as each case below
+    // ends, goes back to the system as this function returns.
+    const ProcessHeap::LongJob report;
     ReportOutput output;
     const ReportTarget where = target();
     switch (kind) {

@@ -8,8 +8,9 @@
 // long report cost twice the time. So the thresholds are fixed as the program
 // starts (keepTheRule): blocks that size come from the heap, and what is freed
 // at its top stays there for the next page. In return, what a long job (the
-// store's load, a report) took is handed back when it ends (ReturningFrees and
-// giveBackFreed), not kept for a job that may never come. Nothing else in the program sets or trims the heaps.
+// store's load, a report) took is handed back when it ends (giveBackFreed,
+// LongJob and ReturningFrees), not kept for a job that may never come. Nothing
+// else in the program sets or trims the heaps.
 namespace ProcessHeap {
 
 // Fixes the heaps' thresholds. Called first thing by every program built on the
@@ -22,8 +23,23 @@ void keepTheRule();
 // so they never wait on one another or on the window's thread while a ledger is
 // read; what they and the load free once it is read (several MB) would
 // otherwise stay resident, unused, for the life of the program. A report calls
-// it as it ends, for what its pages took.
+// it through LongJob.
 void giveBackFreed();
+
+// A long job that the user starts (a report: its figures, its pages and their
+// writers) holds one from its first step. As it ends, after all the job made
+// is freed, its data included, giveBackFreed hands the room back. A trim made
+// earlier, while the job's data still lives, leaves that data's room, freed
+// later in the middle of the heap, resident for good: 10-15 MB after a long
+// report. So the one holding it is the code whose locals hold the job's data.
+class LongJob
+{
+public:
+    LongJob() = default;
+    ~LongJob() { giveBackFreed(); }
+    LongJob(const LongJob&) = delete;
+    LongJob& operator=(const LongJob&) = delete;
+};
 
 // While one lives, a heap keeps nothing free at its top: a block of 64 kB or
 // more freed in it cuts it back at once. A long job frees its work inside one
