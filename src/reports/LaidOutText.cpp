@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -64,6 +65,8 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, qreal width)
             laidOut.glyphs.append(PlacedGlyphs(run));
         m_lines.append(std::move(laidOut));
     }
+    if (m_lines.size() == 1)
+        m_holdsFrom = m_lines.first().naturalWidth + m_overhang;
 }
 
 bool LaidOutText::canLayOut(const QString& text, Qt::Alignment align, Qt::LayoutDirection direction)
@@ -77,9 +80,18 @@ qreal LaidOutText::height() const
     return m_lines.isEmpty() ? 0 : m_lines.last().bottom;
 }
 
-bool LaidOutText::holdsAt(qreal width) const
+bool LaidOutText::readsAsWritten(const QString& text)
 {
-    return m_lines.size() == 1 && width >= m_lines.first().naturalWidth + m_overhang;
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\r' || c == u'\t' || c == u'\n' || c == QChar(0x9c);
+    });
+}
+
+std::optional<qreal> LaidOutText::oneLineAdvance() const
+{
+    if (m_lines.size() != 1)
+        return std::nullopt;
+    return m_lines.first().advance;
 }
 
 LaidOutText::Placement LaidOutText::place(const QRectF& box, Qt::Alignment align) const

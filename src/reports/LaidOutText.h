@@ -4,6 +4,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <limits>
+#include <optional>
+
 #include "reports/PendingInk.h"
 
 class QColor;
@@ -32,7 +35,15 @@ public:
     // Whether laying the text out at `width` would give these very lines:
     // so for a text on one line at any width with room for the whole line
     // and what its last glyph may overhang, as nothing then breaks it.
-    bool holdsAt(qreal width) const;
+    bool holdsAt(qreal width) const { return width >= m_holdsFrom; }
+
+    // The advance of a text laid out on one line; none for a text of several
+    // lines. QFontMetricsF measures the same for a text that readsAsWritten.
+    std::optional<qreal> oneLineAdvance() const;
+    // False for a text with characters that drawText reads otherwise than
+    // the font's metrics do: a tab or carriage return drawn as a blank, a
+    // line feed, length variants.
+    static bool readsAsWritten(const QString& text);
 
     // Draws it in `colour` as drawText would in `box`, whose width is the one
     // laid out: held in `ink` with the glyphs around it, or at once on
@@ -63,5 +74,8 @@ private:
 
     QList<Line> m_lines;
     qreal m_overhang = 0; // what a last glyph may reach past its advance
+    // The least width that holds the lines (kept beside them, not read from
+    // them: it is asked of every text a report draws).
+    qreal m_holdsFrom = std::numeric_limits<qreal>::infinity();
     bool m_decorated = false; // underlined, overlined or struck out
 };

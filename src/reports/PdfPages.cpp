@@ -16,7 +16,7 @@ QColor grey(int level)
 
 } // namespace
 
-PdfPages::PdfPages(QIODevice* device)
+PdfPages::PdfPages(QIODevice* device, Measures measures) : m_measures(measures)
 {
     m_writer = std::make_unique<QPdfWriter>(device);
     m_writer->setResolution(72);
@@ -113,32 +113,43 @@ void PdfPages::image(const PageMark& mark, const QImage& picture)
     m_painter->drawImage(mark.rect, picture);
 }
 
-qreal PdfPages::widthOfText(const QString& text, int font)
+PdfPages::KnownText& PdfPages::known(const QString& text, int font)
 {
-    // A text being fitted is measured in one font several times running (the
-    // size it is tried in, then as it is placed): the same string answers
-    // at once, without hashing it.
-    if (font == m_lastMeasured.font && text.constData() == m_lastMeasured.text.constData()
-        && text.size() == m_lastMeasured.text.size())
-        return m_lastWidth;
-    m_lastMeasured = {text, font};
-    m_lastWidth = measuredWidth(text, font);
-    return m_lastWidth;
+    // The key holds the last text's characters, so no other text can take
+    // their place meanwhile.
+    if (m_last && font == m_lastKey.font && text.constData() == m_lastKey.text.constData()
+        && text.size() == m_lastKey.text.size())
+        return *m_last;
+    WidthKey key{text, font};
+    auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
+        if (m_texts.size() >= kTextsPerGeneration)
+            m_olderTexts = std::exchange(m_texts, {});
+        const auto older = m_olderTexts.find(key);
+        found = m_texts.insert(key, older != m_olderTexts.end() ? std::move(*older) : KnownText());
+    }
+    m_lastKey = std::move(key);
+    m_last = &*found; // an entry stays where it is until the next insert, which sets this anew
+    return *m_last;
 }
 
-qreal PdfPages::measuredWidth(const QString& text, int font)
+qreal PdfPages::widthOfText(const QString& text, int font)
 {
-    WidthKey key{text, font};
-    const auto known = m_widths.constFind(key);
-    if (known != m_widths.constEnd())
-        return *known;
-    if (m_widths.size() >= kWidthsPerGeneration)
-        m_olderWidths = std::exchange(m_widths, {});
-    const auto older = m_olderWidths.constFind(key);
-    const qreal width = older != m_olderWidths.constEnd() ? *older
-                                                           : QFontMetricsF(m_fontsUsed.at(font)).horizontalAdvance(text);
-    m_widths.insert(std::move(key), width);
-    return width;
+    KnownText& known = this->known(text, font);
+    if (!known.width && m_measures == Measures::ForItsOwnPages && LaidOutText::readsAsWritten(text)) {
+        if (!known.line) {
+            // Wider than any page: a text that still takes two lines is measured by the metrics.
+            constexpr qreal kOnOneLine = 1e6;
+            LaidOutText line(text, m_fontsUsed.at(font), kOnOneLine);
+            if (line.oneLineAdvance())
+                known.line = std::move(line);
+        }
+        if (known.line)
+            known.width = known.line->oneLineAdvance();
+    }
+    if (!known.width)
+        known.width = QFontMetricsF(m_fontsUsed.at(font)).horizontalAdvance(text);
+    return *known.width;
 }
 
 qreal PdfPages::heightOfText(const QString& text, int font, qreal width)
@@ -159,20 +170,14 @@ void PdfPages::useFonts(const QList<QFont>& fonts)
 
 const LaidOutText& PdfPages::laidOut(const QString& text, int font, qreal width)
 {
-    WidthKey line{text, font};
-    const auto oneLine = m_lines.constFind(line);
-    if (oneLine != m_lines.constEnd() && oneLine->holdsAt(width))
-        return *oneLine;
-    if (oneLine == m_lines.constEnd()) {
-        auto older = m_olderLines.find(line);
-        if (older != m_olderLines.end() && older->holdsAt(width))
-            return keptOnOneLine(std::move(line), std::move(*older));
-    }
+    KnownText& known = this->known(text, font);
+    if (known.line && known.line->holdsAt(width))
+        return *known.line;
 
     LayoutKey key{text, font, width};
-    const auto known = m_layouts.constFind(key);
-    if (known != m_layouts.constEnd())
-        return *known;
+    const auto laidOutBefore = m_layouts.constFind(key);
+    if (laidOutBefore != m_layouts.constEnd())
+        return *laidOutBefore;
     if (m_layouts.size() >= kLayoutsPerGeneration)
         m_olderLayouts = std::exchange(m_layouts, {});
     auto older = m_olderLayouts.find(key);
@@ -180,13 +185,6 @@ const LaidOutText& PdfPages::laidOut(const QString& text, int font, qreal width)
         return *m_layouts.emplace(std::move(key), std::move(*older));
     LaidOutText laidOut(text, m_fontsUsed.at(font), width);
     if (laidOut.holdsAt(width))
-        return keptOnOneLine(std::move(line), std::move(laidOut));
+        return known.line.emplace(std::move(laidOut));
     return *m_layouts.emplace(std::move(key), std::move(laidOut));
-}
-
-const LaidOutText& PdfPages::keptOnOneLine(WidthKey key, LaidOutText laidOut)
-{
-    if (m_lines.size() >= kLinesPerGeneration)
-        m_olderLines = std::exchange(m_lines, {});
-    return *m_lines.insert(std::move(key), std::move(laidOut));
 }

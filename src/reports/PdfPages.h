@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "reports/LaidOutText.h"
 #include "reports/PageSketch.h"
@@ -22,8 +23,14 @@ class QPdfWriter;
 class PdfPages
 {
 public:
+    // Whose pages the measures are for. A document that draws the texts it
+    // measures lays each out on one line as it measures it, so that a text
+    // is shaped once for both; one measured on for pages drawn elsewhere
+    // keeps to the fonts' metrics, which cost less than a layout.
+    enum class Measures { ForItsOwnPages, ForOthers };
+
     // Begins page 1 on `device`, which must stay open until end().
-    explicit PdfPages(QIODevice* device);
+    explicit PdfPages(QIODevice* device, Measures measures = Measures::ForItsOwnPages);
     ~PdfPages();
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
@@ -66,11 +73,8 @@ private:
     void rule(const PageMark& mark);
     void fillRect(const PageMark& mark);
     void image(const PageMark& mark, const QImage& picture);
-    // The layout of `text`, good until the next text is laid out.
+    // The layout of `text`, good until the next text is measured or laid out.
     const LaidOutText& laidOut(const QString& text, int font, qreal width);
-    qreal measuredWidth(const QString& text, int font);
-    // Keeps a layout of one line in the generation in use.
-    const LaidOutText& keptOnOneLine(WidthKey key, LaidOutText laidOut);
 
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
@@ -85,24 +89,30 @@ private:
     static constexpr qsizetype kLayoutsPerGeneration = 2048;
     QHash<LayoutKey, LaidOutText> m_layouts;
     QHash<LayoutKey, LaidOutText> m_olderLayouts;
-    // The texts laid out on one line, by text and font alone: a name or a
-    // figure beside another gets a box as wide as the other leaves it, a
-    // little different on every row, and lays out the same in each that
-    // holds its line. Kept in generations as the layouts are, larger ones:
-    // a line is small, and a long report's figures, each new, would
-    // otherwise push out the dates and names it repeats.
-    static constexpr qsizetype kLinesPerGeneration = 4096;
-    QHash<WidthKey, LaidOutText> m_lines;
-    QHash<WidthKey, LaidOutText> m_olderLines;
-    // The widths of the texts fitted to their boxes, kept the same way: a
-    // figure or a name is measured at each size it is tried in, and again as
-    // it is placed, and the same dates, payees and amounts come back on many
-    // rows; shaping a text is the dearest part of measuring it.
-    static constexpr qsizetype kWidthsPerGeneration = 8192;
-    QHash<WidthKey, qreal> m_widths;
-    QHash<WidthKey, qreal> m_olderWidths;
-    WidthKey m_lastMeasured{QString(), -1};
-    qreal m_lastWidth = 0;
+    // What is known of a text in one of the page's fonts, by text and font
+    // alone: its width, once measured, and its layout on one line, once
+    // drawn on one. A figure or a name is measured at each size it is tried
+    // in and then drawn; a name beside a figure gets a box as wide as the
+    // figure leaves it, a little different on every row, and lays out the
+    // same in each that holds its line; the same dates, payees and amounts
+    // come back on many rows. Shaping a text is the dearest part of
+    // measuring or laying it out, and looking one up the next: one table
+    // answers both, and the text last asked for answers without hashing.
+    // Kept in generations as the layouts are, larger ones: a long report's
+    // figures, each new, would otherwise push out the dates and names it
+    // repeats.
+    struct KnownText
+    {
+        std::optional<qreal> width;
+        std::optional<LaidOutText> line;
+    };
+    static constexpr qsizetype kTextsPerGeneration = 16384;
+    QHash<WidthKey, KnownText> m_texts;
+    QHash<WidthKey, KnownText> m_olderTexts;
+    WidthKey m_lastKey{QString(), -1};
+    KnownText* m_last = nullptr; // m_texts' entry of m_lastKey
+    KnownText& known(const QString& text, int font);
+    Measures m_measures;
     QList<QFont> m_fonts;     // as the drawer gave them
     QList<QFont> m_fontsUsed; // the same, as the painter holds them
 };

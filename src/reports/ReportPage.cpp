@@ -42,7 +42,8 @@ ReportPage::ReportPage(const QString& path, ImageSource images, int writers)
         m_measureBuffer->open(QIODevice::WriteOnly);
         measured = m_measureBuffer.get();
     }
-    auto measure = std::make_unique<PdfPages>(measured);
+    auto measure = std::make_unique<PdfPages>(measured, writers > 1 ? PdfPages::Measures::ForOthers
+                                                                      : PdfPages::Measures::ForItsOwnPages);
     if (!measure->isOpen()) {
         m_failure = QStringLiteral("The PDF document could not be started.");
         return;
