@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,13 +35,11 @@ QFont sized(QFont font, qreal size)
 QFont shrunk(const QFont& font, const QString& text, qreal width, qreal from, qreal least,
              const TextFit::Measure& measure)
 {
-    QFont fitting = sized(font, from);
-    for (qreal size = from; size >= least; --size) {
-        fitting = sized(font, size);
-        if (measure(fitting, text) <= width)
-            break;
+    for (qreal size = from;; --size) {
+        QFont fitting = sized(font, size);
+        if (size - 1 < least || measure(fitting, text) <= width)
+            return fitting;
     }
-    return fitting;
 }
 
 } // namespace
@@ -50,9 +49,9 @@ TextFit TextFit::fit(const QFont& font, const QString& text, qreal width, int sm
 {
     const Measure widthOf = measure ? measure : Measure(screenWidth);
     const QString shown = drawable(text, int(width));
-    const QFont fitting = shrunk(font, shown, width, sizeOf(font), smallestPixels, widthOf);
+    QFont fitting = shrunk(font, shown, width, sizeOf(font), smallestPixels, widthOf);
     if (widthOf(fitting, shown) <= width)
-        return {fitting, text};
+        return {std::move(fitting), text};
     // Elided by the screen's measure, then shorter while whoever draws it
     // measures it wider than the line.
     QString cut = elided(QFontMetrics(fitting), text, int(width));
@@ -65,9 +64,9 @@ TextFit TextFit::figure(const QFont& font, const QString& text, qreal width, int
                         const Measure& measure, qsizetype figureStart)
 {
     const Measure widthOf = measure ? measure : Measure(screenWidth);
-    const QFont fitting = shrunk(font, text, width, sizeOf(font), smallestPixels, widthOf);
+    QFont fitting = shrunk(font, text, width, sizeOf(font), smallestPixels, widthOf);
     if (widthOf(fitting, text) <= width)
-        return {fitting, text};
+        return {std::move(fitting), text};
     const QString figure = text.mid(figureStart);
     if (figureStart > 0) {
         const qreal room = width - widthOf(fitting, figure);
