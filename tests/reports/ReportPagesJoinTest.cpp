@@ -19,6 +19,7 @@
 #include "reports/ReportArt.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportPage.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -309,6 +310,7 @@ TEST(ReportPageWriters, ThreeLongReportsLeaveTheProgramHoldingWhatItHeldBefore)
 #endif
     const QTemporaryDir folder;
     const auto report = [&](int pages) {
+        const ProcessHeap::LongJob job; // as the report screens hold it
         ReportPage page(folder.filePath(QStringLiteral("long.pdf")), {}, 4);
         const QFont font = ReportFonts::font(ReportFonts::Face::Arial, 9);
         for (int i = 0; i < pages; ++i) {
@@ -356,6 +358,63 @@ TEST(PdfPagesLayouts, TextsThatComeBackAfterThousandsOfOthersMeasureAsBefore)
     }
     EXPECT_GT(first.at(8), first.at(0));
     EXPECT_TRUE(pages.end());
+}
+
+// A document that draws its own pages measures a text by laying it out on
+// one line, which it then draws; one measured on for pages drawn elsewhere
+// measures by the fonts' metrics. Both must give one width, or a text fitted
+// on one kind of report would overflow its box on the other.
+TEST(PdfPagesLayouts, ADocumentThatDrawsItsPagesMeasuresTextsAsTheFontsMetricsDo)
+{
+    QByteArray drawnBytes;
+    QBuffer drawnBuffer(&drawnBytes);
+    drawnBuffer.open(QIODevice::WriteOnly);
+    PdfPages drawn(&drawnBuffer, PdfPages::Measures::ForItsOwnPages);
+    QByteArray measuredBytes;
+    QBuffer measuredBuffer(&measuredBytes);
+    measuredBuffer.open(QIODevice::WriteOnly);
+    PdfPages measured(&measuredBuffer, PdfPages::Measures::ForOthers);
+    const QList<QFont> fonts{ReportFonts::font(ReportFonts::Face::Arial, 9), ReportFonts::font(ReportFonts::Face::ArialBold, 20),
+                             ReportFonts::systemFont(34)};
+    drawn.useFonts(fonts);
+    measured.useFonts(fonts);
+    const QStringList texts{
+        QStringLiteral("Groceries and Household"),
+        QStringLiteral("$9,999,999.99"),
+        QStringLiteral("-\u200E\u0644.\u062F\u200E 1,234.50"), // a right-to-left sign in a left-to-right run
+        QStringLiteral("\uFDFC 12,000"),
+        QStringLiteral("\uFFE5 3,000 \u65E5\u672C\u8A9E"),
+        QStringLiteral("Cafe\u0301 cre\u0300me"),
+        QStringLiteral("trailing blanks   "),
+        QStringLiteral("   leading blanks"),
+        QStringLiteral("a\ttab"),
+        QStringLiteral("two\nlines"),
+        QStringLiteral("a carriage\rreturn"),
+        QString(),
+        QStringLiteral("word ").repeated(400), // wider than the page
+    };
+    for (const QString& text : texts) {
+        for (int font = 0; font < fonts.size(); ++font) {
+            const qreal once = drawn.widthOfText(text, font);
+            EXPECT_DOUBLE_EQ(once, measured.widthOfText(text, font)) << text.toStdString() << " in font " << font;
+            EXPECT_DOUBLE_EQ(drawn.widthOfText(text, font), once) << text.toStdString(); // asked again, as kept
+        }
+    }
+    drawn.draw([&] {
+        PageSketch page;
+        page.fonts = fonts;
+        for (int i = 0; i < texts.size(); ++i) {
+            PageMark mark;
+            mark.rect = QRectF(20, 20 + 40 * i, 580, 36);
+            mark.text = texts.at(i);
+            mark.font = 1;
+            mark.align = Qt::AlignLeft;
+            page.marks.push_back(std::move(mark));
+        }
+        return page;
+    }());
+    EXPECT_TRUE(drawn.end());
+    EXPECT_TRUE(measured.end());
 }
 
 } // namespace
