@@ -45,21 +45,27 @@ void PdfPages::draw(const PageSketch& page)
     if (!m_painter)
         return;
     useFonts(page.fonts);
-    for (const PageMark& mark : page.marks) {
-        switch (mark.kind) {
-        case PageMark::Kind::Text:
-            text(mark);
-            break;
-        case PageMark::Kind::Rule:
-            rule(mark);
-            break;
-        case PageMark::Kind::Rect:
-            fillRect(mark);
-            break;
-        case PageMark::Kind::Image:
-            image(mark, page.images.at(mark.image));
-            break;
-        }
+    for (const PageMark& mark : page.marks)
+        draw(mark, page.images);
+}
+
+void PdfPages::draw(const PageMark& mark, const QList<QImage>& images)
+{
+    if (!m_painter)
+        return;
+    switch (mark.kind) {
+    case PageMark::Kind::Text:
+        text(mark);
+        break;
+    case PageMark::Kind::Rule:
+        rule(mark);
+        break;
+    case PageMark::Kind::Rect:
+        fillRect(mark);
+        break;
+    case PageMark::Kind::Image:
+        image(mark, images.at(mark.image));
+        break;
     }
 }
 

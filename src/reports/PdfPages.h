@@ -38,6 +38,8 @@ public:
     bool isOpen() const { return m_painter != nullptr; }
 
     void draw(const PageSketch& page);
+    // One mark of a page whose fonts it has already (useFonts), its images in `images`.
+    void draw(const PageMark& mark, const QList<QImage>& images);
     void newPage();
     // Ends the document; false when it could not be written whole.
     bool end();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "reports/LaidOutText.h"
@@ -32,8 +33,8 @@ ReportPage::ReportPage(const QString& path, ImageSource images, int writers)
     }
     m_file = std::move(file);
 
-    // One writer draws each page on the document itself as the page ends:
-    // no thread to hand it to, no second document to measure on, no join.
+    // One writer draws each mark on the document itself as it is made: no
+    // thread to hand it to, no second document to measure on, no join.
     if (writers <= 0)
         writers = PageWriters::sharesOfThisMachine();
     QIODevice* measured = m_file.get();
@@ -69,10 +70,7 @@ void ReportPage::newPage()
         m_writers->add(std::exchange(m_sketch, {}));
         m_sketch.marks.reserve(marks); // a report's pages are much alike
     } else {
-        // The document has the page's fonts already: the measures gave them.
-        m_measure->draw(m_sketch);
         m_measure->newPage();
-        m_sketch.marks.clear();
         m_sketch.images.clear();
     }
     ++m_pageCount;
@@ -99,6 +97,12 @@ bool ReportPage::breakIfPast(double& y)
 
 void ReportPage::mark(PageMark mark)
 {
+    // With one writer a mark is drawn as it is made, on the document that
+    // measured it and has its fonts: a text is drawn right after it was
+    // measured, from what is known of it then, not looked up again when the
+    // page ends.
+    if (!m_writers)
+        return m_measure->draw(mark, m_sketch.images);
     m_sketch.marks.push_back(std::move(mark));
 }
 
@@ -123,7 +127,18 @@ constexpr qreal kFigureSpare = 0.5;
 
 } // namespace
 
+bool ReportPage::figureFitsAsGiven(const QString& figure, const QFont& font, qreal width)
+{
+    const bool readable = font.pixelSize() <= 0 || font.pixelSize() >= kReadableSize;
+    return readable && widthOfText(figure, font) <= width - kFigureSpare;
+}
+
 QFont ReportPage::figureFont(const QString& figure, const QFont& font, qreal width)
+{
+    return figureFitsAsGiven(figure, font, width) ? font : shrunkFigureFont(figure, font, width);
+}
+
+QFont ReportPage::shrunkFigureFont(const QString& figure, const QFont& font, qreal width)
 {
     const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
     QFont fitted = TextFit::figure(font, figure, width - kFigureSpare, kReadableSize, onThePage).font;
@@ -134,7 +149,12 @@ QFont ReportPage::figureFont(const QString& figure, const QFont& font, qreal wid
 
 QRectF ReportPage::figure(const QRectF& box, const QString& figure, const QFont& font, Qt::Alignment align)
 {
-    const QFont drawn = figureFont(figure, font, box.width());
+    // Most figures fit their box in the font they are given, as the fitting
+    // rule would leave them: then no font is made for them.
+    std::optional<QFont> shrunk;
+    if (!figureFitsAsGiven(figure, font, box.width()))
+        shrunk = shrunkFigureFont(figure, font, box.width());
+    const QFont& drawn = shrunk ? *shrunk : font;
     const qreal width = widthOfText(figure, drawn);
     QRectF spot = box;
     if (width + kFigureSpare > box.width()) {
@@ -167,13 +187,17 @@ void ReportPage::line(const QRectF& box, const QString& name, const QFont& font,
     constexpr int kSmallestSize = 10;
     if (box.width() <= 0)
         return;
-    const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
-    const TextFit fitted = TextFit::fit(font, name, box.width(), kSmallestSize, onThePage);
     QRectF spot = box;
     if (align & Qt::AlignRight)
         spot.setLeft(box.left() - kSpare);
     else
         spot.setWidth(box.width() + kSpare);
+    // Most names fit their box as given, as the fitting rule would leave them
+    // (it measures no more characters than the box has points).
+    if (name.size() <= int(box.width()) + 1 && widthOfText(name, font) <= box.width())
+        return text(spot, name, font, align);
+    const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
+    const TextFit fitted = TextFit::fit(font, name, box.width(), kSmallestSize, onThePage);
     text(spot, fitted.text, fitted.font, align);
 }
 
@@ -289,7 +313,7 @@ bool ReportPage::finish()
         const ProcessHeap::ReturningFrees returning;
         m_writers.reset();
     } else {
-        m_measure->draw(std::exchange(m_sketch, {}));
+        m_sketch = {};
         ended = m_measure->end();
         m_measure.reset();
     }

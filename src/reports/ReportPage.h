@@ -22,10 +22,10 @@ class QSaveFile;
 // word-wrapped text, rules and images of the reports, the page count and the
 // page break at y >= 800. The drawers keep their own cursor and ask the frame
 // to break when they reach a test point; the frame never moves a block.
-// Each page is kept as a sketch of what was drawn on it. With several
-// writers the sketches are written by PageWriters while the drawer goes on,
-// and texts are measured on a document of the same fonts that is never drawn
-// on; with one, each page is drawn on the document itself as it ends, on this
+// With several writers each page is kept as a sketch of what was drawn on
+// it, the sketches are written by PageWriters while the drawer goes on, and
+// texts are measured on a document of the same fonts that is never drawn on;
+// with one, each mark is drawn on the document itself as it is made, on this
 // thread, and the texts are measured there.
 class ReportPage
 {
@@ -125,6 +125,8 @@ public:
 private:
     // The face figure() draws `figure` in for a box `width` wide.
     QFont figureFont(const QString& figure, const QFont& font, qreal width);
+    bool figureFitsAsGiven(const QString& figure, const QFont& font, qreal width);
+    QFont shrunkFigureFont(const QString& figure, const QFont& font, qreal width);
     int fontIndex(const QFont& font);
     void mark(PageMark mark);
 
@@ -134,7 +136,7 @@ private:
     // drawn on; without, the document itself, drawn page by page.
     std::unique_ptr<PdfPages> m_measure;
     std::unique_ptr<PageWriters> m_writers; // none: one writer, this thread
-    PageSketch m_sketch; // the page being drawn
+    PageSketch m_sketch; // the page being drawn (with one writer, only its images)
     ImageSource m_images;
     QString m_failure;
     int m_pageCount = 0;
