@@ -237,9 +237,13 @@ void PDFPreviewController::drawBillPDF(BillReports* saved)
 void PDFPreviewController::clearPages()
 {
     contentViews.clear();
-    if (m_document)
-        m_document->close();
+    if (!m_document)
+        return;
+    m_document->close();
     m_document.reset();
+    // A long report's document takes tens of MB in the viewer: as it goes,
+    // that goes back to the system, as the report's own work did.
+    ProcessHeap::giveBackFreed();
 }
 
 void PDFPreviewController::showPages(const ReportOutput& output)

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "reports/PdfPageView.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -50,9 +51,13 @@ QSize ReportPageArea::contentSize(bool portrait, int pageCount)
 void ReportPageArea::clear()
 {
     m_pages.clear();
-    if (m_document)
+    if (m_document) {
         m_document->close();
-    m_document.reset();
+        m_document.reset();
+        // A long report's document takes tens of MB in the viewer: as it
+        // goes, that goes back to the system, as the report's own work did.
+        ProcessHeap::giveBackFreed();
+    }
     // An empty area has nothing to scroll: no content left behind to keep a scroll bar.
     m_contentSize = QSize();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
