@@ -232,6 +232,19 @@ QStringList phoneTransactionScreens()
     };
 }
 
+// A new transaction's walk: the editor's screens but the photo's (a new
+// transaction has none yet), and the quick entry it starts from.
+QStringList phoneNewTransactionScreens()
+{
+    QStringList screens = phoneTransactionScreens();
+    screens.removeAll(QStringLiteral("SelectImageViewController"));
+    return screens + QStringList{
+                         QStringLiteral("ParentCategorySelectViewController"),
+                         QStringLiteral("QuickEntryScreen"),
+                         QStringLiteral("TranscactionQuickEditViewController"),
+                     };
+}
+
 // The screen classes each walk must put on display (with the classes they
 // derive from); every screen class of the program is on one of these lists
 // or on the short list of those nothing opens.
@@ -625,33 +638,7 @@ const QMap<QString, QStringList>& walkScreens()
              QStringLiteral("passcodeEnterViewController"),
          }},
         {QStringLiteral("phone new transaction"),
-         {
-             QStringLiteral("BillPayViewController"),
-             QStringLiteral("CategoryEditViewController"),
-             QStringLiteral("CategoryPicker"),
-             QStringLiteral("DetailPayeeViewController"),
-             QStringLiteral("NavigationController"),
-             QStringLiteral("NotesEditor"),
-             QStringLiteral("NotesViewController"),
-             QStringLiteral("ParentCategorySelectViewController"),
-             QStringLiteral("PayeeEditViewController"),
-             QStringLiteral("PayeePicker"),
-             QStringLiteral("PickerScreen"),
-             QStringLiteral("QuickEntryScreen"),
-             QStringLiteral("RemindListController"),
-             QStringLiteral("RemindViewController"),
-             QStringLiteral("SplitEditorScreen"),
-             QStringLiteral("TabBarController"),
-             QStringLiteral("TodayOverViewController"),
-             QStringLiteral("TranOrBillCategorySelectViewController"),
-             QStringLiteral("TransacationEditViewController"),
-             QStringLiteral("TransacationSplitViewController"),
-             QStringLiteral("TransactionEditScreen"),
-             QStringLiteral("TranscactionQuickEditViewController"),
-             QStringLiteral("TranscationPayeeSelectViewController"),
-             QStringLiteral("TranscationSpliteCategorySelectViewController"),
-             QStringLiteral("ViewController"),
-         }},
+         phoneNewTransactionScreens()},
     };
     return walks;
 }
