@@ -780,8 +780,6 @@ protected:
     void goBack(const Mark& m)
     {
         for (int round = 0; round < 4; ++round) {
-            for (QDialog* dialog : SweepRecord::openDialogs())
-                dialog->reject();
             for (PromptView* prompt : PromptView::openPrompts())
                 prompt->dismiss();
             this->settle();
@@ -799,20 +797,18 @@ protected:
                     navigation->pop(false);
             this->settle();
         }
+        // A dialog (a photo's file) closes with the screen that opened it;
+        // one left over its screen's going is closed here. While its screen
+        // stays, it stays open over it, as the person's choice is awaited.
+        for (QDialog* dialog : SweepRecord::openDialogs())
+            if (!dialog->parentWidget() || !dialog->parentWidget()->isVisible())
+                dialog->reject();
     }
 
-    // The screens on display, and those stacked under them in their
-    // navigations: a click that goes back to one (an editor's Save) opens
-    // nothing new.
     QSet<ViewController*> shownNow()
     {
         const QList<ViewController*> shown = SweepRecord::screensOnDisplay(this->window(), this->kept());
-        QSet<ViewController*> found(shown.begin(), shown.end());
-        for (ViewController* screen : shown)
-            if (auto* navigation = qobject_cast<NavigationController*>(screen))
-                for (ViewController* stacked : navigation->viewControllers())
-                    found.insert(stacked);
-        return found;
+        return QSet<ViewController*>(shown.begin(), shown.end());
     }
 
     // The things a person could click on `screen`: its rows and its visible
