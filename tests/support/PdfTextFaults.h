@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include "DrawnTexts.h"
+
 // A word of a written PDF as poppler places it, with the size of its page.
 struct PdfWord
 {
@@ -132,12 +134,7 @@ inline QList<PdfLine> pdfLines(const QList<PdfPage>& pages)
 // marks that steer direction are left out first.
 inline QList<qint64> figuresOfLine(const QString& line)
 {
-    QString read;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
-        if (!(u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069)))
-            read.append(c);
-    }
+    const QString read = withoutDirectionMarks(line);
     static const QRegularExpression figure(
         QStringLiteral(R"re((?:^|\s)(-\s*)?(?:[^\s\d\-:]{1,4}\s?)?(\d{1,3}(?:,\d{3})*)\.(\d\d)(?!\d))re"));
     QList<qint64> figures;
