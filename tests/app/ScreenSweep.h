@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -119,6 +122,33 @@ inline QString screenClassName(const ViewController* screen)
                                                 std::free);
     const QString full = QString::fromLatin1(status == 0 ? name.get() : typeid(*screen).name());
     return full.section(QStringLiteral("::"), -1);
+}
+
+// What the sweep ever clicks: a button whose words would reach outside the
+// program (mail, the review page, feedback) is left alone. Whole words only:
+// "Generate Report" holds "rate" and is clicked.
+inline bool mayClick(const QAbstractButton* button)
+{
+    static const QRegularExpression outside(QStringLiteral("\\b(e-?mail|mail|send|review|feedback|rate)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return !outside.match(button->text()).hasMatch() && !outside.match(button->accessibleName()).hasMatch()
+        && !outside.match(button->objectName()).hasMatch();
+}
+
+// The checks whose faults a sweep prints without failing, while the screens
+// they find are being mended: each is named by the word its faults begin
+// with ("start", "room", "close", "contrast"; "figures" for the sums of a
+// transaction report's pages, "page" for the words of every report PDF,
+// which the longest memo runs off its page; "missing" for a click whose
+// button or row had gone). Take a name out to have the sweep fail on it;
+// SWEEP_ALL_CHECKS=1 fails on all of them for a run.
+inline const QStringList& pendingSweepChecks()
+{
+    static const QStringList pending{
+        QStringLiteral("start"),    QStringLiteral("room"),  QStringLiteral("close"),   QStringLiteral("contrast"),
+        QStringLiteral("figures"),  QStringLiteral("page"),  QStringLiteral("missing"),
+    };
+    return pending;
 }
 
 // What a sweep saw: the screens on display at each look, and the faults of
@@ -262,13 +292,59 @@ public:
         }
         names.removeDuplicates();
         m_visits.append(where + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
-        const QStringList faults = screenTextFaults(topLayer(window));
-        for (const QString& fault : faults)
-            m_faults.append(where + QStringLiteral(": ") + fault);
+        QStringList faults = screenTextFaults(topLayer(window), TextCheck::All);
+        // The screen under a hint shown at its first showing is read as the
+        // person reads it once the hint is closed.
+        QList<GuideOverlay*> guides;
+        for (GuideOverlay* guide : window.findChildren<GuideOverlay*>())
+            if (guide->isVisible())
+                guides.append(guide);
+        if (!guides.isEmpty()) {
+            for (GuideOverlay* guide : std::as_const(guides))
+                guide->setVisible(false);
+            for (const QString& fault : screenTextFaults(topLayer(window), TextCheck::All))
+                faults.append(QStringLiteral("without its hints, ") + fault);
+            for (GuideOverlay* guide : std::as_const(guides))
+                guide->setVisible(true);
+        }
+        // A dialog the program opened in a window of its own (a file to
+        // choose) is read too.
+        for (QDialog* dialog : openDialogs())
+            for (const QString& fault : screenTextFaults(dialog, TextCheck::All))
+                faults.append(QStringLiteral("in the dialog \"%1\", ").arg(dialog->windowTitle()) + fault);
+        record(where, faults);
         // SWEEP_SHOTS=<folder> keeps a picture of every screen with a fault,
         // numbered in the order of the visits, to look at.
         if (!faults.isEmpty() && qEnvironmentVariableIsSet("SWEEP_SHOTS"))
             window.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("SWEEP_SHOTS")).arg(m_visits.size()));
+    }
+
+    // The dialogs open in windows of their own.
+    static QList<QDialog*> openDialogs()
+    {
+        QList<QDialog*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                open.append(dialog);
+        return open;
+    }
+
+    // Records that a click the walk meant to make found nothing to click:
+    // its button or row had gone.
+    void missedClick(const QString& where)
+    {
+        record(where, {QStringLiteral("missing: the click found its button or row gone")});
+    }
+
+    // Records the faults seen at `where`: a pending check's apart.
+    void record(const QString& where, const QStringList& faults)
+    {
+        const bool all = qEnvironmentVariableIntValue("SWEEP_ALL_CHECKS") != 0;
+        for (const QString& fault : faults) {
+            static const QRegularExpression kind(QStringLiteral("^(?:without its hints, |in the dialog \"[^\"]*\", )?(\\w+)"));
+            const bool pending = !all && pendingSweepChecks().contains(kind.match(fault).captured(1));
+            (pending ? m_pending : m_faults).append(where + QStringLiteral(": ") + fault);
+        }
     }
 
     // Records the faults of the words of each PDF written under `folder`;
@@ -280,15 +356,18 @@ public:
         while (files.hasNext()) {
             const QString path = files.next();
             ++count;
-            m_visits.append(QStringLiteral("report PDF: ") + QFileInfo(path).fileName());
-            for (const QString& fault : pdfTextFaults(path))
-                m_faults.append(QFileInfo(path).fileName() + QStringLiteral(": ") + fault);
+            const QString name = QFileInfo(path).fileName();
+            m_visits.append(QStringLiteral("report PDF: ") + name);
+            record(name, pdfTextFaults(path));
+            if (name.contains(QLatin1String("Transaction")))
+                record(name, transactionReportFigureFaults(pdfLines(pdfPages(path))));
         }
         return count;
     }
 
     bool saw(const QString& screenClass) const { return m_seen.contains(screenClass); }
     const QStringList& faults() const { return m_faults; }
+    const QStringList& pending() const { return m_pending; }
     const QStringList& visits() const { return m_visits; }
 
     // Prints where the sweep went and what it saw, fails on every fault of
@@ -306,6 +385,11 @@ public:
             if (!saw(name))
                 missed.append(name);
         EXPECT_TRUE(missed.isEmpty()) << "screens never on display: " << missed.join(QStringLiteral(", ")).toStdString();
+        QStringList pending = m_pending;
+        pending.removeDuplicates();
+        if (!pending.isEmpty())
+            std::cout << pending.size() << " faults of the checks still pending (pendingSweepChecks):\n  "
+                      << pending.join(QStringLiteral("\n  ")).toStdString() << '\n';
         QStringList faults = m_faults;
         faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults of the texts on screen:\n  "
@@ -316,4 +400,5 @@ private:
     QSet<QString> m_seen;
     QStringList m_visits;
     QStringList m_faults;
+    QStringList m_pending;
 };

@@ -61,13 +61,31 @@ const QStringList& sweepCurrencies()
     return currencies;
 }
 
+// `stem` made `letters` long.
+QString lettersLong(const char* stem, int letters)
+{
+    QString name = QString::fromUtf8(stem);
+    while (name.size() < letters)
+        name += QStringLiteral(" and ") + QString::fromUtf8(stem);
+    return name.left(letters).trimmed().leftJustified(letters, u'x');
+}
+
 // `stem` made 60 letters long, as the longest name a person types.
 QString sixty(const char* stem)
 {
-    QString name = QString::fromUtf8(stem);
-    while (name.size() < 60)
-        name += QStringLiteral(" and ") + QString::fromUtf8(stem);
-    return name.left(60).trimmed().leftJustified(60, u'x');
+    return lettersLong(stem, 60);
+}
+
+// The longest texts a person pastes: a memo of 2,000 letters and a payee of
+// 200.
+QString longestMemo()
+{
+    return lettersLong("Birthday present for the neighbours' twins, wrapped and posted", 2000);
+}
+
+QString longestPayee()
+{
+    return lettersLong("Acme Employer Incorporated of the Greater Metropolitan Area", 200);
 }
 
 QDateTime on(int day, int month = 3)
@@ -88,11 +106,13 @@ QString storedPhoto(const QString& documentsPath)
 }
 
 // The ledger: two accounts opened at the extremes, long-named categories
-// (a parent and its child), payees, and in March 2015 (the fixed "now" is
-// March 10) expenses (the first with a photo), incomes, a transfer and a
-// split of the largest amount, old-style budgets with a move between them
-// and a new-style one, bills due (so the reminder greets the launch) and one
-// paid.
+// (a parent and its child), payees (one of the longest), and in March 2015
+// (the fixed "now" is March 10) expenses (the first with a photo), incomes
+// (one with the longest memo, from the longest payee), a transfer and a
+// split of the largest amount (a part with the longest memo), old-style
+// budgets with a move between them and a new-style one, bills due (so the
+// reminder greets the launch, one with the longest memo) and one paid (its
+// payment with the longest memo).
 void fillLedger(Context& c, Setting& settings, const QString& currency, const QString& photo)
 {
     settings.setCurrency(currency);
@@ -127,6 +147,7 @@ void fillLedger(Context& c, Setting& settings, const QString& currency, const QS
     };
     Payee* mall = payee("Mall of the Emirates Downtown");
     Payee* employer = payee("Acme Employer Incorporated");
+    employer->setName(longestPayee());
     auto add = [&](const char* kind, double amount, int day, Accounts* from, Accounts* to, Category* k, Payee* p) {
         auto* t = c.insert<Transaction>();
         t->setTransactionType(QString::fromLatin1(kind));
@@ -145,11 +166,15 @@ void fillLedger(Context& c, Setting& settings, const QString& currency, const QS
         return t;
     };
     add("expense", kMost, 1, checking, nullptr, food, mall)->setPhotoName(photo);
-    add("income", kMost, 2, checking, nullptr, salary, employer);
-    add("expense", kMost, 3, card, nullptr, repairs, mall);
+    add("income", kMost, 2, checking, nullptr, salary, employer)->setNotes(longestMemo());
+    // Every budget lists an expense with a photo, whichever of its rows a
+    // walk opens first (a walk that saves an editor may move a row away).
+    add("expense", kMost, 3, card, nullptr, repairs, mall)->setPhotoName(photo);
     add("transfer", kMost, 4, checking, card, nullptr, nullptr);
     Transaction* split = add("expense", kMost, 5, card, nullptr, nullptr, mall);
-    add("expense", 5000000, 5, card, nullptr, food, mall)->setParTransaction(split);
+    Transaction* part = add("expense", 5000000, 5, card, nullptr, food, mall);
+    part->setParTransaction(split);
+    part->setNotes(longestMemo());
     add("expense", 4999999.99, 5, card, nullptr, home, mall)->setParTransaction(split);
 
     auto budget = [&](Category* k, bool isNew) {
@@ -195,9 +220,10 @@ void fillLedger(Context& c, Setting& settings, const QString& currency, const QS
     BillRule* electricity = bill("Payment of Electricity and Water", "expense", 8, "None");
     // The electricity of March 8 is paid, as the pay screen records it.
     BillRule* paid = BillPaymentRecords::recordForOccurrence(c, electricity, on(8));
-    BillPaymentRecords::addPayment(paid, add("expense", kMost, 8, checking, nullptr, home, mall),
-                                   Money::fromAmount(kMost), on(8));
-    bill("Refund of the Deposit", "income", 9, "None");
+    Transaction* payment = add("expense", kMost, 8, checking, nullptr, home, mall);
+    payment->setNotes(longestMemo());
+    BillPaymentRecords::addPayment(paid, payment, Money::fromAmount(kMost), on(8));
+    bill("Refund of the Deposit", "income", 9, "None")->setNotes(longestMemo());
     bill("Rent of the Apartment", "expense", 11, "1 day before");
 }
 
@@ -655,16 +681,6 @@ const QMap<QString, QString>& screensNothingOpens()
     return unreachable;
 }
 
-// What the sweep ever clicks: a button whose words would reach outside the
-// program (mail, the review page, feedback) is left alone.
-bool mayClick(const QAbstractButton* button)
-{
-    static const QRegularExpression outside(QStringLiteral("mail|send|review|feedback|rate"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return !outside.match(button->text()).hasMatch() && !outside.match(button->accessibleName()).hasMatch()
-        && !outside.match(button->objectName()).hasMatch();
-}
-
 template <class Fixture>
 class ScreenSweep : public Fixture
 {
@@ -781,6 +797,12 @@ protected:
                     navigation->pop(false);
             this->settle();
         }
+        // A dialog (a photo's file) closes with the screen that opened it;
+        // one left over its screen's going is closed here. While its screen
+        // stays, it stays open over it, as the person's choice is awaited.
+        for (QDialog* dialog : SweepRecord::openDialogs())
+            if (!dialog->parentWidget() || !dialog->parentWidget()->isVisible())
+                dialog->reject();
     }
 
     QSet<ViewController*> shownNow()
@@ -918,8 +940,10 @@ protected:
             const int prompts = int(PromptView::openPrompts().size());
             const QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
             const QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
-            if (!click())
+            if (!click()) {
+                sweep.missedClick(where + QStringLiteral(" › ") + what);
                 continue;
+            }
             this->settle();
             const bool prompted = PromptView::openPrompts().size() > prompts;
             QList<ViewController*> opened;
@@ -1000,6 +1024,16 @@ protected:
                 return true;
             }
         return false;
+    }
+
+    // Reads the report PDFs written in the documents folder: one of each of
+    // the four kinds, or a report went missing.
+    void lookAtEveryReport()
+    {
+        const int read = sweep.lookAtPdfs(this->documents());
+        if (read != 4)
+            sweep.record(QStringLiteral("reports"),
+                         {QStringLiteral("missing: %1 of the 4 kinds of report were written").arg(read)});
     }
 
     SweepRecord sweep;
@@ -1141,7 +1175,7 @@ TEST_P(TabletSweep, Reports)
         look(QStringLiteral("reports, landscape, a report of kind %1").arg(kind));
     }
     quit();
-    EXPECT_GT(sweep.lookAtPdfs(documents()), 0) << "no report was written";
+    lookAtEveryReport();
     sweep.report(walkScreens().value(QStringLiteral("tablet reports")));
 }
 
@@ -1303,6 +1337,7 @@ protected:
                 explore(where, shown, 3, 8, false);
             goBack(before);
         }
+        lookAtEveryReport();
     }
 
     // Opens the tab of `button` and explores its screen `depth` levels deep.

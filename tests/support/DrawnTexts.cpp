@@ -8,11 +8,15 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -35,18 +39,34 @@ public:
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return QPaintEngine::User; }
 
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawRects(const QRect*, int) override {}
+    // What else is drawn (a picture, a chevron, a background) is kept as the
+    // part of the device it marks.
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { mark(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { mark(r); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { mark(r); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        mark(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode) override
+    {
+        mark(QPolygonF(QPolygon(QList<QPoint>(points, points + count))).boundingRect());
+    }
+    void drawPath(const QPainterPath& path) override { mark(path.boundingRect()); }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            mark(rects[i]);
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            mark(rects[i]);
+    }
     void drawLines(const QLineF*, int) override {}
     void drawLines(const QLine*, int) override {}
-    void drawEllipse(const QRectF&) override {}
-    void drawEllipse(const QRect&) override {}
+    void drawEllipse(const QRectF& r) override { mark(r); }
+    void drawEllipse(const QRect& r) override { mark(r); }
     void drawPoints(const QPointF*, int) override {}
     void drawPoints(const QPoint*, int) override {}
 
@@ -66,12 +86,24 @@ public:
         drawn.painter = dynamic_cast<const QWidget*>(painter()->device());
         drawn.text = item.text();
         drawn.font = item.font();
+        drawn.color = state->pen().color();
         drawn.line = toDevice.mapRect(line);
         drawn.shown = shown;
         texts.append(drawn);
     }
 
     QList<DrawnText> texts;
+    QList<QRectF> marks;
+
+private:
+    void mark(const QRectF& r)
+    {
+        QRectF marked = state->transform().mapRect(r);
+        if (painter()->hasClipping())
+            marked &= state->transform().mapRect(painter()->clipBoundingRect());
+        if (!marked.isEmpty())
+            marks.append(marked);
+    }
 };
 
 class TextDevice : public QPaintDevice
@@ -84,6 +116,7 @@ public:
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
     QList<DrawnText>& texts() { return m_engine.texts; }
+    QList<QRectF>& marks() { return m_engine.marks; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -143,27 +176,66 @@ bool runsPast(const DrawnText& drawn)
     return drawn.line.left() < drawn.shown.left() - 0.5 || drawn.line.right() > drawn.shown.right() + 0.5;
 }
 
-// A field that is typed in scrolls its text to the caret: what it cuts the
-// person can scroll to.
-bool isTypedIn(const QWidget* widget)
+// A widget a person types in: a line, a box of many lines (a memo), a spin
+// box.
+bool isField(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+           || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// The field that `widget` paints for (itself, or the field whose viewport or
+// part it is), or none.
+const QWidget* fieldOf(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w)
-            || qobject_cast<const QAbstractSpinBox*>(w))
-            return true;
+        if (isField(w))
+            return w;
         if (w->isWindow())
             break;
     }
-    return false;
+    return nullptr;
+}
+
+// A field scrolls its text to the caret while it is typed in: what it cuts
+// the person can scroll to. (Where a field not typed in starts its text is
+// a check of its own.)
+bool isTypedIn(const QWidget* widget)
+{
+    return fieldOf(widget) != nullptr;
+}
+
+// Whether the keys typed in its window go to `field`.
+bool isBeingTypedIn(const QWidget* field)
+{
+    const QWidget* focus = field->window()->focusWidget();
+    return focus && (focus == field || field->isAncestorOf(focus));
+}
+
+} // namespace
+
+namespace {
+
+// The texts that `root` paints, and the parts of it that its other drawing
+// marks.
+struct Painting
+{
+    QList<DrawnText> texts;
+    QList<QRectF> marks;
+};
+
+Painting paintingOf(QWidget* root)
+{
+    TextDevice device(root);
+    root->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return {device.texts(), device.marks()};
 }
 
 } // namespace
 
 QList<DrawnText> drawnTexts(QWidget* root)
 {
-    TextDevice device(root);
-    root->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-    return device.texts();
+    return paintingOf(root).texts;
 }
 
 bool showsMoney(const QString& text)
@@ -251,8 +323,7 @@ namespace {
 // hides it behind something that takes the click.
 bool isControl(const QWidget* widget)
 {
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
-           || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+    return qobject_cast<const QAbstractButton*>(widget) || isField(widget) || qobject_cast<const QComboBox*>(widget)
            || qobject_cast<const QAbstractSlider*>(widget) || widget->inherits("UICustomSwitch")
            || widget->inherits("SegmentedControl");
 }
@@ -284,6 +355,7 @@ public:
     }
 
     QRect areaOf(const QWidget* widget) const { return m_areas.value(m_index.value(widget, -1)); }
+    const QList<QWidget*>& widgets() const { return m_widgets; }
     QPoint originOf(const QWidget* widget) const { return widget->mapTo(m_root, QPoint()); }
 
     // What `widget` paints of itself alone, without its children, over a
@@ -436,35 +508,187 @@ bool coveredByALayer(PaintOrder& order, const DrawnText& drawn)
 
 } // namespace
 
-QStringList screenTextFaults(QWidget* root)
+namespace {
+
+// The gap a row keeps between its texts.
+constexpr int kRowGapPixels = 6;
+
+// Whether two extents share most of a line: the smaller's middle half.
+bool onOneLine(const QRectF& a, const QRectF& b)
+{
+    const qreal shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return shared > 0.5 * std::min(a.height(), b.height());
+}
+
+QString named(const QWidget* widget, const PaintOrder& order)
+{
+    return QStringLiteral("a %1 (%2)")
+        .arg(QString::fromLatin1(widget->metaObject()->className()),
+             widget->objectName().isEmpty()
+                 ? QStringLiteral("at %1,%2").arg(order.areaOf(widget).left()).arg(order.areaOf(widget).top())
+                 : widget->objectName());
+}
+
+// A name: a text with letters (not an axis's figure, nor a sign alone).
+bool isName(const DrawnText& drawn)
+{
+    return std::ranges::count_if(drawn.text, [](QChar c) { return c.isLetter(); }) >= 2;
+}
+
+// A text ended in "…" by its row (not a button whose one word it is).
+bool isElided(const DrawnText& drawn)
+{
+    return withoutDirectionMarks(drawn.text).trimmed().endsWith(u'…') && !isOwnWord(drawn);
+}
+
+// Whether the text was drawn smaller than it is set: below its label's own
+// size, or below the least size of a name.
+bool isShrunk(const DrawnText& drawn)
+{
+    const int pixels = pixelsOf(drawn.font);
+    if (pixels < kLeastNamePixels)
+        return true;
+    const auto* label = qobject_cast<const QLabel*>(drawn.painter);
+    return label && pixels < pixelsOf(label->font());
+}
+
+// The room a row leaves beside a text on its line: from its ink to the
+// nearest text, drawing or widget beside it, or to the edge of its row (its
+// widget's parent; a list's viewport for a text a list paints), at the
+// wider side.
+qreal roomBeside(const PaintOrder& order, const DrawnText& drawn, const QList<DrawnText>& texts,
+                 const QList<QRectF>& marks)
+{
+    const QRectF ink = visiblePart(drawn);
+    const QWidget* rowWidget = qobject_cast<const QLabel*>(drawn.painter) && drawn.painter->parentWidget()
+                                   ? drawn.painter->parentWidget()
+                                   : drawn.painter;
+    QRectF row = QRectF(order.areaOf(rowWidget));
+    if (qobject_cast<const QLabel*>(drawn.painter) == nullptr)
+        row &= drawn.clip;
+    qreal left = row.left();
+    qreal right = row.right();
+    const auto bound = [&](const QRectF& other) {
+        if (other.isEmpty() || !onOneLine(ink, other))
+            return;
+        if (other.left() >= ink.right() - 1)
+            right = std::min(right, other.left());
+        else if (other.right() <= ink.left() + 1)
+            left = std::max(left, other.right());
+    };
+    for (const DrawnText& other : texts)
+        if (&other != &drawn && !withoutDirectionMarks(other.text).trimmed().isEmpty())
+            bound(visiblePart(other));
+    for (const QRectF& mark : marks)
+        bound(mark);
+    for (const QWidget* widget : order.widgets())
+        if (widget != drawn.painter && widget != rowWidget && !widget->isAncestorOf(drawn.painter)
+            && !drawn.painter->isAncestorOf(widget) && rowWidget->isAncestorOf(widget))
+            bound(QRectF(order.areaOf(widget)));
+    return std::max(right - ink.right(), ink.left() - left);
+}
+
+// The lightness of a colour as the eye weighs it (0 black, 1 white).
+double lightnessOf(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// What lies under a text in `picture`: the colour most of its line shows
+// that is not its pen's.
+QColor groundUnder(const QImage& picture, const QRectF& line, const QColor& pen)
+{
+    QHash<QRgb, int> counts;
+    const QRect area = line.toAlignedRect() & picture.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::abs(qRed(pixel) - pen.red()) + std::abs(qGreen(pixel) - pen.green())
+                    + std::abs(qBlue(pixel) - pen.blue())
+                > 24)
+                ++counts[pixel];
+        }
+    QRgb most = qRgb(255, 255, 255);
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    return QColor::fromRgb(most);
+}
+
+// The pen as it shows over `ground`, its transparency blended in.
+QColor shownOver(const QColor& pen, const QColor& ground)
+{
+    const double a = pen.alphaF();
+    return QColor::fromRgbF(float(pen.redF() * a + ground.redF() * (1 - a)),
+                            float(pen.greenF() * a + ground.greenF() * (1 - a)),
+                            float(pen.blueF() * a + ground.blueF() * (1 - a)));
+}
+
+// Two texts on one line, one of them a figure, closer than a person reads
+// as two: a fault's line, or nothing. The parts of one text that a painter
+// lays end to end (a sign in another script) are one.
+QString closeness(const DrawnText& a, const DrawnText& b)
+{
+    const QRectF inkA = visiblePart(a);
+    const QRectF inkB = visiblePart(b);
+    if (!onOneLine(inkA, inkB))
+        return {};
+    const bool aFirst = inkA.center().x() <= inkB.center().x();
+    const DrawnText& first = aFirst ? a : b;
+    const DrawnText& second = aFirst ? b : a;
+    if (first.painter == second.painter && std::abs(first.line.right() - second.line.left()) <= 1)
+        return {};
+    const qreal gap = visiblePart(second).left() - visiblePart(first).right();
+    if (gap >= kReadableGapPixels || gap < -1)
+        return {};
+    return QStringLiteral("close: %1 and %2 are %3 px apart").arg(where(first), where(second)).arg(gap, 0, 'f', 1);
+}
+
+} // namespace
+
+double contrastOf(const QColor& a, const QColor& b)
+{
+    const double la = lightnessOf(a);
+    const double lb = lightnessOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QStringList screenTextFaults(QWidget* root, unsigned checks)
 {
     PaintOrder order(root);
+    const Painting painting = paintingOf(root);
     QList<DrawnText> texts;
     QStringList faults;
-    // First what is hidden wholly, and what a control paints over.
-    for (const DrawnText& drawn : drawnTexts(root)) {
+    // First what is hidden wholly, and what a control paints over. A text
+    // hidden wholly by what lies over it from another row or panel (a sheet)
+    // is not on screen; hidden by its own row's control, it is lost there.
+    for (const DrawnText& drawn : painting.texts) {
         if (withoutDirectionMarks(drawn.text).trimmed().isEmpty() || visiblePart(drawn).isEmpty())
             continue;
         bool hidden = false;
         QStringList under;
         for (QWidget* above : order.above(drawn.painter, visiblePart(drawn))) {
             const Cover cover = coverOf(order, above, visiblePart(drawn));
+            const bool ownRow = sharesBox(above, drawn.painter);
             if (cover == Cover::Whole) {
+                if (ownRow && (isControl(above) || showsMoney(drawn.text)) && (checks & TextCheck::Hidden)
+                    && onScreen(drawn))
+                    faults << QStringLiteral("hidden under %1: %2").arg(named(above, order), where(drawn));
                 hidden = true;
                 break;
             }
-            if (cover == Cover::Some && isControl(above) && sharesBox(above, drawn.painter))
-                under << QStringLiteral("under a %1 (%2): %3")
-                             .arg(QString::fromLatin1(above->metaObject()->className()),
-                                  above->objectName().isEmpty() ? QStringLiteral("at %1,%2")
-                                                                      .arg(order.areaOf(above).left())
-                                                                      .arg(order.areaOf(above).top())
-                                                                : above->objectName(),
-                                  where(drawn));
+            if (cover == Cover::Some && isControl(above) && ownRow)
+                under << QStringLiteral("under %1: %2").arg(named(above, order), where(drawn));
         }
         if (hidden)
             continue;
-        faults << under;
+        if (checks & TextCheck::Under)
+            faults << under;
         texts.append(drawn);
     }
     // A text that a layer covers in part is judged as it is laid out, in its
@@ -473,16 +697,69 @@ QStringList screenTextFaults(QWidget* root)
     for (DrawnText& drawn : laidOut)
         if (coveredByALayer(order, drawn))
             drawn.shown = reachOf(order, drawn);
-    faults << cutFaultsOf(laidOut) << moneyFaultsOf(laidOut, false);
+    if (checks & TextCheck::Cut)
+        faults << cutFaultsOf(laidOut);
+    if (checks & TextCheck::Money)
+        faults << moneyFaultsOf(laidOut, false);
+    // A box of many lines not typed in shows its first line.
+    if (checks & TextCheck::FieldStart)
+        for (const QWidget* widget : order.widgets()) {
+            const auto* lines = qobject_cast<const QAbstractScrollArea*>(widget);
+            if (lines && (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
+                && !isBeingTypedIn(widget) && lines->verticalScrollBar()->value() > 0)
+                faults << QStringLiteral("start: %1 shows its text from line %2 down")
+                              .arg(named(widget, order))
+                              .arg(lines->verticalScrollBar()->value());
+        }
+    QImage picture;
+    if (checks & TextCheck::Contrast)
+        picture = root->grab().toImage();
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const DrawnText& drawn = texts.at(i);
         if (!onScreen(drawn))
             continue;
-        if (showsMoney(drawn.text) && pixelsOf(drawn.font) < kReadableFigurePixels)
+        const bool money = showsMoney(drawn.text);
+        if (money && pixelsOf(drawn.font) < kReadableFigurePixels && (checks & TextCheck::TooSmall))
             faults << QStringLiteral("too small: %1").arg(where(drawn));
+        if ((checks & TextCheck::FieldStart) && drawn.painter) {
+            const QWidget* field = fieldOf(drawn.painter);
+            if (field && !isBeingTypedIn(field) && drawn.line.left() < drawn.shown.left() - 0.5
+                && drawn.line.right() > drawn.shown.left())
+                faults << QStringLiteral("start: %1 shows its text from %2 px past its start")
+                              .arg(where(drawn))
+                              .arg(drawn.shown.left() - drawn.line.left(), 0, 'f', 1);
+        }
+        if ((checks & TextCheck::Room) && drawn.painter && !money && !fieldOf(drawn.painter) && isName(drawn)
+            && (isElided(drawn) || isShrunk(drawn))) {
+            const qreal room = roomBeside(order, drawn, texts, painting.marks);
+            if (room > kRowGapPixels + kSpareRoomPixels)
+                faults << QStringLiteral("room: %1 is %2 with %3 px free beside it")
+                              .arg(where(drawn), isElided(drawn) ? QStringLiteral("ended in \"…\"")
+                                                                 : QStringLiteral("shrunk"))
+                              .arg(room, 0, 'f', 0);
+        }
+        // A field's pale hint of what to type ("0.00") is no figure.
+        const auto* line = qobject_cast<const QLineEdit*>(drawn.painter);
+        const bool placeholder = line && line->text().isEmpty();
+        if ((checks & TextCheck::Contrast) && money && !placeholder) {
+            const QColor ground = groundUnder(picture, visiblePart(drawn), drawn.color);
+            const double contrast = contrastOf(shownOver(drawn.color, ground), ground);
+            if (contrast < kLeastFigureContrast)
+                faults << QStringLiteral("contrast: %1 in %2 on %3 is %4:1")
+                              .arg(where(drawn), drawn.color.name(), ground.name())
+                              .arg(contrast, 0, 'f', 1);
+        }
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const DrawnText& other = texts.at(j);
-            if (!onScreen(other) || isShadowOf(drawn, other) || !overlaps(visiblePart(drawn), visiblePart(other)))
+            if (!onScreen(other) || isShadowOf(drawn, other))
+                continue;
+            if (!overlaps(visiblePart(drawn), visiblePart(other))) {
+                if ((checks & TextCheck::Gap) && (money || showsMoney(other.text)))
+                    if (const QString close = closeness(drawn, other); !close.isEmpty())
+                        faults << close;
+                continue;
+            }
+            if (!(checks & TextCheck::Overlap))
                 continue;
             // Where they meet, what is painted between the two may hide the
             // first (the panel of an alert over a text it half covers).

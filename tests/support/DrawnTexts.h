@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QRectF>
@@ -14,11 +15,12 @@ class QWidget;
 // both in the coordinates of the widget the texts were taken from; the
 // widget that painted it; and the clip its painter set itself (unbounded
 // when none), without what the window's own clip takes away (the parts that
-// opaque widgets above it cover).
+// opaque widgets above it cover); and the colour of its pen.
 struct DrawnText
 {
     QString text;
     QFont font;
+    QColor color;
     QRectF line;
     QRectF shown;
     const QWidget* painter = nullptr;
@@ -48,6 +50,39 @@ QStringList cutTextFaults(QWidget* root);
 // The least size, in pixels, at which a money figure reads.
 constexpr int kReadableFigurePixels = 9;
 
+// The least size, in pixels, a name is shrunk to while its row has room.
+constexpr int kLeastNamePixels = 10;
+
+// The least gap, in pixels, that reads two texts beside a figure as two.
+constexpr int kReadableGapPixels = 4;
+
+// The most room, in pixels, a row may leave beside a name that it shrank or
+// ended in "…" (beyond the gap a row keeps between its texts).
+constexpr int kSpareRoomPixels = 16;
+
+// The least contrast of a money figure against what lies under it.
+constexpr double kLeastFigureContrast = 4.5;
+
+// The checks of screenTextFaults, each naming its faults by the word that
+// begins their line.
+namespace TextCheck {
+enum : unsigned {
+    Overlap = 1u << 0,    // "overlap"
+    Cut = 1u << 1,        // "cut"
+    Money = 1u << 2,      // "elided", "clipped"
+    Under = 1u << 3,      // "under"
+    TooSmall = 1u << 4,   // "too small"
+    Hidden = 1u << 5,     // "hidden"
+    FieldStart = 1u << 6, // "start"
+    Room = 1u << 7,       // "room"
+    Gap = 1u << 8,        // "close"
+    Contrast = 1u << 9,   // "contrast"
+};
+// What the screens' own tests ask of every screen.
+constexpr unsigned Usual = Overlap | Cut | Money | Under | TooSmall | Hidden;
+constexpr unsigned All = Usual | FieldStart | Room | Gap | Contrast;
+} // namespace TextCheck
+
 // Every fault of the texts that `root` shows, one line each in words for a
 // failing test (an empty list for a clean screen):
 // - "overlap": two texts drawn over each other, in part or whole;
@@ -56,13 +91,31 @@ constexpr int kReadableFigurePixels = 9;
 //   (moneyTextFaults);
 // - "under": a text under another control (a button, a field, a switch) that
 //   paints over it;
-// - "too small": a money figure drawn below kReadableFigurePixels.
-// A text that an opaque widget above it hides wholly (a screen under a sheet)
-// is not on screen and has no fault; nor has a row scrolled partly out of
-// its list. A text partly covered by a widget laid over it from outside its
-// own row or panel (a drop-down, a sheet, a popover: another layer) is
-// covered, not cut: its line is judged in the box it is laid out in.
-QStringList screenTextFaults(QWidget* root);
+// - "too small": a money figure drawn below kReadableFigurePixels;
+// - "hidden": a text that a control of its own row or panel hides wholly
+//   (a figure under its row's own field), or a figure that any widget of its
+//   own row hides wholly;
+// and, asked for by `checks`:
+// - "start": a field not being typed in that shows its text from elsewhere
+//   than its start;
+// - "room": a name ended in "…" or shrunk (below its label's size, or below
+//   kLeastNamePixels) while its row leaves more than kSpareRoomPixels beside
+//   it;
+// - "close": a figure and another text on its line closer than
+//   kReadableGapPixels, read as one;
+// - "contrast": a money figure below kLeastFigureContrast against what lies
+//   under it.
+// A text that an opaque widget of another row or panel hides wholly (a
+// screen under a sheet) is not on screen and has no fault; nor has a row
+// scrolled partly out of its list. A text partly covered by a widget laid
+// over it from outside its own row or panel (a drop-down, a sheet, a
+// popover: another layer) is covered, not cut: its line is judged in the box
+// it is laid out in.
+QStringList screenTextFaults(QWidget* root, unsigned checks = TextCheck::Usual);
+
+// The contrast of two colours, from 1 (the same) to 21 (black on white), as
+// a person's eye weighs their lightness.
+double contrastOf(const QColor& a, const QColor& b);
 
 // A line of text as a person reads it: the texts drawn on one baseline that
 // follow each other without a gap, joined from left to right, whatever order
