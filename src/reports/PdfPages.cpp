@@ -163,6 +163,11 @@ qreal PdfPages::heightOfText(const QString& text, int font, qreal width)
     return laidOut(text, font, width).height();
 }
 
+qsizetype PdfPages::lengthWithin(const QString& text, int font, qreal width, qreal height)
+{
+    return laidOut(text, font, width).lengthWithin(height);
+}
+
 void PdfPages::useFonts(const QList<QFont>& fonts)
 {
     if (!m_painter)

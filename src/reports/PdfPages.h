@@ -48,6 +48,9 @@ public:
     // in the font `font` of the fonts given so far.
     qreal widthOfText(const QString& text, int font);
     qreal heightOfText(const QString& text, int font, qreal width);
+    // How many characters of `text` wrapped to `width` stand on lines that
+    // end within `height` (LaidOutText::lengthWithin).
+    qsizetype lengthWithin(const QString& text, int font, qreal width, qreal height);
     // Takes the fonts of `fonts` that it has not yet (a drawer's fonts only grow).
     void useFonts(const QList<QFont>& fonts);
 

@@ -36,6 +36,9 @@ public:
     static constexpr int kRight = 590;
     static constexpr int kBreakAt = 800;  // a test point at or below this starts a page
     static constexpr int kTopOfPage = 28; // where a new page's cursor restarts
+    // The lowest a row's text reaches on its page: what a row has below it
+    // goes on on the next page (WrappedColumns).
+    static constexpr int kFoot = 867;
 
     // The greys of the reports, out of 255.
     static constexpr int kTitleGrey = 60;
@@ -67,6 +70,7 @@ public:
     bool breakIfPast(int& y);
     bool breakIfPast(double& y);
 
+    int fillGrey() const { return m_fillGrey; }
     void setFillGrey(int grey) { m_fillGrey = grey; }
     void setStrokeGrey(int grey) { m_strokeGrey = grey; }
     void setLineWidth(qreal width) { m_lineWidth = width; }
@@ -118,11 +122,17 @@ public:
     static float calculateHeightOfTextFromWidth(const QString& text, float fontSize, float width);
     // The same measure, from the texts this page has laid out.
     float heightOfText(const QString& text, float fontSize, float width);
+    // How much of `text`, wrapped as heightOfText measures it, fits in
+    // `height`: the characters of its lines that end within it, so that the
+    // rest can go on from the start of a line (0 when not one line fits).
+    qsizetype lengthWithin(const QString& text, float fontSize, float width, float height);
 
     // Today in the medium date style: the date of the report line.
     static QString reportDate();
 
 private:
+    int measuringFont(float fontSize);
+
     // The face figure() draws `figure` in for a box `width` wide.
     QFont figureFont(const QString& figure, const QFont& font, qreal width);
     bool figureFitsAsGiven(const QString& figure, const QFont& font, qreal width);
