@@ -158,35 +158,22 @@ private:
 
 ReportOutput draw(const BudgetReportModel& model, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::Budget);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::Budget).title);
-    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
-    page.drawHeavyRule();
-
-    Drawing drawing(page, target);
-    drawing.totals(model);
-    double y = 150;
-    for (const BudgetReportBudget& budget : model.budgets) {
-        for (const BudgetReportBlock& block : budget.blocks) {
-            if (model.history) {
-                y += 20;
-                page.breakIfPast(y);
+    return target.draw(ReportKind::Budget, QString(), [&](ReportPage& page) {
+        Drawing drawing(page, target);
+        drawing.totals(model);
+        double y = 150;
+        for (const BudgetReportBudget& budget : model.budgets) {
+            for (const BudgetReportBlock& block : budget.blocks) {
+                if (model.history) {
+                    y += 20;
+                    page.breakIfPast(y);
+                }
+                drawing.block(block, model.transactions, y);
             }
-            drawing.block(block, model.transactions, y);
+            y += 20;
+            page.breakIfPast(y);
         }
-        y += 20;
-        page.breakIfPast(y);
-    }
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    });
 }
 
 } // namespace BudgetReport

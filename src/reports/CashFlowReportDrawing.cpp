@@ -131,32 +131,18 @@ private:
 
 ReportOutput draw(const CashFlowReportModel& model, const QString& dateRangeText, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::CashFlow);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::CashFlow).title);
-    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
-    page.drawHeavyRule();
-    page.drawDateRangeLine(dateRangeText, target.textSize());
-
-    Drawing drawing(page, target, model);
-    int s = 145;
-    for (qsizetype i = 0; i < model.sections.size(); ++i) {
-        if (i > 0) {
-            // The next caption sits 40 under the last band's top: 80 under its rows.
-            s += 40;
-            page.breakIfPast(s);
+    return target.draw(ReportKind::CashFlow, dateRangeText, [&](ReportPage& page) {
+        Drawing drawing(page, target, model);
+        int s = 145;
+        for (qsizetype i = 0; i < model.sections.size(); ++i) {
+            if (i > 0) {
+                // The next caption sits 40 under the last band's top: 80 under its rows.
+                s += 40;
+                page.breakIfPast(s);
+            }
+            s = drawing.section(model.sections.at(i), s);
         }
-        s = drawing.section(model.sections.at(i), s);
-    }
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    });
 }
 
 } // namespace CashFlowReport

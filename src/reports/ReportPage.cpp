@@ -268,6 +268,17 @@ void ReportPage::image(const QString& name, const QRectF& rect)
     mark(std::move(m));
 }
 
+void ReportPage::drawHead(ReportKind kind, int size, const QString& rangeText)
+{
+    drawTitle(ReportKinds::info(kind).title);
+    if (kind == ReportKind::Bill)
+        return;
+    drawReportDateLine(reportDate(), size);
+    drawHeavyRule();
+    if (kind != ReportKind::Budget)
+        drawDateRangeLine(rangeText, size);
+}
+
 void ReportPage::drawTitle(const QString& title)
 {
     setFillGrey(kTitleGrey);

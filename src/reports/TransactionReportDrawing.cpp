@@ -182,27 +182,13 @@ private:
 
 ReportOutput draw(const TransactionReportModel& model, const QString& dateRangeText, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::Transaction);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::Transaction).title);
-    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
-    page.drawHeavyRule();
-    page.drawDateRangeLine(dateRangeText, target.textSize());
-
-    Drawing drawing(page, target, model.byAccount);
-    drawing.summary(model);
-    int y = 220;
-    for (const TransactionReportGroup& group : model.groups)
-        drawing.group(group, y);
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    return target.draw(ReportKind::Transaction, dateRangeText, [&](ReportPage& page) {
+        Drawing drawing(page, target, model.byAccount);
+        drawing.summary(model);
+        int y = 220;
+        for (const TransactionReportGroup& group : model.groups)
+            drawing.group(group, y);
+    });
 }
 
 } // namespace TransactionReport
