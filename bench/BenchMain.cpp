@@ -16,6 +16,7 @@
 
 #include "BenchSupport.h"
 #include "ExportBench.h"
+#include "ReportsBench.h"
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
@@ -200,6 +201,14 @@ void printReportFigures(const RecordingReporter& reporter)
         if (it != reporter.milliseconds.end())
             std::printf("reports: %s %.1f ms (target < %s)\n", report.name + 3, it->second, report.target);
     }
+    const std::string peak = "BM_BudgetReportPeakInAFreshProcess/";
+    for (const char* writers : {"1", "2", "4"}) {
+        const double mb = reporter.counter(peak + writers + "_writers_MB");
+        if (mb > 0)
+            std::printf("reports: budget report in a fresh process with %s page writer(s): peak resident memory %.1f MB "
+                        "(target < 120), the report %.0f ms\n",
+                        writers, mb, 1000 * reporter.counter(peak + writers + "_writers_s"));
+    }
     const std::string held = "BM_ThreeLongReportsHeldMemory/";
     if (reporter.ms("BM_ThreeLongReportsHeldMemory/iterations:3") > 0)
         std::printf("reports: three budget reports of %.0f pages, %.1f ms each, hold %.1f MB more than before them "
@@ -256,6 +265,8 @@ int main(int argc, char** argv)
         return measureOpen(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--measure-export") == 0)
         return measureExportInThisProcess(std::atoi(argv[2]), argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--measure-budget-report") == 0)
+        return measureBudgetReportInThisProcess(std::atoi(argv[2]), argv[3]);
     // The launch benchmark builds the real screens, off any display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,10 +1,18 @@
 // The four reports over the generated ten-year ledger: the transaction report
 // of its last year (about 10,000 rows) as figures and as a PDF, and the
 // cash-flow, budget and bill reports over the whole ledger, each to its PDF.
+#include "ReportsBench.h"
+
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <map>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include "BenchSupport.h"
@@ -244,6 +252,89 @@ static void BM_ThreeLongReportsHeldMemory(benchmark::State& state)
     state.counters["pages"] = output.pageCount;
 }
 BENCHMARK(BM_ThreeLongReportsHeldMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int measureBudgetReportInThisProcess(int cores, const char* path)
+{
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0)
+        return 1;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &usable)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    }
+    if (sched_setaffinity(0, sizeof kept, &kept) != 0)
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "zentrova-bench";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication app(argc, argv); // the report's fonts
+
+    Context context(ZentrovaModel::shared());
+    if (!context.open(QString::fromUtf8(path)))
+        return 1;
+    ZVNormalClass zvnc;
+    zvnc.setCurrenyStrBySettings(nullptr);
+    Clock::setFixedNow(QDateTime(QDate(2026, 11, 15), QTime(12, 0)));
+    QTemporaryDir documents;
+    ReportTarget target;
+    target.documentsFolder = documents.path();
+    target.device = ReportDevice::Tablet;
+    target.zvnc = &zvnc;
+    const BudgetReportSettings settings = everyBudgetWithHistoryAndTransactions(context);
+
+    QElapsedTimer timer;
+    timer.start();
+    ReportOutput output;
+    {
+        const ProcessHeap::LongJob report; // as the report screens hold it
+        output = BudgetReport::draw(BudgetReport::build(settings), target);
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (!output.written)
+        return 1;
+    std::printf("report of %d pages by %d writers in %.3f s, peak %.1f MB\n", output.pageCount,
+                PageWriters::sharesOfThisMachine(), seconds,
+                double(BenchSupport::peakResidentBytes()) / (1024.0 * 1024.0));
+    return 0;
+}
+
+// The peak resident memory (VmHWM) of a process that opens the ledger and
+// draws the budget report of every budget with history and transactions
+// once, as a person's program does, with one, two and four page writers (the
+// cores it may use), and the report's time in each, the medians of three runs.
+static void BM_BudgetReportPeakInAFreshProcess(benchmark::State& state)
+{
+    std::map<int, QList<double>> megabytes;
+    std::map<int, QList<double>> seconds;
+    const int usable = PageWriters::sharesOfThisMachine();
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            for (int cores : {1, 2, 4}) {
+                if (cores > usable)
+                    continue;
+                const BenchSupport::ChildRun run = BenchSupport::runChild(
+                    QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--measure-budget-report"), QString::number(cores), BenchSupport::ledgerPath()}, {},
+                    QStringLiteral("report of"));
+                if (!run.ok)
+                    return state.SkipWithError("the budget report failed in a child process");
+                megabytes[cores] << run.output.section(QLatin1String("peak "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+                seconds[cores] << run.output.section(QLatin1String(" in "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+            }
+        }
+    }
+    for (const auto& [cores, values] : megabytes) {
+        state.counters[std::to_string(cores) + "_writers_MB"] = BenchSupport::median(values);
+        state.counters[std::to_string(cores) + "_writers_s"] = BenchSupport::median(seconds[cores]);
+    }
+}
+BENCHMARK(BM_BudgetReportPeakInAFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 static void BM_BillReportOfTheLedger(benchmark::State& state)
 {

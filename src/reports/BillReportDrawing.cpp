@@ -112,29 +112,19 @@ private:
 
 ReportOutput draw(const BillReportModel& model, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::Bill);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::Bill).title);
-    Drawing drawing(page, target, model.grouping == BillReportModel::Grouping::Date);
-    if (model.grouping == BillReportModel::Grouping::Status) {
-        drawing.summary(model);
-        int b = 110;
-        for (const BillReportGroup& section : model.groups)
-            b = drawing.section(section, b);
-    } else {
-        int y = 100;
-        for (const BillReportGroup& group : model.groups)
-            drawing.group(group, y);
-    }
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    return target.draw(ReportKind::Bill, QString(), [&](ReportPage& page) {
+        Drawing drawing(page, target, model.grouping == BillReportModel::Grouping::Date);
+        if (model.grouping == BillReportModel::Grouping::Status) {
+            drawing.summary(model);
+            int b = 110;
+            for (const BillReportGroup& section : model.groups)
+                b = drawing.section(section, b);
+        } else {
+            int y = 100;
+            for (const BillReportGroup& group : model.groups)
+                drawing.group(group, y);
+        }
+    });
 }
 
 } // namespace BillReport

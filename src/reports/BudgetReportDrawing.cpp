@@ -5,6 +5,7 @@
 #include "model/Transaction.h"
 #include "reports/BudgetReport.h"
 #include "reports/ReportPage.h"
+#include "reports/WrappedColumns.h"
 #include "services/MoneyTexts.h"
 
 namespace BudgetReport {
@@ -71,18 +72,9 @@ public:
         m_page.rule(40, y, 590, y);
         for (qsizetype i = 0; i < block.rows.size(); ++i) {
             const BudgetReportRow& row = block.rows.at(i);
-            this->row(row, y);
-            if (y >= ReportPage::kBreakAt && i < block.rows.size() - 1) {
-                m_page.newPage();
-                m_page.setFillGrey(ReportPage::kHeaderGrey);
-                m_page.line(QRectF(50, 28, ReportPage::kRight - 50, 20), block.categoryName,
-                            ReportFonts::font(Face::ArialBold, 14));
-                if (row.detail.dct != BudgetDetailClassType::TransactionRow)
-                    m_page.rule(40, 48, 590, 48);
-                headings(48, 22);
-                m_page.rule(40, 68, 590, 68);
-                y = 68;
-            }
+            this->row(block, row, y);
+            if (y >= ReportPage::kBreakAt && i < block.rows.size() - 1)
+                y = continueBlock(block, row);
         }
     }
 
@@ -110,9 +102,30 @@ private:
         m_page.text(QRectF(420, top, 300, height), QStringLiteral("Memo"), m_font);
     }
 
-    void row(const BudgetReportRow& row, double& y)
+    // A new page that goes on with the block's rows under its budget's name
+    // and the headings (a rule above them after a transfer's row); returns
+    // the cursor under them.
+    double continueBlock(const BudgetReportBlock& block, const BudgetReportRow& after)
     {
-        const float h = m_page.heightOfText(row.text, float(m_rowSize), 110) + 20;
+        m_page.newPage();
+        m_page.setFillGrey(ReportPage::kHeaderGrey);
+        m_page.line(QRectF(50, 28, ReportPage::kRight - 50, 20), block.categoryName,
+                    ReportFonts::font(Face::ArialBold, 14));
+        if (after.detail.dct != BudgetDetailClassType::TransactionRow)
+            m_page.rule(40, 48, 590, 48);
+        headings(48, 22);
+        m_page.rule(40, 68, 590, 68);
+        return 68;
+    }
+
+    // A row taller than what is left of its page keeps its mark, date, payee
+    // and amount on its first line and its memo goes on on the next page.
+    void row(const BudgetReportBlock& block, const BudgetReportRow& row, double& y)
+    {
+        WrappedColumns texts(m_page, m_rowFont, 10);
+        texts.add(420, 110, row.text);
+        const bool fits = texts.fitsFrom(y);
+        const float h = fits ? texts.rowHeight() : texts.firstLineHeight();
         if (row.detail.dct == BudgetDetailClassType::TransactionRow)
             m_page.image(row.detail.transaction->isClear() ? QStringLiteral("pdf_cleared.png")
                                                            : QStringLiteral("pdf_uncleared.png"),
@@ -123,8 +136,12 @@ private:
         const QRectF amount = m_page.figure(QRectF(300, top, 420 - kGap - 300, h), money(row.amount), m_rowFont);
         m_page.line(QRectF(80, top, 180 - kGap - 80, h), row.date, m_rowFont);
         m_page.line(QRectF(180, top, amount.left() - kGap - 180, h), row.payee, m_rowFont);
-        m_page.text(QRectF(420, y + 10, 110, h), row.text, m_rowFont);
-        y += h;
+        if (fits) {
+            m_page.text(QRectF(420, y + 10, 110, h), row.text, m_rowFont);
+            y += h;
+        } else {
+            y = texts.flow(y, [&] { return continueBlock(block, row); });
+        }
         m_page.rule(40, y, 590, y);
     }
 
@@ -141,35 +158,22 @@ private:
 
 ReportOutput draw(const BudgetReportModel& model, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::Budget);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::Budget).title);
-    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
-    page.drawHeavyRule();
-
-    Drawing drawing(page, target);
-    drawing.totals(model);
-    double y = 150;
-    for (const BudgetReportBudget& budget : model.budgets) {
-        for (const BudgetReportBlock& block : budget.blocks) {
-            if (model.history) {
-                y += 20;
-                page.breakIfPast(y);
+    return target.draw(ReportKind::Budget, QString(), [&](ReportPage& page) {
+        Drawing drawing(page, target);
+        drawing.totals(model);
+        double y = 150;
+        for (const BudgetReportBudget& budget : model.budgets) {
+            for (const BudgetReportBlock& block : budget.blocks) {
+                if (model.history) {
+                    y += 20;
+                    page.breakIfPast(y);
+                }
+                drawing.block(block, model.transactions, y);
             }
-            drawing.block(block, model.transactions, y);
+            y += 20;
+            page.breakIfPast(y);
         }
-        y += 20;
-        page.breakIfPast(y);
-    }
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    });
 }
 
 } // namespace BudgetReport

@@ -4,6 +4,7 @@
 
 #include "reports/CashFlowReport.h"
 #include "reports/ReportPage.h"
+#include "reports/WrappedColumns.h"
 #include "services/ZVNormalClass.h"
 
 namespace CashFlowReport {
@@ -68,22 +69,36 @@ private:
             m_page.breakIfPast(y);
             m_page.setFillGrey(ReportPage::kRowGrey);
             const QString name = m_model.categoryNames.value(row);
-            const float textHeight = m_page.heightOfText(name, float(m_size), 150);
-            const float h = textHeight + 20;
+            WrappedColumns texts(m_page, m_font, 10);
+            const float textHeight = texts.add(40, 150, name);
+            // A row taller than what is left of its page has its figures on
+            // its first line and its name going on on the next page.
+            const bool fits = texts.fitsFrom(y);
+            const float h = fits ? texts.rowHeight() : texts.firstLineHeight();
             const qreal t = y + (h - m_size) / 2;
-            // A name of one or two lines starts on the figures' line; a
-            // longer one is centred in its row, so that its last lines stay
-            // above the next row's.
-            const qreal nameTop = t + textHeight <= y + h ? t : y + (h - textHeight) / 2;
-            m_page.text(QRectF(40, nameTop, 150, h), name, m_font);
+            if (fits) {
+                // A name of one or two lines starts on the figures' line; a
+                // longer one is centred in its row, so that its last lines
+                // stay above the next row's.
+                const qreal nameTop = t + textHeight <= y + h ? t : y + (h - textHeight) / 2;
+                m_page.text(QRectF(40, nameTop, 150, h), name, m_font);
+            }
             for (int column = first; column < end; ++column) {
                 const Money value = section.cells.at(row).value(column);
                 sums[column - first] += value;
                 figure(column - first, column == total, t, m_zvnc.formatterString(value));
             }
-            y = int(std::floor(y + h));
+            y = int(std::floor(fits ? y + h : texts.flow(y, [this] {
+                m_page.newPage();
+                return ReportPage::kTopOfPage;
+            })));
         }
 
+        // A total row that would reach below the page's foot goes on the next one.
+        if (y + m_totalTop + 20 > ReportPage::kFoot) {
+            m_page.newPage();
+            y = ReportPage::kTopOfPage;
+        }
         m_page.text(QRectF(40, y + m_totalTop, 300, 20), section.totalCaption, m_font);
         for (int column = first; column < end; ++column)
             figure(column - first, column == total, y + m_totalTop, m_zvnc.formatterString(sums.at(column - first)));
@@ -116,32 +131,18 @@ private:
 
 ReportOutput draw(const CashFlowReportModel& model, const QString& dateRangeText, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::CashFlow);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::CashFlow).title);
-    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
-    page.drawHeavyRule();
-    page.drawDateRangeLine(dateRangeText, target.textSize());
-
-    Drawing drawing(page, target, model);
-    int s = 145;
-    for (qsizetype i = 0; i < model.sections.size(); ++i) {
-        if (i > 0) {
-            // The next caption sits 40 under the last band's top: 80 under its rows.
-            s += 40;
-            page.breakIfPast(s);
+    return target.draw(ReportKind::CashFlow, dateRangeText, [&](ReportPage& page) {
+        Drawing drawing(page, target, model);
+        int s = 145;
+        for (qsizetype i = 0; i < model.sections.size(); ++i) {
+            if (i > 0) {
+                // The next caption sits 40 under the last band's top: 80 under its rows.
+                s += 40;
+                page.breakIfPast(s);
+            }
+            s = drawing.section(model.sections.at(i), s);
         }
-        s = drawing.section(model.sections.at(i), s);
-    }
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    });
 }
 
 } // namespace CashFlowReport

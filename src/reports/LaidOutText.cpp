@@ -59,7 +59,8 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, qreal width)
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const QList<QGlyphRun> runs = line.glyphRuns();
-        Line laidOut{{}, line.y() + line.ascent() + line.descent(), line.naturalTextWidth(), line.horizontalAdvance()};
+        Line laidOut{{}, line.y() + line.ascent() + line.descent(), line.naturalTextWidth(), line.horizontalAdvance(),
+                     line.textStart() + line.textLength()};
         laidOut.glyphs.reserve(runs.size());
         for (const QGlyphRun& run : runs)
             laidOut.glyphs.append(PlacedGlyphs(run));
@@ -78,6 +79,17 @@ bool LaidOutText::canLayOut(const QString& text, Qt::Alignment align, Qt::Layout
 qreal LaidOutText::height() const
 {
     return m_lines.isEmpty() ? 0 : m_lines.last().bottom;
+}
+
+qsizetype LaidOutText::lengthWithin(qreal height) const
+{
+    qsizetype length = 0;
+    for (const Line& line : m_lines) {
+        if (line.bottom > height)
+            break;
+        length = line.end;
+    }
+    return length;
 }
 
 bool LaidOutText::readsAsWritten(const QString& text)

@@ -31,6 +31,10 @@ public:
 
     // The height of every line: QFontMetricsF::boundingRect's for the width.
     qreal height() const;
+    // How many characters of the text its lines that end within `height`
+    // hold: where a text too tall for its room is cut, so that the rest goes
+    // on from the start of a line (0 when not even the first line fits).
+    qsizetype lengthWithin(qreal height) const;
 
     // Whether laying the text out at `width` would give these very lines:
     // so for a text on one line at any width with room for the whole line
@@ -60,13 +64,15 @@ private:
     };
 
     // A laid-out line: its glyphs placed from the top left of the text, its
-    // bottom below that top and its widths without and with trailing blanks.
+    // bottom below that top, its widths without and with trailing blanks and
+    // where it ends in the text.
     struct Line
     {
         QList<PlacedGlyphs> glyphs;
         qreal bottom = 0;
         qreal naturalWidth = 0;
         qreal advance = 0;
+        qsizetype end = 0;
     };
 
     Placement place(const QRectF& box, Qt::Alignment align) const;

@@ -59,7 +59,7 @@ private:
     {
         QBuffer buffer(&m_document);
         buffer.open(QIODevice::WriteOnly);
-        PdfPages pages(&buffer);
+        PdfPages pages(&buffer, PdfPages::Measures::None);
         bool first = true;
         for (;;) {
             PageSketch page;

@@ -16,7 +16,9 @@ QColor grey(int level)
 
 } // namespace
 
-PdfPages::PdfPages(QIODevice* device, Measures measures) : m_measures(measures)
+PdfPages::PdfPages(QIODevice* device, Measures measures)
+    : m_textsPerGeneration(measures == Measures::None ? kDrawnTextsPerGeneration : kTextsPerGeneration)
+    , m_measures(measures)
 {
     m_writer = std::make_unique<QPdfWriter>(device);
     m_writer->setResolution(72);
@@ -129,7 +131,7 @@ PdfPages::KnownText& PdfPages::known(const QString& text, int font)
     WidthKey key{text, font};
     auto found = m_texts.find(key);
     if (found == m_texts.end()) {
-        if (m_texts.size() >= kTextsPerGeneration)
+        if (m_texts.size() >= m_textsPerGeneration)
             m_olderTexts = std::exchange(m_texts, {});
         const auto older = m_olderTexts.find(key);
         found = m_texts.insert(key, older != m_olderTexts.end() ? std::move(*older) : KnownText());
@@ -161,6 +163,11 @@ qreal PdfPages::widthOfText(const QString& text, int font)
 qreal PdfPages::heightOfText(const QString& text, int font, qreal width)
 {
     return laidOut(text, font, width).height();
+}
+
+qsizetype PdfPages::lengthWithin(const QString& text, int font, qreal width, qreal height)
+{
+    return laidOut(text, font, width).lengthWithin(height);
 }
 
 void PdfPages::useFonts(const QList<QFont>& fonts)

@@ -26,8 +26,11 @@ public:
     // Whose pages the measures are for. A document that draws the texts it
     // measures lays each out on one line as it measures it, so that a text
     // is shaped once for both; one measured on for pages drawn elsewhere
-    // keeps to the fonts' metrics, which cost less than a layout.
-    enum class Measures { ForItsOwnPages, ForOthers };
+    // keeps to the fonts' metrics, which cost less than a layout. A page
+    // writer's document draws pages measured elsewhere and measures nothing:
+    // it keeps only the layouts of the texts it draws, and fewer of them,
+    // as each of several writers draws a share of the pages.
+    enum class Measures { ForItsOwnPages, ForOthers, None };
 
     // Begins page 1 on `device`, which must stay open until end().
     explicit PdfPages(QIODevice* device, Measures measures = Measures::ForItsOwnPages);
@@ -48,6 +51,9 @@ public:
     // in the font `font` of the fonts given so far.
     qreal widthOfText(const QString& text, int font);
     qreal heightOfText(const QString& text, int font, qreal width);
+    // How many characters of `text` wrapped to `width` stand on lines that
+    // end within `height` (LaidOutText::lengthWithin).
+    qsizetype lengthWithin(const QString& text, int font, qreal width, qreal height);
     // Takes the fonts of `fonts` that it has not yet (a drawer's fonts only grow).
     void useFonts(const QList<QFont>& fonts);
 
@@ -108,7 +114,13 @@ private:
         std::optional<qreal> width;
         std::optional<LaidOutText> line;
     };
+    // A page writer's document (Measures::None) keeps a quarter as many: it
+    // lays out only what it draws, a share of the pages in runs, and each of
+    // several writers keeping as many as the measuring document took the
+    // report's peak from 115 MB with one writer to 169 MB with four.
     static constexpr qsizetype kTextsPerGeneration = 16384;
+    static constexpr qsizetype kDrawnTextsPerGeneration = 4096;
+    qsizetype m_textsPerGeneration;
     QHash<WidthKey, KnownText> m_texts;
     QHash<WidthKey, KnownText> m_olderTexts;
     WidthKey m_lastKey{QString(), -1};

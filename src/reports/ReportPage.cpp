@@ -268,6 +268,17 @@ void ReportPage::image(const QString& name, const QRectF& rect)
     mark(std::move(m));
 }
 
+void ReportPage::drawHead(ReportKind kind, int size, const QString& rangeText)
+{
+    drawTitle(ReportKinds::info(kind).title);
+    if (kind == ReportKind::Bill)
+        return;
+    drawReportDateLine(reportDate(), size);
+    drawHeavyRule();
+    if (kind != ReportKind::Budget)
+        drawDateRangeLine(rangeText, size);
+}
+
 void ReportPage::drawTitle(const QString& title)
 {
     setFillGrey(kTitleGrey);
@@ -342,12 +353,24 @@ float ReportPage::heightOfText(const QString& text, float fontSize, float width)
 {
     if (!isOpen() || text.isEmpty() || !LaidOutText::canLayOut(text, Qt::AlignLeft, Qt::LeftToRight))
         return calculateHeightOfTextFromWidth(text, fontSize, width);
+    const float height = float(m_measure->heightOfText(text, measuringFont(fontSize), width));
+    return height > 0 ? height : fontSize;
+}
+
+qsizetype ReportPage::lengthWithin(const QString& text, float fontSize, float width, float height)
+{
+    if (!isOpen())
+        return text.size();
+    return m_measure->lengthWithin(text, measuringFont(fontSize), width, height);
+}
+
+int ReportPage::measuringFont(float fontSize)
+{
     if (fontSize != m_measuringSize) {
         m_measuringSize = fontSize;
         m_measuringFont = fontIndex(ReportFonts::systemFont(fontSize));
     }
-    const float height = float(m_measure->heightOfText(text, m_measuringFont, width));
-    return height > 0 ? height : fontSize;
+    return m_measuringFont;
 }
 
 QString ReportPage::reportDate()

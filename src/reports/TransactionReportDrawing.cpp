@@ -5,6 +5,7 @@
 
 #include "reports/ReportPage.h"
 #include "reports/TransactionReport.h"
+#include "reports/WrappedColumns.h"
 #include "services/MoneyTexts.h"
 
 namespace TransactionReport {
@@ -79,21 +80,15 @@ public:
         y += 40;
 
         for (qsizetype i = 0; i < group.rows.size(); ++i) {
-            y = row(group.rows.at(i), y);
+            y = row(group.rows.at(i), y, group);
             const bool isLast = i == group.rows.size() - 1;
-            if (y >= ReportPage::kBreakAt && !isLast) {
-                m_page.newPage();
-                m_page.setFillGrey(ReportPage::kHeaderGrey);
-                m_page.line(QRectF(40, 28, 550, 20), group.name, ReportFonts::font(Face::ArialBold, 14));
-                m_page.setFillGrey(0);
-                m_page.setLineWidth(1);
-                m_page.rule(40, 48, 590, 48);
-                headings(m_metrics.repeatedTop);
-                m_page.rule(40, 68, 590, 68);
-                y = 68;
-            }
+            if (y >= ReportPage::kBreakAt && !isLast)
+                y = continueGroup(group);
         }
 
+        // A total that would reach below the page's foot goes on the next one.
+        if (y + m_metrics.totalTop + 20 > ReportPage::kFoot)
+            y = continueGroup(group);
         const QFont font = ReportFonts::font(Face::Arial, m_metrics.text);
         m_page.text(QRectF(80, y + m_metrics.totalTop, 300, 20), QStringLiteral("Total:"), font);
         m_page.figure(QRectF(385, y + m_metrics.totalTop, ReportPage::kRight - 385, 20), money(group.total), font);
@@ -103,6 +98,21 @@ public:
 
 private:
     QString money(Money amount) { return m_money.of(amount); }
+
+    // A new page that goes on with the group under its name and headings;
+    // returns the cursor under them.
+    int continueGroup(const TransactionReportGroup& group)
+    {
+        m_page.newPage();
+        m_page.setFillGrey(ReportPage::kHeaderGrey);
+        m_page.line(QRectF(40, 28, 550, 20), group.name, ReportFonts::font(Face::ArialBold, 14));
+        m_page.setFillGrey(0);
+        m_page.setLineWidth(1);
+        m_page.rule(40, 48, 590, 48);
+        headings(m_metrics.repeatedTop);
+        m_page.rule(40, 68, 590, 68);
+        return 68;
+    }
 
     void headings(qreal top)
     {
@@ -119,8 +129,10 @@ private:
     // Draws one row at y and returns the cursor under it, with its rule.
     // The amount is laid out first, in its column up to the memo's: the memo
     // takes the room it leaves, so a figure in the millions is never drawn
-    // over the memo's words.
-    int row(const TransactionReportRow& row, int y)
+    // over the memo's words. A row taller than what is left of its page
+    // keeps its mark, date and amount on its first line and goes on under
+    // the group's headings on the next page.
+    int row(const TransactionReportRow& row, int y, const TransactionReportGroup& group)
     {
         constexpr qreal kAmountLeft = 385;
         constexpr qreal kMemoLeft = 480;
@@ -131,10 +143,13 @@ private:
         const qreal memoLeft = std::max(kMemoLeft, kAmountLeft + amountWidth + kFigureGap);
         const qreal memoWidth = ReportPage::kRight - memoLeft;
 
-        const float memoHeight = m_page.heightOfText(row.memo, size, float(memoWidth)) + 10;
-        const float thirdHeight = m_page.heightOfText(row.third, size, 120) + 10;
-        const float payeeHeight = m_page.heightOfText(row.payee, size, 70) + 10;
-        const float h = std::max({memoHeight, thirdHeight, payeeHeight});
+        WrappedColumns texts(m_page, font, 5);
+        const float memoHeight = texts.add(memoLeft, memoWidth, row.memo) + 10;
+        const float thirdHeight = texts.add(260, 120, row.third) + 10;
+        const float payeeHeight = texts.add(180, 70, row.payee) + 10;
+        const bool fits = texts.fitsFrom(y);
+        // What stands on one line is centred in the row, or on its first line.
+        const float h = fits ? texts.rowHeight() : texts.firstLineHeight();
 
         m_page.image(row.cleared ? QStringLiteral("pdf_cleared.png") : QStringLiteral("pdf_uncleared.png"),
                      QRectF(40, y + (h - 25) / 2, 25, 25));
@@ -142,12 +157,17 @@ private:
         const qreal lineTop = y + (h - size) / 2;
         m_page.figure(QRectF(kAmountLeft, lineTop, kMemoLeft - kFigureGap - kAmountLeft, h), amount, font);
         m_page.text(QRectF(80, lineTop, 200, h), row.date, font);
-        m_page.text(QRectF(180, y + (h - payeeHeight) / 2 + 5, 70, h), row.payee, font);
-        m_page.text(QRectF(260, y + (h - thirdHeight) / 2 + 5, 120, h), row.third, font);
-        m_page.text(QRectF(memoLeft, y + (h - memoHeight) / 2 + 5, memoWidth, h), row.memo, font);
+        int below = 0;
+        if (fits) {
+            m_page.text(QRectF(180, y + (h - payeeHeight) / 2 + 5, 70, h), row.payee, font);
+            m_page.text(QRectF(260, y + (h - thirdHeight) / 2 + 5, 120, h), row.third, font);
+            m_page.text(QRectF(memoLeft, y + (h - memoHeight) / 2 + 5, memoWidth, h), row.memo, font);
+            below = int(std::floor(y + h));
+        } else {
+            below = int(std::floor(texts.flow(y, [&] { return continueGroup(group); })));
+        }
 
         m_page.setFillGrey(0);
-        const int below = int(std::floor(y + h));
         m_page.rule(40, below, 590, below);
         return below;
     }
@@ -162,27 +182,13 @@ private:
 
 ReportOutput draw(const TransactionReportModel& model, const QString& dateRangeText, const ReportTarget& target)
 {
-    ReportOutput output;
-    output.path = target.pathOf(ReportKind::Transaction);
-    ReportPage page(output.path, target.images);
-    if (!page.isOpen())
-        return output;
-
-    page.drawTitle(ReportKinds::info(ReportKind::Transaction).title);
-    page.drawReportDateLine(ReportPage::reportDate(), target.textSize());
-    page.drawHeavyRule();
-    page.drawDateRangeLine(dateRangeText, target.textSize());
-
-    Drawing drawing(page, target, model.byAccount);
-    drawing.summary(model);
-    int y = 220;
-    for (const TransactionReportGroup& group : model.groups)
-        drawing.group(group, y);
-
-    output.pageCount = page.pageCount();
-    output.written = page.finish();
-    output.failure = page.failure();
-    return output;
+    return target.draw(ReportKind::Transaction, dateRangeText, [&](ReportPage& page) {
+        Drawing drawing(page, target, model.byAccount);
+        drawing.summary(model);
+        int y = 220;
+        for (const TransactionReportGroup& group : model.groups)
+            drawing.group(group, y);
+    });
 }
 
 } // namespace TransactionReport

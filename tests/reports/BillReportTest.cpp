@@ -1,3 +1,5 @@
+#include <QMap>
+
 #include "ReportTestSupport.h"
 #include "reports/BillReport.h"
 #include "reports/BillReportDrawing.h"
@@ -208,6 +210,67 @@ TEST_F(BillReportTest, LongNamesBesideFiguresInTheMillionsAreNeverDrawnOverEachO
                 ASSERT_TRUE(output.written);
                 EXPECT_EQ(wordFaultsOf(output.path), "");
                 EXPECT_TRUE(readPdf(output.path).all().contains(QLatin1String("9,999,999.99")));
+            }
+        }
+    }
+}
+
+// Bills with notes of 2,000 letters under a category of 200, below twenty
+// short ones: on both devices and in every grouping each row keeps its two
+// lines, its notes and name ending in "…" before their figure, so every
+// figure is on a page; in the state grouping the figures of the overdue and
+// upcoming sections add up to their printed totals.
+TEST_F(BillReportTest, NotesLongerThanTheirLineEndInAnEllipsisAndKeepEveryFigure)
+{
+    Category* household = category(numberedWords("title", 200));
+    for (int n = 0; n < 20; ++n)
+        bill("Extra", "expense", household, "Only Once", "2026-04-05 09:00:00", 1 + n);
+    bill("Roof", "expense", household, "Only Once", "2026-04-08 09:00:00", 3200)->setNotes(numberedWords("note", 2000));
+    bill("Loan", "expense", household, "Only Once", "2026-04-20 09:00:00", 45.67)->setNotes(numberedWords("memo", 2000));
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        for (const char* grouping : {"Status", "Category", "Date"}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(device == ReportDevice::Tablet ? "tablet" : "phone", QLatin1String(grouping))
+                             .toStdString());
+            BillReportSettings s = settings(grouping);
+            s.categories.append(household);
+            const BillReportModel model = BillReport::build(*c, s);
+            const ReportOutput output = BillReport::draw(model, target(device));
+            ASSERT_TRUE(output.written);
+            EXPECT_EQ(wordFaultsOf(output.path), "");
+            const QString all = readPdf(output.path).all();
+            EXPECT_TRUE(all.contains(QStringLiteral("note0001"))) << "the notes' first words";
+            EXPECT_TRUE(all.contains(QChar(0x2026)));
+
+            int listed = 0;
+            for (const BillReportGroup& group : model.groups)
+                listed += int(group.rows.size());
+            QMap<QString, Money> sections; // by the caption above them
+            QString section;
+            int rows = 0;
+            const QList<FigureLine> lines = figureLinesOf(output.path);
+            for (const FigureLine& line : lines) {
+                if (line.text == QLatin1String("Overdue:") || line.text == QLatin1String("Upcoming:")
+                    || line.text == QLatin1String("Paid/Received:"))
+                    section = line.text;
+                else if (line.text.contains(QLatin1String("Plan:")))
+                    continue; // the summary
+                for (Money figure : line.figures) {
+                    sections[section] += figure;
+                    ++rows;
+                }
+            }
+            EXPECT_EQ(rows, listed);
+            if (model.grouping == BillReportModel::Grouping::Status) {
+                const auto summary = std::find_if(lines.begin(), lines.end(), [](const FigureLine& l) {
+                    return l.text.contains(QLatin1String("Plan:"));
+                });
+                ASSERT_NE(summary, lines.end());
+                ASSERT_EQ(summary->figures.size(), 3) << summary->text.toStdString();
+                EXPECT_EQ(sections.value(QStringLiteral("Overdue:")), summary->figures.at(0));
+                EXPECT_EQ(sections.value(QStringLiteral("Upcoming:")), summary->figures.at(1));
+                EXPECT_EQ(summary->figures.at(0), model.overdueTotal);
+                EXPECT_EQ(summary->figures.at(1), model.planTotal);
             }
         }
     }

@@ -321,4 +321,71 @@ TEST_F(BudgetReportTest, RowsPastThePageBottomRepeatTheNameAndHeadings)
     EXPECT_TRUE(second.contains(QStringLiteral("Memo")));
 }
 
+
+// A period whose rows are taller than what is left of their page: an expense
+// of 3,200.00 with a memo of 2,000 letters and one with a payee of 200
+// letters and such a memo, below twenty short rows. On both devices each row
+// keeps its date, payee and figure on its first line, on the page where it
+// starts, and its memo goes on on the next page word for word; the figures on
+// the pages add up to the period's printed "Used:".
+TEST_F(BudgetReportTest, ARowTallerThanItsPageKeepsItsFigureAndGoesOnOnTheNextPage)
+{
+    Category* travel = category(QStringLiteral("Travel"));
+    BudgetTemplate* trip = budget(travel, 5000, "Monthly", "2026-04-01", false);
+    period(trip, "2026-04-01", "2026-04-30");
+    for (int n = 0; n < 20; ++n)
+        expense(1 + n, "2026-04-02 10:00:00", travel);
+    const QString memo = numberedWords("memo", 2000);
+    const QString note = numberedWords("note", 2000);
+    const QString payeeName = numberedWords("payee", 200);
+    Transaction* flight = expense(3200, "2026-04-08 10:00:00", travel);
+    flight->setNotes(memo);
+    Transaction* hotel = expense(45.67, "2026-04-09 10:00:00", travel);
+    Payee* payee = c->insert<Payee>();
+    payee->setName(payeeName);
+    hotel->setPayee(payee);
+    hotel->setNotes(note);
+
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        SCOPED_TRACE(device == ReportDevice::Tablet ? "tablet" : "phone");
+        BudgetReportSettings s;
+        s.budgets = {trip};
+        s.transactions = true;
+        s.device = device;
+        const BudgetReportModel model = BudgetReport::build(s);
+        ASSERT_EQ(model.budgets.size(), 1);
+        const BudgetReportBlock& block = model.budgets.first().blocks.first();
+        const ReportOutput output = BudgetReport::draw(model, target(device));
+        ASSERT_TRUE(output.written);
+        EXPECT_EQ(wordFaultsOf(output.path), "");
+        const PdfText text = readPdf(output.path);
+        EXPECT_EQ(text.pageCount(), output.pageCount);
+        EXPECT_GE(output.pageCount, 3);
+        EXPECT_EQ(wordsMissingOrOutOfOrder(memo, text.all()), "");
+        EXPECT_EQ(wordsMissingOrOutOfOrder(note, text.all()), "");
+
+        // Rows show one figure and no caption; the block's lines are captioned.
+        const QList<FigureLine> lines = figureLinesOf(output.path);
+        int rows = 0;
+        const Money listed = sumOfRows(lines, [](const FigureLine& l) { return !l.text.contains(u':'); }, &rows);
+        EXPECT_EQ(rows, block.rows.size());
+        const auto used = std::find_if(lines.begin(), lines.end(),
+                                       [](const FigureLine& l) { return l.text.startsWith(QLatin1String("Used:")); });
+        ASSERT_NE(used, lines.end());
+        EXPECT_EQ(used->figures.value(0), block.used);
+        EXPECT_EQ(listed, -block.used);
+
+        for (const BudgetReportRow& row : block.rows) {
+            if (row.text.size() < 2000)
+                continue;
+            const QString figure = row.amount == money(-3200) ? QStringLiteral("- $3,200.00") : QStringLiteral("- $45.67");
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const FigureLine& l) { return l.text.contains(figure); });
+            ASSERT_NE(line, lines.end()) << figure.toStdString();
+            EXPECT_TRUE(line->text.contains(row.date)) << line->text.toStdString();
+            EXPECT_TRUE(line->text.contains(row.text.section(QLatin1Char(' '), 0, 0))) << line->text.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -171,4 +171,59 @@ TEST_F(CashFlowReportTest, ASectionPastThePageBottomGoesOnOnTheNextPage)
     EXPECT_TRUE(text.all().contains(QStringLiteral("Extra 39")));
 }
 
+// Categories whose names are taller than what is left of their page (one of
+// 2,000 letters, one of 200), below twenty short ones, in weeks and in one
+// month: on both devices each row keeps its figures on its first line, on
+// the page where it starts, and its name goes on on the next page word for
+// word; the figures of every band's rows add up to its printed total row.
+TEST_F(CashFlowReportTest, ARowTallerThanItsPageKeepsItsFiguresAndGoesOnOnTheNextPage)
+{
+    for (int i = 0; i < 20; ++i)
+        expense(1 + i, "2026-03-02 10:00:00", category(QStringLiteral("Extra %1").arg(i, 2, 10, QLatin1Char('0'))));
+    const QString longName = numberedWords("name", 2000);
+    const QString payeeLong = numberedWords("title", 200);
+    income(3200, "2026-03-08 10:00:00", category(QStringLiteral("zz ") + longName, "INCOME"));
+    expense(45.67, "2026-03-09 10:00:00", category(QStringLiteral("zy ") + payeeLong));
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        for (const char* columns : {"Week", "Month"}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(device == ReportDevice::Tablet ? "tablet" : "phone", QLatin1String(columns))
+                             .toStdString());
+            const CashFlowReportModel model = build("2026-03-01", "2026-03-31 23:59:59", columns);
+            const ReportOutput output = CashFlowReport::draw(model, QString(), target(device));
+            ASSERT_TRUE(output.written);
+            EXPECT_EQ(wordFaultsOf(output.path), "");
+            const PdfText text = readPdf(output.path);
+            EXPECT_EQ(text.pageCount(), output.pageCount);
+            // Both sections list every category.
+            EXPECT_EQ(wordsMissingOrOutOfOrder(longName + u' ' + longName, text.all()), "");
+            EXPECT_EQ(wordsMissingOrOutOfOrder(payeeLong + u' ' + payeeLong, text.all()), "");
+
+            int rows = 0;
+            int bands = 0;
+            Money bandRows;
+            for (const FigureLine& line : figureLinesOf(output.path)) {
+                if (line.text.startsWith(QLatin1String("Total Inflow")) || line.text.startsWith(QLatin1String("Total Outflow"))) {
+                    Money total;
+                    for (Money figure : line.figures)
+                        total += figure;
+                    EXPECT_EQ(bandRows, total) << "rows before " << line.text.toStdString();
+                    bandRows = Money();
+                    ++bands;
+                    continue;
+                }
+                if (!line.figures.isEmpty())
+                    ++rows;
+                for (Money figure : line.figures)
+                    bandRows += figure;
+            }
+            const int bandsPerSection = (model.columnCount() + 4) / 5;
+            EXPECT_EQ(bands, 2 * bandsPerSection);
+            EXPECT_EQ(rows, bands * model.categoryNames.size());
+            // The tall row's first line: the name's first word beside its figure.
+            EXPECT_TRUE(text.all().contains(QRegularExpression(QStringLiteral("zz name0001 .*\\$3,200\\.00"))));
+        }
+    }
+}
+
 } // namespace

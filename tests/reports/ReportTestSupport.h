@@ -83,6 +83,81 @@ inline QStringList extremeCurrencies()
     return {QStringLiteral("$ - US Dollar"), QString::fromUtf8("\xD9\x84.\xD8\xAF - Libyan Dinar")};
 }
 
+// `letters` letters of numbered words ("memo0001 memo0002 …" for the stem
+// "memo"), so that every word of a long text can be found where a report
+// drew it, and in what order.
+inline QString numberedWords(const char* stem, int letters)
+{
+    QString text;
+    for (int n = 1; text.size() < letters; ++n)
+        text += QStringLiteral("%1%2 ").arg(QString::fromLatin1(stem)).arg(n, 4, 10, QLatin1Char('0'));
+    return text.left(letters).trimmed();
+}
+
+// The words of `text` that a PDF's text leaves out, and those it shows out of
+// their order: empty when every word reads back once, in its order.
+inline std::string wordsMissingOrOutOfOrder(const QString& text, const QString& pdfText)
+{
+    QStringList faults;
+    qsizetype from = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch found = whole.match(pdfText, from);
+        if (!found.hasMatch()) {
+            faults << (whole.match(pdfText).hasMatch() ? QStringLiteral("%1 out of order") : QStringLiteral("%1 missing"))
+                          .arg(word);
+            continue;
+        }
+        from = found.capturedEnd();
+    }
+    return faults.join(QStringLiteral(", ")).toStdString();
+}
+
+// A line of a written report, as pdftotext lays its page out, with the money
+// figures it shows ("$3,200.00", "- $12.50"), left to right.
+struct FigureLine
+{
+    int page = 0; // from 1
+    QString text;
+    QList<Money> figures;
+};
+
+inline QList<FigureLine> figureLinesOf(const QString& path)
+{
+    static const QRegularExpression figure(QStringLiteral("(-\\s*)?\\$([0-9][0-9,]*\\.[0-9]{2})"));
+    QList<FigureLine> lines;
+    const PdfText text = readPdf(path);
+    for (int page = 0; page < text.pageCount(); ++page) {
+        for (const QString& line : text.pages.at(page).split(QLatin1Char('\n'))) {
+            FigureLine read{page + 1, line.simplified(), {}};
+            for (const QRegularExpressionMatch& m : figure.globalMatch(line)) {
+                const Money amount = Money::fromAmount(m.captured(2).remove(QLatin1Char(',')).toDouble());
+                read.figures.append(m.capturedLength(1) > 0 ? -amount : amount);
+            }
+            lines.append(read);
+        }
+    }
+    return lines;
+}
+
+// The sum of the figures of the lines that `isRow` takes for rows.
+template <typename IsRow>
+Money sumOfRows(const QList<FigureLine>& lines, IsRow isRow, int* rows = nullptr)
+{
+    Money sum;
+    int count = 0;
+    for (const FigureLine& line : lines) {
+        if (line.figures.isEmpty() || !isRow(line))
+            continue;
+        for (Money figure : line.figures)
+            sum += figure;
+        count += int(line.figures.size());
+    }
+    if (rows)
+        *rows = count;
+    return sum;
+}
+
 // A store with the builders of the services' tests, a money text in dollars
 // and a documents folder that receives the reports.
 class ReportTest : public MaintenanceTest

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -368,6 +369,86 @@ TEST_F(TransactionReportTest, LongNamesBesideFiguresInTheMillionsAreNeverDrawnOv
                 const QString all = readPdf(output.path).all();
                 for (const char* whole : {"9,999,999.99", "5,000,000.00"})
                     EXPECT_TRUE(all.contains(QLatin1String(whole))) << whole;
+            }
+        }
+    }
+}
+
+// Rows taller than what is left of their page: an income of 3,200.00 with a
+// memo of 2,000 letters and an expense with a payee of 200 letters and such a
+// memo, below twenty short rows. On both devices and in both groupings each
+// keeps its date, figure and first words on its first line, on the page where
+// it starts, and its memo and payee go on on the next page word for word; the
+// figures on the pages add up to each group's printed total.
+TEST_F(TransactionReportTest, ARowTallerThanItsPageKeepsItsFigureAndGoesOnOnTheNextPage)
+{
+    for (int n = 0; n < 20; ++n)
+        expense(1 + n, "2026-03-02 09:00:00", food, checking);
+    const QString memo = numberedWords("memo", 2000);
+    const QString note = numberedWords("note", 2000);
+    const QString payeeName = numberedWords("payee", 200);
+    Transaction* pay = income(3200, "2026-03-08 09:00:00", salary, checking);
+    pay->setNotes(memo);
+    Payee* payee = c->insert<Payee>();
+    payee->setName(payeeName);
+    Transaction* shop = expense(45.67, "2026-03-09 09:00:00", food, checking);
+    shop->setPayee(payee);
+    shop->setNotes(note);
+
+    for (ReportDevice device : {ReportDevice::Phone, ReportDevice::Tablet}) {
+        for (bool byAccount : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1, by %2")
+                             .arg(device == ReportDevice::Tablet ? "tablet" : "phone", byAccount ? "account" : "category")
+                             .toStdString());
+            const TransactionReportModel model = TransactionReport::build(settings(device, byAccount));
+            const ReportOutput output = TransactionReport::draw(model, QString(), target(device));
+            ASSERT_TRUE(output.written);
+            EXPECT_EQ(wordFaultsOf(output.path), "");
+            const PdfText text = readPdf(output.path);
+            EXPECT_EQ(text.pageCount(), output.pageCount);
+            EXPECT_EQ(wordsMissingOrOutOfOrder(memo, text.all()), "");
+            EXPECT_EQ(wordsMissingOrOutOfOrder(note, text.all()), "");
+            EXPECT_EQ(wordsMissingOrOutOfOrder(payeeName, text.all()), "");
+
+            // Each group's rows, then its "Total:", in reading order.
+            const QList<FigureLine> lines = figureLinesOf(output.path);
+            int rows = 0;
+            Money groupRows;
+            QList<Money> groupTotals;
+            for (const FigureLine& line : lines) {
+                if (line.text.startsWith(QLatin1String("Total:"))) {
+                    ASSERT_EQ(line.figures.size(), 1) << line.text.toStdString();
+                    EXPECT_EQ(groupRows, line.figures.first()) << "rows before " << line.text.toStdString();
+                    groupTotals.append(line.figures.first());
+                    groupRows = Money();
+                } else if (!line.text.contains(QLatin1String("Total "))) {
+                    rows += int(line.figures.size());
+                    for (Money figure : line.figures)
+                        groupRows += figure;
+                }
+            }
+            QList<Money> printed;
+            int modelRows = 0;
+            QHash<const Transaction*, QString> dates;
+            for (const TransactionReportGroup& group : model.groups) {
+                printed.append(group.total);
+                modelRows += int(group.rows.size());
+                for (const TransactionReportRow& row : group.rows)
+                    dates.insert(row.transaction, row.date);
+            }
+            EXPECT_EQ(groupTotals, printed);
+            EXPECT_EQ(rows, modelRows);
+
+            // The long rows' first lines: date, figure and first memo word together.
+            for (const Transaction* t : {pay, shop}) {
+                const QString first = (t == pay ? memo : note).section(QLatin1Char(' '), 0, 0);
+                const QString figure = t == pay ? QStringLiteral("$3,200.00") : QStringLiteral("- $45.67");
+                const auto line = std::find_if(lines.begin(), lines.end(), [&](const FigureLine& l) {
+                    return l.text.contains(figure) && !l.text.startsWith(QLatin1String("Total"));
+                });
+                ASSERT_NE(line, lines.end()) << figure.toStdString();
+                EXPECT_TRUE(line->text.contains(first)) << line->text.toStdString();
+                EXPECT_TRUE(line->text.contains(dates.value(t))) << line->text.toStdString();
             }
         }
     }
