@@ -146,16 +146,6 @@ void AppDelegate_iPad::afterpassword_IPAD()
     updateScheduleBadge();
 }
 
-void AppDelegate_iPad::setAccountOrderIndex_iPad()
-{
-    OneTimeUpgrade::setAccountOrderIndex(*managedObjectContext(), DeviceFamily::Tablet);
-}
-
-void AppDelegate_iPad::setTransactionType_iPad()
-{
-    OneTimeUpgrade::setTransactionType(*managedObjectContext());
-}
-
 void AppDelegate_iPad::applicationDidEnterBackground(Application*)
 {
     finishPendingEdits();

@@ -45,8 +45,6 @@ public:
     // store, counts its reminders and brings it up to date, or seeds a new
     // one; then sets the icon count.
     void afterpassword_IPAD();
-    void setAccountOrderIndex_iPad();
-    void setTransactionType_iPad();
 
     ipad_MainViewController* mainViewController = nullptr;
 

@@ -14,6 +14,11 @@ ActionRunner::ActionRunner(Context* const& context, MaintenanceNotices* const& n
 
 SaveOutcome ActionRunner::save(const QString& problem, const std::function<SaveOutcome()>& formSave)
 {
+    if (m_context->isInUnitOfWork()) {
+        qWarning().noquote() << "An action was started inside another one; it was refused and ran nothing";
+        Q_ASSERT_X(false, "ActionRunner", "an action started inside another one");
+        return SaveOutcome::failed();
+    }
     if (!checked(problem))
         return SaveOutcome::refused();
     StoreError error;

@@ -33,14 +33,21 @@ public:
     // validation text) is shown as the "Note" alert and nothing runs
     // (Refused). Otherwise the form's save runs and, when it answers Saved,
     // its changes are saved; a save that wrote nothing is never Saved.
-    // Called from inside another action, it joins that one, which saves once.
+    //
+    // Actions do not nest. An action is the outermost unit of work: one run
+    // inside another (or inside any open unit of work) could neither undo
+    // what it wrote when it answers Refused nor know whether the outer one
+    // will save what it answers Saved for. Such a call is refused: it is
+    // logged, stops a debug build, runs nothing and answers Failed, and the
+    // action around it goes on. Services change records inside their
+    // caller's action instead (Context::requireUnitOfWork).
     SaveOutcome save(const QString& problem, const std::function<SaveOutcome()>& formSave);
     SaveOutcome save(const std::function<SaveOutcome()>& formSave) { return save(QString(), formSave); }
 
     // Runs `action` and saves what it changed. True when the changes are in
     // the file; false when the save failed or a deleted record was changed
-    // (already said and undone). Called from inside another action, it joins
-    // that one, which saves once.
+    // (already said and undone). Inside another action it is refused and
+    // runs nothing, as save() is.
     bool perform(const std::function<void()>& action);
 
     // True when `problem` is empty; otherwise shows it as the "Note" alert.

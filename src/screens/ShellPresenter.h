@@ -64,11 +64,6 @@ public:
     // The passcode lock is in use.
     bool hasPWDView() const { return m_hasPWDView; }
     void markPasscodeShown(bool shown) { m_hasPWDView = shown; }
-    // An upload to the backup server is being restored.
-    bool isRestore() const { return m_isRestore; }
-    void markRestoring() { m_isRestore = true; }
-    // Read by the phone's tab bar rotation rule; nothing sets it.
-    bool rotateFlag() const { return false; }
 
 private:
     QPointer<Popover> m_levels[LevelCount];
@@ -77,5 +72,4 @@ private:
     bool m_isShowRemind = false;
     bool m_hasRemindView = false;
     bool m_hasPWDView = false;
-    bool m_isRestore = false;
 };

@@ -1,8 +1,6 @@
 #include "screens/TabletModuleViewController.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "kit/Fonts.h"
@@ -69,29 +67,6 @@ QRect TabletModuleViewController::moduleFrame(Orientation orientation)
 QWidget* TabletModuleViewController::loadView()
 {
     return makeEmptyPage(title());
-}
-
-QPushButton* TabletModuleViewController::addTitleButton(const QString& text)
-{
-    auto* heading = view()->findChild<QLabel*>(QStringLiteral("moduleTitle"));
-    if (!heading)
-        return nullptr;
-    auto* row = qobject_cast<QHBoxLayout*>(heading->layout());
-    if (!row) {
-        row = new QHBoxLayout(heading);
-        row->setContentsMargins(0, 0, 8, 0);
-        row->addStretch(1);
-    }
-    auto* button = new QPushButton(text, heading);
-    button->setFixedSize(36, 30);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(Fonts::bold(18));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 6px; }"
-                                         "QPushButton:pressed { background: %3; }")
-                              .arg(Palette::css(Palette::chosen), Palette::css(Palette::textOnColour),
-                                   Palette::css(Palette::chosenPressedTablet)));
-    row->addWidget(button);
-    return button;
 }
 
 void TabletModuleViewController::reFlashTableViewData()

@@ -10,7 +10,6 @@
 
 class Popover;
 struct ContextChanges;
-class QPushButton;
 class Session;
 
 // A module of the tablet's root screen (accounts, spending, budgets, bills,
@@ -44,10 +43,6 @@ protected:
     TabletModuleViewController(Session& session, const QString& title, QObject* parent = nullptr);
 
     QWidget* loadView() override;
-
-    // A button at the right end of the module's title strip (after the view
-    // is made).
-    QPushButton* addTitleButton(const QString& text);
 
     // The entities the module shows, names and settings included (none named:
     // every entity). A change to any other leaves the module as it is.

@@ -90,7 +90,6 @@ public:
     // Asks a restore under way to stop before its swap: prepare() then
     // refuses at its next look, within a fraction of a second.
     void cancel();
-    bool isCancelled() const { return m_cancelled; }
     // Why the last restore was refused or failed.
     QString reason() const { return m_reason; }
 

@@ -77,9 +77,14 @@ MoneyFormatter::~MoneyFormatter() = default;
 
 QString MoneyFormatter::format(Money amount) const
 {
-    QString size = formatSize(amount.abs());
-    if (m_rightToLeftSymbol.isEmpty())
-        return amount.isNegative() ? QStringLiteral("- ") + size : size;
+    return framed(amount.isNegative(), formatSize(amount.abs()), true);
+}
+
+QString MoneyFormatter::framed(bool negative, QString size, bool withSymbol) const
+{
+    const QString minus = negative ? QStringLiteral("- ") : QString();
+    if (m_rightToLeftSymbol.isEmpty() || !withSymbol)
+        return minus + size;
     // Without the marks the symbol's letters would make the whole text read
     // right to left ("500.00 ل.د -") and the digits after them count as
     // Arabic ones, placed before the symbol.
@@ -88,34 +93,80 @@ QString MoneyFormatter::format(Money amount) const
         size.insert(symbol + m_rightToLeftSymbol.size(), QChar(kPopDirectionalIsolate));
         size.insert(symbol, QChar(kRightToLeftIsolate));
     }
-    return QChar(kLeftToRightIsolate) + (amount.isNegative() ? QStringLiteral("- ") : QString()) + size
-           + QChar(kPopDirectionalIsolate);
+    return QChar(kLeftToRightIsolate) + minus + size + QChar(kPopDirectionalIsolate);
 }
 
-QString MoneyFormatter::formatInUnits(Money amount, int power, int decimals) const
+namespace {
+
+// A size of at least 1,000.00 (in cents) rounded to three significant
+// digits: the digits as a decimal number of the unit, how many of them
+// follow the point, and the unit's power of 1,000 (1 thousands ... 4
+// trillions, the largest: beyond it the figure keeps more digits).
+struct ThreeDigits
+{
+    QByteArray decimal;
+    int fractionDigits;
+    int power;
+};
+
+ThreeDigits threeDigits(qint64 cents)
+{
+    int digits = 0; // of the cents
+    for (qint64 rest = cents; rest > 0; rest /= 10)
+        ++digits;
+    qint64 step = 1;
+    for (int n = 3; n < digits; ++n)
+        step *= 10;
+    qint64 kept = cents / step + (cents % step >= step - step / 2 ? 1 : 0);
+    if (kept == 1000) { // rounded up to the next power of ten: 999,999 is 1.00M
+        kept = 100;
+        ++digits;
+    }
+    const int wholeDigits = digits - 2; // of the amount
+    const int power = std::min((wholeDigits - 1) / 3, 4);
+    const int digitsBeforePoint = wholeDigits - 3 * power;
+    QByteArray decimal = QByteArray::number(kept);
+    if (digitsBeforePoint >= 3)
+        return {decimal + QByteArray(digitsBeforePoint - 3, '0'), 0, power};
+    decimal.insert(digitsBeforePoint, '.');
+    return {decimal, 3 - digitsBeforePoint, power};
+}
+
+} // namespace
+
+QString MoneyFormatter::formatInUnits(Money amount, Symbol symbol) const
 {
     static constexpr char kUnits[] = " KMBT";
-    power = std::clamp(power, 0, 4);
-    decimals = power == 0 ? 0 : std::clamp(decimals, 0, 1);
-    qint64 centsPerStep = decimals ? 10 : 100; // a step of the last digit shown
-    for (int n = 0; n < power; ++n)
-        centsPerStep *= 1000;
-    const qint64 size = amount.cents() < 0 ? -amount.cents() : amount.cents();
-    const qint64 steps = size / centsPerStep + (size % centsPerStep >= centsPerStep / 2 ? 1 : 0);
-    // A last cent that is not 0 makes the pattern show both decimals, so
-    // whatever the locale's pattern the last digit of the text is that cent,
-    // and the digits before it are the steps.
-    const qint64 shown = decimals ? steps * 10 + 1 : steps * 100 + 1;
-    QString text = format(Money::fromCents(amount.isNegative() && steps > 0 ? -shown : shown));
-    qsizetype last = text.size() - 1;
-    while (last >= 0 && !text.at(last).isDigit())
-        --last;
-    if (last < 2)
-        return format(amount);
-    // Drop the cent, and without decimals the tenths digit and the separator.
-    const qsizetype cut = decimals ? last : last - 2;
-    text.replace(cut, last + 1 - cut, power ? QString(QLatin1Char(kUnits[power])) : QString());
-    return text;
+    const qint64 cents = amount.abs().cents();
+    const bool shortened = cents >= 100'000;
+    std::unique_ptr<icu::DecimalFormat> pattern(m_icu->format->clone());
+    if (symbol == Symbol::Omitted) {
+        icu::DecimalFormatSymbols symbols(*pattern->getDecimalFormatSymbols());
+        symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, icu::UnicodeString());
+        pattern->setDecimalFormatSymbols(symbols);
+    }
+    QByteArray decimal = amount.abs().decimalText().toLatin1();
+    int power = 0;
+    if (shortened) {
+        const ThreeDigits kept = threeDigits(cents);
+        decimal = kept.decimal;
+        power = kept.power;
+        pattern->setMinimumFractionDigits(kept.fractionDigits);
+        pattern->setMaximumFractionDigits(kept.fractionDigits);
+    }
+    icu::UnicodeString icuText;
+    UErrorCode status = U_ZERO_ERROR;
+    pattern->format(icu::StringPiece(decimal.constData(), int32_t(decimal.size())), icuText, nullptr, status);
+    QString text = fromIcu(icuText);
+    if (power > 0) {
+        qsizetype last = text.size() - 1;
+        while (last >= 0 && !text.at(last).isDigit())
+            --last;
+        text.insert(last + 1, QLatin1Char(kUnits[power]));
+    }
+    if (symbol == Symbol::Omitted)
+        text = text.trimmed(); // the blank that stood between the symbol and the figure
+    return framed(amount.isNegative(), text, symbol == Symbol::Shown);
 }
 
 QString MoneyFormatter::plainText(const QString& moneyText)

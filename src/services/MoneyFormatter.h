@@ -28,12 +28,19 @@ public:
     // wherever the text is drawn (screens, report pages, the mail's HTML).
     QString format(Money amount) const;
     QString format(double amount) const { return format(Money::fromAmount(amount)); }
-    // The amount in whole units (`power` 0: "$1,044") or counted in
-    // thousands, millions, billions or trillions (`power` 1 to 4: "$1.5K",
-    // "- $10.0M", "$10M"), rounded to `decimals` (0 or 1), in the same
-    // pattern, sign and marks as format(): the short form for a box too small
-    // for the whole text at a readable size.
-    QString formatInUnits(Money amount, int power, int decimals) const;
+    // Whether a text shows the currency symbol. A box that holds only
+    // figures of one currency (a month's calendar) may leave it out rather
+    // than a digit.
+    enum class Symbol { Shown, Omitted };
+
+    // The short form for a box too small for the whole text at a readable
+    // size: three significant digits counted in the unit of the rounded
+    // figure's size, thousands from 1,000 on ("$1.02K", "$123K"), then
+    // millions ("$1.25M", "$10.0M"), billions and trillions, so it stays
+    // within 0.5% of the amount; under 1,000 the whole text. The same
+    // pattern, minus and marks as format(); with Symbol::Omitted the figure
+    // alone ("1.25M").
+    QString formatInUnits(Money amount, Symbol symbol = Symbol::Shown) const;
 
     // A money text as a file for other programs carries it (a CSV read by a
     // spreadsheet): without the invisible direction marks, which only
@@ -44,6 +51,8 @@ public:
 private:
     struct IcuFormat; // keeps the ICU headers out of every caller
     QString formatSize(Money size) const;
+    // The minus and the direction marks around the text of a size.
+    QString framed(bool negative, QString size, bool withSymbol) const;
 
     std::unique_ptr<IcuFormat> m_icu;
     QString m_rightToLeftSymbol; // the symbol when it is written right to left, else empty

@@ -102,7 +102,6 @@ public:
 
 private:
     bool fail(const QString& reason);
-    bool movePhotosIn();
 
     QString m_store;
     QString m_reason;

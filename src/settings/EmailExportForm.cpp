@@ -197,11 +197,29 @@ std::optional<MailMessage> EmailExportForm::mail(int format, QString* error) con
         mail.body = TransactionExport::kCsvMessageBody;
         return mail;
     }
-    case Html:
-        mail.bodyFile = exporter.htmlBodyFile(transactions(accounts), error);
-        if (!mail.bodyFile)
+    case Html: {
+        std::unique_ptr<QTemporaryFile> file = exporter.htmlBodyFile(transactions(accounts), error);
+        if (!file)
             return std::nullopt;
+        if (file->size() > kLongestBodyInTheMessage) {
+            mail.bodyFile = std::move(file);
+            return mail;
+        }
+        // Short enough to be the message's own text, which the mail program
+        // is then given as it is given the CSV and QIF mails.
+        if (!file->open()) {
+            if (error)
+                *error = file->errorString();
+            return std::nullopt;
+        }
+        mail.body = file->readAll();
+        if (mail.body.size() != file->size()) {
+            if (error)
+                *error = file->errorString();
+            return std::nullopt;
+        }
         return mail;
+    }
     case Qif:
         // Each file is read back before the next account's text replaces it.
         for (Accounts* account : qifAccounts()) {

@@ -88,8 +88,17 @@ public:
     QString subject() const;
     // The mail of a format; none for an unknown format, or when a working
     // file could not be written or read back or the HTML body's file could
-    // not be written (the reason in `error`).
+    // not be written or read (the reason in `error`). The HTML table is
+    // written to a file a piece at a time; one of at most
+    // kLongestBodyInTheMessage bytes is then the message's body, for the
+    // mail program to take as it takes the other formats' mails when its
+    // text fits what that takes, and a longer one stays in its file
+    // (MailMessage::bodyFile), which only an .eml file can carry.
     std::optional<MailMessage> mail(int format, QString* error) const;
+    // 2 MiB: a table's tags are under 12 times its text, even for rows of
+    // the least text, so a longer table holds far more text than the
+    // 128 KiB a mail program can be handed (DesktopMailComposer).
+    static constexpr qint64 kLongestBodyInTheMessage = 2 * 1024 * 1024;
 
 private:
     QString dayText(const QDateTime& day, bool todayAsWord) const;

@@ -451,11 +451,6 @@ void MyHTTPConnection::setRestoreState(RestoreState state)
     m_state = state;
 }
 
-bool MyHTTPConnection::hasZipFile() const
-{
-    return QFileInfo::exists(QDir(m_documents).filePath(QString::fromLatin1(BackupArchive::kArchiveName)));
-}
-
 BackupArchiveCache::Archive MyHTTPConnection::createZipFile()
 {
     if (!m_archives)

@@ -90,7 +90,6 @@ public:
     void refuseUploadInProgress();
     // The server stops: uploads under way give up and no archive is built.
     void stopServing();
-    bool hasZipFile() const;
     // Archives built so far.
     int archiveBuilds() const;
     // Asks whether to restore from the upload: "Confirm restore".

@@ -169,17 +169,29 @@ void Context::noteChangeOutsideScope(const Record& record)
 {
     if (m_outsideScopeAllowed)
         return;
-    ++m_changesOutsideScope;
+    reportStrayChange(record);
     m_holdsChangeOutsideScope = true;
-    qWarning().noquote() << "A change to" << record.entity().name() << "was made outside any unit of work";
-    Q_ASSERT_X(false, "Context", "a change made outside any unit of work");
 }
 
 void Context::noteChangeToDeleted(const Record& record)
 {
     qWarning().noquote() << "A change to a deleted" << record.entity().name() << "was refused";
+    // Made outside any unit of work, it is told where it is made, as every
+    // change there is; having changed nothing, it leaves nothing for a later
+    // action to answer for.
+    if (!isInUnitOfWork() && !m_outsideScopeAllowed) {
+        reportStrayChange(record);
+        return;
+    }
     if (!m_changedDeleted)
         m_changedDeleted = &record;
+}
+
+void Context::reportStrayChange(const Record& record)
+{
+    ++m_changesOutsideScope;
+    qWarning().noquote() << "A change to" << record.entity().name() << "was made outside any unit of work";
+    Q_ASSERT_X(false, "Context", "a change made outside any unit of work");
 }
 
 bool Context::requireUnitOfWork(const char* service)

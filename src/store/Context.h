@@ -129,9 +129,11 @@ public:
     // A deleted record stays deleted: a change to one (an attribute, a link
     // from or to it) is refused and fails the unit of work it was made in,
     // which saves nothing of it and rolls back; the error names the record
-    // (StoreError::deletedRecord). What a delete itself clears is no such
-    // change. The first deleted record written to since the last save or
-    // rollback; none when there was none.
+    // (StoreError::deletedRecord). Made outside any unit of work, it is
+    // refused and reported there as every change outside one is
+    // (changesOutsideScope), and fails no later action. What a delete itself
+    // clears is no such change. The first deleted record written to since
+    // the last save or rollback; none when there was none.
     const Record* changedDeletedRecord() const { return m_changedDeleted; }
 
     // For a service, which changes records only inside its caller's unit of
@@ -198,6 +200,8 @@ private:
     void noteChanged(Record* record) { m_changes.push_back(record); }
     void noteChangeOutsideScope(const Record& record);
     void noteChangeToDeleted(const Record& record);
+    // Logs and counts a change made outside any unit of work, and stops a debug build.
+    void reportStrayChange(const Record& record);
     // The effects waiting for the unit of work that just ended.
     void runEffectsAfterSave();
     void dropEffectsAfterSave() { m_effectsAfterSave.clear(); }

@@ -19,10 +19,13 @@ std::mutex settingTheThreshold;
 int returningScopes = 0; // guarded by settingTheThreshold
 
 // For the benchmarks only: with ZENTROVA_BENCH_HEAPS_AS_LEFT set the heaps stay
-// as the C library leaves them, so that a benchmark can compare with that.
+// as the C library leaves them, so that a benchmark can compare with that. Read
+// once, the first time (keepTheRule, as the program starts), not at every
+// report's end.
 bool heapsLeftAsTheyAre()
 {
-    return std::getenv("ZENTROVA_BENCH_HEAPS_AS_LEFT") != nullptr;
+    static const bool leftAsTheyAre = std::getenv("ZENTROVA_BENCH_HEAPS_AS_LEFT") != nullptr;
+    return leftAsTheyAre;
 }
 
 void keepAtTop(int bytes)

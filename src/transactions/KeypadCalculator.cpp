@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
+#include "services/Money.h"
 #include "store/AmountLimit.h"
 
 namespace {
@@ -27,6 +30,8 @@ bool isHoldable(const QString& typed)
 }
 
 } // namespace
+
+const QString KeypadCalculator::kPastTheLimit = QStringLiteral("Too large");
 
 void KeypadCalculator::calculateBtnPressed(int tag, const QString& title)
 {
@@ -56,7 +61,7 @@ void KeypadCalculator::inputNumber(const QString& digit)
 void KeypadCalculator::addDot()
 {
     showFoperator = QStringLiteral(".");
-    if (display.isEmpty() || display == QLatin1String("-"))
+    if (display.isEmpty() || display == QLatin1String("-") || display == kPastTheLimit)
         return;
     if (!display.contains(QLatin1Char('.')))
         display += QLatin1Char('.');
@@ -65,6 +70,8 @@ void KeypadCalculator::addDot()
 void KeypadCalculator::calculate_backSpace()
 {
     showFoperator = QStringLiteral("←");
+    if (display == kPastTheLimit)
+        return; // no digit of it was typed
     if (display.size() == 1)
         display = QStringLiteral("0");
     else if (!display.isEmpty())
@@ -122,7 +129,7 @@ void KeypadCalculator::inputDoubleOperator(const QString& op)
             const bool shown = arithmeticFlag != QLatin1String("=");
             currentNumber = applied(arithmeticFlag, currentNumber, fstOperand);
             if (shown)
-                display = QString::asprintf("%.2f", currentNumber);
+                display = isPastTheLimit(currentNumber) ? kPastTheLimit : QString::asprintf("%.2f", currentNumber);
         }
         bBegin = true;
     }
@@ -134,6 +141,11 @@ double KeypadCalculator::pendingResult() const
     if (bBegin || display.isEmpty())
         return currentNumber;
     return applied(arithmeticFlag, currentNumber, leadingNumber(display));
+}
+
+bool KeypadCalculator::isPastTheLimit(double result)
+{
+    return std::isinf(result) || (!std::isnan(result) && !Money::fromAmount(result).isEntered());
 }
 
 double KeypadCalculator::leadingNumber(const QString& text)

@@ -18,7 +18,11 @@ public:
     enum Tag { clearTag = 11, firstOperatorTag = 12, lastOperatorTag = 16, backSpaceTag = 17, dotTag = 18,
                digitTag = 0 };
 
-    QString display = QStringLiteral("0");  // the number being typed, or the last result
+    // What the display and the amount show for a result past the largest
+    // amount (AmountLimit), in place of a figure no amount can hold.
+    static const QString kPastTheLimit;
+
+    QString display = QStringLiteral("0");  // the number being typed, the last result or kPastTheLimit
     QString showFoperator;                  // the symbol of the last key
     QString arithmeticFlag = QStringLiteral("="); // the pending operator
     bool bBegin = true;                     // the next digit starts a new number
@@ -37,6 +41,9 @@ public:
     // What "=" would make the amount now, the keys untouched: the amount as
     // it follows the typing (kept as it was by a division by 0).
     double pendingResult() const;
+
+    // Whether a result is past what an amount holds, in either direction.
+    static bool isPastTheLimit(double result);
 
     // The decimal number at the start of `text`; 0 when it starts with none
     // (so "nan" and "" read as 0).

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include <cmath>
-
 #include "kit/Palette.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
@@ -100,7 +98,10 @@ void QuickEntryForm::setCategoryValue()
 
 QString QuickEntryForm::amountText() const
 {
-    const Money amount = Money::fromAmount(calculator.pendingResult());
+    const double pending = calculator.pendingResult();
+    if (KeypadCalculator::isPastTheLimit(pending))
+        return KeypadCalculator::kPastTheLimit;
+    const Money amount = Money::fromAmount(pending);
     return m_session.zvnc ? m_session.zvnc->formatterString(amount) : amount.decimalText();
 }
 
@@ -277,10 +278,9 @@ bool QuickEntryForm::hasAmountEntered() const
 Money QuickEntryForm::amountToStore() const
 {
     const double amount = currentNumber();
-    if (!std::isfinite(amount) || amount <= 0)
+    if (KeypadCalculator::isPastTheLimit(amount) || amount <= 0)
         return Money();
-    const Money money = Money::fromAmount(amount);
-    return money.isEntered() ? money : Money();
+    return Money::fromAmount(amount);
 }
 
 QString QuickEntryForm::validate() const
@@ -288,6 +288,7 @@ QString QuickEntryForm::validate() const
     // The two fields show the accounts of a transfer.
     return TransactionEntryCheck{.transfer = transcationClassType == Transfer,
                                  .hasAmount = amountToStore().isPositive(),
+                                 .amountTooLarge = KeypadCalculator::isPastTheLimit(currentNumber()),
                                  .account = accountFieldText(),
                                  .fromAccount = accountFieldText(),
                                  .toAccount = categoryFieldText(),

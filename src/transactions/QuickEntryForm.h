@@ -71,7 +71,7 @@ public:
     void setCategoryValue();
 
     // --- What the fields show
-    QString amountText() const;       // money text of the amount as the keypad has it now
+    QString amountText() const;       // money text of the amount as the keypad has it now, or kPastTheLimit
     QString dateText() const;         // phone "MMM dd, yyyy", tablet long date
     QString accountTitleString() const;  // "Account" or "From Account"
     QString categoryTitleString() const; // "Category" or "To Account"
@@ -107,7 +107,8 @@ public:
     // --- Checks and save
     // The amount to store: the keypad's result when it is a finite number
     // that makes at least a cent above 0 and stays within the limit of an
-    // amount, else zero (so "Amount is required."). A division by 0 shows
+    // amount, else zero (so "Amount is required.", or past the limit "Amount
+    // is too large."). A division by 0 shows
     // "nan" but keeps the amount before it, which is stored.
     Money amountToStore() const;
     // The first problem's alert message, or "" when it can be saved.
@@ -123,7 +124,11 @@ public:
 
     // --- Split memory (SplitCategoryMemory)
     int splitType() const override { return transcationClassType; }
-    Money splitOpenerAmount() const override { return Money::fromAmount(currentNumber()); }
+    // A result past the limit holds nothing to divide.
+    Money splitOpenerAmount() const override
+    {
+        return KeypadCalculator::isPastTheLimit(currentNumber()) ? Money() : Money::fromAmount(currentNumber());
+    }
 
 protected:
     Context* splitContext() const override;

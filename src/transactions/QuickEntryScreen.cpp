@@ -11,6 +11,7 @@
 #include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/Images.h"
+#include "kit/KeyboardOnShow.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/Palette.h"
@@ -412,6 +413,9 @@ void QuickEntryScreen::btnAmountAction()
     hidePayeeSearch();
     highlight(btnAmount);
     showPanel(Panel::Keypad);
+    // The keyboard's keys are the keypad's until a text field takes them.
+    if (Fade::isShown(cusKeyboardView))
+        KeyboardOnShow::ask(cusKeyboardView);
 }
 
 void QuickEntryScreen::btnDateAction()

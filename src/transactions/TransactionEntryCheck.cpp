@@ -2,6 +2,8 @@
 
 QString TransactionEntryCheck::problem() const
 {
+    if (amountTooLarge)
+        return QStringLiteral("Amount is too large.");
     if (!hasAmount)
         return QStringLiteral("Amount is required.");
     if (!transfer && account.isEmpty())

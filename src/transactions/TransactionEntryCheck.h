@@ -9,6 +9,7 @@ struct TransactionEntryCheck
 {
     bool transfer = false;
     bool hasAmount = false;
+    bool amountTooLarge = false; // a keypad's result past what an amount holds
     QString account;     // of an expense or an income
     QString fromAccount; // of a transfer
     QString toAccount;

@@ -1,5 +1,6 @@
 #include "widgets/CalculatorKeypad.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -94,6 +95,57 @@ QAbstractButton* CalculatorKeypad::key(const QString& title) const
         if (button->text() == title)
             return button;
     return nullptr;
+}
+
+QString CalculatorKeypad::titleOf(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QString(); // a command, not a key of the calculator
+    switch (event.key()) {
+    case Qt::Key_Backspace: return QStringLiteral("←");
+    case Qt::Key_Enter:
+    case Qt::Key_Return: return QStringLiteral("=");
+    default: break;
+    }
+    if (event.text().size() != 1)
+        return QString();
+    const QChar c = event.text().front();
+    if (c.isDigit() && c.unicode() < 0x80)
+        return QString(c);
+    switch (c.unicode()) {
+    case u'.': return QStringLiteral(".");
+    case u',': // the number pad's point in a locale that writes a comma
+        return event.modifiers() & Qt::KeypadModifier ? QStringLiteral(".") : QString();
+    case u'+': return QStringLiteral("+");
+    case u'-':
+    case u'\u2212': return QStringLiteral("-");
+    case u'*':
+    case u'x':
+    case u'\u00D7': return QStringLiteral("x");
+    case u'/':
+    case u'\u00F7': return QStringLiteral("÷");
+    case u'=': return QStringLiteral("=");
+    default: return QString();
+    }
+}
+
+void CalculatorKeypad::keyPressEvent(QKeyEvent* event)
+{
+    const QString title = titleOf(*event);
+    QAbstractButton* button = title.isEmpty() ? nullptr : key(title);
+    if (!button) {
+        QWidget::keyPressEvent(event); // ignored: on to the screen
+        return;
+    }
+    button->click();
+}
+
+void CalculatorKeypad::hideEvent(QHideEvent* event)
+{
+    // Qt would pass the keyboard on to the next field; a window that is only
+    // minimised keeps it where it was.
+    if (!event->spontaneous() && hasFocus())
+        clearFocus();
 }
 
 void CalculatorKeypad::resizeEvent(QResizeEvent*)

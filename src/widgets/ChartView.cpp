@@ -105,11 +105,6 @@ void ChartView::reDraw()
     update();
 }
 
-void ChartView::loadData()
-{
-    loadCustomData();
-}
-
 void ChartView::switchHScale(CVButton* sender)
 {
     selectedSection = sender->tag & ~kSwitchTagBit;

@@ -56,7 +56,6 @@ public:
 
     // Asks the delegate again and draws.
     void reDraw();
-    void loadData();
     // Action of a section switch button.
     void switchHScale(CVButton* sender);
 

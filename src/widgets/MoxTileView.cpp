@@ -15,7 +15,7 @@ const QColor kExpense = Palette::expense;
 const QColor kIncome = Palette::income;
 constexpr qreal kSumPoints = 10;
 // The least size a sum is made smaller to: a sum that is not whole at it is
-// counted in larger units instead.
+// shortened instead.
 constexpr int kLegibleSumPoints = 9;
 
 } // namespace
@@ -91,16 +91,15 @@ FittedText MoxTileView::fittedSum(const MoneyFormatter& money, Money sum, qreal 
     QFont legible = font;
     legible.setPixelSize(kLegibleSumPoints);
     const QFontMetricsF legibleMetrics(legible);
-    QString text = money.format(sum);
-    // Whole units, then larger ones while the sum still counts one of them.
-    qint64 unit = 100;
-    for (int power = 0; power <= 4 && sum.abs().cents() >= unit; ++power, unit *= 1000)
-        for (int decimals = power ? 1 : 0; decimals >= 0; --decimals) {
-            if (legibleMetrics.horizontalAdvance(text) <= width)
-                return FittedText::figure(font, text, int(width), kLegibleSumPoints);
-            text = money.formatInUnits(sum, power, decimals);
-        }
-    return FittedText::figure(font, text, int(width), kLegibleSumPoints);
+    // The whole text, else three significant digits in the unit of the sum's
+    // size; where the currency symbol leaves no room for those, the symbol
+    // goes rather than a digit.
+    const QString texts[] = {money.format(sum), money.formatInUnits(sum),
+                             money.formatInUnits(sum, MoneyFormatter::Symbol::Omitted)};
+    for (const QString& text : texts)
+        if (legibleMetrics.horizontalAdvance(text) <= width)
+            return FittedText::figure(font, text, int(width), kLegibleSumPoints);
+    return FittedText::figure(font, texts[2], int(width), kLegibleSumPoints);
 }
 
 void MoxTileView::drawSums(QPainter& p) const

@@ -41,9 +41,10 @@ public:
     QStringList billIcons() const;
     // A day's sum fitted to a bar of this width: the whole money text where
     // it fits at a legible size, taking a smaller size down to that one;
-    // where no whole figure of the sum can be read in the bar (millions in a
-    // phone's tile), the sum in whole units ("$1,044") or counted in
-    // thousands, millions, ... ("$10.0M"), the first such text that fits.
+    // where it does not (millions in a phone's tile), three significant
+    // digits in the unit of the sum's size ("$1.25M", "$10.0M"), the same
+    // on every tile and in every currency, without the currency symbol where
+    // that leaves too little room (MoneyFormatter::formatInUnits).
     static FittedText fittedSum(const MoneyFormatter& money, Money sum, qreal width);
 
 protected:

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <optional>
+
 #include "DrawnTexts.h"
 #include "FinishFades.h"
 #include "accounts/AccountsViewController.h"
@@ -39,6 +42,7 @@
 #include "model/Transaction.h"
 #include "screens/common/GuideOverlay.h"
 #include "widgets/MoxGridView.h"
+#include "widgets/MoxMonthView.h"
 #include "widgets/MoxTileView.h"
 #include "widgets/MoxView.h"
 
@@ -265,6 +269,97 @@ TEST_F(PhoneMoneyFigures, EveryTabShowsItsFiguresWhole)
     expectFiguresWhole("spending");
     app.cusBillBtn->click();
     expectFiguresWhole("bills");
+}
+
+// What a calendar tile's text stands for: its digits, read in the unit its
+// letter names ("1.25M", "$1,020.43"), with how many digits it shows and
+// that letter; none when it holds no figure.
+struct TileFigure
+{
+    double value = 0;
+    int digits = 0;
+    QChar unit;
+};
+
+std::optional<TileFigure> tileFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("(\\d[\\d,]*(?:\\.\\d+)?)([KMBT]?)"));
+    const QRegularExpressionMatch match = figure.match(withoutDirectionMarks(text));
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString digits = match.captured(1);
+    digits.remove(QLatin1Char(','));
+    TileFigure read;
+    read.value = digits.toDouble();
+    read.digits = int(QString(digits).remove(QLatin1Char('.')).size());
+    if (!match.captured(2).isEmpty()) {
+        read.unit = match.captured(2).front();
+        read.value *= std::pow(1000.0, QStringLiteral(" KMBT").indexOf(read.unit));
+    }
+    return read;
+}
+
+// The unit a shortened figure of this size is counted in.
+QChar unitOfSize(double sum)
+{
+    return sum >= 1e12 ? u'T' : sum >= 1e9 ? u'B' : sum >= 1e6 ? u'M' : u'K';
+}
+
+// A day's sum in a phone calendar tile, read back from what the tile paints,
+// stands within 1% of the sum in every currency: whole where it fits, else
+// three digits in the unit of its size ("1.25M", never "1M" or "$1,250K"),
+// the currency's symbol left out where it leaves no room for them.
+TEST_F(PhoneMoneyFigures, ACalendarTileShowsItsDaysSumWithinOnePercentInEveryCurrency)
+{
+    const double sums[] = {1020.43, 1250000, 2500000, 7654321, 10047999.99};
+    AppDelegate_iPhone& app = launch();
+    ASSERT_TRUE(app.actions.perform([&] {
+        Context& c = context();
+        auto* cash = c.insert<Accounts>();
+        cash->setAccName(QStringLiteral("Cash"));
+        for (int day = 0; day < int(std::size(sums)); ++day) {
+            auto* t = c.insert<Transaction>();
+            t->setTransactionType(QStringLiteral("expense"));
+            t->setAmount(sums[day]);
+            t->setDateTime(on(2 + day));
+            t->setRecurringType(QStringLiteral("No Recurring"));
+            t->setExpenseAccount(cash);
+        }
+    }));
+    for (const char* currency : {"$ - US Dollar", "\xD9\x84.\xD8\xAF - Libyan Dinar", "\xEF\xB7\xBC - Iranian Rial",
+                                 "BsF - Venezuelan Bolivar Fuerte"}) {
+        SCOPED_TRACE(currency);
+        ASSERT_TRUE(app.actions.perform([&] { app.settings->setCurrency(QString::fromUtf8(currency)); }));
+        app.cusBudgetBtn->click();
+        settle();
+        app.todayOverViewController->btnCalendar->click();
+        settle();
+        auto* calendar = qobject_cast<NavigationController*>(app.tabBarController->presentedViewController());
+        ASSERT_TRUE(calendar);
+        MoxView* month = calendar->topViewController()->view()->findChild<MoxView*>();
+        ASSERT_TRUE(month);
+        for (int day = 0; day < int(std::size(sums)); ++day) {
+            SCOPED_TRACE(sums[day]);
+            MoxTileView* tile = month->gridView()->frontMonthView()->tileForDate(MoxDate::dateForDay(2 + day, 3, 2015));
+            ASSERT_TRUE(tile);
+            QStringList painted;
+            std::optional<TileFigure> read;
+            for (const DrawnText& drawn : drawnTexts(tile)) {
+                painted << drawn.text;
+                if (drawn.text != QString::number(2 + day))
+                    read = tileFigure(drawn.text);
+            }
+            ASSERT_TRUE(read) << "the tile paints " << painted.join(" | ").toStdString();
+            EXPECT_LE(std::abs(read->value - sums[day]), sums[day] / 100) << painted.join(" | ").toStdString();
+            if (!read->unit.isNull()) {
+                EXPECT_EQ(read->unit, unitOfSize(sums[day])) << painted.join(" | ").toStdString();
+                EXPECT_EQ(read->digits, 3) << painted.join(" | ").toStdString();
+            }
+        }
+        EXPECT_TRUE(moneyTextFaults(month).isEmpty()) << moneyTextFaults(month).join(u'\n').toStdString();
+        qobject_cast<QAbstractButton*>(calendar->topViewController()->navigationItem()->leftBarButton())->click();
+        settle();
+    }
 }
 
 // In March 2015 one expense of the largest amount, in the one category of a

@@ -15,6 +15,7 @@
 #include "model/Transaction.h"
 #include "model/ZentrovaModel.h"
 #include "store/Context.h"
+#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -98,4 +99,27 @@ TEST_F(ProcessHeapTest, WhatTheLoadFreedGoesBackToTheSystem)
     while (!belowPeak() && !cap.hasExpired())
         QThread::msleep(10);
     EXPECT_TRUE(belowPeak()) << "resident " << statusKb("VmRSS") << " kB, peak " << statusKb("VmHWM") << " kB";
+}
+
+// The benchmarks' switch that leaves the heaps as the C library has them is
+// read once, as the program starts: set later, it changes nothing, and the
+// end of a long job still hands back what the job freed.
+TEST_F(ProcessHeapTest, TheBenchmarksSwitchIsReadOnceAsTheProgramStarts)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator keeps what is freed in its quarantine, not in the C library's heaps";
+#endif
+    constexpr size_t kBlock = 24 * 1024 * 1024; // from the heap, and kept at its top once freed
+    qputenv("ZENTROVA_BENCH_HEAPS_AS_LEFT", "1");
+    char* block = static_cast<char*>(std::malloc(kBlock));
+    ASSERT_TRUE(block);
+    std::memset(block, 1, kBlock);
+    asm volatile("" : : "g"(block) : "memory"); // the block is used: no compiler may leave it out
+    const long resident = statusKb("VmRSS");
+    std::free(block);
+    {
+        ProcessHeap::LongJob job;
+    }
+    qunsetenv("ZENTROVA_BENCH_HEAPS_AS_LEFT");
+    EXPECT_LT(statusKb("VmRSS"), resident - 16 * 1024) << "the freed block stayed resident";
 }

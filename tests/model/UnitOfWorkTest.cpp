@@ -242,6 +242,32 @@ TEST_F(UnitOfWorkTest, AChangeToADeletedRecordFailsItsUnitOfWork)
     EXPECT_TRUE(openStore()->fetch<Accounts>().isEmpty());
 }
 
+// A change to a deleted record made outside any unit of work is refused and
+// told there, as every change outside one is: counted, never kept for the
+// next action, which saves as if it had not been tried.
+TEST_F(UnitOfWorkTest, AStrayChangeToADeletedRecordIsToldWhereItIsMadeAndFailsNoLaterAction)
+{
+    auto* gone = c->insert<Transaction>();
+    gone->setAmount(70);
+    saveOrFail(*c);
+    c->deleteObject(gone);
+    saveOrFail(*c);
+    c->allowChangesOutsideScope(false);
+    gone->setAmount(900);             // an attribute
+    gone->setExpenseAccount(bank);    // a link from it
+    rent->setParTransaction(gone);    // a link to it
+    EXPECT_EQ(c->changesOutsideScope(), 3);
+    EXPECT_EQ(c->changedDeletedRecord(), nullptr);
+    EXPECT_FALSE(c->hasChanges());
+
+    StoreError error;
+    UnitOfWork rename(*c);
+    bank->setAccName(QStringLiteral("Renamed"));
+    EXPECT_TRUE(rename.save(&error)) << error.message.toStdString();
+    EXPECT_EQ(openStore()->fetch<Accounts>().first()->accName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(rent->parTransaction(), nullptr);
+}
+
 TEST_F(UnitOfWorkTest, AnActionEndedByAnExceptionLeavesNothing)
 {
     try {

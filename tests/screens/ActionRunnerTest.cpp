@@ -1,6 +1,6 @@
 // The session's action runner: one action, one save; a failed save is undone
-// whole and reported once; an action run inside another joins it; a change to
-// a deleted record fails the action, which says the record is gone.
+// whole and reported once; an action started inside another is refused; a
+// change to a deleted record fails the action, which says the record is gone.
 #include "RefusedWrites.h"
 #include "ScreenSessionFixture.h"
 #include "model/Transaction.h"
@@ -34,19 +34,38 @@ protected:
 
 } // namespace
 
-TEST_F(ActionRunnerTest, AnActionAndTheActionsItRunsSaveOnce)
+// Actions do not nest: one started inside another runs nothing and answers
+// that it did not save, whatever it would have answered; the action around
+// it saves its own changes once.
+TEST_F(ActionRunnerTest, AnActionStartedInsideAnotherIsRefusedAndTheOuterOneSavesItsOwn)
 {
+    bool innerRan = false;
+    SaveOutcome inner = SaveOutcome::saved();
+    bool innerPerformed = true;
     const bool saved = session.actions.perform([&] {
         bank->setAccName(QStringLiteral("Bank of Ours"));
-        EXPECT_TRUE(session.actions.perform([&] { account("Cash"); })) << "an inner action joins";
+        inner = session.actions.save([&] {
+            innerRan = true;
+            account("Cash");
+            return SaveOutcome::saved();
+        });
+        innerPerformed = session.actions.perform([&] {
+            innerRan = true;
+            account("Card");
+        });
         EXPECT_EQ(accountsInFile(), 1) << "nothing is written before the outer action ends";
-        session.actions.perform([&] { account("Card"); });
     });
+    EXPECT_FALSE(innerRan);
+    EXPECT_EQ(inner.status(), SaveOutcome::Status::Failed);
+    EXPECT_FALSE(inner.closesEditor());
+    EXPECT_FALSE(innerPerformed);
     EXPECT_TRUE(saved);
     EXPECT_EQ(causes, std::vector<ContextChanges::Cause>{ContextChanges::Cause::Save});
     EXPECT_FALSE(context.hasChanges());
-    EXPECT_EQ(accountsInFile(), 3);
+    EXPECT_EQ(accountsInFile(), 1);
+    EXPECT_EQ(bank->accName(), QStringLiteral("Bank of Ours"));
     EXPECT_EQ(notices.failedSaves, 0);
+    EXPECT_EQ(alertText(), QString());
     EXPECT_EQ(context.changesOutsideScope(), 0);
 }
 
@@ -57,7 +76,7 @@ TEST_F(ActionRunnerTest, AFailedSaveIsUndoneWholeAndReportedOnce)
         WriteLockHeldElsewhere lock(storePath());
         EXPECT_FALSE(session.actions.perform([&] {
             bank->setAccName(QStringLiteral("Renamed"));
-            session.actions.perform([&] { cash = account("Cash"); });
+            cash = account("Cash");
         }));
     }
     EXPECT_EQ(notices.failedSaves, 1);

@@ -102,35 +102,45 @@ TEST_F(MoneyTextTest, ASignWrittenRightToLeftIsIsolatedInsideALeftToRightText)
     EXPECT_EQ(zvnc.formatterString(-5), QString::fromUtf8("- \xD1\x80\xD1\x83\xD0\xB1.\xC2\xA0" "5.00"));
 }
 
-// The short form counts the amount in whole or larger units in the same pattern: the
-// symbol, the minus and the separator where the whole text puts them, the
-// last digit rounded half up.
-TEST_F(MoneyTextTest, AnAmountCountedInLargerUnitsKeepsThePatternOfItsWholeText)
+// The short form keeps three significant digits in the unit of the rounded
+// figure's size, in the same pattern: the symbol, the minus and the separator
+// where the whole text puts them; without the symbol, the figure alone.
+TEST_F(MoneyTextTest, AShortenedAmountKeepsThreeDigitsInTheUnitOfItsSizeAndThePatternOfItsWholeText)
 {
-    struct Case { const char* locale; const char* currency; double amount; int power; int decimals; const char* expected; };
+    using Symbol = MoneyFormatter::Symbol;
+    struct Case { const char* locale; const char* currency; double amount; Symbol symbol; const char* expected; };
+    const Symbol shown = Symbol::Shown;
     const Case cases[] = {
-        {"en_US", "$ - US Dollar", 1044.5, 0, 0, "$1,045"},
-        {"en_US", "$ - US Dollar", -9999.99, 0, 1, "- $10,000"},
-        {"en_US", "$ - US Dollar", 9999999.99, 2, 1, "$10.0M"},
-        {"en_US", "$ - US Dollar", 9999999.99, 2, 0, "$10M"},
-        {"en_US", "$ - US Dollar", 1449.99, 1, 1, "$1.4K"},
-        {"en_US", "$ - US Dollar", 1450, 1, 1, "$1.5K"},
-        {"en_US", "$ - US Dollar", -123456.78, 1, 0, "- $123K"},
-        {"en_US", "$ - US Dollar", 1234567890123.45, 4, 1, "$1.2T"},
-        {"en_US", "$ - US Dollar", 2500000000, 3, 0, "$3B"},
-        // A negative amount that rounds to nothing has no sign, as in the whole text.
-        {"en_US", "$ - US Dollar", -40, 1, 0, "$0K"},
-        {"de_DE", "\xE2\x82\xAC - Euro", -1234567.5, 2, 1, "- 1,2M\xC2\xA0\xE2\x82\xAC"},
-        {"en_US", "\xD9\x84.\xD8\xAF - Libyan Dinar", -9999999.99, 2, 1,
+        {"en_US", "$ - US Dollar", 999.99, shown, "$999.99"}, // under a thousand: whole
+        {"en_US", "$ - US Dollar", 1020.43, shown, "$1.02K"},
+        {"en_US", "$ - US Dollar", 1250000, shown, "$1.25M"},
+        {"en_US", "$ - US Dollar", 2500000, shown, "$2.50M"},
+        {"en_US", "$ - US Dollar", 7654321, shown, "$7.65M"},
+        {"en_US", "$ - US Dollar", 10047999.99, shown, "$10.0M"},
+        {"en_US", "$ - US Dollar", 123456.78, shown, "$123K"},
+        {"en_US", "$ - US Dollar", 9995, shown, "$10.0K"},       // rounded up a decade
+        {"en_US", "$ - US Dollar", 999999.99, shown, "$1.00M"},  // and into the next unit
+        {"en_US", "$ - US Dollar", -1449.99, shown, "- $1.45K"},
+        {"en_US", "$ - US Dollar", 2500000000, shown, "$2.50B"},
+        {"en_US", "$ - US Dollar", 1234567890123.45, shown, "$1.23T"},
+        {"en_US", "$ - US Dollar", 1250000, Symbol::Omitted, "1.25M"},
+        {"en_US", "$ - US Dollar", 12.5, Symbol::Omitted, "12.50"},
+        {"de_DE", "\xE2\x82\xAC - Euro", -1234567.5, shown, "- 1,23M\xC2\xA0\xE2\x82\xAC"},
+        {"de_DE", "\xE2\x82\xAC - Euro", 1234567.5, Symbol::Omitted, "1,23M"},
+        {"en_US", "\xD9\x84.\xD8\xAF - Libyan Dinar", -9999999.99, shown,
          "\xE2\x81\xA6- \xE2\x81\xA7\xD9\x84.\xD8\xAF\xE2\x81\xA9\xC2\xA0" "10.0M\xE2\x81\xA9"},
+        {"en_US", "\xD9\x84.\xD8\xAF - Libyan Dinar", 2500000, Symbol::Omitted, "2.50M"},
     };
     for (const Case& c : cases) {
         IcuLocaleScope::set(icu::Locale(c.locale));
         zvnc.setCurrenyStrBySettings(settingsWithCurrency(c.currency));
-        EXPECT_EQ(zvnc.numberFmt().formatInUnits(Money::fromAmount(c.amount), c.power, c.decimals).toStdString(),
-                  c.expected)
+        EXPECT_EQ(zvnc.numberFmt().formatInUnits(Money::fromAmount(c.amount), c.symbol).toStdString(), c.expected)
             << c.locale << " " << c.currency << " " << c.amount;
     }
+    // The largest figure the cents hold keeps its digits in trillions.
+    IcuLocaleScope::set(icu::Locale("en_US"));
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("$ - US Dollar"));
+    EXPECT_EQ(zvnc.numberFmt().formatInUnits(Money::fromCents(Money::kRangeEnd)), QStringLiteral("$92,200T"));
 }
 
 // The money text follows the settings row it was given: a currency chosen,

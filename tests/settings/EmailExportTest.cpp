@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -21,8 +22,10 @@
 #include "Moments.h"
 #include "ScreenshotPage.h"
 #include "SystemTempFolder.h"
+#include "WindowClicks.h"
 #include "kit/AlertView.h"
 #include "kit/DatePicker.h"
+#include "kit/DesktopMailComposer.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/PickerView.h"
@@ -216,27 +219,12 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     EXPECT_EQ(csv->attachments[0].mimeType, QStringLiteral("text/csv"));
     EXPECT_EQ(csv->attachments[0].data, expectedFile("export.csv"));
 
-    std::optional<MailMessage> html = form.mail(EmailExportForm::Html, &error);
+    // A short table is the message's own text; its file is gone.
+    const std::optional<MailMessage> html = form.mail(EmailExportForm::Html, &error);
     ASSERT_TRUE(html) << error.toStdString();
     EXPECT_TRUE(html->attachments.isEmpty());
-    EXPECT_EQ(html->wholeBody(), expectedFile("export.html"));
-    // The body waits in a file of the temporary folder, readable by its
-    // owner alone; not in the documents folder, which the backup takes whole.
-    ASSERT_TRUE(html->bodyFile);
-    EXPECT_TRUE(html->body.isEmpty());
-    const QFileInfo bodyFile(html->bodyFile->fileName());
-    EXPECT_EQ(bodyFile.absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
-    const QRegularExpression bodyName(
-        QStringLiteral("^zentrova-export-%1-\\w{6}\\.html$").arg(QCoreApplication::applicationPid()));
-    EXPECT_TRUE(bodyName.match(bodyFile.fileName()).hasMatch()) << bodyFile.fileName().toStdString();
-    EXPECT_FALSE(bodyFile.permissions()
-                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-    EXPECT_EQ(html->bodySize(), expectedFile("export.html").size());
-    // It goes with the last copy of the mail.
-    std::optional<MailMessage> copy = html;
-    html.reset();
-    EXPECT_EQ(copy->wholeBody(), expectedFile("export.html"));
-    copy.reset();
+    EXPECT_FALSE(html->bodyFile);
+    EXPECT_EQ(html->body, expectedFile("export.html"));
     EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(QLatin1Char(' ')).toStdString();
 
     const std::optional<MailMessage> qif = form.mail(EmailExportForm::Qif, &error);
@@ -252,6 +240,100 @@ TEST_F(EmailExportTest, AWholeExportMatchesTheExpectedFiles)
     QFile working(documentsFile(QStringLiteral("ZentrovaData.qif")));
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
     EXPECT_EQ(working.readAll(), expectedFile("Savings.qif"));
+}
+
+// The mail program is handed a short HTML export as it is handed the CSV and
+// QIF ones; a long one, whose text no mail program can be handed, waits in a
+// file of the temporary folder and the message is saved, saying why. Both
+// from the screen's Next, clicked through the window.
+TEST_F(EmailExportTest, AShortHtmlExportGoesToTheMailProgramAndALongOneIsSaved)
+{
+    SystemTempFolder temp;
+    Window window;
+    auto* screen = new EmailViewController(session);
+    QList<QStringList> launches;
+    DesktopMailComposer desktop(documents(), &Clock::now, QStringLiteral("/usr/bin/xdg-email"),
+                                [&](const QString&, const QStringList& arguments) {
+                                    launches.append(arguments);
+                                    return true;
+                                });
+    screen->mailComposer = &desktop;
+    auto* navigation = new NavigationController(new ViewController);
+    window.setRootViewController(navigation);
+    window.show();
+    navigation->push(screen, false);
+    settle();
+    screen->segFilter->tapSegment(EmailExportForm::Html);
+    clickThroughTheWindow(screen->navigationItem()->rightBarButton());
+    settle();
+    EXPECT_EQ(alertText(), QString());
+    ASSERT_EQ(launches.size(), 1);
+    const QStringList& handed = launches[0];
+    ASSERT_GE(handed.indexOf(QStringLiteral("--body")), 0);
+    const QString body = handed.at(handed.indexOf(QStringLiteral("--body")) + 1);
+    for (const char* shown : {"bonus \"Q4\"", "stall <fee>", "Dec 12, 2026"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(shown))) << shown;
+
+    // Five hundred memos of 5,000 letters: 2.5 MB of table.
+    for (int n = 0; n < 500; ++n)
+        add("expense", 1, "2026-12-11 10:00:00", groceries, cash, nullptr, QByteArray(5000, 'm').constData());
+    launches.clear();
+    clickThroughTheWindow(screen->navigationItem()->rightBarButton());
+    settle();
+    EXPECT_TRUE(launches.isEmpty());
+    EXPECT_TRUE(alertText().startsWith(
+        QStringLiteral("Mail: The message is too long to hand to the mail program, so the message was saved as\n")))
+        << alertText().toStdString();
+    AlertView::topAlert()->dismiss();
+    EXPECT_EQ(QDir(documents()).entryList({QStringLiteral("*.eml")}).size(), 1);
+
+    // The long body waits in a file of the temporary folder, readable by its
+    // owner alone; not in the documents folder, which the backup takes whole.
+    QString error;
+    std::optional<MailMessage> html = screen->form.mail(EmailExportForm::Html, &error);
+    ASSERT_TRUE(html) << error.toStdString();
+    ASSERT_TRUE(html->bodyFile);
+    EXPECT_TRUE(html->body.isEmpty());
+    EXPECT_GT(html->bodySize(), EmailExportForm::kLongestBodyInTheMessage);
+    const QFileInfo bodyFile(html->bodyFile->fileName());
+    EXPECT_EQ(bodyFile.absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+    const QRegularExpression bodyName(
+        QStringLiteral("^zentrova-export-%1-\\w{6}\\.html$").arg(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(bodyName.match(bodyFile.fileName()).hasMatch()) << bodyFile.fileName().toStdString();
+    EXPECT_FALSE(bodyFile.permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    EXPECT_TRUE(html->wholeBody().contains(QByteArray(5000, 'm')));
+    // It goes with the last copy of the mail.
+    std::optional<MailMessage> copy = html;
+    html.reset();
+    EXPECT_TRUE(QFile::exists(bodyFile.filePath()));
+    copy.reset();
+    EXPECT_FALSE(QFile::exists(bodyFile.filePath()));
+}
+
+// A table longer than the message holds has more text than a mail program
+// takes (128 KiB), even when each row holds the least text a row can.
+TEST_F(EmailExportTest, ATableLongerThanTheMessageHoldsHasMoreTextThanAMailProgramTakes)
+{
+    QList<Transaction*> rows;
+    for (int n = 0; n < 200; ++n) {
+        auto* t = context.insert<Transaction>();
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setAmount(0.01);
+        t->setDateTime(at("2026-12-11 10:00:00"));
+        rows.append(t);
+    }
+    const TransactionExport exporter(zvnc, documents());
+    const auto sizes = [&](qsizetype count) {
+        const QByteArray html = exporter.htmlBody(rows.mid(0, count));
+        return std::pair{html.size(), QTextDocumentFragment::fromHtml(QString::fromUtf8(html)).toPlainText().size()};
+    };
+    const auto [html100, text100] = sizes(100);
+    const auto [html200, text200] = sizes(200);
+    const double htmlPerRow = (html200 - html100) / 100.0;
+    const double textPerRow = (text200 - text100) / 100.0;
+    EXPECT_GT(EmailExportForm::kLongestBodyInTheMessage / htmlPerRow * textPerRow, 128 * 1024)
+        << htmlPerRow << " bytes of table and " << textPerRow << " letters of text a row";
 }
 
 // A spreadsheet keeps every character of a field: the amounts of a CSV hold

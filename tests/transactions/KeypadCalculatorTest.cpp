@@ -68,6 +68,11 @@ TEST(KeypadCalculatorTest, SequencesGiveTheirDisplayAndAmount)
         {"9 9 9 9 9 9 9 9 9 9 9 . 9 9 9", "9999999999.99", 9999999999.99},
         {"0 . 0 5 5", "0.05", 0.05},
         {"9 9 9 9 9 9 9 9 9 9 + 7 7 7 7 7 7 7 7 7 7 7", "7777777777", 9999999999 + 7777777777.0},
+        // A result past the limit says so in place of its figure, which it
+        // keeps for the next key; nothing of the notice is a digit to delete.
+        {"9 9 9 9 9 9 9 9 9 9 x 1 0 0 0 =", "Too large", 9999999999000.0},
+        {"9 9 9 9 9 9 9 9 9 9 x 1 0 0 0 = ← .", "Too large", 9999999999000.0},
+        {"9 9 9 9 9 9 9 9 9 9 x 1 0 0 0 = ÷ 1 0 0 0 =", "9999999999.00", 9999999999.0},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.keys);

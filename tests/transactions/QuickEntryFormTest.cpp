@@ -126,15 +126,21 @@ TEST_F(QuickEntryFormTest, ChecksRefuseWithTheirMessages)
         const QStringList list = QString::fromUtf8(titles).split(QLatin1Char(' '));
         return [list](Form& f) {
             for (const QString& k : list)
-                f.calculator.calculateBtnPressed(k == QStringLiteral("÷") ? 15 : k == QStringLiteral("-") ? 13 : 0, k);
+                f.calculator.calculateBtnPressed(k == QStringLiteral("÷")   ? 15
+                                                 : k == QStringLiteral("-") ? 13
+                                                 : k == QStringLiteral("x") ? 14
+                                                                            : 0,
+                                                 k);
         };
     };
     const Case cases[] = {
         {"nothing typed", [](Form&) {}, "Amount is required."},
         {"a negative result", keys("5 - 8"), "Amount is required."},
         {"below a cent", keys("1 ÷ 9 ÷ 9 ÷ 9"), "Amount is required."},
+        {"a result past the limit", keys("9 9 9 9 9 9 9 9 9 9 x 1 0"), "Amount is too large."},
+        {"a negative one past it", keys("0 - 9 9 9 9 9 9 9 9 9 9 x 1 0"), "Amount is too large."},
         {"an infinite result",
-         [](Form& f) { f.setCurrentNumber(std::numeric_limits<double>::infinity()); }, "Amount is required."},
+         [](Form& f) { f.setCurrentNumber(std::numeric_limits<double>::infinity()); }, "Amount is too large."},
         {"not a number", [](Form& f) { f.setCurrentNumber(std::nan("")); }, "Amount is required."},
         {"no account", [&](Form& f) { type(f, "5"); f.accounts = nullptr; }, "Account is required."},
         {"no category", [&](Form& f) { type(f, "5"); f.categories = nullptr; }, "Category is required."},

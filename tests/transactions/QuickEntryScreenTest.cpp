@@ -186,29 +186,98 @@ TEST_F(QuickEntryScreenTest, TheKeypadTakesNoDigitBeyondWhatTheAmountHolds)
     }
 }
 
-// A result of the keys beyond the limit is no amount: Save refuses it.
-TEST_F(QuickEntryScreenTest, AKeypadResultBeyondTheLimitIsRefusedAtSave)
+// A result of the keys past the limit is no amount: the keypad's display and
+// the amount box say so instead of showing another figure, and Save says it
+// is too large. Going on from it reaches the figures computed.
+TEST_F(QuickEntryScreenTest, AKeypadResultPastTheLimitShowsAsSuchAndIsRefusedAtSave)
 {
-    for (const char* typed : {"9 9 9 9 9 9 9 9 9 9 + 1 =", "9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 ="}) {
-        SCOPED_TRACE(typed);
+    struct Case
+    {
+        const char* keys;
+        const char* display;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"9 9 9 9 9 9 9 9 9 9 + 1 =", "Too large", "Too large"},
+        {"9 9 9 9 9 9 9 9 9 9 x 1 0 0 0 =", "Too large", "Too large"},
+        {"9 9 9 9 9 9 9 9 9 9 x 1 0 0 0 = x 1 0 0 0 = x 1 0 0 0 =", "Too large", "Too large"},
+        {"9 9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 9 = ← .", "Too large", "Too large"},
+        // typed towards a result past it, before "="
+        {"9 9 9 9 9 9 9 9 9 9 x 1 0 0 0", "1000", "Too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
         auto* quick = open<TranscactionQuickEditViewController>();
-        quick->btnAmount->click();
-        keys(quick, typed);
-        quick->btnSave->click();
-        EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is required."));
+        typeOnTheKeypad(quick, c.keys);
+        EXPECT_EQ(quick->cusKeyboardView->displayText(), QString::fromUtf8(c.display));
+        EXPECT_EQ(quick->amountLabel->text(), QString::fromUtf8(c.label));
+        clickThroughTheWindow(quick->btnSave);
+        EXPECT_EQ(alertText(), QStringLiteral("Note: Amount is too large."));
         AlertView::topAlert()->tapButton(0);
         EXPECT_TRUE(transactions().isEmpty());
+        EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("Too large"));
         quick->btnCancelAction();
         settle();
     }
-    // The limit itself is an amount.
+    // The calculation goes on from the result it computed: back within the
+    // limit, the figure shows and is saved.
     auto* quick = open<TranscactionQuickEditViewController>();
-    quick->btnAmount->click();
-    keys(quick, "9 9 9 9 9 9 9 9 9 9 . 9 9");
-    quick->btnSave->click();
-    settle();
-    ASSERT_EQ(transactions().size(), 1);
-    EXPECT_EQ(Money::fromAmount(transactions().first()->amount()), Money::largest());
+    typeOnTheKeypad(quick, "9 9 9 9 9 9 9 9 9 9 x 1 0 0 0 = ÷ 1 0 0 0 =");
+    EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("9999999999.00"));
+    EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$9,999,999,999.00"));
+    // The limit itself is an amount.
+    typeOnTheKeypad(quick, "+ 0 . 9 9 =");
+    const QList<Transaction*> added = saveAndTakeTheAdded(quick);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(Money::fromAmount(added.first()->amount()), Money::largest());
+}
+
+// The keyboard's keys are the keypad's once the amount is clicked: digits,
+// the point, the operators (also * and /), = and Enter, Backspace; a text
+// field clicked takes them for itself, and the amount clicked again gives
+// them back. Keys sent to the window, as a person types.
+TEST_F(QuickEntryScreenTest, TheKeypadTakesTheKeyboardsKeysOnBothDevices)
+{
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        QuickEntryScreen* quick = phone ? static_cast<QuickEntryScreen*>(open<TranscactionQuickEditViewController>())
+                                        : open<ipad_TranscactionQuickEditViewController>();
+        const QPointer<QuickEntryScreen> stillOpen(quick);
+        WindowKeyboard keyboard(&window);
+        ASSERT_TRUE(keyboard.windowIsActive());
+        clickThroughTheWindow(quick->btnAmount);
+        finishFades(&window);
+        QStringList shown;
+        const auto step = [&](const char* typed, Qt::Key key = Qt::Key_unknown) {
+            keyboard.type(QString::fromLatin1(typed));
+            if (key != Qt::Key_unknown)
+                keyboard.press(key);
+            shown << quick->cusKeyboardView->displayText() + QStringLiteral(" ") + quick->amountLabel->text();
+        };
+        step("12+3");
+        step("*2", Qt::Key_Enter);
+        step("", Qt::Key_Backspace);
+        step("/4=");
+        step("x2-0.5", Qt::Key_Return);
+        EXPECT_EQ(shown, (QStringList{"3 $15.00", "30.00 $30.00", "30.0 $30.00", "7.50 $7.50", "14.50 $14.50"}));
+
+        clickThroughTheWindow(quick->payeeLabel);
+        keyboard.type(QStringLiteral("Gro4"));
+        EXPECT_EQ(quick->payeeLabel->text(), QStringLiteral("Gro4"));
+        EXPECT_EQ(quick->cusKeyboardView->displayText(), QStringLiteral("14.50"));
+        clickThroughTheWindow(quick->btnAmount);
+        keyboard.type(QStringLiteral("+5"));
+        keyboard.press(Qt::Key_Enter);
+        EXPECT_EQ(quick->amountLabel->text(), QStringLiteral("$19.50"));
+
+        const QList<Transaction*> added = saveAndTakeTheAdded(quick);
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_EQ(added.first()->amount(), 19.5);
+        EXPECT_EQ(added.first()->payee()->name(), QStringLiteral("Gro4"));
+        if (stillOpen)
+            stillOpen->btnCancelAction();
+        settle();
+    }
 }
 
 // A figure longer than the keypad's display shows every digit, drawn smaller

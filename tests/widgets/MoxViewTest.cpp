@@ -171,17 +171,16 @@ TEST_F(MoxViewTest, TheWeekdayRowStartsOnTheFirstWeekday)
 
 // A day's sum in a phone tile's bar (44 points for the text): a short one
 // keeps the full size, a longer one gets smaller down to a legible size, and
-// one that cannot be read whole there is shown in whole units, then counted
-// in thousands or millions;
-// every text fits the bar at a legible size.
-TEST(MoxTileSums, EverySumIsReadableInItsBarWholeOrInLargerUnits)
+// one that cannot be read whole there keeps three significant digits in the
+// unit of its size; every text fits the bar at a legible size.
+TEST(MoxTileSums, EverySumIsReadableInItsBarWholeOrToThreeDigits)
 {
     const MoneyFormatter dollars(QStringLiteral("$"));
     EXPECT_EQ(MoxTileView::fittedSum(dollars, Money::fromAmount(8.5), 44).font.pixelSize(), 10);
     EXPECT_EQ(MoxTileView::fittedSum(dollars, Money::fromAmount(123.45), 44).text, QStringLiteral("$123.45"));
     struct Case { double sum; const char* shown; };
-    for (const Case c : {Case{1044.37, "$1,044"}, Case{9999999.99, "$10.0M"}, Case{123456.78, "$123.5K"},
-                         Case{12345678.9, "$12.3M"}}) {
+    for (const Case c : {Case{1044.37, "$1.04K"}, Case{9999999.99, "$10.0M"}, Case{123456.78, "$123K"},
+                         Case{12345678.9, "$12.3M"}, Case{2500000, "$2.50M"}}) {
         SCOPED_TRACE(c.sum);
         const FittedText sum = MoxTileView::fittedSum(dollars, Money::fromAmount(c.sum), 44);
         EXPECT_EQ(sum.text, QString::fromLatin1(c.shown));
