@@ -17,6 +17,12 @@ bool usable(const QWidget* widget, const QWidget* layer)
     return widget && widget->isEnabled() && widget->isVisibleTo(layer);
 }
 
+// A bar button the item shows (or will show once laid out).
+bool shown(const QWidget* button)
+{
+    return button && button->isEnabled() && !button->isHidden();
+}
+
 bool leaves(const QAbstractButton* button)
 {
     const QString word = wordOf(button);
@@ -67,12 +73,17 @@ QAbstractButton* find(QWidget* layer, Screens screens)
     QAbstractButton* chosen = nullptr;
     int chosenRank = 0;
     for (NavigationItem* item : layer->findChildren<NavigationItem*>()) {
-        if (!item->isVisibleTo(layer) || (screens == Screens::Pushed && !item->isBackButtonWanted()))
+        // The item of a screen on display, in a bar on show (the bar may not
+        // have laid the item out yet).
+        const ViewController* owner = item->owner();
+        const QWidget* bar = item->parentWidget();
+        if (!owner || owner->appearance() != ViewController::Appearance::Shown || !bar || !bar->isVisibleTo(layer)
+            || (screens == Screens::Pushed && !item->isBackButtonWanted()))
             continue;
         QAbstractButton* button = nullptr;
-        if (usable(item->backButton(), layer))
+        if (shown(item->backButton()))
             button = item->backButton();
-        else if (auto* left = qobject_cast<QAbstractButton*>(item->leftBarButton()); usable(left, layer) && leaves(left))
+        else if (auto* left = qobject_cast<QAbstractButton*>(item->leftBarButton()); shown(left) && leaves(left))
             button = left;
         if (!button)
             continue;

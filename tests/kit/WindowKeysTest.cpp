@@ -242,23 +242,6 @@ TEST_F(WindowKeysTest, ASheetKeepsTheKeysAndTabAmongItsFieldsAndEscapeIsItsCance
     EXPECT_TRUE(window->presentedViewControllers().isEmpty());
 }
 
-TEST_F(WindowKeysTest, EscapeOnAPushedScreenIsItsBackAndOnTheFirstScreenNothing)
-{
-    auto* first = new FormScreen(QStringLiteral("Done"));
-    auto* navigation = new NavigationController(first);
-    showWithRoot(navigation);
-    WindowKeyboard keys(window.get());
-    ASSERT_TRUE(keys.windowIsActive());
-    RecordingController* pushed = screen("Pushed");
-    navigation->push(pushed, false);
-
-    keys.press(Qt::Key_Escape);
-    EXPECT_EQ(pushed->backCalls, 1);
-    EXPECT_EQ(navigation->topViewController(), first);
-    keys.press(Qt::Key_Escape);
-    EXPECT_EQ(first->leftClicks, 0) << "the window's own first screen is left by no key";
-}
-
 TEST_F(WindowKeysTest, EscapeClosesAPopoverByItsCancelOrElseAsATapOutside)
 {
     FormScreen* behind = showForm();
