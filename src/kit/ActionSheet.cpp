@@ -42,6 +42,15 @@ QList<ActionSheet*> ActionSheet::openSheets()
     return sheets;
 }
 
+int ActionSheet::preferredButtonIndex() const
+{
+    for (int i = 0; i < numberOfButtons(); ++i) {
+        if (i != m_destructiveIndex && i != cancelButtonIndex())
+            return i;
+    }
+    return cancelButtonIndex();
+}
+
 void ActionSheet::buildPanel()
 {
     auto* panel = new QWidget(this);

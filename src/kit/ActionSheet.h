@@ -18,6 +18,9 @@ public:
 
     int destructiveButtonIndex() const { return m_destructiveIndex; }
     ActionSheetDelegate* delegate() const { return m_delegate.get(); }
+    // The first choice that destroys nothing; with none, the cancel button
+    // (a key never answers with the destructive button).
+    int preferredButtonIndex() const override;
 
     static QList<ActionSheet*> openSheets();
 

@@ -61,6 +61,13 @@ AlertView* AlertView::topAlert()
     return alerts.isEmpty() ? nullptr : alerts.last();
 }
 
+int AlertView::preferredButtonIndex() const
+{
+    if (numberOfButtons() == 0)
+        return -1;
+    return cancelButtonIndex() == 0 && numberOfButtons() > 1 ? 1 : 0;
+}
+
 void AlertView::buildPanel()
 {
     auto* panel = new QWidget(this);

@@ -24,6 +24,8 @@ public:
 
     QString message() const { return m_message; }
     AlertViewDelegate* delegate() const { return m_delegate.get(); }
+    // The first button after the cancel button, or the cancel button alone.
+    int preferredButtonIndex() const override;
 
     static QList<AlertView*> openAlerts();
     // The alert opened last and still open, or null.

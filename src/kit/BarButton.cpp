@@ -22,6 +22,7 @@ BarButton::BarButton(QWidget* parent)
 BarButton* BarButton::withImage(const QString& imageName, QWidget* parent)
 {
     auto* button = new BarButton(parent);
+    button->m_imageName = imageName;
     button->m_image = Images::named(imageName);
     button->resize(button->sizeHint());
     return button;

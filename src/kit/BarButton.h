@@ -12,6 +12,9 @@ public:
     static BarButton* withImage(const QString& imageName, QWidget* parent = nullptr);
     static BarButton* withText(const QString& text, QWidget* parent = nullptr);
 
+    // The named image it shows; empty for a text button.
+    QString imageName() const { return m_imageName; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -20,5 +23,6 @@ protected:
 private:
     explicit BarButton(QWidget* parent);
 
+    QString m_imageName;
     QPixmap m_image;
 };

@@ -24,6 +24,9 @@ class NavigationItem : public QWidget
 public:
     explicit NavigationItem(ViewController* owner);
 
+    // The screen whose item this is.
+    ViewController* owner() const { return m_owner; }
+
     QString title() const;
     void setTitle(const QString& title);
     QLabel* titleLabel() const { return m_titleLabel; }
@@ -42,6 +45,7 @@ public:
     BarButton* backButton() const { return m_backButton; }
     // Set by the navigation controller: whether a screen lies below this one.
     void setBackButtonWanted(bool wanted);
+    bool isBackButtonWanted() const { return m_backButtonWanted; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 #include "kit/Popover.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 
 #include "kit/Palette.h"
 #include "kit/ViewController.h"
+#include "kit/WayOut.h"
 #include "kit/Window.h"
 
 namespace {
@@ -191,6 +193,19 @@ protected:
     {
         if (m_popover)
             m_popover->place();
+    }
+
+    // Escape that nothing in the content took: the content's way out (its
+    // Cancel or Back), or else as a tap outside.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape || !m_popover) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        if (!WayOut::take(this, WayOut::Screens::Any))
+            m_popover->tapOutside();
     }
 
 private:

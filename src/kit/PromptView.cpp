@@ -1,5 +1,6 @@
 #include "kit/PromptView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +97,36 @@ void PromptView::closePrompt()
     hide();
     if (auto* window = qobject_cast<Window*>(parentWidget()))
         window->promptClosed();
+}
+
+int PromptView::escapeButtonIndex() const
+{
+    if (m_cancelIndex >= 0)
+        return m_cancelIndex;
+    return m_buttons.size() == 1 ? 0 : -1;
+}
+
+void PromptView::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        tapButton(preferredButtonIndex());
+        break;
+    case Qt::Key_Escape:
+        tapButton(escapeButtonIndex());
+        break;
+    default:
+        break;
+    }
+}
+
+void PromptView::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
 }
 
 QWidget* PromptView::makeButton(int index, QWidget* parent)

@@ -24,6 +24,11 @@ public:
     QString buttonTitleAtIndex(int index) const { return m_buttons.value(index); }
     int indexOfButton(const QString& title) const { return int(m_buttons.indexOf(title)); }
     int cancelButtonIndex() const { return m_cancelIndex; }
+    // The buttons the keyboard answers with: Enter or Return takes the
+    // preferred one, Escape the cancel button (or the only button); -1 when
+    // that key answers nothing.
+    virtual int preferredButtonIndex() const = 0;
+    int escapeButtonIndex() const;
 
     bool isOpen() const { return m_open; }
 
@@ -57,6 +62,10 @@ protected:
     QWidget* makeButton(int index, QWidget* parent);
 
     void paintEvent(QPaintEvent* event) override;
+    // The window hands the prompt every key while it is open (see
+    // WindowKeys): Enter and Escape answer, the others reach nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     friend class PromptPresenter;

@@ -107,7 +107,7 @@ void TextField::setEditsAtEnd(bool atEnd)
 
 void TextField::keepCaretAtEnd()
 {
-    if (!m_editsAtEnd || m_asking)
+    if (!m_editsAtEnd || m_asking || !m_editing)
         return;
     const qsizetype length = text().size();
     const bool wholeSelected = length > 0 && selectedText().size() == length;
@@ -264,6 +264,16 @@ void TextField::textShown()
     m_shownText = text();
     m_shownSelection = shownSelection(*this);
     updateClearButton();
+    if (!m_editing)
+        showStart();
+}
+
+// A line edit keeps its caret in sight, so one left at the end of a long text
+// would show its end, cut mid-letter at the left.
+void TextField::showStart()
+{
+    if (cursorPosition() != 0 || hasSelectedText())
+        setCursorPosition(0);
 }
 
 bool TextField::beginEditing()
@@ -273,6 +283,10 @@ bool TextField::beginEditing()
     if (TextFieldDelegate* listener = delegate(); listener && !listener->textFieldShouldBeginEditing(this))
         return false;
     m_editing = true;
+    // Typing goes on at the end (a click then puts the caret where it
+    // lands); a whole text selected by Tab stays selected, to be replaced.
+    if (!hasSelectedText())
+        end(false);
     updateClearButton();
     if (TextFieldDelegate* listener = delegate())
         listener->textFieldDidBeginEditing(this);
@@ -285,6 +299,7 @@ void TextField::endEditing()
     if (!m_editing)
         return;
     m_editing = false;
+    showStart();
     updateClearButton();
     if (TextFieldDelegate* listener = delegate())
         listener->textFieldDidEndEditing(this);

@@ -72,6 +72,8 @@ protected:
 private:
     void userEdited(const QString& edited);
     void textShown();
+    // A field not being typed in shows its text from the start.
+    void showStart();
     bool beginEditing();
     void endEditing();
     void updateClearButton();

@@ -2,6 +2,7 @@
 
 #include "kit/Palette.h"
 #include "kit/PromptView.h"
+#include "kit/WindowKeys.h"
 #include "kit/WindowLocks.h"
 
 #include <QApplication>
@@ -54,12 +55,14 @@ Window::Window(const QSize& size, QWidget* parent)
     palette.setColor(QPalette::Window, Palette::backdrop);
     setPalette(palette);
     openWindows().append(this);
+    m_keys = std::make_unique<WindowKeys>(this);
 }
 
 Window::~Window()
 {
     // Being taken down is not the user sending the program away.
     blockSignals(true);
+    m_keys.reset();
     openWindows().removeAll(this);
     // The lock's view may be a child that goes after this window's lists.
     stopFollowingLock();
@@ -332,6 +335,30 @@ QList<QWidget*> Window::layers()
             all.append(layer);
     }
     return all;
+}
+
+Window::Layer Window::topLayer()
+{
+    const auto shown = [](const QWidget* layer) { return layer && !layer->isHidden(); };
+    for (auto it = m_prompts.crbegin(); it != m_prompts.crend(); ++it) {
+        if (shown(*it))
+            return {*it, LayerKind::Prompt};
+    }
+    for (auto it = m_overlays.crbegin(); it != m_overlays.crend(); ++it) {
+        if (shown(*it))
+            return {*it, LayerKind::Overlay};
+    }
+    for (auto it = m_popovers.crbegin(); it != m_popovers.crend(); ++it) {
+        if (shown(it->get()))
+            return {it->get(), LayerKind::Popover};
+    }
+    for (auto it = m_modals.crbegin(); it != m_modals.crend(); ++it) {
+        if (shown(it->layer()))
+            return {it->layer(), LayerKind::Modal};
+    }
+    if (m_root && m_root->isViewLoaded())
+        return {m_root->view(), LayerKind::Root};
+    return {};
 }
 
 void Window::fitLayers()

@@ -28,10 +28,20 @@
 // It also reports what the desktop does to it as the program's life-cycle
 // events: minimised or hidden means gone to the background, shown again means
 // come back, closed means the end (Application listens).
+class WindowKeys;
+
 class Window : public QWidget
 {
     Q_OBJECT
 public:
+    // What lies over the window's frame, bottom up.
+    enum class LayerKind { Root, Modal, Popover, Overlay, Prompt };
+    struct Layer
+    {
+        QWidget* widget = nullptr;
+        LayerKind kind = LayerKind::Root;
+    };
+
     static constexpr QSize phoneSize() { return QSize(320, 568); }
     static constexpr QSize tabletSize(Orientation orientation)
     {
@@ -86,6 +96,9 @@ public:
     // the popover). Closing hands the layer back to the popover.
     void addPopover(std::unique_ptr<QWidget> layer, ViewController* content);
     std::unique_ptr<QWidget> takePopover(QWidget* layer, ViewController* content);
+    // The top layer on show (the one the keyboard reaches, see WindowKeys);
+    // none before a root screen is set.
+    Layer topLayer();
     // True once the window has been shown: screens are then on display.
     bool hasStartedDisplay() const { return m_startedDisplay; }
 
@@ -144,4 +157,5 @@ private:
     QPointer<QWidget> m_lockView;
     bool m_locked = false;
     QList<QPointer<QWidget>> m_hiddenByLock;
+    std::unique_ptr<WindowKeys> m_keys;
 };

@@ -18,6 +18,7 @@
 #include "kit/PickerView.h"
 #include "kit/FittedText.h"
 #include "kit/RowText.h"
+#include "kit/SuggestionKeys.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "model/Accounts.h"
@@ -213,6 +214,7 @@ QWidget* QuickEntryScreen::loadView()
     payeeSearchTable->setDataSource(this);
     payeeSearchTable->setDelegate(this);
     payeeSearchView->hide();
+    new SuggestionKeys(payeeLabel, payeeSearchTable, [this] { hidePayeeSearch(); });
     return view;
 }
 
