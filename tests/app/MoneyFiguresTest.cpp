@@ -342,13 +342,16 @@ TEST_F(PhoneMoneyFigures, ACalendarTileShowsItsDaysSumWithinOnePercentInEveryCur
             SCOPED_TRACE(sums[day]);
             MoxTileView* tile = month->gridView()->frontMonthView()->tileForDate(MoxDate::dateForDay(2 + day, 3, 2015));
             ASSERT_TRUE(tile);
+            // A sign of another script is painted as runs of its own: the
+            // figure is every run but the day's number, in painted order.
             QStringList painted;
-            std::optional<TileFigure> read;
+            QString figure;
             for (const DrawnText& drawn : drawnTexts(tile)) {
                 painted << drawn.text;
                 if (drawn.text != QString::number(2 + day))
-                    read = tileFigure(drawn.text);
+                    figure += drawn.text;
             }
+            const std::optional<TileFigure> read = tileFigure(figure);
             ASSERT_TRUE(read) << "the tile paints " << painted.join(" | ").toStdString();
             EXPECT_LE(std::abs(read->value - sums[day]), sums[day] / 100) << painted.join(" | ").toStdString();
             if (!read->unit.isNull()) {

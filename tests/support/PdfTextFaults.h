@@ -61,7 +61,8 @@ inline QList<PdfPage> pdfPages(const QString& path, QString* failure = nullptr)
 // and a figure cut by "…".
 inline QStringList pdfTextFaults(const QString& path)
 {
-    static const QRegularExpression cutFigure(QStringLiteral("[\\d,.$]…|…[\\d,.]"));
+    // Digits that a Latin letter runs into ("title00…") are part of a name.
+    static const QRegularExpression cutFigure(QStringLiteral("(?:^|[^A-Za-z\\d])\\d[\\d,.]*…|\\$…|…[\\d,.]"));
     QString failure;
     const QList<PdfPage> pages = pdfPages(path, &failure);
     if (!failure.isEmpty())

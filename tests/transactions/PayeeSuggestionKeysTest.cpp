@@ -24,6 +24,8 @@ protected:
             payee->setTranType(QStringLiteral("expense"));
             payees.append(payee);
         }
+        // A chosen payee writes its name into the field.
+        session.settings->setPayeeName(true);
         window.setRootViewController(root);
         window.show();
         keyboard = std::make_unique<WindowKeyboard>(&window);
