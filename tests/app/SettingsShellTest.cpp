@@ -341,6 +341,26 @@ TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModul
     turnAndRead(accounts, "the accounts after two switches", false);
 }
 
+// The tablet's General page names the currency sign first, as the currency
+// list does, whichever way its sign is written.
+TEST_F(TabletSettingsTest, TheCurrencyRowReadsSignFirstAsTheListDoes)
+{
+    for (const QString currency : {QStringLiteral("\u0644.\u062F - Libyan Dinar"), QStringLiteral("$ - US Dollar")}) {
+        SCOPED_TRACE(currency.toStdString());
+        makeEarlierStore([&](Context&, Setting& settings) { settings.setCurrency(currency); });
+        launch(Orientation::Landscape);
+        clickThroughTheWindow(root().settingModuleBtn);
+        settle();
+        finishFades(&window());
+        QStringList read;
+        for (const ReadLine& line : readLines(&window()))
+            if (line.text.contains(CurrencyTable::nameOf(currency)))
+                read << line.text;
+        EXPECT_EQ(read, QStringList{currency});
+        quit();
+    }
+}
+
 TEST_F(TabletSettingsTest, HelpFromSupportReplacesTheSettingsSheetWithTheGuide)
 {
     launch(Orientation::Landscape);
