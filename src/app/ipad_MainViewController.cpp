@@ -78,7 +78,6 @@ const TurnedLayout& turnedLayout(Orientation orientation)
 // At launch some pieces sit elsewhere than after a turn.
 const QRect kLaunchPasscodeBoxPortrait(140, 85, 486, 321);
 const QRect kLaunchPasscodeBoxLandscape(269, 185, 486, 321);
-const QRect kLaunchSettingButtonPortrait(0, 688, 54, 50);
 const QRect kLaunchContentPortrait(0, 20, 768, 1004);
 
 // The settings sheet: a form sheet widened by 20 points.
@@ -248,10 +247,10 @@ void ipad_MainViewController::layPasscodeAtLaunch()
 void ipad_MainViewController::layoutAtLaunch(Orientation orientation)
 {
     placeBackground(orientation);
-    if (isPortrait(orientation)) {
-        settingModuleBtn->setGeometry(kLaunchSettingButtonPortrait);
+    // The gear stands where a turn to this orientation puts it.
+    settingModuleBtn->setGeometry(turnedLayout(orientation).settingButton);
+    if (isPortrait(orientation))
         contentView->setGeometry(kLaunchContentPortrait);
-    }
     appTitleLabel->setGeometry(turnedLayout(orientation).title);
 }
 

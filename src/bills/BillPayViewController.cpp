@@ -269,16 +269,19 @@ void BillPayViewController::readAccountsIntoWheel()
 
 void BillPayViewController::layOutInputs()
 {
-    const int top = view()->height() - kWheelHeight;
-    m_amountPanel->setGeometry(0, top, m_width, kWheelHeight);
-    accountPicker->setGeometry(0, top, m_width, kWheelHeight);
-    datePicker->setGeometry(0, top, m_width, kWheelHeight);
+    // An input stands under "Pay in Full", never over it: in a sheet too
+    // short for the whole of one it is shorter.
+    const int underPayFull = payFullBtn->geometry().bottom() + 1 + 8;
+    const int top = std::max(view()->height() - kWheelHeight, underPayFull);
+    const int height = view()->height() - top;
+    m_amountPanel->setGeometry(0, top, m_width, height);
+    accountPicker->setGeometry(0, top, m_width, height);
+    datePicker->setGeometry(0, top, m_width, height);
     // The phone's add-account button rides on the account wheel. The
     // tablet's shows only while no wheel does: it takes the same place where
     // the page leaves room there, and keeps just under "Pay in Full" in a
     // shorter sheet.
     const int onWheel = top - 38;
-    const int underPayFull = payFullBtn->geometry().bottom() + 1 + 8;
     addAccountBtn->move(addAccountBtn->x(), isTablet() ? std::max(onWheel, underPayFull) : onWheel);
 }
 

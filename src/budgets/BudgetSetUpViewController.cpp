@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "budgets/BudgetAmountEntry.h"
 #include "budgets/BudgetScreenParts.h"
 #include "kit/Fonts.h"
@@ -20,6 +22,7 @@ using namespace BudgetScreenParts;
 namespace {
 
 constexpr int kTableTop = 58;
+constexpr int kNameGap = 6; // between a row's name and its amount's box
 
 // One ticked category: its name and, at the row's right end, its amount on a
 // field background. The row's choice is set on each fill, so a reused row
@@ -31,8 +34,12 @@ public:
         : TableViewCell(CellStyle::Default, QStringLiteral("selectCategoryCell"))
     {
         setSelectionStyle(SelectionStyle::None);
-        nameLabel = label(contentView(), QRect(10, 0, nameWidth, 44), 14, kGreyText);
-        amountBg = imageView(contentView(), QRect(rowWidth - 180, 3, 170, 38), QStringLiteral("cell_170_38.png"));
+        // The name ends short of the amount's box, so that a long one ends in
+        // "…" beside the figure rather than running under it.
+        const QRect amountBox(rowWidth - 180, 3, 170, 38);
+        nameLabel = label(contentView(), QRect(10, 0, std::min(nameWidth, amountBox.left() - kNameGap - 10), 44), 14,
+                          kGreyText);
+        amountBg = imageView(contentView(), amountBox, QStringLiteral("cell_170_38.png"));
         amountText = new TextField(contentView());
         amountText->setGeometry(rowWidth - 170, 3, 150, 38);
         amountText->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 15));
@@ -86,7 +93,7 @@ QWidget* BudgetSetUpViewController::loadView()
     imageView(row, QRect(width - 24, 13, 14, 17), QStringLiteral("budget_access_icon_14_17.png"));
 
     myTableView = new TableView(TableView::Style::Plain, page);
-    myTableView->setGeometry(0, kTableTop, width, 358);
+    myTableView->setGeometry(0, kTableTop, width, 358); // to the page's foot once laid out
     QPalette tablePalette = myTableView->viewport()->palette();
     tablePalette.setColor(QPalette::Base, kPageBackground);
     myTableView->viewport()->setPalette(tablePalette);
@@ -102,6 +109,11 @@ void BudgetSetUpViewController::viewDidLoad()
     connect(bar.right, &QAbstractButton::clicked, this, &BudgetSetUpViewController::save);
     connect(selectCategoryBtn, &QAbstractButton::clicked, this, &BudgetSetUpViewController::transelectCategoryBtnAction);
     m_tableLink.link(myTableView, this);
+}
+
+void BudgetSetUpViewController::layoutChildViews()
+{
+    myTableView->setGeometry(0, kTableTop, pageWidth(), std::max(0, view()->height() - kTableTop));
 }
 
 void BudgetSetUpViewController::viewWillAppear(bool)

@@ -52,6 +52,8 @@ protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The rows reach down to the page's foot, whatever its height.
+    void layoutChildViews() override;
 
     // Where the devices differ: the bar's images, how the selection opens,
     // and who hears of a save.

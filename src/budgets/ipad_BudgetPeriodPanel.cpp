@@ -167,6 +167,11 @@ void ipad_BudgetPeriodPanel::placeEmptyNote(bool portrait)
     noRecordViewRight->setGeometry(portrait ? QRect(260, 402, 248, 130) : QRect(549, 402, 248, 130));
 }
 
+void ipad_BudgetPeriodPanel::showHistoryView(bool landscape)
+{
+    RightHistoryView->setVisible(!landscape || !m_state.budgetArray.isEmpty());
+}
+
 void ipad_BudgetPeriodPanel::layOut(bool landscape, bool newStyle)
 {
     addNewTranscationBtn->setGeometry(landscape ? QRect(617, 8, 72, 30) : QRect(631, 8, 72, 30));
@@ -187,6 +192,7 @@ void ipad_BudgetPeriodPanel::layOut(bool landscape, bool newStyle)
     subRightView2->move(256 + shift, 58);
     subRightView3->move(442 + shift, 58);
     RightHistoryView->setGeometry(landscape ? QRect(279, 0, 707, 704) : QRect(9, 0, 707, 990));
+    showHistoryView(landscape);
     rightViewBG_Old->setGeometry(0, 0, landscape ? 690 : 705, landscape ? 704 : 960);
     titleStringLabel->setVisible(landscape);
     RightTitleView->setGeometry(landscape ? QRect(0, 209, 690, 37) : QRect(5, 209, 705, 37));

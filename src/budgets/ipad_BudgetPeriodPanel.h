@@ -39,6 +39,10 @@ public:
     void reload();
     // The empty note's place: right of the list, or alone in portrait.
     void placeEmptyNote(bool portrait);
+    // RightHistoryView shows in portrait, where it carries the strip that
+    // adds and lists budgets, and in landscape while there is a budget to
+    // show in it.
+    void showHistoryView(bool landscape);
     void layOut(bool landscape, bool newStyle);
 
     QWidget* RightHistoryView = nullptr;

@@ -231,11 +231,9 @@ void ipad_BudgetViewController::getDataSouce()
 {
     state.loadBudgets(*m_session.context, Clock::now());
     listPanel.showTotals();
-    if (!isV) {
-        const bool any = !state.budgetArray.isEmpty();
-        listPanel.showBudgetsExist(any);
-        periodPanel.RightHistoryView->setVisible(any);
-    }
+    if (!isV)
+        listPanel.showBudgetsExist(!state.budgetArray.isEmpty());
+    periodPanel.showHistoryView(!isV);
     periodPanel.placeEmptyNote(isV);
 }
 

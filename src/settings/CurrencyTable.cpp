@@ -39,3 +39,9 @@ QString CurrencyTable::nameOf(const QString& currency)
     const qsizetype cut = currency.indexOf(kSeparator);
     return cut < 0 ? QString() : currency.mid(cut + kSeparator.size());
 }
+
+QString CurrencyTable::signFirst(const QString& text)
+{
+    constexpr QChar kLeftToRightMark(0x200E);
+    return text.isRightToLeft() ? kLeftToRightMark + text : text;
+}

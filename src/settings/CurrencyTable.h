@@ -24,6 +24,10 @@ public:
     // A stored text cut at its " - ": the symbol before it, the name after it.
     static QString symbolOf(const QString& currency);
     static QString nameOf(const QString& currency);
+    // A currency's text, or its start, as it reads on screen: the sign first,
+    // left to right, even a sign written right to left, which would otherwise
+    // take what follows it over to its left ("Libyan Dinar - ل.د").
+    static QString signFirst(const QString& text);
 
 private:
     CurrencyTable();

@@ -146,14 +146,11 @@ void SettingGeneralViewController::fillControls()
     using Flag = GeneralSettingsForm::Flag;
     passcodeLabel->setText(form.passcodeText());
     const QString currency = form.currency();
+    // Sign first, as the currency list reads.
     if (m_tablet) {
-        currencyLabel->setText(currency);
+        currencyLabel->setText(CurrencyTable::signFirst(currency));
     } else {
-        // A sign written right to left would take the " -" to its left side:
-        // the label reads left to right, sign first, as the currency list does.
-        const QString symbol = CurrencyTable::symbolOf(currency);
-        symbolLabel->setText(symbol.isRightToLeft() ? QChar(0x200E) + symbol + QStringLiteral(" -")
-                                                    : QStringLiteral("%1 -").arg(symbol));
+        symbolLabel->setText(CurrencyTable::signFirst(CurrencyTable::symbolOf(currency) + QStringLiteral(" -")));
         currencyLabel->setText(CurrencyTable::nameOf(currency));
     }
     tranAlertSwitch->setOn(form.flag(Flag::Notification));

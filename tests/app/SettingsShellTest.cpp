@@ -51,21 +51,6 @@ void flip(UICustomSwitch* control)
 using PhoneSettingsTest = PhoneShellTest;
 using TabletSettingsTest = TabletShellTest;
 
-// A press on the open alert's button of that title, through the window.
-void answerTheAlert(const QString& title)
-{
-    AlertView* alert = AlertView::topAlert();
-    ASSERT_TRUE(alert);
-    ASSERT_TRUE(alert->isVisible());
-    for (QPushButton* button : alert->findChildren<QPushButton*>()) {
-        if (button->text() == title) {
-            clickThroughTheWindow(button);
-            return;
-        }
-    }
-    FAIL() << "no button " << title.toStdString();
-}
-
 TEST_F(PhoneSettingsTest, TheOverviewOpensTheSettingsAndWhatIsChangedThereSurvivesARestart)
 {
     launch();
@@ -189,7 +174,7 @@ TEST_F(PhoneSettingsTest, TheBudgetStyleQuestionAnsweredAfterAMinimiseReachesThe
         window().setWindowState(Qt::WindowNoState);
         settle();
         ASSERT_EQ(menuNavigation->topViewController(), general) << "the phone keeps its settings open";
-        answerTheAlert(answer);
+        ASSERT_TRUE(answerTheAlert(answer));
         settle();
 
         const bool newStyle = answer == "Yes" ? !newStyleBefore : newStyleBefore;
@@ -255,7 +240,7 @@ TEST_F(TabletSettingsTest, TheNewBudgetStylesHeaderShowsRightAfterTheSwitch)
                                                      TableView::ScrollPosition::None);
         clickThroughTheWindow(general->budgetNewSwitch);
         settle();
-        answerTheAlert(QStringLiteral("Yes"));
+        ASSERT_TRUE(answerTheAlert(QStringLiteral("Yes")));
         settle();
         ASSERT_TRUE(delegate->settings->budgetNewStyle());
         list->cancel();
@@ -299,24 +284,6 @@ TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModul
             EXPECT_TRUE(read.contains(name)) << step << ": \"" << name.toStdString() << "\" is not drawn; the window reads:\n  "
                                              << read.join(QStringLiteral("\n  ")).toStdString();
     };
-    const auto switchBudgetStyle = [&] {
-        clickThroughTheWindow(root().settingModuleBtn);
-        settle();
-        ASSERT_TRUE(root().splitViewController);
-        auto* list = qobject_cast<ipad_SettingViewController*>(
-            qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
-        ASSERT_TRUE(list);
-        ipad_SettingGeneralViewController* general = list->generalController;
-        ASSERT_TRUE(general);
-        general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
-                                                     TableView::ScrollPosition::None);
-        clickThroughTheWindow(general->budgetNewSwitch);
-        settle();
-        answerTheAlert(QStringLiteral("Yes"));
-        settle();
-        clickThroughTheWindow(list->navigationItem()->leftBarButton()); // Done
-        settle();
-    };
     // The accounts' list shows beside the register in landscape only.
     const auto turnAndRead = [&](const QStringList& names, const std::string& step, bool inPortraitToo) {
         for (const Orientation turned : {Orientation::Landscape, Orientation::Portrait, Orientation::Landscape}) {
@@ -328,13 +295,13 @@ TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModul
     };
 
     ASSERT_TRUE(delegate->settings->budgetNewStyle());
-    switchBudgetStyle();
+    switchBudgetStyleInSettings();
     ASSERT_FALSE(delegate->settings->budgetNewStyle());
     clickThroughTheWindow(root().budgetModuleBtn);
     settle();
     turn(Orientation::Landscape);
     turn(Orientation::Portrait);
-    switchBudgetStyle();
+    switchBudgetStyleInSettings();
     ASSERT_TRUE(delegate->settings->budgetNewStyle());
 
     // Set Up, three categories ticked in its popover, an amount typed into
@@ -368,10 +335,30 @@ TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModul
     clickThroughTheWindow(root().budgetModuleBtn);
     expectRead(budgets, "back to the budgets");
     turn(Orientation::Portrait);
-    switchBudgetStyle();
-    switchBudgetStyle();
+    switchBudgetStyleInSettings();
+    switchBudgetStyleInSettings();
     clickThroughTheWindow(root().accountModuleBtn);
     turnAndRead(accounts, "the accounts after two switches", false);
+}
+
+// The tablet's General page names the currency sign first, as the currency
+// list does, whichever way its sign is written.
+TEST_F(TabletSettingsTest, TheCurrencyRowReadsSignFirstAsTheListDoes)
+{
+    for (const QString currency : {QStringLiteral("\u0644.\u062F - Libyan Dinar"), QStringLiteral("$ - US Dollar")}) {
+        SCOPED_TRACE(currency.toStdString());
+        makeEarlierStore([&](Context&, Setting& settings) { settings.setCurrency(currency); });
+        launch(Orientation::Landscape);
+        clickThroughTheWindow(root().settingModuleBtn);
+        settle();
+        finishFades(&window());
+        QStringList read;
+        for (const ReadLine& line : readLines(&window()))
+            if (line.text.contains(CurrencyTable::nameOf(currency)))
+                read << line.text;
+        EXPECT_EQ(read, QStringList{currency});
+        quit();
+    }
 }
 
 TEST_F(TabletSettingsTest, HelpFromSupportReplacesTheSettingsSheetWithTheGuide)

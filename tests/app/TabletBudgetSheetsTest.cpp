@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QPushButton>
 
+#include "DrawnTexts.h"
+#include "FinishFades.h"
 #include "ScreenshotPage.h"
 #include "WindowClicks.h"
 #include "WindowKeyboard.h"
@@ -15,6 +17,7 @@
 #include "budgets/BudgetEditForm.h"
 #include "budgets/BudgetSetUpForm.h"
 #include "budgets/BudgetSetUpViewController.h"
+#include "budgets/ipad_BudgetEditViewController.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -214,3 +217,120 @@ TEST_F(TabletBudgetSheetsTest, PicturesOfATransactionOpenedFromTheBudget)
         quit();
     }
 }
+
+namespace {
+
+// The budget style a person switches to in landscape, whether the store has
+// budgets, and what comes first after the switch: the turn to portrait or a
+// visit to another module.
+struct StripCase
+{
+    const char* name;
+    bool toNewStyle;
+    bool withBudgets;
+    bool turnFirst;
+};
+
+void PrintTo(const StripCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TabletBudgetPortraitStripTest : public TabletBudgetSheetsTest, public ::testing::WithParamInterface<StripCase>
+{
+protected:
+    QStringList readNow()
+    {
+        settle();
+        finishFades(&window());
+        QStringList read;
+        for (const ReadLine& line : readLines(&window()))
+            read << line.text;
+        return read;
+    }
+
+    // In portrait the module offers its adds where the list stood: the old
+    // style's strip ("+", "Budgets ▾") over the period's "+ Add", the new
+    // style's "Set Up". Each is drawn, and a click where it is drawn opens
+    // its sheet, which Cancel closes again.
+    void expectTheAddsInPortrait(const std::string& step)
+    {
+        SCOPED_TRACE(step);
+        ipad_BudgetViewController& budgets = *root().iBudgetViewController;
+        const QStringList read = readNow();
+        const QStringList drawn = GetParam().toNewStyle ? QStringList{QStringLiteral("Set Up")}
+                                                        : QStringList{QStringLiteral("Budgets \u25BE"), QStringLiteral("+ Add")};
+        for (const QString& text : drawn)
+            EXPECT_TRUE(read.contains(text)) << "\"" << text.toStdString() << "\" is not drawn; the window reads:\n  "
+                                             << read.join(QStringLiteral("\n  ")).toStdString();
+        ViewController* sheet = nullptr;
+        if (GetParam().toNewStyle) {
+            clickThroughTheWindow(budgets.monthPanel.setUpBtn);
+            settle();
+            sheet = sheetShowing<BudgetSetUpViewController>();
+        } else {
+            clickThroughTheWindow(budgets.listPanel.addNewBudgetBtn_V);
+            settle();
+            sheet = sheetShowing<ipad_BudgetEditViewController>();
+        }
+        ASSERT_TRUE(sheet) << "the click on the add button opened no sheet";
+        clickThroughTheWindow(sheet->navigationItem()->leftBarButton()); // Cancel
+        settle();
+        EXPECT_TRUE(presented().isEmpty());
+    }
+
+    void visitAnotherModule()
+    {
+        clickThroughTheWindow(root().accountModuleBtn);
+        settle();
+        clickThroughTheWindow(root().budgetModuleBtn);
+        settle();
+    }
+};
+
+} // namespace
+
+// The budget style switched in landscape through the settings, with and
+// without budgets, then the tablet turned to portrait and the module left
+// and opened again in either order: at every stop in portrait the module's
+// adds are on show and take their click.
+TEST_P(TabletBudgetPortraitStripTest, PortraitOffersTheAddsAfterAStyleSwitchInLandscape)
+{
+    const StripCase& c = GetParam();
+    if (c.withBudgets)
+        makeLedger();
+    makeEarlierStore([&](Context&, Setting& settings) { settings.setBudgetNewStyle(!c.toNewStyle); });
+    launch(Orientation::Landscape);
+    clickThroughTheWindow(root().budgetModuleBtn);
+    settle();
+    switchBudgetStyleInSettings();
+    ASSERT_EQ(delegate->settings->budgetNewStyle(), c.toNewStyle);
+
+    if (c.turnFirst) {
+        turn(Orientation::Portrait);
+        expectTheAddsInPortrait("turned to portrait");
+        visitAnotherModule();
+        expectTheAddsInPortrait("back from another module");
+    } else {
+        clickThroughTheWindow(root().accountModuleBtn);
+        settle();
+        turn(Orientation::Portrait);
+        clickThroughTheWindow(root().budgetModuleBtn);
+        settle();
+        expectTheAddsInPortrait("turned in another module");
+    }
+    turn(Orientation::Landscape);
+    turn(Orientation::Portrait);
+    expectTheAddsInPortrait("turned to landscape and back");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StylesBudgetsAndOrders, TabletBudgetPortraitStripTest,
+    ::testing::Values(StripCase{"to the old style, no budgets, turned first", false, false, true},
+                      StripCase{"to the old style, no budgets, module switched first", false, false, false},
+                      StripCase{"to the old style, with budgets, turned first", false, true, true},
+                      StripCase{"to the old style, with budgets, module switched first", false, true, false},
+                      StripCase{"to the new style, no budgets, turned first", true, false, true},
+                      StripCase{"to the new style, no budgets, module switched first", true, false, false},
+                      StripCase{"to the new style, with budgets, turned first", true, true, true},
+                      StripCase{"to the new style, with budgets, module switched first", true, true, false}));

@@ -219,6 +219,27 @@ TEST_F(TabletRootScreenTest, TurningLaysOutTheScreenAndEveryModuleMade)
     }
 }
 
+// The settings gear stands at one place in portrait, whether the tablet was
+// launched so or turned to it, and there a click opens the settings.
+TEST_F(TabletRootScreenTest, TheSettingsGearStandsAtOnePlaceInPortraitHoweverItCameThere)
+{
+    const auto gearInTheWindow = [this] {
+        ImageButton* gear = root().settingModuleBtn;
+        return QRect(gear->mapTo(&window(), QPoint()), gear->size());
+    };
+    launch(Orientation::Portrait);
+    const QRect launched = gearInTheWindow();
+    launch(Orientation::Landscape);
+    turn(Orientation::Portrait);
+    EXPECT_EQ(gearInTheWindow(), launched);
+    turn(Orientation::Landscape);
+    turn(Orientation::Portrait);
+    EXPECT_EQ(gearInTheWindow(), launched);
+    clickThroughTheWindowAt(&window(), launched.center());
+    settle();
+    EXPECT_TRUE(root().splitViewController) << "the click at the gear opened the settings";
+}
+
 // The modules close the popovers that have no place in the other orientation,
 // by the delegate's popover code; the others stay open and inside the window.
 TEST_F(TabletRootScreenTest, TurningWithAPopoverInEachSlot)

@@ -3,11 +3,18 @@
 #include <QLineEdit>
 
 #include "ShellTest.h"
+#include "WindowClicks.h"
 #include "app/AppDelegate_iPad.h"
 #include "app/ipad_MainViewController.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/TableView.h"
 #include "model/Category.h"
 #include "model/Payee.h"
+#include "settings/VRSplitViewController.h"
 #include "settings/ipad_PasscodeEnterViewController.h"
+#include "settings/ipad_SettingGeneralViewController.h"
+#include "settings/ipad_SettingViewController.h"
 
 // The tablet program, launched and driven as ShellTest describes and turned
 // by resizing its window.
@@ -52,6 +59,28 @@ protected:
         auto* payee = c.insert<Payee>();
         payee->setName(QString::fromLatin1(name));
         return payee;
+    }
+
+    // The budget style switched as a person does: the settings gear, the
+    // Monthly Budgets switch on General, "Yes" to its question, then Done.
+    void switchBudgetStyleInSettings()
+    {
+        clickThroughTheWindow(root().settingModuleBtn);
+        settle();
+        ASSERT_TRUE(root().splitViewController);
+        auto* list = qobject_cast<ipad_SettingViewController*>(
+            qobject_cast<NavigationController*>(root().splitViewController->masterViewController())->topViewController());
+        ASSERT_TRUE(list);
+        ipad_SettingGeneralViewController* general = list->generalController;
+        ASSERT_TRUE(general);
+        general->mytableView->scrollToRowAtIndexPath(general->mytableView->indexPathForCell(general->budgetCell),
+                                                     TableView::ScrollPosition::None);
+        clickThroughTheWindow(general->budgetNewSwitch);
+        settle();
+        ASSERT_TRUE(answerTheAlert(QStringLiteral("Yes")));
+        settle();
+        clickThroughTheWindow(list->navigationItem()->leftBarButton()); // Done
+        settle();
     }
 
     ipad_PasscodeEnterViewController& lock() { return *delegate->iPasscodeEnterViewController; }

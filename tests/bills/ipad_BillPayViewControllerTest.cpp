@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include "BillsScreenFixture.h"
 #include "accounts/ipad_AccountEditViewController.h"
 #include "bills/BillMonth.h"
@@ -138,6 +140,38 @@ TEST_F(ipad_BillPayViewControllerTest, AddAccountKeepsClearOfPayInFullInEitherSh
         EXPECT_EQ(window.childAt(centre), pay->payFullBtn);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
         EXPECT_EQ(pay->amountLabel->text(), money(10000));
+    }
+}
+
+// Whichever input is open (the amount's panel, the account or date wheel),
+// it stands under "Pay in Full": the button shows whole, its foot included,
+// and takes a click there, in either sheet.
+TEST_F(ipad_BillPayViewControllerTest, AnOpenInputLeavesPayInFullWhole)
+{
+    for (const QSize sheet : {QSize(502, 564), Window::formSheetSize()}) {
+        window.resize(sheet);
+        auto* pay = show(qobject_cast<ipad_BillPayViewController*>(
+            BillMonth::occurrenceScreen(session, BillItemClass(rent, rent->startDate()), BillMonth::Device::Tablet)));
+        ASSERT_TRUE(pay);
+        const std::pair<const char*, std::function<void()>> inputs[] = {
+            {"amount", [&] { pay->amountBtnPressed(); }},
+            {"account", [&] { pay->accountBtnPressed(); }},
+            {"date", [&] { pay->payDateBtnPressed(); }},
+        };
+        for (const auto& [name, open] : inputs) {
+            SCOPED_TRACE(std::string(name) + " in a sheet " + std::to_string(sheet.height()) + " high");
+            open();
+            settle();
+            const QRect button = pay->payFullBtn->rect();
+            for (const QPoint at : {button.center(), QPoint(button.center().x(), button.bottom() - 1)}) {
+                const QPoint seen = pay->payFullBtn->mapTo(&window, at);
+                EXPECT_EQ(window.childAt(seen), pay->payFullBtn) << "at " << at.y() << " of the button";
+            }
+            const QPoint foot = pay->payFullBtn->mapTo(&window, QPoint(button.center().x(), button.bottom() - 1));
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, foot);
+            settle();
+            EXPECT_EQ(pay->amountLabel->text(), money(10000));
+        }
     }
 }
 

@@ -533,7 +533,7 @@ TEST_F(BudgetScreensTest, TheSetUpRowsSpanThePageOfEachDevice)
         int nameWidth;
     };
     const Case cases[] = {
-        {"phone", [&] { return new BudgetSetUpViewController(session); }, 320, 140},
+        {"phone", [&] { return new BudgetSetUpViewController(session); }, 320, 124},
         {"tablet", [&] { return new ipad_BudgetSetUpViewController(session); }, 502, 210},
     };
     auto* shown = new NavigationController(new ViewController);
@@ -560,6 +560,70 @@ TEST_F(BudgetScreensTest, TheSetUpRowsSpanThePageOfEachDevice)
         ASSERT_FALSE(names.isEmpty());
         EXPECT_EQ(names.first()->geometry(), QRect(10, 0, c.nameWidth, 44));
         EXPECT_EQ(names.first()->text(), "Books");
+        shown->dismissModal(false);
+        settle();
+    }
+}
+
+// A ticked category's long name ends in "…" short of its amount's box, and
+// the rows reach down to the page's foot on both devices (no empty band
+// under the last row while rows below it wait for a scroll).
+TEST_F(BudgetScreensTest, TheSetUpsLongNamesEndBeforeTheirAmountAndTheRowsReachThePagesFoot)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<BudgetSetUpViewController*()> make;
+        QSize page;
+    };
+    const Case cases[] = {
+        {"phone", [&] { return new BudgetSetUpViewController(session); }, QSize(320, 504)},
+        {"tablet", [&] { return new ipad_BudgetSetUpViewController(session); }, QSize(502, 520)},
+    };
+    category("Auto: Registration, Licence and Inspection Fees");
+    for (int i = 0; i < 12; ++i)
+        category(QStringLiteral("Spare %1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    auto* shown = new NavigationController(new ViewController);
+    window.setRootViewController(shown);
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BudgetSetUpViewController* setUp = c.make();
+        shown->presentModal(new NavigationController(setUp), false);
+        setUp->view()->resize(c.page);
+        settle();
+        for (const auto& choice : setUp->form().unBudgetCategoryArray)
+            choice->isSelect = true;
+        setUp->form().rebuildSelection();
+        setUp->myTableView->reloadData();
+        settle();
+        const QRect rows(setUp->myTableView->mapTo(setUp->view(), QPoint()), setUp->myTableView->size());
+        EXPECT_EQ(rows.bottom() + 1, c.page.height()) << "the rows end at the page's foot";
+
+        int row = -1;
+        for (int i = 0; i < setUp->form().selectCategoryArray.size(); ++i)
+            if (setUp->form().selectCategoryArray.at(i)->category->categoryName().startsWith(QLatin1String("Auto: Reg")))
+                row = i;
+        ASSERT_GE(row, 0);
+        setUp->myTableView->scrollToRowAtIndexPath(IndexPath::forRow(row, 0), TableView::ScrollPosition::None);
+        settle();
+        TextField* amount = setUp->amountFieldOfRow(row);
+        ASSERT_NE(amount, nullptr);
+        QWidget* line = amount->parentWidget();
+        const QList<QLabel*> images = line->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QRect amountBox(amount->geometry());
+        for (const QLabel* image : images)
+            if (!image->pixmap().isNull())
+                amountBox = amountBox.united(image->geometry());
+        bool sawName = false;
+        for (const DrawnText& text : drawnTexts(line)) {
+            if (!text.text.startsWith(QLatin1String("Auto")))
+                continue;
+            sawName = true;
+            EXPECT_TRUE(text.text.endsWith(QChar(0x2026))) << text.text.toStdString();
+            EXPECT_LE(text.line.right(), amountBox.left() - 4) << "the name runs under its amount's box";
+        }
+        EXPECT_TRUE(sawName);
         shown->dismissModal(false);
         settle();
     }

@@ -7,6 +7,7 @@
 
 #include "AmountFieldProbe.h"
 #include "BudgetScreenFixture.h"
+#include "DrawnTexts.h"
 #include "RefusedWrites.h"
 #include "budgets/TransferViewController.h"
 #include "budgets/ipad_BudgetCells.h"
@@ -830,3 +831,59 @@ TEST_F(TabletBudgetModuleTest, ThePeriodRowsAreReusedWithOneToggleEach)
 }
 
 } // namespace
+
+// The budget style switched in landscape, with and without budgets, then the
+// tablet turned to portrait while the module shows or while another does: in
+// portrait the module's adds are drawn where the list stood (the old style's
+// "+", "Budgets ▾" and "+ Add", the new style's "Set Up") and each takes the
+// click at its place.
+TEST_F(TabletBudgetModuleTest, PortraitShowsTheAddsAfterAStyleSwitchInLandscape)
+{
+    for (const bool withBudgets : {false, true}) {
+        if (withBudgets) {
+            oldLedger();
+            newStyle({{"Books", 120}});
+        }
+        for (const bool toNewStyle : {false, true}) {
+            for (const bool whileShown : {true, false}) {
+                SCOPED_TRACE(std::string(withBudgets ? "with budgets, " : "no budgets, ")
+                             + (toNewStyle ? "to the new style, " : "to the old style, ")
+                             + (whileShown ? "turned while shown" : "turned while another module shows"));
+                session.settings->setBudgetNewStyle(!toNewStyle);
+                ASSERT_TRUE(context.save());
+                ipad_BudgetViewController* m = module(Orientation::Landscape);
+                session.settings->setBudgetNewStyle(toNewStyle);
+                ASSERT_TRUE(context.save());
+                settle();
+                if (!whileShown)
+                    m->view()->hide();
+                m->reSetViewFrameByOrientation(Orientation::Portrait, whileShown, 0.5);
+                if (!whileShown) {
+                    m->view()->show();
+                    m->reFlashTableViewData();
+                }
+                settle();
+                QStringList read;
+                for (const ReadLine& line : readLines(&window))
+                    read << line.text;
+                const QList<std::pair<QString, QWidget*>> adds =
+                    toNewStyle ? QList<std::pair<QString, QWidget*>>{{QStringLiteral("Set Up"), m->monthPanel.setUpBtn}}
+                               : QList<std::pair<QString, QWidget*>>{
+                                     {QStringLiteral("Budgets \u25BE"), m->listPanel.showBudgetListBtn_V},
+                                     {QStringLiteral("+ Add"), m->periodPanel.addNewTranscationBtn}};
+                for (const auto& [text, button] : adds) {
+                    EXPECT_TRUE(read.contains(text)) << text.toStdString() << " is not drawn; the window reads:\n  "
+                                                     << read.join(QStringLiteral("\n  ")).toStdString();
+                    const QPoint at = button->mapTo(&window, button->rect().center());
+                    EXPECT_EQ(window.childAt(at), button) << text.toStdString() << " does not take the click at its place";
+                }
+                if (!toNewStyle) {
+                    QWidget* plus = m->listPanel.addNewBudgetBtn_V;
+                    EXPECT_EQ(window.childAt(plus->mapTo(&window, plus->rect().center())), plus) << "\"+\"";
+                }
+                screen->view()->setParent(nullptr);
+                screen.reset();
+            }
+        }
+    }
+}

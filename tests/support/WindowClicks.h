@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include "kit/AlertView.h"
 #include "kit/IndexPath.h"
 #include "kit/TableView.h"
 
@@ -49,4 +51,20 @@ inline void turnTheWheelOverTable(TableView* table, int notches)
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
+}
+
+// A click on the open alert's button of that title, through the window;
+// false when no alert is open or it has no such button.
+inline bool answerTheAlert(const QString& title)
+{
+    AlertView* alert = AlertView::topAlert();
+    if (!alert || !alert->isVisible())
+        return false;
+    for (QPushButton* button : alert->findChildren<QPushButton*>()) {
+        if (button->text() == title) {
+            clickThroughTheWindow(button);
+            return true;
+        }
+    }
+    return false;
 }
