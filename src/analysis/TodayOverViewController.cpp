@@ -48,7 +48,6 @@ const QColor kPanel = Palette::darkPanelRaised;
 const QColor kCaption = Palette::captionOnDark;
 const QColor kZero = Palette::nameText;
 constexpr int kBarWidth = 280;
-constexpr int kFigureInset = 4; // a header figure's margin in its column
 
 QColor toneOf(Money amount, const QColor& zero)
 {
@@ -105,9 +104,7 @@ QWidget* TodayOverViewController::makeHeader()
         const QRect column(8 + i * 102, 40, 100, 16);
         QLabel* caption = AccountsArt::label(header, column, AccountsArt::regular(11), kCaption, Qt::AlignHCenter);
         caption->setText(figures[i].first);
-        // Each figure keeps inside its column with a margin, so two wide ones
-        // never run together (Income and Balance may both be green).
-        *figures[i].second = AccountsArt::figure(header, column.translated(0, 16).adjusted(kFigureInset, 0, -kFigureInset, 4),
+        *figures[i].second = AccountsArt::figure(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
                                                 AccountsArt::bold(14), Palette::textOnColour, Qt::AlignHCenter);
     }
 
