@@ -163,8 +163,9 @@ void AccountEditViewController::buildForm()
     amountText = field(amountCell->contentView(), QString());
     m_amountEntry = new CashRegisterField(amountText, kSigned);
     // The tablet begins editing on the amount's plain size, nothing for 0.
-    // The phone begins on what the field shows, the currency text, which
-    // reads as 0 and so starts the amount again.
+    // The phone begins on what the field shows: its first plain amount, or
+    // the currency text of an earlier edit, which reads as 0 and so starts
+    // the amount again.
     if (!isPhone())
         m_amountEntry->beginEditingOn([this] { return form.accAmount.cents(); }, true);
     amountText->setDelegate(this);
@@ -217,8 +218,7 @@ void AccountEditViewController::layOutValues(int rowWidth)
 void AccountEditViewController::showValues()
 {
     nameText->setText(form.name);
-    // Not being typed in, the balance reads as money on both devices.
-    amountText->setText(m_session.zvnc->formatterString(form.accAmount));
+    amountText->setText(isPhone() ? form.plainAmountText() : m_session.zvnc->formatterString(form.accAmount));
     showSign();
     datePicker->setDate(form.startDate);
     TimeLabel->setText(form.startDateText());

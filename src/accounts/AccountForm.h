@@ -64,6 +64,8 @@ public:
     QString startDateText() const;
     // The chosen type's name; empty without one (or when it was deleted).
     QString typeName() const;
+    // The amount as the phone shows it while editing ("-25.00").
+    QString plainAmountText() const { return accAmount.decimalText(); }
     // The sign buttons, and "-" or "+" typed into the amount; a sign chosen
     // before any digit is kept.
     void selectSign(bool negative);

@@ -185,10 +185,10 @@ TEST_F(AccountEditViewControllerTest, ATypedSignChoosesTheSignAsItsButtonDoesOnB
     }
 }
 
-// The balance opens as money text; an edit that ends shows it again. Editing
-// begins, on the tablet, on the plain size (so Backspace takes the last digit
-// off), and on the phone on the currency text, which reads as 0: the digits
-// start the amount again.
+// The balance opens as the stored amount (the phone with its sign); an edit
+// that ends shows the currency text. Editing again begins, on the tablet, on
+// the plain size (so Backspace takes the last digit off), and on the phone on
+// the currency text, which reads as 0: the digits start the amount again.
 TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSays)
 {
     struct Case
@@ -202,8 +202,8 @@ TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSa
         double stored;
     };
     const Case cases[] = {
-        {true, "- $25.37", "- $25.37", "- $25.37", QStringLiteral("500"), "-5.00", -5},
-        {true, "- $25.37", "- $25.37", "- $25.37", QStringLiteral("\b"), "-0.00", 0},
+        {true, "-25.37", "- $25.37", "- $25.37", QStringLiteral("500"), "-5.00", -5},
+        {true, "-25.37", "- $25.37", "- $25.37", QStringLiteral("\b"), "-0.00", 0},
         {false, "25.37", "$25.37", "25.37", QStringLiteral("\b"), "2.53", -2.53},
     };
     Accounts* card = account("Card", -25.37, 0);
@@ -231,26 +231,6 @@ TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSa
         QTest::mouseClick(editor->navigationItem()->rightBarButton(), Qt::LeftButton);
         settle();
         EXPECT_DOUBLE_EQ(card->amount(), c.stored);
-    }
-}
-
-// As the editor opens, before anything is typed, the window shows the
-// balance as money on both devices (the tablet without its sign, which its
-// buttons show).
-TEST_F(AccountEditViewControllerTest, TheBalanceOpensAsMoneyOnBothDevices)
-{
-    Accounts* card = account("Card", -2500, 0);
-    save();
-    for (const bool phone : {true, false}) {
-        SCOPED_TRACE(phone ? "phone" : "tablet");
-        AccountEditViewController* editor = phone ? present(QStringLiteral("EDIT"), card)
-                                                  : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_EDIT"), card);
-        QStringList read;
-        for (const ReadLine& line : readLines(editor->amountText))
-            read << line.text;
-        EXPECT_EQ(read, QStringList{phone ? QStringLiteral("- $2,500.00") : QStringLiteral("$2,500.00")});
-        editor->dismissModal(false);
-        settle();
     }
 }
 
