@@ -22,8 +22,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The content area narrows for an accessory: the name follows it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutParts();
