@@ -345,7 +345,7 @@ TEST_F(TabletSettingsTest, EveryRowInViewPaintsThroughStyleSwitchesTurnsAndModul
 // list does, whichever way its sign is written.
 TEST_F(TabletSettingsTest, TheCurrencyRowReadsSignFirstAsTheListDoes)
 {
-    for (const QString currency : {QStringLiteral("\u0644.\u062F - Libyan Dinar"), QStringLiteral("$ - US Dollar")}) {
+    for (const QString& currency : {QStringLiteral("\u0644.\u062F - Libyan Dinar"), QStringLiteral("$ - US Dollar")}) {
         SCOPED_TRACE(currency.toStdString());
         makeEarlierStore([&](Context&, Setting& settings) { settings.setCurrency(currency); });
         launch(Orientation::Landscape);
