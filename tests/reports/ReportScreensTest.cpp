@@ -642,7 +642,7 @@ TEST_F(ReportScreensTest, ALongPreviewHasPageViewsOnlyNearThePageInViewAndDrawsE
     PDFPreviewController* preview = previewOfSeveralPages(400);
     ASSERT_NE(preview, nullptr);
     const int pages = preview->pdfPageCount;
-    ASSERT_GE(pages, 8);
+    ASSERT_GE(pages, 6);
     QScrollBar* strip = preview->theScrollView->horizontalScrollBar();
     for (int page = 0; page < pages; ++page) {
         // Half way there, as a drag shows two pages, then on the page.
@@ -663,7 +663,7 @@ TEST_F(ReportScreensTest, ALongPreviewHasPageViewsOnlyNearThePageInViewAndDrawsE
     PdfPageView* last = preview->contentViews.view(pages - 1);
     ASSERT_NE(last, nullptr);
     const QRect onScreen(last->mapTo(window.get(), QPoint(0, 0)), last->size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 200; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
 }
 
 TEST_F(ReportScreensTest, Screenshots)

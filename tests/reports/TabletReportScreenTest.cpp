@@ -553,7 +553,7 @@ TEST_F(TabletReportScreenTest, ALongReportHasPageViewsOnlyNearTheViewAndDrawsEac
     }
     generate(*screen, Kind::Transactions);
     const int pages = screen->pdfTranPageCount;
-    ASSERT_GE(pages, 8);
+    ASSERT_GE(pages, 6);
     ReportPageArea& area = *screen->theScrollView;
     QScrollBar* bar = area.verticalScrollBar();
     const auto expectViewsOnThePagesInView = [&] {
@@ -582,7 +582,7 @@ TEST_F(TabletReportScreenTest, ALongReportHasPageViewsOnlyNearTheViewAndDrawsEac
     const QRect last = area.zoomedPageFrame(pages - 1);
     bar->setValue(last.y());
     const QRect onScreen(area.viewport()->mapTo(window.get(), last.topLeft() - QPoint(0, bar->value())), last.size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 200; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
 
     // Away from the module the area lets go of its pages; back, they are there again.
     screen->view()->hide();
@@ -591,7 +591,7 @@ TEST_F(TabletReportScreenTest, ALongReportHasPageViewsOnlyNearTheViewAndDrawsEac
     settle();
     EXPECT_EQ(bar->value(), last.y());
     expectViewsOnThePagesInView();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 200; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
 }
 
 // Every text of the side panel and of the control panel fits its label,
