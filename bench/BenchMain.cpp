@@ -218,6 +218,26 @@ void printReportFigures(const RecordingReporter& reporter)
                     reporter.counter(held + "after_MB"));
 }
 
+// The report previews on screen (PreviewBench.cpp).
+void printPreviewFigures(const RecordingReporter& reporter)
+{
+    for (const char* device : {"Phone", "Tablet"}) {
+        const std::string name = std::string("BM_") + device + "ReportPreviewOnScreen/";
+        auto figure = [&](const char* counter) { return reporter.counter(name + counter); };
+        if (figure("pages") <= 0)
+            continue;
+        std::printf("preview: %s, budget report of %.0f pages: click to first page on screen %.0f ms (target < 1000), "
+                    "to idle %.0f ms (target < 1500); while it shows %+.1f MB (target <= 30) and %+.0f threads "
+                    "(target <= 4); read from the first page to the last: peak %+.1f MB (target <= 30), "
+                    "%.0f of %.0f pages checked not drawn as they came into view (target 0); letting go of the "
+                    "pages %.1f ms (target < 50); held once left: %+.1f MB after the first report, %+.1f MB after "
+                    "ten (target <= 2)\n",
+                    device, figure("pages"), figure("first_page_ms"), figure("idle_ms"), figure("shown_MB"),
+                    figure("shown_threads"), figure("read_peak_MB"), figure("read_not_drawn"), figure("checked"),
+                    figure("clear_ms"), figure("held_first_MB"), figure("held_ten_MB"));
+    }
+}
+
 // The tablet's range choices (SpendingBench.cpp).
 void printSpendingFigures(const RecordingReporter& reporter)
 {
@@ -289,6 +309,7 @@ int main(int argc, char** argv)
         printTableFigures(reporter);
         printBillsBudgetsFigures(reporter);
         printReportFigures(reporter);
+        printPreviewFigures(reporter);
         printSpendingFigures(reporter);
         printExportFigures(reporter);
     }

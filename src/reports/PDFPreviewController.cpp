@@ -48,8 +48,11 @@ constexpr int kPageHeight = 440;
 
 PDFPreviewController::PDFPreviewController(Session& session, QObject* parent)
     : ViewController(parent)
+    , contentViews([](int index) { return QRect(10 + kPageStride * index, 0, kPageWidth, kPageHeight); })
     , m_session(session)
 {
+    // A double tap on a page's margin zooms it; a wheel over it turns the strip.
+    contentViews.onMade = [this](PdfPageView* page) { page->viewport()->installEventFilter(this); };
 }
 
 PDFPreviewController::~PDFPreviewController()
@@ -80,7 +83,6 @@ void PDFPreviewController::viewDidLoad()
     // initMemoryDefine
     pdfPageCount = 0;
     cunrrentpdfPageIndex = -1;
-    contentViews.clear();
     initNavBarStyle();
     initPDFScrollVeiw();
     // addGestureRecognizer: the strip's own surface hears double taps; the
@@ -124,6 +126,7 @@ void PDFPreviewController::initPDFScrollVeiw()
     m_strip = new QWidget;
     m_strip->resize(kPageStride, kPageHeight);
     theScrollView->setWidget(m_strip);
+    contentViews.setSurface(m_strip);
     theScrollView->viewport()->installEventFilter(this);
     m_strip->installEventFilter(this);
     // Paging: a drag or a flick settles on a whole page.
@@ -258,13 +261,8 @@ void PDFPreviewController::showPages(const ReportOutput& output)
     }
     m_strip->resize(kPageStride * std::max(1, pdfPageCount), kPageHeight);
     cunrrentpdfPageIndex = 0;
-    for (int n = 1; n <= pdfPageCount; ++n) {
-        auto* page = new PdfPageView(m_document.get(), n, m_strip);
-        page->setGeometry(10 + kPageStride * (n - 1), 0, kPageWidth, kPageHeight);
-        page->viewport()->installEventFilter(this);
-        page->show();
-        contentViews.emplace_back(page);
-    }
+    contentViews.setDocument(m_document.get(), pdfPageCount);
+    keepPagesNearTheView();
     activityIndicatorView->stopAnimating();
     if (!output.written && !output.path.isEmpty())
         PromptPresenter::alert(ReportOutput::failureTitle(), output.failureMessage(), nullptr, QStringLiteral("OK"));
@@ -273,6 +271,14 @@ void PDFPreviewController::showPages(const ReportOutput& output)
 void PDFPreviewController::scrollViewDidScroll()
 {
     cunrrentpdfPageIndex = pageIndexForOffset(theScrollView->horizontalScrollBar()->value(), theScrollView->width());
+    keepPagesNearTheView();
+}
+
+void PDFPreviewController::keepPagesNearTheView()
+{
+    const int left = theScrollView->horizontalScrollBar()->value();
+    const int right = left + std::max(1, theScrollView->viewport()->width()) - 1;
+    contentViews.keep(left / kPageStride - 1, right / kPageStride + 1);
 }
 
 void PDFPreviewController::turnPagesByWheel(const QPoint& angleDelta)
@@ -291,9 +297,7 @@ void PDFPreviewController::handleDoubleTap(bool zoomIn, const QPoint& point)
 {
     if (!isInZoomArea(point, view()->rect()))
         return;
-    if (cunrrentpdfPageIndex < 0 || cunrrentpdfPageIndex >= int(contentViews.size()))
-        return;
-    PdfPageView* page = contentViews.at(cunrrentpdfPageIndex);
+    PdfPageView* page = contentViews.view(cunrrentpdfPageIndex);
     if (!page)
         return;
     if (zoomIn)
@@ -306,8 +310,9 @@ bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
 {
     // A wheel over the strip turns its pages; a zoomed page scrolls itself.
     if (event->type() == QEvent::Wheel) {
-        const bool overAFittedPage = std::any_of(contentViews.begin(), contentViews.end(), [&](const auto& page) {
-            return page && watched == page->viewport() && page->zoomSteps() == 0;
+        const QList<PdfPageView*> pages = contentViews.views();
+        const bool overAFittedPage = std::any_of(pages.begin(), pages.end(), [&](const PdfPageView* page) {
+            return watched == page->viewport() && page->zoomSteps() == 0;
         });
         if (overAFittedPage || watched == theScrollView->viewport() || watched == m_strip) {
             turnPagesByWheel(static_cast<QWheelEvent*>(event)->angleDelta());
@@ -318,8 +323,8 @@ bool PDFPreviewController::eventFilter(QObject* watched, QEvent* event)
         auto* click = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
         bool onPageMargin = false;
-        for (const OwnedWidget<PdfPageView>& page : contentViews) {
-            if (page && watched == page->viewport()) {
+        for (const PdfPageView* page : contentViews.views()) {
+            if (watched == page->viewport()) {
                 // A double tap on the drawn page belongs to the page view,
                 // which has no use for it: it must not reach the strip under it.
                 if (page->isOnDrawnPage(click->position().toPoint()))

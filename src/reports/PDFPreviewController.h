@@ -8,6 +8,7 @@
 #include "kit/DelegatePointer.h"
 #include "kit/OwnedWidget.h"
 #include "kit/ViewController.h"
+#include "reports/NearPageViews.h"
 #include "reports/PhoneReportFilters.h"
 #include "reports/ReportTarget.h"
 
@@ -27,7 +28,7 @@ class TransactionReports;
 // report of `pdfType` into the kind's PDF file (after a zero delay, with the
 // spinner on), from the filter screen that opened it or from a saved row,
 // and lays the pages side by side in a paging strip, 300 x 440 every 320
-// points. A double click away from the screen's edges on the strip between
+// points; only the page in view and the one on either side have a page view. A double click away from the screen's edges on the strip between
 // the pages (or on a page's margin) zooms the page in view in one step; a
 // right double click (the second finger) zooms it out. The mail button hands
 // the file to the mail program, once it holds the report asked for; a report
@@ -59,9 +60,9 @@ public:
     int cunrrentpdfPageIndex = -1;
     QScrollArea* theScrollView = nullptr;
     ActivityIndicatorView* activityIndicatorView = nullptr;
-    // The page views, in page order: always those of the strip (they go with
-    // the screen's view, which may go first).
-    std::vector<OwnedWidget<PdfPageView>> contentViews;
+    // The page views of the strip, for the pages near the one in view (they
+    // go with the screen's view, which may go first).
+    NearPageViews contentViews;
 
     // The page in view for a strip offset: the nearest page, a half counting up.
     static int pageIndexForOffset(int x, int width);
@@ -99,6 +100,8 @@ private:
     // Lets go of the page views and the document, so the file can be replaced.
     void clearPages();
     void showPages(const ReportOutput& output);
+    // Gives the pages in view and one on either side their views.
+    void keepPagesNearTheView();
     ReportTarget target() const;
     MailComposer& composer();
 

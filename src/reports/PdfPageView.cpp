@@ -29,6 +29,14 @@ PdfPageView::PdfPageView(QPdfDocument* document, int pageNumber, QWidget* parent
     applyZoom();
 }
 
+void PdfPageView::showPage(int pageNumber)
+{
+    m_pageNumber = pageNumber;
+    m_steps = 0;
+    pageNavigator()->jump(pageNumber - 1, QPointF(), 0);
+    applyZoom();
+}
+
 void PdfPageView::zoomIn()
 {
     if (m_steps >= kMaxZoomSteps)

@@ -19,6 +19,8 @@ public:
     PdfPageView(QPdfDocument* document, int pageNumber, QWidget* parent = nullptr);
 
     int pageNumber() const { return m_pageNumber; }
+    // Shows another page of the same document, fitted to the frame.
+    void showPage(int pageNumber);
     // 0: the page fits the frame; each step in multiplies its size by 1.5.
     int zoomSteps() const { return m_steps; }
     void zoomIn();

@@ -23,6 +23,7 @@ constexpr double kWheelZoomStep = 1.15;
 ReportPageArea::ReportPageArea(QWidget* parent)
     : QScrollArea(parent)
     , m_content(new QWidget)
+    , m_views(m_content, [this](int index) { return zoomedPageFrame(index); })
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -30,6 +31,7 @@ ReportPageArea::ReportPageArea(QWidget* parent)
     setWidgetResizable(false);
     setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     setWidget(m_content);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { keepPagesNearTheView(); });
 }
 
 ReportPageArea::~ReportPageArea()
@@ -48,16 +50,18 @@ QSize ReportPageArea::contentSize(bool portrait, int pageCount)
     return QSize(0, (portrait ? kPortraitStride : kLandscapeContentPerPage) * pageCount);
 }
 
+QRect ReportPageArea::zoomedPageFrame(int index) const
+{
+    const QRect frame = pageFrame(m_portrait, index);
+    return QRect(QPoint(int(frame.x() * m_zoom), int(frame.y() * m_zoom)),
+                 QSize(int(frame.width() * m_zoom), int(frame.height() * m_zoom)));
+}
+
 void ReportPageArea::clear()
 {
-    m_pages.clear();
-    if (m_document) {
-        m_document->close();
-        m_document.reset();
-        // A long report's document takes tens of MB in the viewer: as it
-        // goes, that goes back to the system, as the report's own work did.
-        ProcessHeap::giveBackFreed();
-    }
+    closeDocument();
+    m_path.clear();
+    m_pageCount = 0;
     // An empty area has nothing to scroll: no content left behind to keep a scroll bar.
     m_contentSize = QSize();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,10 +70,7 @@ void ReportPageArea::clear()
 
 QList<PdfPageView*> ReportPageArea::pageViews() const
 {
-    QList<PdfPageView*> pages;
-    for (const std::unique_ptr<PdfPageView>& page : m_pages)
-        pages.append(page.get());
-    return pages;
+    return m_views.views();
 }
 
 bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait)
@@ -78,25 +79,66 @@ bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait
     m_portrait = portrait;
     setVerticalScrollBarPolicy(pageCount >= 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_contentSize = contentSize(portrait, pageCount);
-    bool shown = pageCount > 0 && QFileInfo::exists(path);
-    if (shown) {
-        m_document = std::make_unique<QPdfDocument>();
-        shown = m_document->load(path) == QPdfDocument::Error::None;
-    }
+    m_path = path;
+    m_pageCount = pageCount;
+    const bool shown = pageCount > 0 && QFileInfo::exists(path) && openDocument();
     if (!shown) {
-        m_document.reset();
-        pageCount = 0;
-    }
-    for (int n = 1; n <= pageCount; ++n) {
-        m_pages.push_back(std::make_unique<PdfPageView>(m_document.get(), n, m_content));
-        m_pages.back()->show();
+        m_path.clear();
+        m_pageCount = 0;
+    } else if (!isVisible()) {
+        closeDocument(); // opened again as the area shows
     }
     placePages();
     // Each report laid out starts at its top, with its title and summary,
     // wherever the one before was scrolled to.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    keepPagesNearTheView();
     return shown;
+}
+
+bool ReportPageArea::openDocument()
+{
+    m_document = std::make_unique<QPdfDocument>();
+    if (m_document->load(m_path) != QPdfDocument::Error::None) {
+        m_document.reset();
+        return false;
+    }
+    m_views.setDocument(m_document.get(), m_pageCount);
+    return true;
+}
+
+void ReportPageArea::closeDocument()
+{
+    m_views.clear();
+    if (!m_document)
+        return;
+    m_document->close();
+    m_document.reset();
+    // A long report's document takes tens of MB in the viewer: as it goes,
+    // that goes back to the system, as the report's own work did.
+    ProcessHeap::giveBackFreed();
+}
+
+void ReportPageArea::keepPagesNearTheView()
+{
+    const int stride = m_portrait ? kPortraitStride : kLandscapeStride;
+    const double top = verticalScrollBar()->value() / m_zoom - pageFrame(m_portrait, 0).y();
+    const double bottom = top + viewport()->height() / m_zoom;
+    m_views.keep(int(std::floor(top / stride)) - 1, int(std::floor(bottom / stride)) + 1);
+}
+
+void ReportPageArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (!m_path.isEmpty() && !m_document && openDocument())
+        keepPagesNearTheView();
+}
+
+void ReportPageArea::hideEvent(QHideEvent* event)
+{
+    QScrollArea::hideEvent(event);
+    closeDocument();
 }
 
 void ReportPageArea::setZoomScale(double scale)
@@ -109,11 +151,8 @@ void ReportPageArea::placePages()
 {
     const int width = std::max(viewport()->width(), int(pageFrame(m_portrait, 0).right() * m_zoom) + 1);
     m_content->resize(std::max(width, m_contentSize.width()), int(m_contentSize.height() * m_zoom));
-    for (int i = 0; i < int(m_pages.size()); ++i) {
-        const QRect frame = pageFrame(m_portrait, i);
-        m_pages.at(i)->setGeometry(QRect(QPoint(int(frame.x() * m_zoom), int(frame.y() * m_zoom)),
-                                         QSize(int(frame.width() * m_zoom), int(frame.height() * m_zoom))));
-    }
+    m_views.place();
+    keepPagesNearTheView();
 }
 
 void ReportPageArea::wheelEvent(QWheelEvent* event)

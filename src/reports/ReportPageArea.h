@@ -5,14 +5,18 @@
 #include <QScrollArea>
 
 #include <memory>
-#include <vector>
+
+#include "reports/NearPageViews.h"
 
 class PdfPageView;
 class QPdfDocument;
 
-// The tablet report screen's page area: every page of one report file as its
-// own page view, one under the other, scrolling vertically and zooming from
-// 1.0 to 5.0 (Ctrl and the wheel, as a pinch).
+// The tablet report screen's page area: the pages of one report file one
+// under the other, scrolling vertically and zooming from 1.0 to 5.0 (Ctrl and
+// the wheel, as a pinch). Only the pages in view and one on either side have
+// a page view (`NearPageViews`); while the area is hidden (another module is
+// shown) it holds neither views nor document, and lays the pages out again
+// as it shows.
 //
 // Portrait pages are 708 x 910, one every 999 points; landscape pages
 // 484 x 685, one every 705, with 800 points of content per page.
@@ -40,18 +44,30 @@ public:
     double zoomScale() const { return m_zoom; }
     void setZoomScale(double scale);
     QSize contentSize() const { return m_contentSize; }
+    // Where page i (from 0) stands at the zoom now.
+    QRect zoomedPageFrame(int index) const;
+    // The page views there are, in page order: the pages near the view.
     QList<PdfPageView*> pageViews() const;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void placePages();
+    // Opens the file for the views; false when it cannot be read.
+    bool openDocument();
+    void closeDocument();
+    // Gives the pages in view and one on either side their views.
+    void keepPagesNearTheView();
 
     QWidget* m_content;
     std::unique_ptr<QPdfDocument> m_document;
-    std::vector<std::unique_ptr<PdfPageView>> m_pages; // after the document, so they go first
+    NearPageViews m_views; // after the document, so they go first
+    QString m_path;        // the file shown, kept while hidden
+    int m_pageCount = 0;
     QSize m_contentSize;
     bool m_portrait = false;
     double m_zoom = kMinimumZoom;

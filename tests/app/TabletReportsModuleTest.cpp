@@ -78,7 +78,8 @@ TEST_F(TabletReportsModuleTest, TheModuleTurnsWithTheWindowAndClosesItsPanel)
     reports.transcationGenReportBtnAction();
     settle();
     ASSERT_GE(reports.pdfTranPageCount, 1);
-    EXPECT_EQ(reports.theScrollView->pageViews().size(), reports.pdfTranPageCount);
+    // The first page in view and the one after it.
+    EXPECT_EQ(reports.theScrollView->pageViews().size(), std::min(reports.pdfTranPageCount, 2));
 
     turn(Orientation::Portrait);
     EXPECT_TRUE(reports.isV);
@@ -93,6 +94,11 @@ TEST_F(TabletReportsModuleTest, TheModuleTurnsWithTheWindowAndClosesItsPanel)
     turn(Orientation::Landscape);
     EXPECT_FALSE(delegate->presenter().AddPopoverController() && delegate->presenter().AddPopoverController()->isPopoverVisible());
     EXPECT_FALSE(reports.isV);
+    // Away from the module its pages hold nothing; back, they are laid out for the turn.
+    EXPECT_TRUE(reports.theScrollView->pageViews().isEmpty());
+    root().reportModuleBtnAction();
+    settle();
+    ASSERT_FALSE(reports.theScrollView->pageViews().isEmpty());
     EXPECT_EQ(reports.theScrollView->pageViews().first()->geometry(), QRect(0, 7, 484, 685));
 }
 

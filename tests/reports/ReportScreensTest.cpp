@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "FileSizeLimit.h"
+#include "PaintedScreen.h"
 #include "ScreenshotPage.h"
 #include "kit/ActionSheet.h"
 #include "kit/AlertView.h"
@@ -112,9 +113,9 @@ protected:
     }
 
     // The transaction report's preview, with sixty more rows: several pages.
-    PDFPreviewController* previewOfSeveralPages()
+    PDFPreviewController* previewOfSeveralPages(int transactions = 60)
     {
-        for (int day = 1; day <= 60; ++day) {
+        for (int day = 1; day <= transactions; ++day) {
             auto* t = context.insert<Transaction>();
             t->setAmount(day);
             t->setTransactionType(QStringLiteral("expense"));
@@ -173,7 +174,9 @@ TEST_F(ReportScreensTest, EachKindGoesFromHomeToFilterToPreviewToMail)
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->pdfType, QString::fromLatin1(kind.pdfType));
         EXPECT_GE(preview->pdfPageCount, 1);
-        EXPECT_EQ(preview->contentViews.size(), preview->pdfPageCount);
+        // The first page in view and the one after it.
+        EXPECT_EQ(preview->contentViews.views().size(), std::min(preview->pdfPageCount, 2));
+        EXPECT_EQ(preview->contentViews.view(0)->geometry(), QRect(10, 0, 300, 440));
         EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
         EXPECT_FALSE(preview->activityIndicatorView->isAnimating());
 
@@ -189,7 +192,7 @@ TEST_F(ReportScreensTest, EachKindGoesFromHomeToFilterToPreviewToMail)
         // Back from the mail it draws again, the page index at 0 again.
         settle();
         EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
-        EXPECT_GE(preview->contentViews.size(), 1);
+        EXPECT_NE(preview->contentViews.view(0), nullptr);
 
         navigation->popToRoot(false);
         settle();
@@ -244,7 +247,7 @@ TEST_F(ReportScreensTest, AReportThatCannotBeWrittenSaysWhyAndMailsNothingOlder)
     EXPECT_EQ(alertText(), QStringLiteral("Report Not Written: The report could not be written to "
                                           "ZentrovaReport_Transaction.pdf: File too large."));
     EXPECT_EQ(preview->pdfPageCount, 0);
-    EXPECT_TRUE(preview->contentViews.empty());
+    EXPECT_TRUE(preview->contentViews.views().isEmpty());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier) << "the last report stays whole";
     file.close();
@@ -566,15 +569,15 @@ TEST_F(ReportScreensTest, DoubleTapsZoomThePageInViewOneStep)
     PDFPreviewController* preview = previewOfSeveralPages();
     ASSERT_NE(preview, nullptr);
     ASSERT_GE(preview->pdfPageCount, 2);
-    EXPECT_EQ(preview->contentViews.at(1)->geometry(), QRect(330, 0, 300, 440));
+    EXPECT_EQ(preview->contentViews.view(1)->geometry(), QRect(330, 0, 300, 440));
     EXPECT_EQ(preview->theScrollView->widget()->width(), 320 * preview->pdfPageCount);
 
     preview->theScrollView->horizontalScrollBar()->setValue(320);
     EXPECT_EQ(preview->cunrrentpdfPageIndex, 1);
-    PdfPageView* second = preview->contentViews.at(1);
+    PdfPageView* second = preview->contentViews.view(1);
     preview->handleDoubleTap(true, QPoint(160, 250));
     EXPECT_EQ(second->zoomSteps(), 1);
-    EXPECT_EQ(preview->contentViews.at(0)->zoomSteps(), 0);
+    EXPECT_EQ(preview->contentViews.view(0)->zoomSteps(), 0);
     preview->handleDoubleTap(true, QPoint(30, 250)); // within 48 points of the left edge
     EXPECT_EQ(second->zoomSteps(), 1);
     preview->handleDoubleTap(false, QPoint(160, 250));
@@ -607,7 +610,7 @@ TEST_F(ReportScreensTest, TheWheelTurnsThePagesOfThePreview)
     ASSERT_NE(preview, nullptr);
     ASSERT_GE(preview->pdfPageCount, 2);
     const auto wheel = [&](int page, QPoint angle) {
-        QWidget* surface = preview->contentViews.at(page)->viewport();
+        QWidget* surface = preview->contentViews.view(page)->viewport();
         const QPointF at(150, 200);
         QWheelEvent event(at, surface->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                           false);
@@ -622,13 +625,45 @@ TEST_F(ReportScreensTest, TheWheelTurnsThePagesOfThePreview)
     wheel(0, QPoint(0, 120)); // before the first page there is none
     EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
 
-    PdfPageView* first = preview->contentViews.at(0);
+    PdfPageView* first = preview->contentViews.view(0);
     preview->handleDoubleTap(true, QPoint(160, 250));
     ASSERT_EQ(first->zoomSteps(), 1);
     const int top = first->verticalScrollBar()->value();
     wheel(0, QPoint(0, -120));
     EXPECT_EQ(preview->cunrrentpdfPageIndex, 0);
     EXPECT_GT(first->verticalScrollBar()->value(), top);
+}
+
+// A long report has page views only for the pages near the one in view, each
+// on its page's place in the strip and showing that page; turned to its last
+// page it draws every page as it comes.
+TEST_F(ReportScreensTest, ALongPreviewHasPageViewsOnlyNearThePageInViewAndDrawsEachPageAsItComes)
+{
+    PDFPreviewController* preview = previewOfSeveralPages(400);
+    ASSERT_NE(preview, nullptr);
+    const int pages = preview->pdfPageCount;
+    ASSERT_GE(pages, 6);
+    QScrollBar* strip = preview->theScrollView->horizontalScrollBar();
+    for (int page = 0; page < pages; ++page) {
+        // Half way there, as a drag shows two pages, then on the page.
+        for (const int x : {page * 320 - 160, page * 320}) {
+            if (x < 0)
+                continue;
+            strip->setValue(x);
+            EXPECT_LE(preview->theScrollView->widget()->findChildren<PdfPageView*>().size(), 4);
+            for (const int shown : {x / 320, (x + 319) / 320}) {
+                PdfPageView* view = preview->contentViews.view(shown);
+                ASSERT_NE(view, nullptr) << "page " << shown + 1 << " at " << x;
+                EXPECT_EQ(view->pageNumber(), shown + 1);
+                EXPECT_EQ(view->geometry(), QRect(10 + 320 * shown, 0, 300, 440));
+            }
+        }
+    }
+    EXPECT_EQ(preview->cunrrentpdfPageIndex, pages - 1);
+    PdfPageView* last = preview->contentViews.view(pages - 1);
+    ASSERT_NE(last, nullptr);
+    const QRect onScreen(last->mapTo(window.get(), QPoint(0, 0)), last->size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
 }
 
 TEST_F(ReportScreensTest, Screenshots)

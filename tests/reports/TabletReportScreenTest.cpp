@@ -41,6 +41,7 @@
 #include "store/Clock.h"
 #include "widgets/WidgetArtwork.h"
 #include "FileSizeLimit.h"
+#include "PaintedScreen.h"
 #include "ScreenshotPage.h"
 
 namespace {
@@ -533,6 +534,64 @@ TEST_F(TabletReportScreenTest, ANewReportStartsAtItsTopAndAnEmptyAreaHasNoScroll
     EXPECT_EQ(pageFrames().size(), screen->pdfTranPageCount);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->value(), 0);
+}
+
+// A long report has page views only for the pages near the view, each on its
+// page's frame and showing that page; read down to its last page it draws
+// every page as it comes; while another module is shown it holds none.
+TEST_F(TabletReportScreenTest, ALongReportHasPageViewsOnlyNearTheViewAndDrawsEachPageAsItComes)
+{
+    Accounts* bank = context.fetch<Accounts>().first();
+    for (int i = 0; i < 400; ++i) {
+        auto* t = context.insert<Transaction>();
+        t->setAmount(5 + i);
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setDateTime(QDateTime(QDate(2026, 12, 1 + i % 12), QTime(13, 0)));
+        t->setCategory(food);
+        t->setExpenseAccount(bank);
+        t->setNotes(QStringLiteral("Coffee %1").arg(i));
+    }
+    generate(*screen, Kind::Transactions);
+    const int pages = screen->pdfTranPageCount;
+    ASSERT_GE(pages, 6);
+    ReportPageArea& area = *screen->theScrollView;
+    QScrollBar* bar = area.verticalScrollBar();
+    const auto expectViewsOnThePagesInView = [&] {
+        const QRect inView(0, bar->value(), area.viewport()->width(), area.viewport()->height());
+        const QList<PdfPageView*> views = area.pageViews();
+        EXPECT_LE(area.findChildren<PdfPageView*>().size(), 4);
+        for (int i = 0; i < pages; ++i) {
+            if (!area.zoomedPageFrame(i).intersects(inView))
+                continue;
+            const auto view = std::find_if(views.begin(), views.end(),
+                                           [&](const PdfPageView* v) { return v->pageNumber() == i + 1; });
+            ASSERT_NE(view, views.end()) << "page " << i + 1 << " at " << bar->value();
+            EXPECT_EQ((*view)->geometry(), area.zoomedPageFrame(i));
+        }
+    };
+    for (int top = 0; top < bar->maximum(); top += area.viewport()->height() / 3) {
+        bar->setValue(top);
+        expectViewsOnThePagesInView();
+    }
+    area.setZoomScale(2);
+    bar->setValue(area.zoomedPageFrame(pages / 2).y());
+    expectViewsOnThePagesInView();
+    area.setZoomScale(1);
+
+    // The last page as a person sees it: drawn, once its view has rendered it.
+    const QRect last = area.zoomedPageFrame(pages - 1);
+    bar->setValue(last.y());
+    const QRect onScreen(area.viewport()->mapTo(window.get(), last.topLeft() - QPoint(0, bar->value())), last.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
+
+    // Away from the module the area lets go of its pages; back, they are there again.
+    screen->view()->hide();
+    EXPECT_TRUE(area.findChildren<PdfPageView*>().isEmpty());
+    screen->view()->show();
+    settle();
+    EXPECT_EQ(bar->value(), last.y());
+    expectViewsOnThePagesInView();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
 }
 
 // Every text of the side panel and of the control panel fits its label,

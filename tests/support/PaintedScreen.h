@@ -21,6 +21,19 @@ inline QImage paintedScreen(QWidget* window)
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The dark pixels of `rect` (in the window) as the window painted them: the
+// ink of a drawn page or text, none on a blank.
+inline int inkOnScreen(QWidget* window, const QRect& rect)
+{
+    const QImage screen = paintedScreen(window).copy(rect);
+    int ink = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x)
+            ink += qGray(screen.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
 // How a place on screen changed over a fade, read back from what the window
 // painted before it, half way through and at its end.
 inline QString howTheScreenChanged(const QImage& before, const QImage& halfWay, const QImage& after,

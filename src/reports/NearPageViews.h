@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "kit/OwnedWidget.h"
+
+class PdfPageView;
+class QPdfDocument;
+class QWidget;
+
+// The page views of one report, made only for the pages near the view. Each
+// page view renders on a thread of its own and keeps what it drew, so a view
+// for every page of a report of thousands held a thread and its room per
+// page: here a handful of views move from page to page as the pages come
+// near, and a page scrolled far away is let go.
+//
+// The views lie on `surface`, page i (from 0) on `frameOf(i)`.
+class NearPageViews
+{
+public:
+    using FrameOf = std::function<QRect(int index)>;
+
+    NearPageViews(QWidget* surface, FrameOf frameOf);
+    explicit NearPageViews(FrameOf frameOf) : NearPageViews(nullptr, std::move(frameOf)) {}
+    ~NearPageViews();
+    NearPageViews(const NearPageViews&) = delete;
+    NearPageViews& operator=(const NearPageViews&) = delete;
+
+    // Called once for each view as it is made (to listen to its events).
+    std::function<void(PdfPageView*)> onMade;
+
+    // Where the views lie (before the first `keep`).
+    void setSurface(QWidget* surface) { m_surface = surface; }
+    // The pages to show (lets go of every view; none until `keep`).
+    void setDocument(QPdfDocument* document, int pageCount);
+    // Lets go of every view and of the document.
+    void clear();
+    int pageCount() const { return m_pageCount; }
+
+    // Shows the pages first..last (clamped to the document) and lets go of
+    // the others: a view whose page left takes one that came.
+    void keep(int first, int last);
+    // Puts every view on its page's frame again (after a zoom or a turn).
+    void place();
+
+    // The view of page `index`, or null while that page is far from view.
+    PdfPageView* view(int index) const;
+    // The views, in page order.
+    QList<PdfPageView*> views() const;
+
+private:
+    PdfPageView* make(int index);
+
+    QWidget* m_surface;
+    FrameOf m_frameOf;
+    QPdfDocument* m_document = nullptr;
+    int m_pageCount = 0;
+    std::map<int, OwnedWidget<PdfPageView>> m_views; // by page index
+};
