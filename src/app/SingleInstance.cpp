@@ -92,6 +92,17 @@ bool SingleInstance::tryLock()
     return locked;
 }
 
+// Qt takes over a dead program's lock behind a second lock file beside it,
+// "<lock>.rmlock", which a launch killed in between leaves in the documents
+// folder: once this program holds the store's lock, one whose program is
+// gone is taken and let go, which removes it. One that a live launch holds stays.
+void SingleInstance::removeStaleTakeoverLock()
+{
+    QLockFile takeover(m_lock.fileName() + QStringLiteral(".rmlock"));
+    if (takeover.tryLock(0))
+        takeover.unlock();
+}
+
 bool SingleInstance::claim()
 {
     // Taking the lock removes one whose program is gone, where the folder allows.
@@ -104,6 +115,8 @@ bool SingleInstance::claim()
         if (someoneListens())
             return false;
     }
+    if (m_lock.isLocked())
+        removeStaleTakeoverLock();
     listen();
     return true;
 }

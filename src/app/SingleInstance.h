@@ -13,7 +13,8 @@
 // store and opens it, or says that it is still closing. A lock whose program is gone (killed, crashed)
 // claims nothing: it is taken over, or passed by when the folder or the disk
 // will not let it go. The lock goes with this object, so a program that ends
-// normally leaves none.
+// normally leaves none; what a launch killed while it took over a dead
+// program's lock left beside it (".rmlock") goes with the next launch.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ signals:
 
 private:
     bool tryLock();
+    void removeStaleTakeoverLock();
     bool lockOwnerRuns() const;
     bool someoneListens() const;
     // Asks the running program to show its window; `reached`: whether it listens.

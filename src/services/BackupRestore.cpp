@@ -10,17 +10,19 @@
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
-#include <array>
 #include <fcntl.h>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 #include <minizip/unzip.h>
 #include <sqlite3.h>
 
+#include "services/ArchiveEntry.h"
 #include "services/BackupArchive.h"
+#include "services/SchemaText.h"
 #include "services/ScratchFolder.h"
 #include "store/Context.h"
 #include "store/SqliteStore.h"
@@ -102,92 +104,6 @@ public:
 private:
     QList<QByteArray> m_paths;
 };
-
-// An entry name that can only name a file directly in the scratch folder.
-bool isPlainEntryName(const QByteArray& name, uLong declaredLength)
-{
-    const QByteArray suffix(BackupArchive::kEntrySuffix);
-    if (name.size() != qsizetype(declaredLength) || name.size() <= suffix.size() || !name.endsWith(suffix))
-        return false; // a NUL inside the name shortens it
-    if (name.contains(".."))
-        return false;
-    for (const char c : name) {
-        if (uchar(c) < 0x20 || c == '/' || c == '\\' || c == ':')
-            return false;
-    }
-    return true;
-}
-
-// The entry is a link or a folder by the Unix mode its maker recorded.
-bool isSpecialEntry(const unz_file_info64& info)
-{
-    constexpr uLong kMadeOnUnix = 3;
-    constexpr uLong kTypeMask = 0170000;
-    constexpr uLong kRegularFile = 0100000;
-    const uLong mode = (info.external_fa >> 16) & kTypeMask;
-    return (info.version >> 8) == kMadeOnUnix && mode != 0 && mode != kRegularFile;
-}
-
-// The header of the archive's current entry: its name, and the size it
-// declares unpacked, read as the archive writes it. The zip reader in use
-// does not follow a size of 0xffffffff to its 64-bit value in the entry's
-// zip64 field, so that is read here; an entry that declares such a size
-// without the field has no size to trust. False when the header cannot be read.
-bool readEntryHeader(unzFile archive, unz_file_info64* info, QByteArray* name, quint64* declared, bool* sizeKnown)
-{
-    char rawName[1024] = {};
-    QByteArray extra(0xffff, Qt::Uninitialized);
-    if (unzGetCurrentFileInfo64(archive, info, rawName, sizeof rawName - 1, extra.data(), uLong(extra.size()), nullptr, 0)
-            != UNZ_OK
-        || info->size_filename >= sizeof rawName)
-        return false;
-    *name = QByteArray(rawName);
-    extra.truncate(qsizetype(std::min<uLong>(info->size_file_extra, uLong(extra.size()))));
-    constexpr quint64 kSeeZip64 = 0xffffffff;
-    *declared = info->uncompressed_size;
-    *sizeKnown = true;
-    if (info->uncompressed_size != kSeeZip64)
-        return true;
-    const auto u16 = [&extra](qsizetype at) { return quint16(quint8(extra[at]) | quint8(extra[at + 1]) << 8); };
-    for (qsizetype at = 0; at + 4 <= extra.size();) {
-        const quint16 id = u16(at);
-        const quint16 length = u16(at + 2);
-        if (at + 4 + length > extra.size())
-            break;
-        if (id == 0x0001) {
-            // The unpacked size comes first in the field when the header defers it there.
-            if (length < 8)
-                break;
-            quint64 size = 0;
-            for (int i = 7; i >= 0; --i)
-                size = size << 8 | quint8(extra[at + 4 + i]);
-            *declared = size;
-            return true;
-        }
-        at += 4 + length;
-    }
-    *sizeKnown = false;
-    return true;
-}
-
-// The zip's checksum (CRC-32) of `length` bytes, going on from `crc`.
-quint32 zipChecksum(quint32 crc, const char* data, qsizetype length)
-{
-    static const auto table = [] {
-        std::array<quint32, 256> entries{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int bit = 0; bit < 8; ++bit)
-                c = (c & 1) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            entries[i] = c;
-        }
-        return entries;
-    }();
-    crc = ~crc;
-    for (qsizetype i = 0; i < length; ++i)
-        crc = table[(crc ^ quint8(data[i])) & 0xff] ^ (crc >> 8);
-    return ~crc;
-}
 
 // Megabytes, to the nearest.
 qint64 megabytes(qint64 bytes)
@@ -420,31 +336,27 @@ bool BackupRestore::extract(const QString& archivePath)
     for (; rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
         if (names.size() >= m_limits.maxEntries)
             return fail(QStringLiteral("The archive holds too many entries."));
-        unz_file_info64 info{};
-        QByteArray name;
-        quint64 size = 0;
-        bool sizeKnown = false;
-        if (!readEntryHeader(archive, &info, &name, &size, &sizeKnown))
+        ArchiveEntry header;
+        if (!header.readCurrent(archive))
             return fail(QStringLiteral("An entry of the archive cannot be read."));
-        if (!isPlainEntryName(name, info.size_filename) || isSpecialEntry(info) || (info.flag & 1) != 0)
+        const QByteArray& name = header.name;
+        if (!header.hasPlainName() || header.isSpecial() || header.isEncrypted())
             return fail(QStringLiteral("The archive holds an entry that is not a plain backup file: %1")
                             .arg(QString::fromUtf8(name)));
         if (names.contains(name))
             return fail(QStringLiteral("The archive holds the entry %1 twice.").arg(QString::fromUtf8(name)));
         names.insert(name);
-        if (!sizeKnown)
+        if (!header.sizeKnown)
             return fail(QStringLiteral("The entry %1 is damaged: it declares no size.").arg(QString::fromUtf8(name)));
+        const quint64 size = header.declared;
         if (size > quint64(m_limits.maxEntryBytes))
             return fail(QStringLiteral("The entry %1 unpacks to %2 MB, more than the %3 MB that Zentrova restores of "
                                        "one file.")
                             .arg(QString::fromUtf8(name))
                             .arg(megabytesUp(size))
                             .arg(m_limits.maxEntryBytes >> 20));
-        // The reader in use takes the 32-bit fields' 0xffffffff for the size
-        // when it reads, and reads past the entry: one whose size is within
-        // the caps yet kept in its zip64 field is refused as well (this
-        // program writes such fields only for files past the cap).
-        if (info.uncompressed_size == 0xffffffff || info.compressed_size == 0xffffffff)
+        // This program writes zip64 fields only for files past the cap.
+        if (header.keepsSizeInZip64())
             return fail(QStringLiteral("The entry %1 keeps its size in a zip64 field, which Zentrova does not restore.")
                             .arg(QString::fromUtf8(name)));
         if (size > quint64(m_limits.maxUnpackedBytes - declared))
@@ -467,58 +379,36 @@ bool BackupRestore::extract(const QString& archivePath)
         return false;
     }
 
-    qint64 unpacked = 0;
-    QByteArray chunk(kChunk, Qt::Uninitialized);
     for (rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
         if (m_cancelled)
             return fail(kStopped);
-        unz_file_info64 info{};
-        QByteArray name;
-        quint64 size = 0;
-        bool sizeKnown = false;
-        if (!readEntryHeader(archive, &info, &name, &size, &sizeKnown) || !sizeKnown)
+        ArchiveEntry header;
+        if (!header.readCurrent(archive) || !header.sizeKnown)
             return fail(QStringLiteral("An entry of the archive cannot be read."));
-        const QString entry = QString::fromUtf8(name);
-        if (unzOpenCurrentFile(archive) != UNZ_OK)
-            return fail(QStringLiteral("The entry %1 cannot be extracted.").arg(entry));
+        const QString entry = QString::fromUtf8(header.name);
         PrivateFile out(QDir(m_staging).filePath(entry));
-        const auto cannotWrite = [&] {
-            unzCloseCurrentFile(archive);
+        const ArchiveEntry::Copy copied = header.copyCurrent(
+            archive, [&out](const char* data, qint64 length) { return out.write(data, length); },
+            [this] { return m_cancelled.load(); });
+        const bool closed = out.close();
+        switch (copied) {
+        case ArchiveEntry::Copy::Whole:
+            if (closed)
+                break;
+            [[fallthrough]];
+        case ArchiveEntry::Copy::WriteFailed:
             unzClose(archive);
             return failForDisk(out.error(), QStringLiteral("The entry %1 cannot be written: %2")
                                                  .arg(entry, QString::fromLocal8Bit(std::strerror(out.error()))));
-        };
-        // Never more than the entry declared: a byte past it ends the restore
-        // before it is written, whatever the reader would go on giving.
-        qint64 left = qint64(size);
-        quint32 crc = 0;
-        // A stored entry's bytes are its declared size, no more: the reader,
-        // which may have taken a wrong size of it, is asked for no byte past
-        // them. Any other is asked for one more, which must not come.
-        const qint64 over = info.compression_method == 0 ? 0 : 1;
-        int read = 0;
-        while ((left + over > 0)
-               && (read = unzReadCurrentFile(archive, chunk.data(), unsigned(std::min<qint64>(chunk.size(), left + over)))) > 0) {
-            unpacked += read;
-            if (read > left || unpacked > m_limits.maxUnpackedBytes) {
-                unzCloseCurrentFile(archive);
-                return fail(QStringLiteral("The entry %1 unpacks to more than the archive declares.").arg(entry));
-            }
-            if (m_cancelled) {
-                unzCloseCurrentFile(archive);
-                return fail(kStopped);
-            }
-            left -= read;
-            crc = zipChecksum(crc, chunk.constData(), read);
-            if (!out.write(chunk.constData(), read))
-                return cannotWrite();
-        }
-        if (!out.close())
-            return cannotWrite();
-        // A damaged entry fails its read, its size or its checksum (checked
-        // here too: the reader skips it for an entry it took a wrong size of).
-        if (unzCloseCurrentFile(archive) != UNZ_OK || read < 0 || left != 0 || crc != quint32(info.crc))
+        case ArchiveEntry::Copy::CannotOpen:
+            return fail(QStringLiteral("The entry %1 cannot be extracted.").arg(entry));
+        case ArchiveEntry::Copy::PastItsSize:
+            return fail(QStringLiteral("The entry %1 unpacks to more than the archive declares.").arg(entry));
+        case ArchiveEntry::Copy::Stopped:
+            return fail(kStopped);
+        case ArchiveEntry::Copy::Damaged:
             return fail(QStringLiteral("The entry %1 is damaged.").arg(entry));
+        }
         m_entries << entry;
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE)
@@ -532,6 +422,19 @@ bool BackupRestore::extract(const QString& archivePath)
 // one file moves. Then the checks the program makes before it opens any store.
 bool BackupRestore::checkStagedStore(const QString& path)
 {
+    // SQLite parses the whole schema at the first statement: its size is
+    // measured from the files first.
+    const std::optional<qint64> schema = SchemaText::bytesOf(path, m_limits.mostSchemaBytes);
+    if (!schema) {
+        m_reason = QStringLiteral("The archive's store is damaged.");
+        return false;
+    }
+    if (*schema > m_limits.mostSchemaBytes) {
+        m_reason = QStringLiteral("The archive's store holds a schema of more than %1 KB, far larger than any "
+                                  "Zentrova makes.")
+                       .arg(m_limits.mostSchemaBytes >> 10);
+        return false;
+    }
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_extended_result_codes(db, 1);

@@ -133,6 +133,12 @@ int BoundedHttpServer::servingSocket()
     return t_serving ? t_serving->socket() : -1;
 }
 
+void BoundedHttpServer::expectBody(std::uint64_t length)
+{
+    if (t_serving)
+        t_serving->expectBody(length);
+}
+
 int BoundedHttpServer::bind(const std::string& host, int port)
 {
     errno = 0;
@@ -166,14 +172,29 @@ BoundedHttpServer::Admission BoundedHttpServer::admit(int socket, const std::str
     const int open = int(m_open.size());
     const auto held = m_byAddress.find(address);
     const int fromAddress = held == m_byAddress.end() ? 0 : held->second;
-    if (fromAddress >= m_limits.mostConnectionsPerAddress)
-        return Admission::Busy;
-    const bool room = open < most && (fromAddress == 0 || open < most - kept);
-    if (!room && !makeRoom(fromAddress + 2))
-        return Admission::Busy;
-    m_open.emplace(socket, Served{address, ++m_admitted});
+    if (fromAddress >= m_limits.mostConnectionsPerAddress) {
+        // Its own silent one makes room: the address holds no more than before.
+        if (!dropSilent(&address))
+            return Admission::Busy;
+    } else {
+        const bool room = open < most && (fromAddress == 0 || open < most - kept);
+        if (!room && !dropSilent(nullptr) && !makeRoom(fromAddress + 2))
+            return Admission::Busy;
+    }
+    m_open.emplace(socket, Served{address, ++m_admitted, std::chrono::steady_clock::now()});
     ++m_byAddress[address];
     return Admission::Served;
+}
+
+void BoundedHttpServer::drop(OpenConnections::iterator connection)
+{
+    // The socket is closed only after its worker has untracked it, so its
+    // number is not reused meanwhile.
+    ::shutdown(connection->first, SHUT_RDWR);
+    const auto held = m_byAddress.find(connection->second.address);
+    if (held != m_byAddress.end() && --held->second <= 0)
+        m_byAddress.erase(held);
+    m_open.erase(connection);
 }
 
 bool BoundedHttpServer::makeRoom(int atLeast)
@@ -188,13 +209,27 @@ bool BoundedHttpServer::makeRoom(int atLeast)
             oldest = open;
     if (oldest == m_open.end())
         return false;
-    // Its worker sees the socket shut and ends the connection; the place is
-    // the newcomer's from now on (the socket is closed only after its
-    // worker has untracked it, so its number is not reused meanwhile).
-    ::shutdown(oldest->first, SHUT_RDWR);
-    if (--heaviest->second <= 0)
-        m_byAddress.erase(heaviest);
-    m_open.erase(oldest);
+    drop(oldest);
+    return true;
+}
+
+bool BoundedHttpServer::dropSilent(const std::string* address)
+{
+    auto longest = m_open.end();
+    std::chrono::steady_clock::time_point longestHeard;
+    for (auto open = m_open.begin(); open != m_open.end(); ++open) {
+        const Served& served = open->second;
+        if ((address && served.address != *address) || (served.stream && !served.stream->awaitingRequestLine()))
+            continue;
+        const auto heard = served.stream ? served.stream->lastHeard() : served.admitted;
+        if (longest == m_open.end() || heard < longestHeard) {
+            longest = open;
+            longestHeard = heard;
+        }
+    }
+    if (longest == m_open.end())
+        return false;
+    drop(longest);
     return true;
 }
 
@@ -221,10 +256,18 @@ bool BoundedHttpServer::process_and_close_socket(int socket)
         break;
     case Admission::Served: {
         BoundedSocketStream stream(socket, m_limits);
+        {
+            std::lock_guard lock(m_mutex);
+            if (const auto open = m_open.find(socket); open != m_open.end())
+                open->second.stream = &stream;
+        }
         t_serving = &stream;
         for (size_t requests = 1;; ++requests) {
             bool clientCloses = false;
-            served = process_request(stream, requests >= keep_alive_max_count_, clientCloses, [](httplib::Request&) {});
+            // A range of the archive is not served: a client that asked for
+            // one gets it whole, as 200 says.
+            served = process_request(stream, requests >= keep_alive_max_count_, clientCloses,
+                                     [](httplib::Request& request) { request.ranges.clear(); });
             if (!served || clientCloses || stream.timedOut() || stream.closing()
                 || requests >= keep_alive_max_count_ || !stream.awaitNextRequest())
                 break;

@@ -47,6 +47,9 @@ BoundedSocketStream::BoundedSocketStream(int socket, const HttpLimits& limits)
 void BoundedSocketStream::beginRequest()
 {
     m_requestStart = m_lastByte = Clock::now();
+    m_lastHeard = m_lastByte.time_since_epoch().count();
+    m_awaitingRequestLine = true;
+    m_bodyLength = 0;
     m_lastFour = 0;
     m_headBytes = m_lineBytes = 0;
     m_headLines = 0;
@@ -122,13 +125,17 @@ ssize_t BoundedSocketStream::read(char* ptr, size_t size)
         if (received <= 0)
             return received;
         m_lastByte = Clock::now();
+        m_lastHeard = m_lastByte.time_since_epoch().count();
         m_bufferBegin = 0;
         m_bufferEnd = size_t(received);
     }
     const size_t count = std::min(size, m_bufferEnd - m_bufferBegin);
     const char* bytes = m_buffer.data() + m_bufferBegin;
     if (m_inBody) {
+        // Whatever was written before the body was an interim answer.
+        m_answer.clear();
         m_body.passed(count, Clock::now());
+        askOfBody();
     } else if (!takeHead(bytes, count)) {
         refuseHead();
         return -1;
@@ -153,6 +160,7 @@ bool BoundedSocketStream::takeHead(const char* bytes, size_t count)
         ++m_headBytes;
         if (byte == '\n') {
             ++m_headLines;
+            m_awaitingRequestLine = false;
             m_lineBytes = 0;
             continue;
         }
@@ -162,6 +170,16 @@ bool BoundedSocketStream::takeHead(const char* bytes, size_t count)
             return false;
     }
     return true;
+}
+
+void BoundedSocketStream::askOfBody()
+{
+    const std::uint64_t came = m_body.bytes();
+    const std::uint64_t toCome = m_bodyLength > came ? m_bodyLength - came : 0;
+    const auto seconds = std::uint64_t(std::max<long long>(
+        1, std::chrono::duration_cast<std::chrono::seconds>(m_limits.mostBodyTime).count()));
+    m_body.setLeastRate(std::max<long long>(m_limits.leastBodyBytesPerSecond,
+                                            (long long)(std::min<std::uint64_t>(toCome / seconds, std::uint64_t(1) << 62))));
 }
 
 void BoundedSocketStream::refuseHead()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -17,7 +18,10 @@
 // the last rate window once its grace time is over (measured on the bytes
 // that arrive, whatever length it declared), and no byte may be more than
 // the quiet time in coming, or the read fails and the connection is to be
-// closed. An answer must be taken at its own least rate in the same way.
+// closed. A body whose declared length is known must also come fast enough
+// for what is still to come to arrive within the most body time. An answer
+// must be taken at its own least rate in the same way, from its first byte
+// after the body (an interim "100 Continue" before the body starts no clock).
 // Waits end at once when the socket is shut down, so a server that stops
 // never waits for a client.
 class BoundedSocketStream : public httplib::Stream
@@ -39,6 +43,18 @@ public:
     bool awaitNextRequest();
     // A read or a write failed for lack of time: the connection is done.
     bool timedOut() const { return m_timedOut; }
+    // The body about to be read declares `length` bytes.
+    void expectBody(std::uint64_t length) { m_bodyLength = length; }
+
+    // Any thread. Whether the request line of the next request has not
+    // arrived whole yet (a connection that just opened, or one kept alive
+    // between requests): such a connection costs its client least to lose.
+    bool awaitingRequestLine() const { return m_awaitingRequestLine; }
+    // When a byte last came, or the connection opened.
+    std::chrono::steady_clock::time_point lastHeard() const
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(m_lastHeard.load()));
+    }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -58,6 +74,9 @@ private:
     // Follows the bytes of a request's head about to be handed to the
     // library; false when they pass a limit of the head.
     bool takeHead(const char* bytes, size_t count);
+    // The body's least rate: the least of the limits, or more when what is
+    // still to come would not arrive in the most body time at it.
+    void askOfBody();
     // Answers a head past its limits itself; the connection then closes and
     // the library's own answer is dropped.
     void refuseHead();
@@ -76,6 +95,9 @@ private:
     int m_headLines = 0; // the lines ended so far: the first is the request line
     bool m_inBody = false;
     LeastRate m_body;
+    std::uint64_t m_bodyLength = 0; // 0: not known
+    std::atomic<bool> m_awaitingRequestLine{true};
+    std::atomic<Clock::rep> m_lastHeard{0};
     LeastRate m_answer;
     bool m_timedOut = false;
     bool m_closing = false;

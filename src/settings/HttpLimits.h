@@ -32,6 +32,11 @@ struct HttpLimits
     Milliseconds bodyGraceTime{5000};
     Milliseconds bodyRateWindow{5000};
     long long leastBodyBytesPerSecond = 64 * 1024;
+    // A body must also come fast enough for what its declared length still
+    // holds to arrive within this: one that could not is ended after the
+    // same grace, so no sender holds the one upload taken at a time for
+    // longer by declaring much and sending it slowly.
+    std::chrono::seconds mostBodyTime{300};
     // While a request is read, no byte for this long ends it.
     Milliseconds quietTime{5000};
     // An idle connection between two requests.
@@ -53,12 +58,15 @@ struct HttpLimits
     Milliseconds lingerTime{1000};
     std::size_t mostLingerBytes = 1 << 20;
 
-    // Connections served at once. Later ones are refused at once (503), never
-    // queued behind slow clients: a few spare threads more than this only
-    // turn them away.
+    // Connections served at once. When all are taken, a newcomer takes the
+    // place of the one that costs least to lose (one whose request line has
+    // not come yet, the longest silent first); when none is such, it is
+    // refused at once (503), never queued behind slow clients: a few spare
+    // threads more than this only turn them away.
     int mostConnections = 64;
     int spareThreads = 4;
-    // Connections one address may hold at once: a browser's own number.
+    // Connections one address may hold at once: a browser's own number. A
+    // newcomer past it takes the place of that address's silent one.
     int mostConnectionsPerAddress = 6;
     // Of the connections above, these are kept for an address that holds
     // none yet, so the person's browser always finds a worker for its page
@@ -69,10 +77,8 @@ struct HttpLimits
     // headers around it: a longer body is refused before it is read (413).
     std::uint64_t mostUploadBytes = std::uint64_t(2) << 30;
     std::uint64_t multipartRoom = 64 * 1024;
-    // Free space an upload must leave on the disk of the store, before and
-    // while it is received (looked at again after each step of bytes), so
-    // that the store's own saves always find room.
-    std::uint64_t leastFreeBytesLeft = std::uint64_t(256) << 20;
+    // While an upload is received, the free space it leaves on the disk (the
+    // restore's reserve) is looked at again after each step of bytes.
     std::uint64_t freeSpaceCheckBytes = 1 << 20;
 
     // The most a request's body may declare.

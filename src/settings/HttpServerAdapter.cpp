@@ -167,6 +167,7 @@ public:
         m_server.Post(".*", [&handler](const httplib::Request& request, httplib::Response& response,
                                        const httplib::ContentReader& content) {
             LibraryUpload upload(request, content);
+            BoundedHttpServer::expectBody(upload.declaredLength());
             writeAnswer(handler.handlePost(headOf(request), upload), response);
             if (!upload.readWhole())
                 BoundedHttpServer::closeAfterAnswer();

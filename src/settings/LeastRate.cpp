@@ -5,9 +5,16 @@
 LeastRate::LeastRate(std::chrono::milliseconds grace, std::chrono::milliseconds window, long long leastBytesPerSecond)
     : m_grace(grace)
     , m_window(window)
-    , m_neededPerWindow(std::uint64_t(std::max(0LL, leastBytesPerSecond))
-                        * std::uint64_t(std::max<long long>(1, window.count())) / 1000)
 {
+    setLeastRate(leastBytesPerSecond);
+}
+
+void LeastRate::setLeastRate(long long leastBytesPerSecond)
+{
+    const auto windowMs = std::uint64_t(std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(m_window).count()));
+    const auto perSecond = std::uint64_t(std::max(0LL, leastBytesPerSecond));
+    // Past what 64 bits hold a window needs more than any stream brings.
+    m_neededPerWindow = perSecond > UINT64_MAX / windowMs ? UINT64_MAX / 2 : perSecond * windowMs / 1000;
 }
 
 void LeastRate::start(Clock::time_point now)

@@ -22,6 +22,10 @@ public:
     void clear() { m_moments.clear(); }
     bool started() const { return !m_moments.empty(); }
     void passed(std::uint64_t count, Clock::time_point now);
+    // The bytes passed since the start.
+    std::uint64_t bytes() const { return m_bytes; }
+    // Asks more or less of the stream from now on.
+    void setLeastRate(long long leastBytesPerSecond);
     // When the stream falls below the least rate if no more bytes pass.
     Clock::time_point deadline() const;
 

@@ -16,8 +16,8 @@
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
-#include "services/BackupNewestDate.h"
 #include "services/ScratchFolder.h"
+#include "settings/ServerThread.h"
 #include "store/Context.h"
 
 namespace {
@@ -192,6 +192,12 @@ MyHTTPConnection::MyHTTPConnection(Session& session, const HttpLimits& limits, Q
 // being swapped in is finished first).
 MyHTTPConnection::~MyHTTPConnection()
 {
+    m_stopping = true;
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (m_describing.joinable())
+            m_describing.join();
+    }
     m_restore.reset();
     dropUpload();
 }
@@ -274,7 +280,7 @@ qint64 MyHTTPConnection::systemFreeBytes(const QString& folder)
 bool MyHTTPConnection::hasRoomFor(std::uint64_t stillToCome) const
 {
     const qint64 free = freeBytesOn(m_documents);
-    return free < 0 || std::uint64_t(free) >= stillToCome + m_limits.leastFreeBytesLeft;
+    return free < 0 || std::uint64_t(free) >= stillToCome + std::uint64_t(std::max<qint64>(0, restoreLimits.freeSpaceReserve));
 }
 
 std::optional<HttpAnswer> MyHTTPConnection::refuseUpload(const HttpRequestHead& head, std::uint64_t declaredLength)
@@ -344,11 +350,6 @@ HttpAnswer MyHTTPConnection::handlePost(const HttpRequestHead& head, HttpUpload&
                       && body.readParts([&upload](const std::string& fileName) { return upload.header(fileName); },
                                         [&upload](const char* data, size_t length) { return upload.content(data, length); });
     const bool written = upload.finish();
-    // Read before the person is asked, off the window's thread; the person
-    // may still refuse it meanwhile.
-    const QString sender = read && written && upload.restorable && !m_uploadRefused
-                               ? describeUpload(upload.path, head.peer, scratch->path())
-                               : QStringLiteral("Sent from %1.").arg(QString::fromStdString(head.peer));
     if (m_uploadRefused) {
         QFile::remove(upload.path);
         body.discard();
@@ -375,32 +376,64 @@ HttpAnswer MyHTTPConnection::handlePost(const HttpRequestHead& head, HttpUpload&
         QFile::remove(m_uploadPath);
         QFile::rename(upload.path, m_uploadPath);
         m_uploadScratch = std::move(scratch);
+        describeThenAsk(upload.restorable, head.peer);
     }
-    const bool restorable = upload.restorable;
-    QMetaObject::invokeMethod(this, [this, restorable, sender] { uploadReceived(restorable, sender); },
-                              Qt::QueuedConnection);
     return htmlPage(startPage());
 }
 
-// "Sent from 192.168.1.20: 1.2 MB, newest transaction Dec 14, 2026."
-QString MyHTTPConnection::describeUpload(const QString& path, const std::string& peer, const QString& folder) const
+void MyHTTPConnection::describeThenAsk(bool restorable, const std::string& peer)
 {
+    // The last one asked already: it ended before its question was asked.
+    if (m_describing.joinable())
+        m_describing.join();
+    ++s_preparing;
+    m_describing = std::thread([this, restorable, peer] {
+        ServerThread::lowerCallingThread();
+        const QString sender = restorable ? describeUpload(m_uploadPath, peer)
+                                          : QStringLiteral("Sent from %1.").arg(QString::fromStdString(peer));
+        QMetaObject::invokeMethod(
+            this,
+            [this, restorable, sender, peer] {
+                m_senderPeer = peer;
+                uploadReceived(restorable, sender);
+            },
+            Qt::QueuedConnection);
+        --s_preparing;
+    });
+}
+
+// "Sent from 192.168.1.20: 1.2 MB, newest transaction Dec 14, 2026."
+QString MyHTTPConnection::describeUpload(const QString& path, const std::string& peer) const
+{
+    using Found = BackupNewestDate::Newest::Found;
     const QLocale locale;
     const QString size = locale.formattedDataSize(QFileInfo(path).size(), 1, QLocale::DataSizeTraditionalFormat);
     const QString storeName = m_session.context ? QFileInfo(m_session.context->path()).fileName() : QString();
-    // The copy of its store is held to the restore's cap and to the room
-    // the disk has above its reserve.
+    BackupNewestDate::Bounds bounds;
+    bounds.mostBytes = restoreLimits.mostDateReadBytes;
     const qint64 free = freeBytesOn(m_documents);
-    const qint64 reserve = qint64(std::min<std::uint64_t>(m_limits.leastFreeBytesLeft, std::uint64_t(1) << 62));
-    const qint64 room = free < 0 ? restoreLimits.maxUnpackedBytes
-                                 : std::min(restoreLimits.maxUnpackedBytes, free - reserve);
-    const std::optional<QDateTime> newest = storeName.isEmpty() || room <= 0
-                                                ? std::nullopt
-                                                : BackupNewestDate::read(path, storeName, folder, room);
-    const QString what = !newest          ? QStringLiteral("no store that can be read")
-                         : newest->isValid() ? QStringLiteral("newest transaction %1")
-                                                   .arg(locale.toString(newest->date(), QStringLiteral("MMM dd, yyyy")))
-                                             : QStringLiteral("no transactions");
+    bounds.room = free < 0 ? -1 : std::max<qint64>(0, free - restoreLimits.freeSpaceReserve);
+    bounds.mostSchemaBytes = restoreLimits.mostSchemaBytes;
+    bounds.time = restoreLimits.dateReadTime;
+    bounds.stop = [this] { return m_stopping.load(); };
+    const BackupNewestDate::Newest newest = storeName.isEmpty()
+                                                ? BackupNewestDate::Newest{Found::NoStore, {}}
+                                                : newestDate(path, storeName, QFileInfo(path).absolutePath(), bounds);
+    QString what;
+    switch (newest.found) {
+    case Found::Date:
+        what = QStringLiteral("newest transaction %1").arg(locale.toString(newest.date.date(), QStringLiteral("MMM dd, yyyy")));
+        break;
+    case Found::NoTransactions:
+        what = QStringLiteral("no transactions");
+        break;
+    case Found::NoStore:
+        what = QStringLiteral("no store that can be read");
+        break;
+    case Found::NotRead:
+        what = QStringLiteral("newest transaction not read");
+        break;
+    }
     return QStringLiteral("Sent from %1: %2, %3.").arg(QString::fromStdString(peer), size, what);
 }
 
@@ -497,6 +530,11 @@ void MyHTTPConnection::clickedButtonAtIndex(AlertView* alertView, int buttonInde
     if (alertView->tag() != kConfirmTag)
         return;
     if (buttonIndex == alertView->cancelButtonIndex()) {
+        // As "Refuse" does: a sender the person turned down sends no more.
+        {
+            std::lock_guard lock(m_uploadMutex);
+            m_refusedPeers.insert(m_senderPeer);
+        }
         dropUpload();
         releaseRestore();
         return;

@@ -17,6 +17,7 @@
 
 #include "kit/AlertViewDelegate.h"
 #include "services/BackupArchiveCache.h"
+#include "services/BackupNewestDate.h"
 #include "services/BackupRestore.h"
 #include "settings/HttpLimits.h"
 #include "settings/HttpModule.h"
@@ -37,9 +38,12 @@ class Session;
 // restore is claimed, later uploads are refused (409) before their bodies
 // are read. The person sees an upload being received, from where and how
 // much of it, and may refuse it: it is cut off, and its address sends no
-// more while the server runs (403). An upload that would leave less than
-// the least free space on the store's disk is refused (507) before it is
-// read, and ended while it is, so the store's own saves always find room.
+// more while the server runs (403); "Cancel" on the confirmation refuses its
+// sender so too. An upload that would leave less than the restore's free
+// space reserve on the store's disk is refused (507) before it is read, and
+// ended while it is, so the store's own saves always find room. A whole
+// upload is answered at once; what the confirmation says of it is read
+// afterwards, off the server's threads, within the restore's bounds for it.
 //
 // Only requests that name this machine as the screen shows it (or the
 // loopback) are answered, so that a web page whose name was pointed at
@@ -96,12 +100,21 @@ public:
     void writeSqliteFile();
     void clickedButtonAtIndex(AlertView* alertView, int buttonIndex) override;
 
+    // Whole uploads whose question is still being prepared, by every server
+    // of the process: their "Confirm restore" is yet to be asked.
+    static int questionsBeingPrepared() { return s_preparing; }
+
     // The upload page, as stored among the program's resources.
     static QByteArray startPage();
     QString uploadPath() const { return m_uploadPath; }
 
     // The restore's limits; tests make them small.
     BackupRestore::Limits restoreLimits;
+    // Reads the newest date of an upload's store (BackupNewestDate::read);
+    // tests put a reading of their own in its place.
+    std::function<BackupNewestDate::Newest(const QString& archivePath, const QString& storeName, const QString& folder,
+                                           const BackupNewestDate::Bounds& bounds)>
+        newestDate = BackupNewestDate::read;
     // The bytes free on the disk that holds `folder`, or -1 when unknown;
     // tests put a disk of their own in its place. Called on server threads.
     std::function<qint64(const QString& folder)> freeBytesOn = systemFreeBytes;
@@ -126,8 +139,11 @@ private:
     // `sender` names where it came from, its size and its newest date.
     void uploadReceived(bool restorable, const QString& sender);
     bool hostAllowed(const std::optional<std::string>& host) const;
+    // Reads what the confirmation says of the upload just claimed, on a
+    // thread of its own, then asks. With m_stateMutex held.
+    void describeThenAsk(bool restorable, const std::string& peer);
     // What the confirmation adds about the upload at `path`, from `peer`.
-    QString describeUpload(const QString& path, const std::string& peer, const QString& folder) const;
+    QString describeUpload(const QString& path, const std::string& peer) const;
     void announceUploads();
     // Removes the upload and ends its use of the scratch folder.
     void dropUpload();
@@ -148,6 +164,9 @@ private:
     RestoreState m_state = RestoreState::Idle;
     bool m_restorable = false; // the upload was a file named "ZentrovaBak.zip"
     QString m_sender;          // where it came from, as the confirmation says
+    std::string m_senderPeer;  // its address, refused should the person cancel
+    std::thread m_describing;  // reads what the confirmation says; with m_stateMutex
+    static inline std::atomic<int> s_preparing{0};
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_locked{false};
     std::atomic<bool> m_receiving{false}; // an upload's body is being read

@@ -276,3 +276,29 @@ TEST_F(SingleInstanceTest, TheLockFileIsTheUsersAlone)
     ASSERT_TRUE(taking.claim());
     EXPECT_EQ(UsualFileMask::modeOf(lock), 0600) << "a lock taken over";
 }
+
+// Taking over a dead program's lock goes through a second lock file beside
+// it: a launch killed in between leaves "<lock>.rmlock" in the documents
+// folder, and the next launch removes it, unless a live launch holds it.
+TEST_F(SingleInstanceTest, ATakeoverLockLeftByAKilledLaunchIsRemovedByTheNext)
+{
+    const QString takeover = storePath() + QStringLiteral(".lock.rmlock");
+    {
+        // Of a launch that is gone (no process has this number).
+        QFile left(takeover);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("4194305\nzentrova\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    {
+        SingleInstance launch(storePath());
+        ASSERT_TRUE(launch.claim());
+        EXPECT_FALSE(QFile::exists(takeover));
+    }
+
+    QLockFile held(takeover); // a launch taking over right now
+    ASSERT_TRUE(held.tryLock(0));
+    SingleInstance launch(storePath());
+    ASSERT_TRUE(launch.claim());
+    EXPECT_TRUE(QFile::exists(takeover));
+    EXPECT_TRUE(held.isLocked());
+}

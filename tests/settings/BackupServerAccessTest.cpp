@@ -316,11 +316,41 @@ TEST_F(BackupServerTest, CrowdsFromManyAddressesOfSlowReadersWritersAndSilentOne
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         EXPECT_EQ(statusOf(uploaded), "HTTP/1.1 200 OK") << uploaded.substr(0, 200);
-        QCoreApplication::processEvents();
+        awaitQuestions();
         EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
         if (AlertView* confirm = AlertView::topAlert())
             confirm->tapButton(QStringLiteral("Cancel"));
         EXPECT_TRUE(allClosedByServer(pointers(readers), std::chrono::seconds(15))) << "the slow readers were let go";
+    }
+}
+
+// Crowds of connections that say nothing, one from each of 66 or 100
+// addresses, or 30 from each of 100 (3,000), with the program's own limits
+// and silent ones kept for a minute: a request that arrives whole takes the
+// place of the one silent longest and is served within a few seconds, from
+// an address of its own or from one of the crowd's.
+TEST_F(BackupServerTest, CrowdsOfSilentConnectionsLeaveARequestThatArrivesWholeServed)
+{
+    const std::string page = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    for (const auto& [addresses, each] : {std::pair{66, 1}, std::pair{100, 1}, std::pair{100, 30}}) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses, " + std::to_string(each) + " each");
+        Http::Limits limits;
+        limits.headerTime = limits.quietTime = std::chrono::seconds(60);
+        ASSERT_NO_FATAL_FAILURE(openScreenWithArchiveBuilt(limits));
+        const int p = port();
+        Clients silent;
+        for (int a = 0; a < addresses; ++a) {
+            const std::string from = "127.0.0." + std::to_string(2 + a);
+            for (int i = 0; i < each; ++i)
+                silent.push_back(std::make_unique<RawClient>(p, from.c_str()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the crowd is taken in first
+        for (const char* from : {"127.0.0.1", "127.0.0.2"}) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::string answer = whileServing([p, from, &page] { return answerTo(p, from, page); });
+            EXPECT_EQ(statusOf(answer), "HTTP/1.1 200 OK") << from;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << from;
+        }
     }
 }
 
@@ -358,11 +388,11 @@ TEST_F(BackupServerTest, AnUploadBeingReceivedShowsOnTheScreenAndRefuseCutsItOff
     shown->http->connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
     EXPECT_EQ(drawnUploadLine(window), QString());
 
-    // 128 KiB a second, above the least rate, of an upload that declares a GiB.
+    // 128 KiB a second, above the least rate, of an upload that declares 32 MiB.
     RawClient other(p, "127.0.0.7");
     std::atomic<bool> sending{true};
     std::thread sender([&] {
-        other.send(requestHead("POST", std::to_string(1 << 30)));
+        other.send(requestHead("POST", std::to_string(32 << 20)));
         const std::string chunk(16 * 1024, 'x');
         for (int i = 0; i < 400 && sending; ++i) {
             if (::send(other.socket(), chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0)
@@ -375,7 +405,7 @@ TEST_F(BackupServerTest, AnUploadBeingReceivedShowsOnTheScreenAndRefuseCutsItOff
          !line.contains(QStringLiteral(" KB of ")) && std::chrono::steady_clock::now() < end;)
         line = drawnUploadLine(window);
     EXPECT_TRUE(line.startsWith(QStringLiteral("Receiving an upload from 127.0.0.7: "))) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(QStringLiteral(" of 1.0 GB."))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" of 32.0 MB."))) << line.toStdString();
 
     clickThroughTheWindow(shown->refuseButton);
     EXPECT_TRUE(allClosedByServer({&other}, std::chrono::seconds(5)));
@@ -415,7 +445,7 @@ TEST_F(BackupServerTest, TheConfirmationNamesTheSenderTheSizeAndTheNewestTransac
     } cases[] = {
         {"127.0.0.9", archiveWithTransactionsOn({mar2, dec14, mar2}), QStringLiteral("newest transaction Dec 14, 2026.")},
         {"127.0.0.10", archiveWithTransactionsOn({mar2}), QStringLiteral("newest transaction Mar 02, 2025.")},
-        {"127.0.0.9", archiveWithTransactionsOn({}), QStringLiteral("no transactions.")},
+        {"127.0.0.12", archiveWithTransactionsOn({}), QStringLiteral("no transactions.")},
         {"127.0.0.11", QByteArray("this is not a zip archive"), QStringLiteral("no store that can be read.")},
     };
     for (const auto& c : cases) {

@@ -105,15 +105,25 @@ inline void addAccount(Context& context, const char* name)
     ASSERT_TRUE(work.save());
 }
 
+// Serves the main thread until every whole upload has asked its question
+// (it is read after the upload is answered), for at most ten seconds.
+inline void awaitQuestions()
+{
+    QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (MyHTTPConnection::questionsBeingPrepared() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
 // Waits for a request made on another thread while the main thread serves
-// what the server asks of it.
+// what the server asks of it, and for the question an upload asks.
 template <class Request>
 inline auto whileServing(Request request)
 {
     auto result = std::async(std::launch::async, request);
     while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    awaitQuestions();
     return result.get();
 }
 

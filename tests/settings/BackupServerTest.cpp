@@ -20,6 +20,7 @@
 #include "kit/NavigationController.h"
 #include "kit/Window.h"
 #include "model/Transaction.h"
+#include "services/BackupNewestDate.h"
 #include "screens/PhoneArt.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(BackupServerTest, AHostileOrBrokenUploadIsCancelledAndLeavesTheLiveStoreB
     addAccount(context, "Still saving"); // the live store stays open
 }
 
-TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestoreGets409)
+TEST_F(BackupServerTest, AnUploadOverTheCapGets413ASecondDuringARestore409AndCancelRefusesItsSender)
 {
     const QByteArray live = liveBytes();
     httplib::Result tooLarge = upload(QByteArray(300 * 1024, 'z'));
@@ -203,14 +204,20 @@ TEST_F(BackupServerTest, AnUploadOverTheCapGets413AndASecondUploadDuringARestore
         EXPECT_TRUE(answeredWith(*late.front(), "409")) << late.front()->received();
     }
 
-    // "Cancel" ends that restore: the next upload is taken.
+    // "Cancel" ends that restore and refuses its sender, as "Refuse" does:
+    // the next upload from elsewhere is taken, its sender's is not.
     AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
     EXPECT_EQ(AlertView::topAlert(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(connection().uploadPath()));
     EXPECT_FALSE(scratchFolderExists());
-    httplib::Result third = upload(zipOf({{"A3.jpg.p", "photo"}}));
-    ASSERT_TRUE(third);
-    EXPECT_EQ(third->status, 200);
+    const int p = port();
+    const std::string next = uploadRequest(zipOf({{"A3.jpg.p", "photo"}}));
+    const std::string again = whileServing([p, &next] { return answerTo(p, "127.0.0.1", next); });
+    EXPECT_EQ(again.substr(0, again.find("\r\n")), "HTTP/1.1 403 Forbidden");
+    EXPECT_NE(again.find("Uploads from this address were refused on the device."), std::string::npos) << again;
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+    const std::string third = whileServing([p, &next] { return answerTo(p, "127.0.0.3", next); });
+    EXPECT_EQ(third.substr(0, third.find("\r\n")), "HTTP/1.1 200 OK");
     EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
     AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
     EXPECT_EQ(liveBytes(), live);
@@ -389,6 +396,7 @@ TEST_F(BackupServerTest, ABodyMustKeepToTheLeastRateOfTheBytesThatArrive)
     sender.join();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(answeredWith(client, "200")) << client.received().substr(0, 200);
+    awaitQuestions();
     EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
     if (AlertView* confirm = AlertView::topAlert())
         confirm->tapButton(QStringLiteral("Cancel"));
@@ -445,7 +453,7 @@ TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUpload
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         EXPECT_EQ(uploaded.rfind("HTTP/1.1 200", 0), 0u) << uploaded.substr(0, 200);
-        QCoreApplication::processEvents(); // the question the upload asks
+        awaitQuestions(); // the question the upload asks
         EXPECT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
         if (AlertView* confirm = AlertView::topAlert())
             confirm->tapButton(QStringLiteral("Cancel"));
@@ -459,7 +467,7 @@ TEST_F(BackupServerTest, ACrowdOfHostileConnectionsLeavesThePersonsPageAndUpload
 TEST_F(BackupServerTest, AnUploadThatWouldLeaveTooLittleFreeSpaceIsRefusedBeforeAndWhileItIsReceived)
 {
     openScreen(Http::Limits{}, false);
-    const qint64 reserve = qint64(Http::Limits{}.leastFreeBytesLeft);
+    const qint64 reserve = RestoreLimits{}.freeSpaceReserve;
     // A disk with `room` bytes above the reserve, less what the upload has
     // written so far and, once it has written a MiB, six MiB that another
     // program takes.
@@ -1039,6 +1047,205 @@ TEST_F(BackupServerTest, AStoreWithATriggerOrOneTheDiskCannotHoldIsCancelledAndT
     EXPECT_EQ(liveBytes(), live);
     EXPECT_EQ(endStatus, -1);
     addAccount(context, "Still saving");
+}
+
+// The store of another device whose schema holds a view of a list of
+// 60,000 numbers: some 350 KB of text for SQLite to parse.
+QByteArray archiveWithALongSchema()
+{
+    QTemporaryDir other;
+    const QString store = QDir(other.path()).filePath(kStore);
+    {
+        Context made(ZentrovaModel::shared());
+        EXPECT_TRUE(made.open(store));
+        addAccount(made, "Brokerage");
+    }
+    QByteArray view = "CREATE VIEW longList AS SELECT 1 WHERE 1 IN (0";
+    for (int i = 1; i < 60000; ++i)
+        view += "," + QByteArray::number(i);
+    view += "); PRAGMA wal_checkpoint(TRUNCATE);";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(store).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, view.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return zipOf({{"Zentrova1.0.0.sqlite.p", readFile(store)}});
+}
+
+// What the server does with an upload before the person answers is bounded:
+// a store that declares more than a few MB is not copied, a schema past its
+// size is not parsed, and the line says that the date was not read. The
+// restore's own checks then refuse the long schema before SQLite parses it.
+TEST_F(BackupServerTest, TheDateLineReadsLittleBeforeThePersonIsAskedAndSaysWhenItDidNot)
+{
+    openScreen(smallLimits(), false); // the program's own caps
+    connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
+    const QByteArray longSchema = archiveWithALongSchema();
+    const struct
+    {
+        const char* what;
+        const char* from;
+        QByteArray archive;
+    } cases[] = {
+        {"a store that unpacks to 64 MiB", "127.0.0.2", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray(64 << 20, '\0')}})},
+        {"a schema of 350 KB", "127.0.0.3", longSchema},
+    };
+    const int p = port();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string answer = whileServing([p, &c] { return answerTo(p, c.from, uploadRequest(c.archive)); });
+        ASSERT_EQ(answer.substr(0, answer.find("\r\n")), "HTTP/1.1 200 OK");
+        AlertView* confirm = AlertView::topAlert();
+        ASSERT_TRUE(confirm);
+        EXPECT_TRUE(confirm->message().endsWith(QStringLiteral(", newest transaction not read.")))
+            << confirm->message().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ScratchFolder::pathIn(documents()) + QStringLiteral("/newest-date.sqlite")));
+        if (c.archive == longSchema) {
+            EXPECT_TRUE(confirm->tapButton(QStringLiteral("Restore")));
+            EXPECT_EQ(restoreOutcomeTitle(), QStringLiteral("Restore Cancelled"));
+            ASSERT_TRUE(AlertView::topAlert());
+            EXPECT_TRUE(AlertView::topAlert()->message().endsWith(
+                QStringLiteral("The archive's store holds a schema of more than 256 KB, far larger than any Zentrova "
+                               "makes.")))
+                << AlertView::topAlert()->message().toStdString();
+            AlertView::topAlert()->tapButton(QStringLiteral("OK"));
+        } else {
+            confirm->tapButton(QStringLiteral("Cancel"));
+        }
+    }
+    EXPECT_EQ(accountsOfStore(readFile(documentsFile(kStore))), QStringList({"Checking", "Savings"}));
+}
+
+// The upload is answered as soon as its body is in; what the confirmation
+// says of it is read afterwards, and stops when the screen closes.
+TEST_F(BackupServerTest, AnUploadIsAnsweredBeforeItsDateIsReadAndClosingTheScreenStopsTheReading)
+{
+    std::atomic<bool> reading{false};
+    std::atomic<bool> stopped{false};
+    connection().newestDate = [&](const QString&, const QString&, const QString&, const BackupNewestDate::Bounds& bounds) {
+        reading = true;
+        QDeadlineTimer cap(std::chrono::seconds(10));
+        while (!bounds.stop() && !cap.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stopped = bounds.stop();
+        return BackupNewestDate::Newest{};
+    };
+    RawClient client(port());
+    client.send(uploadRequest(zipOf({{"A1.jpg.p", "photo"}})));
+    EXPECT_TRUE(allClosedByServer({&client}, std::chrono::seconds(3)));
+    EXPECT_TRUE(answeredWith(client, "200")) << client.received().substr(0, 200);
+    for (int i = 0; i < 200 && !reading; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(reading);
+
+    const auto before = std::chrono::steady_clock::now();
+    screen.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(AlertView::topAlert(), nullptr);
+}
+
+// Sends `request` from the loopback address `from` and its body at about
+// 1 MB a second; with `expectContinue`, asks for the interim answer first
+// and sends the body once it came. What the server answered, until it closed.
+std::string sentAtOneMegabyteASecond(int port, const char* from, const std::string& request, bool expectContinue)
+{
+    const size_t headEnd = request.find("\r\n\r\n") + 2;
+    const std::string head = request.substr(0, headEnd) + (expectContinue ? "Expect: 100-continue\r\n" : "") + "\r\n";
+    const std::string body = request.substr(headEnd + 2);
+    RawClient client(port, from);
+    timeval wait{10, 0};
+    ::setsockopt(client.socket(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer;
+    char chunk[4096];
+    const auto receive = [&] {
+        const ssize_t read = ::recv(client.socket(), chunk, sizeof chunk, 0);
+        if (read > 0)
+            answer.append(chunk, size_t(read));
+        return read > 0;
+    };
+    client.send(head);
+    while (expectContinue && answer.find("\r\n\r\n") == std::string::npos && receive()) {
+    }
+    for (size_t sent = 0; sent < body.size(); sent += 32 * 1024) {
+        client.send(body.substr(sent, 32 * 1024));
+        std::this_thread::sleep_for(std::chrono::milliseconds(32));
+    }
+    while (receive()) {
+    }
+    return answer;
+}
+
+// An upload that takes longer than the answer's grace is still answered with
+// the upload page, whether or not its client asked to be told to go on
+// first (the interim answer starts no clock of the final one).
+TEST_F(BackupServerTest, AnUploadIsAnsweredHoweverLongItTakesWithOrWithoutExpect)
+{
+    Http::Limits limits = smallLimits();
+    limits.answerGraceTime = limits.answerRateWindow = std::chrono::milliseconds(1000);
+    openScreen(limits, false);
+    connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
+    QByteArray photo(2 << 20, Qt::Uninitialized);
+    for (char& byte : photo)
+        byte = char(std::rand()); // does not compress: two seconds at 1 MB/s
+    const std::string request = uploadRequest(zipOf({{"A1.jpg.p", photo}}));
+    const int p = port();
+    for (const auto& [expectContinue, from] : {std::pair{true, "127.0.0.2"}, std::pair{false, "127.0.0.3"}}) {
+        SCOPED_TRACE(expectContinue ? "with Expect: 100-continue" : "without Expect");
+        const std::string answer = whileServing([p, from, &request, expectContinue] {
+            return sentAtOneMegabyteASecond(p, from, request, expectContinue);
+        });
+        const std::string interim = expectContinue ? "HTTP/1.1 100 Continue\r\n\r\n" : "";
+        EXPECT_EQ(answer.substr(0, interim.size()), interim);
+        EXPECT_EQ(answer.substr(interim.size(), 15), "HTTP/1.1 200 OK") << answer.substr(0, 200);
+        EXPECT_NE(answer.find("multipart/form-data"), std::string::npos) << "the upload page";
+        ASSERT_EQ(topAlertTitle(), QStringLiteral("Confirm restore"));
+        AlertView::topAlert()->tapButton(QStringLiteral("Cancel"));
+    }
+}
+
+// An upload whose declared length could not arrive within minutes at the
+// rate it comes is ended soon after its grace, though it keeps above the
+// least rate: it holds the one upload taken at a time no longer.
+TEST_F(BackupServerTest, AnUploadThatCouldNotArriveWithinMinutesAtItsRateIsEndedEarly)
+{
+    openScreen(smallLimits(), false); // the body's grace and window half a second
+    connection().freeBytesOn = [](const QString&) { return qint64(1) << 40; };
+    RawClient client(port(), "127.0.0.4");
+    std::atomic<bool> sending{true};
+    std::thread sender([&] {
+        client.send(requestHead("POST", std::to_string(qint64(2) << 30)));
+        const std::string chunk(16 * 1024, 'x');
+        for (int i = 0; i < 100 && sending; ++i) { // 128 KiB a second: 2 GiB would take hours
+            if (::send(client.socket(), chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(125));
+        }
+    });
+    const bool closed = allClosedByServer({&client}, std::chrono::seconds(6));
+    sending = false;
+    sender.join();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(answeredWith(client, "400")) << client.received();
+    EXPECT_FALSE(scratchFolderExists());
+}
+
+// A client that asks for a range of the archive gets all of it, and a
+// status that says so: one that trusts the status keeps a whole backup.
+TEST_F(BackupServerTest, ARangeAskedOfTheArchiveGetsTheWholeArchive)
+{
+    httplib::Result whole = get("/ZentrovaBak.zip");
+    ASSERT_TRUE(whole);
+    ASSERT_GT(whole->body.size(), 200u);
+    const int p = port();
+    for (const char* range : {"bytes=0-99", "bytes=-100", "bytes=5-", "bytes=0-9,20-29"}) {
+        SCOPED_TRACE(range);
+        const std::string request = std::string("GET /ZentrovaBak.zip HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: ") + range
+                                    + "\r\nConnection: close\r\n\r\n";
+        const std::string answer = whileServing([p, &request] { return answerTo(p, nullptr, request); });
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), "HTTP/1.1 200 OK");
+        EXPECT_EQ(answer.find("Content-Range"), std::string::npos);
+        EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), whole->body);
+    }
 }
 
 } // namespace
