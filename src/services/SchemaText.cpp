@@ -1,6 +1,7 @@
 #include "services/SchemaText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -159,6 +160,10 @@ bool varint(const uchar* at, const uchar* end, quint64* value)
 
 std::optional<qint64> SchemaText::bytesOf(const QString& storePath, qint64 mostBytes)
 {
+    // SQLite reads a file of no bytes, with no journal beside it, as a store
+    // with nothing in it: its schema has no bytes either.
+    if (QFileInfo(storePath).size() == 0 && QFileInfo(storePath + QStringLiteral("-wal")).size() == 0)
+        return QFileInfo::exists(storePath) ? std::optional<qint64>(0) : std::nullopt;
     StorePages pages;
     if (!pages.open(storePath))
         return std::nullopt;

@@ -663,7 +663,8 @@ TEST_F(ReportScreensTest, ALongPreviewHasPageViewsOnlyNearThePageInViewAndDrawsE
     PdfPageView* last = preview->contentViews.view(pages - 1);
     ASSERT_NE(last, nullptr);
     const QRect onScreen(last->mapTo(window.get(), QPoint(0, 0)), last->size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 50; }, 5000));
+    // The last page may hold only the totals: any ink at all is the page drawn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 0; }, 5000));
 }
 
 TEST_F(ReportScreensTest, Screenshots)

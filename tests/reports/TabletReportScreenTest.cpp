@@ -177,8 +177,9 @@ TEST_F(TabletReportScreenTest, EachKindFromTheSidePanelInLandscapeLaysItsPagesOu
         EXPECT_TRUE(screen->emailBtn->isVisible());
         const int pages = screen->pageCount(kind.kind);
         ASSERT_GE(pages, 1);
+        // At the top, the first page and the next have views; the rest come as they near.
         QList<QRect> expected;
-        for (int i = 0; i < pages; ++i)
+        for (int i = 0; i < std::min(pages, 2); ++i)
             expected.append(QRect(0, 7 + 705 * i, 484, 685));
         EXPECT_EQ(pageFrames(), expected);
         EXPECT_EQ(screen->theScrollView->contentSize(), QSize(0, 800 * pages));
@@ -219,7 +220,7 @@ TEST_F(TabletReportScreenTest, EachKindFromThePanelInPortraitClosesThePanelAndSh
         const int pages = screen->pageCount(kind.kind);
         ASSERT_GE(pages, 1);
         QList<QRect> expected;
-        for (int i = 0; i < pages; ++i)
+        for (int i = 0; i < std::min(pages, 2); ++i)
             expected.append(QRect(30, 9 + 999 * i, 708, 910));
         EXPECT_EQ(pageFrames(), expected);
         EXPECT_EQ(screen->theScrollView->contentSize(), QSize(0, 999 * pages));
@@ -270,7 +271,7 @@ TEST_F(TabletReportScreenTest, TheMailButtonShowsAfterGeneratingAndOnASwitchOnly
     EXPECT_TRUE(screen->emailBtn->isVisible()); // one page, right after generating
     screen->transcationBtnAction();
     EXPECT_TRUE(screen->emailBtn->isVisible());
-    EXPECT_EQ(pageFrames().size(), screen->pdfTranPageCount);
+    EXPECT_EQ(pageFrames().size(), std::min(screen->pdfTranPageCount, 2));
     screen->budgetBtnAction();
     EXPECT_FALSE(screen->emailBtn->isVisible()); // one page, after a switch
     EXPECT_EQ(pageFrames().size(), 1);
@@ -531,7 +532,7 @@ TEST_F(TabletReportScreenTest, ANewReportStartsAtItsTopAndAnEmptyAreaHasNoScroll
     // Back to the drawn kind: its pages, from the top, with their scroll bar.
     screen->transcationBtn->click();
     settle();
-    EXPECT_EQ(pageFrames().size(), screen->pdfTranPageCount);
+    EXPECT_EQ(pageFrames().size(), std::min(screen->pdfTranPageCount, 2));
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->value(), 0);
 }

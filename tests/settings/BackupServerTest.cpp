@@ -1089,6 +1089,7 @@ TEST_F(BackupServerTest, TheDateLineReadsLittleBeforeThePersonIsAskedAndSaysWhen
         {"a store that unpacks to 64 MiB", "127.0.0.2", zipOf({{"Zentrova1.0.0.sqlite.p", QByteArray(64 << 20, '\0')}})},
         {"a schema of 350 KB", "127.0.0.3", longSchema},
     };
+    const QByteArray live = liveBytes();
     const int p = port();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1112,7 +1113,7 @@ TEST_F(BackupServerTest, TheDateLineReadsLittleBeforeThePersonIsAskedAndSaysWhen
             confirm->tapButton(QStringLiteral("Cancel"));
         }
     }
-    EXPECT_EQ(accountsOfStore(readFile(documentsFile(kStore))), QStringList({"Checking", "Savings"}));
+    EXPECT_EQ(liveBytes(), live);
 }
 
 // The upload is answered as soon as its body is in; what the confirmation
