@@ -17,6 +17,7 @@
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
 #include "services/BackupNewestDate.h"
+#include "services/MediumDateStyle.h"
 #include "services/ScratchFolder.h"
 #include "store/Context.h"
 
@@ -399,7 +400,7 @@ QString MyHTTPConnection::describeUpload(const QString& path, const std::string&
                                                 : BackupNewestDate::read(path, storeName, folder, room);
     const QString what = !newest          ? QStringLiteral("no store that can be read")
                          : newest->isValid() ? QStringLiteral("newest transaction %1")
-                                                   .arg(locale.toString(newest->date(), QStringLiteral("MMM dd, yyyy")))
+                                                   .arg(MediumDateStyle::rowDate(newest->date()))
                                              : QStringLiteral("no transactions");
     return QStringLiteral("Sent from %1: %2, %3.").arg(QString::fromStdString(peer), size, what);
 }
