@@ -6,11 +6,13 @@
 #include "model/Accounts.h"
 #include "screens/Session.h"
 #include "services/AccountRegister.h"
+#include "services/MediumDateStyle.h"
 #include "services/NameRule.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
+#include "store/DayMoments.h"
 
 const QString AccountForm::kAdd = QStringLiteral("ADD");
 const QString AccountForm::kEdit = QStringLiteral("EDIT");
@@ -75,7 +77,7 @@ QString AccountForm::startDateText() const
 {
     if (m_session.zvnc && m_session.zvnc->dateIsToday(startDate))
         return QStringLiteral("Today");
-    return QLocale().toString(startDate, QStringLiteral("MMM dd, yyyy"));
+    return MediumDateStyle::rowDate(startDate);
 }
 
 QString AccountForm::typeName() const
@@ -110,11 +112,16 @@ QString AccountForm::validate() const
     return QString();
 }
 
+QString AccountForm::plainAmountText() const
+{
+    return accAmount.decimalText().replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 QDateTime AccountForm::storedStartDate() const
 {
     if (m_device == Device::Tablet)
         return m_session.zvnc->getFirstSecByDate(startDate);
-    return QDateTime(startDate.date(), QTime(0, 0, 1));
+    return DayMoments::at(startDate.date(), QTime(0, 0, 1));
 }
 
 SaveOutcome AccountForm::save()

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "model/Setting.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 
 const QString AccountRangeMenu::kCustom = QStringLiteral("Custom");
@@ -42,8 +43,6 @@ QString AccountRangeMenu::caption(const Range& range)
 {
     if (range.name == kAllDates)
         return QString();
-    const QLocale locale;
-    const QString format = QStringLiteral("MMM dd, yyyy");
-    return QStringLiteral("%1 - %2").arg(locale.toString(range.startDate, format),
-                                         locale.toString(range.endDate, format));
+    return QStringLiteral("%1 - %2").arg(MediumDateStyle::rowDate(range.startDate),
+                                         MediumDateStyle::rowDate(range.endDate));
 }

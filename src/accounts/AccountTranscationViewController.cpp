@@ -27,6 +27,7 @@
 #include "screens/common/GuideOverlay.h"
 #include "screens/common/GuidedListArea.h"
 #include "screens/common/ScreenOpeners.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -274,7 +275,7 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
     else
         AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
-    cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    cell->timeLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
     cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
     cell->cycleImageView->setGeometry(196, 24, 20, 20); // before the date, which ends the row
     cell->setBackgroundImage(

@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-#include "services/CalendarMath.h"
+#include "services/MediumDateStyle.h"
+#include "store/DayMoments.h"
 #include "store/Clock.h"
 
 OverviewDay::OverviewDay()
@@ -17,12 +18,12 @@ QDate OverviewDay::day() const
 
 QDateTime OverviewDay::startDate() const
 {
-    return CalendarMath::startOfDay(day());
+    return DayMoments::first(day());
 }
 
 QDateTime OverviewDay::endDate() const
 {
-    return CalendarMath::lastSecondOfDay(day());
+    return DayMoments::lastSecond(day());
 }
 
 void OverviewDay::setDay(const QDate& day)
@@ -37,5 +38,5 @@ QString OverviewDay::title() const
     if (shown == Clock::today())
         return QStringLiteral("Today");
     const bool thisYear = shown.year() == Clock::today().year();
-    return QLocale().toString(shown, thisYear ? QStringLiteral("MMM dd") : QStringLiteral("MMM dd, yyyy"));
+    return thisYear ? QLocale().toString(shown, QStringLiteral("MMM dd")) : MediumDateStyle::rowDate(shown);
 }

@@ -19,7 +19,8 @@ public:
     void setDay(const QDate& day);
     void step(int days) { setDay(day().addDays(days)); }
 
-    // "Today"; another day of this year "MMM dd"; of another year "MMM dd, yyyy".
+    // "Today"; another day of this year "MMM dd"; of another year its row date
+    // (MediumDateStyle::rowDate, "Mar 05, 2025").
     QString title() const;
 
 private:

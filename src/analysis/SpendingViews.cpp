@@ -16,6 +16,7 @@
 #include "screens/common/AccountsArt.h"
 #include "screens/common/ExpenseCell.h"
 #include "services/AccountRegister.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 #include "widgets/ClearCusBtn.h"
 
@@ -248,7 +249,7 @@ void fillTransactionRow(ExpenseCell* cell, const Transaction* t, int row, const 
     AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : Palette::memoText);
     AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
-    cell->timeLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    cell->timeLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
     cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
     cell->cycleImageView->setGeometry(196, 24, 20, 20);
     cell->setBackgroundImage(

@@ -113,7 +113,10 @@ QWidget* TodayOverViewController::makeHeader()
     AccountsArt::fillBackground(rule, Palette::ruleOnDark);
     QLabel* budgetCaption = AccountsArt::label(header, QRect(20, 88, 60, 16), AccountsArt::regular(11), kCaption);
     budgetCaption->setText(QStringLiteral("Budget"));
-    lblBudgetDateString = AccountsArt::label(header, QRect(64, 88, 90, 16), AccountsArt::bold(11), Palette::textOnColour);
+    // The month ends where the available amount's box begins, whichever way
+    // its script runs ("أبريل ٢٠٢٦" stands at its box's right).
+    lblBudgetDateString =
+        AccountsArt::label(header, QRect(64, 88, 62, 16), AccountsArt::bold(11), Palette::textOnColour);
     lblAvaAmount = AccountsArt::figure(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
     QLabel* availableCaption = AccountsArt::label(header, QRect(252, 88, 52, 16), AccountsArt::regular(11), kCaption);
     availableCaption->setText(QStringLiteral("available"));

@@ -9,6 +9,7 @@
 #include "kit/PromptPresenter.h"
 #include "model/BillRule.h"
 #include "services/DateRanges.h"
+#include "store/DayMoments.h"
 
 namespace {
 const QString kMonthFormat = QStringLiteral("MMMM yyyy");
@@ -31,7 +32,8 @@ BillOccurrences read(const Context* context, const QString& title)
     const QDate first = QLocale().toDate(title, kMonthFormat);
     BillOccurrences bills;
     if (context && first.isValid())
-        bills.generate(*context, DateRanges::monthStart(first.startOfDay()), DateRanges::monthEnd(first.startOfDay()));
+        bills.generate(*context, DateRanges::monthStart(DayMoments::first(first)),
+                       DateRanges::monthEnd(DayMoments::first(first)));
     return bills;
 }
 

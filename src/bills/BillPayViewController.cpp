@@ -23,6 +23,7 @@
 #include "screens/TabletArt.h"
 #include "screens/common/ScreenOpeners.h"
 #include "services/MaintenanceNotices.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
 
@@ -204,7 +205,7 @@ void BillPayViewController::viewDidLoad()
     rowCount = 0;
     form.fill();
     datePicker->setDate(form.payDate);
-    payDateLabel->setText(QLocale().toString(form.payDate, QStringLiteral("MMM dd, yyyy")));
+    payDateLabel->setText(MediumDateStyle::rowDate(form.payDate));
     const ZVNormalClass& zvnc = *m_session.zvnc;
     dueLabel->setText(zvnc.formatterString(form.due));
     paidLabel->setText(zvnc.formatterString(form.paid));
@@ -359,7 +360,7 @@ void BillPayViewController::showAccount()
 void BillPayViewController::datePickerSelected()
 {
     form.payDate = datePicker->date();
-    payDateLabel->setText(QLocale().toString(form.payDate, QStringLiteral("MMM dd, yyyy")));
+    payDateLabel->setText(MediumDateStyle::rowDate(form.payDate));
 }
 
 // --- The amount

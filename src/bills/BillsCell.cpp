@@ -13,6 +13,7 @@
 #include "model/BillRule.h"
 #include "screens/common/PickerArt.h"
 #include "services/BillItemClass.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 
@@ -79,6 +80,6 @@ void BillsCell::showOccurrence(const BillItemClass& occurrence, const ZVNormalCl
     payIconImage->setPixmap(icon.isEmpty() ? QPixmap() : Images::named(icon));
     const QSize iconSize(look.categoryIconSize, look.categoryIconSize);
     categoryIconImage->setPixmap(PickerArt::categoryIcon(bill->category(), iconSize));
-    dateLabel->setText(QLocale().toString(occurrence.dueDate, QStringLiteral("MMM dd, yyyy")));
+    dateLabel->setText(MediumDateStyle::rowDate(occurrence.dueDate));
     amountLabel->setText(zvnc.formatterString(Money::fromAmount(bill->amountDue())));
 }

@@ -8,6 +8,7 @@
 #include "model/Accounts.h"
 #include "model/BillRule.h"
 #include "model/Transaction.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 
 namespace {
@@ -88,6 +89,6 @@ QList<PaymentHistory::Row> PaymentHistory::rows() const
     QList<Row> rows;
     for (Transaction* payment : payments)
         rows.append({payment, accountText(payment), m_zvnc.formatterString(Money::fromAmount(payment->amount())),
-                     QLocale().toString(payment->dateTime(), QStringLiteral("MMM dd, yyyy"))});
+                     MediumDateStyle::rowDate(payment->dateTime())});
     return rows;
 }

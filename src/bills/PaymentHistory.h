@@ -34,7 +34,7 @@ public:
         Transaction* payment = nullptr;
         QString account; // the account paid from or into; "XFER To <account>"
         QString amount;
-        QString date;    // "MMM dd, yyyy"
+        QString date;    // its row date (MediumDateStyle::rowDate)
     };
     // The record's payments, oldest first.
     QList<Row> rows() const;

@@ -23,6 +23,7 @@
 #include "screens/Session.h"
 #include "screens/common/ScreenOpeners.h"
 #include "services/BudgetPeriodDetail.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVDataBaseModifyClass.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
@@ -110,8 +111,8 @@ void BudgetDetailViewController::viewDidLoad()
     QString title;
     if (isHistory()) {
         if (budgetItem)
-            title = QStringLiteral("%1 ~ %2").arg(budgetItem->startDate().toString(QStringLiteral("MMM dd, yyyy")),
-                                                  budgetItem->endDate().toString(QStringLiteral("MMM dd, yyyy")));
+            title = QStringLiteral("%1 ~ %2").arg(MediumDateStyle::rowDate(budgetItem->startDate()),
+                                                  MediumDateStyle::rowDate(budgetItem->endDate()));
     } else if (budgetTemplate && budgetTemplate->category()) {
         title = budgetTemplate->category()->categoryName();
     }

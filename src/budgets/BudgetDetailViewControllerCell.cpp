@@ -9,6 +9,7 @@
 #include "model/BudgetTransfer.h"
 #include "model/Transaction.h"
 #include "services/BudgetPeriodDetail.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 
 using namespace BudgetScreenParts;
@@ -43,7 +44,7 @@ void BudgetDetailViewControllerCell::fill(const BudgetDetailClassType& row, int 
     BudgetScreenParts::setImage(bgImageView, index % 2 ? QStringLiteral("budget_cell_white_44.png") : QStringLiteral("budget_cell_gray_44.png"));
     memoLabel->setText(RowText::drawable(BudgetPeriodDetail::memoText(row)));
     nameLabel->setText(RowText::drawable(BudgetPeriodDetail::categoryText(row)));
-    timeLabel->setText(row.date.toString(QStringLiteral("MMM dd, yyyy")));
+    timeLabel->setText(MediumDateStyle::rowDate(row.date));
     if (row.dct != BudgetDetailClassType::TransactionRow) {
         spentLabel->setText(zvnc.formatterString(row.budgetTransfer->amount()));
         setColor(spentLabel, kGreyText);

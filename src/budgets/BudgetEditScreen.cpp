@@ -20,6 +20,7 @@
 #include "screens/TabletArt.h"
 #include "screens/common/WheelPicker.h"
 #include "screens/common/WheelPickerRules.h"
+#include "services/MediumDateStyle.h"
 #include "store/Context.h"
 #include "widgets/UICustomSwitch.h"
 
@@ -170,7 +171,7 @@ void BudgetEditScreen::initControlStyleAndEvent()
 
 QString BudgetEditScreen::dateText(const QDateTime& date) const
 {
-    return onPhone() ? date.toString(QStringLiteral("MMM dd, yyyy")) : WheelPickerRules::dateText(date);
+    return onPhone() ? MediumDateStyle::rowDate(date) : WheelPickerRules::dateText(date);
 }
 
 QString BudgetEditScreen::lastBudgetCycleType() const

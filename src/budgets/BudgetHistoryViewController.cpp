@@ -15,6 +15,7 @@
 #include "screens/EmptyListView.h"
 #include "screens/Session.h"
 #include "services/BudgetHistory.h"
+#include "services/MediumDateStyle.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
 #include "store/Context.h"
@@ -42,7 +43,6 @@ public:
     QLabel* amountLabel;
 };
 
-const QString kDateFormat = QStringLiteral("MMM dd, yyyy");
 
 } // namespace
 
@@ -107,8 +107,8 @@ TableViewCell* BudgetHistoryViewController::cellForRowAtIndexPath(TableView* tab
     if (!cell)
         cell = new HistoryCell;
     const BudgetHistoryCount& row = historyArray.at(indexPath.row);
-    cell->startDateLabel->setText(QStringLiteral("From %1").arg(row.bi->startDate().toString(kDateFormat)));
-    cell->endDateLabel->setText(QStringLiteral("To %1").arg(row.bi->endDate().toString(kDateFormat)));
+    cell->startDateLabel->setText(QStringLiteral("From %1").arg(MediumDateStyle::rowDate(row.bi->startDate())));
+    cell->endDateLabel->setText(QStringLiteral("To %1").arg(MediumDateStyle::rowDate(row.bi->endDate())));
     cell->amountLabel->setText(m_session.zvnc->formatterString(row.incomeAmount - row.usedAmount));
     return cell;
 }

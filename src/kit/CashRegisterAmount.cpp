@@ -1,5 +1,6 @@
 #include "kit/CashRegisterAmount.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "store/AmountLimit.h"
@@ -28,6 +29,27 @@ std::optional<qint64> centsOf(QStringView whole, QStringView decimals)
     return cents;
 }
 
+// The signed cents of a bare amount text written with these signs (no group
+// sign: digits only before the decimal sign); nothing for any other text.
+std::optional<qint64> readWritten(const QString& bare, const QString& group, const QString& decimal)
+{
+    const QString grouped = group.isEmpty() || group == decimal
+                                ? QString()
+                                : QStringLiteral("[0-9]{1,3}(?:%1[0-9]{3})+|").arg(QRegularExpression::escape(group));
+    const QRegularExpression written(QStringLiteral("^(-?)(%1[0-9]*)(?:%2([0-9]{1,2}))?$")
+                                         .arg(grouped, QRegularExpression::escape(decimal)));
+    const QRegularExpressionMatch match = written.match(bare);
+    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0))
+        return std::nullopt;
+    QString whole = match.captured(2);
+    if (!group.isEmpty())
+        whole.remove(group);
+    const std::optional<qint64> cents = centsOf(whole, match.capturedView(3));
+    if (!cents)
+        return std::nullopt;
+    return match.capturedLength(1) > 0 ? -*cents : *cents;
+}
+
 } // namespace
 
 CashRegisterAmount CashRegisterAmount::fromCents(qint64 cents, Kind kind)
@@ -40,7 +62,9 @@ CashRegisterAmount CashRegisterAmount::fromCents(qint64 cents, Kind kind)
 
 CashRegisterAmount CashRegisterAmount::fromText(const QString& text, Kind kind)
 {
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([-+]?)([0-9]*)(?:\\.([0-9]*))?"));
+    // The point or the locale's decimal sign, which text() writes.
+    const QRegularExpression leadingNumber(QStringLiteral("^\\s*([-+]?)([0-9]*)(?:(?:\\.|%1)([0-9]*))?")
+                                               .arg(QRegularExpression::escape(QLocale().decimalPoint())));
     const QRegularExpressionMatch match = leadingNumber.match(text);
     CashRegisterAmount amount(kind);
     amount.m_cents = centsOf(match.capturedView(2), match.capturedView(3)).value_or(kLargest);
@@ -54,19 +78,18 @@ std::optional<CashRegisterAmount> CashRegisterAmount::fromPastedText(const QStri
     for (const QChar c : text)
         if (!c.isSpace() && c.category() != QChar::Symbol_Currency)
             bare.append(c);
-    static const QRegularExpression written(
-        QStringLiteral("^(-?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]{1,2}))?$"));
-    const QRegularExpressionMatch match = written.match(bare);
-    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0))
-        return std::nullopt;
-    const bool negative = match.capturedLength(1) > 0;
-    if (negative && kind == Kind::Unsigned)
-        return std::nullopt;
-    const std::optional<qint64> cents = centsOf(match.captured(2).remove(QLatin1Char(',')), match.capturedView(3));
+    // The locale's way ("1,234.50", "1.234,50"; a group of blanks, as in
+    // "1 234,50", is gone with the blanks), then the plain way ("1234.50").
+    const QLocale locale;
+    std::optional<qint64> cents = readWritten(bare, locale.groupSeparator().trimmed(), locale.decimalPoint());
     if (!cents)
+        cents = readWritten(bare, QString(), QStringLiteral("."));
+    // A "-" in front only for the signed kind; "-0" chooses the sign too.
+    const bool negative = cents && (*cents < 0 || bare.startsWith(QLatin1Char('-')));
+    if (!cents || (negative && kind == Kind::Unsigned))
         return std::nullopt;
     CashRegisterAmount amount(kind);
-    amount.m_cents = *cents;
+    amount.m_cents = *cents < 0 ? -*cents : *cents;
     amount.setNegative(negative);
     return amount;
 }
@@ -118,8 +141,9 @@ bool CashRegisterAmount::paste(const QString& text)
 
 QString CashRegisterAmount::text() const
 {
-    return QStringLiteral("%1%2.%3")
+    return QStringLiteral("%1%2%3%4")
         .arg(m_negative ? QStringLiteral("-") : QString())
         .arg(m_cents / 100)
+        .arg(QLocale().decimalPoint())
         .arg(m_cents % 100, 2, 10, QLatin1Char('0'));
 }

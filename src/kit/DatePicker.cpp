@@ -3,12 +3,13 @@
 #include <QLocale>
 
 #include "kit/PickerView.h"
+#include "store/DayMoments.h"
 
 namespace {
 
 const QDateTime& defaultDate()
 {
-    static const QDateTime date(QDate(2001, 1, 1), QTime(0, 0));
+    static const QDateTime date = DayMoments::first(QDate(2001, 1, 1));
     return date;
 }
 
@@ -75,17 +76,20 @@ void DatePicker::resizeEvent(QResizeEvent*)
 
 QDateTime DatePicker::earliest() const
 {
-    return m_minimum.isValid() ? m_minimum : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    return m_minimum.isValid() ? m_minimum : DayMoments::first(QDate(1900, 1, 1));
 }
 
 QDateTime DatePicker::latest() const
 {
-    return m_maximum.isValid() ? m_maximum : QDateTime(QDate(2100, 12, 31), QTime(23, 59, 59));
+    return m_maximum.isValid() ? m_maximum : DayMoments::lastSecond(QDate(2100, 12, 31));
 }
 
-// With crossed bounds the minimum wins.
+// With crossed bounds the minimum wins. No moment is invalid here (a
+// composed one is made whole first), and none is ever taken for a bound.
 QDateTime DatePicker::clamped(const QDateTime& date) const
 {
+    if (!date.isValid())
+        return m_date;
     if (date < earliest())
         return earliest();
     if (date > latest())
@@ -173,7 +177,8 @@ int DatePicker::rowOf(Part part, const QDateTime& date) const
 }
 
 // The value with one wheel's part turned to the row; a day past the end of
-// its month becomes the month's last day.
+// its month becomes the month's last day. A clock time that the day skips
+// becomes the first moment after the jump, so the chosen day is kept.
 QDateTime DatePicker::withRow(Part part, int row) const
 {
     QDate day = m_date.date();
@@ -202,7 +207,7 @@ QDateTime DatePicker::withRow(Part part, int row) const
         time.setHMS(hour % 12 + 12 * row, time.minute(), time.second());
         break;
     }
-    return QDateTime(day, time);
+    return DayMoments::at(day, time);
 }
 
 QString DatePicker::titleForRow(PickerView*, int row, int forComponent)

@@ -117,7 +117,7 @@ void groupByCategory(BillReportModel& model, const QList<BillItemClass>& all, bo
         model.groups.append({name, byName.value(name)});
 }
 
-// Groups by due day in calendar order, each captioned "MMM dd, yyyy".
+// Groups by due day in calendar order, each captioned by its row date (MediumDateStyle::rowDate).
 void groupByDate(BillReportModel& model, const QList<BillItemClass>& all, bool ascending, const QDateTime& now)
 {
     QMap<QDate, QList<BillReportRow>> byDay;
@@ -131,7 +131,7 @@ void groupByDate(BillReportModel& model, const QList<BillItemClass>& all, bool a
         std::stable_sort(rows.begin(), rows.end(), [](const BillReportRow& a, const BillReportRow& b) {
             return a.categoryName < b.categoryName;
         });
-        model.groups.append({QLocale().toString(day, QStringLiteral("MMM dd, yyyy")), rows});
+        model.groups.append({MediumDateStyle::rowDate(day), rows});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "services/CycleSteps.h"
 #include "services/PeriodSeconds.h"
 #include "store/Context.h"
+#include "store/DayMoments.h"
 
 void CashFlowReportSettings::setFlowCode(const QString& code)
 {
@@ -55,7 +56,7 @@ struct Dated
 // The whole local days from `first` to `last`, in seconds.
 PeriodSeconds::Span daysFrom(const QDate& first, const QDate& last)
 {
-    return PeriodSeconds::Span::of(first.startOfDay(), last.addDays(1).startOfDay().addSecs(-1));
+    return PeriodSeconds::Span::of(DayMoments::first(first), DayMoments::lastSecond(last));
 }
 
 // A category's incomes and expenses, oldest first; transfers never count.

@@ -9,6 +9,7 @@
 #include "services/DateRanges.h"
 #include "services/PeriodSeconds.h"
 #include "store/Clock.h"
+#include "store/DayMoments.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ constexpr int kMonths = 12;
 PeriodSeconds::Buckets monthsOf(const QDateTime& chartStartDate)
 {
     PeriodSeconds::Buckets months;
+    const QDate first = chartStartDate.date();
     for (int i = 0; i < kMonths; ++i)
-        months.add(i == 0 ? QDateTime() : chartStartDate.addMonths(i), chartStartDate.addMonths(i + 1).addSecs(-1));
+        months.add(i == 0 ? QDateTime() : DayMoments::first(first.addMonths(i)),
+                   DayMoments::lastSecond(first.addMonths(i + 1).addDays(-1)));
     return months;
 }
 
@@ -29,12 +32,12 @@ PeriodSeconds::Buckets monthsOf(const QDateTime& chartStartDate)
 
 QDateTime AccountChart::getChartStartDate()
 {
-    return DateRanges::monthStart(Clock::now()).addMonths(-(kMonths - 1));
+    return DateRanges::monthStart(Clock::now().addMonths(-(kMonths - 1)));
 }
 
 QDateTime AccountChart::getChartEndDate(const QDateTime& chartStartDate)
 {
-    return DateRanges::dayEnd(chartStartDate.addYears(1).addDays(-1));
+    return DayMoments::lastSecond(chartStartDate.date().addYears(1).addDays(-1));
 }
 
 AccountChart::Rows AccountChart::transactionsOf(const Context& context, const Accounts* account,

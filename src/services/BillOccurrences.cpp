@@ -1,7 +1,7 @@
 #include "services/BillOccurrences.h"
 
 #include "model/BillRule.h"
-#include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "services/CycleSteps.h"
 #include "services/LedgerDates.h"
 #include "store/Context.h"
@@ -25,8 +25,8 @@ struct DayBounds
     qint64 afterLast;
 
     DayBounds(const QDateTime& rangeStart, const QDateTime& rangeEnd)
-        : first(CalendarMath::startOfDay(rangeStart.date()).toSecsSinceEpoch())
-        , afterLast(CalendarMath::startOfDay(rangeEnd.date().addDays(1)).toSecsSinceEpoch())
+        : first(DayMoments::first(rangeStart.date()).toSecsSinceEpoch())
+        , afterLast(DayMoments::first(rangeEnd.date().addDays(1)).toSecsSinceEpoch())
     {
     }
 };

@@ -7,6 +7,7 @@
 #include "services/BudgetActivity.h"
 #include "services/BudgetAvailable.h"
 #include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "services/DateRanges.h"
 #include "store/Context.h"
 
@@ -20,7 +21,7 @@ constexpr qint64 kOpenEnd = std::numeric_limits<qint64>::max();
 
 qint64 dayStartSeconds(const QDate& day)
 {
-    return CalendarMath::startOfDay(day).toSecsSinceEpoch();
+    return DayMoments::first(day).toSecsSinceEpoch();
 }
 
 QList<BudgetTemplate*> byCategoryName(QList<BudgetTemplate*> budgets)
@@ -178,8 +179,8 @@ OverviewBar overviewBar(const Context& context, bool newStyle, const QDateTime& 
 {
     OverviewBar bar;
     if (newStyle) {
-        const Month month{CalendarMath::startOfDay(CalendarMath::firstOfMonth(today.date())),
-                          CalendarMath::lastSecondOfDay(CalendarMath::firstOfMonth(today.date()).addMonths(1).addDays(-1))};
+        const Month month{DayMoments::first(CalendarMath::firstOfMonth(today.date())),
+                          DayMoments::lastSecond(CalendarMath::firstOfMonth(today.date()).addMonths(1).addDays(-1))};
         for (BudgetTemplate* budget : context.fetch<BudgetTemplate>(FetchTemplates::fetchNewStyleBudget())) {
             const BudgetActivity::Flow activity = monthFlows(budget, month).activity;
             const Money amount = Money::fromAmount(budget->amount());

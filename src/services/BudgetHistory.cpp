@@ -8,6 +8,7 @@
 #include "services/BudgetFigures.h"
 #include "services/BudgetPeriods.h"
 #include "services/BudgetRolloverRecount.h"
+#include "services/MediumDateStyle.h"
 #include "store/Context.h"
 
 namespace BudgetHistory {
@@ -79,11 +80,11 @@ Timeline timeline(BudgetTemplate* budget, const QDateTime& today)
 
 QString periodText(const BudgetTemplate* budget, const BudgetItem* period)
 {
-    const QString format = QStringLiteral("MMM dd, yyyy");
     const QString cycle = budget->cycleType();
     if (cycle == QLatin1String("No Cycle") || cycle == QLatin1String("Daily"))
-        return period->startDate().toString(format);
-    return QStringLiteral("%1 ~ %2").arg(period->startDate().toString(format), period->endDate().toString(format));
+        return MediumDateStyle::rowDate(period->startDate());
+    return QStringLiteral("%1 ~ %2").arg(MediumDateStyle::rowDate(period->startDate()),
+                                         MediumDateStyle::rowDate(period->endDate()));
 }
 
 Panels panelsFor(int count, int index)
@@ -109,9 +110,8 @@ QString span(const QList<BudgetHistoryCount>& rows)
 {
     if (rows.isEmpty())
         return QString();
-    const QString format = QStringLiteral("MMM dd, yyyy");
-    return QStringLiteral("%1 ~ %2").arg(rows.last().bi->startDate().toString(format),
-                                          rows.first().bi->endDate().toString(format));
+    return QStringLiteral("%1 ~ %2").arg(MediumDateStyle::rowDate(rows.last().bi->startDate()),
+                                         MediumDateStyle::rowDate(rows.first().bi->endDate()));
 }
 
 void removePeriod(Context& context, BudgetItem* period)

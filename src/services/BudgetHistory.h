@@ -35,7 +35,7 @@ struct Timeline
 Timeline timeline(BudgetTemplate* budget, const QDateTime& today);
 
 // A period as the panels date it: its start alone for a "No Cycle" or
-// "Daily" budget, "<start> ~ <end>" otherwise ("MMM dd, yyyy").
+// "Daily" budget, "<start> ~ <end>" otherwise (MediumDateStyle::rowDate).
 QString periodText(const BudgetTemplate* budget, const BudgetItem* period);
 
 // The entries the three panels show with `count` entries and the middle
@@ -49,7 +49,7 @@ struct Panels
 };
 Panels panelsFor(int count, int index);
 
-// "<oldest start> ~ <newest end>" ("MMM dd, yyyy"); empty without rows.
+// "<oldest start> ~ <newest end>" (MediumDateStyle::rowDate); empty without rows.
 QString span(const QList<BudgetHistoryCount>& rows);
 
 // The changes below run inside the caller's unit of work, which saves them

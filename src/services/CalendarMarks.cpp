@@ -3,7 +3,7 @@
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
 #include "services/BillItemClass.h"
-#include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "services/MoxLogic.h"
 #include "services/PeriodSeconds.h"
 #include "store/Context.h"
@@ -12,8 +12,8 @@ namespace CalendarMarks {
 
 QList<Transaction*> monthTransactions(const Context& context, const MoxLogic& month)
 {
-    const QDateTime start = CalendarMath::startOfDay(month.daysInSelectedMonth.first().date());
-    const QDateTime end = CalendarMath::lastSecondOfDay(month.daysInSelectedMonth.last().date());
+    const QDateTime start = DayMoments::first(month.daysInSelectedMonth.first().date());
+    const QDateTime end = DayMoments::lastSecond(month.daysInSelectedMonth.last().date());
     return context.fetch<Transaction>(FetchTemplates::fetchTransactionByDate(start, end),
                                       sortBy(&Transaction::dateTimeSeconds));
 }

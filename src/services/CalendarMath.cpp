@@ -1,5 +1,8 @@
 #include "services/CalendarMath.h"
 
+#include "store/Clock.h"
+#include "store/DayMoments.h"
+
 namespace CalendarMath {
 
 namespace {
@@ -17,22 +20,49 @@ int wholeUnits(const QDateTime& from, const QDateTime& to, int estimate, Add add
     return n;
 }
 
+bool isFirstMoment(const QDateTime& moment)
+{
+    return moment == DayMoments::first(moment.date());
+}
+
 } // namespace
 
-QDateTime startOfDay(const QDate& day)
+QDateTime endThrough(const QDateTime& start, const QDate& lastDay)
 {
-    return QDateTime(day, QTime(0, 0, 0));
+    if (!start.isValid() || !lastDay.isValid())
+        return QDateTime();
+    if (isFirstMoment(start))
+        return DayMoments::lastSecond(lastDay);
+    const QDateTime wallClock = QDateTime(lastDay, start.time(), Qt::UTC).addSecs(23 * 3600 + 59 * 60 + 59);
+    return DayMoments::at(wallClock.date(), wallClock.time());
 }
 
-QDateTime lastSecondOfDay(const QDate& day)
+QDateTime movedTo(const QDateTime& moment, const QDate& day)
 {
-    return QDateTime(day, QTime(23, 59, 59));
+    if (!moment.isValid())
+        return QDateTime();
+    return isFirstMoment(moment) ? DayMoments::first(day) : DayMoments::at(day, moment.time());
 }
 
-QDateTime plusDayLength(const QDateTime& moment)
+QDateTime nowOn(const QDate& day)
 {
-    const QDateTime wallClock = QDateTime(moment.date(), moment.time(), Qt::UTC).addSecs(23 * 3600 + 59 * 60 + 59);
-    return QDateTime(wallClock.date(), wallClock.time());
+    const QDateTime current = Clock::now();
+    return day == current.date() ? current : DayMoments::at(day, current.time());
+}
+
+QDateTime plusDays(const QDateTime& moment, qint64 days)
+{
+    return movedTo(moment, moment.date().addDays(days));
+}
+
+QDateTime plusMonths(const QDateTime& moment, int months)
+{
+    return movedTo(moment, moment.date().addMonths(months));
+}
+
+QDateTime plusYears(const QDateTime& moment, int years)
+{
+    return movedTo(moment, moment.date().addYears(years));
 }
 
 QDate sundayOnOrBefore(const QDate& day)
@@ -53,19 +83,19 @@ QDate firstOfQuarter(const QDate& day)
 int wholeDays(const QDateTime& from, const QDateTime& to)
 {
     return wholeUnits(from, to, int(from.date().daysTo(to.date())),
-                      [](const QDateTime& d, int n) { return d.addDays(n); });
+                      [](const QDateTime& d, int n) { return plusDays(d, n); });
 }
 
 int wholeMonths(const QDateTime& from, const QDateTime& to)
 {
     const int estimate = (to.date().year() - from.date().year()) * 12 + to.date().month() - from.date().month();
-    return wholeUnits(from, to, estimate, [](const QDateTime& d, int n) { return d.addMonths(n); });
+    return wholeUnits(from, to, estimate, [](const QDateTime& d, int n) { return plusMonths(d, n); });
 }
 
 int wholeYears(const QDateTime& from, const QDateTime& to)
 {
     return wholeUnits(from, to, to.date().year() - from.date().year(),
-                      [](const QDateTime& d, int n) { return d.addYears(n); });
+                      [](const QDateTime& d, int n) { return plusYears(d, n); });
 }
 
 } // namespace CalendarMath

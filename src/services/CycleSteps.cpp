@@ -1,6 +1,7 @@
 #include "services/CycleSteps.h"
 
 #include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "services/DateRanges.h"
 
 #include <array>
@@ -96,24 +97,24 @@ const CycleName& lookUp(const QString& name)
 QDateTime halfMonthAfter(const QDate& day)
 {
     if (day.day() < 15)
-        return startOfDay(QDate(day.year(), day.month(), 15));
-    return startOfDay(firstOfMonth(day).addMonths(1));
+        return DayMoments::first(QDate(day.year(), day.month(), 15));
+    return DayMoments::first(firstOfMonth(day).addMonths(1));
 }
 
 QDateTime halfMonthBefore(const QDate& day)
 {
     if (day.day() < 15)
-        return startOfDay(firstOfMonth(day).addMonths(-1).addDays(14));
-    return startOfDay(firstOfMonth(day));
+        return DayMoments::first(firstOfMonth(day).addMonths(-1).addDays(14));
+    return DayMoments::first(firstOfMonth(day));
 }
 
 QDateTime apply(const QDateTime& date, Span step, int direction)
 {
     switch (step.unit) {
     case Unit::None: return date;
-    case Unit::Days: return date.addDays(direction * step.amount);
-    case Unit::Months: return date.addMonths(direction * step.amount);
-    case Unit::Years: return date.addYears(direction * step.amount);
+    case Unit::Days: return plusDays(date, direction * step.amount);
+    case Unit::Months: return plusMonths(date, direction * step.amount);
+    case Unit::Years: return plusYears(date, direction * step.amount);
     case Unit::HalfMonth: return direction > 0 ? halfMonthAfter(date.date()) : halfMonthBefore(date.date());
     }
     return date;
@@ -174,21 +175,21 @@ QDateTime firstOccurrence(const QDateTime& minimum, const QDateTime& seriesStart
     case FirstRule::Minimum:
         return minimum;
     case FirstRule::Day:
-        return seriesStart.addDays(wholeDays(seriesStart, minimum) + 1);
+        return plusDays(seriesStart, wholeDays(seriesStart, minimum) + 1);
     case FirstRule::Week: {
         // Weeks are counted between the Sundays that open the two weeks, so an
         // occurrence on the minimum's own day is found whatever its time.
         const int weeks = int(sundayOnOrBefore(seriesStart.date()).daysTo(sundayOnOrBefore(minimum.date())) / 7);
         const int first = roundUpToMultiple(weeks, name.firstPeriod);
-        const QDateTime candidate = seriesStart.addDays(7 * first);
+        const QDateTime candidate = plusDays(seriesStart, 7 * first);
         if (DateRanges::compareDays(candidate, minimum) >= 0)
             return candidate;
-        return seriesStart.addDays(7 * (first + name.firstPeriod));
+        return plusDays(seriesStart, 7 * (first + name.firstPeriod));
     }
     case FirstRule::Month:
-        return seriesStart.addMonths(roundUpToMultiple(wholeMonths(seriesStart, minimum) + 1, name.firstPeriod));
+        return plusMonths(seriesStart, roundUpToMultiple(wholeMonths(seriesStart, minimum) + 1, name.firstPeriod));
     case FirstRule::Year:
-        return seriesStart.addYears(wholeYears(seriesStart, minimum) + 1);
+        return plusYears(seriesStart, wholeYears(seriesStart, minimum) + 1);
     }
     return seriesStart;
 }
@@ -209,7 +210,7 @@ int halfMonthIndex(const QDate& day)
 QDateTime halfMonthAt(int index)
 {
     const int month = index / 2;
-    return startOfDay(QDate(month / 12, month % 12 + 1, index % 2 ? 15 : 1));
+    return DayMoments::first(QDate(month / 12, month % 12 + 1, index % 2 ? 15 : 1));
 }
 
 // About how many steps lie between the start and `day`; the caller corrects it.
@@ -235,9 +236,9 @@ QDateTime nthBillDate(const QDateTime& seriesStart, const QString& cycle, int n)
         return seriesStart;
     switch (step.unit) {
     case Unit::None: return seriesStart;
-    case Unit::Days: return seriesStart.addDays(qint64(n) * step.amount);
-    case Unit::Months: return seriesStart.addMonths(n * step.amount);
-    case Unit::Years: return seriesStart.addYears(n);
+    case Unit::Days: return plusDays(seriesStart, qint64(n) * step.amount);
+    case Unit::Months: return plusMonths(seriesStart, n * step.amount);
+    case Unit::Years: return plusYears(seriesStart, n);
     case Unit::HalfMonth: return halfMonthAt(halfMonthIndex(seriesStart.date()) + n);
     }
     return seriesStart;

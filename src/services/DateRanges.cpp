@@ -1,6 +1,7 @@
 #include "services/DateRanges.h"
 
 #include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "store/Clock.h"
 
 #include <initializer_list>
@@ -47,29 +48,29 @@ int compareDays(const QDateTime& a, const QDateTime& b)
 
 QDateTime weekStart(const QDateTime& date)
 {
-    return startOfDay(sundayOnOrBefore(date.date()));
+    return DayMoments::first(sundayOnOrBefore(date.date()));
 }
 
 QDateTime dayStart(const QDateTime& date)
 {
-    return startOfDay(date.date());
+    return DayMoments::first(date.date());
 }
 
 QDateTime dayEnd(const QDateTime& date)
 {
-    return lastSecondOfDay(date.date());
+    return DayMoments::lastSecond(date.date());
 }
 
 QDateTime monthStart(const QDateTime& date)
 {
-    return startOfDay(firstOfMonth(date.date()));
+    return DayMoments::first(firstOfMonth(date.date()));
 }
 
 QDateTime monthEnd(const QDateTime& date)
 {
     // The last second, so that a transaction made in the month's last minutes
     // still counts in that month's totals and budget bars.
-    return lastSecondOfDay(firstOfMonth(date.date()).addMonths(1).addDays(-1));
+    return DayMoments::lastSecond(firstOfMonth(date.date()).addMonths(1).addDays(-1));
 }
 
 QDateTime rangeStart(const QString& name)
@@ -105,7 +106,7 @@ QDateTime rangeStart(const QString& name)
         start = today.addMonths(-12);
     else
         start = today.addYears(-100);
-    return startOfDay(start);
+    return DayMoments::first(start);
 }
 
 QDateTime rangeEnd(const QDateTime& start, const QString& name)
@@ -114,28 +115,29 @@ QDateTime rangeEnd(const QDateTime& start, const QString& name)
     // Ranges that run up to today end today, also when a month's end moved
     // their start (twelve months before 29 February is 28 February).
     if (isAnyOf(name, {"Year to date", "Month to date", "Quarter to date", "Last 12 Months"}))
-        return lastSecondOfDay(Clock::today());
+        return DayMoments::lastSecond(Clock::today());
 
-    QDateTime lastDay;
+    const QDate first = start.date();
+    QDate lastDay;
     if (name == QLatin1String("Weekly"))
-        lastDay = start.addDays(6);
+        lastDay = first.addDays(6);
     else if (name == QLatin1String("Biweekly"))
-        lastDay = start.addDays(13);
+        lastDay = first.addDays(13);
     else if (isAnyOf(name, {"This Month", "Last Month"}) || upper == QLatin1String("MONTHLY"))
-        lastDay = start.addMonths(1).addDays(-1);
+        lastDay = first.addMonths(1).addDays(-1);
     else if (isAnyOf(name, {"This Quarter", "Last Quarter"}) || upper == QLatin1String("QUARTERLY"))
-        lastDay = start.addMonths(3).addDays(-1);
+        lastDay = first.addMonths(3).addDays(-1);
     else if (isAnyOf(name, {"This Year", "Last Year"}) || upper == QLatin1String("YEARLY"))
-        lastDay = start.addYears(1).addDays(-1);
+        lastDay = first.addYears(1).addDays(-1);
     else if (name == QLatin1String("Last 30 days"))
-        lastDay = start.addDays(29);
+        lastDay = first.addDays(29);
     else if (name == QLatin1String("Last 60 days"))
-        lastDay = start.addDays(59);
+        lastDay = first.addDays(59);
     else if (name == QLatin1String("Last 90 days"))
-        lastDay = start.addDays(89);
+        lastDay = first.addDays(89);
     else
-        lastDay = start.addYears(200);
-    return plusDayLength(lastDay);
+        lastDay = first.addYears(200);
+    return endThrough(start, lastDay);
 }
 
 QDateTime earlierCycleStart(const QString& cycle, int count, const QDateTime& date)
@@ -153,7 +155,7 @@ QDateTime earlierCycleStart(const QString& cycle, int count, const QDateTime& da
         start = firstOfQuarter(day).addMonths(-3 * count);
     else if (isAnyOf(upper, {"YEARLY", "YEAR TO DATE"}))
         start = QDate(day.year() - count, 1, 1);
-    return startOfDay(start);
+    return DayMoments::first(start);
 }
 
 QDateTime earlierCycleStartFromNow(const QString& cycle, int count)
@@ -161,24 +163,25 @@ QDateTime earlierCycleStartFromNow(const QString& cycle, int count)
     const QString upper = cycle.toUpper();
     if (isAnyOf(upper, {"WEEKLY", "BIWEEKLY", "MONTHLY", "QUARTERLY", "YEARLY"}))
         return earlierCycleStart(cycle, count, Clock::now());
-    return startOfDay(Clock::today());
+    return DayMoments::first(Clock::today());
 }
 
 QDateTime cycleEnd(const QDateTime& start, const QString& cycle)
 {
     const QString upper = cycle.toUpper();
-    QDateTime lastDay = start;
+    const QDate first = start.date();
+    QDate lastDay = first;
     if (upper == QLatin1String("WEEKLY"))
-        lastDay = start.addDays(6);
+        lastDay = first.addDays(6);
     else if (upper == QLatin1String("BIWEEKLY"))
-        lastDay = start.addDays(13);
+        lastDay = first.addDays(13);
     else if (upper == QLatin1String("MONTHLY"))
-        lastDay = start.addMonths(1).addDays(-1);
+        lastDay = first.addMonths(1).addDays(-1);
     else if (upper == QLatin1String("QUARTERLY"))
-        lastDay = start.addMonths(3).addDays(-1);
+        lastDay = first.addMonths(3).addDays(-1);
     else if (upper == QLatin1String("YEARLY"))
-        lastDay = start.addYears(1).addDays(-1);
-    return plusDayLength(lastDay);
+        lastDay = first.addYears(1).addDays(-1);
+    return endThrough(start, lastDay);
 }
 
 int weekdayNumber(const QString& englishDayName)
@@ -196,20 +199,20 @@ QDateTime windowStart(int windowType)
 {
     const QDate today = Clock::today();
     switch (windowType) {
-    case 0: return startOfDay(today);
-    case 1: return startOfDay(sundayOnOrBefore(today));
-    case 2: return startOfDay(firstOfMonth(today));
-    default: return startOfDay(QDate(today.year(), 1, 1));
+    case 0: return DayMoments::first(today);
+    case 1: return DayMoments::first(sundayOnOrBefore(today));
+    case 2: return DayMoments::first(firstOfMonth(today));
+    default: return DayMoments::first(QDate(today.year(), 1, 1));
     }
 }
 
 QDateTime windowEnd(int windowType, const QDateTime& start)
 {
     switch (windowType) {
-    case 1: return plusDayLength(start.addDays(6));
-    case 2: return plusDayLength(start.addMonths(1).addDays(-1));
-    case 3: return plusDayLength(start.addYears(1).addDays(-1));
-    default: return plusDayLength(start);
+    case 1: return endThrough(start, start.date().addDays(6));
+    case 2: return endThrough(start, start.date().addMonths(1).addDays(-1));
+    case 3: return endThrough(start, start.date().addYears(1).addDays(-1));
+    default: return endThrough(start, start.date());
     }
 }
 

@@ -49,6 +49,17 @@ bool writtenRightToLeft(const QString& text)
     return false;
 }
 
+// Arabic digits and separators (ar_EG) take the direction of the text around
+// them, so a minus before them lands after them in a right-to-left label.
+bool hasArabicNumbers(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.direction() == QChar::DirAN)
+            return true;
+    }
+    return false;
+}
+
 constexpr char16_t kLeftToRightIsolate = 0x2066;
 constexpr char16_t kRightToLeftIsolate = 0x2067;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
@@ -68,6 +79,9 @@ MoneyFormatter::MoneyFormatter(const QString& currencySymbol)
     icu::DecimalFormatSymbols symbols(*m_icu->format->getDecimalFormatSymbols());
     symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, toIcu(currencySymbol));
     m_icu->format->setDecimalFormatSymbols(symbols);
+    // Cents in every locale, as the amounts are kept: a locale whose own
+    // currency has none (ja_JP) would otherwise write "$12.5" beside "$123".
+    m_icu->format->setMinimumFractionDigits(2);
     m_icu->format->setMaximumFractionDigits(2);
     if (writtenRightToLeft(currencySymbol))
         m_rightToLeftSymbol = currencySymbol;
@@ -83,12 +97,13 @@ QString MoneyFormatter::format(Money amount) const
 QString MoneyFormatter::framed(bool negative, QString size, bool withSymbol) const
 {
     const QString minus = negative ? QStringLiteral("- ") : QString();
-    if (m_rightToLeftSymbol.isEmpty() || !withSymbol)
+    const bool rightToLeftSymbol = withSymbol && !m_rightToLeftSymbol.isEmpty();
+    if (!rightToLeftSymbol && !hasArabicNumbers(size))
         return minus + size;
     // Without the marks the symbol's letters would make the whole text read
     // right to left ("500.00 ل.د -") and the digits after them count as
     // Arabic ones, placed before the symbol.
-    const qsizetype symbol = size.indexOf(m_rightToLeftSymbol);
+    const qsizetype symbol = rightToLeftSymbol ? size.indexOf(m_rightToLeftSymbol) : -1;
     if (symbol >= 0) {
         size.insert(symbol + m_rightToLeftSymbol.size(), QChar(kPopDirectionalIsolate));
         size.insert(symbol, QChar(kRightToLeftIsolate));

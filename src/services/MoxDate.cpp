@@ -1,6 +1,6 @@
 #include "services/MoxDate.h"
 
-#include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "store/Clock.h"
 
 MoxDate MoxDate::dateForDay(unsigned day, unsigned month, unsigned year)
@@ -24,7 +24,7 @@ MoxDate MoxDate::dateFromNSDate(const QDateTime& date)
 
 QDateTime MoxDate::NSDate() const
 {
-    return isValid() ? CalendarMath::startOfDay(date()) : QDateTime();
+    return isValid() ? DayMoments::first(date()) : QDateTime();
 }
 
 bool MoxDate::isToday() const

@@ -1,6 +1,7 @@
 #include "services/MoxLogic.h"
 
 #include "services/CalendarMath.h"
+#include "store/DayMoments.h"
 #include "store/Clock.h"
 
 MoxLogic::MoxLogic(Qt::DayOfWeek firstWeekday)
@@ -21,7 +22,7 @@ QString MoxLogic::selectedMonthNameAndYear() const
 
 void MoxLogic::moveToMonthForDate(const QDate& date)
 {
-    m_baseDate = CalendarMath::startOfDay(CalendarMath::firstOfMonth(date));
+    m_baseDate = DayMoments::first(CalendarMath::firstOfMonth(date));
     recalculateVisibleDays();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/Transaction.h"
+#include "store/DayMoments.h"
 
 namespace PeriodSeconds {
 
@@ -56,7 +57,7 @@ const LocalDays::Day& LocalDays::entryOf(qint64 seconds)
     const QDateTime first = QDateTime::fromSecsSinceEpoch(span.first);
     const QDateTime last = QDateTime::fromSecsSinceEpoch(span.last);
     if (first.date() != day || first.time() != QTime(0, 0) || last.date() != day || last.time() != QTime(23, 59, 59))
-        span = Span::of(day.startOfDay(), day.addDays(1).startOfDay().addSecs(-1));
+        span = Span::of(DayMoments::first(day), DayMoments::lastSecond(day));
     return m_byFirstSecond.emplace_hint(after, span.first, Day{span, day})->second;
 }
 

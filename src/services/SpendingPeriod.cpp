@@ -2,7 +2,10 @@
 
 #include <QLocale>
 
+#include "services/CalendarMath.h"
 #include "services/DateRanges.h"
+#include "services/MediumDateStyle.h"
+#include "store/DayMoments.h"
 
 SpendingPeriod::SpendingPeriod()
 {
@@ -24,14 +27,14 @@ void SpendingPeriod::step(int direction)
 {
     switch (m_type) {
     case Week:
-        m_start = m_start.addDays(7 * direction);
-        m_end = m_end.addDays(7 * direction);
+        m_start = CalendarMath::plusDays(m_start, 7 * direction);
+        m_end = DayMoments::lastSecond(m_start.date().addDays(6));
         break;
     case Month:
     case Year: {
         const int months = m_type == Month ? 1 : 12;
-        m_start = m_start.addMonths(months * direction);
-        m_end = DateRanges::dayEnd(m_start.addMonths(months).addDays(-1));
+        m_start = CalendarMath::plusMonths(m_start, months * direction);
+        m_end = DayMoments::lastSecond(m_start.date().addMonths(months).addDays(-1));
         break;
     }
     default:
@@ -63,8 +66,7 @@ QString SpendingPeriod::caption() const
     case Month: return locale.toString(m_end, QStringLiteral("MMM yyyy"));
     case Year: return locale.toString(m_end, QStringLiteral("yyyy"));
     default:
-        return locale.toString(m_start, QStringLiteral("MMM dd, yyyy")) + QStringLiteral(" ~ ")
-            + locale.toString(m_end, QStringLiteral("MMM dd, yyyy"));
+        return MediumDateStyle::rowDate(m_start) + QStringLiteral(" ~ ") + MediumDateStyle::rowDate(m_end);
     }
 }
 

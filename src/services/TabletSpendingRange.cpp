@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "services/DateRanges.h"
+#include "services/MediumDateStyle.h"
 
 namespace TabletSpendingRange {
 
@@ -93,7 +94,7 @@ QString caption(const QString& name, const QDateTime& start, const QDateTime& en
 {
     if (!isAny(name, {"Weekly", "Biweekly", "Custom"}))
         return QString();
-    return format(start, "MMM dd, yyyy") + QStringLiteral(" - ") + format(end, "MMM dd, yyyy");
+    return MediumDateStyle::rowDate(start) + QStringLiteral(" - ") + MediumDateStyle::rowDate(end);
 }
 
 int barColumnCount(const QString& name)

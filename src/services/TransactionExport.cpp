@@ -17,6 +17,7 @@
 #include "model/Transaction.h"
 #include "services/LargeText.h"
 #include "services/Money.h"
+#include "services/MediumDateStyle.h"
 #include "services/MoneyFormatter.h"
 
 namespace {
@@ -271,11 +272,6 @@ TransactionExport::TransactionExport(const ZVNormalClass& zvnc, const QString& d
 {
 }
 
-QString TransactionExport::mediumDateText(const QDate& date)
-{
-    return QLocale().toString(date, QStringLiteral("MMM d, yyyy"));
-}
-
 QString TransactionExport::dateTimeText(const Transaction* t) const
 {
     QDate day;
@@ -286,11 +282,11 @@ QString TransactionExport::dateTimeText(const Transaction* t) const
     }
     auto dayText = m_dayTexts.constFind(day.toJulianDay());
     if (dayText == m_dayTexts.constEnd())
-        dayText = m_dayTexts.insert(day.toJulianDay(), mediumDateText(day));
+        dayText = m_dayTexts.insert(day.toJulianDay(), MediumDateStyle::plain(MediumDateStyle::format(day)));
     const int minute = time.isValid() ? time.msecsSinceStartOfDay() / 60000 : -1;
     auto timeText = m_timeTexts.constFind(minute);
     if (timeText == m_timeTexts.constEnd())
-        timeText = m_timeTexts.insert(minute, QLocale().toString(time, QStringLiteral("h:mm AP")));
+        timeText = m_timeTexts.insert(minute, MediumDateStyle::plain(MediumDateStyle::shortTime(time)));
     // Put together in the same room row after row: the row's copy has gone
     // by the next row.
     m_dateTime.resize(0);

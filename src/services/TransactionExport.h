@@ -72,9 +72,6 @@ public:
     static constexpr const char* kBodyFileStem = "zentrova-export-";
     static constexpr const char* kBodyFileEnding = ".html";
 
-    // The date as the medium style writes it: "Dec 13, 2026".
-    static QString mediumDateText(const QDate& date);
-
 private:
     using RowValues = std::array<QString, kColumns>;
     // For the CSV, the money text is plain (MoneyFormatter::plainText): the

@@ -5,6 +5,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "services/CalendarMath.h"
 #include "services/BudgetRolloverRecount.h"
 #include "services/PayeeLookup.h"
 #include "services/ZVDataBaseModifyClass.h"
@@ -77,7 +78,7 @@ SavedTransaction TransactionSaver::save(const TransactionDraft& draft, const Set
     Transaction* t = draft.transaction;
     if (isNew) {
         t = m_context.insert<Transaction>();
-        t->setDateTime(QDateTime(draft.date.date(), Clock::now().time()));
+        t->setDateTime(CalendarMath::nowOn(draft.date.date()));
     } else {
         noteBudgetsOf(t, budgets); // where it counted before this edit
         t->setDateTime(draft.date);

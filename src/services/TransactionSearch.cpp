@@ -11,6 +11,7 @@
 #include "model/Transaction.h"
 #include "services/AccountRegister.h"
 #include "store/Context.h"
+#include "store/DayMoments.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QDate monthOf(qint64 seconds)
 
 qint64 startOf(QDate month)
 {
-    return month.startOfDay().toSecsSinceEpoch();
+    return DayMoments::first(month).toSecsSinceEpoch();
 }
 
 } // namespace

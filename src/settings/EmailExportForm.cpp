@@ -7,6 +7,7 @@
 #include "model/FetchTemplates.h"
 #include "model/Transaction.h"
 #include "screens/Session.h"
+#include "services/MediumDateStyle.h"
 #include "services/TransactionExport.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -75,7 +76,7 @@ QString EmailExportForm::dayText(const QDateTime& day, bool todayAsWord) const
 {
     if (todayAsWord && m_session.zvnc->dateIsToday(day))
         return QStringLiteral("Today");
-    return TransactionExport::mediumDateText(day.date());
+    return MediumDateStyle::format(day.date());
 }
 
 QString EmailExportForm::startDateText(bool todayAsWord) const
@@ -178,7 +179,7 @@ QList<Accounts*> EmailExportForm::qifAccounts() const
 QString EmailExportForm::subject() const
 {
     return QStringLiteral("Transaction Data: %1 - %2")
-        .arg(TransactionExport::mediumDateText(startDate.date()), TransactionExport::mediumDateText(endDate.date()));
+        .arg(MediumDateStyle::format(startDate.date()), MediumDateStyle::format(endDate.date()));
 }
 
 std::optional<MailMessage> EmailExportForm::mail(int format, QString* error) const

@@ -16,6 +16,7 @@
 #include "kit/PromptPresenter.h"
 #include "screens/Session.h"
 #include "services/BackupArchive.h"
+#include "services/MediumDateStyle.h"
 #include "services/ScratchFolder.h"
 #include "settings/ServerThread.h"
 #include "store/Context.h"
@@ -422,7 +423,7 @@ QString MyHTTPConnection::describeUpload(const QString& path, const std::string&
     QString what;
     switch (newest.found) {
     case Found::Date:
-        what = QStringLiteral("newest transaction %1").arg(locale.toString(newest.date.date(), QStringLiteral("MMM dd, yyyy")));
+        what = QStringLiteral("newest transaction %1").arg(MediumDateStyle::rowDate(newest.date.date()));
         break;
     case Found::NoTransactions:
         what = QStringLiteral("no transactions");

@@ -9,7 +9,9 @@
 #include "model/Setting.h"
 #include "model/Transaction.h"
 #include "screens/Session.h"
+#include "services/CalendarMath.h"
 #include "services/CategoryTree.h"
+#include "services/MediumDateStyle.h"
 #include "services/TransactionSaver.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -109,7 +111,7 @@ QString QuickEntryForm::dateText() const
 {
     if (!date.isValid())
         return QString();
-    return m_device == Device::Phone ? QLocale().toString(date.date(), QStringLiteral("MMM dd, yyyy"))
+    return m_device == Device::Phone ? MediumDateStyle::rowDate(date)
                                      : QLocale().toString(date.date(), QLocale::LongFormat);
 }
 
@@ -335,7 +337,7 @@ void QuickEntryForm::handOver(TransactionEditForm& editor)
     editor.isRule = false;
     editor.isClear = isClear;
     editor.isShow = true;
-    editor.bgdate = QDateTime(date.date(), Clock::now().time());
+    editor.bgdate = CalendarMath::nowOn(date.date());
     editor.noteString = noteText;
     editor.categories = categories;
     editor.payeeString = payeeText;

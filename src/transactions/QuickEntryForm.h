@@ -72,7 +72,7 @@ public:
 
     // --- What the fields show
     QString amountText() const;       // money text of the amount as the keypad has it now, or kPastTheLimit
-    QString dateText() const;         // phone "MMM dd, yyyy", tablet long date
+    QString dateText() const;         // phone its row date (MediumDateStyle::rowDate), tablet long date
     QString accountTitleString() const;  // "Account" or "From Account"
     QString categoryTitleString() const; // "Category" or "To Account"
     QString accountFieldText() const;    // account_FromLabel

@@ -9,6 +9,7 @@
 #include "model/Transaction.h"
 #include "screens/Session.h"
 #include "services/CategoryTree.h"
+#include "services/MediumDateStyle.h"
 #include "services/TransactionSaver.h"
 #include "services/ZVNormalClass.h"
 #include "store/Clock.h"
@@ -194,7 +195,7 @@ QString TransactionEditForm::dateCaption() const
 
 QString TransactionEditForm::mediumDate(const QDateTime& date)
 {
-    return date.isValid() ? QLocale().toString(date.date(), QStringLiteral("MMM d, yyyy")) : QString();
+    return MediumDateStyle::format(date);
 }
 
 QString TransactionEditForm::dateText() const { return mediumDate(bgdate); }

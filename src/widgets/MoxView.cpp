@@ -1,5 +1,6 @@
 #include "widgets/MoxView.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 
@@ -56,11 +57,20 @@ void MoxView::buildHeader(int height)
     const int step = m_isIpadShow ? 85 : 46;
     const int limit = m_isIpadShow ? 595 : width();
     int day = int(m_logic.firstWeekday());
+    const QFont font = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), m_isIpadShow ? 12 : 11);
+    const QFontMetrics metrics(font);
+    const QLocale locale;
     for (int x = m_isIpadShow ? 2 : 0; x < limit; x += step, day = day % 7 + 1) {
-        auto* name = new QLabel(QLocale().standaloneDayName(day, QLocale::ShortFormat), header);
-        name->setGeometry(m_isIpadShow ? QRect(x, 3, 85, 32) : QRect(x, 0, 46, 22));
+        const QRect column = m_isIpadShow ? QRect(x, 3, 85, 32) : QRect(x, 0, 46, 22);
+        // A short name that leaves no gap to its neighbours ("الاثنين") gives
+        // way to the narrow one.
+        QString text = locale.standaloneDayName(day, QLocale::ShortFormat);
+        if (metrics.horizontalAdvance(text) > column.width() - 6)
+            text = locale.standaloneDayName(day, QLocale::NarrowFormat);
+        auto* name = new QLabel(text, header);
+        name->setGeometry(column);
         name->setAlignment(Qt::AlignCenter);
-        name->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), m_isIpadShow ? 12 : 11));
+        name->setFont(font);
         name->setStyleSheet(m_isIpadShow ? QStringLiteral("color: %1; background: transparent;")
             .arg(Palette::css(Palette::calendarNameTablet))
                                          : QStringLiteral("color: %1; background: transparent;")

@@ -9,7 +9,9 @@
 #include "AccountsScreenFixture.h"
 #include "WindowKeyboard.h"
 #include "AmountFieldProbe.h"
+#include "DayWheel.h"
 #include "DrawnTexts.h"
+#include "LocalZone.h"
 #include "RefusedWrites.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTypeEditViewController.h"
@@ -135,6 +137,77 @@ TEST_F(AccountEditViewControllerTest, TheBalanceFollowsTheAmountRuleUnderRealCli
         root->dismissModal(false);
         settle();
     }
+}
+
+// A start date turned onto the day the clocks jump keeps its day (the wheel
+// holds the clock time of "now", 02:30, which 8 March lacks in New York).
+TEST_F(AccountEditViewControllerTest, AStartDateTurnedOntoAClockChangeKeepsItsDay)
+{
+    LocalZone zone("America/New_York");
+    Clock::setFixedNow(QDateTime::fromString(QStringLiteral("2026-03-20T02:30:00"), Qt::ISODate));
+    AccountEditViewController* editor = present(QStringLiteral("ADD"));
+    editor->nameText->typeText(QStringLiteral("Travel"));
+    editor->tapRow(2); // Start Date
+    turnTheDayWheelTo(editor->datePicker, 8);
+    EXPECT_EQ(editor->form.startDate.date(), QDate(2026, 3, 8));
+    editor->save();
+    settle();
+    const QList<Accounts*> travel =
+        context.fetch<Accounts>([](const Accounts* x) { return x->accName() == QLatin1String("Travel"); });
+    ASSERT_EQ(travel.size(), 1);
+    EXPECT_EQ(travel.first()->dateTime().date(), QDate(2026, 3, 8));
+}
+
+// An amount pasted as the locale writes it is read, as is the plain
+// "1234.56"; a text that is neither changes nothing.
+TEST_F(AccountEditViewControllerTest, APastedBalanceIsReadTheLocalesWayAndThePlainWay)
+{
+    struct Case
+    {
+        const char* locale;
+        QString pasted;
+        qint64 cents;
+    };
+    const Case cases[] = {
+        {"de_DE", QStringLiteral("1.234,56"), 123456},
+        {"de_DE", QStringLiteral("1234.56"), 123456},
+        {"de_DE", QStringLiteral("12,5"), 1250},
+        {"de_DE", QStringLiteral("1.234.56"), 0},
+        {"fr_FR", QStringLiteral("1\u00a0234,56"), 123456},
+        {"fr_FR", QStringLiteral("1\u202f234,56"), 123456},
+        {"fr_FR", QStringLiteral("1 234,56 \u20ac"), 123456},
+        {"fr_FR", QStringLiteral("12,345"), 0},
+        {"en_US", QStringLiteral("1,234.56"), 123456},
+        {"en_US", QStringLiteral("1.234,56"), 0},
+    };
+    for (const Case& c : cases) {
+        LocalLocale locale(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.pasted.toStdString());
+        AccountEditViewController* editor = present<ipad_AccountEditViewController>(QStringLiteral("IPAD_ADD"));
+        editor->amountText->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor->amountText->window()));
+        AmountFieldProbe probe(editor->amountText);
+        probe.clickAtStart();
+        probe.paste(c.pasted);
+        EXPECT_EQ(editor->form.accAmount, Money::fromCents(c.cents));
+        root->dismissModal(false);
+        settle();
+    }
+}
+
+// The phone's balance field writes the locale's decimal sign, as the other
+// screens do, and reads it back: the first deletion takes the last digit off.
+TEST_F(AccountEditViewControllerTest, ThePhonesBalanceWritesTheLocalesDecimalSign)
+{
+    LocalLocale locale("de_DE");
+    Accounts* trip = account("Trip", 1234.56, 0);
+    save();
+    AccountEditViewController* editor = present(QStringLiteral("EDIT"), trip);
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("1234,56"));
+    editor->tapRow(1);
+    editor->amountText->deleteBackward();
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("123,45"));
+    EXPECT_EQ(editor->form.accAmount, Money::fromCents(12345));
 }
 
 // Keys go to whatever has the keyboard, as a person's do.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenshotPage.h"
+#include "LocalZone.h"
 #include "accounts/AccountsScreenFixture.h"
 #include "analysis/CategoryExpenseViewController.h"
 #include "analysis/ExpenseViewController.h"
@@ -223,6 +224,33 @@ TEST_F(SpendingScreensTest, PeriodsStepAndTheCustomRangeIsRefusedOrTakenAsWholeD
     spending->evc_CancleBtnPressed();
     EXPECT_EQ(spending->dateType(), SpendingPeriod::Custom);
     EXPECT_EQ(spending->startDate(), at("2015-06-09 00:00:00"));
+}
+
+// A week or a month that starts on a day without a midnight starts at that
+// day's first moment: nothing of the days before counts in it.
+TEST_F(SpendingScreensTest, APeriodStartingOnADayWithoutMidnightTakesInOnlyItsOwnDays)
+{
+    {
+        LocalZone zone("America/Sao_Paulo");
+        Clock::setFixedNow(at("2018-11-06 12:00:00"));
+        spend(42, "2018-11-05 10:00:00", fun);
+        spend(84, "2018-11-03 10:00:00", fun);
+        save();
+        openSpending();
+        spending->dateTypeSelBtn(SpendingPeriod::Week);
+        EXPECT_EQ(spending->lblDateRange->text(), QStringLiteral("Nov 04 ~ Nov 10"));
+        EXPECT_EQ(spending->kinds.expbtnAmountString->text(), money(42));
+    }
+    {
+        LocalZone zone("America/Asuncion");
+        Clock::setFixedNow(at("2023-10-15 12:00:00"));
+        spend(15, "2023-10-10 10:00:00", fun);
+        spend(30, "2023-09-30 10:00:00", fun);
+        save();
+        openSpending();
+        EXPECT_EQ(spending->lblDateRange->text(), QStringLiteral("Oct 2023"));
+        EXPECT_EQ(spending->kinds.expbtnAmountString->text(), money(15));
+    }
 }
 
 // A month with nothing in it shows the empty pie's grey circle and, below

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RefusedWrites.h"
+#include "LocalZone.h"
 #include "accounts/AccountsScreenFixture.h"
 #include "analysis/OvreDaySelMoxViewController.h"
 #include "analysis/TodayOverViewController.h"
@@ -111,6 +112,21 @@ TEST_F(TodayOverViewControllerTest, TheDaysRowsByCategoryAndTheTotalsOfEveryDay)
     EXPECT_EQ(overview->lblIncAmount->text(), money(80 + 100 + 40));
     EXPECT_EQ(overview->lblExpAmount->text(), money(12.5 + 30 + 40 + 5));
     EXPECT_EQ(overview->lblBalanceAmount->text(), money(220 - 87.5));
+}
+
+// In Cairo 24 April 2026 begins at 01:00: "Today" lists that day's rows
+// only, not the evening before nor any earlier one.
+TEST_F(TodayOverViewControllerTest, ADayThatBeginsAfterMidnightListsOnlyItsOwnRows)
+{
+    LocalZone zone("Africa/Cairo");
+    LocalLocale locale("ar_EG");
+    Clock::setFixedNow(at("2026-04-24 09:00:00"));
+    transaction("expense", 7, "2026-04-23 21:00:00", cash);
+    Transaction* breakfast = transaction("expense", 3, "2026-04-24 08:00:00", cash);
+    save();
+    open();
+    EXPECT_EQ(overview->lblDateRange->text(), QStringLiteral("Today"));
+    EXPECT_EQ(overview->transactionArray, QList<Transaction*>{breakfast});
 }
 
 TEST_F(TodayOverViewControllerTest, TheTitleAndTheRowsFollowTheShownDay)

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "AmountFieldProbe.h"
+#include "DayWheel.h"
 #include "DrawnTexts.h"
+#include "LocalZone.h"
 #include "RefusedWrites.h"
 #include "WindowClicks.h"
 #include "WindowKeyboard.h"
@@ -110,6 +112,41 @@ TEST_F(BillEditViewControllerTest, ANewBillsNameTakesTheKeysTypedAtTheWindowOnBo
         EXPECT_EQ(editor->panel()->nameText->text(), QStringLiteral("Water"));
         root->dismissModal(false);
         settle();
+    }
+}
+
+// A due date turned onto the day the clocks jump keeps its day on both
+// devices: 02:30, the clock time of "now", does not exist on 8 March in New
+// York, and the bill is due at the first moment after the jump.
+TEST_F(BillEditViewControllerTest, ADueDateTurnedOntoAClockChangeKeepsItsDay)
+{
+    LocalZone zone("America/New_York");
+    Clock::setFixedNow(QDateTime::fromString(QStringLiteral("2026-03-20T02:30:00"), Qt::ISODate));
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        BillEditScreen* editor = tablet ? static_cast<BillEditScreen*>(new ipad_BillEditViewController(session))
+                                        : new BillEditViewController(session);
+        editor->form.setNewBill(Form::Bill, tablet ? Form::kIpadAdd : Form::kAdd);
+        present(editor);
+        editor->panel()->tapRow(Form::kNameRow);
+        editor->panel()->nameText->typeText(tablet ? QStringLiteral("Gas") : QStringLiteral("Water"));
+        editor->panel()->tapRow(Form::kAmountRow);
+        editor->panel()->amountText->typeText(QStringLiteral("4250"));
+        editor->panel()->tapRow(Form::kStartDateRow);
+        auto* dates = dynamic_cast<BillDatePicker*>(editor->navigationController()->topViewController());
+        ASSERT_TRUE(dates);
+        turnTheDayWheelTo(dates->datePicker, 8);
+        dates->back();
+        settle();
+        editor->save();
+        settle();
+        EXPECT_EQ(alertText(), QString());
+        const QList<BillRule*> bills = context.fetch<BillRule>([tablet](const BillRule* b) {
+            return b->name() == (tablet ? QLatin1String("Gas") : QLatin1String("Water"));
+        });
+        ASSERT_EQ(bills.size(), 1);
+        EXPECT_EQ(bills[0]->startDate().date(), QDate(2026, 3, 8));
+        EXPECT_EQ(bills[0]->startDate().time(), QTime(3, 0));
     }
 }
 

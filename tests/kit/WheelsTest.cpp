@@ -3,7 +3,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "DayWheel.h"
 #include "KitTest.h"
+#include "LocalZone.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
 #include "kit/SegmentedControl.h"
@@ -153,6 +155,42 @@ TEST(DatePickerTest, TurningOneWheelChangesOnlyItsPart)
     EXPECT_EQ(picker.date(), at(2014, 1, 1, 21, 44));
     wheels->spinToRow(11, 1); // 12 o'clock in the PM half is noon
     EXPECT_EQ(picker.date(), at(2014, 1, 1, 12, 44));
+}
+
+// The wheels keep the clock time of the value; a day on which that time does
+// not exist keeps its day, never falling to the earliest date.
+TEST(DatePickerTest, ADayWithoutTheClockTimeKeepsItsDay)
+{
+    struct Case
+    {
+        const char* zone;
+        QDate from;
+        QTime time;
+        int day;
+        QDate expectedDay;
+        QTime expectedTime;
+    };
+    const Case cases[] = {
+        {"America/New_York", QDate(2026, 3, 20), QTime(2, 30), 8, QDate(2026, 3, 8), QTime(3, 0)},
+        {"America/Sao_Paulo", QDate(2018, 11, 20), QTime(0, 30), 4, QDate(2018, 11, 4), QTime(1, 0)},
+        {"Pacific/Apia", QDate(2011, 12, 20), QTime(9, 15), 30, QDate(2011, 12, 31), QTime(0, 0)},
+    };
+    for (const Case& c : cases) {
+        LocalZone zone(c.zone);
+        SCOPED_TRACE(c.zone);
+        DatePicker picker(DatePicker::Mode::Date);
+        picker.resize(320, 216);
+        picker.show(); // lays the wheels out
+        picker.setDate(QDateTime(c.from, c.time));
+        QList<QDateTime> told;
+        QObject::connect(&picker, &DatePicker::valueChanged, [&told](const QDateTime& date) { told << date; });
+        turnTheDayWheelTo(&picker, c.day);
+
+        EXPECT_TRUE(picker.date().isValid());
+        EXPECT_EQ(picker.date().date(), c.expectedDay);
+        EXPECT_EQ(picker.date().time(), c.expectedTime);
+        EXPECT_EQ(told, QList<QDateTime>{picker.date()});
+    }
 }
 
 TEST(SegmentedControlTest, NoneSelectedUntilTappedAndOnlyTapsAreTold)

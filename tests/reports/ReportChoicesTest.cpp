@@ -1,3 +1,4 @@
+#include "LocalZone.h"
 #include "ReportTestSupport.h"
 #include "reports/ReportDateRanges.h"
 #include "reports/ReportSelection.h"
@@ -155,6 +156,23 @@ TEST_F(ReportDateRangesTest, DatesOfEveryNamedRow)
         const ReportDateRanges::Range range = ReportDateRanges::namedRange(zvnc, QString::fromLatin1(c.name));
         EXPECT_EQ(text(range.start), c.start);
         EXPECT_EQ(text(range.end), c.end);
+    }
+}
+
+// In Asuncion 1 October 2023 begins at 01:00: October's range starts there,
+// never open towards the past.
+TEST_F(ReportDateRangesTest, AMonthThatBeginsAfterMidnightHasItsStart)
+{
+    LocalZone zone("America/Asuncion");
+    for (const char* name : {"This Month", "Last Month"}) {
+        SCOPED_TRACE(name);
+        setNow(QByteArray(name) == "This Month" ? "2023-10-15 12:00:00" : "2023-11-15 12:00:00");
+        const ReportDateRanges::Range range = ReportDateRanges::namedRange(zvnc, QString::fromLatin1(name));
+        ASSERT_TRUE(range.start.isValid());
+        EXPECT_EQ(range.start.date(), QDate(2023, 10, 1));
+        EXPECT_EQ(range.start.time(), QTime(1, 0));
+        EXPECT_EQ(text(range.end), "2023-10-31 23:59:59");
+        EXPECT_EQ(ReportDateRanges::rangeText(range.start, range.end), QStringLiteral("Oct 1, 2023 ~ Oct 31, 2023"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "FileSizeLimit.h"
+#include "LocalZone.h"
 #include "MaintenanceFixture.h"
 #include "SystemTempFolder.h"
 #include "model/Payee.h"
@@ -147,6 +148,36 @@ TEST_F(TransactionExportTest, RowsAlternateFromSilverAndKeepTheirOrder)
                   + QStringLiteral("\n\"Dec 12, 2026 9:05 PM\",\"Checking\",\"Food: Groceries\",\"$1,234.50\",\"expense\","
                                    "\"Grocer\",\"\",\"No\"\n\"Dec 8, 2026 8:30 AM\",\"Savings\",\"\",\"$40.00\",\"transfer\","
                                    "\"\",\"to savings\",\"Yes\""));
+}
+
+// The Date/Time column is the locale's medium date and short time, which a
+// spreadsheet of that locale reads as a moment; QIF keeps its fixed form.
+TEST_F(TransactionExportTest, TheDateAndTimeAreWrittenInTheLocalesStyles)
+{
+    Transaction* late = expense(10, "2026-03-28 22:31:00", groceries, checking);
+    Transaction* early = expense(20, "2026-10-25 01:30:00", groceries, checking);
+    const struct
+    {
+        const char* locale;
+        const char* late;
+        const char* early;
+    } cases[] = {
+        {"en_US", "Mar 28, 2026 10:31 PM", "Oct 25, 2026 1:30 AM"},
+        {"de_DE", "28.03.2026 22:31", "25.10.2026 01:30"},
+        {"fr_FR", "28 mars 2026 22:31", "25 oct. 2026 01:30"},
+        {"ja_JP", "2026/03/28 22:31", "2026/10/25 1:30"},
+    };
+    for (const auto& c : cases) {
+        LocalLocale locale(c.locale);
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(exporter().columnValues(late).first(), QString::fromUtf8(c.late));
+        EXPECT_EQ(exporter().columnValues(early).first(), QString::fromUtf8(c.early));
+        const QString csv = QString::fromUtf8(exporter().csvText({late, early}));
+        EXPECT_TRUE(csv.contains(QStringLiteral("\"%1\",").arg(QString::fromUtf8(c.late)))) << csv.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(exporter().htmlBody({late})).contains(QString::fromUtf8(c.late)));
+    }
+    LocalLocale german("de_DE");
+    EXPECT_TRUE(TransactionExport::qifText({late}, checking).contains("D03/28/2026"));
 }
 
 TEST_F(TransactionExportTest, QifAmountsAreSignedForTheFilesAccount)

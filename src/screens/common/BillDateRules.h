@@ -33,7 +33,7 @@ public:
     };
     Setup setup() const;
 
-    // "Today" for any moment of the current day, else "MMM dd, yyyy".
+    // "Today" for any moment of the current day, else its row date (MediumDateStyle::rowDate).
     static QString dateLabel(const QDateTime& date);
 
     // "No End Date" tapped: the bill loses its end date at once.

@@ -1,5 +1,7 @@
 #include "screens/common/CustomDateRangeRules.h"
 
+#include "store/DayMoments.h"
+
 namespace CustomDateRangeRules {
 
 DayRange dayRange(const QDateTime& from, const QDateTime& to)
@@ -8,7 +10,7 @@ DayRange dayRange(const QDateTime& from, const QDateTime& to)
     QDate last = to.date();
     if (first > last)
         std::swap(first, last);
-    return {QDateTime(first, QTime(0, 0, 0)), QDateTime(last, QTime(23, 59, 59))};
+    return {DayMoments::first(first), DayMoments::lastSecond(last)};
 }
 
 namespace {

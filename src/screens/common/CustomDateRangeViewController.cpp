@@ -10,6 +10,7 @@
 #include "screens/Session.h"
 #include "screens/ShellActions.h"
 #include "screens/common/PickerRowView.h"
+#include "services/MediumDateStyle.h"
 #include "store/Clock.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 QString mediumDate(const QDateTime& date)
 {
     // The medium style: "Mar 5, 2026".
-    return QLocale(QLocale::English).toString(date.date(), QStringLiteral("MMM d, yyyy"));
+    return MediumDateStyle::format(date);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/Transaction.h"
 #include "screens/common/AccountsArt.h"
 #include "services/AccountRegister.h"
+#include "services/MediumDateStyle.h"
 #include "services/TransactionSearch.h"
 #include "services/ZVNormalClass.h"
 
@@ -40,7 +41,7 @@ void SearchCell::fill(const Transaction* t, const ZVNormalClass& zvnc)
     const Accounts* account = TransactionSearch::accountOf(t);
     accountLabel->setText(RowText::drawable(account ? account->accName() : QString()));
     AccountsArt::setElidedText(categoryLabel, TransactionSearch::categoryText(t));
-    dateLabel->setText(QLocale().toString(t->dateTime(), QStringLiteral("MMM dd, yyyy")));
+    dateLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
     AccountsArt::setElidedText(noteLabel, AccountRegister::memoOf(t));
     cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
 }

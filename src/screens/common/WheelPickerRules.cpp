@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "model/Accounts.h"
+#include "services/MediumDateStyle.h"
 #include "store/Context.h"
 
 const QStringList& WheelPickerRules::budgetCycles()
@@ -28,7 +29,7 @@ const QStringList& WheelPickerRules::reminders()
 
 QString WheelPickerRules::dateText(const QDateTime& date)
 {
-    return QLocale(QLocale::English).toString(date, QStringLiteral("MMM dd, yyyy"));
+    return MediumDateStyle::rowDate(date);
 }
 
 QString WheelPickerRules::title() const

@@ -30,7 +30,7 @@ public:
     static const QStringList& budgetCycles();
     static const QStringList& billCycles();
     static const QStringList& reminders();
-    static QString dateText(const QDateTime& date); // "MMM dd, yyyy"
+    static QString dateText(const QDateTime& date); // its row date (MediumDateStyle::rowDate)
 
     WheelPickerRules(const WheelPickerOpeners& openers, PickerDevice device, int pSType)
         : m_openers(openers), m_device(device), m_kind(pSType)
