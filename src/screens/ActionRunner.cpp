@@ -17,6 +17,7 @@ SaveOutcome ActionRunner::save(const QString& problem, const std::function<SaveO
     if (!checked(problem))
         return SaveOutcome::refused();
     StoreError error;
+    bool editedRecordIsGone = true;
     {
         UnitOfWork work(*m_context);
         const SaveOutcome outcome = formSave();
@@ -26,8 +27,18 @@ SaveOutcome ActionRunner::save(const QString& problem, const std::function<SaveO
             return outcome;
         if (work.save(&error))
             return outcome;
+        // Told before the scope's rollback takes back a record the form
+        // added: that one is new, not gone.
+        editedRecordIsGone = isGone(outcome.record<Record>(), error);
     }
-    return reported(error);
+    return reported(error, editedRecordIsGone);
+}
+
+bool ActionRunner::isGone(const Record* edited, const StoreError& error)
+{
+    // A form that names no record of its own (a plain action) cannot tell a
+    // link from what it edits: whatever it changed is gone.
+    return !edited || edited->isDeleted() || edited == error.deletedRecord;
 }
 
 bool ActionRunner::perform(const std::function<void()>& action)
@@ -39,12 +50,17 @@ bool ActionRunner::perform(const std::function<void()>& action)
         .isSaved();
 }
 
-SaveOutcome ActionRunner::reported(const StoreError& error)
+SaveOutcome ActionRunner::reported(const StoreError& error, bool editedRecordIsGone)
 {
-    if (error.deletedRecord) {
-        const QString kind = kindOf(*error.deletedRecord);
-        PromptPresenter::alert(QStringLiteral("Note"), goneMessage(kind), nullptr, QStringLiteral("OK"));
-        return SaveOutcome::recordGone(kind);
+    if (const Record* gone = error.deletedRecord) {
+        const QString kind = kindOf(*gone);
+        if (editedRecordIsGone) {
+            PromptPresenter::alert(QStringLiteral("Note"), goneMessage(kind), nullptr, QStringLiteral("OK"));
+            return SaveOutcome::recordGone(kind);
+        }
+        PromptPresenter::alert(QStringLiteral("Note"), goneLinkMessage(kind, nameOf(*gone)), nullptr,
+                               QStringLiteral("OK"));
+        return SaveOutcome::linkGone(kind);
     }
     if (m_notices)
         m_notices->saveFailed(error);
@@ -62,6 +78,30 @@ bool ActionRunner::checked(const QString& problem)
 QString ActionRunner::goneMessage(const QString& kind)
 {
     return QStringLiteral("This %1 no longer exists.").arg(kind);
+}
+
+QString ActionRunner::goneLinkMessage(const QString& kind, const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("The %1 chosen here was deleted meanwhile and is no longer chosen.").arg(kind);
+    return QStringLiteral("The %1 \u201C%2\u201D was deleted meanwhile and is no longer chosen.").arg(kind, name);
+}
+
+QString ActionRunner::nameOf(const Record& record)
+{
+    // The attribute that names a record of each kind, as its lists show it.
+    static const QList<std::pair<QLatin1String, QString>> names = {
+        {QLatin1String("Accounts"), QStringLiteral("accName")},
+        {QLatin1String("AccountType"), QStringLiteral("typeName")},
+        {QLatin1String("Category"), QStringLiteral("categoryName")},
+        {QLatin1String("Payee"), QStringLiteral("name")},
+        {QLatin1String("BillRule"), QStringLiteral("name")},
+    };
+    const QString entity = record.entity().name();
+    for (const auto& [name, key] : names)
+        if (entity == name)
+            return record.valueForKey(key).toString();
+    return QString();
 }
 
 QString ActionRunner::kindOf(const Record& record)

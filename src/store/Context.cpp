@@ -182,6 +182,12 @@ void Context::noteChangeToDeleted(const Record& record)
         m_changedDeleted = &record;
 }
 
+void Context::relyOn(const Record& record)
+{
+    if (record.isDeleted())
+        noteChangeToDeleted(record);
+}
+
 bool Context::requireUnitOfWork(const char* service)
 {
     if (isInUnitOfWork())
