@@ -407,6 +407,8 @@ void AccountEditViewController::save()
         emit accountSaved(outcome.record<Accounts>());
     if (outcome.closesEditor())
         close();
+    else if (outcome.linkIsGone() && form.forgetGoneLinks())
+        showValues();
 }
 
 void AccountEditViewController::cancel()

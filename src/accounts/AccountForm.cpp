@@ -4,6 +4,7 @@
 
 #include "model/AccountType.h"
 #include "model/Accounts.h"
+#include "screens/GoneLinks.h"
 #include "screens/Session.h"
 #include "services/AccountRegister.h"
 #include "services/MediumDateStyle.h"
@@ -132,8 +133,9 @@ SaveOutcome AccountForm::save()
     account->setAccName(name);
     const Money size = accAmount.abs();
     account->setAmount((negative ? -size : size).toAmount());
-    // A type deleted while the editor held it is no type.
-    account->setAccountType(accountType && !accountType->isDeleted() ? accountType : nullptr);
+    // A type deleted while the editor held it is refused by the store, and
+    // the runner says so (SaveOutcome::LinkGone).
+    account->setAccountType(accountType);
     account->setDateTime(storedStartDate());
     account->setAutoClear(autoClear);
     if (m_device == Device::Phone) {
@@ -145,6 +147,11 @@ SaveOutcome AccountForm::save()
     // that the rollback took away, and the next Save adds the account again.
     context.afterSave([this, account] { accounts = account; });
     return SaveOutcome::saved(account);
+}
+
+bool AccountForm::forgetGoneLinks()
+{
+    return forgetGone(accountType);
 }
 
 QString AccountForm::deleteQuestion() const

@@ -79,6 +79,10 @@ public:
     // the caller's action; the account is the form's once that is saved. An
     // account deleted meanwhile is refused by the store, and the action with it.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
     // Phone, edit mode: the question before deleting, and the delete with
     // everything that hangs on the account.

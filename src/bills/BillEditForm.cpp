@@ -6,6 +6,7 @@
 #include "model/BillRule.h"
 #include "model/Category.h"
 #include "model/Payee.h"
+#include "screens/GoneLinks.h"
 #include "screens/Session.h"
 #include "screens/common/WheelPickerRules.h"
 #include "services/CategoryTree.h"
@@ -375,4 +376,9 @@ BillSeriesEdits BillEditForm::edits() const
 {
     return BillSeriesEdits(*m_session.context, billRule, realBillDueDate.isValid() ? realBillDueDate : starttime,
                            values());
+}
+
+bool BillEditForm::forgetGoneLinks()
+{
+    return forgetGone(accounts, fromaccounts, toaccounts, categories, payee);
 }

@@ -109,6 +109,10 @@ public:
     // once saved; a failed save leaves the form as typed. A record deleted
     // meanwhile is refused by the store, and the action with it.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
     // The save sheet's and the delete sheet's answers, inside the caller's
     // action. Deleting a record already gone changes nothing.

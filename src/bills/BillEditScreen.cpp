@@ -196,8 +196,7 @@ void BillEditScreen::save()
         showSheet(BillEditForm::saveSheet());
         return;
     }
-    if (outcome.closesEditor())
-        dismissModal(true);
+    answer(outcome);
 }
 
 void BillEditScreen::deleteBtnPressed()
@@ -235,11 +234,19 @@ void BillEditScreen::clickedButtonAtIndex(ActionSheet*, int buttonIndex)
 
 // A failed save was reported and rolled back by the runner; the form keeps what
 // was typed and the screen stays open. One whose bill was deleted meanwhile
-// was said to be gone, and closes.
+// was said to be gone, and closes; one whose account, category or payee was
+// stays, without it.
 void BillEditScreen::finish(const std::function<SaveOutcome()>& change)
 {
-    if (m_session.actions.save(change).closesEditor())
+    answer(m_session.actions.save(change));
+}
+
+void BillEditScreen::answer(const SaveOutcome& outcome)
+{
+    if (outcome.closesEditor())
         dismissModal(true);
+    else if (outcome.linkIsGone() && form.forgetGoneLinks())
+        m_panel->showValues();
 }
 
 void BillEditScreen::cancel()

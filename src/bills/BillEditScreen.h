@@ -81,6 +81,8 @@ private:
     void showSheet(const BillEditForm::Sheet& sheet);
     // Runs the change as one action and closes once it is stored.
     void finish(const std::function<SaveOutcome()>& change);
+    // Closes once saved or once the bill is gone; drops a gone link otherwise.
+    void answer(const SaveOutcome& outcome);
 
     BillEditPanel* m_panel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "model/BillRule.h"
 #include "model/Category.h"
 #include "model/Transaction.h"
+#include "screens/GoneLinks.h"
 #include "screens/Session.h"
 #include "services/BillPaymentRecords.h"
 #include "services/CategoryTree.h"
@@ -93,13 +94,16 @@ void BillPayForm::payInFull()
 
 bool BillPayForm::canPay() const
 {
-    return amountNum.isPositive() && accounts && !accounts->isDeleted();
+    // An account deleted meanwhile is left to the save, which says so.
+    return amountNum.isPositive() && accounts;
 }
 
 QString BillPayForm::validate() const
 {
     if (!amountNum.isPositive())
         return QStringLiteral("Amount is required.");
+    if (!accounts)
+        return QStringLiteral("Account is required.");
     return QString();
 }
 
@@ -142,7 +146,14 @@ SaveOutcome BillPayForm::save()
     BillRule* paidHere = BillPaymentRecords::recordForOccurrence(context, record, billItem->dueDate);
     BillPaymentRecords::addPayment(paidHere, payment, amountNum, payDate);
     context.afterSave([this, paidHere] { paidRecord = paidHere; });
-    return SaveOutcome::saved(paidHere);
+    // The bill paid is the record this form edits: when it is gone, so is
+    // the payment's reason.
+    return SaveOutcome::saved(record);
+}
+
+bool BillPayForm::forgetGoneLinks()
+{
+    return forgetGone(accounts);
 }
 
 Money BillPayForm::leftToPay(const BillRule* record)

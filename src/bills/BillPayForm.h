@@ -79,6 +79,10 @@ public:
     // Records the payment inside the caller's action; Refused, writing
     // nothing, when the form cannot pay.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
     // The record that holds the payment once it is saved.
     BillRule* paidRecord = nullptr;
 

@@ -398,8 +398,13 @@ void BillPayViewController::save()
     if (memoText)
         form.memo = memoText->text();
     // The lists that show the payment follow the store.
-    if (m_session.actions.save(form.validate(), [&] { return form.save(); }).closesEditor())
+    const SaveOutcome outcome = m_session.actions.save(form.validate(), [&] { return form.save(); });
+    if (outcome.closesEditor()) {
         cancel();
+    } else if (outcome.linkIsGone() && form.forgetGoneLinks()) {
+        showAccount();
+        updatePayButton();
+    }
 }
 
 void BillPayViewController::cancel()

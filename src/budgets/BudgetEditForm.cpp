@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/BudgetItem.h"
+#include "screens/GoneLinks.h"
 #include "model/BudgetTemplate.h"
 #include "model/Category.h"
 #include "model/FetchTemplates.h"
@@ -88,6 +89,11 @@ void BudgetEditForm::forgetUnsavedBudget()
         budgetTemplate = nullptr;
         typeOftodo = Mode::Add;
     }
+}
+
+bool BudgetEditForm::forgetGoneLinks()
+{
+    return forgetGone(tmpCategory);
 }
 
 void BudgetEditForm::writePeriods(BudgetTemplate* budget, bool isNewBudget, Money oldAmount)

@@ -78,6 +78,10 @@ public:
     // After an action around save() failed: the budget it made was undone
     // with the rest, so the draft is a new budget again.
     void forgetUnsavedBudget();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
 private:
     void writePeriods(BudgetTemplate* budget, bool isNewBudget, Money oldAmount);

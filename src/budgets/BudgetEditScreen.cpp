@@ -311,6 +311,8 @@ void BudgetEditScreen::saveAction()
         m_form->forgetUnsavedBudget();
     if (outcome.closesEditor())
         dismissModal(true);
+    else if (outcome.linkIsGone() && m_form->forgetGoneLinks())
+        mytableView->reloadData();
 }
 
 void BudgetEditScreen::cancel()

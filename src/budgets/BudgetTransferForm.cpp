@@ -88,15 +88,16 @@ bool BudgetTransferForm::selectSide(bool fromSide)
 
 QString BudgetTransferForm::validate(const QDateTime& today) const
 {
-    if (!from.budget || from.budget->isDeleted())
+    if (!from.budget)
         return QStringLiteral("From Budget is required.");
-    if (!to.budget || to.budget->isDeleted())
+    if (!to.budget)
         return QStringLiteral("To Budget is required.");
     if (amountNum.isZero())
         return QStringLiteral("Amount is required.");
-    if (!BudgetFigures::currentPeriod(from.budget, today))
+    // A budget deleted meanwhile has no periods left; the save says it went.
+    if (!from.budget->isDeleted() && !BudgetFigures::currentPeriod(from.budget, today))
         return QStringLiteral("%1 has no budget period running today to move money from.").arg(from.name);
-    if (!BudgetFigures::currentPeriod(to.budget, today))
+    if (!to.budget->isDeleted() && !BudgetFigures::currentPeriod(to.budget, today))
         return QStringLiteral("%1 has no budget period running today to move money to.").arg(to.name);
     return QString();
 }
@@ -106,6 +107,10 @@ SaveOutcome BudgetTransferForm::save()
     const QDateTime now = Clock::now();
     if (!validate(now).isEmpty())
         return SaveOutcome::refused();
+    // The transfer links the budgets' periods, not the budgets: a budget
+    // deleted meanwhile fails the save as a gone link does.
+    m_context.relyOn(*from.budget);
+    m_context.relyOn(*to.budget);
     BudgetsToRecount touched;
     BudgetTransfer* transfer = budgetTransfer;
     if (!transfer) {
@@ -124,4 +129,16 @@ SaveOutcome BudgetTransferForm::save()
     touched.recountAll();
     m_context.afterSave([this, transfer] { budgetTransfer = transfer; });
     return SaveOutcome::saved(transfer);
+}
+
+bool BudgetTransferForm::forgetGoneLinks()
+{
+    bool forgot = false;
+    for (Side* side : {&from, &to}) {
+        if (side->budget && side->budget->isDeleted()) {
+            *side = Side();
+            forgot = true;
+        }
+    }
+    return forgot;
 }

@@ -69,6 +69,10 @@ public:
     // it. A new transfer is the form's once saved, so one that a failed save
     // undid is made anew on the next try.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
     BudgetTransfer* budgetTransfer = nullptr;
     Side from;

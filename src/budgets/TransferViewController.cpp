@@ -174,6 +174,8 @@ void TransferViewController::save()
         budgetTransfer = m_form->budgetTransfer;
     if (outcome.closesEditor())
         close();
+    else if (outcome.linkIsGone() && m_form->forgetGoneLinks())
+        showSides();
 }
 
 void TransferViewController::cancel()

@@ -96,7 +96,7 @@ void CategoryEditForm::categoryRemoved(const Category* removed, const QString& r
 
 bool CategoryEditForm::hasChosenParent() const
 {
-    return selectPCategory && !selectPCategory->isDeleted();
+    return selectPCategory != nullptr;
 }
 
 QString CategoryEditForm::newFullName() const
@@ -137,6 +137,10 @@ SaveOutcome CategoryEditForm::save()
         category->setHasBudget(false);
         category->setOthers(QStringLiteral("HASUSE"));
     }
+    // The parent is named, not linked: one deleted meanwhile fails the save
+    // as a gone link does.
+    if (selectPCategory)
+        context.relyOn(*selectPCategory);
     const QString oldName = category->categoryName();
     const QString fullName = newFullName();
     // A top-level category that stays top-level takes its children's names along.
@@ -157,4 +161,12 @@ void CategoryEditForm::renameChildren(const Category* parent, const QString& new
         if (child != parent && CategoryTree::splitsIntoParentAndChild(child->categoryName()))
             child->setCategoryName(
                 CategoryTree::fullName(newOwnName, CategoryTree::shownOwnName(child->categoryName())));
+}
+
+bool CategoryEditForm::forgetGoneLinks()
+{
+    if (!selectPCategory || !selectPCategory->isDeleted())
+        return false;
+    chooseParent(nullptr);
+    return true;
 }

@@ -69,6 +69,10 @@ public:
     // inside the caller's action; the outcome holds the category. A category
     // deleted meanwhile is refused by the store, and the action with it.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
 private:
     bool hasPlaceholderParent() const { return suCategoryNameLabel == placeholder(); }

@@ -242,8 +242,10 @@ void CategoryEditViewController::selectBtnAction(int tag)
 
 void CategoryEditViewController::save()
 {
-    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { return form.save(); },
-                                   presentedAlone());
+    const SaveOutcome outcome = EditorPlacement::saveThenClose(this, m_session.actions, form.validate(),
+                                                               [&] { return form.save(); }, presentedAlone());
+    if (outcome.linkIsGone() && form.forgetGoneLinks() && suCategoryNameLabel)
+        suCategoryNameLabel->setText(form.suCategoryNameLabel);
 }
 
 void CategoryEditViewController::cancel()

@@ -2,6 +2,7 @@
 
 #include "model/Category.h"
 #include "model/Payee.h"
+#include "screens/GoneLinks.h"
 #include "screens/Session.h"
 #include "services/CategoryTree.h"
 #include "services/NameRule.h"
@@ -104,8 +105,9 @@ QString PayeeEditForm::validate() const
     if (const QString problem = NameRule::problem(nameText, QStringLiteral("nameText is required."), unchanged);
         !problem.isEmpty())
         return problem;
-    // A category removed while the form showed it is no category either.
-    if (transcationClassType != Transfer && (CategoryLabel.isEmpty() || !hasLiveCategory()))
+    // A category deleted while the form showed it is left to the save, which
+    // says which one went.
+    if (transcationClassType != Transfer && (CategoryLabel.isEmpty() || !categories))
         return QStringLiteral("Category is required.");
     // One name per category: exact and untrimmed, and the form's category
     // whatever the type, so a transfer payee is told apart by it too.
@@ -127,7 +129,7 @@ SaveOutcome PayeeEditForm::save()
     payee->setName(nameText);
     if (transcationClassType == Transfer)
         payee->setCategory(nullptr);
-    else if (hasLiveCategory())
+    else
         payee->setCategory(categories);
     payee->setTranType(tranTypeText(transcationClassType));
     payee->setTranCleared(isClear);
@@ -135,4 +137,12 @@ SaveOutcome PayeeEditForm::save()
     // that the rollback took away, and the next Save adds the payee again.
     context.afterSave([this, payee] { payees = payee; });
     return SaveOutcome::saved(payee);
+}
+
+bool PayeeEditForm::forgetGoneLinks()
+{
+    if (!forgetGone(categories))
+        return false;
+    CategoryLabel.clear();
+    return true;
 }

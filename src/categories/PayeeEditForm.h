@@ -82,6 +82,10 @@ public:
     // caller's action; the payee is the form's once that is saved. A payee
     // deleted meanwhile is refused by the store, and the action with it.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
     // "expense", "income" or "transfer", as the payee stores its type.
     static QString tranTypeText(int type);

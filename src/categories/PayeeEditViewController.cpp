@@ -352,8 +352,10 @@ bool PayeeEditViewController::shouldChangeCharactersInRange(TextField* field, Te
 void PayeeEditViewController::save()
 {
     resignFields();
-    EditorPlacement::saveThenClose(this, m_session.actions, form.validate(), [&] { return form.save(); },
-                                   presentedAlone());
+    const SaveOutcome outcome = EditorPlacement::saveThenClose(this, m_session.actions, form.validate(),
+                                                               [&] { return form.save(); }, presentedAlone());
+    if (outcome.linkIsGone() && form.forgetGoneLinks())
+        showValues();
 }
 
 void PayeeEditViewController::cancel()

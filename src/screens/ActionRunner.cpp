@@ -22,6 +22,7 @@ SaveOutcome ActionRunner::save(const QString& problem, const std::function<SaveO
     if (!checked(problem))
         return SaveOutcome::refused();
     StoreError error;
+    bool editedRecordIsGone = true;
     {
         UnitOfWork work(*m_context);
         const SaveOutcome outcome = formSave();
@@ -29,10 +30,23 @@ SaveOutcome ActionRunner::save(const QString& problem, const std::function<SaveO
         // goes with the scope.
         if (!outcome.isSaved())
             return outcome;
+        // Told before the save, whose rollback on failure takes back a record
+        // the form added: that one is new, not gone.
+        const Record* edited = outcome.record<Record>();
+        const bool editedWasDeleted = !edited || edited->isDeleted();
         if (work.save(&error))
             return outcome;
+        editedRecordIsGone = isGone(edited, editedWasDeleted, error);
     }
-    return reported(error);
+    return reported(error, editedRecordIsGone);
+}
+
+bool ActionRunner::isGone(const Record* edited, bool editedWasDeleted, const StoreError& error)
+{
+    // A form that names no record of its own (a plain action) cannot tell a
+    // link from what it edits: whatever it changed is gone. `edited` is only
+    // compared: the rollback may have let an added record go.
+    return !edited || editedWasDeleted || edited == error.deletedRecord;
 }
 
 bool ActionRunner::perform(const std::function<void()>& action)
@@ -44,12 +58,17 @@ bool ActionRunner::perform(const std::function<void()>& action)
         .isSaved();
 }
 
-SaveOutcome ActionRunner::reported(const StoreError& error)
+SaveOutcome ActionRunner::reported(const StoreError& error, bool editedRecordIsGone)
 {
-    if (error.deletedRecord) {
-        const QString kind = kindOf(*error.deletedRecord);
-        PromptPresenter::alert(QStringLiteral("Note"), goneMessage(kind), nullptr, QStringLiteral("OK"));
-        return SaveOutcome::recordGone(kind);
+    if (const Record* gone = error.deletedRecord) {
+        const QString kind = kindOf(*gone);
+        if (editedRecordIsGone) {
+            PromptPresenter::alert(QStringLiteral("Note"), goneMessage(kind), nullptr, QStringLiteral("OK"));
+            return SaveOutcome::recordGone(kind);
+        }
+        PromptPresenter::alert(QStringLiteral("Note"), goneLinkMessage(kind, nameOf(*gone)), nullptr,
+                               QStringLiteral("OK"));
+        return SaveOutcome::linkGone(kind);
     }
     if (m_notices)
         m_notices->saveFailed(error);
@@ -67,6 +86,30 @@ bool ActionRunner::checked(const QString& problem)
 QString ActionRunner::goneMessage(const QString& kind)
 {
     return QStringLiteral("This %1 no longer exists.").arg(kind);
+}
+
+QString ActionRunner::goneLinkMessage(const QString& kind, const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("The %1 chosen here was deleted meanwhile and is no longer chosen.").arg(kind);
+    return QStringLiteral("The %1 \u201C%2\u201D was deleted meanwhile and is no longer chosen.").arg(kind, name);
+}
+
+QString ActionRunner::nameOf(const Record& record)
+{
+    // The attribute that names a record of each kind, as its lists show it.
+    static const QList<std::pair<QLatin1String, QString>> names = {
+        {QLatin1String("Accounts"), QStringLiteral("accName")},
+        {QLatin1String("AccountType"), QStringLiteral("typeName")},
+        {QLatin1String("Category"), QStringLiteral("categoryName")},
+        {QLatin1String("Payee"), QStringLiteral("name")},
+        {QLatin1String("BillRule"), QStringLiteral("name")},
+    };
+    const QString entity = record.entity().name();
+    for (const auto& [name, key] : names)
+        if (entity == name)
+            return record.valueForKey(key).toString();
+    return QString();
 }
 
 QString ActionRunner::kindOf(const Record& record)

@@ -15,9 +15,11 @@ struct StoreError;
 // back and the one failure alert is shown through the session's notices; the
 // screen stays open with what the user typed (its form holds it, not the
 // context). When the action changed a record that was deleted meanwhile (the
-// store refuses that) nothing is saved either, and the runner says "This
-// <kind> no longer exists." instead. Every screen action that changes the
-// store goes through here.
+// store refuses that) nothing is saved either, and the runner says why: "This
+// <kind> no longer exists." when it is the record the form edits (the editor
+// closes), or which record the edit linked to was deleted (the editor stays
+// open; see SaveOutcome). Every screen action that changes the store goes
+// through here.
 //
 //     const SaveOutcome outcome = session.actions.save(form.validate(), [&] { return form.save(); });
 //     if (outcome.closesEditor())
@@ -56,11 +58,18 @@ public:
 
     // "This transaction no longer exists.", for the kind of a deleted record.
     static QString goneMessage(const QString& kind);
+    // "The payee “Corner shop” was deleted meanwhile and is no longer chosen."
+    static QString goneLinkMessage(const QString& kind, const QString& name);
     // How the user calls a record of this kind: "transaction", "account", …
     static QString kindOf(const Record& record);
+    // The name its lists show for a record, where its kind has one.
+    static QString nameOf(const Record& record);
 
 private:
-    SaveOutcome reported(const StoreError& error);
+    // Whether the refused save lost the record that the form edits, rather
+    // than one it links to.
+    static bool isGone(const Record* edited, bool editedWasDeleted, const StoreError& error);
+    SaveOutcome reported(const StoreError& error, bool editedRecordIsGone);
 
     Context* const& m_context;
     MaintenanceNotices* const& m_notices;

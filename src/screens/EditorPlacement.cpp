@@ -21,11 +21,13 @@ void close(ViewController* editor, bool presented)
         navigation->pop(true);
 }
 
-void saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
-                   const std::function<SaveOutcome()>& save, bool presented)
+SaveOutcome saveThenClose(ViewController* editor, ActionRunner& actions, const QString& problem,
+                          const std::function<SaveOutcome()>& save, bool presented)
 {
-    if (actions.save(problem, save).closesEditor())
+    const SaveOutcome outcome = actions.save(problem, save);
+    if (outcome.closesEditor())
         close(editor, presented);
+    return outcome;
 }
 
 QRect sheetFrame(SheetPlace place, Orientation orientation, const QSize& size)

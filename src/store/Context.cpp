@@ -194,6 +194,12 @@ void Context::reportStrayChange(const Record& record)
     Q_ASSERT_X(false, "Context", "a change made outside any unit of work");
 }
 
+void Context::relyOn(const Record& record)
+{
+    if (record.isDeleted())
+        noteChangeToDeleted(record);
+}
+
 bool Context::requireUnitOfWork(const char* service)
 {
     if (isInUnitOfWork())

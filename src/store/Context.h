@@ -135,6 +135,10 @@ public:
     // clears is no such change. The first deleted record written to since
     // the last save or rollback; none when there was none.
     const Record* changedDeletedRecord() const { return m_changedDeleted; }
+    // For a unit of work that relies on a record it neither changes nor links
+    // (a category's parent, which a child names in its own name): refused as
+    // a change to that record would be, when it was deleted meanwhile.
+    void relyOn(const Record& record);
 
     // For a service, which changes records only inside its caller's unit of
     // work and never opens or saves one. Outside any it is refused as a change

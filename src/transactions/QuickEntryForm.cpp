@@ -8,6 +8,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/GoneLinks.h"
 #include "screens/Session.h"
 #include "services/CalendarMath.h"
 #include "services/CategoryTree.h"
@@ -351,4 +352,17 @@ void QuickEntryForm::handOver(TransactionEditForm& editor)
         editor.payees = named.isEmpty() ? nullptr : named.first();
     }
     editor.amountNum = amountToStore();
+}
+
+bool QuickEntryForm::forgetGoneLinks()
+{
+    // Not short-circuited: every gone link goes, split lines among them.
+    const bool forgotSplitLines = forgetGoneSplitCategories();
+    bool forgot = forgetGone(accounts, fromAccounts, toAccounts, categories);
+    if (payees && payees->isDeleted()) {
+        payees = nullptr;
+        payeeText.clear(); // the field shows no payee rather than a name that went
+        forgot = true;
+    }
+    return forgot || forgotSplitLines;
 }

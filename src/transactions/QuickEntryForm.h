@@ -118,6 +118,10 @@ public:
     // once it is stored, so after a failed save the form keeps every value.
     // Not saved when refused outside an action.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
     // --- "More": the full editor takes over what was entered.
     void handOver(TransactionEditForm& editor);

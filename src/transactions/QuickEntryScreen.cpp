@@ -622,9 +622,13 @@ void QuickEntryScreen::btnSaveAction()
     form.noteText = noteLabel->text();
     form.calculator.inputDoubleOperator(kEquals);
     showValues();
-    // Nothing of its own can be gone: when a chosen account or category was
-    // deleted meanwhile, the runner says so and the sheet stays for another.
-    if (!m_session.actions.save(form.validate(), [&] { return form.save(); }))
+    // Nothing of its own can be gone: when a chosen account, category or
+    // payee was deleted meanwhile, the runner says so and the sheet stays,
+    // without it, for another.
+    const SaveOutcome outcome = m_session.actions.save(form.validate(), [&] { return form.save(); });
+    if (outcome.linkIsGone() && form.forgetGoneLinks())
+        showValues();
+    if (!outcome)
         return;
     if (isTablet() && m_session.shell)
         m_session.shell->presenter().markClosed();

@@ -107,3 +107,22 @@ void SplitCategoryMemory::commitSplit(const CategorySelectList& rows)
     if (rows.size() == 1)
         takeSplitCategory(rows.first()->category);
 }
+
+bool SplitCategoryMemory::forgetGoneSplitCategories()
+{
+    const auto isGone = [](const std::shared_ptr<CategorySelect>& line) {
+        return line->category && line->category->isDeleted();
+    };
+    for (CategorySelectList* live : {&tranExpCategorySelectArray, &tranIncCategorySelectArray})
+        live->removeIf(isGone);
+    CategorySelectList kept = tranCategorySelectedArray;
+    if (kept.removeIf(isGone) == 0)
+        return false;
+    if (kept.isEmpty()) {
+        tranCategorySelectedArray.clear();
+        isNeedLock = false;
+    } else {
+        commitSplit(kept);
+    }
+    return true;
+}

@@ -37,6 +37,9 @@ public:
     // The split editor's Save: its rows become the committed split and the
     // screen's amount their sum; one row gives the screen its category.
     void commitSplit(const CategorySelectList& rows);
+    // Drops the lines whose category was deleted meanwhile from the split
+    // and the live lists (the split's sum follows); true when one was.
+    bool forgetGoneSplitCategories();
 
     // What the split editor reads of the screen.
     virtual int splitType() const = 0;          // 0 expense, 1 income, 2 transfer

@@ -7,6 +7,7 @@
 #include "model/Payee.h"
 #include "model/Setting.h"
 #include "model/Transaction.h"
+#include "screens/GoneLinks.h"
 #include "screens/Session.h"
 #include "services/CategoryTree.h"
 #include "services/MediumDateStyle.h"
@@ -373,4 +374,17 @@ SaveOutcome TransactionEditForm::save()
         bgdate = transaction->dateTime();
     });
     return SaveOutcome::saved(saved.transaction);
+}
+
+bool TransactionEditForm::forgetGoneLinks()
+{
+    // Not short-circuited: every gone link goes, split lines among them.
+    const bool forgotSplitLines = forgetGoneSplitCategories();
+    bool forgot = forgetGone(accounts, fromAccounts, toAccounts, categories);
+    if (payees && payees->isDeleted()) {
+        payees = nullptr;
+        payeeString.clear(); // the field shows no payee rather than a name that went
+        forgot = true;
+    }
+    return forgot || forgotSplitLines;
 }

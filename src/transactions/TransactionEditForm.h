@@ -134,6 +134,10 @@ public:
     // form keeps every value. A transaction deleted meanwhile is refused by
     // the store, and the action with it.
     SaveOutcome save();
+    // After a save that found a record the draft links to deleted
+    // meanwhile: drops that link (see SaveOutcome::LinkGone); true when one
+    // was dropped.
+    bool forgetGoneLinks();
 
 protected:
     Context* splitContext() const override;

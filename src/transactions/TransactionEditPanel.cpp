@@ -358,6 +358,8 @@ SaveOutcome TransactionEditPanel::saveWithAlert()
     const SaveOutcome outcome = m_form.session().actions.save([&] { return m_form.save(); });
     if (!outcome) {
         changedBySave() = before;
+        if (outcome.linkIsGone() && m_form.forgetGoneLinks())
+            showValues();
         return outcome;
     }
     showValues();

@@ -7,6 +7,7 @@
 #include "screens/ScreenSessionFixture.h"
 #include "accounts/AccountForm.h"
 #include "accounts/AccountTypeForm.h"
+#include "kit/AlertView.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
 #include "store/Clock.h"
@@ -169,7 +170,9 @@ TEST_F(AccountFormTest, SwitchesWithoutAStoredValueShowAndSaveAsOn)
     EXPECT_TRUE(old->hasValue(Accounts::Attr::autoClear) && old->autoClear());
 }
 
-TEST_F(AccountFormTest, ATypeDeletedWhileChosenIsSavedAsNone)
+// A type deleted while the form holds it: the save says which went and keeps
+// the form; without it the next save stores the account with no type.
+TEST_F(AccountFormTest, ATypeDeletedWhileChosenIsSaidAndDroppedBeforeTheNextSave)
 {
     AccountType* mine = type("Mine", false);
     save();
@@ -179,7 +182,18 @@ TEST_F(AccountFormTest, ATypeDeletedWhileChosenIsSavedAsNone)
     AccountTypeForm types(session);
     ASSERT_TRUE(types.deleteType(mine));
     EXPECT_EQ(f.typeName(), QString());
+    const SaveOutcome refused = session.actions.save([&] { return f.save(); });
+    EXPECT_TRUE(refused.linkIsGone());
+    EXPECT_FALSE(refused.closesEditor());
+    EXPECT_EQ(alertText(), QStringLiteral("Note: The account type \u201CMine\u201D was deleted meanwhile and is no "
+                                          "longer chosen."));
+    AlertView::topAlert()->tapButton(0);
+    EXPECT_EQ(context.count<Accounts>(), 0);
+
+    EXPECT_TRUE(f.forgetGoneLinks());
+    EXPECT_EQ(f.accountType, nullptr);
     ASSERT_TRUE(savedByRunner(f));
+    EXPECT_EQ(f.accounts->accName(), QStringLiteral("Wallet"));
     EXPECT_EQ(f.accounts->accountType(), nullptr);
 }
 

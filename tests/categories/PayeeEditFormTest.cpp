@@ -3,6 +3,7 @@
 #include "categories/CategoryFixture.h"
 #include "RefusedWrites.h"
 #include "categories/PayeeEditForm.h"
+#include "kit/AlertView.h"
 #include "model/Payee.h"
 
 using Editor = PayeeEditForm::Editor;
@@ -248,6 +249,10 @@ TEST_F(PayeeEditFormTest, ACategoryRemovedUnderTheFormIsReplacedOrAskedFor)
 
     context.deleteObject(notSure);
     saveAll();
+    // The save says which went; the form then holds no category and asks for one.
+    EXPECT_TRUE(session.actions.save([&] { return form.save(); }).linkIsGone());
+    AlertView::topAlert()->tapButton(0);
+    EXPECT_TRUE(form.forgetGoneLinks());
     EXPECT_EQ(form.validate(), QStringLiteral("Category is required."));
     form.fillDefaultCategory();
     EXPECT_TRUE(form.CategoryLabel.isEmpty());
