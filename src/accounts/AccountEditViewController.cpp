@@ -162,12 +162,10 @@ void AccountEditViewController::buildForm()
     negativeBtn = signButton(amountCell->contentView(), QStringLiteral("negative"), 146);
     amountText = field(amountCell->contentView(), QString());
     m_amountEntry = new CashRegisterField(amountText, kSigned);
-    // The tablet begins editing on the amount's plain size, nothing for 0.
-    // The phone begins on what the field shows: its first plain amount, or
-    // the currency text of an earlier edit, which reads as 0 and so starts
-    // the amount again.
-    if (!isPhone())
-        m_amountEntry->beginEditingOn([this] { return form.accAmount.cents(); }, true);
+    // Not being typed in, the balance reads as money; typing begins on its
+    // plain digits, so the first deletion takes the last digit off. The
+    // tablet begins a balance of 0 empty, the phone on "0.00".
+    m_amountEntry->beginEditingOn([this] { return form.accAmount.cents(); }, !isPhone());
     amountText->setDelegate(this);
     connect(m_amountEntry, &CashRegisterField::signChosen, this, &AccountEditViewController::chooseSign);
     connect(positiveBtn, &ImageButton::clicked, this, &AccountEditViewController::positiveBtnPressed);
@@ -218,7 +216,8 @@ void AccountEditViewController::layOutValues(int rowWidth)
 void AccountEditViewController::showValues()
 {
     nameText->setText(form.name);
-    amountText->setText(isPhone() ? form.plainAmountText() : m_session.zvnc->formatterString(form.accAmount));
+    // Not being typed in, the balance reads as money on both devices.
+    amountText->setText(m_session.zvnc->formatterString(form.accAmount));
     showSign();
     datePicker->setDate(form.startDate);
     TimeLabel->setText(form.startDateText());

@@ -113,11 +113,6 @@ QString AccountForm::validate() const
     return QString();
 }
 
-QString AccountForm::plainAmountText() const
-{
-    return accAmount.decimalText().replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
 QDateTime AccountForm::storedStartDate() const
 {
     if (m_device == Device::Tablet)

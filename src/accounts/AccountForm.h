@@ -64,9 +64,6 @@ public:
     QString startDateText() const;
     // The chosen type's name; empty without one (or when it was deleted).
     QString typeName() const;
-    // The amount as the phone shows it while editing ("-25.00").
-    // "1234.56", with the locale's decimal sign ("1234,56"), as the amount fields write it.
-    QString plainAmountText() const;
     // The sign buttons, and "-" or "+" typed into the amount; a sign chosen
     // before any digit is kept.
     void selectSign(bool negative);

@@ -48,6 +48,7 @@ const QColor kPanel = Palette::darkPanelRaised;
 const QColor kCaption = Palette::captionOnDark;
 const QColor kZero = Palette::nameText;
 constexpr int kBarWidth = 280;
+constexpr int kFigureInset = 2; // a header figure's margin in its column
 
 QColor toneOf(Money amount, const QColor& zero)
 {
@@ -101,10 +102,13 @@ QWidget* TodayOverViewController::makeHeader()
                                                     {QStringLiteral("Income"), &lblIncAmount},
                                                     {QStringLiteral("Balance"), &lblBalanceAmount}};
     for (int i = 0; i < 3; ++i) {
-        const QRect column(8 + i * 102, 40, 100, 16);
+        const QRect column(4 + i * 104, 40, 104, 16);
         QLabel* caption = AccountsArt::label(header, column, AccountsArt::regular(11), kCaption, Qt::AlignHCenter);
         caption->setText(figures[i].first);
-        *figures[i].second = AccountsArt::figure(header, column.translated(0, 16).adjusted(0, 0, 0, 4),
+        // Each figure keeps inside its column with a margin, so two wide ones
+        // never run together (Income and Balance may both be green), and
+        // still has the 100 px a figure in the millions needs to stay readable.
+        *figures[i].second = AccountsArt::figure(header, column.translated(0, 16).adjusted(kFigureInset, 0, -kFigureInset, 4),
                                                 AccountsArt::bold(14), Palette::textOnColour, Qt::AlignHCenter);
     }
 

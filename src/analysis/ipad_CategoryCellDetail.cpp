@@ -57,6 +57,9 @@ void ipad_CategoryCellDetail::placeShareAndAmount()
     const int shareRight = std::min(kPercentFrame.right() + 1, amountLeft - kGap);
     percentLabel->setGeometry(kPercentFrame.left(), kPercentFrame.y(), shareRight - kPercentFrame.left(),
                               kPercentFrame.height());
+    // The name takes the room left of the share's text, with the same gap.
+    const QRect name = nameLabel->geometry();
+    nameLabel->setGeometry(name.left(), name.y(), shareRight - share - kGap - name.left(), name.height());
 }
 
 void ipad_CategoryCellDetail::paintEvent(QPaintEvent*)

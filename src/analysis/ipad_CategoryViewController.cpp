@@ -26,6 +26,7 @@
 #include "screens/common/CustomDateRangeViewController.h"
 #include "services/ZVNormalClass.h"
 #include "store/Context.h"
+#include "widgets/ChartView.h"
 #include "widgets/PiChartView.h"
 #include "widgets/PiChartViewItem.h"
 #include "widgets/TranDataRect.h"
@@ -438,8 +439,9 @@ void ipad_CategoryViewController::drawBars()
     const double max = bars.maxOfBarAmount.toAmount();
     lblMaxNum->setVisible(max > 0);
     lblMidNum->setVisible(max > 0);
-    lblMaxNum->setText(QString::asprintf("%.1f", max));
-    lblMidNum->setText(QString::asprintf("%.1f", max / 2));
+    // In thousands and millions, as the account chart's axis reads.
+    lblMaxNum->setText(ChartView::valueText(float(max), true));
+    lblMidNum->setText(ChartView::valueText(float(max / 2), true));
     const int n = int(bars.columns.size());
     // Without columns the chart's place says why rather than show empty axes.
     for (QWidget* axis : {chartLineX, chartLineY, static_cast<QWidget*>(lblMinNum)})

@@ -47,7 +47,9 @@ RemindCell::RemindCell(Device device, const QString& reuseIdentifier)
     BillsArt::fillBackground(content, BillsArt::kPaper);
     const bool phone = device == Device::Phone;
     categoryIconImage = imageView(content, phone ? QRect(3, 8, 40, 40) : QRect(8, 6, 32, 32));
-    nameLabel = BillsArt::label(content, phone ? QRect(50, 10, 150, 20) : QRect(50, 4, 150, 20), BillsArt::bold(14),
+    // The tablet's name takes its line up to the amount (FigureRow keeps it
+    // clear of the figure).
+    nameLabel = BillsArt::label(content, phone ? QRect(50, 10, 150, 20) : QRect(50, 4, 390, 20), BillsArt::bold(14),
                                 kGrey);
     dateLabel = BillsArt::label(content, phone ? QRect(50, 29, 120, 20) : QRect(50, 21, 120, 20), BillsArt::bold(12),
                                 kGrey);

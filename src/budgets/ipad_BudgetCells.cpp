@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QPainter>
 
-
 #include "budgets/BudgetScreenParts.h"
 #include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
+#include "screens/common/ipad_ExpenseCell.h"
 
 using namespace BudgetScreenParts;
 
@@ -52,8 +52,17 @@ void ipad_BudgetRowBase::setBackgroundArt(const QString& normal, const QString& 
     update();
 }
 
+void ipad_BudgetRowBase::setChosenFill(const QColor& fill)
+{
+    m_chosenFill = fill;
+    setSelectionStyle(fill.isValid() ? SelectionStyle::None : SelectionStyle::Gray);
+    update();
+}
+
 void ipad_BudgetRowBase::drawContent(QPainter& painter, const QRect&)
 {
+    if (isSelected() && m_chosenFill.isValid() && m_normal.isNull())
+        painter.fillRect(rect(), m_chosenFill);
     const QPixmap& art = isSelected() && !m_selected.isNull() ? m_selected : m_normal;
     if (!art.isNull())
         painter.drawPixmap(rect(), art);
@@ -67,9 +76,10 @@ ipad_BudgetCell::ipad_BudgetCell(const QString& reuseIdentifier, bool isVModule)
     QWidget* content = contentView();
     headImageViewb = imageView(content, QRect(4, 5, 32, 32), QString());
     nameLabel = label(content, QRect(40, 8, 130, 26), 14, kName);
-    spentLabel = figure(this, QRect(54, 43, 100, 26), 12, Palette::expenseOnDark);
-    incomeLabel = figure(this, QRect(129, 43, 67, 26), 12, Palette::incomeOnDark);
-    avaLabel = figure(this, QRect(125, 8, 120, 26), 14, kName, kRight);
+    m_tones = {kName, kName, Palette::expenseOnDark, Palette::incomeOnDark};
+    spentLabel = figure(this, QRect(54, 43, 100, 26), 12, m_tones.spent);
+    incomeLabel = figure(this, QRect(129, 43, 67, 26), 12, m_tones.income);
+    avaLabel = figure(this, QRect(125, 8, 120, 26), 14, m_tones.available, kRight);
     cycleLabel = label(this, QRect(125, 43, 120, 26), 12, Palette::budgetCycle, kRight);
     imageView(this, QRect(40, 35, 205, 9), QStringLiteral("budget_pecbar_pad.png"));
     rightbg = imageView(this, QRect(41, 36, kBarWidth, 5), QStringLiteral("budget_green_bar.png"));
@@ -90,6 +100,19 @@ void ipad_BudgetCell::setBar(double width, const QString& frontImage, const QStr
     if (!frontImage.isEmpty())
         BudgetScreenParts::setImage(leftbg, frontImage);
     BudgetScreenParts::setImage(rightbg, backImage);
+}
+
+void ipad_BudgetCell::setFigureTones(const FigureTones& tones)
+{
+    m_tones = tones;
+    setLabelColor(spentLabel, tones.spent);
+    setLabelColor(incomeLabel, tones.income);
+}
+
+void ipad_BudgetCell::showAvailable(const QString& text, bool belowZero)
+{
+    avaLabel->setText(text);
+    setLabelColor(avaLabel, belowZero ? m_tones.overspent : m_tones.available);
 }
 
 void ipad_BudgetCell::layOutFigures()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 
 #include "kit/TableViewCell.h"
@@ -25,6 +26,9 @@ public:
     // No names: no art, as the portrait popover's rows.
     void setBackgroundArt(const QString& normal, const QString& selected);
     bool hasBackgroundArt() const { return !m_normal.isNull(); }
+    // A row without art, chosen, is filled with this colour (none: the
+    // table's own selection).
+    void setChosenFill(const QColor& fill);
 
 protected:
     explicit ipad_BudgetRowBase(const QString& reuseIdentifier);
@@ -33,6 +37,7 @@ protected:
 private:
     QPixmap m_normal;
     QPixmap m_selected;
+    QColor m_chosenFill;
 };
 
 // The old-style budget row: name and available amount, the progress bar,
@@ -51,6 +56,18 @@ public:
     QLabel* spentImage = nullptr;
     QLabel* incomeImage = nullptr;
 
+    // The colours of the row's figures: light on the module's dark column;
+    // the portrait popover's white rows set dark ones.
+    struct FigureTones
+    {
+        QColor available;
+        QColor overspent; // an available figure below zero
+        QColor spent;
+        QColor income;
+    };
+    void setFigureTones(const FigureTones& tones);
+    void showAvailable(const QString& text, bool belowZero);
+
     // The front piece `width` wide over the back piece's image; a front of
     // width 0 stands at x 46.
     void setBar(double width, const QString& frontImage, const QString& backImage);
@@ -59,6 +76,9 @@ public:
     // their size or smaller down to a readable one; the cycle takes what
     // is left.
     void layOutFigures();
+
+private:
+    FigureTones m_tones;
 };
 
 // The new-style budget row: name, amount and what is left, the segmented

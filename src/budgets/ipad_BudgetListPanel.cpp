@@ -143,7 +143,7 @@ void ipad_BudgetListPanel::configureBudgetCell(ipad_BudgetCell* cell, const Budg
     cell->nameLabel->setText(RowText::drawable(category ? category->categoryName() : QString()));
     cell->spentLabel->setText(zvnc.formatterString(entry.btTotalExpense));
     cell->incomeLabel->setText(zvnc.formatterString(entry.btTotalIncome));
-    cell->avaLabel->setText(zvnc.formatterString(entry.available()));
+    cell->showAvailable(zvnc.formatterString(entry.available()), entry.available().isNegative());
     // The figures first; the cycle's name gives way to them.
     cell->cycleLabel->setText(entry.bt->cycleType());
     cell->layOutFigures();

@@ -108,11 +108,15 @@ TableViewCell* ipad_BudgetViewController_V::cellForRowAtIndexPath(TableView* tab
     auto* cell = static_cast<ipad_BudgetCell*>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("BudgetCell_V")));
     if (!cell) {
         cell = new ipad_BudgetCell(QStringLiteral("BudgetCell_V"), true);
-        // No row art in the popover: the rows lie on the list's own white.
+        // No row art in the popover: the rows lie on the list's own white,
+        // the chosen one on a light fill, and every figure reads dark on
+        // both, one below zero in the register's red.
         cell->setBackgroundColor(Palette::surface);
+        cell->setChosenFill(Palette::budgetPickChosen);
         cell->setEditingAccessoryType(TableViewCell::AccessoryType::DetailDisclosureButton);
         setLabelColor(cell->nameLabel, Palette::budgetPickName);
-        setLabelColor(cell->avaLabel, Palette::budgetPickAvailable);
+        cell->setFigureTones({Palette::budgetPickAvailable, Palette::expenseDeep, Palette::budgetPickSpent,
+                              Palette::budgetPickIncome});
     }
     iBudgetViewController->fillBudgetRow(cell, indexPath.row);
     // The portrait list starts every blue piece where the empty one stands.

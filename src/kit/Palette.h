@@ -70,7 +70,8 @@ constexpr QColor warningOnDark{255, 170, 170};   // a failed passcode, on the sl
 // expenses in blue and incomes in a brighter green.
 constexpr QColor expense{232, 92, 92};
 constexpr QColor income{66, 194, 135};
-constexpr QColor expenseDeep{220, 74, 74};       // the amount being edited, the day bars
+constexpr QColor expenseDeep{200, 50, 50};       // the amount being edited, the day bars, the
+                                                 // register's spent figures (4.5:1 on white)
 constexpr QColor incomeDeep{0, 149, 109};
 constexpr QColor expenseOnDark{114, 184, 243};
 constexpr QColor incomeOnDark{47, 220, 161};
@@ -233,8 +234,12 @@ constexpr QColor budgetRowExpense{32, 115, 207}; // a period's transaction, mone
 constexpr QColor budgetRowIncome{38, 151, 78};   // a period's transaction, money in
 constexpr QColor budgetStrip{246, 247, 249};     // the portrait strip over the periods
 constexpr QColor budgetModulePage{233, 236, 240}; // behind the module's panels
+// The portrait list's figures keep 4.5:1 against its white and its chosen row.
 constexpr QColor budgetPickName{104, 104, 104};  // a budget's name in the portrait list
-constexpr QColor budgetPickAvailable{185, 185, 185}; // its available figure there
+constexpr QColor budgetPickAvailable{72, 72, 72}; // its available figure there
+constexpr QColor budgetPickSpent{30, 90, 160};   // what it spent
+constexpr QColor budgetPickIncome{16, 104, 64};  // what came in
+constexpr QColor budgetPickChosen{236, 242, 250}; // the chosen budget's row
 constexpr QColor budgetAmountPage{98, 119, 142}; // behind a period's amount editor
 
 // Overlays.

@@ -45,7 +45,6 @@ constexpr int kMargin = 10;
 constexpr int kHeader = 44;
 constexpr int kPanelHeight = CalculatorKeypad::keypadHeight;
 constexpr int kSearchRowHeight = 41;
-constexpr int kAccountWheelWidth = 270;
 constexpr int kAccountRowHeight = 44;
 constexpr int kDatePoints = 15;
 constexpr int kSmallestDatePixels = 10;
@@ -611,7 +610,6 @@ void QuickEntryScreen::didSelectRow(PickerView*, int row, int)
 }
 
 int QuickEntryScreen::rowHeightForComponent(PickerView*, int) { return kAccountRowHeight; }
-int QuickEntryScreen::widthForComponent(PickerView*, int) { return kAccountWheelWidth; }
 
 // --- Save, More, Cancel
 

@@ -108,7 +108,6 @@ public:
     QString titleForRow(PickerView* pickerView, int row, int forComponent) override;
     void didSelectRow(PickerView* pickerView, int row, int inComponent) override;
     int rowHeightForComponent(PickerView* pickerView, int component) override;
-    int widthForComponent(PickerView* pickerView, int component) override;
 
 protected:
     QuickEntryScreen(Session& session, QuickEntryForm::Device device, QObject* parent);

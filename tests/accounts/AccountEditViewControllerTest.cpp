@@ -70,8 +70,9 @@ protected:
 TEST_F(AccountEditViewControllerTest, DigitsComeInFromTheRightAndDeletionShiftsThemOut)
 {
     AccountEditViewController* editor = present(QStringLiteral("ADD"));
-    EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("$0.00"));
     editor->tapRow(1);
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("0.00"));
     const char* shown[] = {"0.05", "0.53", "5.37"};
     for (int i = 0; i < 3; ++i) {
         editor->amountText->typeText(QString::number("537"[i] - '0'));
@@ -203,8 +204,9 @@ TEST_F(AccountEditViewControllerTest, ThePhonesBalanceWritesTheLocalesDecimalSig
     Accounts* trip = account("Trip", 1234.56, 0);
     save();
     AccountEditViewController* editor = present(QStringLiteral("EDIT"), trip);
-    EXPECT_EQ(editor->amountText->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(editor->amountText->text(), session.zvnc->formatterString(Money::fromCents(123456)));
     editor->tapRow(1);
+    EXPECT_EQ(editor->amountText->text(), QStringLiteral("1234,56"));
     editor->amountText->deleteBackward();
     EXPECT_EQ(editor->amountText->text(), QStringLiteral("123,45"));
     EXPECT_EQ(editor->form.accAmount, Money::fromCents(12345));
@@ -258,10 +260,10 @@ TEST_F(AccountEditViewControllerTest, ATypedSignChoosesTheSignAsItsButtonDoesOnB
     }
 }
 
-// The balance opens as the stored amount (the phone with its sign); an edit
-// that ends shows the currency text. Editing again begins, on the tablet, on
-// the plain size (so Backspace takes the last digit off), and on the phone on
-// the currency text, which reads as 0: the digits start the amount again.
+// The balance opens as money text; an edit that ends shows it again. Editing
+// begins on its plain digits (the tablet's without the sign, which its
+// buttons show), so Backspace takes the last digit off and a digit comes in
+// from the right.
 TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSays)
 {
     struct Case
@@ -275,8 +277,8 @@ TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSa
         double stored;
     };
     const Case cases[] = {
-        {true, "-25.37", "- $25.37", "- $25.37", QStringLiteral("500"), "-5.00", -5},
-        {true, "-25.37", "- $25.37", "- $25.37", QStringLiteral("\b"), "-0.00", 0},
+        {true, "-25.37", "- $25.37", "-25.37", QStringLiteral("9"), "-253.79", -253.79},
+        {true, "-25.37", "- $25.37", "-25.37", QStringLiteral("\b"), "-2.53", -2.53},
         {false, "25.37", "$25.37", "25.37", QStringLiteral("\b"), "2.53", -2.53},
     };
     Accounts* card = account("Card", -25.37, 0);
@@ -307,9 +309,29 @@ TEST_F(AccountEditViewControllerTest, EditingTheBalanceAgainBeginsAsEachDeviceSa
     }
 }
 
-// On the phone a sign button pressed while the currency text is being edited
-// chooses the sign only: the amount stays until a digit starts it again.
-TEST_F(AccountEditViewControllerTest, ASignButtonOverThePhonesCurrencyTextKeepsTheAmount)
+// As the editor opens, before anything is typed, the window shows the
+// balance as money on both devices (the tablet without its sign, which its
+// buttons show).
+TEST_F(AccountEditViewControllerTest, TheBalanceOpensAsMoneyOnBothDevices)
+{
+    Accounts* card = account("Card", -2500, 0);
+    save();
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        AccountEditViewController* editor = phone ? present(QStringLiteral("EDIT"), card)
+                                                  : present<ipad_AccountEditViewController>(QStringLiteral("IPAD_EDIT"), card);
+        QStringList read;
+        for (const ReadLine& line : readLines(editor->amountText))
+            read << line.text;
+        EXPECT_EQ(read, QStringList{phone ? QStringLiteral("- $2,500.00") : QStringLiteral("$2,500.00")});
+        editor->dismissModal(false);
+        settle();
+    }
+}
+
+// On the phone a sign button pressed while the balance is being edited
+// chooses the sign only: the amount stays.
+TEST_F(AccountEditViewControllerTest, ASignButtonWhileThePhonesBalanceIsEditedKeepsTheAmount)
 {
     Accounts* cash = account("Cash", 25.37, 0);
     save();
@@ -319,7 +341,7 @@ TEST_F(AccountEditViewControllerTest, ASignButtonOverThePhonesCurrencyTextKeepsT
     QTest::mouseClick(editor->amountText, Qt::LeftButton);
     QTest::mouseClick(editor->nameText, Qt::LeftButton);
     QTest::mouseClick(editor->amountText, Qt::LeftButton);
-    ASSERT_EQ(editor->amountText->text(), QStringLiteral("$25.37"));
+    ASSERT_EQ(editor->amountText->text(), QStringLiteral("25.37"));
     QTest::mouseClick(editor->negativeBtn, Qt::LeftButton);
     EXPECT_TRUE(editor->negativeBtn->isSelected());
     QTest::mouseClick(editor->nameText, Qt::LeftButton);
@@ -357,8 +379,9 @@ TEST_F(AccountEditViewControllerTest, ANegativeBalanceInTheMillionsShowsWholeCle
         EXPECT_LE(line.right(), clip.right() + 0.5) << "the field cuts the end of " << shown.toStdString();
         EXPECT_GT(line.left(), buttons.right()) << shown.toStdString() << " runs under the sign buttons";
     };
-    expectWhole(QStringLiteral("-1234567.89"));
+    expectWhole(QStringLiteral("- $1,234,567.89"));
     QTest::mouseClick(editor->amountText, Qt::LeftButton);
+    expectWhole(QStringLiteral("-1234567.89"));
     QTest::mouseClick(editor->nameText, Qt::LeftButton); // the edit ends on the money text
     ASSERT_EQ(editor->amountText->text(), QStringLiteral("- $1,234,567.89"));
     expectWhole(QStringLiteral("- $1,234,567.89"));

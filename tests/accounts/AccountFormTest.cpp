@@ -144,7 +144,7 @@ TEST_F(AccountFormTest, ANegativeOpeningReadsBackPerDeviceAndSavesUnchanged)
     save();
 
     AccountForm phone = form(Device::Phone, AccountForm::kEdit, debt);
-    EXPECT_EQ(phone.plainAmountText(), QStringLiteral("-25.37"));
+    EXPECT_EQ(phone.accAmount.cents(), -2537);
     EXPECT_TRUE(phone.negative);
     EXPECT_EQ(phone.title(), QStringLiteral("Edit Account"));
     EXPECT_EQ(phone.startDateText(), QStringLiteral("Jan 05, 2014"));

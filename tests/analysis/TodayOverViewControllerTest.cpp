@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "ReadableTexts.h"
 #include "RefusedWrites.h"
 #include "LocalZone.h"
 #include "accounts/AccountsScreenFixture.h"
@@ -314,4 +315,21 @@ TEST_F(TodayOverViewControllerTest, TheGuidesShowOnceEach)
     reappear();
     EXPECT_FALSE(overview->tovc_budgetView->isVisible());
     EXPECT_FALSE(overview->tovc_guideView->isVisible());
+}
+
+// Totals in the millions fill the header's three columns: Expense, Income and
+// Balance (the last two both green) stand apart with a readable gap.
+TEST_F(TodayOverViewControllerTest, TheHeadersTotalsInTheMillionsStandApart)
+{
+    transaction("income", 9876543.21, "2015-06-20 08:00:00", bank);
+    transaction("expense", 8765432.19, "2015-06-20 08:30:00", cash);
+    save();
+    open();
+    QList<DrawnText> figures;
+    for (const DrawnText& text : drawnTexts(overview->view()))
+        if (text.painter == overview->lblExpAmount || text.painter == overview->lblIncAmount
+            || text.painter == overview->lblBalanceAmount)
+            figures << text;
+    ASSERT_EQ(figures.size(), 3);
+    EXPECT_EQ(textsTooClose(figures), QStringList());
 }

@@ -10,6 +10,8 @@
 
 #include "DrawnTexts.h"
 #include "FinishFades.h"
+#include "PaintedScreen.h"
+#include "ReadableTexts.h"
 #include "ScreenshotPage.h"
 #include "WindowClicks.h"
 #include "WindowKeyboard.h"
@@ -18,6 +20,8 @@
 #include "budgets/BudgetSetUpForm.h"
 #include "budgets/BudgetSetUpViewController.h"
 #include "budgets/ipad_BudgetEditViewController.h"
+#include "budgets/ipad_BudgetPopovers.h"
+#include "kit/Palette.h"
 #include "budgets/ipad_BudgetViewController.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -334,3 +338,58 @@ INSTANTIATE_TEST_SUITE_P(
                       StripCase{"to the new style, no budgets, module switched first", true, false, false},
                       StripCase{"to the new style, with budgets, turned first", true, true, true},
                       StripCase{"to the new style, with budgets, module switched first", true, true, false}));
+
+// The portrait list of old-style budgets ("Budgets ▾"): every figure reads
+// dark against the list's white and against the chosen row, at 4.5:1 or
+// more, and an overspent budget's available figure is in the register's red.
+TEST_F(TabletBudgetSheetsTest, ThePortraitBudgetListsFiguresReadAgainstTheirRows)
+{
+    makeEarlierStore([this](Context& c, Setting& settings) {
+        settings.setBudgetNewStyle(false);
+        auto* cash = c.insert<Accounts>();
+        cash->setAccName(QStringLiteral("Cash"));
+        Session& session = delegate->session();
+        for (const auto& [name, budgeted, spent] : {std::tuple{"Dining", 250.0, 18.5}, std::tuple{"Travel", 100.0, 180.0}}) {
+            Category* category = addCategory(c, name, "EXPENSE");
+            Transaction* t = expense(c, spent, "2015-03-05 12:30:00");
+            t->setCategory(category);
+            t->setExpenseAccount(cash);
+            t->setRecurringType(QStringLiteral("No Recurring"));
+            BudgetEditForm form(c, *session.zvdc, *session.zvnc);
+            form.startAdd();
+            form.tmpCategory = category;
+            form.budgetAmount = Money::fromAmount(budgeted);
+            form.lastBudgetCycleType = QStringLiteral("Monthly");
+            form.budgetStartDate = at("2015-01-01 00:00:00");
+            ASSERT_TRUE(form.save());
+        }
+    });
+    launch(Orientation::Portrait);
+    clickThroughTheWindow(root().budgetModuleBtn);
+    settle();
+    ipad_BudgetViewController& budgets = *root().iBudgetViewController;
+    clickThroughTheWindow(budgets.listPanel.showBudgetListBtn_V);
+    settle();
+    auto* list = window().findChild<ipad_BudgetViewController_V*>();
+    ASSERT_TRUE(list && list->isViewLoaded() && list->view()->isVisible());
+    finishFades(&window());
+    const QImage painted = paintedScreen(&window());
+    int figures = 0;
+    bool sawOverspent = false;
+    for (const DrawnText& text : drawnTexts(&window())) {
+        if (!showsMoney(text.text) || !list->view()->isAncestorOf(text.painter))
+            continue;
+        ++figures;
+        const PaintedInk ink = paintedInk(painted, text.line.toAlignedRect());
+        EXPECT_GE(ink.contrast(), kReadableContrast)
+            << withoutDirectionMarks(text.text).toStdString() << ": " << ink.ink.name().toStdString() << " on "
+            << ink.background.name().toStdString();
+        const QString read = withoutDirectionMarks(text.text);
+        if (read.contains(QStringLiteral("80.00")) && read.contains(QLatin1Char('-'))) {
+            sawOverspent = true;
+            EXPECT_EQ(ink.ink, Palette::expenseDeep) << "the overspent budget's available figure";
+        }
+    }
+    EXPECT_GE(figures, 4) << "the two budgets' available and spent figures";
+    EXPECT_TRUE(sawOverspent);
+}

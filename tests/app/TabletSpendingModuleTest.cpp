@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "DrawnTexts.h"
+#include "ReadableTexts.h"
 #include "analysis/ipad_CategoryTransactionViewController.h"
 #include "analysis/ipad_CategoryViewController.h"
 #include "analysis/ipad_DateRangeTransactionCompareSelectViewController.h"
@@ -434,8 +435,9 @@ TEST_F(TabletSpendingModuleTest, ABarOpensItsPeriodByKindAndAnEmptyBarNothing)
 }
 
 // The bar chart's scale reads the largest column's amount at the top and half
-// of it in the middle, each as a plain number with one decimal, and the
-// tallest bar reaches the top label.
+// of it in the middle, as the account chart's axis reads: one decimal, in
+// thousands (K), millions (M) or billions (B) from 1,000 on, within 1% of
+// the amount; and the tallest bar reaches the top label.
 class TabletSpendingScaleTest : public TabletSpendingModuleTest
 {
 protected:
@@ -444,10 +446,20 @@ protected:
         launch(Orientation::Landscape);
         ipad_CategoryViewController& spending = module();
         EXPECT_EQ(spending.lblMinNum->text(), QStringLiteral("0"));
-        const QRegularExpression oneDecimal(QStringLiteral("^[0-9]+\\.[0-9]$"));
+        QStringList drawn;
+        for (const DrawnText& text : drawnTexts(spending.view()))
+            drawn << text.text;
+        const QRegularExpression scaled(QStringLiteral("^([0-9]+\\.[0-9])([KMB]?)$"));
         for (auto [label, amount] : {std::pair{spending.lblMaxNum, largest}, std::pair{spending.lblMidNum, largest / 2}}) {
-            EXPECT_TRUE(oneDecimal.match(label->text()).hasMatch()) << label->text().toStdString();
-            EXPECT_NEAR(label->text().toDouble(), amount, 0.051) << label->text().toStdString();
+            const QString text = label->text();
+            EXPECT_TRUE(drawn.contains(text)) << text.toStdString() << " is not drawn";
+            const QRegularExpressionMatch read = scaled.match(text);
+            ASSERT_TRUE(read.hasMatch()) << text.toStdString();
+            const double number = read.captured(1).toDouble();
+            const QString unit = read.captured(2);
+            EXPECT_LT(number, 1000) << text.toStdString() << " reads without its unit";
+            const double value = number * (unit == "K" ? 1e3 : unit == "M" ? 1e6 : unit == "B" ? 1e9 : 1);
+            EXPECT_NEAR(value, amount, std::max(0.051, amount * 0.01)) << text.toStdString();
         }
         EXPECT_TRUE(spending.lblMaxNum->isVisible() && spending.lblMidNum->isVisible());
 
@@ -480,6 +492,22 @@ TEST_F(TabletSpendingScaleTest, ASmallLedgerReadsItsLargestMonth)
 {
     makeEarlierStore(fillSmallLedger);
     expectScale(100);
+}
+
+// A month of eleven millions reads in millions ("11.3M"), not as a number of
+// eight digits.
+TEST_F(TabletSpendingScaleTest, AMonthOfMillionsReadsInMillions)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        settings.setCateDRstring(QStringLiteral("Monthly"));
+        auto* t = c.insert<Transaction>();
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setAmount(11250000);
+        t->setDateTime(QDateTime(QDate(2015, 3, 2), QTime(12, 0)));
+        t->setCategory(addCategory(c, "Household", "EXPENSE"));
+        t->setRecurringType(QStringLiteral("No Recurring"));
+    });
+    expectScale(11250000);
 }
 
 // A month of a hundred million and more: the scale's numbers shrink to stay
@@ -516,3 +544,32 @@ TEST_F(TabletSpendingModuleTest, TheComparisonReadsTheModulesRange)
 }
 
 } // namespace
+
+// A legend row of a long name, the whole share and a figure in the millions
+// of a wide sign: the name ends in "…" a readable gap before "100.00%", and
+// the share stands as far from the figure.
+TEST_F(TabletSpendingModuleTest, TheLegendsNameShareAndFigureStandApart)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        settings.setCateDRstring(QStringLiteral("Monthly"));
+        settings.setCurrency(QStringLiteral("\uFDFC - Iranian Rial"));
+        auto* t = c.insert<Transaction>();
+        t->setTransactionType(QStringLiteral("expense"));
+        t->setAmount(9999999.99);
+        t->setDateTime(QDateTime(QDate(2015, 3, 2), QTime(12, 0)));
+        t->setCategory(addCategory(c, "Household: Repairs, Furniture, Appliances and Garden Tools", "EXPENSE"));
+        t->setRecurringType(QStringLiteral("No Recurring"));
+    });
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        ipad_CategoryViewController& spending = module();
+        settle();
+        const QList<DrawnText> row = drawnTexts(spending.ExpTableView->viewport());
+        QStringList read;
+        for (const DrawnText& text : row)
+            read << withoutDirectionMarks(text.text);
+        ASSERT_TRUE(read.contains(QStringLiteral("100.00%"))) << read.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(textsTooClose(row), QStringList()) << read.join(QStringLiteral(" | ")).toStdString();
+    }
+}

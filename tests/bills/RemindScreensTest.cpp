@@ -13,6 +13,8 @@
 #include "bills/BillsViewController.h"
 #include "bills/PaymentViewController.h"
 #include "bills/RemindCell.h"
+#include "DrawnTexts.h"
+#include "ReadableTexts.h"
 #include "bills/RemindViewController.h"
 #include "bills/ipad_RemindViewController.h"
 #include "kit/ImageButton.h"
@@ -182,6 +184,39 @@ TEST_F(RemindScreensTest, RowsShowWhatIsDueOnThePhoneAndWhatIsOpenOnTheTablet)
         EXPECT_EQ(income.typeLabel->text(), "Income");
         EXPECT_EQ(income.amountLabel->text(), money(10000));
     }
+}
+
+// A tablet reminder row's long name takes its line up to the amount: it
+// ends in "…" a gap before the figure, not halfway along an empty line.
+TEST_F(RemindScreensTest, ATabletRowsLongNameReachesItsAmount)
+{
+    reminded("Electricity and Water Authority Monthly Payment for the Apartment", "Only Once",
+             "2016-03-09 09:00:00", "1 day before");
+    save();
+    const QList<BillItemClass> entries = BillReminderCount::reminded(context, zvnc);
+    ASSERT_EQ(entries.size(), 1);
+    RemindCell row(RemindCell::Device::Tablet, QStringLiteral("Cell"));
+    row.resize(482, 44);
+    row.fill(entries.first(), 0, zvnc);
+    row.show();
+    settle();
+    const QList<DrawnText> drawn = drawnTexts(&row);
+    const auto painted = [&](const QLabel* label) {
+        for (const DrawnText& text : drawn)
+            if (text.painter == label)
+                return text;
+        return DrawnText{};
+    };
+    const DrawnText name = painted(row.nameLabel);
+    const DrawnText amount = painted(row.amountLabel);
+    ASSERT_FALSE(name.text.isEmpty());
+    ASSERT_FALSE(amount.text.isEmpty());
+    ASSERT_TRUE(gaveWay(name, row.nameLabel->font()));
+    const QRectF nameLine = name.line;
+    const QRectF amountLine = amount.line;
+    EXPECT_GE(amountLine.left() - nameLine.right(), kReadableGap);
+    EXPECT_LE(amountLine.left() - nameLine.right(), kReadableGap + kRoomLeftUnused)
+        << name.text.toStdString() << " leaves the line empty before " << amount.text.toStdString();
 }
 
 TEST_F(RemindScreensTest, PayingTheOnlyBillInFullFromThePhoneListClearsTheCountAndClosesTheList)

@@ -8,6 +8,7 @@
 #include "DrawnTexts.h"
 #include "WindowClicks.h"
 #include "WindowKeyboard.h"
+#include "ReadableTexts.h"
 #include "categories/CategoryFixture.h"
 #include "categories/CategoryIconViewController.h"
 #include "categories/ParentCategorySelectViewController.h"
@@ -116,6 +117,36 @@ TEST_F(CategoryScreensTest, PhoneSettingsListAddsEditsAndRemoves)
 
     list->segType->tapSegment(1);
     EXPECT_EQ(shownNames(list), QStringList({"Salary"}));
+}
+
+// In the phone's settings list a long name, of a parent or a child, with or
+// without a detail button, shrinks or ends in "…" only at the end of the
+// row's room (up to its detail button), not halfway along an empty row.
+TEST_F(CategoryScreensTest, PhoneSettingsNamesUseTheRowsRoom)
+{
+    category(QStringLiteral("Household Repairs and Furniture for the Whole Apartment Block"));
+    category(QStringLiteral("Household Repairs and Furniture for the Whole Apartment Block: "
+                            "Household Garden Tools, Seeds, Plants and Everything for the Lawn"));
+    saveAll();
+    auto* list = show(new SettingCategoryViewController(session));
+    settle();
+    TableView* table = list->myTableView;
+    int seen = 0;
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        auto* cell = dynamic_cast<CategoryCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        ASSERT_NE(cell, nullptr);
+        const qreal roomEnd = cell->contentView()->geometry().right() + 1;
+        for (const DrawnText& text : drawnTexts(cell)) {
+            // A child's name follows "- ".
+            if (text.painter != cell->nameLabel || !text.text.contains(QLatin1String("Household")))
+                continue;
+            ++seen;
+            ASSERT_TRUE(gaveWay(text, cell->nameLabel->font())) << text.text.toStdString();
+            EXPECT_LE(roomEnd - text.line.right(), kRoomLeftUnused) << text.text.toStdString() << " at "
+                                                                    << QFontInfo(text.font).pixelSize() << " px";
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 // Every category editor opens with the keyboard in its name field, on both

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kit/Palette.h"
 #include "Moments.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
@@ -226,7 +227,7 @@ TEST_F(QuickEntryFormTest, TypeAheadListsPrefixMatchesByNameDescending)
     }
     const Form::PayeeRow rentRow = form->payeeRow(1);
     EXPECT_EQ(rentRow.amount, QStringLiteral("- $12.50"));
-    EXPECT_EQ(rentRow.amountColour, QColor(220, 74, 74));
+    EXPECT_EQ(rentRow.amountColour, Palette::expenseDeep);
     EXPECT_EQ(rentRow.category, QStringLiteral("Rent"));
     EXPECT_EQ(form->payeeRow(0).category, QStringLiteral("Not Sure"));
     EXPECT_EQ(form->payeeRow(0).amountColour, QColor(0, 149, 109));

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "kit/Palette.h"
 #include "WidgetTestSupport.h"
 #include "widgets/CVButton.h"
 #include "widgets/CVScrollView.h"
@@ -14,7 +15,7 @@
 namespace {
 
 const QColor barGreen(0, 149, 109);
-const QColor barRed(220, 74, 74);
+const QColor barRed = Palette::expenseDeep;
 
 using Range = ChartView::ValueRange;
 

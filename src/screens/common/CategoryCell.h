@@ -22,6 +22,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The content area narrows for an accessory: the name follows it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutParts();

@@ -103,8 +103,8 @@ TableViewCell* PayeePicker::cellForRowAtIndexPath(TableView* tableView, IndexPat
         auto* cell = static_cast<PayeesCell*>(tableView->dequeueReusableCellWithIdentifier("Cell"));
         if (!cell)
             cell = new PayeesCell(QStringLiteral("Cell"));
-        cell->payeenameLabel->setText(RowText::drawable(payee->name()));
-        cell->phoneLabel->setText(payee->phone().isEmpty() ? QString() : QStringLiteral("tel: %1").arg(payee->phone()));
+        cell->setNameAndPhone(RowText::drawable(payee->name()),
+                              payee->phone().isEmpty() ? QString() : QStringLiteral("tel: %1").arg(payee->phone()));
         // The bill editor's payee is marked; the other openers show the chosen name.
         const bool chosen = m_billEditor.get() && payee == rules().chosenPayee();
         cell->setAccessoryType(chosen ? TableViewCell::AccessoryType::Checkmark : accessory);

@@ -22,3 +22,14 @@ PayeesCell::PayeesCell(const QString& reuseIdentifier, QWidget* parent)
     payeenameLabel = label(QRect(10, 0, 140, 44), 14);
     phoneLabel = label(QRect(150, 0, 130, 44), 16);
 }
+
+void PayeesCell::setNameAndPhone(const QString& name, const QString& phone)
+{
+    constexpr int kGap = 6;
+    constexpr int kRowEnd = 276; // clear of a check mark or detail button
+    payeenameLabel->setText(name);
+    phoneLabel->setText(phone);
+    phoneLabel->setVisible(!phone.isEmpty());
+    const int nameEnd = phone.isEmpty() ? kRowEnd : phoneLabel->x() - kGap;
+    payeenameLabel->setGeometry(10, 0, nameEnd - 10, 44);
+}

@@ -13,4 +13,8 @@ public:
 
     QLabel* payeenameLabel = nullptr;
     QLabel* phoneLabel = nullptr;
+
+    // The name takes the row's room that a phone number leaves it: the whole
+    // row without one.
+    void setNameAndPhone(const QString& name, const QString& phone);
 };

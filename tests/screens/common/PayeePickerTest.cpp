@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DrawnTexts.h"
+#include "kit/Palette.h"
+#include "ReadableTexts.h"
 #include "PickerFixture.h"
 #include "kit/ActionSheet.h"
 #include "kit/TableView.h"
@@ -142,8 +144,8 @@ TEST_F(PayeePickerTest, TabletRowsShowTheRememberedAmountByType)
         double shown;
         QColor colour;
     } cases[] = {
-        {"expense", true, "Food", -12.5, QColor(220, 74, 74)},
-        {"expense", false, "Not Sure", -12.5, QColor(220, 74, 74)},
+        {"expense", true, "Food", -12.5, Palette::expenseDeep},
+        {"expense", false, "Not Sure", -12.5, Palette::expenseDeep},
         {"income", true, "Food", 12.5, QColor(0, 149, 109)},
         {"transfer", true, "N/A", 12.5, QColor(105, 105, 105)},
     };
@@ -183,6 +185,35 @@ TEST_F(PayeePickerTest, TabletRowsKeepTheAmountClearOfTheCategoryInEveryCurrency
         const QStringList faults = screenTextFaults(window.get());
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A phone row's name takes the room its phone number leaves: without a
+// number a name of three words reads whole at its own size instead of shrunk
+// beside an empty half of the row; with one it stands clear of the number.
+TEST_F(PayeePickerTest, APhoneRowsNameTakesTheRoomItsPhoneNumberLeaves)
+{
+    payee(QStringLiteral("Acme Employer Incorporated"));
+    payee(QStringLiteral("Northwind Traders Limited"))->setPhone(QStringLiteral("555 0100"));
+    save();
+    PayeePicker* picker = showPicker(PickerDevice::Phone, new FakeTransactionEditor);
+    settle();
+    TableView* table = picker->mytableview;
+    int names = 0;
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        auto* cell = static_cast<PayeesCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        const QList<DrawnText> drawn = drawnTexts(cell);
+        EXPECT_EQ(textsTooClose(drawn), QStringList());
+        for (const DrawnText& text : drawn) {
+            if (text.painter != cell->payeenameLabel)
+                continue;
+            ++names;
+            if (text.text.startsWith(QLatin1String("Acme"))) {
+                EXPECT_EQ(text.text, QStringLiteral("Acme Employer Incorporated"));
+                EXPECT_FALSE(gaveWay(text, cell->payeenameLabel->font())) << "drawn at " << QFontInfo(text.font).pixelSize() << " px";
+            }
+        }
+    }
+    EXPECT_EQ(names, 2);
 }
 
 namespace {
