@@ -8,6 +8,7 @@
 #include "accounts/ipad_AccountTypeViewController.h"
 #include "kit/ActionSheet.h"
 #include "kit/BarButton.h"
+#include "kit/FittedText.h"
 #include "kit/CashRegisterField.h"
 #include "kit/DatePicker.h"
 #include "kit/FigureText.h"
@@ -289,7 +290,7 @@ void AccountEditViewController::fitAmountText()
     constexpr int kTextMargins = 6; // the field's own, at both ends
     const QFont largest = AccountsArt::bold(14);
     amountText->setFont(FittedText::figure(largest, amountText->text(), amountText->width() - kTextMargins,
-                                           FigureText::kLeastPixelSize)
+                                           FittedText::kLeastReadablePixels)
                             .font);
 }
 

@@ -23,7 +23,7 @@ QPushButton* menuButton(QWidget* parent, const QString& title, const QRect& fram
     button->setCheckable(true);
     // A title that is wider than its button shrinks to fit inside it.
     button->setFont(FittedText::fit(AccountsArt::bold(13), title, frame.width() - 2 * kTitleInset,
-                                    FittingLabel::kLeastPixelSize).font);
+                                    FittedText::kLeastReadablePixels).font);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { color: %1; background: %2; border: 1px solid %3;"

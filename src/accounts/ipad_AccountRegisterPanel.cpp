@@ -28,7 +28,6 @@ namespace {
 
 const QString kRegisterCell = QStringLiteral("transcationCell");
 const QString kNoRecurring = QStringLiteral("No Recurring");
-constexpr int kSmallestDatePixels = 10;
 
 // The date column, in a row and in the start balance row: the locale's short
 // date, in a smaller face where it is long ("15 Dec 2020"), so that it never
@@ -52,11 +51,11 @@ void showDate(QLabel* label, const QDate& date)
             if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
                 widest = text;
         }
-        columnFont = FittedText::fit(largest, widest, width, kSmallestDatePixels).font;
+        columnFont = FittedText::fit(largest, widest, width, FittedText::kLeastReadablePixels).font;
         fittedFormat = format;
         fittedWidth = width;
     }
-    FittedText::show(label, columnFont, locale.toString(date, QLocale::ShortFormat), kSmallestDatePixels);
+    FittedText::show(label, columnFont, locale.toString(date, QLocale::ShortFormat), FittedText::kLeastReadablePixels);
 }
 
 // The frames of the two layouts, in the module's coordinates.

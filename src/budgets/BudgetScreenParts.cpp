@@ -22,7 +22,12 @@
 namespace BudgetScreenParts {
 
 namespace {
-constexpr int kSmallestFittedPixels = 7;
+
+// The tablet's period panels fit a whole date range ("Mar 01, 2015 ~ Mar 31,
+// 2015") in a column too narrow for it at the screens' least size: the range
+// shrinks below it rather than lose its end.
+constexpr int kSmallestPeriodPixels = 7;
+
 } // namespace
 
 QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
@@ -60,7 +65,7 @@ void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLa
     QFont font = spent->font();
     int spentWidth = 0;
     int incomeWidth = 0;
-    for (int size = font.pixelSize(); size >= FigureRow::kLeastPixelSize; --size) {
+    for (int size = font.pixelSize(); size >= FittedText::kLeastReadablePixels; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
         spentWidth = std::max(leastSpent, metrics.horizontalAdvance(spent->text()) + 1);
@@ -85,7 +90,7 @@ void setFittedText(QLabel* label, const QString& text, int largestPoints)
 {
     QFont largest = label->font();
     largest.setPixelSize(largestPoints);
-    FittedText::show(label, largest, text, kSmallestFittedPixels);
+    FittedText::show(label, largest, text, kSmallestPeriodPixels);
 }
 
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName)

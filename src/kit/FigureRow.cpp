@@ -111,7 +111,7 @@ FigureRow* FigureRow::of(const QLabel* label)
 
 FittedText FigureRow::fittedFigure(const QLabel* figure)
 {
-    return FittedText::figure(figure->font(), figure->text(), figure->contentsRect().width(), kLeastPixelSize);
+    return FittedText::figure(figure->font(), figure->text(), figure->contentsRect().width(), FittedText::kLeastReadablePixels);
 }
 
 QRect FigureRow::drawnFigure(const QLabel* figure)
@@ -175,7 +175,7 @@ void FigureRow::place()
         return;
     const Qt::Alignment alignment = figure->alignment();
     QRect target = m_own;
-    const int least = advance(sized(figure->font(), kLeastPixelSize), figure->text()) + 1;
+    const int least = advance(sized(figure->font(), FittedText::kLeastReadablePixels), figure->text()) + 1;
     const int own = figureBoxAt(m_own).width();
     if (least > own && !(alignment & Qt::AlignHCenter)) {
         // The room of the texts beside it on its line, on the side it grows to.

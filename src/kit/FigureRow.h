@@ -27,7 +27,6 @@ class FigureRow : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kLeastPixelSize = 10;
     static constexpr int kGap = 6;
 
     // `figure` shows the money; `beside` are the labels on its line, at

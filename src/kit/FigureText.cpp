@@ -18,13 +18,13 @@ QLabel* FigureText::keepWhole(QLabel* label)
 
 FittedText FigureText::fitted(const QLabel* label)
 {
-    return FittedText::figure(label->font(), label->text(), label->contentsRect().width(), kLeastPixelSize);
+    return FittedText::figure(label->font(), label->text(), label->contentsRect().width(), FittedText::kLeastReadablePixels);
 }
 
 bool FigureText::readableIn(const QLabel* label, int width)
 {
-    const QFont font = FittedText::figure(label->font(), label->text(), width, kLeastPixelSize).font;
-    return (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF()) >= kLeastPixelSize;
+    const QFont font = FittedText::figure(label->font(), label->text(), width, FittedText::kLeastReadablePixels).font;
+    return (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF()) >= FittedText::kLeastReadablePixels;
 }
 
 bool FigureText::eventFilter(QObject* watched, QEvent* event)

@@ -18,8 +18,6 @@ class FigureText : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kLeastPixelSize = 10;
-
     static QLabel* keepWhole(QLabel* label);
     // The text and the font the label is drawn in at its present width.
     static FittedText fitted(const QLabel* label);

@@ -9,6 +9,11 @@
 class FittedText : public TextFit
 {
 public:
+    // The least size a text on screen is shrunk to, a name or a figure:
+    // below it a text cannot be read, so a name is elided instead and a
+    // figure's neighbours give way.
+    static constexpr int kLeastReadablePixels = 10;
+
     FittedText(TextFit fitted)
         : TextFit(std::move(fitted))
     {

@@ -12,7 +12,7 @@ FittingLabel::FittingLabel(const QString& text, QWidget* parent)
 
 FittedText FittingLabel::fitted() const
 {
-    return FittedText::fit(font(), text(), contentsRect().width(), kLeastPixelSize);
+    return FittedText::fit(font(), text(), contentsRect().width(), FittedText::kLeastReadablePixels);
 }
 
 QSize FittingLabel::minimumSizeHint() const

@@ -12,8 +12,6 @@ class FittingLabel : public QLabel
 {
     Q_OBJECT
 public:
-    static constexpr int kLeastPixelSize = 10;
-
     explicit FittingLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
     // The text and the font it is drawn in at the label's present width.

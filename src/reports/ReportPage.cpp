@@ -184,7 +184,6 @@ void ReportPage::line(const QRectF& box, const QString& name, const QFont& font,
     // box wider by a spare, so the page never breaks the line before its
     // last word for a hair of difference between measure and layout.
     constexpr qreal kSpare = 8;
-    constexpr int kSmallestSize = 10;
     if (box.width() <= 0)
         return;
     QRectF spot = box;
@@ -197,7 +196,7 @@ void ReportPage::line(const QRectF& box, const QString& name, const QFont& font,
     if (name.size() <= int(box.width()) + 1 && widthOfText(name, font) <= box.width())
         return text(spot, name, font, align);
     const auto onThePage = [this](const QFont& f, const QString& t) { return widthOfText(t, f); };
-    const TextFit fitted = TextFit::fit(font, name, box.width(), kSmallestSize, onThePage);
+    const TextFit fitted = TextFit::fit(font, name, box.width(), kReadableSize, onThePage);
     text(spot, fitted.text, fitted.font, align);
 }
 

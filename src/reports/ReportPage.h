@@ -78,7 +78,8 @@ public:
 
     // Word-wrapped text in the fill grey; an empty text draws nothing.
     void text(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align = Qt::AlignLeft);
-    // The least size a figure is drawn in: below it a figure cannot be read.
+    // The least size a text on the page is shrunk to, a name or a figure:
+    // below it a text cannot be read on paper.
     static constexpr int kReadableSize = 8;
     // The least room between a figure and a text beside it.
     static constexpr qreal kGapBesideFigure = 5;

@@ -47,7 +47,6 @@ constexpr int kPanelHeight = CalculatorKeypad::keypadHeight;
 constexpr int kSearchRowHeight = 41;
 constexpr int kAccountRowHeight = 44;
 constexpr int kDatePoints = 15;
-constexpr int kSmallestDatePixels = 10;
 const QString kEquals = QStringLiteral("=");
 const QString kSearchCell = QStringLiteral("Cell");
 
@@ -265,7 +264,7 @@ void QuickEntryScreen::layoutChildViews()
 void QuickEntryScreen::showDate()
 {
     FittedText::show(dateLabel, Fonts::named(QStringLiteral("HelveticaNeue-Bold"), kDatePoints), form.dateText(),
-                           kSmallestDatePixels);
+                           FittedText::kLeastReadablePixels);
 }
 
 // The type-ahead list as tall as its rows, within the screen.

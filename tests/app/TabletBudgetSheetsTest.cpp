@@ -145,6 +145,36 @@ TEST_F(TabletBudgetSheetsTest, ATransactionOfTheBudgetOpensAtTheLandscapePlaceIn
     }
 }
 
+// Add Budgets' Select Categories popover lies whole inside the window in
+// both orientations, its list and its arrow included.
+TEST_F(TabletBudgetSheetsTest, AddBudgetsCategoryPopoverLiesInsideTheWindowInBothOrientations)
+{
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        ipad_BudgetViewController& budgets = openBudgets(orientation, true);
+        clickThroughTheWindow(budgets.monthPanel.setUpBtn);
+        settle();
+        auto* setUp = sheetShowing<BudgetSetUpViewController>();
+        ASSERT_TRUE(setUp);
+        clickThroughTheWindow(setUp->selectCategoryBtn);
+        settle();
+        Popover* popover = delegate->presenter().AddPopoverController();
+        ASSERT_TRUE(popover);
+        QWidget* list = popover->contentViewController()->view();
+        ASSERT_TRUE(list->isVisible());
+        const QRect shown(list->mapTo(&window(), QPoint(0, 0)), list->size());
+        EXPECT_TRUE(window().rect().contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+            << window().width() << "x" << window().height();
+        if (!screenshotDir().isEmpty())
+            paintedScreen(&window()).save(QDir(screenshotDir()).filePath(
+                QStringLiteral("setup-popover-%1.png").arg(isPortrait(orientation) ? "portrait" : "landscape")));
+        popover->tapOutside();
+        settle();
+        quit();
+    }
+}
+
 // Add Budgets on the tablet with ten categories ticked, in each orientation:
 // a click on the amount field of every row reaches that field (the rows the
 // sheet does not show at first after the wheel brought them up), and Save

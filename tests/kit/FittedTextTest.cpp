@@ -147,7 +147,7 @@ TEST(FittingLabelTest, ALongNameIsElidedInsideItsBoxWhereAPlainLabelCutsIt)
     EXPECT_TRUE(faults.first().startsWith(QStringLiteral("cut: \"ƒ - Netherlands"))) << faults.first().toStdString();
     const FittedText shown = fitting->fitted();
     EXPECT_TRUE(shown.text.endsWith(QChar(0x2026)));
-    EXPECT_EQ(shown.font.pixelSize(), FittingLabel::kLeastPixelSize);
+    EXPECT_EQ(shown.font.pixelSize(), FittedText::kLeastReadablePixels);
     EXPECT_LE(widthOf(shown), fitting->width());
 
     // A label that wraps its words shows them all, on lines of its width.
@@ -213,7 +213,7 @@ TEST(FigureRowTest, TheNameBesideAFigureGivesWayToItWholeSign)
         if (c.ownSize)
             EXPECT_EQ(QFontInfo(drawnFigure.font).pixelSize(), 14);
         else
-            EXPECT_EQ(QFontInfo(drawnFigure.font).pixelSize(), FigureRow::kLeastPixelSize);
+            EXPECT_EQ(QFontInfo(drawnFigure.font).pixelSize(), FittedText::kLeastReadablePixels);
     }
 }
 

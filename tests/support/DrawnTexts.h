@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kit/FittedText.h"
+
 class QWidget;
 
 // A text as a widget paints it: the font it paints with, the extent of its
@@ -47,11 +49,13 @@ QStringList moneyTextFaults(QWidget* root);
 // list, and a field being typed in (it scrolls its text to the caret).
 QStringList cutTextFaults(QWidget* root);
 
-// The least size, in pixels, at which a money figure reads.
-constexpr int kReadableFigurePixels = 9;
+// The least size, in pixels, at which a money figure reads: the screens'
+// least size, less the one pixel a figure with no room left may still shrink
+// by, since a figure is never cut.
+constexpr int kReadableFigurePixels = FittedText::kLeastReadablePixels - 1;
 
 // The least size, in pixels, a name is shrunk to while its row has room.
-constexpr int kLeastNamePixels = 10;
+constexpr int kLeastNamePixels = FittedText::kLeastReadablePixels;
 
 // The least gap, in pixels, that reads two texts beside a figure as two.
 constexpr int kReadableGapPixels = 4;
