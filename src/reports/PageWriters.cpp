@@ -7,11 +7,11 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <sched.h>
 #include <thread>
 
 #include "reports/PdfJoin.h"
 #include "reports/PdfPages.h"
+#include "store/UsableCores.h"
 
 namespace {
 
@@ -98,13 +98,9 @@ PageWriters::~PageWriters()
 
 int PageWriters::sharesOfThisMachine()
 {
-    // The cores this process may run on (a program started under taskset or
-    // in a container with fewer CPUs may use fewer than the machine has): one
-    // writer for each, as the report itself is light beside them.
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
-    return std::clamp(usable, 1, 4);
+    // One writer for each core this process may use, as the report itself
+    // is light beside them.
+    return std::clamp(UsableCores::count(), 1, 4);
 }
 
 void PageWriters::add(PageSketch page)

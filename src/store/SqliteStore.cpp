@@ -20,6 +20,7 @@
 #include "store/StoreFailures.h"
 #include "store/StoreInspection.h"
 #include "store/StoreSchema.h"
+#include "store/UsableCores.h"
 #include "store/TableReader.h"
 
 namespace {
@@ -270,7 +271,7 @@ bool SqliteStore::loadTable(Context& context, const EntityDescription& entity, L
         return false;
     // Ids are dense in any store this program wrote: the span tells the rows.
     const __int128 ids = span.lastId < span.firstId ? 0 : __int128(span.lastId) - span.firstId + 1;
-    const unsigned most = loading.inParallel ? std::min(kMostReaders, std::max(1u, std::thread::hardware_concurrency())) : 1;
+    const unsigned most = loading.inParallel ? std::min(kMostReaders, unsigned(UsableCores::count())) : 1;
     const unsigned readers = unsigned(std::clamp<__int128>(ids / kRowsPerReader, 1, most));
     const size_t before = loading.parts.size();
     if (ids > 0 && (readers == 1 || !readInParallel(context, entity, span, readers, loading))) {
