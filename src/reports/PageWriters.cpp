@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -32,6 +34,7 @@ public:
 
     void add(PageSketch page)
     {
+        drawOwnImages(page);
         std::unique_lock lock(m_lock);
         m_changed.wait(lock, [this] { return m_waiting.size() < kMostWaiting; });
         m_waiting.push_back(std::move(page));
@@ -55,6 +58,20 @@ public:
     const QByteArray& document() const { return m_document; }
 
 private:
+    // Qt's image drawing may keep state of its own in the image it draws, so
+    // a picture that two writers' threads drew at once was one raced on:
+    // each writer draws copies of its own, made once here, on the thread
+    // that hands the pages over, and read by no other writer.
+    void drawOwnImages(PageSketch& page)
+    {
+        for (QImage& image : page.images) {
+            auto own = m_ownImages.find(image.cacheKey());
+            if (own == m_ownImages.end())
+                own = m_ownImages.emplace(image.cacheKey(), image.copy()).first;
+            image = own->second;
+        }
+    }
+
     void run()
     {
         QBuffer buffer(&m_document);
@@ -80,6 +97,7 @@ private:
         m_written = pages.end();
     }
 
+    std::map<qint64, QImage> m_ownImages; // by the handed image's cache key; the handing thread's
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<PageSketch> m_waiting;
