@@ -1,8 +1,10 @@
 // The phone's overview: the day's rows and the totals, the day title, the
 // rows' editor, duplicate and delete, the budget bar, the daily recalculation
 // across midnight, and the calendar screen that picks the day.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ReadableTexts.h"
@@ -301,10 +303,14 @@ TEST_F(TodayOverViewControllerTest, TheGuidesShowOnceEach)
     navigation = new NavigationController(overview);
     window.setRootViewController(navigation);
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     settle();
     EXPECT_TRUE(overview->tovc_guideView->isVisible());
     EXPECT_FALSE(overview->tovc_budgetView->isVisible());
-    overview->tovc_guideView->button()->click();
+    // A hint holds the keyboard: Escape, where a person's key goes, dismisses it.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(overview->tovc_guideView->isVisible());
 
     reappear();
@@ -312,6 +318,9 @@ TEST_F(TodayOverViewControllerTest, TheGuidesShowOnceEach)
     overview->setShownDay(QDate(2015, 6, 20));
     reappear();
     EXPECT_TRUE(overview->tovc_budgetView->isVisible());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // and so does Enter
+    EXPECT_FALSE(overview->tovc_budgetView->isVisible());
     reappear();
     EXPECT_FALSE(overview->tovc_budgetView->isVisible());
     EXPECT_FALSE(overview->tovc_guideView->isVisible());

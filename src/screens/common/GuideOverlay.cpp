@@ -1,5 +1,6 @@
 #include "screens/common/GuideOverlay.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -23,6 +24,7 @@ GuideOverlay::GuideOverlay(const QString& text, const QString& buttonTitle, cons
         UserDefaults::standard().setValue(m_key, true);
         hide();
     });
+    setFocusPolicy(Qt::StrongFocus);
     hide();
 }
 
@@ -33,9 +35,24 @@ bool GuideOverlay::showOnce(bool due)
     if (show)
         defaults.setValue(m_key, true);
     setVisible(show);
-    if (show)
+    if (show) {
         raise();
+        setFocus(); // taken as it shows, once its screen is on display
+    }
     return show;
+}
+
+void GuideOverlay::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        m_button->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 QRect GuideOverlay::cardRect() const

@@ -5,7 +5,8 @@
 class QPushButton;
 
 // A shown-once hint laid over a list: the list dimmed, a card with the hint
-// and one button that dismisses it. Its key in the user defaults records
+// and one button that dismisses it; while it shows it holds the keyboard,
+// and Enter or Escape dismisses it as its one button does, as an alert's. Its key in the user defaults records
 // that it was shown or dismissed, so that it is not shown again.
 class GuideOverlay : public QWidget
 {
@@ -20,6 +21,7 @@ public:
     bool showOnce(bool due);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
