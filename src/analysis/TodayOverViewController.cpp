@@ -46,7 +46,6 @@ namespace {
 const QString kCell = QStringLiteral("OverViewCell");
 const QColor kPanel = Palette::darkPanelRaised;
 const QColor kCaption = Palette::captionOnDark;
-const QColor kZero = Palette::nameText;
 constexpr int kBarWidth = 280;
 constexpr int kFigureInset = 2; // a header figure's margin in its column
 
@@ -121,7 +120,8 @@ QWidget* TodayOverViewController::makeHeader()
     // its script runs ("أبريل ٢٠٢٦" stands at its box's right).
     lblBudgetDateString =
         AccountsArt::label(header, QRect(64, 88, 62, 16), AccountsArt::bold(11), Palette::textOnColour);
-    lblAvaAmount = AccountsArt::figure(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), kZero, Qt::AlignRight);
+    lblAvaAmount = AccountsArt::figure(header, QRect(130, 86, 118, 20), AccountsArt::bold(14), Palette::textOnColour,
+                                        Qt::AlignRight);
     QLabel* availableCaption = AccountsArt::label(header, QRect(252, 88, 52, 16), AccountsArt::regular(11), kCaption);
     availableCaption->setText(QStringLiteral("available"));
     rightbg = new QLabel(header);
@@ -351,7 +351,8 @@ void TodayOverViewController::setBudgetSouceAndLayOut()
     const bool newStyle = m_session.settings && m_session.settings->budgetNewStyle();
     const BudgetFigures::OverviewBar bar = BudgetFigures::overviewBar(*m_session.context, newStyle, now);
     lblAvaAmount->setText(m_session.zvnc->formatterString(bar.available));
-    AccountsArt::setTextColor(lblAvaAmount, toneOf(bar.available, kZero));
+    // Nothing available reads white on the dark header, as the totals above do.
+    AccountsArt::setTextColor(lblAvaAmount, toneOf(bar.available, Palette::textOnColour));
     const BudgetProgressBar::Pieces pieces = BudgetProgressBar::piecesFor(bar.base, bar.spent, kBarWidth);
     rightbg->setPixmap(Images::named(OverviewArt::barImage(pieces.backImage)));
     if (!pieces.frontImage.isEmpty())

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "PaintedScreen.h"
 #include "ReadableTexts.h"
 #include "RefusedWrites.h"
 #include "LocalZone.h"
@@ -341,4 +342,23 @@ TEST_F(TodayOverViewControllerTest, TheHeadersTotalsInTheMillionsStandApart)
             figures << text;
     ASSERT_EQ(figures.size(), 3);
     EXPECT_EQ(textsTooClose(figures), QStringList());
+}
+
+// With no budget, the header's "$0.00 available" reads against the dark
+// header as the totals above it do: at least 4.5:1, read from the painted window.
+TEST_F(TodayOverViewControllerTest, NothingAvailableReadsOnTheDarkHeader)
+{
+    open();
+    settle();
+    const QImage painted = paintedScreen(&window);
+    int seen = 0;
+    for (const DrawnText& text : drawnTexts(&window)) {
+        if (text.painter != overview->lblAvaAmount)
+            continue;
+        ++seen;
+        const PaintedInk ink = paintedInk(painted, text.line.toAlignedRect());
+        EXPECT_GE(ink.contrast(), kReadableContrast)
+            << ink.ink.name().toStdString() << " on " << ink.background.name().toStdString();
+    }
+    EXPECT_EQ(seen, 1);
 }

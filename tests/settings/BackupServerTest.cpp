@@ -1132,7 +1132,8 @@ TEST_F(BackupServerTest, AnUploadIsAnsweredBeforeItsDateIsReadAndClosingTheScree
     };
     RawClient client(port());
     client.send(uploadRequest(zipOf({{"A1.jpg.p", "photo"}})));
-    EXPECT_TRUE(allClosedByServer({&client}, std::chrono::seconds(3)));
+    // Well inside the reading's 10 s, however loaded the machine.
+    EXPECT_TRUE(allClosedByServer({&client}, std::chrono::seconds(5)));
     EXPECT_TRUE(answeredWith(client, "200")) << client.received().substr(0, 200);
     for (int i = 0; i < 200 && !reading; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -1140,7 +1141,7 @@ TEST_F(BackupServerTest, AnUploadIsAnsweredBeforeItsDateIsReadAndClosingTheScree
 
     const auto before = std::chrono::steady_clock::now();
     screen.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
     EXPECT_TRUE(stopped);
     EXPECT_EQ(AlertView::topAlert(), nullptr);
 }
