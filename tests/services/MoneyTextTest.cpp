@@ -102,6 +102,27 @@ TEST_F(MoneyTextTest, ASignWrittenRightToLeftIsIsolatedInsideALeftToRightText)
     EXPECT_EQ(zvnc.formatterString(-5), QString::fromUtf8("- \xD1\x80\xD1\x83\xD0\xB1.\xC2\xA0" "5.00"));
 }
 
+// In every locale money shows the currency's two decimals, as the amounts
+// are kept (ja_JP's own currency has none), and a text in Arabic digits
+// (ar_EG) is one left-to-right run with its minus first, as in every row.
+TEST_F(MoneyTextTest, EveryLocaleShowsTwoDecimalsAndArabicDigitsReadLeftToRight)
+{
+    IcuLocaleScope::set(icu::Locale("ja_JP"));
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("$ - US Dollar"));
+    for (const auto& [amount, expected] : {std::pair{123456.0, "$123,456.00"}, std::pair{12.34, "$12.34"},
+                                           std::pair{12.5, "$12.50"}})
+        EXPECT_EQ(zvnc.formatterString(amount).toStdString(), expected);
+
+    IcuLocaleScope::set(icu::Locale("ar_EG"));
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("$ - US Dollar"));
+    const QString shown = zvnc.formatterString(-143);
+    EXPECT_TRUE(shown.startsWith(QString(QChar(0x2066)) + QStringLiteral("- "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2069))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("\xD9\xA1\xD9\xA4\xD9\xA3"))) << shown.toStdString(); // 143
+    EXPECT_FALSE(shown.trimmed().endsWith(QLatin1Char('-'))) << shown.toStdString();
+    IcuLocaleScope::set(icu::Locale("en_US"));
+}
+
 // The short form keeps three significant digits in the unit of the rounded
 // figure's size, in the same pattern: the symbol, the minus and the separator
 // where the whole text puts them; without the symbol, the figure alone.
