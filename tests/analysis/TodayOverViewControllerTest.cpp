@@ -10,6 +10,7 @@
 #include "PaintedScreen.h"
 #include "ReadableTexts.h"
 #include "RefusedWrites.h"
+#include "IcuLocaleScope.h"
 #include "LocalZone.h"
 #include "accounts/AccountsScreenFixture.h"
 #include "analysis/OvreDaySelMoxViewController.h"
@@ -361,4 +362,36 @@ TEST_F(TodayOverViewControllerTest, NothingAvailableReadsOnTheDarkHeader)
             << ink.ink.name().toStdString() << " on " << ink.background.name().toStdString();
     }
     EXPECT_EQ(seen, 1);
+}
+
+// In ar_EG the budget bar's month ("أبريل ٢٠٢٦", written right to left) stands
+// clear of the available amount beside it, a readable gap apart.
+TEST_F(TodayOverViewControllerTest, TheBudgetMonthStandsClearOfTheAvailableAmountInArabic)
+{
+    LocalLocale locale("ar_EG");
+    IcuLocaleScope icu{"ar_EG"};
+    Clock::setFixedNow(at("2026-04-24 09:00:00"));
+    // Wide enough to reach the left end of its box.
+    BudgetTemplate* budget = context.insert<BudgetTemplate>();
+    budget->setCategory(dining);
+    budget->setAmount(1234567.89);
+    budget->setIsRollover(false);
+    auto* april = context.insert<BudgetItem>();
+    april->setStartDate(at("2026-04-01"));
+    april->setEndDate(at("2026-04-30 23:59:59"));
+    budget->addBudgetItemsObject(april);
+    save();
+    open();
+    settle();
+    QList<DrawnText> pair;
+    for (const DrawnText& text : drawnTexts(&window))
+        if (text.painter == overview->lblBudgetDateString || text.painter == overview->lblAvaAmount)
+            pair << text;
+    ASSERT_GE(pair.size(), 2);
+    for (const DrawnText& a : pair)
+        for (const DrawnText& b : pair)
+            if (a.painter != b.painter)
+                EXPECT_FALSE(a.line.intersects(b.line)) << withoutDirectionMarks(a.text).toStdString() << " over "
+                                                        << withoutDirectionMarks(b.text).toStdString();
+    EXPECT_EQ(textsTooClose(pair), QStringList());
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "LocalZone.h"
 #include "Moments.h"
 #include "WidgetTestSupport.h"
 #include "services/MoneyFormatter.h"
@@ -166,6 +167,24 @@ TEST_F(MoxViewTest, TheWeekdayRowStartsOnTheFirstWeekday)
                 names.append(label->text());
         ASSERT_EQ(names.size(), 7);
         EXPECT_EQ(names.first(), QString::fromLatin1(name));
+    }
+}
+
+// In a locale whose short weekday names are long (ar_EG: "الاثنين"), every
+// name of the row stays inside its column with a gap to its neighbours: a
+// name that would touch them is written in its narrow form.
+TEST_F(MoxViewTest, TheWeekdayNamesStandApartInALocaleOfLongNames)
+{
+    LocalLocale locale("ar_EG");
+    calendar();
+    QList<QLabel*> names;
+    for (QLabel* label : view->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && label->geometry().top() <= 3)
+            names.append(label);
+    ASSERT_EQ(names.size(), 7);
+    for (QLabel* name : names) {
+        const qreal width = QFontMetricsF(name->font()).horizontalAdvance(name->text());
+        EXPECT_LE(width, name->width() - 4) << name->text().toStdString() << " touches its neighbours";
     }
 }
 
