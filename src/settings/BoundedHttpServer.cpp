@@ -20,6 +20,16 @@ namespace {
 // start to end.
 thread_local BoundedSocketStream* t_serving = nullptr;
 
+// Whether the rest of a request line has already come in on `socket`,
+// waiting for its worker to read it: such a client is not silent, however
+// busy the workers are (a request that arrived whole is served).
+bool requestLineWaiting(int socket)
+{
+    char waiting[1024];
+    const ssize_t got = ::recv(socket, waiting, sizeof waiting, MSG_PEEK | MSG_DONTWAIT);
+    return got > 0 && std::find(waiting, waiting + got, '\n') != waiting + got;
+}
+
 // The server's workers, each named and below the window's priority.
 class ServerWorkers : public httplib::TaskQueue
 {
@@ -219,7 +229,8 @@ bool BoundedHttpServer::dropSilent(const std::string* address)
     std::chrono::steady_clock::time_point longestHeard;
     for (auto open = m_open.begin(); open != m_open.end(); ++open) {
         const Served& served = open->second;
-        if ((address && served.address != *address) || (served.stream && !served.stream->awaitingRequestLine()))
+        if ((address && served.address != *address) || (served.stream && !served.stream->awaitingRequestLine())
+            || requestLineWaiting(open->first))
             continue;
         const auto heard = served.stream ? served.stream->lastHeard() : served.admitted;
         if (longest == m_open.end() || heard < longestHeard) {
