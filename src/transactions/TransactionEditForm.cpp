@@ -380,11 +380,7 @@ bool TransactionEditForm::forgetGoneLinks()
 {
     // Not short-circuited: every gone link goes, split lines among them.
     const bool forgotSplitLines = forgetGoneSplitCategories();
-    bool forgot = forgetGone(accounts, fromAccounts, toAccounts, categories);
-    if (payees && payees->isDeleted()) {
-        payees = nullptr;
-        payeeString.clear(); // the field shows no payee rather than a name that went
-        forgot = true;
-    }
-    return forgot || forgotSplitLines;
+    const bool forgotLinks = forgetGone(accounts, fromAccounts, toAccounts, categories);
+    const bool forgotPayee = forgetGonePayee(payees, payeeString);
+    return forgotLinks || forgotPayee || forgotSplitLines;
 }
