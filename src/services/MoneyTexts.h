@@ -12,12 +12,21 @@ class ZVNormalClass;
 class MoneyTexts
 {
 public:
-    explicit MoneyTexts(const ZVNormalClass& zvnc) : m_zvnc(zvnc) {}
+    // As painted, or plain, for a file other programs read (a CSV): the
+    // same text without direction marks (MoneyFormatter::plainText).
+    enum class Shape { Painted, Plain };
 
-    // What ZVNormalClass::formatterString gives for `amount`.
+    explicit MoneyTexts(const ZVNormalClass& zvnc, Shape shape = Shape::Painted)
+        : m_zvnc(zvnc)
+        , m_shape(shape)
+    {
+    }
+
+    // What ZVNormalClass::formatterString gives for `amount`, in this shape.
     QString of(Money amount);
 
 private:
     const ZVNormalClass& m_zvnc;
+    Shape m_shape;
     QHash<qint64, QString> m_texts; // by cents
 };

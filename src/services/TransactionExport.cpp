@@ -18,7 +18,6 @@
 #include "services/LargeText.h"
 #include "services/Money.h"
 #include "services/MediumDateStyle.h"
-#include "services/MoneyFormatter.h"
 
 namespace {
 
@@ -269,6 +268,7 @@ const QByteArray TransactionExport::kQifMessageBody = QByteArrayLiteral(
 TransactionExport::TransactionExport(const ZVNormalClass& zvnc, const QString& documentsPath)
     : m_documentsPath(documentsPath)
     , m_moneyTexts(zvnc)
+    , m_plainMoneyTexts(zvnc, MoneyTexts::Shape::Plain)
 {
 }
 
@@ -303,11 +303,7 @@ QString TransactionExport::moneyText(double amount) const
 
 QString TransactionExport::plainMoneyText(double amount) const
 {
-    const Money money = Money::fromAmount(amount);
-    auto text = m_plainMoneyTexts.constFind(money.cents());
-    if (text == m_plainMoneyTexts.constEnd())
-        text = m_plainMoneyTexts.insert(money.cents(), MoneyFormatter::plainText(m_moneyTexts.of(money)));
-    return *text;
+    return m_plainMoneyTexts.of(Money::fromAmount(amount));
 }
 
 TransactionExport::RowValues TransactionExport::rowValues(const Transaction* t, MoneyText money) const

@@ -104,6 +104,6 @@ private:
     mutable QHash<int, QString> m_timeTexts;     // by minute of the day
     mutable QString m_dateTime;                  // the last row's
     mutable MoneyTexts m_moneyTexts;
-    mutable QHash<qint64, QString> m_plainMoneyTexts; // by cents
+    mutable MoneyTexts m_plainMoneyTexts;
     mutable QifDays m_qifDays;
 };
