@@ -29,6 +29,14 @@ bool leaves(const QAbstractButton* button)
     return word == QLatin1String("back") || word == QLatin1String("cancel") || word == QLatin1String("done");
 }
 
+// On the right of a bar "Done" may save what was typed; only a button that
+// drops it leaves there ("Skip" passes over the bill reminder at launch).
+bool leavesFromTheRight(const QAbstractButton* button)
+{
+    const QString word = wordOf(button);
+    return word == QLatin1String("cancel") || word == QLatin1String("skip");
+}
+
 bool holdsFocus(const NavigationItem* item)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -85,6 +93,9 @@ QAbstractButton* find(QWidget* layer, Screens screens)
             button = item->backButton();
         else if (auto* left = qobject_cast<QAbstractButton*>(item->leftBarButton()); shown(left) && leaves(left))
             button = left;
+        else if (auto* right = qobject_cast<QAbstractButton*>(item->rightBarButton());
+                 shown(right) && leavesFromTheRight(right))
+            button = right;
         if (!button)
             continue;
         // The focused screen's way out first, then a back button.

@@ -5,8 +5,9 @@ class QWidget;
 
 // The way out of what a layer of the window shows, as a person sees it: the
 // back button of a navigation bar, a bar's left button reading "Back",
-// "Cancel" or "Done", or else a "Cancel" button on the screen itself (a
-// screen whose bar is hidden draws its own). Escape takes it (WindowKeys),
+// "Cancel" or "Done", its right one reading "Cancel" or "Skip", or else a
+// "Cancel" button on the screen itself (a screen whose bar is hidden draws
+// its own). Escape takes it (WindowKeys),
 // as a click would, so the screen's own leaving runs, its checks included.
 namespace WayOut {
 

@@ -11,6 +11,7 @@
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "accounts/ipad_AccountViewController.h"
+#include "bills/RemindViewController.h"
 #include "kit/AlertView.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationController.h"
@@ -97,6 +98,23 @@ TEST_F(PhoneKeyboardTest, EscapeLeavesSettingsQuickEntryAndAnAccountsRegisterAsT
     settle();
     EXPECT_EQ(app.tabBarController->selectedIndex(), 1) << "the first screen of a tab is left by no key";
     EXPECT_TRUE(presented().isEmpty());
+}
+
+TEST_F(PhoneKeyboardTest, EscapeSkipsTheBillReminderShownAtLaunch)
+{
+    launch();
+    dueBill(context());
+    ASSERT_TRUE(delegate->saveContext());
+    AppDelegate_iPhone& app = launch();
+    ASSERT_EQ(presented().size(), 1);
+    ASSERT_TRUE(app.remindController);
+    WindowKeyboard keyboard(&window());
+    ASSERT_TRUE(keyboard.windowIsActive());
+
+    keyboard.press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(presented().isEmpty()) << "Escape is the reminder's Skip";
+    EXPECT_FALSE(app.presenter().hasRemindView());
 }
 
 TEST_F(TabletKeyboardTest, QuickEntrysAlertTakesEnterThenEscapeIsItsCancel)
