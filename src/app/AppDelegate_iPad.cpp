@@ -90,8 +90,6 @@ bool AppDelegate_iPad::didFinishLaunchingWithOptions(Application*)
     qInfo().noquote() << "mainPath:" + applicationDocumentsDirectory();
     presenter().markClosed();
     iPasscodeEnterViewController = new ipad_PasscodeEnterViewController(session(), &m_keptScreens);
-    // While it is up, nothing shows over the root screen and its lock.
-    m_window->setLockView(iPasscodeEnterViewController->view());
     mainViewController = new ipad_MainViewController(*this, m_window.get());
     tabletRoot = mainViewController;
     iPasscodeEnterViewController->iMainViewController = mainViewController;
@@ -214,7 +212,7 @@ void AppDelegate_iPad::countRemindersForReturn()
 void AppDelegate_iPad::layPasscodeForReturn()
 {
     ipad_PasscodeEnterViewController* lock = iPasscodeEnterViewController;
-    QWidget* lockView = lock->view();
+    QWidget* lockView = mainViewController->passcodeLockView();
     const bool portrait = isPortrait(mainViewController->interfaceOrientation());
     lock->passcodeBGView->setGeometry(portrait ? kReturnPasscodeBoxPortrait : kReturnPasscodeBoxLandscape);
     lock->clearEntry();

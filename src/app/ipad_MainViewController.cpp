@@ -223,6 +223,15 @@ void ipad_MainViewController::viewDidLoad()
         m_app.actions.perform([&] { m_app.zvdc->autoReCountBudgetRollover_V101ToV102(); });
 }
 
+QWidget* ipad_MainViewController::passcodeLockView()
+{
+    QWidget* view = m_app.iPasscodeEnterViewController->view();
+    // While it is up, nothing shows over the root screen and its lock.
+    if (Window* shownIn = window())
+        shownIn->setLockView(view);
+    return view;
+}
+
 // The lock covers the content area until the right code; the modules are
 // built only then.
 void ipad_MainViewController::layPasscodeAtLaunch()
@@ -232,7 +241,7 @@ void ipad_MainViewController::layPasscodeAtLaunch()
         return;
     lock->needReflashMainView = true;
     m_app.presenter().markPasscodeShown(true);
-    QWidget* lockView = lock->view();
+    QWidget* lockView = passcodeLockView();
     lockView->setParent(contentView);
     lockView->move(0, 0);
     lockView->show();

@@ -44,6 +44,11 @@ public:
 
     Orientation interfaceOrientation() const;
 
+    // The lock's view, loaded the first time the lock is laid (a launch
+    // without a passcode has no need of it before its first window), and
+    // made the window's lock.
+    QWidget* passcodeLockView();
+
     // The first build, with Accounts on display: at launch, or after the
     // right passcode when the lock was laid at launch.
     void initFrameView() override;

@@ -156,8 +156,7 @@ struct LinkCase
     std::function<QWidget*(ViewController*)> saveButton = {};
 };
 
-template <class App>
-ViewController* presentedOver(App& app, ViewController* editor, ViewController* over)
+ViewController* presentedOver(ViewController* editor, ViewController* over)
 {
     over->presentModal(new NavigationController(editor), false);
     return editor;
@@ -206,7 +205,7 @@ QList<LinkCase<App>> sharedCases(const QString& accountMode, const QString& bill
                  editor->form.setTransactionToEdit(l.lunch, std::is_same_v<App, AppDelegate_iPad>
                                                                 ? TransactionEditForm::kIpadEdit
                                                                 : TransactionEditForm::kEdit);
-                 presentedOver(app, editor, topOf(app));
+                 presentedOver(editor, topOf(app));
                  editor->form.amountNum = Money::fromCents(2500);
                  return editor;
              },
@@ -223,7 +222,7 @@ QList<LinkCase<App>> sharedCases(const QString& accountMode, const QString& bill
              [accountMode](App& app, const Ledger& l) -> ViewController* {
                  auto* editor = new AccountEditor(app.session());
                  editor->form.typeOftodo = accountMode;
-                 presentedOver(app, editor, topOf(app));
+                 presentedOver(editor, topOf(app));
                  editor->form.name = QStringLiteral("Savings");
                  editor->form.accountType = l.brokerage;
                  return editor;
@@ -272,7 +271,7 @@ QList<LinkCase<App>> sharedCases(const QString& accountMode, const QString& bill
              [billMode](App& app, const Ledger& l) -> ViewController* {
                  auto* editor = new BillEditor(app.session());
                  editor->form.setNewBill(BillEditForm::Bill, billMode);
-                 presentedOver(app, editor, topOf(app));
+                 presentedOver(editor, topOf(app));
                  editor->panel()->nameText->typeText(QStringLiteral("Water")); // it has the keyboard
                  editor->form.amountNum = Money::fromCents(4200);
                  editor->form.accounts = l.cash;
@@ -292,7 +291,7 @@ QList<LinkCase<App>> sharedCases(const QString& accountMode, const QString& bill
              [budgetMode](App& app, const Ledger& l) -> ViewController* {
                  auto* editor = new BudgetEditor(app.session());
                  editor->typeOftodo = budgetMode;
-                 presentedOver(app, editor, topOf(app));
+                 presentedOver(editor, topOf(app));
                  editor->form().tmpCategory = l.groceries;
                  editor->form().budgetAmount = Money::fromCents(30000);
                  return editor;
@@ -327,7 +326,7 @@ QList<LinkCase<App>> sharedCases(const QString& accountMode, const QString& bill
                  ViewController* screen = BillMonth::occurrenceScreen(
                      app.session(), BillItemClass(l.rent, l.rent->startDate()),
                      std::is_same_v<App, AppDelegate_iPad> ? BillMonth::Device::Tablet : BillMonth::Device::Phone);
-                 presentedOver(app, screen, topOf(app));
+                 presentedOver(screen, topOf(app));
                  auto* pay = as<BillPayViewController>(screen);
                  pay->form.accounts = l.visa;
                  for (const char* digit : {"3", "0", "0", "0", "0"})
@@ -348,7 +347,7 @@ QList<LinkCase<App>> sharedCases(const QString& accountMode, const QString& bill
         Case{"quick entry, its category", "category", "Sports",
              [](App& app, const Ledger& l) -> ViewController* {
                  ViewController* screen = app.session().openers->makeQuickEntry(l.cash);
-                 presentedOver(app, screen, topOf(app));
+                 presentedOver(screen, topOf(app));
                  auto* entry = as<QuickEntryScreen>(screen);
                  entry->form.categories = l.sports;
                  entry->form.setCurrentNumber(18.5);
