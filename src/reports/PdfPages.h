@@ -114,12 +114,13 @@ private:
         std::optional<qreal> width;
         std::optional<LaidOutText> line;
     };
-    // A page writer's document (Measures::None) keeps a quarter as many: it
-    // lays out only what it draws, a share of the pages in runs, and each of
-    // several writers keeping as many as the measuring document took the
-    // report's peak from 115 MB with one writer to 169 MB with four.
+    // A page writer's document (Measures::None) keeps a sixteenth as many:
+    // it lays out only what it draws, a share of the pages in runs, and each
+    // of four writers keeping a quarter as many as the measuring document
+    // still took a 3,000-page report's peak to 130 MB, against 107 MB with a
+    // sixteenth, at no cost of time.
     static constexpr qsizetype kTextsPerGeneration = 16384;
-    static constexpr qsizetype kDrawnTextsPerGeneration = 4096;
+    static constexpr qsizetype kDrawnTextsPerGeneration = 1024;
     qsizetype m_textsPerGeneration;
     QHash<WidthKey, KnownText> m_texts;
     QHash<WidthKey, KnownText> m_olderTexts;
