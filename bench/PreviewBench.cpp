@@ -8,6 +8,11 @@
 // the tablet); and what is held once left, after the first report and after
 // ten in a row. Run it on its own (--benchmark_filter): what earlier
 // benchmarks left free in the heaps would hide what it holds.
+//
+// The program's first report keeps what the program keeps for its life,
+// whatever comes after it: the report's fonts and glyphs, the code of the PDF
+// writer and of the PDF library mapped in (about half of it), the library's
+// start. What the nine reports after it add is what leaving holds.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -135,7 +140,8 @@ void measure(benchmark::State& state, const Preview& preview)
     untilIdle();
     const qint64 before = BenchSupport::residentBytes();
     const int threadsBefore = threadCount();
-    double firstMs = 0, idleMs = 0, clearMs = 0, shownMB = 0, readPeakMB = 0, heldFirstMB = 0;
+    double firstMs = 0, idleMs = 0, clearMs = 0, shownMB = 0, readPeakMB = 0;
+    qint64 heldFirst = 0;
     int threadsShown = 0, pages = 0, notDrawn = 0;
     for (int report = 0; report < kReports; ++report) {
         preview.comeBack();
@@ -175,7 +181,7 @@ void measure(benchmark::State& state, const Preview& preview)
         untilIdle();
         if (report == 0) {
             clearMs = clear;
-            heldFirstMB = double(BenchSupport::residentBytes() - before) / kMB;
+            heldFirst = BenchSupport::residentBytes();
         }
     }
     state.counters["pages"] = pages;
@@ -187,8 +193,10 @@ void measure(benchmark::State& state, const Preview& preview)
     state.counters["read_not_drawn"] = notDrawn;
     state.counters["checked"] = kReadChecks;
     state.counters["clear_ms"] = clearMs;
-    state.counters["held_first_MB"] = heldFirstMB;
-    state.counters["held_ten_MB"] = double(BenchSupport::residentBytes() - before) / kMB;
+    const qint64 heldTen = BenchSupport::residentBytes();
+    state.counters["held_first_MB"] = double(heldFirst - before) / kMB;
+    state.counters["held_ten_MB"] = double(heldTen - before) / kMB;
+    state.counters["held_later_MB"] = double(heldTen - heldFirst) / kMB;
 }
 
 } // namespace

@@ -12,16 +12,20 @@ NearPageViews::NearPageViews(QWidget* surface, FrameOf frameOf)
 
 NearPageViews::~NearPageViews() = default;
 
-void NearPageViews::setDocument(QPdfDocument* document, int pageCount)
+bool NearPageViews::open(const QString& path, int pageCount)
 {
-    m_views.clear();
-    m_document = document;
-    m_pageCount = document ? std::max(0, pageCount) : 0;
+    clear();
+    if (pageCount <= 0 || !m_pages.open(path))
+        return false;
+    m_pageCount = pageCount;
+    return true;
 }
 
 void NearPageViews::clear()
 {
-    setDocument(nullptr, 0);
+    m_views.clear();
+    m_pageCount = 0;
+    m_pages.close();
 }
 
 void NearPageViews::keep(int first, int last)
@@ -80,7 +84,7 @@ QList<PdfPageView*> NearPageViews::views() const
 
 PdfPageView* NearPageViews::make(int index)
 {
-    auto* view = new PdfPageView(m_document, index + 1, m_surface);
+    auto* view = new PdfPageView(&m_pages, index + 1, m_surface);
     view->setGeometry(m_frameOf(index));
     if (onMade)
         onMade(view);

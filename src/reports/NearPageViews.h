@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "kit/OwnedWidget.h"
+#include "reports/PdfPageImages.h"
 
 class PdfPageView;
-class QPdfDocument;
 class QWidget;
 
-// The page views of one report, made only for the pages near the view. Each
-// page view renders on a thread of its own and keeps what it drew, so a view
-// for every page of a report of thousands held a thread and its room per
-// page: here a handful of views move from page to page as the pages come
-// near, and a page scrolled far away is let go.
+// The page views of one report file, made only for the pages near the view:
+// a handful of views move from page to page as the pages come near, and a
+// page scrolled far away is let go. They show the images of one
+// PdfPageImages, so the file is open once and drawn on one thread, however
+// long the report.
 //
 // The views lie on `surface`, page i (from 0) on `frameOf(i)`.
 class NearPageViews
@@ -36,9 +36,10 @@ public:
 
     // Where the views lie (before the first `keep`).
     void setSurface(QWidget* surface) { m_surface = surface; }
-    // The pages to show (lets go of every view; none until `keep`).
-    void setDocument(QPdfDocument* document, int pageCount);
-    // Lets go of every view and of the document.
+    // Opens the report file of `pageCount` pages (letting go of every view;
+    // none until `keep`): false, and nothing open, when it cannot be read.
+    bool open(const QString& path, int pageCount);
+    // Lets go of every view and of the file.
     void clear();
     int pageCount() const { return m_pageCount; }
 
@@ -58,7 +59,7 @@ private:
 
     QWidget* m_surface;
     FrameOf m_frameOf;
-    QPdfDocument* m_document = nullptr;
+    PdfPageImages m_pages;
     int m_pageCount = 0;
-    std::map<int, OwnedWidget<PdfPageView>> m_views; // by page index
+    std::map<int, OwnedWidget<PdfPageView>> m_views; // by page index; after the images, so they go first
 };

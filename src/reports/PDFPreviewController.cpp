@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPdfDocument>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -240,28 +239,15 @@ void PDFPreviewController::drawBillPDF(BillReports* saved)
 void PDFPreviewController::clearPages()
 {
     contentViews.clear();
-    if (!m_document)
-        return;
-    m_document->close();
-    m_document.reset();
-    // A long report's document takes tens of MB in the viewer: as it goes,
-    // that goes back to the system, as the report's own work did.
-    ProcessHeap::giveBackFreed();
 }
 
 void PDFPreviewController::showPages(const ReportOutput& output)
 {
     m_reportWritten = output.written;
     m_mailButton->setEnabled(output.written);
-    pdfPageCount = output.written ? output.pageCount : 0;
-    if (pdfPageCount > 0) {
-        m_document = std::make_unique<QPdfDocument>();
-        if (m_document->load(output.path) != QPdfDocument::Error::None)
-            pdfPageCount = 0;
-    }
+    pdfPageCount = output.written && contentViews.open(output.path, output.pageCount) ? output.pageCount : 0;
     m_strip->resize(kPageStride * std::max(1, pdfPageCount), kPageHeight);
     cunrrentpdfPageIndex = 0;
-    contentViews.setDocument(m_document.get(), pdfPageCount);
     keepPagesNearTheView();
     activityIndicatorView->stopAnimating();
     if (!output.written && !output.path.isEmpty())

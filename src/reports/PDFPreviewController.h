@@ -19,7 +19,6 @@ class CashFlowReports;
 class DesktopMailComposer;
 class MailComposer;
 class PdfPageView;
-class QPdfDocument;
 class QScrollArea;
 class Session;
 class TransactionReports;
@@ -113,6 +112,5 @@ private:
     // The file holds the report of the settings now shown: only then has the
     // mail button something to send (a file left from before is not it).
     bool m_reportWritten = false;
-    std::unique_ptr<QPdfDocument> m_document;
     std::unique_ptr<DesktopMailComposer> m_desktopMail;
 };

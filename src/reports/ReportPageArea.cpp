@@ -1,7 +1,6 @@
 #include "reports/ReportPageArea.h"
 
 #include <QFileInfo>
-#include <QPdfDocument>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -9,7 +8,6 @@
 #include <cmath>
 
 #include "reports/PdfPageView.h"
-#include "store/ProcessHeap.h"
 
 namespace {
 
@@ -59,7 +57,7 @@ QRect ReportPageArea::zoomedPageFrame(int index) const
 
 void ReportPageArea::clear()
 {
-    closeDocument();
+    m_views.clear();
     m_path.clear();
     m_pageCount = 0;
     // An empty area has nothing to scroll: no content left behind to keep a scroll bar.
@@ -81,12 +79,12 @@ bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait
     m_contentSize = contentSize(portrait, pageCount);
     m_path = path;
     m_pageCount = pageCount;
-    const bool shown = pageCount > 0 && QFileInfo::exists(path) && openDocument();
+    const bool shown = QFileInfo::exists(path) && m_views.open(path, pageCount);
     if (!shown) {
         m_path.clear();
         m_pageCount = 0;
     } else if (!isVisible()) {
-        closeDocument(); // opened again as the area shows
+        m_views.clear(); // opened again as the area shows
     }
     placePages();
     // Each report laid out starts at its top, with its title and summary,
@@ -95,29 +93,6 @@ bool ReportPageArea::showPages(const QString& path, int pageCount, bool portrait
     horizontalScrollBar()->setValue(0);
     keepPagesNearTheView();
     return shown;
-}
-
-bool ReportPageArea::openDocument()
-{
-    m_document = std::make_unique<QPdfDocument>();
-    if (m_document->load(m_path) != QPdfDocument::Error::None) {
-        m_document.reset();
-        return false;
-    }
-    m_views.setDocument(m_document.get(), m_pageCount);
-    return true;
-}
-
-void ReportPageArea::closeDocument()
-{
-    m_views.clear();
-    if (!m_document)
-        return;
-    m_document->close();
-    m_document.reset();
-    // A long report's document takes tens of MB in the viewer: as it goes,
-    // that goes back to the system, as the report's own work did.
-    ProcessHeap::giveBackFreed();
 }
 
 void ReportPageArea::keepPagesNearTheView()
@@ -131,14 +106,14 @@ void ReportPageArea::keepPagesNearTheView()
 void ReportPageArea::showEvent(QShowEvent* event)
 {
     QScrollArea::showEvent(event);
-    if (!m_path.isEmpty() && !m_document && openDocument())
+    if (!m_path.isEmpty() && m_views.pageCount() == 0 && m_views.open(m_path, m_pageCount))
         keepPagesNearTheView();
 }
 
 void ReportPageArea::hideEvent(QHideEvent* event)
 {
     QScrollArea::hideEvent(event);
-    closeDocument();
+    m_views.clear();
 }
 
 void ReportPageArea::setZoomScale(double scale)

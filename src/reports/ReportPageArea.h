@@ -4,12 +4,9 @@
 #include <QRect>
 #include <QScrollArea>
 
-#include <memory>
-
 #include "reports/NearPageViews.h"
 
 class PdfPageView;
-class QPdfDocument;
 
 // The tablet report screen's page area: the pages of one report file one
 // under the other, scrolling vertically and zooming from 1.0 to 5.0 (Ctrl and
@@ -57,15 +54,11 @@ protected:
 
 private:
     void placePages();
-    // Opens the file for the views; false when it cannot be read.
-    bool openDocument();
-    void closeDocument();
     // Gives the pages in view and one on either side their views.
     void keepPagesNearTheView();
 
     QWidget* m_content;
-    std::unique_ptr<QPdfDocument> m_document;
-    NearPageViews m_views; // after the document, so they go first
+    NearPageViews m_views; // the file, while the area shows
     QString m_path;        // the file shown, kept while hidden
     int m_pageCount = 0;
     QSize m_contentSize;

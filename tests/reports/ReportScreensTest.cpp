@@ -667,6 +667,31 @@ TEST_F(ReportScreensTest, ALongPreviewHasPageViewsOnlyNearThePageInViewAndDrawsE
     EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 0; }, 5000));
 }
 
+// However long the report, its preview draws its pages on one thread, which
+// goes as the preview is left.
+TEST_F(ReportScreensTest, ALongPreviewDrawsItsPagesOnOneThread)
+{
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype before = threads();
+    PDFPreviewController* preview = previewOfSeveralPages(400);
+    ASSERT_NE(preview, nullptr);
+    const int pages = preview->pdfPageCount;
+    ASSERT_GE(pages, 6);
+    for (int page = 0; page < pages; ++page) {
+        preview->theScrollView->horizontalScrollBar()->setValue(page * 320);
+        PdfPageView* view = preview->contentViews.view(page);
+        ASSERT_NE(view, nullptr);
+        const QRect onScreen(view->mapTo(window.get(), QPoint(0, 0)), view->size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inkOnScreen(window.get(), onScreen) > 0; }, 5000)) << page;
+        EXPECT_LE(threads(), before + 1) << "page " << page + 1;
+    }
+    navigation->pop(false);
+    settle();
+    EXPECT_LE(threads(), before);
+}
+
 TEST_F(ReportScreensTest, Screenshots)
 {
     if (screenshotDir().isEmpty())
