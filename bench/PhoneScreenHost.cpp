@@ -11,6 +11,7 @@ PhoneScreenHost::PhoneScreenHost(Context& context)
     : zvdc(context, zvnc)
 {
     session.context = &context;
+    session.documentsPath = documents.path();
     session.zvnc = &zvnc;
     session.zvdc = &zvdc;
     const QList<Setting*> settings = context.fetch<Setting>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "kit/Window.h"
 #include "screens/PhoneShell.h"
@@ -39,6 +40,7 @@ struct PhoneScreenHost
         void startOverviewCalculation() override {}
     };
 
+    QTemporaryDir documents; // what a screen writes (a report) goes here, not to the working folder
     ZVNormalClass zvnc;
     ZVDataBaseModifyClass zvdc;
     QuietShell shell;
