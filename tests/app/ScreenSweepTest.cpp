@@ -912,36 +912,83 @@ protected:
         return found;
     }
 
+    // Brings a screen back as it stood when its clicks were planned (closed
+    // and opened again by what opened it), or gives none.
+    using Reopen = std::function<ViewController*()>;
+
+    // Where the entry `index` of `plan` stands in `again`, a plan of the
+    // same screen opened anew: the same name, as many of that name before
+    // it; -1 when it is not there.
+    static qsizetype sameEntry(const QList<std::pair<QString, std::function<bool()>>>& plan, qsizetype index,
+                               const QList<std::pair<QString, std::function<bool()>>>& again)
+    {
+        const QString& name = plan.at(index).first;
+        qsizetype before = 0;
+        for (qsizetype i = 0; i < index; ++i)
+            before += plan.at(i).first == name;
+        for (qsizetype i = 0; i < again.size(); ++i)
+            if (again.at(i).first == name && before-- == 0)
+                return i;
+        return -1;
+    }
+
     // Clicks each row and button of `screen` in turn; whatever opens (a
     // screen, a popover, an alert) is looked at and explored `depth` - 1
     // levels further, then closed again.
     // A click that opens nothing but changes the screen's bar buttons (its
     // Edit, which brings an Add) has the screen explored again as it is
     // then, once (`editing`).
+    // A click may hide controls planned after it (a date wheel takes the
+    // keypad's place, a kind's settings another's): the screen is then
+    // opened again by `reopen`, so that every control planned is clicked;
+    // one that is gone even then is a fault.
     void explore(const QString& where, ViewController* screen, int depth, int rowsPerSection = 8, bool top = true,
-                 bool editing = false)
+                 bool editing = false, const Reopen& reopen = {})
     {
         if (depth <= 0 || !screen || !screen->isViewLoaded())
             return;
         closeGuides(where);
-        const Mark before = mark();
+        Mark before = mark();
         QPointer<ViewController> guarded(screen);
-        const auto found = clickables(screen, rowsPerSection, top, editing);
+        auto found = clickables(screen, rowsPerSection, top, editing);
         if (qEnvironmentVariableIsSet("SWEEP_DEBUG")) {
             std::cerr << where.toStdString() << " on " << screenClassName(screen).toStdString() << ":";
             for (const auto& c : found)
                 std::cerr << " " << c.first.toStdString();
             std::cerr << "\n";
         }
-        for (const auto& [what, click] : found) {
+        for (qsizetype index = 0; index < found.size(); ++index) {
             if (!guarded || !guarded->view()->isVisible())
                 break;
-            const QSet<ViewController*> was = shownNow();
-            const int prompts = int(PromptView::openPrompts().size());
-            const QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
-            const QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
-            if (!click()) {
+            QSet<ViewController*> was = shownNow();
+            int prompts = int(PromptView::openPrompts().size());
+            QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
+            QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
+            bool clicked = found.at(index).second();
+            if (!clicked && reopen) {
+                ViewController* again = reopen();
+                if (again && again->isViewLoaded()) {
+                    this->settle();
+                    auto replanned = clickables(again, rowsPerSection, top, editing);
+                    if (const qsizetype at = sameEntry(found, index, replanned); at >= 0) {
+                        found = std::move(replanned);
+                        index = at;
+                        guarded = again;
+                        before = mark();
+                        was = shownNow();
+                        prompts = int(PromptView::openPrompts().size());
+                        left = guarded->navigationItem()->leftBarButton();
+                        right = guarded->navigationItem()->rightBarButton();
+                        clicked = found.at(index).second();
+                    }
+                }
+            }
+            const QString what = found.at(index).first;
+            const std::function<bool()> click = found.at(index).second;
+            if (!clicked) {
                 sweep.missedClick(where + QStringLiteral(" › ") + what);
+                if (!guarded)
+                    break;
                 continue;
             }
             this->settle();
@@ -960,12 +1007,30 @@ protected:
             if (prompted)
                 if (auto* sheet = qobject_cast<ActionSheet*>(PromptView::openPrompts().last()))
                     choices = choicesOf(sheet);
+            // What a click opened is opened again the same way.
+            const auto openAgain = [this, &before, click](const std::function<bool()>& more) -> Reopen {
+                return [this, &before, click, more]() -> ViewController* {
+                    goBack(before);
+                    const QSet<ViewController*> under = shownNow();
+                    if (!click())
+                        return nullptr;
+                    this->settle();
+                    if (more && !more())
+                        return nullptr;
+                    this->settle();
+                    QList<ViewController*> shown;
+                    for (ViewController* s : SweepRecord::screensOnDisplay(this->window(), this->kept()))
+                        if (!under.contains(s))
+                            shown.append(s);
+                    return shown.isEmpty() ? nullptr : shown.last();
+                };
+            };
             if (!opened.isEmpty() || prompted || top) {
                 const QString here = where + QStringLiteral(" › ") + what;
                 look(here);
                 closeGuides(here);
                 if (!prompted && !opened.isEmpty())
-                    explore(here, opened.last(), depth - 1, rowsPerSection, false);
+                    explore(here, opened.last(), depth - 1, rowsPerSection, false, false, openAgain({}));
             }
             if (!editing && opened.isEmpty() && !prompted && guarded && guarded->view()->isVisible()
                 && (guarded->navigationItem()->leftBarButton() != left
@@ -993,7 +1058,8 @@ protected:
                 look(here);
                 closeGuides(here);
                 if (!chosen.isEmpty() && PromptView::openPrompts().isEmpty())
-                    explore(here, chosen.last(), depth - 1, rowsPerSection, false);
+                    explore(here, chosen.last(), depth - 1, rowsPerSection, false, false,
+                            openAgain([choice] { return clickPromptButton(choice); }));
                 goBack(before);
             }
         }
@@ -1060,6 +1126,20 @@ protected:
         settle();
     }
 
+    // The module of `button` as a launch shows it, for a walk that must
+    // click again what an earlier click of it hid: the reminder and the
+    // notes of the launch were looked at already.
+    ViewController* reopenModule(Orientation orientation, ImageButton* ipad_MainViewController::*button)
+    {
+        quit();
+        launch(orientation);
+        settle();
+        goBack(Mark{});
+        clickThroughTheWindow(root().*button);
+        settle();
+        return root().currentModule();
+    }
+
     // `more` walks on from the module, in each orientation.
     void sweepModule(const char* name, ImageButton* ipad_MainViewController::*button, int depth,
                      bool newStyleBudgets = false, const std::function<void(const QString&)>& more = {})
@@ -1070,7 +1150,9 @@ protected:
                                                                                        : QStringLiteral(", landscape"));
             openModule(orientation, button);
             look(where);
-            explore(where, root().currentModule(), depth);
+            explore(where, root().currentModule(), depth, 8, true, false, [this, orientation, button] {
+                return reopenModule(orientation, button);
+            });
             if (more)
                 more(where);
             quit();
@@ -1164,12 +1246,20 @@ TEST_P(TabletSweep, Reports)
     QPushButton* const generators[] = {reports->transcationGenReportBtn, reports->cashFlowGenReportBtn,
                                        reports->billGenReportBtn, reports->budgetGenReportBtn};
     for (int kind = 0; kind < 4; ++kind) {
-        clickThroughTheWindow(reports->kindButton(kind));
-        settle();
+        // The kind's settings, brought back after a click of the walk chose
+        // another kind.
+        const auto chooseKind = [&]() -> ViewController* {
+            clickThroughTheWindow(reports->kindButton(kind));
+            settle();
+            return reports;
+        };
+        chooseKind();
         // The walk above saw the first kind's settings; the others' (the
         // budgets to choose, their ranges) are walked here.
         if (kind > 0)
-            explore(QStringLiteral("reports, landscape, the settings of kind %1").arg(kind), reports, 2);
+            explore(QStringLiteral("reports, landscape, the settings of kind %1").arg(kind), reports, 2, 8, true,
+                    false, chooseKind);
+        chooseKind();
         clickThroughTheWindow(generators[kind]);
         settle();
         look(QStringLiteral("reports, landscape, a report of kind %1").arg(kind));
@@ -1349,7 +1439,20 @@ protected:
         settle();
         const QString where = QString::fromLatin1(name);
         look(where);
-        explore(where, topOf(delegate->tabBarController->selectedViewController()), depth);
+        // A tab whose click hid another of its controls is opened again as
+        // a launch shows it (its reminder and notes were looked at).
+        explore(where, topOf(delegate->tabBarController->selectedViewController()), depth, 8, true, false,
+                [this, button]() -> ViewController* {
+                    quit();
+                    launch();
+                    for (ViewController* screen : presented())
+                        screen->dismissModal(false);
+                    settle();
+                    goBack(Mark{});
+                    clickThroughTheWindow(delegate.get()->*button);
+                    settle();
+                    return topOf(delegate->tabBarController->selectedViewController());
+                });
     }
 };
 
