@@ -916,11 +916,33 @@ protected:
     // and opened again by what opened it), or gives none.
     using Reopen = std::function<ViewController*()>;
 
+    using Plan = QList<std::pair<QString, std::function<bool()>>>;
+
+    // Opens a screen again by `reopen` and plans its clicks anew into
+    // `plan`, with `index` moved to where its entry stands there: the
+    // screen, or none when it or the entry did not come back.
+    ViewController* planAgain(const Reopen& reopen, Plan& plan, qsizetype& index, int rowsPerSection, bool top,
+                              bool editing)
+    {
+        if (!reopen)
+            return nullptr;
+        ViewController* again = reopen();
+        if (!again || !again->isViewLoaded())
+            return nullptr;
+        this->settle();
+        Plan replanned = clickables(again, rowsPerSection, top, editing);
+        const qsizetype at = sameEntry(plan, index, replanned);
+        if (at < 0)
+            return nullptr;
+        plan = std::move(replanned);
+        index = at;
+        return again;
+    }
+
     // Where the entry `index` of `plan` stands in `again`, a plan of the
     // same screen opened anew: the same name, as many of that name before
     // it; -1 when it is not there.
-    static qsizetype sameEntry(const QList<std::pair<QString, std::function<bool()>>>& plan, qsizetype index,
-                               const QList<std::pair<QString, std::function<bool()>>>& again)
+    static qsizetype sameEntry(const Plan& plan, qsizetype index, const Plan& again)
     {
         const QString& name = plan.at(index).first;
         qsizetype before = 0;
@@ -965,24 +987,16 @@ protected:
             QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
             QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
             bool clicked = found.at(index).second();
-            if (!clicked && reopen) {
-                ViewController* again = reopen();
-                if (again && again->isViewLoaded()) {
-                    this->settle();
-                    auto replanned = clickables(again, rowsPerSection, top, editing);
-                    if (const qsizetype at = sameEntry(found, index, replanned); at >= 0) {
-                        found = std::move(replanned);
-                        index = at;
-                        guarded = again;
-                        before = mark();
-                        was = shownNow();
-                        prompts = int(PromptView::openPrompts().size());
-                        left = guarded->navigationItem()->leftBarButton();
-                        right = guarded->navigationItem()->rightBarButton();
-                        clicked = found.at(index).second();
-                    }
+            if (!clicked)
+                if (ViewController* again = planAgain(reopen, found, index, rowsPerSection, top, editing)) {
+                    guarded = again;
+                    before = mark();
+                    was = shownNow();
+                    prompts = int(PromptView::openPrompts().size());
+                    left = guarded->navigationItem()->leftBarButton();
+                    right = guarded->navigationItem()->rightBarButton();
+                    clicked = found.at(index).second();
                 }
-            }
             const QString what = found.at(index).first;
             const std::function<bool()> click = found.at(index).second;
             if (!clicked) {
@@ -1007,12 +1021,25 @@ protected:
             if (prompted)
                 if (auto* sheet = qobject_cast<ActionSheet*>(PromptView::openPrompts().last()))
                     choices = choicesOf(sheet);
-            // What a click opened is opened again the same way.
-            const auto openAgain = [this, &before, click](const std::function<bool()>& more) -> Reopen {
-                return [this, &before, click, more]() -> ViewController* {
+            // What a click opened is opened again the same way (this screen
+            // too, when that click's control has gone from it since).
+            const auto openAgain = [this, &before, plan = found, index, reopen, rowsPerSection, top,
+                                    editing](const std::function<bool()>& more) -> Reopen {
+                return [this, &before, plan, index, reopen, rowsPerSection, top, editing,
+                        more]() -> ViewController* {
                     goBack(before);
-                    const QSet<ViewController*> under = shownNow();
-                    if (!click())
+                    QSet<ViewController*> under = shownNow();
+                    bool clicked = plan.at(index).second();
+                    if (!clicked) {
+                        Plan again = plan;
+                        qsizetype at = index;
+                        if (planAgain(reopen, again, at, rowsPerSection, top, editing)) {
+                            before = mark();
+                            under = shownNow();
+                            clicked = again.at(at).second();
+                        }
+                    }
+                    if (!clicked)
                         return nullptr;
                     this->settle();
                     if (more && !more())
@@ -1219,16 +1246,25 @@ TEST_P(TabletSweep, Bills)
     sweepModule("bills", &ipad_MainViewController::billsModuleBtn, 3, false, [this](const QString& where) {
         ASSERT_TRUE(root().iBillsViewController);
         const Mark before = mark();
-        MoxTileView* day =
-            root().iBillsViewController->calendarView()->gridView()->frontMonthView()->tileForDate(
-                MoxDate::dateForDay(11, 3, 2015));
-        ASSERT_NE(day, nullptr);
-        clickThroughTheWindow(day);
-        settle();
+        // The day's list, opened (again) by a click on the day.
+        const auto openDay = [this, &before]() -> ViewController* {
+            goBack(before);
+            MoxTileView* day =
+                root().iBillsViewController->calendarView()->gridView()->frontMonthView()->tileForDate(
+                    MoxDate::dateForDay(11, 3, 2015));
+            if (!day)
+                return nullptr;
+            clickThroughTheWindow(day);
+            settle();
+            for (Popover* popover : SweepRecord::openPopovers(window()))
+                if (!before.popovers.contains(popover))
+                    return popover->contentViewController();
+            return nullptr;
+        };
+        ViewController* list = openDay();
+        ASSERT_NE(list, nullptr);
         look(where + QStringLiteral(" › the 11th"));
-        for (Popover* popover : SweepRecord::openPopovers(window()))
-            if (!before.popovers.contains(popover))
-                explore(where + QStringLiteral(" › the 11th"), popover->contentViewController(), 2, 8, false);
+        explore(where + QStringLiteral(" › the 11th"), list, 2, 8, false, false, openDay);
         goBack(before);
     });
     sweep.report(walkScreens().value(QStringLiteral("tablet bills")));
