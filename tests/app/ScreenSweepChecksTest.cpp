@@ -217,12 +217,10 @@ TEST(ScreenSweepChecksTest, ItLooksUnderHintsIntoDialogsAndFailsOnAMissingClick)
         << joined(withDialog.faults());
     dialog.hide();
 
-    // Failed once the check is on (SWEEP_ALL_CHECKS turns every pending one
-    // on).
-    qputenv("SWEEP_ALL_CHECKS", "1");
+    // Failed as it is, not only with every pending check turned on.
+    ASSERT_FALSE(qEnvironmentVariableIsSet("SWEEP_ALL_CHECKS"));
     SweepRecord missed;
     missed.missedClick(QStringLiteral("accounts › \"Edit\""));
-    qunsetenv("SWEEP_ALL_CHECKS");
     EXPECT_NONFATAL_FAILURE(missed.report({}), "missing: the click found its button or row gone");
 }
 
