@@ -67,11 +67,15 @@ QWidget* PaymentViewController::loadView()
             .arg(Palette::css(Palette::surface), Palette::css(Palette::cardBorder)));
     const std::pair<const char*, QLabel**> columns[] = {{"Due", &dueLabel}, {"Paid", &paidLabel}, {"Left", &leftLabel}};
     const int column = (width - 24) / 3;
+    // Each figure keeps clear of its column's sides, so that two wide ones
+    // side by side never read as one number.
+    const int inset = 3;
     int x = 0;
     for (const auto& [caption, value] : columns) {
         BillsArt::label(figures, QRect(x, 8, column, 18), BillsArt::bold(12), kCaption, Qt::AlignCenter)
             ->setText(QString::fromLatin1(caption));
-        *value = BillsArt::figure(figures, QRect(x, 28, column, 28), BillsArt::bold(16), kValue, Qt::AlignCenter);
+        *value = BillsArt::figure(figures, QRect(x + inset, 28, column - 2 * inset, 28), BillsArt::bold(16), kValue,
+                                  Qt::AlignCenter);
         x += column;
     }
     BillsArt::label(page, QRect(14, 88, width - 28, 20), BillsArt::bold(12), kCaption)

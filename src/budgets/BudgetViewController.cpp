@@ -217,13 +217,15 @@ void BudgetViewController::showFigures(Money total, Money available)
 // right: the figures never shrink past reading.
 void BudgetViewController::placeFigures()
 {
+    // The columns leave a gap between them: a total as wide as its column
+    // would otherwise run into the available sum as one figure.
     const QRect totalColumn(14, 26, 100, 26);
-    const QRect availColumn(116, 26, 90, 26);
+    const QRect availColumn(120, 26, 88, 26);
     const bool sideBySide = FigureText::readableIn(totalLabel, totalColumn.width())
                             && FigureText::readableIn(availLabel, availColumn.width());
     if (sideBySide) {
         m_totalCaption->setGeometry(14, 10, 100, 16);
-        m_availCaption->setGeometry(116, 10, 96, 16);
+        m_availCaption->setGeometry(availColumn.x(), 10, 92, 16);
         totalLabel->setGeometry(totalColumn);
         availLabel->setGeometry(availColumn);
     } else {

@@ -41,8 +41,10 @@ void ipad_BudgetListPanel::build(QWidget* root)
     leftViewBG_Old->setGeometry(4, 0, 270, 704);
     label(leftViewBG_Old, QRect(12, 6, 120, 20), 12, Palette::budgetColumnCaption)->setText(QStringLiteral("Budget"));
     label(leftViewBG_Old, QRect(140, 6, 118, 20), 12, Palette::budgetColumnCaption, kRight)->setText(QStringLiteral("Available"));
-    totalLabel = figure(leftViewBG_Old, QRect(12, 26, 125, 26), 12, kPaleText);
-    availLabel = figure(leftViewBG_Old, QRect(133, 26, 125, 26), 12, kPaleText, kRight);
+    // The two totals' boxes leave a gap between them: at their widest the
+    // figures would otherwise read as one sum.
+    totalLabel = figure(leftViewBG_Old, QRect(12, 26, 119, 26), 12, kPaleText);
+    availLabel = figure(leftViewBG_Old, QRect(137, 26, 121, 26), 12, kPaleText, kRight);
     leftTableView = new TableView(TableView::Style::Plain, root);
     leftTableView->setGeometry(4, 60, 270, 569);
     leftTableView->setDataSource(this);

@@ -124,12 +124,13 @@ TEST(ScreenSweepChecksTest, EachCheckFindsItsFault)
 }
 
 // The same rows laid out well show none: a field not typed in that shows its
-// start, a name ended in "…" beside its figure, two figures a gap apart, a
-// figure in black, a memo box at its first line.
+// start, a name ended in "…" beside its figure, two figures a gap apart (or
+// closer, each on a band of its own colour, as a calendar's days), a figure
+// in black, a memo box at its first line.
 TEST(ScreenSweepChecksTest, ARowLaidOutWellHasNone)
 {
     QWidget window;
-    window.resize(320, 160);
+    window.resize(320, 200);
     window.setStyleSheet(QStringLiteral("background: white;"));
     auto* field = new QLineEdit(&window);
     field->setGeometry(8, 0, 150, 30);
@@ -146,6 +147,13 @@ TEST(ScreenSweepChecksTest, ARowLaidOutWellHasNone)
     auto* memo = new QPlainTextEdit(&window);
     memo->setGeometry(8, 120, 300, 30);
     memo->setPlainText(QStringList(20, kLongName).join(u'\n'));
+    int x = 0;
+    for (const char* band : {"#b71c1c", "#1b5e20"}) {
+        QLabel* day = label(&window, QStringLiteral("$10.0M"), QRect(x, 160, 0, 20), 12, Qt::AlignCenter);
+        day->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(QLatin1String(band)));
+        day->resize(day->fontMetrics().horizontalAdvance(day->text()) + 2, 20);
+        x += day->width();
+    }
     EXPECT_TRUE(screenTextFaults(&window, TextCheck::All).isEmpty()) << joined(screenTextFaults(&window, TextCheck::All));
 }
 
@@ -217,12 +225,10 @@ TEST(ScreenSweepChecksTest, ItLooksUnderHintsIntoDialogsAndFailsOnAMissingClick)
         << joined(withDialog.faults());
     dialog.hide();
 
-    // Failed once the check is on (SWEEP_ALL_CHECKS turns every pending one
-    // on).
-    qputenv("SWEEP_ALL_CHECKS", "1");
+    // Failed as it is, not only with every pending check turned on.
+    ASSERT_FALSE(qEnvironmentVariableIsSet("SWEEP_ALL_CHECKS"));
     SweepRecord missed;
     missed.missedClick(QStringLiteral("accounts › \"Edit\""));
-    qunsetenv("SWEEP_ALL_CHECKS");
     EXPECT_NONFATAL_FAILURE(missed.report({}), "missing: the click found its button or row gone");
 }
 

@@ -912,36 +912,97 @@ protected:
         return found;
     }
 
+    // Brings a screen back as it stood when its clicks were planned (closed
+    // and opened again by what opened it), or gives none.
+    using Reopen = std::function<ViewController*()>;
+
+    using Plan = QList<std::pair<QString, std::function<bool()>>>;
+
+    // Opens a screen again by `reopen` and plans its clicks anew into
+    // `plan`, with `index` moved to where its entry stands there: the
+    // screen, or none when it or the entry did not come back.
+    ViewController* planAgain(const Reopen& reopen, Plan& plan, qsizetype& index, int rowsPerSection, bool top,
+                              bool editing)
+    {
+        if (!reopen)
+            return nullptr;
+        ViewController* again = reopen();
+        if (!again || !again->isViewLoaded())
+            return nullptr;
+        this->settle();
+        Plan replanned = clickables(again, rowsPerSection, top, editing);
+        const qsizetype at = sameEntry(plan, index, replanned);
+        if (at < 0)
+            return nullptr;
+        plan = std::move(replanned);
+        index = at;
+        return again;
+    }
+
+    // Where the entry `index` of `plan` stands in `again`, a plan of the
+    // same screen opened anew: the same name, as many of that name before
+    // it; -1 when it is not there.
+    static qsizetype sameEntry(const Plan& plan, qsizetype index, const Plan& again)
+    {
+        const QString& name = plan.at(index).first;
+        qsizetype before = 0;
+        for (qsizetype i = 0; i < index; ++i)
+            before += plan.at(i).first == name;
+        for (qsizetype i = 0; i < again.size(); ++i)
+            if (again.at(i).first == name && before-- == 0)
+                return i;
+        return -1;
+    }
+
     // Clicks each row and button of `screen` in turn; whatever opens (a
     // screen, a popover, an alert) is looked at and explored `depth` - 1
     // levels further, then closed again.
     // A click that opens nothing but changes the screen's bar buttons (its
     // Edit, which brings an Add) has the screen explored again as it is
     // then, once (`editing`).
+    // A click may hide controls planned after it (a date wheel takes the
+    // keypad's place, a kind's settings another's): the screen is then
+    // opened again by `reopen`, so that every control planned is clicked;
+    // one that is gone even then is a fault.
     void explore(const QString& where, ViewController* screen, int depth, int rowsPerSection = 8, bool top = true,
-                 bool editing = false)
+                 bool editing = false, const Reopen& reopen = {})
     {
         if (depth <= 0 || !screen || !screen->isViewLoaded())
             return;
         closeGuides(where);
-        const Mark before = mark();
+        Mark before = mark();
         QPointer<ViewController> guarded(screen);
-        const auto found = clickables(screen, rowsPerSection, top, editing);
+        auto found = clickables(screen, rowsPerSection, top, editing);
         if (qEnvironmentVariableIsSet("SWEEP_DEBUG")) {
             std::cerr << where.toStdString() << " on " << screenClassName(screen).toStdString() << ":";
             for (const auto& c : found)
                 std::cerr << " " << c.first.toStdString();
             std::cerr << "\n";
         }
-        for (const auto& [what, click] : found) {
+        for (qsizetype index = 0; index < found.size(); ++index) {
             if (!guarded || !guarded->view()->isVisible())
                 break;
-            const QSet<ViewController*> was = shownNow();
-            const int prompts = int(PromptView::openPrompts().size());
-            const QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
-            const QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
-            if (!click()) {
+            QSet<ViewController*> was = shownNow();
+            int prompts = int(PromptView::openPrompts().size());
+            QPointer<QWidget> left = guarded->navigationItem()->leftBarButton();
+            QPointer<QWidget> right = guarded->navigationItem()->rightBarButton();
+            bool clicked = found.at(index).second();
+            if (!clicked)
+                if (ViewController* again = planAgain(reopen, found, index, rowsPerSection, top, editing)) {
+                    guarded = again;
+                    before = mark();
+                    was = shownNow();
+                    prompts = int(PromptView::openPrompts().size());
+                    left = guarded->navigationItem()->leftBarButton();
+                    right = guarded->navigationItem()->rightBarButton();
+                    clicked = found.at(index).second();
+                }
+            const QString what = found.at(index).first;
+            const std::function<bool()> click = found.at(index).second;
+            if (!clicked) {
                 sweep.missedClick(where + QStringLiteral(" › ") + what);
+                if (!guarded)
+                    break;
                 continue;
             }
             this->settle();
@@ -960,12 +1021,43 @@ protected:
             if (prompted)
                 if (auto* sheet = qobject_cast<ActionSheet*>(PromptView::openPrompts().last()))
                     choices = choicesOf(sheet);
+            // What a click opened is opened again the same way (this screen
+            // too, when that click's control has gone from it since).
+            const auto openAgain = [this, &before, plan = found, index, reopen, rowsPerSection, top,
+                                    editing](const std::function<bool()>& more) -> Reopen {
+                return [this, &before, plan, index, reopen, rowsPerSection, top, editing,
+                        more]() -> ViewController* {
+                    goBack(before);
+                    QSet<ViewController*> under = shownNow();
+                    bool clicked = plan.at(index).second();
+                    if (!clicked) {
+                        Plan again = plan;
+                        qsizetype at = index;
+                        if (planAgain(reopen, again, at, rowsPerSection, top, editing)) {
+                            before = mark();
+                            under = shownNow();
+                            clicked = again.at(at).second();
+                        }
+                    }
+                    if (!clicked)
+                        return nullptr;
+                    this->settle();
+                    if (more && !more())
+                        return nullptr;
+                    this->settle();
+                    QList<ViewController*> shown;
+                    for (ViewController* s : SweepRecord::screensOnDisplay(this->window(), this->kept()))
+                        if (!under.contains(s))
+                            shown.append(s);
+                    return shown.isEmpty() ? nullptr : shown.last();
+                };
+            };
             if (!opened.isEmpty() || prompted || top) {
                 const QString here = where + QStringLiteral(" › ") + what;
                 look(here);
                 closeGuides(here);
                 if (!prompted && !opened.isEmpty())
-                    explore(here, opened.last(), depth - 1, rowsPerSection, false);
+                    explore(here, opened.last(), depth - 1, rowsPerSection, false, false, openAgain({}));
             }
             if (!editing && opened.isEmpty() && !prompted && guarded && guarded->view()->isVisible()
                 && (guarded->navigationItem()->leftBarButton() != left
@@ -993,7 +1085,8 @@ protected:
                 look(here);
                 closeGuides(here);
                 if (!chosen.isEmpty() && PromptView::openPrompts().isEmpty())
-                    explore(here, chosen.last(), depth - 1, rowsPerSection, false);
+                    explore(here, chosen.last(), depth - 1, rowsPerSection, false, false,
+                            openAgain([choice] { return clickPromptButton(choice); }));
                 goBack(before);
             }
         }
@@ -1060,6 +1153,20 @@ protected:
         settle();
     }
 
+    // The module of `button` as a launch shows it, for a walk that must
+    // click again what an earlier click of it hid: the reminder and the
+    // notes of the launch were looked at already.
+    ViewController* reopenModule(Orientation orientation, ImageButton* ipad_MainViewController::*button)
+    {
+        quit();
+        launch(orientation);
+        settle();
+        goBack(Mark{});
+        clickThroughTheWindow(root().*button);
+        settle();
+        return root().currentModule();
+    }
+
     // `more` walks on from the module, in each orientation.
     void sweepModule(const char* name, ImageButton* ipad_MainViewController::*button, int depth,
                      bool newStyleBudgets = false, const std::function<void(const QString&)>& more = {})
@@ -1070,7 +1177,9 @@ protected:
                                                                                        : QStringLiteral(", landscape"));
             openModule(orientation, button);
             look(where);
-            explore(where, root().currentModule(), depth);
+            explore(where, root().currentModule(), depth, 8, true, false, [this, orientation, button] {
+                return reopenModule(orientation, button);
+            });
             if (more)
                 more(where);
             quit();
@@ -1137,16 +1246,25 @@ TEST_P(TabletSweep, Bills)
     sweepModule("bills", &ipad_MainViewController::billsModuleBtn, 3, false, [this](const QString& where) {
         ASSERT_TRUE(root().iBillsViewController);
         const Mark before = mark();
-        MoxTileView* day =
-            root().iBillsViewController->calendarView()->gridView()->frontMonthView()->tileForDate(
-                MoxDate::dateForDay(11, 3, 2015));
-        ASSERT_NE(day, nullptr);
-        clickThroughTheWindow(day);
-        settle();
+        // The day's list, opened (again) by a click on the day.
+        const auto openDay = [this, &before]() -> ViewController* {
+            goBack(before);
+            MoxTileView* day =
+                root().iBillsViewController->calendarView()->gridView()->frontMonthView()->tileForDate(
+                    MoxDate::dateForDay(11, 3, 2015));
+            if (!day)
+                return nullptr;
+            clickThroughTheWindow(day);
+            settle();
+            for (Popover* popover : SweepRecord::openPopovers(window()))
+                if (!before.popovers.contains(popover))
+                    return popover->contentViewController();
+            return nullptr;
+        };
+        ViewController* list = openDay();
+        ASSERT_NE(list, nullptr);
         look(where + QStringLiteral(" › the 11th"));
-        for (Popover* popover : SweepRecord::openPopovers(window()))
-            if (!before.popovers.contains(popover))
-                explore(where + QStringLiteral(" › the 11th"), popover->contentViewController(), 2, 8, false);
+        explore(where + QStringLiteral(" › the 11th"), list, 2, 8, false, false, openDay);
         goBack(before);
     });
     sweep.report(walkScreens().value(QStringLiteral("tablet bills")));
@@ -1164,12 +1282,20 @@ TEST_P(TabletSweep, Reports)
     QPushButton* const generators[] = {reports->transcationGenReportBtn, reports->cashFlowGenReportBtn,
                                        reports->billGenReportBtn, reports->budgetGenReportBtn};
     for (int kind = 0; kind < 4; ++kind) {
-        clickThroughTheWindow(reports->kindButton(kind));
-        settle();
+        // The kind's settings, brought back after a click of the walk chose
+        // another kind.
+        const auto chooseKind = [&]() -> ViewController* {
+            clickThroughTheWindow(reports->kindButton(kind));
+            settle();
+            return reports;
+        };
+        chooseKind();
         // The walk above saw the first kind's settings; the others' (the
         // budgets to choose, their ranges) are walked here.
         if (kind > 0)
-            explore(QStringLiteral("reports, landscape, the settings of kind %1").arg(kind), reports, 2);
+            explore(QStringLiteral("reports, landscape, the settings of kind %1").arg(kind), reports, 2, 8, true,
+                    false, chooseKind);
+        chooseKind();
         clickThroughTheWindow(generators[kind]);
         settle();
         look(QStringLiteral("reports, landscape, a report of kind %1").arg(kind));
@@ -1349,7 +1475,20 @@ protected:
         settle();
         const QString where = QString::fromLatin1(name);
         look(where);
-        explore(where, topOf(delegate->tabBarController->selectedViewController()), depth);
+        // A tab whose click hid another of its controls is opened again as
+        // a launch shows it (its reminder and notes were looked at).
+        explore(where, topOf(delegate->tabBarController->selectedViewController()), depth, 8, true, false,
+                [this, button]() -> ViewController* {
+                    quit();
+                    launch();
+                    for (ViewController* screen : presented())
+                        screen->dismissModal(false);
+                    settle();
+                    goBack(Mark{});
+                    clickThroughTheWindow(delegate.get()->*button);
+                    settle();
+                    return topOf(delegate->tabBarController->selectedViewController());
+                });
     }
 };
 

@@ -357,6 +357,28 @@ namespace {
 // The payment history fills the page it is shown in: the phone's 320 points or
 // a tablet sheet's 502, with no empty band beside its figures, list or rows;
 // a long account name beside a payment in the millions gives way to it.
+// A bill paid in full at the largest figure: the history's Due and Paid,
+// side by side, stand a readable gap apart, not read as one number.
+TEST_F(BillsViewControllerTest, TheHistorysFiguresStandApartAtTheLargestBill)
+{
+    bill("Rent", "expense", "Monthly", "2016-01-05 09:00:00", 9999999.99);
+    save();
+    BillsViewController* screen = showBills();
+    BillPayViewController* pay = openPayScreen(screen, {0, 0});
+    ASSERT_TRUE(pay);
+    pay->payFullBtnPressed();
+    pay->accountBtnPressed();
+    pay->save();
+    settle(400);
+    ASSERT_TRUE(screen->mytableview->tapRow({1, 0}));
+    settle();
+    auto* history = presented<PaymentViewController>(screen);
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->paidLabel->text(), money(999999999));
+    const QStringList faults = screenTextFaults(history->view(), TextCheck::Gap);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidth)
 {
     for (int width : {320, 502}) {

@@ -113,6 +113,25 @@ TEST_F(BudgetScreensTest, TheHeadersTotalsStayReadableAtAnySize)
     EXPECT_EQ(list->availLabel->y(), list->totalLabel->y()) << "side by side";
 }
 
+// A total at its widest beside a small available sum, still side by side
+// (the Yen's sign is one letter): the two stand a readable gap apart, not
+// read as one figure.
+TEST_F(BudgetScreensTest, TheHeadersTotalsSideBySideStandApart)
+{
+    session.settings->setCurrency(QStringLiteral("￥ - Japanese Yen"));
+    zvnc.setCurrenyStrBySettings(session.settings);
+    oldStyle("Auto", 9999999.99, "Monthly", "2026-03-01");
+    oldStyle("Dining", 9999999.99, "Monthly", "2026-03-01");
+    spend("expense", 9999999.99, "2026-03-02 09:00:00", "Auto");
+    spend("expense", 9999999.00, "2026-03-03 09:00:00", "Dining");
+    recountAndSave();
+    show(false);
+    finishFades(&window);
+    ASSERT_EQ(list->availLabel->y(), list->totalLabel->y()) << "side by side";
+    const QStringList faults = screenTextFaults(&window, TextCheck::Gap);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // The new style's rows, a period's detail and the amount editor in the Dinar
 // and tens of millions: every figure whole and readable, no caption under
 // the amount's field; small figures keep the plates side by side.

@@ -109,6 +109,26 @@ TEST_F(TabletBudgetModuleTest, OldStyleListsBudgetsWithTheirCurrentPeriodAndHist
     EXPECT_EQ(m->state.dataSouceList[0].transaction->amount(), 20);
 }
 
+// The list's Budget and Available totals at their widest, under a sign of
+// several letters and overspent: the two stand a readable gap apart, not read
+// as one sum ("19,999,999.98 - ل.د 19,999,999.98").
+TEST_F(TabletBudgetModuleTest, TheListsTotalsStandApartAtTheirWidest)
+{
+    session.settings->setCurrency(QStringLiteral("ل.د - Libyan Dinar"));
+    zvnc.setCurrenyStrBySettings(session.settings);
+    oldStyle("Auto", 9999999.99, "Monthly", "2026-03-01");
+    oldStyle("Dining", 9999999.99, "Monthly", "2026-03-01");
+    spend("expense", 9999999.99, "2026-03-03 08:10:00", "Auto");
+    spend("expense", 9999999.99, "2026-03-04 08:10:00", "Auto");
+    spend("expense", 9999999.99, "2026-03-05 08:10:00", "Dining");
+    spend("expense", 9999999.99, "2026-03-06 08:10:00", "Dining");
+    recountAndSave();
+    ipad_BudgetViewController* m = module();
+    ASSERT_TRUE(m->listPanel.availLabel->text().contains(QLatin1String("- ")));
+    const QStringList faults = screenTextFaults(m->listPanel.leftViewBG_Old, TextCheck::Gap);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(TabletBudgetModuleTest, OneCurrentBudgetCannotTransferAndEmptyListShowsItsNote)
 {
     ipad_BudgetViewController* m = module();

@@ -629,10 +629,18 @@ QColor shownOver(const QColor& pen, const QColor& ground)
                             float(pen.blueF() * a + ground.blueF() * (1 - a)));
 }
 
+// Whether two grounds are told apart at a glance (a calendar's red day
+// beside its green one).
+bool unlike(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48;
+}
+
 // Two texts on one line, one of them a figure, closer than a person reads
 // as two: a fault's line, or nothing. The parts of one text that a painter
-// lays end to end (a sign in another script) are one.
-QString closeness(const DrawnText& a, const DrawnText& b)
+// lays end to end (a sign in another script) are one; two texts each on a
+// ground of its own colour (`picture` shows them) read as two however close.
+QString closeness(const DrawnText& a, const DrawnText& b, const QImage& picture)
 {
     const QRectF inkA = visiblePart(a);
     const QRectF inkB = visiblePart(b);
@@ -645,6 +653,9 @@ QString closeness(const DrawnText& a, const DrawnText& b)
         return {};
     const qreal gap = visiblePart(second).left() - visiblePart(first).right();
     if (gap >= kReadableGapPixels || gap < -1)
+        return {};
+    if (unlike(groundUnder(picture, visiblePart(first), first.color),
+               groundUnder(picture, visiblePart(second), second.color)))
         return {};
     return QStringLiteral("close: %1 and %2 are %3 px apart").arg(where(first), where(second)).arg(gap, 0, 'f', 1);
 }
@@ -712,7 +723,7 @@ QStringList screenTextFaults(QWidget* root, unsigned checks)
                               .arg(lines->verticalScrollBar()->value());
         }
     QImage picture;
-    if (checks & TextCheck::Contrast)
+    if (checks & (TextCheck::Contrast | TextCheck::Gap))
         picture = root->grab().toImage();
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const DrawnText& drawn = texts.at(i);
@@ -755,7 +766,7 @@ QStringList screenTextFaults(QWidget* root, unsigned checks)
                 continue;
             if (!overlaps(visiblePart(drawn), visiblePart(other))) {
                 if ((checks & TextCheck::Gap) && (money || showsMoney(other.text)))
-                    if (const QString close = closeness(drawn, other); !close.isEmpty())
+                    if (const QString close = closeness(drawn, other, picture); !close.isEmpty())
                         faults << close;
                 continue;
             }

@@ -106,7 +106,8 @@ constexpr unsigned All = Usual | FieldStart | Room | Gap | Contrast;
 //   kLeastNamePixels) while its row leaves more than kSpareRoomPixels beside
 //   it;
 // - "close": a figure and another text on its line closer than
-//   kReadableGapPixels, read as one;
+//   kReadableGapPixels, read as one (unless each stands on a ground of its
+//   own colour, as a calendar's days do);
 // - "contrast": a money figure below kLeastFigureContrast against what lies
 //   under it.
 // A text that an opaque widget of another row or panel hides wholly (a
