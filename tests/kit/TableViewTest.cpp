@@ -714,3 +714,60 @@ TEST_F(TableTest, WidthAndWheelFollowTheUser)
 }
 
 } // namespace
+
+namespace {
+
+// Rows of one long name, in the style given, with a value when asked.
+class LongNamedRows : public LetteredRows
+{
+public:
+    LongNamedRows(TableViewCell::CellStyle style, const QString& value)
+        : LetteredRows(1, 3)
+        , m_style(style)
+        , m_value(value)
+    {
+    }
+
+    TableViewCell* cellForRowAtIndexPath(TableView*, IndexPath) override
+    {
+        auto* cell = new TableViewCell(m_style, "long");
+        cell->setText(QStringLiteral("Household Maintenance and Household Repairs for the Whole Year"));
+        cell->setDetailText(m_value);
+        cell->setAccessoryType(accessory);
+        return cell;
+    }
+
+private:
+    TableViewCell::CellStyle m_style;
+    QString m_value;
+};
+
+} // namespace
+
+// A name ended in "…" beside the row's accessory ends a gap before its mark,
+// not a gap before the strip the accessory takes: no room is left beside it,
+// and it is drawn clear of the mark.
+TEST_F(TableTest, ANameElidedBesideItsAccessoryEndsCloseToTheMark)
+{
+    using Style = TableViewCell::CellStyle;
+    const struct
+    {
+        Style style;
+        const char* value;
+    } rows[] = {{Style::Default, ""}, {Style::Value1, ""}, {Style::Value1, "Groceries and Dining Out"}};
+    for (const auto& row : rows)
+        for (Accessory accessory : {Accessory::DisclosureIndicator, Accessory::Checkmark, Accessory::DetailButton,
+                                    Accessory::DetailDisclosureButton, Accessory::None}) {
+            SCOPED_TRACE(testing::Message() << "style " << int(row.style) << ", value \"" << row.value
+                                            << "\", accessory " << int(accessory));
+            LongNamedRows source(row.style, QString::fromUtf8(row.value));
+            source.accessory = accessory;
+            show(source);
+            QApplication::processEvents();
+            const QList<DrawnText> texts = drawnTexts(table.get());
+            EXPECT_TRUE(std::ranges::any_of(texts, [](const DrawnText& t) { return t.text.endsWith(u'…'); }))
+                << "the name is elided";
+            const QStringList faults = screenTextFaults(table.get(), TextCheck::Usual | TextCheck::Room);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+}
