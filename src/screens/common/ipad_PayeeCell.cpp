@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/FittingLabel.h"
@@ -43,6 +45,13 @@ void ipad_PayeeCell::showPayee(const Payee* payee, const ZVNormalClass* zvnc)
     payeeLabel->setText(RowText::drawable(payee->name()));
     memoLabel->setText(RowText::drawable(payee->memo()));
     categoryLabel->setText(RowText::drawable(look.category));
+    // The memo takes the room the category leaves on their line.
+    const QRect category = categoryLabel->geometry();
+    const int categoryWidth =
+        std::min(category.width(), categoryLabel->fontMetrics().horizontalAdvance(categoryLabel->text()) + 1);
+    const QRect memo = memoLabel->geometry();
+    memoLabel->setGeometry(memo.left(), memo.top(), category.right() + 1 - categoryWidth - FigureRow::kGap - memo.left(),
+                           memo.height());
     spentLabel->setText(zvnc ? zvnc->formatterString(look.shownAmount) : QString::number(look.shownAmount, 'f', 2));
     spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
 }

@@ -217,12 +217,14 @@ TEST_F(PayeePickerTest, APhoneRowsNameTakesTheRoomItsPhoneNumberLeaves)
     EXPECT_EQ(names, 2);
 }
 
-// A tablet row's name takes the room its amount leaves: beside a short
-// amount a long name runs up to a gap before it, rather than end in "…" at
-// a fixed width with the middle of the row empty.
+// A tablet row's name takes the room its amount leaves, and its memo the
+// room its category leaves: beside a short amount a long name runs up to a
+// gap before it, rather than end in "…" at a fixed width with the middle of
+// the row empty.
 TEST_F(PayeePickerTest, ATabletRowsNameTakesTheRoomItsAmountLeaves)
 {
-    payee(QStringLiteral("Acme Employer Incorporated and Partners of the Greater Region"));
+    payee(QStringLiteral("Acme Employer Incorporated and Partners of the Greater Region"))
+        ->setMemo(QStringLiteral("Saving up for the summer holiday by the sea with the whole family"));
     save();
     PayeePicker* picker = showPicker(PickerDevice::Tablet, new FakeTransactionEditor);
     settle();
