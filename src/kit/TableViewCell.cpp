@@ -357,9 +357,12 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
         const QFontMetrics metrics = painter.fontMetrics();
         // A control the row puts on its line (a button beside the caption)
         // is never drawn over: the value takes the room right of it.
+        // Beside such a control the caption is not on the value's side: the
+        // value takes all the room right of it, the control's gap kept.
         const QRect valueArea = besideControls(area);
-        const int detailWidth = RowText::valueWidth(metrics, valueArea == area ? m_text : QString(), m_detailText,
-                                                    valueArea.width(), 8);
+        const bool besideCaption = valueArea == area;
+        const int detailWidth = RowText::valueWidth(metrics, besideCaption ? m_text : QString(), m_detailText,
+                                                    valueArea.width(), besideCaption ? 8 : 0);
         const QString value = RowText::elided(metrics, m_detailText, detailWidth + 1);
         painter.setPen(m_detailTextColor);
         painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter, value);
