@@ -71,8 +71,12 @@ QPushButton* formRow(QWidget* parent, int y, int width, const QString& caption, 
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
     row->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    BillsArt::label(row, QRect(14, 0, 100, 44), BillsArt::bold(14), kCaption)->setText(caption);
-    *value = BillsArt::label(row, QRect(100, 0, width - 126, 44), BillsArt::bold(14), kValue,
+    constexpr int kGap = 8;
+    QLabel* captionLabel = BillsArt::label(row, QRect(14, 0, 100, 44), BillsArt::bold(14), kCaption);
+    captionLabel->setText(caption);
+    // The value takes the row from a gap after its caption to the chevron.
+    const int valueLeft = 14 + captionLabel->fontMetrics().horizontalAdvance(caption) + kGap;
+    *value = BillsArt::label(row, QRect(valueLeft, 0, width - 26 - valueLeft, 44), BillsArt::bold(14), kValue,
                              Qt::AlignRight | Qt::AlignVCenter);
     auto* chevron = new QLabel(row);
     chevron->setPixmap(Images::named(QStringLiteral("access_icon_14_17.png")));

@@ -1,6 +1,8 @@
 #include "budgets/BudgetScreenParts.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -23,17 +25,46 @@ namespace BudgetScreenParts {
 
 namespace {
 
-// The tablet's period panels fit a whole date range ("Mar 01, 2015 ~ Mar 31,
-// 2015") in a column too narrow for it at the screens' least size: the range
-// shrinks below it rather than lose its end.
-constexpr int kSmallestPeriodPixels = 7;
-
-} // namespace
-
-QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
+// A date range drawn on one line while it fits there at a readable size, and
+// otherwise on two: its start with the "~", then its end, both in the size
+// at which the wider of them fits.
+class RangeLabel : public FittingLabel
 {
-    // A name or a memo longer than its box shrinks and then is elided.
-    auto* view = new FittingLabel(QString(), parent);
+public:
+    using FittingLabel::FittingLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        static const QString kBreak = QStringLiteral(" ~ ");
+        const qsizetype at = text().indexOf(kBreak);
+        if (at < 0 || fitted().text == text()) {
+            FittingLabel::paintEvent(event);
+            return;
+        }
+        const QStringList lines{text().left(at + kBreak.size() - 1), text().mid(at + kBreak.size())};
+        const QRect box = contentsRect();
+        const QFontMetrics metrics(font());
+        const QString wider = metrics.horizontalAdvance(lines[0]) >= metrics.horizontalAdvance(lines[1]) ? lines[0]
+                                                                                                            : lines[1];
+        const QFont fitting = FittedText::fit(font(), wider, box.width(), FittedText::kLeastReadablePixels).font;
+        const QFontMetrics lineMetrics(fitting);
+        QPainter painter(this);
+        painter.setFont(fitting);
+        const int lineHeight = lineMetrics.lineSpacing();
+        int top = box.top() + (box.height() - 2 * lineHeight) / 2;
+        for (const QString& line : lines) {
+            style()->drawItemText(&painter, QRect(box.left(), top, box.width(), lineHeight),
+                                  int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, palette(),
+                                  isEnabled(), FittedText::elided(lineMetrics, line, box.width()), foregroundRole());
+            top += lineHeight;
+        }
+    }
+};
+
+// Sets up a label of the screens' look.
+QLabel* styled(QLabel* view, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
+{
     view->setGeometry(frame);
     view->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), points));
     view->setAlignment(alignment);
@@ -44,6 +75,19 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
     palette.setColor(QPalette::WindowText, color);
     view->setPalette(palette);
     return view;
+}
+
+} // namespace
+
+QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
+{
+    // A name or a memo longer than its box shrinks and then is elided.
+    return styled(new FittingLabel(QString(), parent), frame, points, color, alignment);
+}
+
+QLabel* rangeLabel(QWidget* parent, const QRect& frame, qreal points, const QColor& color)
+{
+    return styled(new RangeLabel(QString(), parent), frame, points, color, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& color, Qt::Alignment alignment)
@@ -84,13 +128,6 @@ void layOutSpentAndIncome(QLabel* spent, QLabel* incomeIcon, QLabel* income, QLa
     // The cycle takes the rest of the line after the income.
     const int cycleLeft = incomeLeft + incomeWidth + FigureRow::kGap;
     cycle->setGeometry(cycleLeft, top, std::max(0, lineEnd - cycleLeft), height);
-}
-
-void setFittedText(QLabel* label, const QString& text, int largestPoints)
-{
-    QFont largest = label->font();
-    largest.setPixelSize(largestPoints);
-    FittedText::show(label, largest, text, kSmallestPeriodPixels);
 }
 
 QLabel* imageView(QWidget* parent, const QRect& frame, const QString& imageName)

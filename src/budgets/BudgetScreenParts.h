@@ -33,9 +33,11 @@ QLabel* label(QWidget* parent, const QRect& frame, qreal points, const QColor& c
 // The same for a money figure, which shows whole (FigureText::keepWhole).
 QLabel* figure(QWidget* parent, const QRect& frame, qreal points, const QColor& color,
                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-// Shows the text in the label's font at `largestPoints`, made smaller (down
-// to 7 points) until it fits the label's width, and elided past that.
-void setFittedText(QLabel* label, const QString& text, int largestPoints);
+// A label for a period's date range ("Mar 01, 2015 ~ Mar 31, 2015"), fitted
+// as `label` fits its text; a range too wide for one line at the screens'
+// least readable size shows on two, broken after its "~", rather than lose
+// its end or shrink below that size.
+QLabel* rangeLabel(QWidget* parent, const QRect& frame, qreal points, const QColor& color);
 // The second line of an old-style budget row, for the figures it holds now:
 // the spent figure from where it stands, then the income's icon and figure
 // right after it, both at their size or smaller down to a readable one; the

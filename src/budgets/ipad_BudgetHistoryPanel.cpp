@@ -39,7 +39,7 @@ ipad_BudgetHistoryPanel::ipad_BudgetHistoryPanel(Place place, QWidget* parent)
 {
     resize(175, 151);
     background = imageView(this, QRect(0, 0, 175, 151), artFor(place, -1));
-    date = label(this, QRect(8, 6, 134, 22), 11, kWhite);
+    date = rangeLabel(this, QRect(8, 4, 134, 28), 11, kWhite);
     detailBtn = new ImageButton(this);
     detailBtn->setImage(QStringLiteral("detailDisclosureBtn_pad.png"));
     detailBtn->setGeometry(143, 6, 24, 24);
@@ -60,7 +60,7 @@ ipad_BudgetHistoryPanel::ipad_BudgetHistoryPanel(Place place, QWidget* parent)
 
 void ipad_BudgetHistoryPanel::fill(const BudgetHistoryCount& entry, const ZVNormalClass& zvnc)
 {
-    setFittedText(date, entry.dateString, 11);
+    date->setText(entry.dateString);
     totalAmount->setText(zvnc.formatterString(entry.totalAmount));
     rolloverAmount->setText(zvnc.formatterString(entry.rolloverAmount));
     avaliableAmount->setText(zvnc.formatterString(entry.availableAmount));

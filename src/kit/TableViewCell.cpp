@@ -20,6 +20,24 @@ namespace {
 constexpr int accessoryWidth = 23;
 constexpr int detailAccessoryWidth = 55; // detail button and chevron
 
+// The gap a row's text keeps before the accessory's mark.
+constexpr int accessoryGap = 8;
+
+// Where the mark of an accessory drawn by drawAccessory (up to `right`, its
+// margin left out) begins, its pen's width included.
+int markLeft(TableViewCell::AccessoryType type, int right)
+{
+    using Type = TableViewCell::AccessoryType;
+    switch (type) {
+    case Type::None: break;
+    case Type::DisclosureIndicator: return right - 7;
+    case Type::Checkmark: return right - 14;
+    case Type::DetailButton: return right - 21;
+    case Type::DetailDisclosureButton: return right - 41;
+    }
+    return right;
+}
+
 void drawChevron(QPainter& painter, const QPoint& centre)
 {
     painter.setPen(QPen(A::chevron, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -306,6 +324,12 @@ QRect TableViewCell::besideControls(const QRect& area) const
 void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
 {
     QRect area = contentRect.adjusted(A::separatorInset, 0, -A::separatorInset / 2, 0);
+    // Beside an accessory the texts run up to a gap before its mark: the
+    // strip it takes from the content keeps room of its own before the mark,
+    // and a name elided there as well would end far from it.
+    if (showsAccessory() && accessoryRect().width() >= reorderControlRect().width())
+        area.setRight(std::max(
+            area.right(), markLeft(shownAccessoryType(), accessoryRect().right() - m_accessoryMargin) - accessoryGap));
     if (!m_image.isNull()) {
         const QSize size = m_image.size().scaled(area.height() - 12, area.height() - 12, Qt::KeepAspectRatio)
                                .boundedTo(m_image.size());
@@ -333,16 +357,20 @@ void TableViewCell::drawContent(QPainter& painter, const QRect& contentRect)
         const QFontMetrics metrics = painter.fontMetrics();
         // A control the row puts on its line (a button beside the caption)
         // is never drawn over: the value takes the room right of it.
+        // Beside such a control the caption is not on the value's side: the
+        // value takes all the room right of it, the control's gap kept.
         const QRect valueArea = besideControls(area);
-        const int detailWidth = RowText::valueWidth(metrics, valueArea == area ? m_text : QString(), m_detailText,
-                                                    valueArea.width(), 8);
+        const bool besideCaption = valueArea == area;
+        const int detailWidth = RowText::valueWidth(metrics, besideCaption ? m_text : QString(), m_detailText,
+                                                    valueArea.width(), besideCaption ? 8 : 0);
+        const QString value = RowText::elided(metrics, m_detailText, detailWidth + 1);
         painter.setPen(m_detailTextColor);
-        painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter,
-                         RowText::elided(metrics, m_detailText, detailWidth + 1));
-        // The caption ends before the value and before a field or button at
-        // the right of its line.
+        painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter, value);
+        // The caption ends a gap before the value as drawn (an elided value
+        // leaves it what its ellipsis did not take) and before a field or
+        // button at the right of its line.
         QRect left = area;
-        left.setRight(valueArea.right() - detailWidth - 8);
+        left.setRight(valueArea.right() - (value.isEmpty() ? 0 : metrics.horizontalAdvance(value) + 8));
         painter.setPen(m_textColor);
         painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, RowText::elided(metrics, m_text, left.width()));
         break;

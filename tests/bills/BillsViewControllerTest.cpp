@@ -464,3 +464,20 @@ TEST_F(BillsViewControllerTest, ABillSavedInTheEditorIsListed)
     EXPECT_THAT(rows(screen, 0), ElementsAre("Flat Mar 05"));
     EXPECT_EQ(screen->mytableview->numberOfRowsInSection(0), 1);
 }
+
+// The pay screen's account of a long name takes the room its caption leaves
+// on the row: it starts a gap after "Account" and ends before the chevron,
+// rather than end in "…" with room before it.
+TEST_F(BillsViewControllerTest, ThePayScreensAccountTakesTheRoomItsCaptionLeaves)
+{
+    checking->setAccName(QStringLiteral("Everyday Checking and Everyday Savings at the Community Bank"));
+    bill("Rent", "expense", "Monthly", "2016-01-05 09:00:00", 100);
+    save();
+    BillPayViewController* pay = openPayScreen(showBills(), {0, 0});
+    ASSERT_TRUE(pay);
+    pay->accountBtnPressed();
+    settle();
+    ASSERT_TRUE(pay->accountLabel->text().startsWith(QStringLiteral("Everyday Checking")));
+    const QStringList faults = screenTextFaults(pay->view(), TextCheck::Usual | TextCheck::Room);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

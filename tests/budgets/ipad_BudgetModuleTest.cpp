@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "budgets/ipad_BudgetHistoryPanel.h"
 #include "budgets/ipad_BudgetPopovers.h"
 #include "budgets/ipad_BudgetViewController.h"
+#include "kit/FittedText.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/NavigationItem.h"
@@ -819,6 +821,31 @@ TEST_F(TabletBudgetModuleTest, TheClearedToggleSavesAtOnceAndTransferRowsOpenAnd
 // Rows of the shown period are reused as budgets are chosen in turn: none
 // piles up, each keeps one toggle, and a transfer row shows none of the
 // transaction the row showed before.
+// A period panel's date range is drawn whole, at no less than the screens'
+// least readable size, in both orientations: too wide for one line there,
+// it takes two, broken after its "~".
+TEST_F(TabletBudgetModuleTest, APeriodsDateRangeReadsWholeAtTheLeastReadableSize)
+{
+    oldLedger();
+    for (Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        ipad_BudgetViewController* m = module(orientation);
+        m->listPanel.leftTableView->tapRow(IndexPath::forRow(0, 0)); // Auto: Feb, Mar, Apr
+        settle();
+        for (ipad_BudgetHistoryPanel* panel :
+             {m->periodPanel.subRightView1, m->periodPanel.subRightView2, m->periodPanel.subRightView3}) {
+            ASSERT_TRUE(panel->isVisibleTo(m->view()));
+            QStringList lines;
+            for (const DrawnText& drawn : drawnTexts(panel->date)) {
+                EXPECT_GE(QFontInfo(drawn.font).pixelSize(), FittedText::kLeastReadablePixels) << drawn.text.toStdString();
+                EXPECT_TRUE(QRectF(panel->date->rect()).contains(drawn.line)) << drawn.text.toStdString();
+                lines.append(drawn.text);
+            }
+            EXPECT_EQ(lines.join(u' '), panel->date->text());
+        }
+    }
+}
+
 TEST_F(TabletBudgetModuleTest, ThePeriodRowsAreReusedWithOneToggleEach)
 {
     oldLedger();

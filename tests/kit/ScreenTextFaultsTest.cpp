@@ -67,6 +67,9 @@ TEST(ScreenTextFaultsTest, EachFaultIsFoundAndNamed)
         {"a figure cut by an ellipsis",
          [](QWidget* row) { label(row, new QLabel, QStringLiteral("$1,234,5…"), QRect(8, 0, 200, 30), 14); },
          "elided: \"$1,234,5…\""},
+        {"a figure cut by an ellipsis after its separator",
+         [](QWidget* row) { label(row, new QLabel, QStringLiteral("$1,234,…"), QRect(8, 0, 200, 30), 14); },
+         "elided: \"$1,234,…\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -94,6 +97,8 @@ TEST(ScreenTextFaultsTest, ACleanScreenHasNone)
     FigureRow::keep(figure, {name});
     label(&window, new FittingLabel, QStringLiteral("Everyday Checking Account of the House"), QRect(8, 40, 120, 30),
           14);
+    // A name ended after a comma of its own is no cut figure.
+    label(&window, new QLabel, QStringLiteral("Birthday present for the twins,…"), QRect(8, 120, 300, 30), 14);
     auto* button = new QPushButton(QStringLiteral("Save"), &window);
     button->setGeometry(200, 40, 80, 30);
     EXPECT_TRUE(screenTextFaults(&window).isEmpty()) << joined(screenTextFaults(&window)).toStdString();

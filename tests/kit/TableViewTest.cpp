@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -714,3 +715,73 @@ TEST_F(TableTest, WidthAndWheelFollowTheUser)
 }
 
 } // namespace
+
+namespace {
+
+// Rows of one long name, in the style given, with a value when asked.
+class LongNamedRows : public LetteredRows
+{
+public:
+    LongNamedRows(TableViewCell::CellStyle style, const QString& value, bool button = false)
+        : LetteredRows(1, 3)
+        , m_style(style)
+        , m_value(value)
+        , m_button(button)
+    {
+    }
+
+    TableViewCell* cellForRowAtIndexPath(TableView*, IndexPath) override
+    {
+        auto* cell = new TableViewCell(m_style, "long");
+        cell->setText(m_button ? QStringLiteral("Category")
+                               : QStringLiteral("Household Maintenance and Household Repairs for the Whole Year"));
+        cell->setDetailText(m_value);
+        cell->setAccessoryType(accessory);
+        if (m_button) {
+            // A button beside its short caption, as a category row's "Split".
+            auto* split = new QPushButton(QStringLiteral("Split"), cell->contentView());
+            split->setGeometry(100, 7, 50, 30);
+        }
+        return cell;
+    }
+
+private:
+    TableViewCell::CellStyle m_style;
+    QString m_value;
+    bool m_button;
+};
+
+} // namespace
+
+// A name ended in "…" beside the row's accessory ends a gap before its mark,
+// not a gap before the strip the accessory takes, and a value beside a
+// button of its line takes all the room right of the button: no room is left
+// beside either, and each is drawn clear of its neighbours.
+TEST_F(TableTest, ANameElidedBesideItsAccessoryEndsCloseToTheMark)
+{
+    using Style = TableViewCell::CellStyle;
+    const struct
+    {
+        Style style;
+        const char* value;
+        bool button;
+    } rows[] = {{Style::Default, "", false},
+                {Style::Value1, "", false},
+                {Style::Value1, "Groceries and Dining Out", false},
+                {Style::Value1, "Household Maintenance and Household Repairs", true}};
+    for (const auto& row : rows)
+        for (Accessory accessory : {Accessory::DisclosureIndicator, Accessory::Checkmark, Accessory::DetailButton,
+                                    Accessory::DetailDisclosureButton, Accessory::None}) {
+            SCOPED_TRACE(testing::Message() << "style " << int(row.style) << ", value \"" << row.value
+                                            << "\", button " << row.button << ", accessory " << int(accessory));
+            LongNamedRows source(row.style, QString::fromUtf8(row.value), row.button);
+            source.accessory = accessory;
+            show(source);
+            QApplication::processEvents();
+            const QList<DrawnText> texts = drawnTexts(table.get());
+            EXPECT_TRUE(std::ranges::any_of(texts, [](const DrawnText& t) { return t.text.endsWith(u'…'); }))
+                << "the name is elided";
+            const QStringList faults = screenTextFaults(table.get(), TextCheck::Usual | TextCheck::Room);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+}

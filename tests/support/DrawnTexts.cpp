@@ -256,9 +256,10 @@ bool isOwnWord(const DrawnText& drawn)
 
 QStringList moneyFaultsOf(const QList<DrawnText>& texts, bool withOverlaps)
 {
-    // An ellipsis next to a digit, a separator, the currency sign or the
-    // minus: the figure itself was cut.
-    static const QRegularExpression cutFigure(QStringLiteral("[\\d,.$]…|…[\\d,.]|^- …|^…\\s*$"));
+    // An ellipsis next to a digit, a digit's separator, the currency sign or
+    // the minus: the figure itself was cut. (A comma or a full stop with no
+    // digit beside it ends a clause of a name: "twins,…" is a name.)
+    static const QRegularExpression cutFigure(QStringLiteral("(?:\\d[,.]?|\\$)…|…[,.]?\\d|^- …|^…\\s*$"));
     QStringList faults;
     for (const DrawnText& drawn : texts) {
         if (!showsMoney(drawn.text) && !drawn.text.contains(u'…'))

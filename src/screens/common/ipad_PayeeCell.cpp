@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/FittingLabel.h"
@@ -28,7 +30,9 @@ ipad_PayeeCell::ipad_PayeeCell(const QString& reuseIdentifier, QWidget* parent)
     // second stands on its foot. A money line in a sign that is taller than
     // the letters (the rial's) is then still clear of the line below it, as
     // it would not be with both lines centred in overlapping halves.
-    payeeLabel = label(QRect(20, 0, 210, 22), 14, 220, Qt::AlignLeft | Qt::AlignTop);
+    // The name's box runs to the amount's far end: the amount, laid out
+    // first, leaves it all but its drawn figure and a gap.
+    payeeLabel = label(QRect(20, 0, 400, 22), 14, 220, Qt::AlignLeft | Qt::AlignTop);
     memoLabel = label(QRect(20, 20, 210, 20), 12, 150, Qt::AlignLeft | Qt::AlignBottom);
     spentLabel = FigureText::keepWhole(label(QRect(250, 0, 170, 22), 14, 105, Qt::AlignRight | Qt::AlignTop));
     categoryLabel = label(QRect(250, 20, 170, 20), 14, 105, Qt::AlignRight | Qt::AlignBottom);
@@ -41,6 +45,13 @@ void ipad_PayeeCell::showPayee(const Payee* payee, const ZVNormalClass* zvnc)
     payeeLabel->setText(RowText::drawable(payee->name()));
     memoLabel->setText(RowText::drawable(payee->memo()));
     categoryLabel->setText(RowText::drawable(look.category));
+    // The memo takes the room the category leaves on their line.
+    const QRect category = categoryLabel->geometry();
+    const int categoryWidth =
+        std::min(category.width(), categoryLabel->fontMetrics().horizontalAdvance(categoryLabel->text()) + 1);
+    const QRect memo = memoLabel->geometry();
+    memoLabel->setGeometry(memo.left(), memo.top(), category.right() + 1 - categoryWidth - FigureRow::kGap - memo.left(),
+                           memo.height());
     spentLabel->setText(zvnc ? zvnc->formatterString(look.shownAmount) : QString::number(look.shownAmount, 'f', 2));
     spentLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look.amountColor.name()));
 }

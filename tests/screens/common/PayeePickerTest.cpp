@@ -9,6 +9,7 @@
 #include "kit/TableView.h"
 #include "screens/common/PayeePicker.h"
 #include "screens/common/PayeesCell.h"
+#include "kit/FigureRow.h"
 #include "screens/common/ipad_PayeeCell.h"
 
 class PayeePickerTest : public PickerTest
@@ -214,6 +215,34 @@ TEST_F(PayeePickerTest, APhoneRowsNameTakesTheRoomItsPhoneNumberLeaves)
         }
     }
     EXPECT_EQ(names, 2);
+}
+
+// A tablet row's name takes the room its amount leaves, and its memo the
+// room its category leaves: beside a short amount a long name runs up to a
+// gap before it, rather than end in "…" at a fixed width with the middle of
+// the row empty.
+TEST_F(PayeePickerTest, ATabletRowsNameTakesTheRoomItsAmountLeaves)
+{
+    payee(QStringLiteral("Acme Employer Incorporated and Partners of the Greater Region"))
+        ->setMemo(QStringLiteral("Saving up for the summer holiday by the sea with the whole family"));
+    save();
+    PayeePicker* picker = showPicker(PickerDevice::Tablet, new FakeTransactionEditor);
+    settle();
+    auto* cell = static_cast<ipad_PayeeCell*>(picker->mytableview->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    QRectF name;
+    QRectF amount;
+    for (const DrawnText& text : drawnTexts(cell)) {
+        if (text.painter == cell->payeeLabel)
+            name = text.line;
+        else if (text.painter == cell->spentLabel)
+            amount = text.line;
+    }
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(amount.isEmpty());
+    EXPECT_GE(amount.left() - name.right(), FigureRow::kGap - 1) << "clear of the amount";
+    EXPECT_LE(amount.left() - name.right(), FigureRow::kGap + 16) << "no room left beside the name";
+    const QStringList faults = screenTextFaults(window.get(), TextCheck::Usual | TextCheck::Room);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {
