@@ -137,13 +137,13 @@ inline bool mayClick(const QAbstractButton* button)
 
 // The checks whose faults a sweep prints without failing, while the screens
 // they find are being mended: each is named by the word its faults begin
-// with ("start", "room", "close", "contrast"; "missing" for a click whose
+// with ("start", "room", "close"; "missing" for a click whose
 // button or row had gone). The report checks ("figures", "page") fail. Take a name out to have the sweep fail on it;
 // SWEEP_ALL_CHECKS=1 fails on all of them for a run.
 inline const QStringList& pendingSweepChecks()
 {
     static const QStringList pending{
-        QStringLiteral("start"),    QStringLiteral("room"),  QStringLiteral("close"),   QStringLiteral("contrast"),
+        QStringLiteral("start"),    QStringLiteral("room"),  QStringLiteral("close"),
         QStringLiteral("missing"),
     };
     return pending;
