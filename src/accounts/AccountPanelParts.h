@@ -16,6 +16,9 @@ inline const QColor kRowText = Palette::rowText;
 inline const QColor kSpent = Palette::expenseDeep;
 inline const QColor kReceived = Palette::incomeDeep;
 inline const QColor kNegative = Palette::expense;
+// The figures on the dark panels: the net worth, the account list, the totals.
+inline const QColor kReceivedOnDark = Palette::incomeOnDark;
+inline const QColor kNegativeOnDark = Palette::negativeOnDark;
 inline const QColor kModuleBackground = Palette::paper;
 inline const QColor kDarkPanel = Palette::darkPanel;
 

@@ -194,7 +194,7 @@ void AccountTranscationViewController::setLabelLayoutAndValueByTransactions()
         {clearLabel, panel.cleared}, {outStandingLabel, panel.outstanding}, {balanceLabel, panel.balance()}};
     for (const auto& [label, amount] : figures) {
         label->setText(m_session.zvnc->formatterString(amount));
-        AccountsArt::setTextColor(label, amount.isNegative() ? AccountsArt::kExpense : AccountsArt::kPanelText);
+        AccountsArt::setTextColor(label, amount.isNegative() ? AccountsArt::kExpenseOnDark : AccountsArt::kPanelText);
     }
     arrangePanel();
     detailPanelView->setVisible(isReconcile);

@@ -252,9 +252,9 @@ void AccountsViewController::configureResultCell(TableViewCell* tableCell, Index
     cell->fill(t, *m_session.zvnc);
     QColor tone = AccountsArt::kPanelText;
     if (AccountRegister::isExpense(t))
-        tone = AccountsArt::kExpense;
+        tone = AccountsArt::kExpenseOnDark;
     else if (AccountRegister::isIncome(t))
-        tone = AccountsArt::kIncome;
+        tone = AccountsArt::kIncomeOnDark;
     AccountsArt::setTextColor(cell->amountLabel, tone);
 }
 

@@ -105,7 +105,7 @@ void ipad_AccountListPanel::showNetWorth()
 {
     const Money worth = m_state.netWorth();
     netWorthLabel->setText(zvnc().formatterString(worth));
-    AccountsArt::setTextColor(netWorthLabel, worth.isNegative() ? AccountPanelParts::kNegative : AccountsArt::kPanelText);
+    AccountsArt::setTextColor(netWorthLabel, worth.isNegative() ? AccountPanelParts::kNegativeOnDark : AccountsArt::kPanelText);
 }
 
 void ipad_AccountListPanel::showAccounts(bool portrait)
@@ -165,8 +165,10 @@ void ipad_AccountListPanel::configureAccountCell(ipad_AccountCell* cell, const A
     AccountsArt::setElidedText(cell->nameLabel, account ? account->accName() : QStringLiteral("All"));
     cell->titleLabel->setText(account ? (type ? type->typeName() : QString()) : QStringLiteral("All Accounts"));
     cell->blanceLabel->setText(zvnc.formatterString(count.totalBalance));
-    const QColor positive = cell->isVModule() ? Palette::plainText : AccountsArt::kPanelText;
-    AccountsArt::setTextColor(cell->blanceLabel, count.totalBalance.isNegative() ? AccountPanelParts::kNegative : positive);
+    const bool light = cell->isVModule();
+    const QColor positive = light ? Palette::plainText : AccountsArt::kPanelText;
+    const QColor negative = light ? AccountPanelParts::kNegative : AccountPanelParts::kNegativeOnDark;
+    AccountsArt::setTextColor(cell->blanceLabel, count.totalBalance.isNegative() ? negative : positive);
     cell->blanceLabel->setVisible(cell->isVModule() || !editing);
     const bool editable = editing && account;
     cell->setAccessoryType(editable ? TableViewCell::AccessoryType::DetailDisclosureButton

@@ -71,8 +71,8 @@ const Frames kLandscape{{279, 77, 690, 572}, {285, 57, 690, 24}, {285, 644, 690,
 
 void colourByZero(QLabel* label, Money amount)
 {
-    AccountsArt::setTextColor(label, amount.isPositive() ? kReceived
-                                     : amount.isNegative() ? kNegative
+    AccountsArt::setTextColor(label, amount.isPositive() ? kReceivedOnDark
+                                     : amount.isNegative() ? kNegativeOnDark
                                                            : AccountsArt::kPanelText);
 }
 
@@ -136,8 +136,8 @@ void ipad_AccountRegisterPanel::build(QWidget* root)
         *figures[i] = AccountsArt::figure(rightAmountView, QRect(x, 26, 130, 26), AccountsArt::bold(15),
                                           AccountsArt::kPanelText);
     }
-    AccountsArt::setTextColor(totalExpenseLabel, kNegative);
-    AccountsArt::setTextColor(totalIncomeLabel, AccountsArt::kIncome);
+    AccountsArt::setTextColor(totalExpenseLabel, kNegativeOnDark);
+    AccountsArt::setTextColor(totalIncomeLabel, kReceivedOnDark);
 
     rightTableView->setDataSource(this);
     rightTableView->setDelegate(this);

@@ -118,10 +118,10 @@ QWidget* ExpenseViewController::makeListPage()
     AccountsArt::fillBackground(header, kPanel);
     const QColor caption = Palette::captionOnDark;
     detailExpCount = AccountsArt::label(header, QRect(10, 6, 145, 18), AccountsArt::regular(12), caption, Qt::AlignHCenter);
-    detailExpAmount = AccountsArt::figure(header, QRect(10, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kExpense,
+    detailExpAmount = AccountsArt::figure(header, QRect(10, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kExpenseOnDark,
                                          Qt::AlignHCenter);
     detailIncCount = AccountsArt::label(header, QRect(165, 6, 145, 18), AccountsArt::regular(12), caption, Qt::AlignHCenter);
-    detailIncAmount = AccountsArt::figure(header, QRect(165, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kIncome,
+    detailIncAmount = AccountsArt::figure(header, QRect(165, 24, 145, 24), AccountsArt::bold(16), AccountsArt::kIncomeOnDark,
                                          Qt::AlignHCenter);
     column->addWidget(header);
     tranDetailtableview = SpendingViews::addList(column, 44);

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QColor kNeutral = Palette::secondaryText;
+const QColor kNeutral = Palette::rowText; // a transfer's name and amount
 const QColor kPanel = Palette::darkPanelRaised;
 
 Images::Painter kindPlate(bool selected)

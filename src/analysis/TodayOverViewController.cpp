@@ -53,7 +53,7 @@ QColor toneOf(Money amount, const QColor& zero)
 {
     if (amount.isZero())
         return zero;
-    return amount.isNegative() ? AccountsArt::kExpense : AccountsArt::kIncome;
+    return amount.isNegative() ? AccountsArt::kExpenseOnDark : AccountsArt::kIncomeOnDark;
 }
 
 // Ties keep the order of the day, so the rows stay put as the store changes.
@@ -335,9 +335,9 @@ void TodayOverViewController::getAllAccountDataSouce()
     const AccountCount all = AccountBalances::allAccounts(*m_session.context);
     const ZVNormalClass& zvnc = *m_session.zvnc;
     lblExpAmount->setText(zvnc.formatterString(all.totalExpense));
-    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Palette::textOnColour : AccountsArt::kExpense);
+    AccountsArt::setTextColor(lblExpAmount, all.totalExpense.isZero() ? Palette::textOnColour : AccountsArt::kExpenseOnDark);
     lblIncAmount->setText(zvnc.formatterString(all.totalIncome));
-    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncome : Palette::textOnColour);
+    AccountsArt::setTextColor(lblIncAmount, all.totalIncome.isPositive() ? AccountsArt::kIncomeOnDark : Palette::textOnColour);
     lblBalanceAmount->setText(zvnc.formatterString(all.totalBalance));
     AccountsArt::setTextColor(lblBalanceAmount, toneOf(all.totalBalance, Palette::textOnColour));
 }

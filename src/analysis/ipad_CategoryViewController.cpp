@@ -34,8 +34,8 @@
 namespace {
 
 const QColor kBackground = Palette::chartBackground;
-const QColor kExpenseText = Palette::expense;
-const QColor kIncomeText = Palette::income;
+const QColor kExpenseText = Palette::negativeOnDark; // on the chart's dark page
+const QColor kIncomeText = Palette::incomeOnDark;
 const QColor kScaleText = Palette::idleText;
 const QSize kCustomRangeSize(320, 360);
 const QSize kCategoryPopoverSize(320, 480);

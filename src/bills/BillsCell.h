@@ -27,7 +27,7 @@ public:
         bool tabletStateIcons;
     };
     static Look phone() { return {Palette::billExpense, Palette::income, 40, false}; }
-    static Look tablet() { return {Palette::expenseOnDark, Palette::incomeOnDark, 32, true}; }
+    static Look tablet() { return {Palette::billExpense, Palette::income, 32, true}; }
 
     // `paper` is the colour of the list the row sits on; it covers the row.
     BillsCell(const QString& reuseIdentifier, const QColor& paper);

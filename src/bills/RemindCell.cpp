@@ -80,8 +80,8 @@ void RemindCell::fill(const BillItemClass& entry, int row, const ZVNormalClass& 
         BillsArt::setTextColor(amountLabel, kTransferAmount);
     } else {
         const bool expense = type == QLatin1String("expense");
-        const QColor amount = expense ? (phone ? Palette::billExpense : Palette::expenseOnDark)
-                                      : (phone ? Palette::income : Palette::incomeOnDark);
+        // Both devices draw the rows light.
+        const QColor amount = expense ? Palette::billExpense : Palette::income;
         BillsArt::setTextColor(amountLabel, amount);
         if (!expense) {
             typeLabel->setVisible(true);

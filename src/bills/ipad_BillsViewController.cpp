@@ -117,12 +117,12 @@ void ipad_BillsViewController::buildTotalsPanel(QWidget* parent)
     totalDueString = label(460, y9, kCaption, QStringLiteral("Due"));
     const int ey = BillTotalsPanel::kExpenseY;
     expenseBillString = label(30, ey, kFigure, QStringLiteral("Bills"));
-    totalExpense = FigureText::keepWhole(label(161, ey, Palette::expenseOnDark));
+    totalExpense = FigureText::keepWhole(label(161, ey, Palette::billExpense));
     totalExpensePayment = FigureText::keepWhole(label(315, ey, kFigure));
     totalExpenseDue = FigureText::keepWhole(label(460, ey, kFigure));
     const int iy = BillTotalsPanel::kIncomeY;
     incomeBillString = label(30, iy, kFigure, QStringLiteral("Income"));
-    totalIncome = FigureText::keepWhole(label(161, iy, Palette::incomeOnDark));
+    totalIncome = FigureText::keepWhole(label(161, iy, Palette::income));
     totalIncomePayment = FigureText::keepWhole(label(315, iy, kFigure));
     totalIncomeDue = FigureText::keepWhole(label(460, iy, kFigure));
 }

@@ -20,7 +20,7 @@ namespace BudgetScreenParts {
 inline const QColor kGreyText = Palette::nameText;
 inline const QColor kLightText = Palette::secondaryText;
 inline const QColor kSpentBlue = Palette::spent;
-inline const QColor kIncomeGreen = Palette::incomeOnDark;
+inline const QColor kIncomeGreen = Palette::income;
 inline const QColor kPageBackground = Palette::budgetBackground;
 
 // What a budget list or period shows: a change to any of these refills it.

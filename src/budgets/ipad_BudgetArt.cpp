@@ -159,7 +159,7 @@ QList<Piece> pieces()
         {QStringLiteral("budget_cell_690_yellow.png"), QSize(690, 44), lightRow(QColor(252, 250, 241))},
         {QStringLiteral("recycle_mark_filp.png"), QSize(20, 20), paintRecycle},
         {QStringLiteral("cell_cleared.png"), QSize(26, 26), paintCleared},
-        {QStringLiteral("ipad_btn_green_178_148.png"), QSize(178, 148), panel(QColor(58, 166, 118))},
+        {QStringLiteral("ipad_btn_green_178_148.png"), QSize(178, 148), panel(QColor(32, 130, 90))},
         {QStringLiteral("ipad_btn_gray_178_148.png"), QSize(178, 148), panel(QColor(112, 124, 138))},
         {QStringLiteral("ipad_btn_gray2_178_148.png"), QSize(178, 148), panel(QColor(84, 96, 110))},
         {QStringLiteral("ipad_calendar_back_30_30.png"), QSize(30, 30), pagingArrow(false, QColor(120, 130, 142))},

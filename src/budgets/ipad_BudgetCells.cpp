@@ -80,7 +80,7 @@ ipad_BudgetCell::ipad_BudgetCell(const QString& reuseIdentifier, bool isVModule)
     spentLabel = figure(this, QRect(54, 43, 100, 26), 12, m_tones.spent);
     incomeLabel = figure(this, QRect(129, 43, 67, 26), 12, m_tones.income);
     avaLabel = figure(this, QRect(125, 8, 120, 26), 14, m_tones.available, kRight);
-    cycleLabel = label(this, QRect(125, 43, 120, 26), 12, Palette::budgetCycle, kRight);
+    cycleLabel = label(this, QRect(125, 43, 120, 26), 12, Palette::budgetCycleText, kRight);
     imageView(this, QRect(40, 35, 205, 9), QStringLiteral("budget_pecbar_pad.png"));
     rightbg = imageView(this, QRect(41, 36, kBarWidth, 5), QStringLiteral("budget_green_bar.png"));
     leftbg = imageView(this, QRect(41, 36, 0, 5), QStringLiteral("budget_blue_bar.png"));

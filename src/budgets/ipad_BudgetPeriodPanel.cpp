@@ -77,7 +77,7 @@ void ipad_BudgetPeriodPanel::build(QWidget* root)
     rightViewBG_Old = card(RightHistoryView);
     rightViewBG_Old->setGeometry(0, 0, 690, 704);
     budgetNameString = label(RightHistoryView, QRect(12, 12, 340, 21), 14, kHeaderText);
-    cycleTypeAndAmount = figure(RightHistoryView, QRect(358, 12, 180, 21), 14, Palette::budgetCycle);
+    cycleTypeAndAmount = figure(RightHistoryView, QRect(358, 12, 180, 21), 14, Palette::budgetCycleText);
     rolloverType = label(RightHistoryView, QRect(542, 12, 200, 21), 14, kCaption);
     titleStringLabel = label(RightHistoryView, QRect(72, 36, 300, 20), 11, kCaption);
     titleStringLabel->setText(QStringLiteral("Previous, current and next period"));

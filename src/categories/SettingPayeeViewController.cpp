@@ -43,10 +43,11 @@ ipad_PayeeSettingCell::ipad_PayeeSettingCell(const QString& reuseIdentifier, QWi
 {
     setBackgroundImage(QPixmap());
     setBackgroundColor(Palette::surface);
+    m_light = true;
     const QColor grey = Palette::rowText;
     restyle(payeeLabel, QRect(10, 0, 160, 22), QStringLiteral("HelveticaNeue-Medium"), Palette::plainText, Qt::AlignLeft);
     restyle(spentLabel, QRect(170, 0, 130, 22), QStringLiteral("HelveticaNeue-Medium"), grey, Qt::AlignRight);
-    restyle(memoLabel, QRect(10, 22, 160, 20), QStringLiteral("HelveticaNeue-Regular"), Palette::secondaryText,
+    restyle(memoLabel, QRect(10, 22, 160, 20), QStringLiteral("HelveticaNeue-Regular"), Palette::memoText,
           Qt::AlignLeft);
     memoLabel->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Regular"), 12));
     restyle(categoryLabel, QRect(170, 22, 130, 22), QStringLiteral("HelveticaNeue-Regular"), grey, Qt::AlignRight);

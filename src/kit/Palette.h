@@ -67,19 +67,24 @@ constexpr QColor warningOnDark{255, 170, 170};   // a failed passcode, on the sl
 
 // Money. Expense red and income green are the phone lists' colours; the
 // editors draw the amount a shade deeper; the tablet's dark panels show
-// expenses in blue and incomes in a brighter green.
-constexpr QColor expense{232, 92, 92};
-constexpr QColor income{66, 194, 135};
+// expenses in blue and incomes in a brighter green. A figure keeps 4.5:1
+// against its ground: the colours for light grounds hold it on white and on
+// the light grey pages, those for dark grounds on the dark panels and bars.
+constexpr QColor expense{196, 60, 60};
+constexpr QColor income{18, 125, 82};
 constexpr QColor expenseDeep{200, 50, 50};       // the amount being edited, the day bars, the
-                                                 // register's spent figures (4.5:1 on white)
-constexpr QColor incomeDeep{0, 149, 109};
-constexpr QColor expenseOnDark{114, 184, 243};
-constexpr QColor incomeOnDark{47, 220, 161};
-constexpr QColor billExpense{75, 151, 255};      // a bill's expense amount on the phone
+                                                 // register's spent figures
+constexpr QColor incomeDeep{0, 122, 89};
+constexpr QColor expenseOnDark{176, 216, 251};   // light enough for a chosen row's blue too
+constexpr QColor incomeOnDark{126, 236, 192};
+constexpr QColor negativeOnDark{255, 172, 172};  // a spent or negative figure on a dark ground,
+                                                 // the chosen row's slate too
+constexpr QColor billExpense{28, 106, 200};      // a bill's expense amount on light rows
 constexpr QColor transferName{89, 74, 54};       // a transfer bill's name and amount
 constexpr QColor transferAmount{39, 39, 39};
-constexpr QColor spent{56, 151, 232};            // what a budget has spent
-constexpr QColor budgetCycle{238, 162, 52};      // a budget's cycle on the tablet
+constexpr QColor spent{28, 111, 192};            // what a budget has spent
+constexpr QColor budgetCycle{238, 162, 52};      // a budget's cycle on the tablet, its mark
+constexpr QColor budgetCycleText{148, 96, 10};   // its period's amount, on white
 constexpr QColor transfer{70, 110, 190};         // a transfer in quick entry
 constexpr QColor billAmount{39, 91, 122};        // a bill row's amount before its type colours it
 
@@ -170,7 +175,7 @@ constexpr QColor graphLabel{108, 108, 108};
 constexpr QColor graphDim{98, 105, 111};
 constexpr QColor colorLabelText{46, 46, 46};
 constexpr QColor subCategoryName{122, 122, 122};
-constexpr QColor subCategoryShare{204, 204, 204};
+constexpr QColor subCategoryShare{112, 112, 112};
 constexpr QColor dayNumberTablet{70, 71, 71};
 
 // The kit's wheels, fields and placeholders.
@@ -216,7 +221,8 @@ constexpr QColor darkCellEdge{78, 90, 104};
 constexpr QColor darkPanelEdge{55, 66, 79};
 constexpr QColor emptyRowLine{224, 226, 230};    // the lines of an empty list
 constexpr QColor softTextOnDark{226, 234, 242};  // a budget history's figures
-constexpr QColor secondaryTextTablet{145, 145, 145}; // a tablet budget row's spent text
+constexpr QColor secondaryTextTablet{208, 214, 222}; // a tablet budget row's spent text, on its
+                                                     // dark row and its chosen blue
 constexpr QColor separatorLight{200, 200, 200};  // the line beside a tablet expense row's date
 
 // The reports' pages.

@@ -103,8 +103,16 @@ QString MoneyFormatter::framed(bool negative, QString size, bool withSymbol) con
     // Without the marks the symbol's letters would make the whole text read
     // right to left ("500.00 ل.د -") and the digits after them count as
     // Arabic ones, placed before the symbol.
-    const qsizetype symbol = rightToLeftSymbol ? size.indexOf(m_rightToLeftSymbol) : -1;
+    qsizetype symbol = rightToLeftSymbol ? size.indexOf(m_rightToLeftSymbol) : -1;
     if (symbol >= 0) {
+        // A sign that ends in a letter (the Dinar's) stands apart from its
+        // digits by the locale's own space; one that is a single mark (the
+        // Rial's) would stand against them: it takes the same space.
+        const qsizetype after = symbol + m_rightToLeftSymbol.size();
+        if (after < size.size() && size.at(after).isDigit())
+            size.insert(after, QChar::Nbsp);
+        if (symbol > 0 && size.at(symbol - 1).isDigit())
+            size.insert(symbol++, QChar::Nbsp);
         size.insert(symbol + m_rightToLeftSymbol.size(), QChar(kPopDirectionalIsolate));
         size.insert(symbol, QChar(kRightToLeftIsolate));
     }

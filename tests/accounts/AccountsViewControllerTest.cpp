@@ -12,6 +12,7 @@
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/Palette.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -88,7 +89,7 @@ TEST_F(AccountsViewControllerTest, BalancesWithTheAllRowAndTheGuidesOnTwoAppeara
         EXPECT_EQ(cell->nameLabel->text(), QString::fromLatin1(names[i]));
         EXPECT_EQ(cell->blanceLabel->text(), money(balances[i]));
         const QColor shown = cell->blanceLabel->palette().color(QPalette::WindowText);
-        EXPECT_EQ(shown, balances[i] < 0 ? QColor(232, 92, 92) : QColor(50, 50, 50)) << names[i];
+        EXPECT_EQ(shown, balances[i] < 0 ? Palette::expense : QColor(50, 50, 50)) << names[i];
     }
     EXPECT_EQ(row(0)->typeLabel->text(), QString());
 

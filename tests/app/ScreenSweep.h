@@ -137,16 +137,16 @@ inline bool mayClick(const QAbstractButton* button)
 
 // The checks whose faults a sweep prints without failing, while the screens
 // they find are being mended: each is named by the word its faults begin
-// with ("room", "close", "contrast"). The report checks ("figures", "page"),
-// a field not typed in that does not show its start ("start") and a click
-// whose button or row had gone ("missing") fail. Take a name out to have the
-// sweep fail on it; SWEEP_ALL_CHECKS=1 fails on all of them for a run.
+// with ("room", "close"). The report checks ("figures", "page"), money text
+// under a readable contrast ("contrast"), a field not typed in that does not
+// show its start ("start") and a click whose button or row had gone
+// ("missing") fail. Take a name out to have the sweep fail on it;
+// SWEEP_ALL_CHECKS=1 fails on all of them for a run.
 inline const QStringList& pendingSweepChecks()
 {
     static const QStringList pending{
         QStringLiteral("room"),
         QStringLiteral("close"),
-        QStringLiteral("contrast"),
     };
     return pending;
 }

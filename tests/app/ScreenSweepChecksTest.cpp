@@ -157,6 +157,60 @@ TEST(ScreenSweepChecksTest, ARowLaidOutWellHasNone)
     EXPECT_TRUE(screenTextFaults(&window, TextCheck::All).isEmpty()) << joined(screenTextFaults(&window, TextCheck::All));
 }
 
+namespace {
+
+// The shade a modal card lays over the screen behind it.
+class Veil : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(20, 28, 38, 200)); }
+};
+
+} // namespace
+
+// Contrast is asked of money as a person reads it on screen: a date whose
+// year follows a comma is no figure, and a figure under another layer's veil
+// (the screen behind a modal card) is not read through the veil; the same
+// texts in pale grey, a figure with nothing over it, still fail.
+TEST(ScreenSweepChecksTest, ContrastIsAskedOfFiguresAPersonReadsNow)
+{
+    const auto contrastFaults = [](QWidget* root) {
+        QStringList found = screenTextFaults(root, TextCheck::All);
+        found.removeIf([](const QString& fault) { return !fault.startsWith(QLatin1String("contrast: ")); });
+        return found;
+    };
+    const QString pale = QStringLiteral("color: #B9B9B9; background: transparent;");
+    const struct
+    {
+        const char* text;
+        bool veiled;
+        int faults;
+    } cases[] = {
+        {"Mar 09,2015", false, 0},
+        {"$1,250.00", true, 0},
+        {"$1,250.00", false, 1},
+        {"1,250.00", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.veiled ? " under a veil" : ""));
+        QWidget window;
+        window.resize(320, 120);
+        auto* page = new QWidget(&window);
+        page->setGeometry(window.rect());
+        page->setStyleSheet(QStringLiteral("background: white;"));
+        auto* row = new QWidget(page);
+        row->setGeometry(0, 40, 320, 30);
+        label(row, QString::fromUtf8(c.text), QRect(8, 0, 200, 30))->setStyleSheet(pale);
+        if (c.veiled)
+            (new Veil(&window))->setGeometry(window.rect());
+        const QStringList faults = contrastFaults(&window);
+        EXPECT_EQ(faults.size(), c.faults) << joined(faults);
+    }
+}
+
 // What the sweep clicks: whole words reaching outside the program are left
 // alone, a word that only holds one ("Generate" holds "rate") is clicked.
 TEST(ScreenSweepChecksTest, ItClicksWhatDoesNotLeaveTheProgram)

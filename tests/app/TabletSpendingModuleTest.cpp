@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -571,5 +573,90 @@ TEST_F(TabletSpendingModuleTest, TheLegendsNameShareAndFigureStandApart)
             read << withoutDirectionMarks(text.text);
         ASSERT_TRUE(read.contains(QStringLiteral("100.00%"))) << read.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(textsTooClose(row), QStringList()) << read.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+namespace {
+
+// The columns of clear ground between the Rial's sign and the first digit of
+// a money text as the window painted it: `sign` and `digits` are the runs the
+// label drew them in (window coordinates), `picture` the window's grab. A
+// sign whose ink runs on into the digits' place stands against them: 0.
+int inkGapAfterSign(const QImage& picture, const DrawnText& sign, const DrawnText& digits)
+{
+    const QRect area = sign.line.united(digits.line).toAlignedRect() & picture.rect();
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (!counts.contains(ground) || it.value() > counts.value(ground))
+            ground = it.key();
+    const auto inked = [&](int x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground))
+                    + std::abs(qBlue(pixel) - qBlue(ground))
+                > 120)
+                return true;
+        }
+        return false;
+    };
+    const int digitsStart = qRound(digits.line.left());
+    int signEnd = -1;
+    for (int x = area.left(); x < digitsStart; ++x)
+        if (inked(x))
+            signEnd = x;
+    int digitStart = area.right() + 1;
+    for (int x = digitsStart; x <= area.right(); ++x)
+        if (inked(x)) {
+            digitStart = x;
+            break;
+        }
+    return signEnd < 0 ? 0 : std::max(0, digitStart - signEnd - 1);
+}
+
+} // namespace
+
+// The legend's figures in the Rial, its rows' and its total's alike: the
+// sign stands a readable gap before its first digit, as the window paints
+// it, in both orientations.
+TEST_F(TabletSpendingModuleTest, TheLegendsRialSignStandsClearOfItsDigits)
+{
+    makeEarlierStore([](Context& c, Setting& settings) {
+        settings.setCateDRstring(QStringLiteral("Monthly"));
+        settings.setCurrency(QStringLiteral("\uFDFC - Iranian Rial"));
+        for (const double amount : {24999999.97, 14999999.99}) {
+            auto* t = c.insert<Transaction>();
+            t->setTransactionType(QStringLiteral("expense"));
+            t->setAmount(amount);
+            t->setDateTime(QDateTime(QDate(2015, 3, 2), QTime(12, 0)));
+            t->setCategory(addCategory(c, amount > 2e7 ? "Household" : "Groceries", "EXPENSE"));
+            t->setRecurringType(QStringLiteral("No Recurring"));
+        }
+    });
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
+        launch(orientation);
+        module();
+        settle();
+        const QImage picture = window().grab().toImage();
+        const QList<DrawnText> texts = drawnTexts(&window());
+        QStringList figures;
+        for (const DrawnText& sign : texts) {
+            if (!sign.text.contains(QChar(0xFDFC)))
+                continue;
+            const auto digits = std::ranges::find_if(texts, [&](const DrawnText& t) {
+                return t.painter == sign.painter && t.line.left() >= sign.line.left() && t.text.contains(u',');
+            });
+            ASSERT_NE(digits, texts.end()) << sign.text.toStdString();
+            const QString figure = withoutDirectionMarks(digits->text).trimmed();
+            figures << figure;
+            EXPECT_GE(inkGapAfterSign(picture, sign, *digits), 2) << figure.toStdString();
+        }
+        // Both rows and the total.
+        EXPECT_TRUE(figures.contains(QStringLiteral("39,999,999.96"))) << figures.join(u' ').toStdString();
+        EXPECT_GE(figures.size(), 3) << figures.join(u' ').toStdString();
     }
 }

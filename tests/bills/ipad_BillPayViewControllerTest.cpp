@@ -19,6 +19,7 @@
 #include "kit/DatePicker.h"
 #include "kit/ImageButton.h"
 #include "kit/NavigationItem.h"
+#include "kit/Palette.h"
 #include "kit/PickerView.h"
 #include "kit/TableView.h"
 #include "kit/TextField.h"
@@ -216,7 +217,7 @@ TEST_F(ipad_BillPayViewControllerTest, TheHistorysFiguresOnBothDevices)
     EXPECT_EQ(phone->dueLabel->text(), money(10000));
     EXPECT_EQ(phone->paidLabel->text(), money(12000));
     EXPECT_EQ(phone->leftLabel->text(), money(0));
-    EXPECT_TRUE(phone->leftLabel->styleSheet().contains(QColor(232, 92, 92).name()));
+    EXPECT_TRUE(phone->leftLabel->styleSheet().contains(Palette::expense.name()));
     phone->cancel();
     settle(400);
 
@@ -225,7 +226,7 @@ TEST_F(ipad_BillPayViewControllerTest, TheHistorysFiguresOnBothDevices)
     EXPECT_EQ(tablet->dueLabel->text(), money(10000));
     EXPECT_EQ(tablet->paidLabel->text(), money(12000));
     EXPECT_EQ(tablet->leftLabel->text(), "- $20.00");
-    EXPECT_FALSE(tablet->leftLabel->styleSheet().contains(QColor(232, 92, 92).name()));
+    EXPECT_FALSE(tablet->leftLabel->styleSheet().contains(Palette::expense.name()));
     EXPECT_EQ(tablet->paymentList.size(), 2);
     EXPECT_EQ(tablet->navigationItem()->rightBarButton(), nullptr);
 }

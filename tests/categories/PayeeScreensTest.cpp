@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "screens/common/BillPayeeSelectViewController.h"
 #include "screens/common/FakeOpeners.h"
 #include "screens/common/PayeePicker.h"
+#include "screens/common/ipad_PayeeCell.h"
 #include "services/NameRule.h"
 #include "services/PayeeLookup.h"
 #include "widgets/UICustomSwitch.h"
@@ -533,4 +535,40 @@ TEST_F(PayeeScreensTest, APayeeSavedInItsEditorMovesInTheSettingsList)
     editor->save();
     EXPECT_EQ(page->mytableview->numberOfRowsInSection(0), 2);
     EXPECT_EQ(rowTexts(page->mytableview, 2), QStringList({"Market | - $20.00 | Food", "Zoo | - $5.00 | Food"}));
+}
+
+// The tablet's payee rows on their own grounds, the picker's dark rows and
+// the settings list's light ones: the name, the memo, the category and the
+// remembered amount of an expense, an income and a transfer each read at
+// 4.5:1 or more against what the window paints under them.
+TEST_F(PayeeScreensTest, TabletPayeeRowsReadClearlyOnTheirGround)
+{
+    payee(QStringLiteral("Corner Market"), food, QStringLiteral("expense"), 45.8);
+    payee(QStringLiteral("Employer Ltd"), salary, QStringLiteral("income"), 2450);
+    payee(QStringLiteral("Savings"), nullptr, QStringLiteral("transfer"), 200);
+    saveAll();
+    const std::function<void()> shows[] = {
+        [&] { show(new ipad_TranscationPayeeSelectViewController(session), QSize(502, 564)); },
+        [&] { show(new ipad_SettingPayeeViewController(session), QSize(329, 620)); },
+    };
+    for (const auto& showList : shows) {
+        showList();
+        QWidget* root = window.get();
+        const QImage picture = root->grab().toImage();
+        QStringList read, faint;
+        for (const DrawnText& drawn : drawnTexts(root)) {
+            const auto* cell = drawn.painter ? drawn.painter->parentWidget() : nullptr;
+            while (cell && !qobject_cast<const ipad_PayeeCell*>(cell))
+                cell = cell->parentWidget();
+            const QString text = withoutDirectionMarks(drawn.text).trimmed();
+            if (!cell || text.isEmpty())
+                continue;
+            read << text;
+            if (const double contrast = shownContrast(picture, drawn); contrast < kLeastFigureContrast)
+                faint << QStringLiteral("%1 in %2 at %3:1").arg(text, drawn.color.name()).arg(contrast, 0, 'f', 1);
+        }
+        for (const char* name : {"Corner Market", "Employer Ltd", "Savings", "memo of Savings", "N/A"})
+            EXPECT_TRUE(read.contains(QString::fromUtf8(name))) << name << ": " << read.join(u'|').toStdString();
+        EXPECT_EQ(faint, QStringList()) << faint.join(u'\n').toStdString();
+    }
 }

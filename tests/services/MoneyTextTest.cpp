@@ -97,6 +97,10 @@ TEST_F(MoneyTextTest, ASignWrittenRightToLeftIsIsolatedInsideALeftToRightText)
                                                             "\xC2\xA0" "500.00\xE2\x81\xA9"));
     EXPECT_EQ(zvnc.formatterString(1234.5), QString::fromUtf8("\xE2\x81\xA6\xE2\x81\xA7\xD9\x84.\xD8\xAF\xE2\x81\xA9"
                                                               "\xC2\xA0" "1,234.50\xE2\x81\xA9"));
+    // A sign of one mark (the Rial's) stands as far from its digits.
+    zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xEF\xB7\xBC - Iranian Rial"));
+    EXPECT_EQ(zvnc.formatterString(-500), QString::fromUtf8("\xE2\x81\xA6- \xE2\x81\xA7\xEF\xB7\xBC\xE2\x81\xA9"
+                                                            "\xC2\xA0" "500.00\xE2\x81\xA9"));
     // A sign written left to right, in any script, is left as it is.
     zvnc.setCurrenyStrBySettings(settingsWithCurrency("\xD1\x80\xD1\x83\xD0\xB1. - Russian Ruble"));
     EXPECT_EQ(zvnc.formatterString(-5), QString::fromUtf8("- \xD1\x80\xD1\x83\xD0\xB1.\xC2\xA0" "5.00"));

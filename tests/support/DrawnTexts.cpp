@@ -240,7 +240,8 @@ QList<DrawnText> drawnTexts(QWidget* root)
 
 bool showsMoney(const QString& text)
 {
-    static const QRegularExpression money(QStringLiteral("\\$ ?\\d|\\d,\\d\\d\\d|\\d\\.\\d\\d\\b"));
+    // A group of thousands is three digits, no more: "Mar 09,2015" is a date.
+    static const QRegularExpression money(QStringLiteral("\\$ ?\\d|\\d,\\d\\d\\d(?!\\d)|\\d\\.\\d\\d\\b"));
     return money.match(text).hasMatch();
 }
 
@@ -422,6 +423,28 @@ Cover coverOf(PaintOrder& order, QWidget* widget, const QRectF& line)
     if (marked == 0)
         return Cover::None;
     return reachesAll && opaque == qsizetype(area.width()) * area.height() ? Cover::Whole : Cover::Some;
+}
+
+// Whether `widget` lays a veil over the whole of `line`: it paints every
+// pixel there, some or all of them translucent (the shade behind a modal
+// card or a menu, and the menu's own panel over part of it). What lies under
+// a veil is not to be read until it is gone.
+bool veils(PaintOrder& order, QWidget* widget, const QRectF& line)
+{
+    const QRect whole = line.toAlignedRect();
+    if (whole.isEmpty() || !order.areaOf(widget).contains(whole))
+        return false;
+    const QRect area = whole.translated(-order.originOf(widget));
+    const QImage& painted = order.ownPainting(widget);
+    if (!painted.rect().contains(area))
+        return false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(row[x]) == 0)
+                return false;
+    }
+    return true;
 }
 
 // The part of a text's line that can show.
@@ -670,11 +693,18 @@ double contrastOf(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+double shownContrast(const QImage& picture, const DrawnText& drawn)
+{
+    const QColor ground = groundUnder(picture, visiblePart(drawn), drawn.color);
+    return contrastOf(shownOver(drawn.color, ground), ground);
+}
+
 QStringList screenTextFaults(QWidget* root, unsigned checks)
 {
     PaintOrder order(root);
     const Painting painting = paintingOf(root);
     QList<DrawnText> texts;
+    QList<bool> veiled; // for each of `texts`: under another layer's veil
     QStringList faults;
     // First what is hidden wholly, and what a control paints over. A text
     // hidden wholly by what lies over it from another row or panel (a sheet)
@@ -683,10 +713,12 @@ QStringList screenTextFaults(QWidget* root, unsigned checks)
         if (withoutDirectionMarks(drawn.text).trimmed().isEmpty() || visiblePart(drawn).isEmpty())
             continue;
         bool hidden = false;
+        bool underAVeil = false;
         QStringList under;
         for (QWidget* above : order.above(drawn.painter, visiblePart(drawn))) {
             const Cover cover = coverOf(order, above, visiblePart(drawn));
             const bool ownRow = sharesBox(above, drawn.painter);
+            underAVeil = underAVeil || (!ownRow && veils(order, above, visiblePart(drawn)));
             if (cover == Cover::Whole) {
                 if (ownRow && (isControl(above) || showsMoney(drawn.text)) && (checks & TextCheck::Hidden)
                     && onScreen(drawn))
@@ -702,6 +734,7 @@ QStringList screenTextFaults(QWidget* root, unsigned checks)
         if (checks & TextCheck::Under)
             faults << under;
         texts.append(drawn);
+        veiled.append(underAVeil);
     }
     // A text that a layer covers in part is judged as it is laid out, in its
     // own box; where it meets others, by what shows of it.
@@ -753,12 +786,12 @@ QStringList screenTextFaults(QWidget* root, unsigned checks)
         // A field's pale hint of what to type ("0.00") is no figure.
         const auto* line = qobject_cast<const QLineEdit*>(drawn.painter);
         const bool placeholder = line && line->text().isEmpty();
-        if ((checks & TextCheck::Contrast) && money && !placeholder) {
-            const QColor ground = groundUnder(picture, visiblePart(drawn), drawn.color);
-            const double contrast = contrastOf(shownOver(drawn.color, ground), ground);
+        if ((checks & TextCheck::Contrast) && money && !placeholder && !veiled.at(i)) {
+            const double contrast = shownContrast(picture, drawn);
             if (contrast < kLeastFigureContrast)
                 faults << QStringLiteral("contrast: %1 in %2 on %3 is %4:1")
-                              .arg(where(drawn), drawn.color.name(), ground.name())
+                              .arg(where(drawn), drawn.color.name(),
+                                   groundUnder(picture, visiblePart(drawn), drawn.color).name())
                               .arg(contrast, 0, 'f', 1);
         }
         for (qsizetype j = i + 1; j < texts.size(); ++j) {

@@ -9,6 +9,7 @@
 
 #include "kit/FittedText.h"
 
+class QImage;
 class QWidget;
 
 // A text as a widget paints it: the font it paints with, the extent of its
@@ -109,7 +110,8 @@ constexpr unsigned All = Usual | FieldStart | Room | Gap | Contrast;
 //   kReadableGapPixels, read as one (unless each stands on a ground of its
 //   own colour, as a calendar's days do);
 // - "contrast": a money figure below kLeastFigureContrast against what lies
-//   under it.
+//   under it; a figure under another layer's veil (the shade behind a modal
+//   card) is not read through it.
 // A text that an opaque widget of another row or panel hides wholly (a
 // screen under a sheet) is not on screen and has no fault; nor has a row
 // scrolled partly out of its list. A text partly covered by a widget laid
@@ -121,6 +123,10 @@ QStringList screenTextFaults(QWidget* root, unsigned checks = TextCheck::Usual);
 // The contrast of two colours, from 1 (the same) to 21 (black on white), as
 // a person's eye weighs their lightness.
 double contrastOf(const QColor& a, const QColor& b);
+
+// The contrast `drawn` shows against what the window painted under it:
+// `picture` is the grab of the root the text was taken from.
+double shownContrast(const QImage& picture, const DrawnText& drawn);
 
 // A line of text as a person reads it: the texts drawn on one baseline that
 // follow each other without a gap, joined from left to right, whatever order

@@ -230,7 +230,7 @@ TEST_F(QuickEntryFormTest, TypeAheadListsPrefixMatchesByNameDescending)
     EXPECT_EQ(rentRow.amountColour, Palette::expenseDeep);
     EXPECT_EQ(rentRow.category, QStringLiteral("Rent"));
     EXPECT_EQ(form->payeeRow(0).category, QStringLiteral("Not Sure"));
-    EXPECT_EQ(form->payeeRow(0).amountColour, QColor(0, 149, 109));
+    EXPECT_EQ(form->payeeRow(0).amountColour, Palette::incomeDeep);
     EXPECT_FALSE(form->payeeTextEditChange(QStringLiteral("zz")));
     EXPECT_TRUE(form->payeeTextEditChange(QStringLiteral("a")));
     EXPECT_EQ(form->payeeRow(0).category, QStringLiteral("N/A"));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QColor barGreen(0, 149, 109);
+const QColor barGreen = Palette::incomeDeep;
 const QColor barRed = Palette::expenseDeep;
 
 using Range = ChartView::ValueRange;

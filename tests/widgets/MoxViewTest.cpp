@@ -8,6 +8,7 @@
 #include "LocalZone.h"
 #include "Moments.h"
 #include "WidgetTestSupport.h"
+#include "kit/Palette.h"
 #include "services/MoneyFormatter.h"
 #include "services/MoxLogic.h"
 #include "store/Clock.h"
@@ -145,8 +146,8 @@ TEST_F(MoxViewTest, ADaysMarksAreDrawnOnItsTile)
     QImage image = renderOf(*tile);
     const int b = tile->height();
     // Each bar's top row, above its text.
-    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 35), QColor(232, 92, 92))) << "the expense bar above";
-    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 17), QColor(66, 194, 135))) << "the income bar below";
+    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 35), Palette::expense)) << "the expense bar above";
+    EXPECT_TRUE(sameColor(image.pixel(tile->width() - 4, b - 17), Palette::income)) << "the income bar below";
 
     CalendarMarks::BillStates states;
     states.unpaid = true;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
+#include "kit/Palette.h"
 #include "widgets/ClearCusBtn.h"
 #include "widgets/ColorLabelView.h"
 #include "widgets/SubCateRect.h"
@@ -113,9 +114,9 @@ TEST(ClearCusBtn, ShowsTheSelectedStateItsOwnerSets)
     int taps = 0;
     QObject::connect(&button, &QAbstractButton::clicked, [&] { ++taps; });
 
-    EXPECT_FALSE(sameColor(renderOf(button).pixel(22, 22), QColor(0, 149, 109)));
+    EXPECT_FALSE(sameColor(renderOf(button).pixel(22, 22), Palette::incomeDeep));
     button.setSelected(true);
-    EXPECT_TRUE(sameColor(renderOf(button).pixel(16, 16), QColor(0, 149, 109), 30));
+    EXPECT_TRUE(sameColor(renderOf(button).pixel(16, 16), Palette::incomeDeep, 30));
 
     tap(button, QPointF(22, 22));
     EXPECT_EQ(taps, 1);

@@ -43,6 +43,9 @@ public:
     static inline const QColor kIncome = Palette::income;
     static inline const QColor kExpense = Palette::expense;
     static inline const QColor kPanelText = Palette::textOnDark;
+    // The same figures on the dark headers and panels.
+    static inline const QColor kIncomeOnDark = Palette::incomeOnDark;
+    static inline const QColor kExpenseOnDark = Palette::negativeOnDark;
     // The search results' rows, and the list under them: one dark surface.
     static inline const QColor kSearchRow = Palette::searchRow;
 };

@@ -75,23 +75,24 @@ bool PayeePickerRules::deletePayee(Payee* payee) const
     return true;
 }
 
-PayeePickerRules::TabletRowLook PayeePickerRules::tabletRowLook(const Payee* payee)
+PayeePickerRules::TabletRowLook PayeePickerRules::tabletRowLook(const Payee* payee, Ground ground)
 {
+    const bool dark = ground == Ground::Dark;
     TabletRowLook look;
     const QString type = payee->tranType();
     const QString categoryName = payee->category() ? payee->category()->categoryName() : QStringLiteral("Not Sure");
     if (type == QLatin1String("expense")) {
         look.category = categoryName;
         look.shownAmount = -payee->tranAmount();
-        look.amountColor = Palette::expenseDeep;
+        look.amountColor = dark ? Palette::negativeOnDark : Palette::expenseDeep;
     } else if (type == QLatin1String("income")) {
         look.category = categoryName;
         look.shownAmount = payee->tranAmount();
-        look.amountColor = Palette::incomeDeep;
+        look.amountColor = dark ? Palette::incomeOnDark : Palette::incomeDeep;
     } else {
         look.category = QStringLiteral("N/A");
         look.shownAmount = payee->tranAmount();
-        look.amountColor = Palette::rowText;
+        look.amountColor = dark ? Palette::captionOnDark : Palette::rowText;
     }
     return look;
 }

@@ -44,14 +44,16 @@ public:
     bool deletePayee(Payee* payee) const;
 
     // The tablet row: the category text and the amount's sign and colour
-    // follow the payee's type.
+    // follow the payee's type; the colour also follows the row's ground (the
+    // picker's rows are dark, the settings list's light).
     struct TabletRowLook
     {
         QString category;
         double shownAmount = 0;
         QColor amountColor;
     };
-    static TabletRowLook tabletRowLook(const Payee* payee);
+    enum class Ground { Dark, Light };
+    static TabletRowLook tabletRowLook(const Payee* payee, Ground ground);
 
 private:
     Session& m_session;

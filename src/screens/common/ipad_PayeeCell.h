@@ -22,4 +22,8 @@ public:
     // The payee's name, memo, category and remembered amount (signed and
     // coloured by type; a plain number without the money text).
     void showPayee(const Payee* payee, const ZVNormalClass* zvnc);
+
+protected:
+    // Whether the row is drawn light (a settings list) rather than dark.
+    bool m_light = false;
 };

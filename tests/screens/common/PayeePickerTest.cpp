@@ -143,12 +143,13 @@ TEST_F(PayeePickerTest, TabletRowsShowTheRememberedAmountByType)
         bool withCategory;
         const char* category;
         double shown;
-        QColor colour;
+        QColor onDark;
+        QColor onLight;
     } cases[] = {
-        {"expense", true, "Food", -12.5, Palette::expenseDeep},
-        {"expense", false, "Not Sure", -12.5, Palette::expenseDeep},
-        {"income", true, "Food", 12.5, QColor(0, 149, 109)},
-        {"transfer", true, "N/A", 12.5, QColor(105, 105, 105)},
+        {"expense", true, "Food", -12.5, Palette::negativeOnDark, Palette::expenseDeep},
+        {"expense", false, "Not Sure", -12.5, Palette::negativeOnDark, Palette::expenseDeep},
+        {"income", true, "Food", 12.5, Palette::incomeOnDark, Palette::incomeDeep},
+        {"transfer", true, "N/A", 12.5, Palette::captionOnDark, Palette::rowText},
     };
     Category* food = category(QStringLiteral("Food"));
     for (const Case& c : cases) {
@@ -157,10 +158,11 @@ TEST_F(PayeePickerTest, TabletRowsShowTheRememberedAmountByType)
         p->setTranAmount(12.5);
         if (c.withCategory)
             p->setCategory(food);
-        const PayeePickerRules::TabletRowLook look = PayeePickerRules::tabletRowLook(p);
+        const auto look = PayeePickerRules::tabletRowLook(p, PayeePickerRules::Ground::Dark);
         EXPECT_EQ(look.category, QString::fromLatin1(c.category)) << c.type;
         EXPECT_EQ(look.shownAmount, c.shown) << c.type;
-        EXPECT_EQ(look.amountColor, c.colour) << c.type;
+        EXPECT_EQ(look.amountColor, c.onDark) << c.type;
+        EXPECT_EQ(PayeePickerRules::tabletRowLook(p, PayeePickerRules::Ground::Light).amountColor, c.onLight) << c.type;
     }
 }
 
