@@ -388,10 +388,13 @@ TEST_F(TodayOverViewControllerTest, TheBudgetMonthStandsClearOfTheAvailableAmoun
         if (text.painter == overview->lblBudgetDateString || text.painter == overview->lblAvaAmount)
             pair << text;
     ASSERT_GE(pair.size(), 2);
-    for (const DrawnText& a : pair)
-        for (const DrawnText& b : pair)
-            if (a.painter != b.painter)
+    for (const DrawnText& a : pair) {
+        for (const DrawnText& b : pair) {
+            if (a.painter != b.painter) {
                 EXPECT_FALSE(a.line.intersects(b.line)) << withoutDirectionMarks(a.text).toStdString() << " over "
                                                         << withoutDirectionMarks(b.text).toStdString();
+            }
+        }
+    }
     EXPECT_EQ(textsTooClose(pair), QStringList());
 }

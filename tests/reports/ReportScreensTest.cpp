@@ -671,8 +671,17 @@ TEST_F(ReportScreensTest, ALongPreviewHasPageViewsOnlyNearThePageInViewAndDrawsE
 // goes as the preview is left.
 TEST_F(ReportScreensTest, ALongPreviewDrawsItsPagesOnOneThread)
 {
+    // Qt's own pool (threads named "Thread (pooled)") fills large shapes for
+    // any drawing, the screens' art included, as many as it likes and for a
+    // while after: what counts is the threads of the program's own.
     const auto threads = [] {
-        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        qsizetype own = 0;
+        const QString tasks = QStringLiteral("/proc/self/task/");
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks + task + QStringLiteral("/comm"));
+            own += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)" ? 0 : 1;
+        }
+        return own;
     };
     const qsizetype before = threads();
     PDFPreviewController* preview = previewOfSeveralPages(400);
