@@ -354,9 +354,6 @@ TEST_F(BillsViewControllerTest, ARowsDetailButtonOpensTheEditorForItsOccurrence)
 
 namespace {
 
-// The payment history fills the page it is shown in: the phone's 320 points or
-// a tablet sheet's 502, with no empty band beside its figures, list or rows;
-// a long account name beside a payment in the millions gives way to it.
 // A bill paid in full at the largest figure: the history's Due and Paid,
 // side by side, stand a readable gap apart, not read as one number.
 TEST_F(BillsViewControllerTest, TheHistorysFiguresStandApartAtTheLargestBill)
@@ -379,6 +376,9 @@ TEST_F(BillsViewControllerTest, TheHistorysFiguresStandApartAtTheLargestBill)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The payment history fills the page it is shown in: the phone's 320 points or
+// a tablet sheet's 502, with no empty band beside its figures, list or rows;
+// a long account name beside a payment in the millions gives way to it.
 TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidth)
 {
     for (int width : {320, 502}) {
