@@ -157,6 +157,35 @@ TEST(ScreenSweepChecksTest, ARowLaidOutWellHasNone)
     EXPECT_TRUE(screenTextFaults(&window, TextCheck::All).isEmpty()) << joined(screenTextFaults(&window, TextCheck::All));
 }
 
+// A row of two lines with its figure centred between them (an account's
+// name over its type, its balance at the right): the figure stands in the
+// way of the first line's name though on another baseline, so a name ended
+// a gap before it has no room beside it; the same name ended as far from a
+// short figure still has.
+TEST(ScreenSweepChecksTest, AFigureCentredOnTwoLinesBoundsTheRoomOfTheFirstLinesName)
+{
+    const struct
+    {
+        const char* figure;
+        int faults;
+    } cases[] = {{"- $9,999,999.99", 0}, {"$0.00", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        QWidget row;
+        row.resize(320, 50);
+        row.setStyleSheet(QStringLiteral("background: white;"));
+        QLabel* name = label(&row, QString(), QRect(10, 0, 160, 30), 13);
+        label(&row, QStringLiteral("Asset"), QRect(10, 24, 160, 22), 12);
+        QLabel* figure = label(&row, QString::fromUtf8(c.figure), QRect(130, 0, 148, 50), 14, Qt::AlignRight);
+        const int figureLeft = 278 - figure->fontMetrics().horizontalAdvance(QStringLiteral("- $9,999,999.99"));
+        name->setText(name->fontMetrics().elidedText(kLongName, Qt::ElideRight, figureLeft - 6 - 10));
+        ASSERT_TRUE(name->text().endsWith(u'…'));
+        QStringList faults = screenTextFaults(&row, TextCheck::All);
+        faults.removeIf([](const QString& fault) { return !fault.startsWith(QLatin1String("room: ")); });
+        EXPECT_EQ(faults.size(), c.faults) << joined(faults);
+    }
+}
+
 namespace {
 
 // The shade a modal card lays over the screen behind it.

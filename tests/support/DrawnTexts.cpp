@@ -576,8 +576,18 @@ bool isShrunk(const DrawnText& drawn)
     return label && pixels < pixelsOf(label->font());
 }
 
+// Whether `other` stands in the way of `ink` growing sideways: their lines
+// share more than a quarter of the smaller's height. A figure centred on a
+// row of two lines meets the first line's name there, though it stands on
+// another baseline; a line that only grazes it above or below does not.
+bool inTheWay(const QRectF& ink, const QRectF& other)
+{
+    const qreal shared = std::min(ink.bottom(), other.bottom()) - std::max(ink.top(), other.top());
+    return shared > 0.25 * std::min(ink.height(), other.height());
+}
+
 // The room a row leaves beside a text on its line: from its ink to the
-// nearest text, drawing or widget beside it, or to the edge of its row (its
+// nearest text, drawing or widget in its way, or to the edge of its row (its
 // widget's parent; a list's viewport for a text a list paints), at the
 // wider side.
 qreal roomBeside(const PaintOrder& order, const DrawnText& drawn, const QList<DrawnText>& texts,
@@ -593,7 +603,7 @@ qreal roomBeside(const PaintOrder& order, const DrawnText& drawn, const QList<Dr
     qreal left = row.left();
     qreal right = row.right();
     const auto bound = [&](const QRectF& other) {
-        if (other.isEmpty() || !onOneLine(ink, other))
+        if (other.isEmpty() || !inTheWay(ink, other))
             return;
         if (other.left() >= ink.right() - 1)
             right = std::min(right, other.left());
