@@ -10,6 +10,7 @@
 
 #include "accounts/AccountEditViewController.h"
 #include "kit/BarButton.h"
+#include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/Images.h"
 #include "kit/NavigationController.h"
@@ -267,24 +268,24 @@ TableViewCell* AccountTranscationViewController::cellForRowAtIndexPath(TableView
         tone = AccountsArt::kIncome;
     AccountsArt::setTextColor(cell->spentLabel, tone);
     cell->spentLabel->setText(m_session.zvnc->formatterString(amount.shown));
+    cell->timeLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
+    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    cell->setStringPostionByStatus(isReconcile);
     if (AccountRegister::isTransfer(t) && t->expenseAccount() && t->incomeAccount())
-        // Both accounts show, each shortened where the line is too short.
+        // Both accounts show, each shortened where the room the date leaves
+        // is too short.
         cell->nameLabel->setText(elidedPair(cell->nameLabel->fontMetrics(), t->expenseAccount()->accName(),
-                                                     QStringLiteral(" > "), t->incomeAccount()->accName(),
-                                                     cell->nameLabel->width()));
+                                            QStringLiteral(" > "), t->incomeAccount()->accName(),
+                                            FigureRow::roomBeside(cell->nameLabel).width()));
     else
         AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
-    cell->timeLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
-    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
-    cell->cycleImageView->setGeometry(196, 24, 20, 20); // before the date, which ends the row
     cell->setBackgroundImage(
         Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
     cell->clearBtn->setVisible(isReconcile);
     cell->clearBtn->t = t;
     cell->clearBtn->setSelected(t->isClear());
     cell->clearBtn->setProperty("row", row);
-    cell->setStringPostionByStatus(isReconcile);
     return cell;
 }
 

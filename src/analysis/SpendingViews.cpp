@@ -246,16 +246,15 @@ void fillTransactionRow(ExpenseCell* cell, const Transaction* t, int row, const 
         tone = AccountsArt::kIncome;
     AccountsArt::setTextColor(cell->spentLabel, tone);
     cell->spentLabel->setText(zvnc.formatterString(amount.shown));
+    cell->timeLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
+    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    cell->setStringPostionByStatus(false);
     AccountsArt::setTextColor(cell->nameLabel, AccountRegister::isTransfer(t) ? kNeutral : Palette::memoText);
     AccountsArt::setElidedText(cell->nameLabel, AccountRegister::nameOf(t));
     AccountsArt::setElidedText(cell->memoLabel, AccountRegister::memoOf(t));
-    cell->timeLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
-    cell->cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
-    cell->cycleImageView->setGeometry(196, 24, 20, 20);
     cell->setBackgroundImage(
         Images::named(row % 2 ? QStringLiteral("cell_white_44.png") : QStringLiteral("cell_gray_44.png")));
     cell->clearBtn->hide();
-    cell->setStringPostionByStatus(false);
 }
 
 ExpenseCell* transactionCell(TableView* table, const QString& identifier, const Transaction* transaction, int row,

@@ -1,16 +1,19 @@
 // The phone's register: rows of one account or all, the panel, the cleared
 // toggle, duplicate and delete, and the editors it opens.
 #include <QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "AccountsScreenFixture.h"
 #include "DrawnTexts.h"
 #include "FinishFades.h"
+#include "WindowClicks.h"
 #include "accounts/AccountEditViewController.h"
 #include "accounts/AccountTranscationViewController.h"
 #include "accounts/AccountsViewController.h"
 #include "kit/NavigationItem.h"
 #include "kit/TableView.h"
+#include "kit/UserDefaults.h"
 #include "screens/common/ExpenseCell.h"
 #include "services/ZVNormalClass.h"
 #include "transactions/TransacationEditViewController.h"
@@ -150,6 +153,50 @@ TEST_F(AccountTranscationViewControllerTest, DuplicateAndDeleteFromTheSwipeButto
     EXPECT_TRUE(spent->isDeleted());
     EXPECT_TRUE(reg->noRecordView->isVisible());
     EXPECT_EQ(reg->balanceLabel->text(), money(0));
+}
+
+// Long names in every row, reconciling or not, a repeating row among them:
+// each row's name and memo take the room their date and amount leave (no
+// name ends in "…" with room beside it), a transfer shows both accounts, and
+// the repeat mark stands clear of the name and the date.
+TEST_F(AccountTranscationViewControllerTest, LongNamesTakeTheRoomTheirFiguresLeave)
+{
+    const QString longName = QStringLiteral("Everyday Checking for the Household and the Holidays Abroad");
+    a->setAccName(longName);
+    b->setAccName(QStringLiteral("Platinum Rewards Credit Card of the Bank of the Emirates"));
+    dining->setCategoryName(QStringLiteral("Household Maintenance and Household Repairs of the Garden"));
+    for (Transaction* t : {spent, received, moved})
+        t->setNotes(QStringLiteral("Saving up for the summer holiday by the sea and the mountains"));
+    received->setRecurringType(QStringLiteral("Every Month"));
+    save();
+    // The first-use guides were seen: the rows are in plain view.
+    for (const QString& guide : {AccountsViewController::kAddTransactionGuide,
+                                 AccountsViewController::kSeeTransactionsGuide, ExpenseCell::kSwipeGuideKey})
+        UserDefaults::standard().setValue(guide, true);
+    for (const bool reconciling : {true, false}) {
+        SCOPED_TRACE(reconciling ? "reconciling" : "not reconciling");
+        a->setReconcile(reconciling);
+        save();
+        list = new AccountsViewController(session);
+        navigation = new NavigationController(list);
+        window.setRootViewController(navigation);
+        window.show();
+        settle();
+        clickRowThroughTheWindow(list->mytableview, IndexPath::forRow(1, 0));
+        settle();
+        reg = qobject_cast<AccountTranscationViewController*>(navigation->topViewController());
+        ASSERT_TRUE(reg);
+        finishFades(&window);
+        ASSERT_TRUE(cell(0) && cell(1));
+        EXPECT_TRUE(cell(0)->nameLabel->text().contains(QStringLiteral("… > Platinum")))
+            << cell(0)->nameLabel->text().toStdString();
+        EXPECT_TRUE(cell(1)->cycleImageView->isVisible());
+        const QList<DrawnText> texts = drawnTexts(&window);
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const DrawnText& t) { return t.text.startsWith(u"Household") && t.text.endsWith(u'…'); }))
+            << "the category's name is elided";
+        const QStringList faults = screenTextFaults(&window, TextCheck::Usual | TextCheck::Room);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
 }
 
 TEST_F(AccountTranscationViewControllerTest, ARowOpensTheTransactionEditor)

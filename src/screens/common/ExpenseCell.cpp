@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "kit/FigureRow.h"
 #include "kit/FigureText.h"
 #include "kit/Fonts.h"
@@ -15,6 +17,10 @@ const QString ExpenseCell::kSwipeGuideKey = QStringLiteral("atvc_swipfirsttoBeTr
 const QString ExpenseCell::kTapGuideKey = QStringLiteral("atvc_tapOverViewDefault");
 
 namespace {
+
+// The repeat mark before the date, and the gap between them.
+constexpr int kMarkSize = 20;
+constexpr int kMarkGap = 4;
 
 QLabel* textLine(QWidget* parent, const QRect& frame, qreal points, int grey, Qt::Alignment alignment)
 {
@@ -65,8 +71,21 @@ ExpenseCell::ExpenseCell(const QString& reuseIdentifier, QWidget* parent)
 void ExpenseCell::setStringPostionByStatus(bool reconciling)
 {
     clearedImg->setVisible(reconciling);
-    nameLabel->setGeometry(reconciling ? QRect(40, 24, 160, 20) : QRect(8, 24, 200, 20));
-    memoLabel->setGeometry(reconciling ? QRect(40, 5, 180, 20) : QRect(8, 5, 220, 20));
+    const int left = reconciling ? 40 : 8;
+    // Each line's text runs to its figure's far end: the amount and the
+    // date, laid out first, leave it all but their drawn text and a gap. A
+    // repeat mark stands just before the date, and the name ends before it.
+    const auto inContent = [this](int x) { return contentView()->mapFromParent(QPoint(x, 0)).x(); };
+    const QRect spent = spentLabel->geometry();
+    memoLabel->setGeometry(left, 5, inContent(spent.right() + 1) - left, 20);
+    const QRect time = timeLabel->geometry();
+    int nameEnd = inContent(time.right() + 1);
+    if (!cycleImageView->isHidden()) {
+        const int dateLeft = inContent(time.left() + FigureRow::drawnFigure(timeLabel).left());
+        cycleImageView->setGeometry(dateLeft - kMarkGap - kMarkSize, 24, kMarkSize, kMarkSize);
+        nameEnd = cycleImageView->x() - FigureRow::kGap;
+    }
+    nameLabel->setGeometry(left, 24, std::max(0, nameEnd - left), 20);
 }
 
 QList<TableViewRowAction> ExpenseCell::swipeActions(ExpenseCellOwner* owner, IndexPath indexPath)

@@ -50,7 +50,9 @@ public:
     ClearCusBtn* clearBtn = nullptr;
 
     // The reconcile layout: the cleared mark on the left and the two text
-    // lines moved right to make room for it.
+    // lines moved right to make room for it. The lines take the room their
+    // figures leave, so the amount, the date and whether the repeat mark
+    // shows are set first, the name and the memo after.
     void setStringPostionByStatus(bool reconciling);
 
     // The Duplicate and Delete buttons of a swiped row of an owner's list; no

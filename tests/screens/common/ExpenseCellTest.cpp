@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PickerFixture.h"
+#include "kit/FigureRow.h"
 #include "kit/TableView.h"
 #include "kit/UserDefaults.h"
 #include "screens/common/ExpenseCell.h"
@@ -104,12 +105,36 @@ TEST_F(ExpenseCellTest, TheReconcileLayoutMakesRoomForTheClearedMark)
 {
     ExpenseCell cell;
     cell.setStringPostionByStatus(true);
-    EXPECT_EQ(cell.nameLabel->geometry(), QRect(40, 24, 160, 20));
-    EXPECT_EQ(cell.memoLabel->geometry(), QRect(40, 5, 180, 20));
+    EXPECT_EQ(cell.nameLabel->x(), 40);
+    EXPECT_EQ(cell.memoLabel->x(), 40);
     EXPECT_FALSE(cell.clearedImg->isHidden());
     cell.setStringPostionByStatus(false);
-    EXPECT_EQ(cell.nameLabel->geometry(), QRect(8, 24, 200, 20));
-    EXPECT_EQ(cell.memoLabel->geometry(), QRect(8, 5, 220, 20));
+    EXPECT_EQ(cell.nameLabel->x(), 8);
+    EXPECT_EQ(cell.memoLabel->x(), 8);
     EXPECT_TRUE(cell.clearedImg->isHidden());
     EXPECT_TRUE(cell.clearBtn->isHidden()) << "the owner shows the toggle";
+}
+
+// A repeating row's mark stands just before its date, whatever the date's
+// width, and the name ends a gap before the mark; without the mark the name
+// may run up to the date.
+TEST_F(ExpenseCellTest, TheRepeatMarkStandsBeforeTheDateAndTheNameEndsBeforeIt)
+{
+    for (const bool reconciling : {false, true})
+        for (const char* date : {"Mar 1, 2015", "September 30, 2015"}) {
+            SCOPED_TRACE(std::string(date) + (reconciling ? ", reconciling" : ""));
+            ExpenseCell cell;
+            cell.resize(320, 44);
+            cell.timeLabel->setText(QString::fromLatin1(date));
+            cell.cycleImageView->setVisible(true);
+            cell.setStringPostionByStatus(reconciling);
+            const int dateLeft = cell.timeLabel->x() + FigureRow::drawnFigure(cell.timeLabel).left();
+            const QRect mark = cell.cycleImageView->geometry();
+            EXPECT_LT(mark.right(), dateLeft);
+            EXPECT_GT(mark.right(), dateLeft - 10) << "beside the date";
+            EXPECT_LT(cell.nameLabel->geometry().right(), mark.left());
+            cell.cycleImageView->setVisible(false);
+            cell.setStringPostionByStatus(reconciling);
+            EXPECT_GE(cell.nameLabel->geometry().right(), dateLeft) << "the date, laid out first, bounds the name";
+        }
 }
