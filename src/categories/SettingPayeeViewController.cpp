@@ -45,7 +45,9 @@ ipad_PayeeSettingCell::ipad_PayeeSettingCell(const QString& reuseIdentifier, QWi
     setBackgroundColor(Palette::surface);
     m_light = true;
     const QColor grey = Palette::rowText;
-    restyle(payeeLabel, QRect(10, 0, 160, 22), QStringLiteral("HelveticaNeue-Medium"), Palette::plainText, Qt::AlignLeft);
+    // The name's box runs to the amount's far end: the amount, laid out
+    // first, leaves it all but its drawn figure and a gap.
+    restyle(payeeLabel, QRect(10, 0, 290, 22), QStringLiteral("HelveticaNeue-Medium"), Palette::plainText, Qt::AlignLeft);
     restyle(spentLabel, QRect(170, 0, 130, 22), QStringLiteral("HelveticaNeue-Medium"), grey, Qt::AlignRight);
     restyle(memoLabel, QRect(10, 22, 160, 20), QStringLiteral("HelveticaNeue-Regular"), Palette::memoText,
           Qt::AlignLeft);
@@ -143,6 +145,7 @@ TableViewCell* SettingPayeeViewController::cellForRowAtIndexPath(TableView* tabl
         if (!m_tablet) {
             for (QLabel* label : {cell->categoryLabel, cell->spentLabel})
                 label->setGeometry(label->geometry().adjusted(-5, 0, -10, 0));
+            cell->payeeLabel->setGeometry(cell->payeeLabel->geometry().adjusted(0, 0, -10, 0));
         }
     }
     cell->showPayee(payeeAt(indexPath.row), m_session.zvnc);

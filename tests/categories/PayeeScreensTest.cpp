@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -535,6 +536,28 @@ TEST_F(PayeeScreensTest, APayeeSavedInItsEditorMovesInTheSettingsList)
     editor->save();
     EXPECT_EQ(page->mytableview->numberOfRowsInSection(0), 2);
     EXPECT_EQ(rowTexts(page->mytableview, 2), QStringList({"Market | - $20.00 | Food", "Zoo | - $5.00 | Food"}));
+}
+
+// A long name in the settings lists of both devices takes the room its
+// remembered amount leaves: it ends in "…" a gap before the figure, never
+// with room left beside it.
+TEST_F(PayeeScreensTest, ALongNameInTheSettingsListsTakesTheRoomItsAmountLeaves)
+{
+    payee(QStringLiteral("Mall of the Emirates Downtown and Mall of the Emirates Uptown"), food,
+          QStringLiteral("expense"), 45.8);
+    saveAll();
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        SettingPayeeViewController* list = tablet ? show(new ipad_SettingPayeeViewController(session), QSize(329, 620))
+                                                  : show(new SettingPayeeViewController(session));
+        auto* cell = dynamic_cast<ipad_PayeeSettingCell*>(list->mytableview->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+        ASSERT_NE(cell, nullptr);
+        const QList<DrawnText> texts = drawnTexts(window.get());
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const DrawnText& t) { return t.text.startsWith(u"Mall of") && t.text.endsWith(u'…'); }))
+            << "the name is elided";
+        const QStringList faults = screenTextFaults(window.get(), TextCheck::Usual | TextCheck::Room);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
 }
 
 // The tablet's payee rows on their own grounds, the picker's dark rows and
