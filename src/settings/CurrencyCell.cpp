@@ -2,11 +2,17 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 
 namespace {
 
 constexpr int kSignInset = 2;
+// The name's end short of the row's edge; the tick's strip keeps a gap of
+// its own before the tick.
+constexpr int kNameEndInset = 10;
 
 } // namespace
 
@@ -29,4 +35,30 @@ CurrencyCell::CurrencyCell(const QString& reuseIdentifier, const QColor& textCol
     // Guilder's hook): the label keeps room for them at its edges.
     symbolLabel->setContentsMargins(kSignInset, 0, kSignInset, 0);
     nameLabel = label(nameFrame(), QStringLiteral("HelveticaNeue-Bold"));
+}
+
+QRect CurrencyCell::nameBox() const
+{
+    const QRect frame = nameFrame();
+    const QRect content = contentView()->geometry();
+    const int end = content.right() + 1 - (shownAccessoryType() == AccessoryType::None ? kNameEndInset : 0);
+    return QRect(frame.left(), frame.top(), std::max(0, end - frame.left()), frame.height());
+}
+
+void CurrencyCell::setName(const QString& name)
+{
+    m_name = name;
+    showName();
+}
+
+void CurrencyCell::showName()
+{
+    nameLabel->setGeometry(nameBox());
+    RowText::setElidedText(nameLabel, m_name);
+}
+
+void CurrencyCell::resizeEvent(QResizeEvent* event)
+{
+    TableViewCell::resizeEvent(event);
+    showName();
 }

@@ -18,6 +18,5 @@ void ipad_CurrencyCell::resizeEvent(QResizeEvent* event)
 {
     CurrencyCell::resizeEvent(event);
     symbolLabel->setGeometry(symbolFrame());
-    nameLabel->setGeometry(nameFrame());
     bgImageView->setGeometry(0, 0, 540, 50);
 }

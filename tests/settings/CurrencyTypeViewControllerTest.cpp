@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "DrawnTexts.h"
 #include "RefusedWrites.h"
 #include "SettingsTestFixture.h"
 #include "kit/TableView.h"
@@ -107,8 +108,31 @@ TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
         ASSERT_TRUE(venezuela);
         const QLabel* name = venezuela->nameLabel;
         EXPECT_TRUE(name->text().startsWith(QStringLiteral(" - Venezuelan")));
-        EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+        // The phone's runs to its row's end, where it fits whole.
+        if (tablet) {
+            EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+        }
         EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
+    }
+}
+
+// On the phone a long name runs to its row's end, where it shows whole, or
+// to a gap before the tick of the chosen row, where it ends in "…": no name
+// ends in "…" with room left beside it.
+TEST_F(CurrencyTypeViewControllerTest, APhoneNameTakesItsRowUpToTheTick)
+{
+    const QString venezuelan = QStringLiteral("BsF - Venezuelan Bolivar Fuerte");
+    for (const QString& chosen : {QStringLiteral("$ - US Dollar"), venezuelan}) {
+        SCOPED_TRACE(chosen.toStdString());
+        session.settings->setCurrency(chosen);
+        open(false);
+        auto* row = static_cast<CurrencyCell*>(cellAt(CurrencyTable::shared().rowOf(venezuelan)));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->accessoryType() == TableViewCell::AccessoryType::Checkmark, chosen == venezuelan);
+        EXPECT_EQ(row->nameLabel->text().endsWith(QChar(0x2026)), chosen == venezuelan)
+            << row->nameLabel->text().toStdString();
+        const QStringList faults = screenTextFaults(&window, TextCheck::Usual | TextCheck::Room);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
 
