@@ -21,6 +21,8 @@
 #include "screens/common/TranscationSpliteCategorySelectViewController.h"
 #include "DrawnTexts.h"
 #include "FinishFades.h"
+#include "WindowClicks.h"
+#include "kit/FigureRow.h"
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/TableView.h"
@@ -343,6 +345,31 @@ TEST_F(BudgetScreensTest, ATransferIsCheckedInOrderAndMovesTheAmount)
     EXPECT_EQ(list->budgetArray.at(1).available(), Money::fromCents(14000));
     EXPECT_EQ(current(autoBudget)->fromTransfer().size(), 1);
     EXPECT_EQ(current(dining)->toTransfer().size(), 1);
+}
+
+// Long budget names on the transfer's two sides take the room their
+// available figures leave: each ends in "…" a gap before its figure, never
+// with room left beside it.
+TEST_F(BudgetScreensTest, ATransfersLongBudgetNamesTakeTheRoomTheirFiguresLeave)
+{
+    for (const char* name : {"Household Maintenance and Household Repairs of the Garden",
+                             "Transport and Commuting and Transport and Commuting to Work"}) {
+        categories.insert(QString::fromLatin1(name), category(name));
+        oldStyle(name, 100, "Monthly", "2026-03-01");
+    }
+    show(false);
+    list->guideBtnPressed();
+    list->addTransfer();
+    auto* transfer = presentedTop<TransferViewController>(root);
+    ASSERT_NE(transfer, nullptr);
+    clickThroughTheWindow(transfer->btnToBudget);
+    settle();
+    finishFades(&window);
+    ASSERT_FALSE(transfer->toLabel->text().isEmpty());
+    for (const QLabel* name : {transfer->fromLabel, transfer->toLabel})
+        EXPECT_TRUE(FigureRow::fittedBeside(name).text.endsWith(u'…')) << "the name is elided";
+    const QStringList faults = screenTextFaults(&window, TextCheck::Usual | TextCheck::Room);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 TEST_F(BudgetScreensTest, BudgetAndTransferAmountsFollowTheAmountRuleUnderRealClicksAndKeys)
