@@ -312,8 +312,8 @@ long residentKb()
 // program holding no more than it held before them, give or take a few MB.
 TEST(ReportPageWriters, ThreeLongReportsLeaveTheProgramHoldingWhatItHeldBefore)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's allocator keeps what is freed in its quarantine, not in the C library's heaps";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed in its own heaps, not in the C library's";
 #endif
     const QTemporaryDir folder;
     const auto report = [&](int pages) {
