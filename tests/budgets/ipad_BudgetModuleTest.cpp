@@ -495,6 +495,28 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     EXPECT_EQ(editor->budgetHistroy, m->state.historyArray[1]);
 }
 
+// The history's grey card (a later period on the left, an earlier one on
+// the right) shows its white figures at a readable contrast, as the green
+// and dark grey cards do.
+TEST_F(TabletBudgetModuleTest, TheGreyHistoryCardsFiguresReadAtAReadableContrast)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    clickRowThroughTheWindow(m->listPanel.leftTableView, IndexPath::forRow(1, 0)); // Dining, from January
+    settle();
+    for (int page = 0; page < 2; ++page) {
+        clickThroughTheWindow(m->periodPanel.historyLeftBtn);
+        settle();
+    }
+    ipad_BudgetHistoryPanel* right = m->periodPanel.subRightView3;
+    ASSERT_EQ(right->date->text(), QStringLiteral("Feb 01, 2026 ~ Feb 28, 2026")) << "a past period on the right";
+    const QImage card = right->grab().toImage();
+    const QImage art = Images::named(QStringLiteral("ipad_btn_gray_178_148.png")).toImage();
+    ASSERT_EQ(QColor(card.pixel(4, card.height() / 2)), QColor(art.pixel(4, art.height() / 2))) << "the grey card";
+    const QStringList faults = screenTextFaults(right, TextCheck::Contrast);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // The transfer popover closes on Save and on Cancel: it is a popover, not a
 // modal screen, and a saved transfer cannot be saved again from stale figures.
 TEST_F(TabletBudgetModuleTest, TheTransferPopoverClosesOnSaveAndCancel)
