@@ -43,7 +43,9 @@ QAbstractButton* TransferViewController::makeSide(QWidget* page, int y, const QS
     QWidget* row = nullptr;
     QAbstractButton* button = tappableRow(page, QRect(0, y, 320, 56), &row);
     label(row, QRect(18, 8, 120, 16), 11, kLightText)->setText(caption);
-    name = label(row, QRect(18, 24, 170, 24), 16, kGreyText);
+    // The name runs to the row's end: the available figure, laid out first,
+    // leaves it all but the drawn figure and a gap.
+    name = label(row, QRect(18, 24, 288, 24), 16, kGreyText);
     label(row, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Available"));
     total = figure(row, QRect(170, 24, 136, 24), 16, kSpentBlue, Qt::AlignRight | Qt::AlignVCenter);
