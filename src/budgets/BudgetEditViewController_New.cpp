@@ -33,7 +33,9 @@ QWidget* BudgetEditViewController_New::loadView()
 
     auto* icon = imageView(page, QRect(16, 16, 32, 32), QString());
     icon->setObjectName(QStringLiteral("categoryIcon"));
+    icon->setFixedSize(32, 32);
     categoryLabel = label(page, QRect(56, 12, 250, 40), 17, kGreyText);
+    categoryLabel->setFixedHeight(40);
 
     amountCell = new TableViewCell(TableViewCell::CellStyle::Value1, QString(), page);
     amountCell->hide();
@@ -50,10 +52,18 @@ QWidget* BudgetEditViewController_New::loadView()
 
     mytableView = new TableView(TableView::Style::Grouped, page);
     mytableView->setFixedHeight(120);
-    // The amount row spans the page: the phone's screen or the tablet's wider sheet.
+    // The category's name and the amount row span the page: the phone's
+    // screen or the tablet's wider sheet.
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 56, 0, 0);
+    column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 0, 14, 0);
+    header->setSpacing(8);
+    header->addWidget(icon);
+    header->addWidget(categoryLabel, 1);
+    column->addLayout(header);
+    column->addSpacing(4);
     column->addWidget(mytableView);
     column->addStretch(1);
     return page;

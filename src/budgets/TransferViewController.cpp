@@ -18,6 +18,11 @@
 
 using namespace BudgetScreenParts;
 
+namespace {
+
+
+} // namespace
+
 TransferViewController::TransferViewController(Session& session, QObject* parent)
     : TransferViewController(session, BudgetTransferForm::Style::OldStyle, parent)
 {
@@ -38,8 +43,8 @@ QAbstractButton* TransferViewController::makeSide(QWidget* page, int y, const QS
     QWidget* row = nullptr;
     QAbstractButton* button = tappableRow(page, QRect(0, y, 320, 56), &row);
     label(row, QRect(18, 8, 120, 16), 11, kLightText)->setText(caption);
-    // The name's box runs to the figure's far end: the figure, laid out
-    // first, leaves it all but its drawn text and a gap.
+    // The name runs to the row's end: the available figure, laid out first,
+    // leaves it all but the drawn figure and a gap.
     name = label(row, QRect(18, 24, 288, 24), 16, kGreyText);
     label(row, QRect(190, 8, 116, 16), 11, kLightText, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Available"));

@@ -160,7 +160,8 @@ QList<Piece> pieces()
         {QStringLiteral("recycle_mark_filp.png"), QSize(20, 20), paintRecycle},
         {QStringLiteral("cell_cleared.png"), QSize(26, 26), paintCleared},
         {QStringLiteral("ipad_btn_green_178_148.png"), QSize(178, 148), panel(QColor(32, 130, 90))},
-        {QStringLiteral("ipad_btn_gray_178_148.png"), QSize(178, 148), panel(QColor(112, 124, 138))},
+        // Dark enough that white figures on it keep 4.5:1, as on the green.
+        {QStringLiteral("ipad_btn_gray_178_148.png"), QSize(178, 148), panel(QColor(104, 116, 130))},
         {QStringLiteral("ipad_btn_gray2_178_148.png"), QSize(178, 148), panel(QColor(84, 96, 110))},
         {QStringLiteral("ipad_calendar_back_30_30.png"), QSize(30, 30), pagingArrow(false, QColor(120, 130, 142))},
         {QStringLiteral("ipad_calendar_back_sel_30_30.png"), QSize(30, 30), pagingArrow(false, kSpentBlue)},

@@ -129,9 +129,12 @@ ipad_BudgetCell_New::ipad_BudgetCell_New(const QString& reuseIdentifier)
     QWidget* content = contentView();
     imageView(content, QRect(20, 10, 40, 40), QStringLiteral("icon_bg_40.png"));
     headImageViewb = imageView(content, QRect(24, 14, 32, 32), QString());
-    nameLabel = label(content, QRect(85, 8, 250, 26), 14, kName);
+    // The name runs to the available figure's far end: the figure, laid out
+    // first, leaves it all but the drawn figure and a gap.
+    nameLabel = label(content, QRect(85, 8, 485, 26), 14, kName);
     spentLabel = figure(this, QRect(350, 30, 220, 24), 12, Palette::secondaryTextTablet, kRight);
     avaLabel = figure(this, QRect(350, 8, 220, 26), 14, kName, kRight);
+    FigureRow::keep(avaLabel, {nameLabel});
     const QLabel* track = imageView(this, QRect(80, 35, 385, 17), QStringLiteral("budget_bar_bg_385_17.png"));
     // The available figure's box reaches back over the bar's end, on the
     // bar's own line: the figure stands clear of the bar, a few points after

@@ -20,6 +20,7 @@
 #include "DrawnTexts.h"
 #include "PdfTextFaults.h"
 #include "ScreenSweep.h"
+#include "kit/FittingLabel.h"
 #include "kit/Fonts.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
@@ -182,6 +183,79 @@ TEST(ScreenSweepChecksTest, AFigureCentredOnTwoLinesBoundsTheRoomOfTheFirstLines
         ASSERT_TRUE(name->text().endsWith(u'…'));
         QStringList faults = screenTextFaults(&row, TextCheck::All);
         faults.removeIf([](const QString& fault) { return !fault.startsWith(QLatin1String("room: ")); });
+        EXPECT_EQ(faults.size(), c.faults) << joined(faults);
+    }
+}
+
+// "room" asks of a name only the room it could use: the room it grows into
+// (away from the side its label is aligned to: an indent before a name is
+// no room it could use), a size larger where it is shrunk (not the slack a
+// whole pixel size leaves), and of a sign only as part of its figure, which
+// is fitted whole. The names beside them that could use their room are
+// still found.
+TEST(ScreenSweepChecksTest, RoomIsTheRoomANameCouldUse)
+{
+    const auto roomFaults = [](QWidget* root) {
+        QStringList found = screenTextFaults(root, TextCheck::All);
+        found.removeIf([](const QString& fault) { return !fault.startsWith(QLatin1String("room: ")); });
+        return found;
+    };
+    // A name elided to its box.
+    const auto elidedName = [](QWidget* row, const QRect& box, Qt::Alignment alignment) {
+        QLabel* name = label(row, QString(), box, 14, alignment);
+        name->setText(name->fontMetrics().elidedText(kLongName, Qt::ElideRight, name->width()));
+    };
+    // A name a fitting label shrinks from 14 px to 12 px, in a row that
+    // leaves `roomAfter` beside its box.
+    const QString sixty = QStringLiteral("Household Maintenance and Household Maintenance and Househol");
+    QFont at12 = Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 12);
+    QFont at13 = at12;
+    at13.setPixelSize(13);
+    const int width12 = QFontMetrics(at12).horizontalAdvance(sixty) + 1;
+    const int growth = QFontMetrics(at13).horizontalAdvance(sixty) - width12;
+    ASSERT_GT(growth, 30) << "a size larger asks more than the spare room";
+    const auto shrunkName = [&](QWidget* row, int roomAfter) {
+        auto* name = new FittingLabel(sixty, row);
+        name->setFont(Fonts::named(QStringLiteral("HelveticaNeue-Bold"), 14));
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        name->setGeometry(8, 0, width12, 30);
+        row->resize(8 + width12 + roomAfter, 30);
+    };
+    const struct
+    {
+        const char* row;
+        std::function<void(QWidget*)> make;
+        int faults;
+    } cases[] = {
+        {"a name indented 30 px after its icon, ended a gap before its figure",
+         [&](QWidget* row) {
+             QLabel* figure = label(row, QStringLiteral("$9,999,999.99"), QRect(150, 0, 162, 30), 14, Qt::AlignRight);
+             const int figureLeft = 312 - figure->fontMetrics().horizontalAdvance(figure->text());
+             label(row, QString(), QRect(0, 0, 24, 30))->setPixmap(QPixmap(24, 24));
+             elidedName(row, QRect(54, 0, figureLeft - 6 - 54, 30), Qt::AlignLeft);
+         },
+         0},
+        {"a name aligned right, ended in \"…\" with its row's left empty",
+         [&](QWidget* row) { elidedName(row, QRect(160, 0, 150, 30), Qt::AlignRight); }, 1},
+        {"a name shrunk a size, the room beside it too little for a size larger",
+         [&](QWidget* row) { shrunkName(row, growth - 10); }, 0},
+        {"a name shrunk a size, with room beside it for a size larger",
+         [&](QWidget* row) { shrunkName(row, growth + 10); }, 1},
+        {"a figure in a sign of another script, shrunk in its box",
+         [](QWidget* row) {
+             label(row, QStringLiteral("Spent"), QRect(8, 0, 60, 30), 12);
+             label(row, QString::fromUtf8("\u202A\u0644.\u062F 24,999,999.98\u202C"), QRect(120, 0, 192, 30), 9,
+                   Qt::AlignRight);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        QWidget row;
+        row.resize(320, 30);
+        row.setStyleSheet(QStringLiteral("background: white;"));
+        c.make(&row);
+        const QStringList faults = roomFaults(&row);
         EXPECT_EQ(faults.size(), c.faults) << joined(faults);
     }
 }

@@ -21,6 +21,7 @@
 #include "bills/RemindViewController.h"
 #include "budgets/BudgetDetailViewController.h"
 #include "budgets/BudgetViewController.h"
+#include "budgets/ipad_BudgetViewController.h"
 #include "bills/ipad_BillsViewController.h"
 #include "widgets/MoxGridView.h"
 #include "widgets/MoxMonthView.h"
@@ -1228,9 +1229,34 @@ TEST_P(TabletSweep, Spending)
     sweep.report(walkScreens().value(QStringLiteral("tablet spending")));
 }
 
+// The history's cards in every shade: the first budget gets the two months
+// before its first, and its history is paged back, a look at each page,
+// until an earlier period stands on the right, on the grey card.
 TEST_P(TabletSweep, Budgets)
 {
-    sweepModule("budgets", &ipad_MainViewController::budgetModuleBtn, 3);
+    sweepModule("budgets", &ipad_MainViewController::budgetModuleBtn, 3, false, [this](const QString& where) {
+        auto* module = qobject_cast<ipad_BudgetViewController*>(root().currentModule());
+        ASSERT_NE(module, nullptr);
+        ASSERT_FALSE(module->state.budgetArray.isEmpty());
+        BudgetTemplate* first = module->state.budgetArray.first().bt;
+        ASSERT_TRUE(delegate->actions.perform([&] {
+            for (int month = 1; month <= 2 && first->budgetItems().size() < 4; ++month) {
+                auto* period = context().insert<BudgetItem>();
+                period->setAmount(kMost);
+                period->setStartDate(QDateTime(QDate(2015, month, 1), QTime(0, 0)));
+                period->setEndDate(QDateTime(QDate(2015, month, 1).addMonths(1).addDays(-1), QTime(23, 59, 59)));
+                first->addBudgetItemsObject(period);
+                first->setStartDate(period->startDate().addMonths(1 - month));
+            }
+        }));
+        settle();
+        module->reloadNow();
+        settle();
+        for (int page = 1; page <= 2 && module->periodPanel.historyLeftBtn->isVisible(); ++page) {
+            clickThroughTheWindow(module->periodPanel.historyLeftBtn);
+            look(where + QStringLiteral(" › its history, %1 back").arg(page));
+        }
+    });
     sweep.report(walkScreens().value(QStringLiteral("tablet budgets")));
 }
 

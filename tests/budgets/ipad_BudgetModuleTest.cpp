@@ -10,7 +10,9 @@
 #include "BudgetScreenFixture.h"
 #include "DrawnTexts.h"
 #include "RefusedWrites.h"
+#include "WindowClicks.h"
 #include "budgets/TransferViewController.h"
+#include "budgets/ipad_BudgetEditViewController_New.h"
 #include "budgets/ipad_BudgetCells.h"
 #include "budgets/ipad_BudgetHistoryPanel.h"
 #include "budgets/ipad_BudgetPopovers.h"
@@ -493,6 +495,28 @@ TEST_F(TabletBudgetModuleTest, HistoryPanelsWithTwoThreeAndManyPeriods)
     EXPECT_EQ(editor->budgetHistroy, m->state.historyArray[1]);
 }
 
+// The history's grey card (a later period on the left, an earlier one on
+// the right) shows its white figures at a readable contrast, as the green
+// and dark grey cards do.
+TEST_F(TabletBudgetModuleTest, TheGreyHistoryCardsFiguresReadAtAReadableContrast)
+{
+    oldLedger();
+    ipad_BudgetViewController* m = module();
+    clickRowThroughTheWindow(m->listPanel.leftTableView, IndexPath::forRow(1, 0)); // Dining, from January
+    settle();
+    for (int page = 0; page < 2; ++page) {
+        clickThroughTheWindow(m->periodPanel.historyLeftBtn);
+        settle();
+    }
+    ipad_BudgetHistoryPanel* right = m->periodPanel.subRightView3;
+    ASSERT_EQ(right->date->text(), QStringLiteral("Feb 01, 2026 ~ Feb 28, 2026")) << "a past period on the right";
+    const QImage card = right->grab().toImage();
+    const QImage art = Images::named(QStringLiteral("ipad_btn_gray_178_148.png")).toImage();
+    ASSERT_EQ(QColor(card.pixel(4, card.height() / 2)), QColor(art.pixel(4, art.height() / 2))) << "the grey card";
+    const QStringList faults = screenTextFaults(right, TextCheck::Contrast);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // The transfer popover closes on Save and on Cancel: it is a popover, not a
 // modal screen, and a saved transfer cannot be saved again from stale figures.
 TEST_F(TabletBudgetModuleTest, TheTransferPopoverClosesOnSaveAndCancel)
@@ -555,6 +579,80 @@ TEST_F(TabletBudgetModuleTest, ATransfersLongNameIsElidedInsideItsColumn)
     EXPECT_TRUE(memo->text().startsWith(QStringLiteral("XFER To House")));
     EXPECT_TRUE(memo->text().endsWith(QChar(0x2026))) << memo->text().toStdString();
     EXPECT_LE(QFontMetrics(memo->font()).horizontalAdvance(memo->text()), memo->width());
+}
+
+// The faults of the names `root` shows: overlaps and cuts as usual, and a
+// name ended in "…" or shrunk while its row leaves room beside it.
+QStringList nameFaults(QWidget* root)
+{
+    return screenTextFaults(root, TextCheck::Usual | TextCheck::Room);
+}
+
+// Long names take the room their rows leave rather than end in "…" at a
+// fixed width beside empty room: a period row's payee and memo run to a gap
+// before the category's column, its category to a gap before the amount;
+// the transfer's budget names to a gap before their available figures.
+TEST_F(TabletBudgetModuleTest, PeriodRowsAndTheTransferGiveLongNamesTheRoomOfTheirRows)
+{
+    cat("Dining")->setCategoryName(QStringLiteral("Groceries and Dining Out and Groceries and Dining Out"));
+    cat("Auto")->setCategoryName(QStringLiteral("Household Maintenance and Household Maintenance"));
+    oldLedger();
+    spend("expense", 9999999.99, "2026-03-06 19:30:00", "Dining", "Mall of the Emirates Downtown and Mall of the Emirates")
+        ->setNotes(QStringLiteral("Saving up for the summer holiday by the sea"));
+    move(BudgetFigures::currentPeriod(dining, Clock::now()), BudgetFigures::currentPeriod(auto_, Clock::now()), 30,
+         "2026-03-07 10:00:00");
+    recountAndSave();
+    ipad_BudgetViewController* m = module();
+    clickRowThroughTheWindow(m->listPanel.leftTableView, IndexPath::forRow(0, 0)); // Groceries and Dining Out…
+    settle();
+    ASSERT_EQ(m->state.dataSouceList.size(), 3) << "two expenses and the transfer";
+    EXPECT_TRUE(nameFaults(m->periodPanel.rightTableView).isEmpty())
+        << nameFaults(m->periodPanel.rightTableView).join(QLatin1Char('\n')).toStdString();
+
+    clickThroughTheWindow(m->listPanel.transferButton);
+    settle();
+    auto* transfer = popoverScreen<TransferViewController>(shell);
+    ASSERT_NE(transfer, nullptr);
+    clickThroughTheWindow(transfer->btnToBudget);
+    settle();
+    ASSERT_TRUE(transfer->toLabel->text().startsWith(QLatin1String("Household"))) << transfer->toLabel->text().toStdString();
+    EXPECT_TRUE(nameFaults(transfer->view()).isEmpty()) << nameFaults(transfer->view()).join(QLatin1Char('\n')).toStdString();
+}
+
+// A new-style budget's long name takes its row up to a gap before the
+// available figure; the amount editor's category spans the tablet's sheet,
+// and its amount row's caption reads whole beside the field.
+TEST_F(TabletBudgetModuleTest, NewStyleRowsAndTheAmountEditorGiveLongNamesTheRoomOfTheirRows)
+{
+    session.settings->setBudgetNewStyle(true);
+    cat("Home")->setCategoryName(QStringLiteral("Household Maintenance and Household Maintenance and Household"));
+    Clock::setFixedNow(at("2026-02-20 09:00:00"));
+    newStyle({{"Books", 50}, {"Home", 200}});
+    Clock::setFixedNow(at("2026-03-10 14:25:00"));
+    ASSERT_TRUE(context.save());
+    ipad_BudgetViewController* m = module();
+    ASSERT_EQ(m->state.budgetArray.size(), 2);
+    EXPECT_TRUE(nameFaults(m->monthPanel.leftTableView_New).isEmpty())
+        << nameFaults(m->monthPanel.leftTableView_New).join(QLatin1Char('\n')).toStdString();
+
+    // The editor in a sheet of the tablet's width.
+    ipad_BudgetEditViewController_New editor(session);
+    editor.budgetTemplate = m->state.budgetArray.at(1).bt;
+    QWidget sheet(&window);
+    sheet.setGeometry(262, 100, 500, 544);
+    editor.view()->setParent(&sheet);
+    editor.view()->setGeometry(sheet.rect());
+    sheet.show();
+    editor.view()->show();
+    settle();
+    ASSERT_TRUE(editor.categoryLabel->text().startsWith(QLatin1String("Household")));
+    const QStringList faults = nameFaults(editor.view());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    QStringList texts;
+    for (const DrawnText& drawn : drawnTexts(editor.view()))
+        texts << drawn.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Amount per month"))) << texts.join(QLatin1Char('|')).toStdString();
+    editor.view()->setParent(nullptr);
 }
 
 // Each of the module's popovers open while the tablet turns: the budget

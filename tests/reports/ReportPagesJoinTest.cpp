@@ -176,21 +176,27 @@ TEST(PdfJoin, WhatItCannotReadOrFindLeavesNothingWritten)
 }
 
 // However many writers share a report's pages, they come out whole and in order.
+// Every document is written before any is read back: reading starts a process,
+// and after a process is started ThreadSanitizer no longer sees this thread's
+// locks, so writers started after it would be reported as racing.
 TEST(PageWriters, EveryShareCountPutsThePagesBackInTheirOrder)
 {
     const int pages = PageWriters::kRun * 5 + 3;
+    QList<std::pair<int, QByteArray>> written;
     for (int shares : {1, 2, 3, 4}) {
         SCOPED_TRACE(shares);
         QByteArray bytes;
         QBuffer out(&bytes);
         out.open(QIODevice::WriteOnly);
-        {
-            PageWriters writers(shares);
-            for (int page = 0; page < pages; ++page)
-                writers.add(pageNamed(QStringLiteral("Page %1.").arg(page + 1), page % 3 == 0));
-            QString failure;
-            ASSERT_TRUE(writers.finish(out, &failure)) << failure.toStdString();
-        }
+        PageWriters writers(shares);
+        for (int page = 0; page < pages; ++page)
+            writers.add(pageNamed(QStringLiteral("Page %1.").arg(page + 1), page % 3 == 0));
+        QString failure;
+        ASSERT_TRUE(writers.finish(out, &failure)) << failure.toStdString();
+        written.append({shares, bytes});
+    }
+    for (const auto& [shares, bytes] : written) {
+        SCOPED_TRACE(shares);
         const QTemporaryDir folder;
         const PdfText text = readPdf(saved(folder, QStringLiteral("pages.pdf"), bytes));
         ASSERT_EQ(text.pageCount(), pages);
@@ -215,7 +221,7 @@ int threadsOfThisProcess()
 // thread of its own.
 TEST(ReportPageWriters, ALongReportWithFontsNewOnLaterPagesReadsBackPageForPage)
 {
-    for (int writers : {1, 4}) {
+    for (int writers : {4, 1}) { // four first: no process has been started yet
         SCOPED_TRACE(writers);
         const QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("long.pdf"));
@@ -239,14 +245,9 @@ TEST(ReportPageWriters, ALongReportWithFontsNewOnLaterPagesReadsBackPageForPage)
             }
             ASSERT_TRUE(page.finish()) << page.failure().toStdString();
         }
-        const PdfText text = readPdf(path);
-        ASSERT_EQ(text.pageCount(), pages);
-        for (int i = 0; i < pages; ++i)
-            EXPECT_TRUE(text.pages.at(i).simplified().contains(QStringLiteral("Page %1 of the report.").arg(i + 1)))
-                << i << text.pages.at(i).toStdString();
-
         // A disk that fills up while the pages are written: the report says
-        // why and the last one stays whole.
+        // why and the last one stays whole. (Written before the report is
+        // read back, which starts a process: see the test above.)
         QFile last(path);
         ASSERT_TRUE(last.open(QIODevice::ReadOnly));
         const QByteArray whole = last.readAll();
@@ -261,6 +262,12 @@ TEST(ReportPageWriters, ALongReportWithFontsNewOnLaterPagesReadsBackPageForPage)
         }
         ASSERT_TRUE(last.open(QIODevice::ReadOnly));
         EXPECT_EQ(last.readAll(), whole);
+
+        const PdfText text = readPdf(path);
+        ASSERT_EQ(text.pageCount(), pages);
+        for (int i = 0; i < pages; ++i)
+            EXPECT_TRUE(text.pages.at(i).simplified().contains(QStringLiteral("Page %1 of the report.").arg(i + 1)))
+                << i << text.pages.at(i).toStdString();
     }
 }
 
@@ -305,8 +312,8 @@ long residentKb()
 // program holding no more than it held before them, give or take a few MB.
 TEST(ReportPageWriters, ThreeLongReportsLeaveTheProgramHoldingWhatItHeldBefore)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's allocator keeps what is freed in its quarantine, not in the C library's heaps";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed in its own heaps, not in the C library's";
 #endif
     const QTemporaryDir folder;
     const auto report = [&](int pages) {

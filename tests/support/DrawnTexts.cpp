@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -576,6 +577,29 @@ bool isShrunk(const DrawnText& drawn)
     return label && pixels < pixelsOf(label->font());
 }
 
+// Whether a text is a piece of a money figure that its painter lays end to
+// end with the figure's digits (a sign in another script): a figure is
+// fitted as a whole, and its sign is no name.
+bool isPieceOfAFigure(const DrawnText& drawn, const QList<DrawnText>& texts)
+{
+    return std::ranges::any_of(texts, [&](const DrawnText& other) {
+        return &other != &drawn && other.painter == drawn.painter && showsMoney(other.text)
+               && onOneLine(drawn.line, other.line)
+               && (std::abs(other.line.left() - drawn.line.right()) <= 1
+                   || std::abs(drawn.line.left() - other.line.right()) <= 1);
+    });
+}
+
+// Whether a shrunk text would stand a size larger in its line and the room
+// beside it, less the row's gap: one shrunk only as far as all that room
+// asks is as large as its row lets it be.
+bool growsInto(const DrawnText& drawn, qreal room)
+{
+    QFont larger = drawn.font;
+    larger.setPixelSize(pixelsOf(drawn.font) + 1);
+    return QFontMetricsF(larger).horizontalAdvance(drawn.text) <= drawn.line.width() + room - kRowGapPixels;
+}
+
 // Whether `other` stands in the way of `ink` growing sideways: their lines
 // share more than a quarter of the smaller's height. A figure centred on a
 // row of two lines meets the first line's name there, though it stands on
@@ -588,8 +612,9 @@ bool inTheWay(const QRectF& ink, const QRectF& other)
 
 // The room a row leaves beside a text on its line: from its ink to the
 // nearest text, drawing or widget in its way, or to the edge of its row (its
-// widget's parent; a list's viewport for a text a list paints), at the
-// wider side.
+// widget's parent; a list's viewport for a text a list paints), at the side
+// it would grow to: a label's text grows away from the side it is aligned
+// to (the room there is the row's indent), any other at the wider side.
 qreal roomBeside(const PaintOrder& order, const DrawnText& drawn, const QList<DrawnText>& texts,
                  const QList<QRectF>& marks)
 {
@@ -619,7 +644,16 @@ qreal roomBeside(const PaintOrder& order, const DrawnText& drawn, const QList<Dr
         if (widget != drawn.painter && widget != rowWidget && !widget->isAncestorOf(drawn.painter)
             && !drawn.painter->isAncestorOf(widget) && rowWidget->isAncestorOf(widget))
             bound(QRectF(order.areaOf(widget)));
-    return std::max(right - ink.right(), ink.left() - left);
+    const qreal after = right - ink.right();
+    const qreal before = ink.left() - left;
+    if (const auto* label = qobject_cast<const QLabel*>(drawn.painter)) {
+        const Qt::Alignment side = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (side & Qt::AlignLeft)
+            return after;
+        if (side & Qt::AlignRight)
+            return before;
+    }
+    return std::max(after, before);
 }
 
 // The lightness of a colour as the eye weighs it (0 black, 1 white).
@@ -785,9 +819,9 @@ QStringList screenTextFaults(QWidget* root, unsigned checks)
                               .arg(drawn.shown.left() - drawn.line.left(), 0, 'f', 1);
         }
         if ((checks & TextCheck::Room) && drawn.painter && !money && !fieldOf(drawn.painter) && isName(drawn)
-            && (isElided(drawn) || isShrunk(drawn))) {
+            && (isElided(drawn) || isShrunk(drawn)) && !isPieceOfAFigure(drawn, texts)) {
             const qreal room = roomBeside(order, drawn, texts, painting.marks);
-            if (room > kRowGapPixels + kSpareRoomPixels)
+            if (room > kRowGapPixels + kSpareRoomPixels && (isElided(drawn) || growsInto(drawn, room)))
                 faults << QStringLiteral("room: %1 is %2 with %3 px free beside it")
                               .arg(where(drawn), isElided(drawn) ? QStringLiteral("ended in \"…\"")
                                                                  : QStringLiteral("shrunk"))

@@ -87,9 +87,15 @@ ipad_ExpenseCell::ipad_ExpenseCell(const QString& reuseIdentifier)
     cycleImageView->hide();
     timeLabel = textLabel(content, QRect(45, 0, 80, 44), bold(14), kText);
     accountLabel = textLabel(content, QRect(125, 0, 120, 44), bold(14), kText);
-    payeeLabel = textLabel(content, QRect(255, 0, 125, 44), bold(14), kText);
-    memoLabel = textLabel(content, QRect(255, 25, 125, 20), Fonts::named(QStringLiteral("HelveticaNeue"), 12), kSoft);
-    categoryLabel = textLabel(content, QRect(410, 0, 160, 44), bold(14), kText);
+    // The payee and memo run to a gap before the category's column; the
+    // category runs to the amount's far end, and the amount, laid out first,
+    // leaves it all but its drawn figure and a gap. Neither stops short of
+    // what its row leaves free.
+    const QRect category(410, 0, 260, 44);
+    const int payeeWidth = category.left() - FigureRow::kGap - 255;
+    payeeLabel = textLabel(content, QRect(255, 0, payeeWidth, 44), bold(14), kText);
+    memoLabel = textLabel(content, QRect(255, 25, payeeWidth, 20), Fonts::named(QStringLiteral("HelveticaNeue"), 12), kSoft);
+    categoryLabel = textLabel(content, category, bold(14), kText);
     spentLabel = figureLabel(content, QRect(550, 0, 120, 44), bold(14), kText);
     runningBalanceLabel = figureLabel(content, QRect(), bold(14), kText);
     runningBalanceLabel->hide();
