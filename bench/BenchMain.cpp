@@ -157,6 +157,11 @@ void printLaunchFigures(const RecordingReporter& reporter)
     const double launch = reporter.ms("BM_PhoneLaunchOnTheLedger/iterations:5");
     if (launch > 0)
         std::printf("launch: phone program ready on the ledger in %.0f ms\n", launch);
+    const double tabletRegister = reporter.ms("BM_TabletRegisterOfEveryAccount");
+    if (tabletRegister > 0)
+        std::printf("launch: tablet register of every account (%.0f rows, running balances) built in %.1f ms "
+                    "(target < 25)\n",
+                    reporter.counter("BM_TabletRegisterOfEveryAccount/rows"), tabletRegister);
 }
 
 // The table kit's figures (TableBench.cpp).
