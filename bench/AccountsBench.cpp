@@ -2,7 +2,9 @@
 // list, and the register (rows newest first, cleared and outstanding totals)
 // of an account that holds 50,000 of the ledger's transactions; each as the
 // figures alone and as the phone's screen coming into view and drawn; and the
-// tablet's Accounts module refreshed on that account.
+// tablet's Accounts module refreshed on that account. And the tablet's
+// register of every account on the 100,000-transaction ledger, with its
+// running balances: what the tablet builds for its first window.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -22,6 +24,7 @@
 #include "model/ZentrovaModel.h"
 #include "services/AccountBalances.h"
 #include "services/AccountRegister.h"
+#include "services/RunningBalanceRegister.h"
 #include "store/Context.h"
 #include "store/UnitOfWork.h"
 
@@ -112,6 +115,21 @@ static void BM_RegisterOfAccountWith50000Rows(benchmark::State& state)
     state.counters["rows"] = double(AccountRegister::transactionsOf(ledger.context, ledger.big).size());
 }
 BENCHMARK(BM_RegisterOfAccountWith50000Rows)->Unit(benchmark::kMillisecond);
+
+static void BM_TabletRegisterOfEveryAccount(benchmark::State& state)
+{
+    Context context(ZentrovaModel::shared());
+    if (!context.open(BenchSupport::ledgerPath())) {
+        state.SkipWithError("cannot open the ledger");
+        return;
+    }
+    const RegisterChoice newestFirst; // every date, every kind, as the first window shows it
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = RunningBalanceRegister::build(context, nullptr, Money(), newestFirst).transactionArray.size();
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TabletRegisterOfEveryAccount)->Unit(benchmark::kMillisecond);
 
 // The list comes back into view (its rows and balances rebuilt) and is drawn.
 static void BM_AccountListScreenAppears(benchmark::State& state)

@@ -157,6 +157,11 @@ void printLaunchFigures(const RecordingReporter& reporter)
     const double launch = reporter.ms("BM_PhoneLaunchOnTheLedger/iterations:5");
     if (launch > 0)
         std::printf("launch: phone program ready on the ledger in %.0f ms\n", launch);
+    const double tabletRegister = reporter.ms("BM_TabletRegisterOfEveryAccount");
+    if (tabletRegister > 0)
+        std::printf("launch: tablet register of every account (%.0f rows, running balances) built in %.1f ms "
+                    "(target < 25)\n",
+                    reporter.counter("BM_TabletRegisterOfEveryAccount/rows"), tabletRegister);
 }
 
 // The table kit's figures (TableBench.cpp).
@@ -231,11 +236,12 @@ void printPreviewFigures(const RecordingReporter& reporter)
                     "(target <= 4); read from the first page to the last: peak %+.1f MB (target <= 30), "
                     "%.0f of %.0f pages checked not drawn as they came into view (target 0); letting go of the "
                     "pages %.1f ms (target < 50); held once left: %+.1f MB after the first report (what the "
-                    "program keeps for its life: fonts, code mapped in), %+.1f MB after ten, of which the nine after "
-                    "the first %+.1f MB (target <= 2)\n",
+                    "program keeps for its life: fonts, code mapped in), %+.1f MB after ten (target <= 2), of which "
+                    "the nine after the first %+.1f MB and mapped in from files (code, fonts) %+.1f MB\n",
                     device, figure("pages"), figure("first_page_ms"), figure("idle_ms"), figure("shown_MB"),
                     figure("shown_threads"), figure("read_peak_MB"), figure("read_not_drawn"), figure("checked"),
-                    figure("clear_ms"), figure("held_first_MB"), figure("held_ten_MB"), figure("held_later_MB"));
+                    figure("clear_ms"), figure("held_first_MB"), figure("held_ten_MB"), figure("held_later_MB"),
+                    figure("held_ten_files_MB"));
     }
 }
 

@@ -89,6 +89,11 @@ qint64 BenchSupport::residentBytes()
     return statusBytes("VmRSS:");
 }
 
+qint64 BenchSupport::residentFileBytes()
+{
+    return statusBytes("RssFile:");
+}
+
 qint64 BenchSupport::peakResidentBytes()
 {
     return statusBytes("VmHWM:");

@@ -23,6 +23,9 @@ std::string openFailure(Context& context, const QString& path);
 
 // Resident memory of this process in bytes, now and at its peak (VmHWM).
 qint64 residentBytes();
+// The part of it mapped in from files (code, fonts): what the system can drop
+// and read again, and what no free gives back.
+qint64 residentFileBytes();
 qint64 peakResidentBytes();
 
 // One run of a child program until it printed `marker` on a line of its own.

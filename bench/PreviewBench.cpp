@@ -12,7 +12,10 @@
 // The program's first report keeps what the program keeps for its life,
 // whatever comes after it: the report's fonts and glyphs, the code of the PDF
 // writer and of the PDF library mapped in (about half of it), the library's
-// start. What the nine reports after it add is what leaving holds.
+// start. What the nine reports after it add is what leaving holds. Of what is
+// held after ten, the part mapped in from files (the PDF library's code, the
+// JPEG library's, the report's font files: about 4 MB) is printed apart: no
+// free gives it back, the system drops it when it needs the room.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -139,6 +142,7 @@ void measure(benchmark::State& state, const Preview& preview)
     QElapsedTimer clock;
     untilIdle();
     const qint64 before = BenchSupport::residentBytes();
+    const qint64 filesBefore = BenchSupport::residentFileBytes();
     const int threadsBefore = threadCount();
     double firstMs = 0, idleMs = 0, clearMs = 0, shownMB = 0, readPeakMB = 0;
     qint64 heldFirst = 0;
@@ -197,6 +201,7 @@ void measure(benchmark::State& state, const Preview& preview)
     state.counters["held_first_MB"] = double(heldFirst - before) / kMB;
     state.counters["held_ten_MB"] = double(heldTen - before) / kMB;
     state.counters["held_later_MB"] = double(heldTen - heldFirst) / kMB;
+    state.counters["held_ten_files_MB"] = double(BenchSupport::residentFileBytes() - filesBefore) / kMB;
 }
 
 } // namespace

@@ -15,6 +15,12 @@ constexpr int kMappedFrom = 32 * 1024 * 1024;
 // for the two blocks of a page and what the page itself takes.
 constexpr int kKeptAtTop = 64 * 1024 * 1024;
 
+// A block freed at a heap's top cuts it back only from 64 kB; this size is
+// taken and freed as a scope ends, so that the top of the heap of the thread
+// ending it is cut back whatever size its last frees had (malloc_trim cuts
+// back only the main heap's top).
+constexpr size_t kTopCutter = 256 * 1024;
+
 std::mutex settingTheThreshold;
 int returningScopes = 0; // guarded by settingTheThreshold
 
@@ -69,6 +75,13 @@ ProcessHeap::ReturningFrees::ReturningFrees()
 
 ProcessHeap::ReturningFrees::~ReturningFrees()
 {
+    if (!heapsLeftAsTheyAre()) {
+        void* volatile cutter = std::malloc(kTopCutter); // volatile: the pair is not optimised away
+        std::free(cutter);
+        // Small blocks freed in the scope stay apart from the top, in the
+        // heap's lists of free blocks: those are handed back here.
+        giveBackFreed();
+    }
     const std::lock_guard lock(settingTheThreshold);
     if (--returningScopes == 0)
         keepAtTop(kKeptAtTop);

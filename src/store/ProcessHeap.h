@@ -45,7 +45,12 @@ public:
 // more freed in it cuts it back at once. A long job frees its work inside one
 // as it ends: the blocks its threads took are freed into their own heaps, whose
 // tops malloc_trim leaves alone, and freeing them is the only way to cut those
-// back. Another thread freeing meanwhile only gives its room back sooner.
+// back. Another thread freeing meanwhile only gives its room back sooner. As
+// it ends, a block of 256 kB is taken and freed on its thread, which cuts that
+// thread's heap back even when its last frees were small (a preview's drawing
+// thread otherwise left 2-3 MB resident at its heap's top for good), and what
+// the heaps hold free is handed back (giveBackFreed): small blocks freed in
+// the scope never reach a top.
 class ReturningFrees
 {
 public:

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -122,4 +124,34 @@ TEST_F(ProcessHeapTest, TheBenchmarksSwitchIsReadOnceAsTheProgramStarts)
     }
     qunsetenv("ZENTROVA_BENCH_HEAPS_AS_LEFT");
     EXPECT_LT(statusKb("VmRSS"), resident - 16 * 1024) << "the freed block stayed resident";
+}
+
+// A thread's small blocks, freed inside the scope, are held apart by the heap
+// and never merge into a block large enough to cut it back on their own: the
+// end of the scope still hands them back.
+TEST_F(ProcessHeapTest, SmallBlocksFreedInsideTheScopeStillLeaveTheThreadsHeap)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator keeps what is freed in its quarantine, not in the C library's heaps";
+#endif
+    constexpr size_t kBlock = 64;
+    constexpr int kBlocks = 160 * 1024; // about 12 MB with the heap's own bookkeeping
+    long taken = 0;
+    long left = 0;
+    std::thread([&] {
+        std::vector<char*> blocks(kBlocks);
+        for (char*& block : blocks) {
+            block = static_cast<char*>(std::malloc(kBlock));
+            std::memset(block, 1, kBlock);
+        }
+        asm volatile("" : : "g"(blocks.data()) : "memory");
+        taken = statusKb("VmRSS");
+        {
+            const ProcessHeap::ReturningFrees returning;
+            for (char* block : blocks)
+                std::free(block);
+        }
+        left = statusKb("VmRSS");
+    }).join();
+    EXPECT_LT(left, taken - 6 * 1024) << "the freed blocks stayed resident in the thread's heap";
 }

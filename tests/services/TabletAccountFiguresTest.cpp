@@ -130,6 +130,33 @@ TEST_F(TabletAccountFiguresTest, RunningBalanceWalksInDateOrderWhateverTheDispla
     EXPECT_EQ(amounts(RunningBalanceRegister::build(*c, a, opening, allDates(false, 1, 3))), (QList<double>{50}));
 }
 
+// Rows entered out of date order are walked by their moment. Two of the same
+// moment keep the order they come in: an account's expenses before its
+// incomes, every account's in the order entered; newest first reverses it all.
+TEST_F(TabletAccountFiguresTest, RowsEnteredOutOfOrderWalkInDateOrderAndTiesKeepTheOrderTheyComeIn)
+{
+    Accounts* a = account("Checking", 100);
+    income(7, "2015-06-10 09:00:00", nullptr, a);
+    expense(1, "2015-05-10 09:00:00", dining, a);
+    expense(2, "2015-06-10 09:00:00", dining, a);
+    income(40, "2015-04-01 09:00:00", nullptr, a);
+    const Money opening = Money::fromAmount(100);
+
+    const RunningRegister asc = RunningBalanceRegister::build(*c, a, opening, allDates(true));
+    EXPECT_EQ(amounts(asc), (QList<double>{40, 1, 2, 7}));
+    EXPECT_EQ(balances(asc), (QList<qint64>{140, 139, 137, 144}));
+    const RunningRegister desc = RunningBalanceRegister::build(*c, a, opening, allDates(false));
+    EXPECT_EQ(amounts(desc), (QList<double>{7, 2, 1, 40}));
+    EXPECT_EQ(balances(desc), (QList<qint64>{144, 137, 139, 140}));
+
+    const RunningRegister all = RunningBalanceRegister::build(*c, nullptr, opening, allDates(true));
+    EXPECT_EQ(amounts(all), (QList<double>{40, 1, 7, 2}));
+    EXPECT_EQ(balances(all), (QList<qint64>{140, 139, 146, 144}));
+    const RunningRegister allDesc = RunningBalanceRegister::build(*c, nullptr, opening, allDates(false));
+    EXPECT_EQ(amounts(allDesc), (QList<double>{2, 7, 1, 40}));
+    EXPECT_EQ(balances(allDesc), (QList<qint64>{144, 146, 139, 140}));
+}
+
 TEST_F(TabletAccountFiguresTest, TransfersBySideSplitsOnceAndTheAllRegisterIgnoresTransfers)
 {
     Accounts* a = account("Checking", 100);
