@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "kit/Fonts.h"
+#include "kit/RowText.h"
 
 namespace {
 
@@ -29,4 +30,15 @@ CurrencyCell::CurrencyCell(const QString& reuseIdentifier, const QColor& textCol
     // Guilder's hook): the label keeps room for them at its edges.
     symbolLabel->setContentsMargins(kSignInset, 0, kSignInset, 0);
     nameLabel = label(nameFrame(), QStringLiteral("HelveticaNeue-Bold"));
+}
+
+void CurrencyCell::setName(const QString& name)
+{
+    m_name = RowText::drawable(QStringLiteral(" - %1").arg(name));
+    showName();
+}
+
+void CurrencyCell::showName()
+{
+    RowText::setElidedText(nameLabel, m_name);
 }

@@ -23,6 +23,14 @@ public:
     static QRect symbolFrame() { return QRect(10, 16, 60, 22); }
     static QRect nameFrame() { return QRect(70, 16, 225, 22); }
 
+    // " - " and the name, ended in "…" at the name label's width (again
+    // whenever a row lays the label out anew).
+    void setName(const QString& name);
+
 protected:
     CurrencyCell(const QString& reuseIdentifier, const QColor& textColor, QWidget* parent);
+    void showName();
+
+private:
+    QString m_name;
 };

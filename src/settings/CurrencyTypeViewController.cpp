@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "kit/NavigationController.h"
-#include "kit/RowText.h"
 #include "kit/TableAppearance.h"
 #include "kit/TableView.h"
 #include "model/Setting.h"
@@ -70,7 +69,7 @@ TableViewCell* CurrencyTypeViewController::cellForRowAtIndexPath(TableView* tabl
         cell = m_tablet ? new ipad_CurrencyCell(identifier) : new CurrencyCell(identifier);
     const int row = indexPath.row;
     cell->symbolLabel->setText(symbolArray.value(row));
-    RowText::setElidedText(cell->nameLabel, QStringLiteral(" - %1").arg(nameArray.value(row)));
+    cell->setName(nameArray.value(row));
     const bool chosen = currencyNameArray.value(row) == selectedCurrency;
     cell->setAccessoryType(chosen ? TableViewCell::AccessoryType::Checkmark : TableViewCell::AccessoryType::None);
     if (chosen)

@@ -13,5 +13,9 @@ public:
     QLabel* bgImageView = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutName();
 };

@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "DrawnTexts.h"
 #include "RefusedWrites.h"
 #include "SettingsTestFixture.h"
 #include "kit/TableView.h"
@@ -83,7 +84,8 @@ TEST_F(CurrencyTypeViewControllerTest, TheStoredCurrencyAloneIsTickedAndScrolled
 
 // Every symbol is drawn: the Rial's sign (U+FDFC), which the Latin faces
 // lack, in the face the program names for it rather than as the box of a
-// missing glyph; and a name longer than its column ends in "…".
+// missing glyph; and a name longer than its column ends in "…" (on the
+// tablet, only a name longer than its row).
 TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
 {
     for (const bool tablet : {false, true}) {
@@ -107,8 +109,16 @@ TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
         ASSERT_TRUE(venezuela);
         const QLabel* name = venezuela->nameLabel;
         EXPECT_TRUE(name->text().startsWith(QStringLiteral(" - Venezuelan")));
-        EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
         EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
+        // The phone's column ends it in "…"; the tablet's row, wider, holds
+        // it whole, the name running to a gap before the row's end.
+        if (tablet) {
+            EXPECT_EQ(name->text(), QStringLiteral(" - Venezuelan Bolivar Fuerte"));
+            const QStringList faults = screenTextFaults(list->view(), TextCheck::Usual | TextCheck::Room);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+        }
     }
 }
 
