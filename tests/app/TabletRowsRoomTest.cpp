@@ -10,6 +10,8 @@
 #include "WindowClicks.h"
 #include "accounts/ipad_AccountViewController.h"
 #include "kit/ImageButton.h"
+#include "kit/TableView.h"
+#include "model/Setting.h"
 #include "model/Accounts.h"
 #include "model/Category.h"
 #include "model/Transaction.h"
@@ -32,6 +34,7 @@ protected:
                 return a;
             };
             Accounts* checking = account("Everyday Checking and Everyday Savings");
+            checking->setAmount(9999999.99);
             Accounts* card = account("Platinum Rewards Credit Card");
             auto add = [&](const char* kind, const char* category, const char* memo) {
                 auto* t = c.insert<Transaction>();
@@ -52,13 +55,20 @@ protected:
         });
     }
 
-    // The faults of the names the window shows beside room left free.
-    QStringList roomFaults()
+    // The faults of the names the window shows beside room left free (and
+    // of `more` checks).
+    QStringList roomFaults(unsigned more = 0)
     {
         settle();
         finishFades(&window());
-        QStringList faults = screenTextFaults(&window(), TextCheck::Usual | TextCheck::Room);
-        return faults;
+        return screenTextFaults(&window(), TextCheck::Usual | TextCheck::Room | more);
+    }
+
+    static ::testing::AssertionResult expectNone(const QStringList& faults)
+    {
+        if (faults.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 };
 
@@ -73,11 +83,11 @@ TEST_F(TabletRowsRoom, AnAccountsNameTakesTheRoomItsBalanceLeavesAndTheRowInEdit
         clickThroughTheWindow(root().accountModuleBtn);
         settle();
         ASSERT_TRUE(root().iAccountViewController);
-        EXPECT_EQ(roomFaults(), QStringList());
+        EXPECT_TRUE(expectNone(roomFaults()));
         if (isPortrait(orientation))
             continue; // the portrait list is a popover, edited there
         clickThroughTheWindow(root().iAccountViewController->listPanel.editAccountModuleBtn);
-        EXPECT_EQ(roomFaults(), QStringList()) << "in edit mode";
+        EXPECT_TRUE(expectNone(roomFaults())) << "in edit mode";
     }
 }
 
@@ -90,7 +100,29 @@ TEST_F(TabletRowsRoom, ASearchResultsCategoryAndMemoTakeTheRoomTheirFiguresLeave
         SCOPED_TRACE(isPortrait(orientation) ? "portrait" : "landscape");
         launch(orientation);
         clickThroughTheWindow(root().searchModuleBtn);
-        EXPECT_EQ(roomFaults(), QStringList());
+        EXPECT_TRUE(expectNone(roomFaults()));
+    }
+}
+
+// Each account's register: a transfer's "From …" category runs up to its
+// short amount; on the opening-balance row, in a sign that draws wide, the
+// amount and the balance stand as apart as on the rows above it.
+TEST_F(TabletRowsRoom, ARegistersCategoryTakesTheRoomItsAmountLeavesAndItsOpeningRowKeepsItsFiguresApart)
+{
+    makeLedger();
+    for (const char* currency : {"￥ - Japanese Yen", "﷼ - Iranian Rial"}) {
+        SCOPED_TRACE(currency);
+        makeEarlierStore([&](Context&, Setting& settings) { settings.setCurrency(QString::fromUtf8(currency)); });
+        launch(Orientation::Landscape);
+        clickThroughTheWindow(root().accountModuleBtn);
+        settle();
+        ASSERT_TRUE(root().iAccountViewController);
+        TableView* list = root().iAccountViewController->listPanel.leftTableView;
+        for (int row = 1; row < list->numberOfRowsInSection(0); ++row) {
+            SCOPED_TRACE(row);
+            clickRowThroughTheWindow(list, IndexPath::forRow(row, 0));
+            EXPECT_TRUE(expectNone(roomFaults(TextCheck::Gap)));
+        }
     }
 }
 
