@@ -21,14 +21,10 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     timeLabel->setContentsMargins(0, 0, kDateGap, 0);
     payeeLabel = AccountsArt::label(content, QRect(125, 0, 170, 44), AccountsArt::bold(14), kRowText);
     memoLabel = AccountsArt::label(content, QRect(125, 25, 170, 18), AccountsArt::regular(12), Palette::secondaryText);
-    categoryLabel = AccountsArt::label(content, QRect(300, 0, 140, 44), AccountsArt::bold(14), kRowText);
-    spentLabel = AccountsArt::figure(content, QRect(440, 0, 110, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
-    runningBalanceLabel =
-        AccountsArt::figure(content, QRect(550, 0, 120, 44), AccountsArt::bold(14), kRowText, Qt::AlignRight);
-    // The two figures' boxes meet: a balance as wide as its box stays the
-    // same few points clear of the amount, drawn smaller if it must be.
-    runningBalanceLabel->setContentsMargins(kDateGap, 0, 0, 0);
-    FigureRow::keep(spentLabel, {categoryLabel});
+    categoryLabel = AccountsArt::label(content, kCategoryFrame, AccountsArt::bold(14), kRowText);
+    spentLabel = AccountsArt::figure(content, kAmountFrame, AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    runningBalanceLabel = AccountsArt::figure(content, kBalanceFrame, AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    lineUpFigures(categoryLabel, spentLabel, runningBalanceLabel);
     clearedIconBtn = new ClearCusBtn(content);
     clearedIconBtn->setGeometry(10, 7, 30, 30);
     cycleImageView = new QLabel(content);
@@ -37,6 +33,16 @@ iPad_Account_TransactionCell::iPad_Account_TransactionCell(const QString& reuseI
     cycleImageView->setScaledContents(true);
     cycleImageView->setPixmap(Images::named(QStringLiteral("ipad_icon_cycle.png")));
     cycleImageView->hide();
+}
+
+void iPad_Account_TransactionCell::lineUpFigures(QLabel* category, QLabel* amount, QLabel* balance)
+{
+    // The two figures' boxes meet: a balance as wide as its box stays the
+    // same few points clear of the amount, drawn smaller if it must be. The
+    // category's box runs to the amount's far end: the amount, laid out
+    // first, leaves it all but its drawn figure and a gap.
+    balance->setContentsMargins(kDateGap, 0, 0, 0);
+    FigureRow::keep(amount, {category});
 }
 
 void iPad_Account_TransactionCell::setPayeeAndMemo(const QString& payee, const QString& memo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "screens/common/ImageBackedCell.h"
 
 class ClearCusBtn;
@@ -15,6 +17,14 @@ class iPad_Account_TransactionCell : public ImageBackedCell
 public:
     // The space between the end of the date and the payee beside it.
     static constexpr int kDateGap = 4;
+    // The category, the amount and the running balance, as every row of
+    // the register lays them out (the opening-balance row too).
+    static constexpr QRect kCategoryFrame{300, 0, 250, 44};
+    static constexpr QRect kAmountFrame{440, 0, 110, 44};
+    static constexpr QRect kBalanceFrame{550, 0, 120, 44};
+    // Lines the three up: the category in the room the amount leaves it,
+    // the balance a gap clear of the amount.
+    static void lineUpFigures(QLabel* category, QLabel* amount, QLabel* balance);
 
     explicit iPad_Account_TransactionCell(const QString& reuseIdentifier);
 

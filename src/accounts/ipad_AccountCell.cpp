@@ -1,7 +1,10 @@
 #include "accounts/ipad_AccountCell.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "kit/FigureRow.h"
 #include "kit/Images.h"
@@ -19,12 +22,26 @@ ipad_AccountCell::ipad_AccountCell(const QString& reuseIdentifier, bool isVModul
     titleLabel = AccountsArt::label(content, QRect(20, 35, 160, 12), AccountsArt::bold(11), dim);
     blanceLabel = AccountsArt::figure(content, QRect(133, 0, 120, 54), AccountsArt::bold(12), text, Qt::AlignRight);
     FigureRow::keep(blanceLabel, {nameLabel, titleLabel});
+    // The name and the type run to the balance's far end: the balance, laid
+    // out first, leaves them all but its drawn figure and a gap, and the
+    // whole row when it is hidden (in edit mode).
+    contentView()->installEventFilter(this);
     if (!isVModule) {
         setBackgroundImage(Images::named(QStringLiteral("ipad_left_cell_270_54.png")));
     } else {
         setBackgroundColor(Palette::surface);
         setSelectionStyle(SelectionStyle::Gray);
     }
+}
+
+bool ipad_AccountCell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == contentView() && event->type() == QEvent::Resize) {
+        const int width = std::max(0, contentView()->width() - kEndGap - nameLabel->x());
+        nameLabel->resize(width, nameLabel->height());
+        titleLabel->resize(width, titleLabel->height());
+    }
+    return ImageBackedCell::eventFilter(watched, event);
 }
 
 // The chosen row of the module's list shows its chosen image in place of

@@ -21,8 +21,12 @@ public:
     bool isVModule() const { return m_isVModule; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void drawContent(QPainter& painter, const QRect& contentRect) override;
 
 private:
+    // The room the row keeps after its balance.
+    static constexpr int kEndGap = 10;
+
     bool m_isVModule;
 };

@@ -8,6 +8,7 @@
 #include "accounts/ipad_AccountCell.h"
 #include "kit/ImageButton.h"
 #include "kit/Palette.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/AccountType.h"
 #include "model/Accounts.h"
@@ -162,7 +163,8 @@ void ipad_AccountListPanel::configureAccountCell(ipad_AccountCell* cell, const A
     const AccountCount& count = state.accountArray.at(row);
     const Accounts* account = count.accountsItem;
     const AccountType* type = account ? account->accountType() : nullptr;
-    AccountsArt::setElidedText(cell->nameLabel, account ? account->accName() : QStringLiteral("All"));
+    // Elided as it paints, in the room the balance leaves it then.
+    cell->nameLabel->setText(RowText::drawable(account ? account->accName() : QStringLiteral("All")));
     cell->titleLabel->setText(account ? (type ? type->typeName() : QString()) : QStringLiteral("All Accounts"));
     cell->blanceLabel->setText(zvnc.formatterString(count.totalBalance));
     const bool light = cell->isVModule();

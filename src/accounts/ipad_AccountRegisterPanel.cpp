@@ -12,6 +12,7 @@
 #include "kit/ImageButton.h"
 #include "kit/Images.h"
 #include "kit/Palette.h"
+#include "kit/RowText.h"
 #include "kit/TableView.h"
 #include "model/Accounts.h"
 #include "model/Payee.h"
@@ -306,23 +307,18 @@ QWidget* ipad_AccountRegisterPanel::viewForFooterInSection(TableView*, int)
     date->setContentsMargins(0, 0, iPad_Account_TransactionCell::kDateGap, 0);
     showDate(date, account->dateTime().date());
     date->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const std::tuple<int, int, Qt::Alignment, QString> texts[] = {
-        {125, 175, Qt::AlignLeft, QStringLiteral("Start Balance")},
-        {300, 140, Qt::AlignLeft, QStringLiteral("[%1]").arg(account->accName())},
-        {450, 100, Qt::AlignRight, zvnc().formatterString(opening)},
-        {550, 120, Qt::AlignRight, zvnc().formatterString(opening)},
-    };
-    for (const auto& [x, width, alignment, text] : texts) {
-        const QRect frame(x, 0, width, 44);
-        const bool figure = alignment.testFlag(Qt::AlignRight);
-        QLabel* label = figure ? AccountsArt::figure(footer, frame, AccountsArt::bold(14), kRowText, alignment)
-                               : AccountsArt::label(footer, frame, AccountsArt::bold(14), kRowText, alignment);
-        if (figure)
-            label->setText(text);
-        else
-            AccountsArt::setElidedText(label, text);
+    using Cell = iPad_Account_TransactionCell;
+    QLabel* title = AccountsArt::label(footer, QRect(125, 0, 175, 44), AccountsArt::bold(14), kRowText);
+    title->setText(QStringLiteral("Start Balance"));
+    QLabel* name = AccountsArt::label(footer, Cell::kCategoryFrame, AccountsArt::bold(14), kRowText);
+    name->setText(RowText::drawable(QStringLiteral("[%1]").arg(account->accName())));
+    QLabel* amount = AccountsArt::figure(footer, Cell::kAmountFrame, AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    QLabel* balance = AccountsArt::figure(footer, Cell::kBalanceFrame, AccountsArt::bold(14), kRowText, Qt::AlignRight);
+    amount->setText(zvnc().formatterString(opening));
+    balance->setText(zvnc().formatterString(opening));
+    Cell::lineUpFigures(name, amount, balance);
+    for (QLabel* label : {title, name, amount, balance})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
     connect(footer, &QPushButton::clicked, this, &ipad_AccountRegisterPanel::startBalanceTapped);
     return footer;
 }

@@ -15,4 +15,6 @@ public:
 protected:
     // The amount and the date keep to the right edge of the sheet.
     void resizeEvent(QResizeEvent* event) override;
+    // The category and the memo run up to what is laid out at the right.
+    void showTexts() override;
 };

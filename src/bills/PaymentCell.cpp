@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "bills/BillsArt.h"
 #include "kit/FigureRow.h"
 #include "kit/Images.h"
@@ -34,8 +36,11 @@ void PaymentCell::resizeEvent(QResizeEvent* event)
 
 void PaymentCell::layOut()
 {
-    // The amount and the chevron keep to the row's right edge.
+    // The amount and the chevron keep to the row's right edge; the account
+    // runs to the amount's far end, which leaves it all but the drawn figure
+    // and a gap.
     const int right = width();
     amountLabel->setGeometry(right - 140, 5, 100, 20);
+    accountLabel->setGeometry(10, 5, std::max(0, right - 40 - 10), 20);
     m_accessory->setGeometry(right - 22, 13, 14, 17);
 }

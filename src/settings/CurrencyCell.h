@@ -30,9 +30,9 @@ public:
 protected:
     CurrencyCell(const QString& reuseIdentifier, const QColor& textColor, QWidget* parent);
 
-    // Where the name is drawn: on the phone, from after the symbol to the
-    // row's end, or to a gap before the tick of the chosen row.
-    virtual QRect nameBox() const;
+    // Where the name is drawn: from after the symbol to the row's end, or to
+    // a gap before the tick of the chosen row.
+    QRect nameBox() const;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -13,7 +13,8 @@ ipad_CurrencyCell::ipad_CurrencyCell(const QString& reuseIdentifier, QWidget* pa
     bgImageView->lower();
 }
 
-// The labels keep their frames whatever the row's width.
+// The symbol keeps its frame whatever the row's width; the name takes the
+// row's width, as on the phone.
 void ipad_CurrencyCell::resizeEvent(QResizeEvent* event)
 {
     CurrencyCell::resizeEvent(event);

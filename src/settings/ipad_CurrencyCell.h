@@ -13,7 +13,5 @@ public:
     QLabel* bgImageView = nullptr;
 
 protected:
-    // The tablet's keeps its frame whatever the row's width.
-    QRect nameBox() const override { return nameFrame(); }
     void resizeEvent(QResizeEvent* event) override;
 };

@@ -378,7 +378,8 @@ TEST_F(BillsViewControllerTest, TheHistorysFiguresStandApartAtTheLargestBill)
 
 // The payment history fills the page it is shown in: the phone's 320 points or
 // a tablet sheet's 502, with no empty band beside its figures, list or rows;
-// a long account name beside a payment in the millions gives way to it.
+// a long account name beside a payment in the millions gives way to it, and
+// takes the room a short one leaves.
 TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidth)
 {
     for (int width : {320, 502}) {
@@ -393,6 +394,10 @@ TEST_F(BillsViewControllerTest, APaymentRowKeepsItsAmountAtItsRightEdgeInAnyWidt
         row.amountLabel->setText(money(-999999999));
         const QStringList faults = screenTextFaults(&row);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        // Beside a short amount the name runs up to it, not to a fixed width.
+        row.amountLabel->setText(money(1250));
+        const QStringList room = screenTextFaults(&row, TextCheck::Usual | TextCheck::Room);
+        EXPECT_TRUE(room.isEmpty()) << room.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -84,8 +84,9 @@ TEST_F(CurrencyTypeViewControllerTest, TheStoredCurrencyAloneIsTickedAndScrolled
 
 // Every symbol is drawn: the Rial's sign (U+FDFC), which the Latin faces
 // lack, in the face the program names for it rather than as the box of a
-// missing glyph; and a name longer than its column ends in "…".
-TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
+// missing glyph; and a long name takes its row's room, ending in "…" only
+// where it is longer than its row.
+TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameTakesItsRow)
 {
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "phone");
@@ -108,11 +109,12 @@ TEST_F(CurrencyTypeViewControllerTest, TheRialsSignIsDrawnAndALongNameIsElided)
         ASSERT_TRUE(venezuela);
         const QLabel* name = venezuela->nameLabel;
         EXPECT_TRUE(name->text().startsWith(QStringLiteral(" - Venezuelan")));
-        // The phone's runs to its row's end, where it fits whole.
-        if (tablet) {
-            EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
-        }
         EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
+        // On either device the name runs to a gap before its row's end, where
+        // it fits whole.
+        EXPECT_EQ(name->text(), QStringLiteral(" - Venezuelan Bolivar Fuerte"));
+        const QStringList faults = screenTextFaults(list->view(), TextCheck::Usual | TextCheck::Room);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -53,7 +53,8 @@ void PickerRowView::layoutValue()
 {
     const bool titled = !text().isEmpty();
     const int left = titled ? width() / 3 : 12;
-    m_value->setGeometry(left, 0, width() - left - (m_checked ? 40 : 12), height());
+    // Up to a gap before the tick, or before the row's end.
+    m_value->setGeometry(left, 0, width() - left - (m_checked ? 40 : 8), height());
     m_value->setAlignment((titled ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 

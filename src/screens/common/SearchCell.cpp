@@ -40,8 +40,15 @@ void SearchCell::fill(const Transaction* t, const ZVNormalClass& zvnc)
     amountLabel->setText(zvnc.formatterString(t->amount()));
     const Accounts* account = TransactionSearch::accountOf(t);
     accountLabel->setText(RowText::drawable(account ? account->accName() : QString()));
-    AccountsArt::setElidedText(categoryLabel, TransactionSearch::categoryText(t));
+    m_category = RowText::drawable(TransactionSearch::categoryText(t));
     dateLabel->setText(MediumDateStyle::rowDate(t->dateTime()));
-    AccountsArt::setElidedText(noteLabel, AccountRegister::memoOf(t));
+    m_note = RowText::drawable(AccountRegister::memoOf(t));
     cycleImageView->setHidden(t->recurringType() == QLatin1String("No Recurring"));
+    showTexts();
+}
+
+void SearchCell::showTexts()
+{
+    AccountsArt::setElidedText(categoryLabel, m_category);
+    AccountsArt::setElidedText(noteLabel, m_note);
 }

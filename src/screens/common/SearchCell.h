@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "screens/common/ImageBackedCell.h"
 
 class QLabel;
@@ -26,4 +28,14 @@ public:
     QLabel* dateLabel;
     QLabel* noteLabel;
     QLabel* cycleImageView;
+
+protected:
+    // Shows the category and the memo ended in "…" at their labels'
+    // widths; a row that lays its labels out anew (as it is filled or
+    // resized) does so first.
+    virtual void showTexts();
+
+private:
+    QString m_category;
+    QString m_note;
 };

@@ -1,9 +1,11 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "DrawnTexts.h"
 #include "PickerFixture.h"
 #include "kit/DatePicker.h"
 #include "kit/PickerView.h"
+#include "screens/common/PickerRowView.h"
 #include "screens/common/WheelPicker.h"
 #include "store/Clock.h"
 
@@ -113,4 +115,18 @@ TEST_F(WheelPickerTest, BudgetCycleAndStartDate)
     EXPECT_EQ(picker->contextLabel->text(), "Apr 01, 2026");
     picker->back();
     EXPECT_EQ(budget->start, QDateTime(QDate(2026, 4, 1), QTime(9, 0))) << "the time of day is kept";
+}
+
+// The chosen value of a tablet sheet's row, a name of 60 letters, is drawn
+// as large as the row holds it: it is not shrunk a size further than the
+// room it leaves at the row's end asks.
+TEST_F(WheelPickerTest, AChosenNameOnATabletRowShrinksOnlyAsFarAsTheRowNeeds)
+{
+    PickerRowView row{QString()};
+    row.resize(502, 44);
+    row.valueLabel()->setText(QStringLiteral("Everyday Checking and Everyday Checking and Everyday Checkin"));
+    row.show();
+    settle();
+    const QStringList faults = screenTextFaults(&row, TextCheck::Usual | TextCheck::Room);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
