@@ -135,22 +135,6 @@ inline bool mayClick(const QAbstractButton* button)
         && !outside.match(button->objectName()).hasMatch();
 }
 
-// The checks whose faults a sweep prints without failing, while the screens
-// they find are being mended: each is named by the word its faults begin
-// with ("room", "close"). The report checks ("figures", "page"), money text
-// under a readable contrast ("contrast"), a field not typed in that does not
-// show its start ("start") and a click whose button or row had gone
-// ("missing") fail. Take a name out to have the sweep fail on it;
-// SWEEP_ALL_CHECKS=1 fails on all of them for a run.
-inline const QStringList& pendingSweepChecks()
-{
-    static const QStringList pending{
-        QStringLiteral("room"),
-        QStringLiteral("close"),
-    };
-    return pending;
-}
-
 // What a sweep saw: the screens on display at each look, and the faults of
 // the texts they showed, each named by where it was seen.
 class SweepRecord
@@ -336,15 +320,11 @@ public:
         record(where, {QStringLiteral("missing: the click found its button or row gone")});
     }
 
-    // Records the faults seen at `where`: a pending check's apart.
+    // Records the faults seen at `where`.
     void record(const QString& where, const QStringList& faults)
     {
-        const bool all = qEnvironmentVariableIntValue("SWEEP_ALL_CHECKS") != 0;
-        for (const QString& fault : faults) {
-            static const QRegularExpression kind(QStringLiteral("^(?:without its hints, |in the dialog \"[^\"]*\", )?(\\w+)"));
-            const bool pending = !all && pendingSweepChecks().contains(kind.match(fault).captured(1));
-            (pending ? m_pending : m_faults).append(where + QStringLiteral(": ") + fault);
-        }
+        for (const QString& fault : faults)
+            m_faults.append(where + QStringLiteral(": ") + fault);
     }
 
     // Records the faults of the words of each PDF written under `folder`;
@@ -367,7 +347,6 @@ public:
 
     bool saw(const QString& screenClass) const { return m_seen.contains(screenClass); }
     const QStringList& faults() const { return m_faults; }
-    const QStringList& pending() const { return m_pending; }
     const QStringList& visits() const { return m_visits; }
 
     // Prints where the sweep went and what it saw, fails on every fault of
@@ -385,11 +364,6 @@ public:
             if (!saw(name))
                 missed.append(name);
         EXPECT_TRUE(missed.isEmpty()) << "screens never on display: " << missed.join(QStringLiteral(", ")).toStdString();
-        QStringList pending = m_pending;
-        pending.removeDuplicates();
-        if (!pending.isEmpty())
-            std::cout << pending.size() << " faults of the checks still pending (pendingSweepChecks):\n  "
-                      << pending.join(QStringLiteral("\n  ")).toStdString() << '\n';
         QStringList faults = m_faults;
         faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults of the texts on screen:\n  "
@@ -400,5 +374,4 @@ private:
     QSet<QString> m_seen;
     QStringList m_visits;
     QStringList m_faults;
-    QStringList m_pending;
 };

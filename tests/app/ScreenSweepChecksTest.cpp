@@ -382,23 +382,9 @@ TEST(ScreenSweepChecksTest, ItLooksUnderHintsIntoDialogsAndFailsOnAMissingClick)
         << joined(withDialog.faults());
     dialog.hide();
 
-    // Failed as it is, not only with every pending check turned on.
-    ASSERT_FALSE(qEnvironmentVariableIsSet("SWEEP_ALL_CHECKS"));
     SweepRecord missed;
     missed.missedClick(QStringLiteral("accounts › \"Edit\""));
     EXPECT_NONFATAL_FAILURE(missed.report({}), "missing: the click found its button or row gone");
-}
-
-// The pending checks are printed, not failed; all others fail.
-TEST(ScreenSweepChecksTest, APendingCheckIsPrintedAndOnlyItsOwn)
-{
-    SweepRecord record;
-    record.record(QStringLiteral("here"), {QStringLiteral("overlap: \"a\" and \"b\"")});
-    EXPECT_EQ(record.faults().size(), 1);
-    for (const QString& check : pendingSweepChecks()) {
-        record.record(QStringLiteral("here"), {check + QStringLiteral(": a fault")});
-        EXPECT_EQ(record.faults().size(), 1) << check.toStdString();
-    }
 }
 
 namespace {
